@@ -1,0 +1,22 @@
+# Third-party libraries. Each is linked PRIVATE by the one library that needs it; only fmt is public.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+function(wongphai_package name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+wongphai_package(sdl sdl2 SDL2_image SDL2_mixer)
+wongphai_package(gles glesv2)
+wongphai_package(pango pangocairo pangoft2 fontconfig)
+wongphai_package(rsvg librsvg-2.0)
+wongphai_package(curl libcurl)
+wongphai_package(microhttpd libmicrohttpd)
+wongphai_package(sqlite sqlite3)
+wongphai_package(pugixml pugixml)
+wongphai_package(zip libzip)
+wongphai_package(zlib zlib)
+wongphai_package(crypto libcrypto)
