@@ -1,0 +1,112 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace base::sql {
+
+class Error : public std::runtime_error {
+public:
+    Error(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+
+    /// The file is corrupt, or is no database at all.
+    bool damaged() const;
+
+private:
+    int m_code;
+};
+
+/// A parameter or a column. Reading converts between numbers and text, and null gives 0 or "".
+class Value {
+public:
+    enum class Kind { Null, Integer, Real, Text };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(std::integral auto number) : m_kind(Kind::Integer), m_integer(static_cast<std::int64_t>(number)) {}
+    Value(double number) : m_kind(Kind::Real), m_real(number) {}
+    Value(std::string text) : m_kind(Kind::Text), m_text(std::move(text)) {}
+    Value(std::string_view text) : Value(std::string(text)) {}
+    Value(const char* text) : Value(std::string(text)) {}
+
+    Kind kind() const { return m_kind; }
+    bool isNull() const { return m_kind == Kind::Null; }
+    int asInt() const { return static_cast<int>(asInt64()); }
+    std::int64_t asInt64() const;
+    double asDouble() const;
+    std::string asText() const;
+
+private:
+    Kind m_kind = Kind::Null;
+    std::int64_t m_integer = 0;
+    double m_real = 0;
+    std::string m_text;
+};
+
+using Row = std::vector<Value>;
+using Parameters = std::initializer_list<Value>;
+
+/// SQL that is fixed when the program is compiled: whatever varies has to be a "?" parameter.
+struct Statement {
+    consteval Statement(const char* sql) : text(sql) {}
+
+    const char* text;
+};
+
+/// Every failure throws an Error.
+///
+///     db.run("UPDATE accounts SET money = money + ? WHERE id = ?", {amount, id});
+///     for (const Row& row : db.query("SELECT id, nick FROM accounts")) ...
+class Database {
+public:
+    static constexpr const char* kInMemory = ":memory:";
+
+    /// Opens or creates the file, whose folder must exist.
+    explicit Database(const std::string& path);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    /// Several statements without parameters, such as a schema.
+    void runScript(Statement script);
+
+    /// Gives the number of rows changed.
+    int run(Statement statement, Parameters parameters = {});
+
+    std::vector<Row> query(Statement statement, Parameters parameters = {});
+    std::optional<Row> queryRow(Statement statement, Parameters parameters = {});
+
+    /// The first column of the first row; null when there is no row.
+    Value queryValue(Statement statement, Parameters parameters = {});
+
+    std::int64_t lastInsertId() const;
+
+private:
+    sqlite3* m_handle = nullptr;
+};
+
+/// All or nothing: what is not committed is rolled back. Transactions may nest.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    Database& m_database;
+    bool m_open = true;
+};
+
+} // namespace base::sql
