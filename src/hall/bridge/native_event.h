@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/json.h"
+#include "core/callback.h"
+#include "core/events.h"
+#include "core/service.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hall {
+
+/// The moments that the advert service counts.
+enum class AdEvent { Start = 1, Register = 2, Login = 3, Play = 4, Purchase = 5, Recall = 7, Logout = 8 };
+
+/// The one path between the hall and the phone's native layer. On the desktop platform every call is silent.
+///
+/// An answer goes to the handler of its key, or else to every listener of core::Event::Call.
+class NativeEvent : public core::Object {
+public:
+    using AnswerHandler = core::Callback<void(const core::Event::Call&)>;
+
+    NativeEvent();
+
+    static NativeEvent& getInstance() { return core::service<NativeEvent>(); }
+
+    /// Without data, the parameter of an earlier call of the key stays in place.
+    void callNativeEvent(std::string_view key, std::optional<std::string_view> data = {});
+
+    /// Calls, and reads the result that the native layer writes at once.
+    std::optional<std::string> callForText(std::string_view key, std::optional<std::string_view> data = {});
+    int callForInt(std::string_view key, std::optional<std::string_view> data = {});
+
+    /// Takes every answer of the key away from the listeners of core::Event::Call.
+    void setAnswerHandler(std::string_view key, AnswerHandler handler);
+
+    /// The device and build record, as JSON text.
+    std::optional<std::string> GetInitValue();
+    /// JSON text with `latitude` and `longitude`, or empty.
+    std::string getLocation();
+    void CloseStartScreen();
+    void Exit();
+    void ReportLuaError(std::string_view faultInfo);
+
+    bool isFileExist(std::string_view path, std::string_view folder);
+    /// Deletes the kept archive `file` for the type "updateZip", and the whole update folder for "update".
+    void deleteFile(std::string_view type, std::string_view file = {});
+
+    void login();
+    void logout();
+    void getFbFriend();
+    void getFbAppInfo();
+    void getClientId();
+    void checkUnfinishIAP();
+
+    void vantrelAd(AdEvent type, std::string_view value);
+    void vantrelAdPurchase(std::string_view userId, std::string_view payMoney, std::string_view currencyCode);
+    void loadAdData(std::int64_t userId, bool isShowAd);
+
+private:
+    core::Event::Call getNativeCallResult();
+    void onNativeCallDone(const core::Event::Call& answer);
+    void onEventPause();
+    void onEventResume();
+    bool onWinKeyDown(int key);
+
+    std::map<std::string, AnswerHandler, std::less<>> m_answerHandlers;
+};
+
+inline NativeEvent& nativeEvent() {
+    return NativeEvent::getInstance();
+}
+
+} // namespace hall

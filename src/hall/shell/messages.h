@@ -1,0 +1,13 @@
+#pragma once
+
+/// Messages that the shell sends or that several screens share: core::dispatch(message::Logout{}). A message of one
+/// area is declared in that area, in this namespace.
+namespace hall::message {
+
+/// The phone has signed in to Facebook, and the web login is on its way.
+struct FaceBooklogin {};
+
+/// The player signs out.
+struct Logout {};
+
+} // namespace hall::message

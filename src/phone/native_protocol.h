@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+/// The names by which the hall and the phone's native layer find each other's values in the key-value store.
+///
+/// (kLuaCallEvent, kLuaCallEvent) holds the key of the call or answer in hand. Each key owns a dictionary of its own
+/// name, with the parameter under key + kparmPostfix, the result under key + kResultPostfix and an answer's status
+/// under kCallResult.
+namespace phone {
+
+constexpr std::string_view kNativeEntry = "OnLuaCall";
+constexpr std::string_view kLuaCallEvent = "LuaCallEvent";
+constexpr std::string_view kparmPostfix = "_parm";
+constexpr std::string_view kResultPostfix = "_result";
+constexpr std::string_view kCallResult = "CallResult";
+constexpr int kCallSucceeded = 0;
+
+// Call keys.
+constexpr std::string_view kGetInitValue = "GetInitValue";
+constexpr std::string_view kLogin = "Login";
+constexpr std::string_view kLogout = "Logout";
+constexpr std::string_view kGetFbFriend = "GetFbFriend";
+constexpr std::string_view kClientId = "ClientId";
+constexpr std::string_view kLoadAdData = "LoadAdData";
+constexpr std::string_view kDownloadImage = "DownloadImage";
+
+} // namespace phone
