@@ -1,0 +1,120 @@
+#pragma once
+
+#include "base/time.h"
+#include "engine/bitmap.h"
+#include "engine/input.h"
+#include "engine/platform.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace base {
+class Clock;
+class Random;
+} // namespace base
+
+namespace engine {
+
+class Audio;
+class Client;
+class Images;
+class Paths;
+class TextEditor;
+class Typesetter;
+
+/// The defaults suit a test: no display, no sound card, simulated time and a profile that is thrown away.
+struct Options {
+    bool window = false; ///< a real window, the sound card and the machine's clock
+    bool fullscreen = false;
+    PixelSize screen{1280, 720};
+    Platform platform = Platform::Android;
+    std::uint64_t seed = 1;
+    std::string profile; ///< empty: a temporary folder
+    std::string data;    ///< the installed data tree; empty: the one beside the program
+    std::string title = "วงไพ่";
+};
+
+/// No display, no OpenGL or no profile folder. The text is one line for the player.
+class StartError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+struct FrameStats {
+    int drawCalls = 0; ///< of the frame painted last
+    int textureSwitches = 0;
+    std::size_t textureBytes = 0;
+    std::uint64_t framesDrawn = 0; ///< those that reached the graphics card
+    int framesPerSecond = 0;       ///< steps in the last whole second
+};
+
+/// Owns the engine's services, and steps them and one client on one thread.
+class Engine {
+public:
+    static constexpr int kFrameRate = 60;
+
+    /// Keeps a function polled for as long as it is held.
+    using Poller = std::shared_ptr<const void>;
+
+    explicit Engine(Options options = {});
+    ~Engine();
+
+    Platform platform() const;
+
+    /// Fixed at the start: resizing the window scales the picture.
+    PixelSize screen() const;
+
+    base::Clock& clock();
+    base::Random& random();
+    Paths& paths();
+    Images& images();
+    Typesetter& typesetter();
+    Audio& audio();
+    TextEditor& editor();
+
+    /// Null for none. It may be changed from inside one of the client's own entries.
+    void setClient(Client* client);
+
+    /// The time of the current frame, the same for everything that happens in it.
+    base::Millis now() const;
+    std::uint64_t frameNumber() const;
+    void setFrameRate(int framesPerSecond = kFrameRate);
+
+    /// `poll` runs at the start of each step, and says whether it had anything to do.
+    [[nodiscard]] Poller addPoller(std::function<bool()> poll);
+
+    /// Polls the network and the pollers once without stepping time. True when anything moved.
+    bool poll();
+
+    /// Queues an event for the next step, as the window does.
+    void post(InputEvent event);
+
+    /// One frame, without drawing it: polls, delivers the input, steps time and calls the client's `onFrame`. What the
+    /// client throws passes through, and the engine can be stepped again.
+    void step();
+
+    /// Steps until so much time has passed.
+    void run(base::Millis duration);
+
+    /// Paints the frame, and shows it unless it equals the last one.
+    void render();
+
+    /// Paints the frame and reads it back. With no display, the first call is what starts OpenGL.
+    Bitmap screenshot();
+
+    /// Sleeps until the next step is due on the machine's clock.
+    void waitForNextFrame();
+
+    void quit();
+    bool quitting() const;
+
+    FrameStats stats() const;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/picture.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class Paths;
+
+/// The image files in use, shared by path. `name@2x.png` beside `name.png` is taken on screens that can show it.
+class Images {
+public:
+    explicit Images(const Paths& paths);
+    ~Images();
+
+    /// `path` is absolute or lies under the image search paths. Never null: a file that is missing or is no image is
+    /// logged, and gives a picture of size 0 that draws nothing.
+    PicturePtr load(std::string_view path);
+
+    /// For a file that may rightly be absent: asking logs nothing.
+    bool exists(std::string_view path) const;
+
+    /// Every path that `load` could not find. Tests and the gallery fail on any.
+    const std::set<std::string>& missing() const { return m_missing; }
+    void forgetMissing() { m_missing.clear(); }
+
+    /// Drops the images that nothing has held for longest, once they take up too much. The engine calls it.
+    void trim();
+
+private:
+    class Image;
+
+    const Paths& m_paths;
+    std::unordered_map<std::string, std::shared_ptr<Image>> m_loaded;
+    std::set<std::string> m_missing;
+    std::uint64_t m_loads = 0;
+};
+
+} // namespace engine
