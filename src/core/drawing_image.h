@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/drawing_base.h"
+#include "core/res.h"
+
+#include <map>
+
+namespace core {
+
+struct ImageOptions {
+    std::optional<Insets> grid9{}; ///< the borders that keep their thickness when the image is stretched
+    std::optional<ImageFormat> format{};
+    std::optional<Filter> filter{};
+};
+
+struct FrameAnimation {
+    std::vector<ImageSource> frames;
+    Millis inteval{500};
+    int repeatCount = 1; ///< below 1 it plays for ever
+    Millis delay{};
+    Callback<void()> onComplete{};
+    std::string DebugName = "FrameAnimation";
+};
+
+/// Shows one of a list of pictures, stretched to the drawing's size. It starts at the size of image 0.
+class DrawingImage : public DrawingBase {
+public:
+    explicit DrawingImage(ImageSource file, const ImageOptions& options = {});
+    explicit DrawingImage(std::shared_ptr<ResPicture> res, std::optional<Insets> grid9 = {});
+
+    /// Image 0. What is changed in it shows at once, at the drawing's present size: `getRes<ResImage>().setFile(file)`.
+    template <class Res = ResPicture>
+    Res& getRes() const {
+        return dynamic_cast<Res&>(*m_res);
+    }
+
+    Size getResSize() const { return m_res->getSize(); }
+    Size getOriginSize() const override { return m_originSize; }
+
+    void addImage(ImageSource file, int index);
+    void addImage(std::shared_ptr<ResPicture> res, int index) { m_images[index] = std::move(res); }
+    void removeImage(int index) { m_images.erase(index); }
+    void removeAllImage() { m_images.clear(); }
+
+    /// An index without an image shows nothing.
+    virtual void setImageIndex(int index) { m_imageIndex = index; }
+    int getImageIndex() const { return m_imageIndex; }
+
+    /// The picture on show at this moment, if any.
+    const ResPicture* shownRes() const { return imageAt(getPose()); }
+
+    void setGrid9(std::optional<Insets> grid9) { m_grid9 = grid9; }
+    const std::optional<Insets>& getGrid9() const { return m_grid9; }
+
+    // One program at a time: each of these ends the other two.
+    void setGray(bool gray);
+    void setMirror(bool isMirrorX, bool isMirrorY);
+    void setBlur(std::optional<float> radius, float sampleNum = 0);
+    bool isGray() const { return m_effect.program == engine::Program::Gray; }
+
+    /// Shows image 0, then a frame after each interval. The last frame stays, and `onComplete` comes one interval
+    /// after it. It replaces the frame animation that is running.
+    void playAnimation(FrameAnimation animation);
+    void stopAnimation() { m_frameAnimation.reset(); }
+
+    std::string shownText() const override;
+    void paint(engine::Renderer& renderer, engine::Paint paint, const Pose& pose) const override;
+
+private:
+    class FramePlayer;
+
+    struct Effect {
+        engine::Program program = engine::Program::Image;
+        engine::Blur blur{};
+        bool mirrorX = false;
+        bool mirrorY = false;
+    };
+
+    const ResPicture* imageAt(const Pose& pose) const;
+    void showFrame(const ImageSource& frame, int position);
+
+    std::shared_ptr<ResPicture> m_res;
+    std::map<int, std::shared_ptr<ResPicture>> m_images;
+    int m_imageIndex = 0;
+    std::optional<Insets> m_grid9;
+    Size m_originSize;
+    Effect m_effect;
+    Scoped<Object> m_frameAnimation;
+};
+
+} // namespace core
