@@ -1,0 +1,172 @@
+#include "base/sqlite.h"
+
+#include "base/strings.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <utility>
+
+namespace base::sql {
+
+namespace {
+
+// Two programs may share one file; each holds its lock for a moment only.
+constexpr int kBusyTimeoutMs = 2000;
+
+void check(sqlite3* handle, int code) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw Error(code, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code));
+}
+
+class Cursor {
+public:
+    Cursor(sqlite3* handle, Statement statement, Parameters parameters) : m_handle(handle) {
+        sqlite3_stmt* prepared = nullptr;
+        check(handle, sqlite3_prepare_v2(handle, statement.text, -1, &prepared, nullptr));
+        m_statement.reset(prepared);
+        if (std::cmp_not_equal(sqlite3_bind_parameter_count(prepared), parameters.size()))
+            throw Error(SQLITE_RANGE, std::string("wrong number of parameters for ") + statement.text);
+        int position = 0;
+        for (const Value& value : parameters)
+            check(handle, bind(++position, value));
+    }
+
+    std::optional<Row> next() {
+        const int code = sqlite3_step(m_statement.get());
+        check(m_handle, code);
+        if (code != SQLITE_ROW)
+            return std::nullopt;
+        Row row;
+        for (int index = 0; index < sqlite3_column_count(m_statement.get()); ++index)
+            row.push_back(column(index));
+        return row;
+    }
+
+private:
+    int bind(int position, const Value& value) {
+        sqlite3_stmt* const statement = m_statement.get();
+        switch (value.kind()) {
+        case Value::Kind::Integer:
+            return sqlite3_bind_int64(statement, position, value.asInt64());
+        case Value::Kind::Real:
+            return sqlite3_bind_double(statement, position, value.asDouble());
+        case Value::Kind::Text: {
+            const std::string text = value.asText();
+            return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        default:
+            return sqlite3_bind_null(statement, position);
+        }
+    }
+
+    Value column(int index) const {
+        sqlite3_stmt* const statement = m_statement.get();
+        switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_NULL:
+            return nullptr;
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(statement, index);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, index);
+        default:
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+            return std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+        }
+    }
+
+    sqlite3* m_handle;
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> m_statement{nullptr, sqlite3_finalize};
+};
+
+} // namespace
+
+bool Error::damaged() const {
+    return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
+}
+
+std::int64_t Value::asInt64() const {
+    if (m_kind == Kind::Text)
+        return parseInteger(m_text).value_or(0);
+    return m_kind == Kind::Real ? truncateToInt64(m_real) : m_integer;
+}
+
+double Value::asDouble() const {
+    if (m_kind == Kind::Text)
+        return parseNumber(m_text).value_or(0);
+    return m_kind == Kind::Real ? m_real : static_cast<double>(m_integer);
+}
+
+std::string Value::asText() const {
+    if (m_kind == Kind::Integer)
+        return std::to_string(m_integer);
+    return m_kind == Kind::Real ? numberText(m_real) : m_text;
+}
+
+Database::Database(const std::string& path) {
+    try {
+        const int code = sqlite3_open(path.c_str(), &m_handle);
+        check(m_handle, code);
+        sqlite3_busy_timeout(m_handle, kBusyTimeoutMs);
+        // With a write-ahead log a commit is atomic without waiting for the disk, which would stall a frame.
+        runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    } catch (const Error&) {
+        sqlite3_close(m_handle);
+        throw;
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(m_handle);
+}
+
+void Database::runScript(Statement script) {
+    check(m_handle, sqlite3_exec(m_handle, script.text, nullptr, nullptr, nullptr));
+}
+
+int Database::run(Statement statement, Parameters parameters) {
+    query(statement, parameters);
+    return sqlite3_changes(m_handle);
+}
+
+std::vector<Row> Database::query(Statement statement, Parameters parameters) {
+    Cursor cursor(m_handle, statement, parameters);
+    std::vector<Row> rows;
+    while (auto row = cursor.next())
+        rows.push_back(std::move(*row));
+    return rows;
+}
+
+std::optional<Row> Database::queryRow(Statement statement, Parameters parameters) {
+    return Cursor(m_handle, statement, parameters).next();
+}
+
+Value Database::queryValue(Statement statement, Parameters parameters) {
+    const auto row = queryRow(statement, parameters);
+    return row ? row->front() : Value();
+}
+
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+Transaction::Transaction(Database& database) : m_database(database) {
+    m_database.runScript("SAVEPOINT work");
+}
+
+Transaction::~Transaction() {
+    if (!m_open)
+        return;
+    try {
+        m_database.runScript("ROLLBACK TO work; RELEASE work");
+    } catch (const Error&) {
+        // After a full disk or a like failure SQLite has rolled back by itself.
+    }
+}
+
+void Transaction::commit() {
+    m_database.runScript("RELEASE work");
+    m_open = false;
+}
+
+} // namespace base::sql
