@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/clock.h"
+#include "sandbox/kit/lease.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace sandbox {
+
+using base::Millis;
+
+/// Calls on the clock that the server was given. Those due at the same moment run in the order in which they were set.
+class Timers {
+public:
+    using Action = std::function<void()>;
+
+    explicit Timers(const base::Clock& clock) : m_clock(clock) {}
+
+    /// Calls once, unless the lease goes first: `m_turnClock = timers.after(20s, [this] { playForHim(); });`
+    Lease after(Millis delay, Action action);
+
+    /// For a call that nobody cancels. Whatever it touches must live as long as the server.
+    void later(Millis delay, Action action);
+
+    /// Makes the calls that are due, and tells whether there was any.
+    bool poll();
+
+private:
+    struct Entry {
+        std::weak_ptr<Action> action;
+        std::shared_ptr<Action> kept;
+    };
+
+    const base::Clock& m_clock;
+    std::multimap<Millis, Entry> m_entries;
+};
+
+} // namespace sandbox

@@ -1,0 +1,97 @@
+#include "sandbox/web/web_api.h"
+
+#include "base/log.h"
+
+#include <stdexcept>
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kLoginPath = "/login";
+constexpr const char* kFeedbackPath = "/feedback";
+constexpr std::string_view kGatewayPath = "/gateway/";
+
+// Apart from the codes that single commands give a meaning.
+constexpr int kBadSignature = -101;
+constexpr int kNoSession = -102;
+constexpr int kUnknownMethod = -103;
+
+std::string commandOf(const HttpRequest& request) {
+    if (request.path == kLoginPath)
+        return WebApi::kLogin;
+    return wire::Envelope::fromForm(request.body).value_or(wire::Envelope()).method;
+}
+
+int gatewayOf(const HttpRequest& request) {
+    return request.path.starts_with(kGatewayPath) ? Json(request.path.substr(kGatewayPath.size())).asInt() : 0;
+}
+
+} // namespace
+
+WebReply WebReply::refusal(std::string message, int code) {
+    WebReply reply(Json(), std::move(message));
+    reply.code = code;
+    return reply;
+}
+
+WebApi::WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock)
+    : m_http(http), m_db(db), m_sessions(sessions), m_clock(clock) {
+    for (const std::string_view path : {std::string_view(kLoginPath), std::string_view(kFeedbackPath), kGatewayPath})
+        m_http.add({std::string(path), Service::Web, std::bind_front(&WebApi::answer, this), commandOf});
+}
+
+void WebApi::on(const std::string& method, Handler handler) {
+    if (!m_handlers.emplace(method, std::move(handler)).second)
+        throw std::logic_error("two handlers for " + method);
+}
+
+std::string WebApi::loginUrl() const {
+    return m_http.url(kLoginPath);
+}
+
+std::string WebApi::feedbackUrl() const {
+    return m_http.url(kFeedbackPath);
+}
+
+std::string WebApi::gatewayUrl(int gameId) const {
+    return m_http.url(kGatewayPath) + std::to_string(gameId);
+}
+
+HttpResponse WebApi::answer(const HttpRequest& request) {
+    const Millis start = m_clock.ticks();
+    base::sql::Transaction transaction(m_db);
+    const WebReply reply = carryOut(request);
+    if (reply.code == wire::kWebSuccess)
+        transaction.commit();
+    const Json envelope{{"code", reply.code},
+                        {"codemsg", reply.message},
+                        {"data", reply.data},
+                        {"time", m_clock.now()},
+                        {"exetime", std::chrono::duration<double>(m_clock.ticks() - start).count()}};
+    return {HttpResponse::Ok, envelope.dump()};
+}
+
+WebReply WebApi::carryOut(const HttpRequest& request) {
+    const auto envelope = wire::Envelope::fromForm(request.body);
+    if (!envelope)
+        return WebReply::refusal("คำขอไม่ถูกต้อง", kBadSignature);
+
+    const bool isLogin = request.path == kLoginPath;
+    const auto uid = isLogin ? std::optional<Uid>(0) : m_sessions.playerOf(envelope->sesskey);
+    if (!uid)
+        return WebReply::refusal("การเชื่อมต่อหมดอายุ กรุณาเข้าสู่ระบบใหม่", kNoSession);
+
+    const std::string method = isLogin ? kLogin : envelope->method;
+    const auto handler = m_handlers.find(method);
+    if (handler == m_handlers.end()) {
+        base::log::info("sandbox: no handler for the web method {}", method);
+        return WebReply::refusal("ยังไม่เปิดให้บริการ", kUnknownMethod);
+    }
+
+    const auto loginType = envelope->lid == int(LoginType::Facebook) ? LoginType::Facebook : LoginType::Guest;
+    const WebCall call{*uid, gatewayOf(request), envelope->sid.asInt(), loginType, envelope->param};
+    called(method, call);
+    return handler->second(call);
+}
+
+} // namespace sandbox

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/json.h"
+#include "sandbox/store/sessions.h"
+#include "sandbox/web/http_router.h"
+#include "wire/envelope.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace sandbox {
+
+using base::Json;
+
+/// A request whose signature and session have been checked. Its parameters have not.
+struct WebCall {
+    Uid uid = 0;    ///< 0 in the login
+    int gateway = 0; ///< the game id to whose gateway it was sent; 0 for the login and the feedback service
+    int sid = 0;
+    LoginType loginType = LoginType::Guest;
+    Json param;
+};
+
+/// A handler returns its `data`, or a refusal.
+struct WebReply {
+    /// For refusals to which the client gives no meaning of its own.
+    static constexpr int kRefused = 0;
+
+    WebReply(Json payload, std::string text = {}) : message(std::move(text)), data(std::move(payload)) {}
+
+    static WebReply done() { return Json::object(); }
+    static WebReply refusal(std::string message, int code = kRefused);
+
+    int code = wire::kWebSuccess;
+    std::string message;
+    Json data;
+};
+
+/// The login endpoint, the games' gateways and the feedback service.
+class WebApi {
+public:
+    using Handler = std::function<WebReply(const WebCall&)>;
+
+    /// The name of the one request that has no method and needs no session.
+    static constexpr const char* kLogin = "login";
+
+    WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock);
+
+    /// The handler runs in a transaction, so a refusal undoes whatever it wrote.
+    void on(const std::string& method, Handler handler);
+
+    std::string loginUrl() const;
+    std::string feedbackUrl() const;
+    std::string gatewayUrl(int gameId) const;
+
+    /// Every request that reaches a handler, with its method: for tasks that count them, and for tests.
+    Hook<const std::string&, const WebCall&> called;
+
+private:
+    HttpResponse answer(const HttpRequest& request);
+    WebReply carryOut(const HttpRequest& request);
+
+    HttpRouter& m_http;
+    base::sql::Database& m_db;
+    const Sessions& m_sessions;
+    const base::Clock& m_clock;
+    std::map<std::string, Handler> m_handlers;
+};
+
+} // namespace sandbox
