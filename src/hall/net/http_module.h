@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/service.h"
+#include "hall/net/http_manager.h"
+#include "hall/net/web_answer.h"
+
+namespace hall {
+
+/// The web-API client. It signs and addresses each request, and dispatches each outcome as a WebAnswer.
+///
+///     onGoodAnswer(*this, WebCommand::GET_TASK, [this](const Json& tasks) { show(tasks); });
+///     httpModule().execute(WebCommand::GET_TASK, {{"mid", MyUserData().getId()}});
+class HttpModule : public core::Object {
+public:
+    HttpModule();
+
+    static HttpModule& getInstance() { return core::service<HttpModule>(); }
+
+    /// False when the command is refused, as every one is before initUrlConfig(); no answer follows then.
+    bool execute(WebCommand command, const base::Json& data = {}, Earlier earlier = Earlier::Drop);
+
+    /// For GET_ROOM_LIST and GET_GAME_LOGIN: from now on the command goes to this game's gateway.
+    void setGateway(WebCommand command, int gameId);
+
+    bool executeDirect(WebCommand command, const std::string& address, const base::Json& data = {});
+
+    /// Builds the command table anew, which abandons the current request of every command.
+    void initUrlConfig();
+
+    /// Where the command would go now; empty for one that the table lacks.
+    std::string addressOf(WebCommand command);
+
+private:
+    HttpManager& m_httpManager;
+};
+
+inline HttpModule& httpModule() {
+    return HttpModule::getInstance();
+}
+
+} // namespace hall
