@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/json.h"
+#include "wire/fields.h"
+#include "wire/packet.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace wire {
@@ -24,27 +26,27 @@ constexpr int SERVER_RETIRE = 0x9001;
 struct LoginServerReq {
     static constexpr int kCommand = Command::LOGIN_SERVER_REQ;
 
-    std::int32_t uid = -1;
-    std::int16_t game = -1;
-    std::int32_t versionCode = -1;
+    Int uid = -1;
+    Short game = -1;
+    Int versionCode = -1;
     std::string deviceId{};
 
     void fields(auto& io) { io(uid, game, versionCode, deviceId); }
 };
 
 struct RoomInfo {
-    std::int16_t gameID = -1;
-    std::int32_t gameSerID = -1;
-    std::int32_t tid = -1;
-    std::int16_t serverLvl = -1; ///< 100 is a private room
+    Short gameID = -1;
+    Int gameSerID = -1;
+    Int tid = -1;
+    Short serverLvl = -1; ///< 100 is a private room
 
     void fields(auto& io) { io(gameID, gameSerID, tid, serverLvl); }
 };
 
 struct MatchInfo {
-    std::int16_t gameID = -1;
-    std::int16_t matchID = -1;
-    std::int16_t matchSerID = -1;
+    Short gameID = -1;
+    Short matchID = -1;
+    Short matchSerID = -1;
 
     void fields(auto& io) { io(gameID, matchID, matchSerID); }
 };
@@ -52,22 +54,19 @@ struct MatchInfo {
 struct LoginServerRsp {
     static constexpr int kCommand = Command::LOGIN_SERVER_RSP;
 
-    std::int8_t isInTable = -1;
-    RoomInfo roomInfo{};
-    std::int8_t isInMatch = -1;
-    MatchInfo matchInfo{};
+    Byte isInTable = -1;
+    std::optional<RoomInfo> roomInfo{};
+    Byte isInMatch = -1;
+    std::optional<MatchInfo> matchInfo{};
 
     void fields(auto& io) {
         io(isInTable);
-        if (isInTable > 0)
-            io(roomInfo);
-        io(isInMatch);
-        if (isInMatch > 0)
-            io(matchInfo);
+        io(when(isInTable > 0, roomInfo), isInMatch);
+        io(when(isInMatch > 0, matchInfo));
     }
 };
 
-enum class BroadcastType : std::int16_t {
+enum class BroadcastType : Short {
     None = -1,
     ChipsBought = 1,
     FriendRequest = 2,
@@ -122,10 +121,8 @@ struct EntireBroadcastRsp {
     void fields(auto& io) { io(text); }
 };
 
-struct ServerRetire {
-    static constexpr int kCommand = Command::SERVER_RETIRE;
-
-    void fields(auto&) {}
-};
+using ServerRetire = EmptyPacket<Command::SERVER_RETIRE>;
+using HeatBeatReq = EmptyPacket<Command::HeatBeatReq>;
+using HeatBeatRsp = EmptyPacket<Command::HeatBeatRsp>;
 
 } // namespace wire

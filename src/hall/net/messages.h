@@ -9,7 +9,7 @@
 /// What the hall socket tells the screens.
 namespace hall::message {
 
-/// After every hall login, a reconnect's too. `roomInfo` counts only when `isInTable` is above 0.
+/// After every hall login, a reconnect's too. It has a `roomInfo` while the player still sits at a table.
 struct loginserver : wire::LoginServerRsp {};
 
 /// The player accepted an invitation: by `code`, or in the older form by `roomId` and `serverId`.

@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 
-
 /// A field that is read at the start and never written afterwards.
 #define DEVICE_FIELD(Type, name, Name, initial)                                                                        \
 public:                                                                                                                \
-    const Type& get##Name() const { return m_##name; }                                                                 \
+    const Type& get##Name() const {                                                                                    \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
                                                                                                                        \
 private:                                                                                                               \
     Type m_##name = initial

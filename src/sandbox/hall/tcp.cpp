@@ -67,7 +67,8 @@ void TcpConnection::close() {
 }
 
 struct TcpListener::Acceptor {
-    explicit Acceptor(int port) : acceptor(context, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}) {
+    explicit Acceptor(int port)
+        : acceptor(context, {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)}) {
         acceptor.non_blocking(true);
     }
 

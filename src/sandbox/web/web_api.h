@@ -15,7 +15,7 @@ using base::Json;
 
 /// A request whose signature and session have been checked. Its parameters have not.
 struct WebCall {
-    Uid uid = 0;    ///< 0 in the login
+    Uid uid = 0;     ///< 0 in the login
     int gateway = 0; ///< the game id to whose gateway it was sent; 0 for the login and the feedback service
     int sid = 0;
     LoginType loginType = LoginType::Guest;

@@ -1,0 +1,13 @@
+#include "hall/net/socket_processer.h"
+
+namespace hall {
+
+bool SocketProcesser::onReceivePacket(int command, wire::Reader& reader) const {
+    const auto found = m_readers.find(command);
+    if (found == m_readers.end())
+        return false;
+    found->second(reader);
+    return true;
+}
+
+} // namespace hall
