@@ -1,0 +1,55 @@
+# cmake -DTABLE=area.json -DPACKAGE=dummy -DHEADER=area.h -P WriteStringHeader.cmake
+#
+# Writes a constant for each entry of a string table. PACKAGE is empty for the hall.
+cmake_minimum_required(VERSION 3.25)
+
+function(count_placeholders text result)
+    string(REPLACE "%%" "" text "${text}")
+    string(REGEX MATCHALL "%[0-9.]*[sdf]" placeholders "${text}")
+    list(LENGTH placeholders count)
+    set(${result} ${count} PARENT_SCOPE)
+endfunction()
+
+function(type_of_entry name result)
+    string(JSON kind TYPE "${table}" ${name})
+    string(JSON entry GET "${table}" ${name})
+    if(kind STREQUAL ARRAY)
+        set(${result} StringListId PARENT_SCOPE)
+        return()
+    endif()
+
+    set(thai "${entry}")
+    set(chinese "${entry}")
+    if(kind STREQUAL OBJECT)
+        string(JSON thai GET "${entry}" tpe)
+        string(JSON chinese GET "${entry}" chn)
+    endif()
+    count_placeholders("${thai}" inThai)
+    count_placeholders("${chinese}" inChinese)
+
+    if(NOT inThai EQUAL inChinese)
+        message(FATAL_ERROR "${TABLE}: ${name} has ${inThai} placeholders in Thai and ${inChinese} in Chinese")
+    elseif(inThai EQUAL 0)
+        set(${result} StringId PARENT_SCOPE)
+    else()
+        set(${result} "FormatId<${inThai}>" PARENT_SCOPE)
+    endif()
+endfunction()
+
+file(READ ${TABLE} table)
+string(JSON count LENGTH "${table}")
+math(EXPR last "${count} - 1")
+if(PACKAGE)
+    set(prefix ${PACKAGE}.)
+endif()
+
+foreach(index RANGE ${last})
+    string(JSON name MEMBER "${table}" ${index})
+    type_of_entry(${name} type)
+    string(APPEND constants "inline constexpr ::common::${type} ${name}{\"${prefix}${name}\"};\n")
+endforeach()
+
+if(PACKAGE)
+    set(constants "namespace strings::${PACKAGE} {\n\n${constants}\n}\n")
+endif()
+file(CONFIGURE OUTPUT ${HEADER} CONTENT "#pragma once\n\n#include \"common/string_id.h\"\n\n${constants}")
