@@ -35,6 +35,9 @@ public:
         m_written(value, before);
     }
 
+    /// The value, to change in place. That is not a write: no observer hears of it before refresh().
+    T& edit() { return m_value; }
+
     /// Writes the value back, so that every observer shows it.
     void refresh() { set(m_value); }
 
