@@ -7,6 +7,9 @@ namespace hall::message {
 /// The phone has signed in to Facebook, and the web login is on its way.
 struct FaceBooklogin {};
 
+/// Asks the program to end this run of the hall and start the next, once the frame is over.
+struct Restart {};
+
 /// The player signs out.
 struct Logout {};
 

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "base/json.h"
+#include "common/base_layer.h"
+#include "hall/net/web_answer.h"
+#include "hall/shell/window_config.h"
+
+#include <any>
+#include <optional>
+#include <vector>
+
+namespace effects {
+class ToastShade;
+}
+
+namespace hall {
+
+struct Dismissal {
+    bool direct = false;         ///< at once, also in the middle of an animation
+    bool isOtherDismiss = false; ///< only handed on to onHidenEnd()
+    std::optional<WindowStyle> style{};
+};
+
+struct WebRequestOptions {
+    bool continueLast = false; ///< an earlier request of the command goes on too
+    bool isShowLoading = true;
+    core::DrawingBase* parentNode = nullptr; ///< of the loading indicator; the whole popup when null
+};
+
+/// What every popup does; a popup's class derives from Popup<> below. A touch on the layout's "img_bg" closes it, and
+/// "img_popuBg" keeps touches from that.
+class GameWindow : public common::BaseLayer {
+public:
+    explicit GameWindow(std::string_view layout);
+
+    AnyTag tag() const { return m_tag; }
+
+    void setConfigFlag(const WindowConfig& config) { m_config = config; }
+    bool isBgTouchHide() const { return m_config.bgTouchHide; }
+    bool isBackHide() const { return m_config.backHide; }
+    bool isAutoRemove() const { return m_config.autoRemove; }
+    bool isStateRemove() const { return m_config.stateRemove; }
+
+    /// While it opens or closes.
+    bool isPlayAnim() const { return m_animFlag; }
+
+    /// False when it is visible already; the style still decides how it will close.
+    virtual bool show(WindowStyle style);
+
+    /// False when it is hidden, or in the middle of an animation.
+    virtual bool dismiss(const Dismissal& how = {});
+
+    /// Sends a web command, and shows a loading indicator until it is answered or the next one is sent.
+    void execHttpCmd(WebCommand command, const base::Json& data = {}, const WebRequestOptions& options = {});
+
+protected:
+    // The ends of the two animations. An override calls the base's; after onHidenEnd() the popup may be destroyed.
+    virtual void onShowEnd();
+    virtual void onHidenEnd(bool isOtherDismiss);
+
+    ui::Button& closeOnClick(std::string_view name);
+
+private:
+    friend class WindowManager;
+
+    struct Loading {
+        core::Weak<core::DrawingBase> parent;
+        core::Weak<effects::ToastShade> indicator;
+        WebCommand command{};
+    };
+
+    virtual void initWith(const std::any& args) = 0;
+    virtual void updateWith(const std::any& args) = 0;
+
+    void afterAnimation(core::AnimBase& animation, std::function<void()> action);
+    Loading& loadingOn(core::DrawingBase& parent);
+    void stopLoading(std::optional<WebCommand> command);
+
+    AnyTag m_tag;
+    WindowConfig m_config;
+    WindowStyle m_style = WindowStyle::NORMAL;
+    bool m_animFlag = false;
+    std::vector<Loading> m_loading;
+};
+
+/// The base of a popup that is opened with the struct that its tag names. Answers are heard with onAnswer(*this, ...).
+///
+///     class SharePopu : public hall::Popup<hall::ShareArgs> {
+///     public:
+///         using Popup::Popup;
+///
+///     private:
+///         void initView(const hall::ShareArgs& args) override {
+///             find<ui::Text>("text_content").setText(args.content);
+///             closeOnClick("btn_close");
+///         }
+///     };
+template <class Args = void>
+class Popup : public GameWindow {
+public:
+    using Arguments = Args;
+    using GameWindow::GameWindow;
+
+protected:
+    /// Called once, before the first opening.
+    virtual void initView(const Args& args) = 0;
+
+    /// Called when a popup that exists is opened again.
+    virtual void updateView(const Args& /*args*/) {}
+
+private:
+    static Args unpack(const std::any& args) { return args.has_value() ? std::any_cast<Args>(args) : Args{}; }
+
+    void initWith(const std::any& args) final { initView(unpack(args)); }
+    void updateWith(const std::any& args) final { updateView(unpack(args)); }
+};
+
+/// The base of a popup that is opened with nothing.
+template <>
+class Popup<void> : public GameWindow {
+public:
+    using GameWindow::GameWindow;
+
+protected:
+    virtual void initView() = 0;
+    virtual void updateView() {}
+
+private:
+    void initWith(const std::any& /*args*/) final { initView(); }
+    void updateWith(const std::any& /*args*/) final { updateView(); }
+};
+
+} // namespace hall
