@@ -22,4 +22,10 @@ struct EmptyPacket {
     void fields(auto&) {}
 };
 
+/// A shared body under a game's own number.
+template <int Command, class Body>
+struct Numbered : Body {
+    static constexpr int kCommand = Command;
+};
+
 } // namespace wire
