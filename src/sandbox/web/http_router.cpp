@@ -22,6 +22,7 @@ HttpRouter::HttpRouter(int port, Faults& faults, Timers& timers)
 
 void HttpRouter::add(Route route) {
     m_routes.push_back(std::move(route));
+    std::ranges::stable_sort(m_routes, std::greater(), [](const Route& each) { return each.path.size(); });
 }
 
 void HttpRouter::add(std::string path, Service service, std::string command,

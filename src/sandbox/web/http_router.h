@@ -9,7 +9,7 @@
 namespace sandbox {
 
 struct Route {
-    /// The whole path, or, when it ends in "/", the start of every path below it.
+    /// The whole path, or, when it ends in "/", the start of every path below it. The longest match wins.
     std::string path;
     Service service = Service::Web;
 

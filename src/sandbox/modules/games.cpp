@@ -1,0 +1,56 @@
+#include "sandbox/modules/games.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kClosed = "เกมนี้ยังไม่เปิดให้บริการ";
+
+} // namespace
+
+Games::Games(Server& server, Login& login) : m_server(server), m_games(server.catalogue("games")) {
+    for (const Json& game : m_games.items()) {
+        if (game.has("rooms"))
+            m_roomLists.set(game["gameid"].asText(), server.catalogue(game["rooms"].asText()));
+    }
+    login.answering.add(std::bind_front(&Games::describe, this));
+    server.web.on("Room.getConfigRoom", std::bind_front(&Games::roomList, this));
+    server.web.on("Room.getDealerConfigRoom", std::bind_front(&Games::roomList, this));
+    server.web.on("GameServer.load", std::bind_front(&Games::load, this));
+}
+
+const Json& Games::roomsOf(int gameId) const {
+    return m_roomLists[std::to_string(gameId)]["room"];
+}
+
+void Games::describe(const WebCall& call, Json& data) const {
+    Json& gameList = data.at("gameList");
+    gameList.set(std::to_string(call.sid), {{"gateway", m_server.web.gatewayUrl(call.sid)}});
+    for (const Json& game : m_games.items()) {
+        const int id = game["gameid"].asInt();
+        data.at("gamesListConfig")
+            .push({{"gameid", id}, {"path", game["path"].asText()}, {"icon", m_server.files.url(game["icon"].asText())}});
+        if (id > 0)
+            gameList.set(std::to_string(id), {{"gateway", m_server.web.gatewayUrl(id)},
+                                              {"type", game["type"]},
+                                              {"localName", game["localName"]},
+                                              {"hasPrivate", game["hasPrivate"].asInt()}});
+    }
+}
+
+WebReply Games::roomList(const WebCall& call) const {
+    Json list = m_roomLists[std::to_string(call.gateway)];
+    if (list.isNull())
+        return WebReply::refusal(kClosed);
+    return list.set("gameid", call.gateway);
+}
+
+WebReply Games::load(const WebCall& call) const {
+    const Json& list = m_roomLists[std::to_string(call.gateway)];
+    if (list.isNull())
+        return WebReply::refusal(kClosed);
+    Json online = Json::object();
+    counting(call.gateway, online);
+    return Json{{"configVersion", {{"room", list["configVersion"]}}}, {"onlinenumber", online}};
+}
+
+} // namespace sandbox

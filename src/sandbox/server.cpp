@@ -1,0 +1,53 @@
+#include "sandbox/server.h"
+
+#include "base/files.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace sandbox {
+namespace {
+
+std::string databaseIn(const std::string& stateFolder) {
+    if (!base::makeFolders(stateFolder))
+        throw std::runtime_error("the sandbox cannot make its folder " + stateFolder);
+    return base::joinPath(stateFolder, "sandbox.db");
+}
+
+} // namespace
+
+Server::Server(Options given, const base::Clock& time, base::Random chance)
+    : options(std::move(given)), clock(time), random(chance), db(databaseIn(options.stateFolder)),
+      files(http, base::joinPath(options.stateFolder, "files"), options.dataFolder) {
+    addModules(*this);
+}
+
+Server::~Server() {
+    while (!m_modules.empty())
+        m_modules.pop_back();
+}
+
+bool Server::poll() {
+    bool moved = timers.poll();
+    moved |= http.poll();
+    moved |= hall.poll();
+    return moved;
+}
+
+Json Server::catalogue(const std::string& name) const {
+    const std::string path = base::joinPath(options.dataFolder, "scripts/sandbox/" + name + ".json");
+    const auto text = base::readFile(path);
+    std::string error = "it cannot be read";
+    Json catalogue = text ? Json::parse(*text, &error) : Json();
+    if (catalogue.isNull())
+        throw std::runtime_error(path + ": " + error);
+    return catalogue;
+}
+
+Uid Server::player() const {
+    if (const auto uid = sessions.newest())
+        return *uid;
+    throw CommandError("nobody has logged in");
+}
+
+} // namespace sandbox
