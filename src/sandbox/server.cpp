@@ -17,7 +17,10 @@ std::string databaseIn(const std::string& stateFolder) {
 } // namespace
 
 Server::Server(Options given, const base::Clock& time, base::Random chance)
-    : options(std::move(given)), clock(time), random(chance), db(databaseIn(options.stateFolder)),
+    : options(std::move(given)),
+      clock(time),
+      random(chance),
+      db(databaseIn(options.stateFolder)),
       files(http, base::joinPath(options.stateFolder, "files"), options.dataFolder) {
     addModules(*this);
 }

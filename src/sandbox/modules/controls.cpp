@@ -22,9 +22,8 @@ void Controls::addPushes() {
         const auto type = wire::BroadcastType(arguments.number());
         m_server.hall.push(connectedPlayer(), type, arguments.rest());
     });
-    addAction("announce JSON", [this](Arguments& arguments) {
-        m_server.hall.sendToAll(wire::EntireBroadcastRsp{arguments.rest()});
-    });
+    addAction("announce JSON",
+              [this](Arguments& arguments) { m_server.hall.sendToAll(wire::EntireBroadcastRsp{arguments.rest()}); });
     addAction("retire", [this](Arguments&) { m_server.hall.sendToAll(wire::ServerRetire{}); });
 }
 

@@ -28,7 +28,8 @@ void Games::describe(const WebCall& call, Json& data) const {
     for (const Json& game : m_games.items()) {
         const int id = game["gameid"].asInt();
         data.at("gamesListConfig")
-            .push({{"gameid", id}, {"path", game["path"].asText()}, {"icon", m_server.files.url(game["icon"].asText())}});
+            .push(
+                {{"gameid", id}, {"path", game["path"].asText()}, {"icon", m_server.files.url(game["icon"].asText())}});
         if (id > 0)
             gameList.set(std::to_string(id), {{"gateway", m_server.web.gatewayUrl(id)},
                                               {"type", game["type"]},
@@ -48,7 +49,7 @@ WebReply Games::load(const WebCall& call) const {
     const Json& list = m_roomLists[std::to_string(call.gateway)];
     if (list.isNull())
         return WebReply::refusal(kClosed);
-    Json online = Json::object();
+    Json online = Json::array();
     counting(call.gateway, online);
     return Json{{"configVersion", {{"room", list["configVersion"]}}}, {"onlinenumber", online}};
 }

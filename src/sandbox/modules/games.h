@@ -12,7 +12,7 @@ public:
     /// The rows of a game's room list, whose columns are that game's own. Null for a game without rooms.
     const Json& roomsOf(int gameId) const;
 
-    /// Lets a game put its head counts into the `onlinenumber` of "GameServer.load".
+    /// Lets the game with that id add its head counts to the `onlinenumber` list of "GameServer.load".
     Hook<int, Json&> counting;
 
 private:

@@ -6,9 +6,14 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kMethods[] = {
-    "GameServer.frontStatistics",  "GameServer.updateGameEvent",          "GameServer.findBug",
-    "ActivityCenter.saveShareNum", "ActivityCenter.countGameRegisterNum", "Diamond.iconClickStatistics",
-    "Gcm.updateToken",             "Gcm.backUserToD",
+    "GameServer.frontStatistics",
+    "GameServer.updateGameEvent",
+    "GameServer.findBug",
+    "ActivityCenter.saveShareNum",
+    "ActivityCenter.countGameRegisterNum",
+    "Diamond.iconClickStatistics",
+    "Gcm.updateToken",
+    "Gcm.backUserToD",
 };
 
 } // namespace
