@@ -3,6 +3,8 @@
 #include "base/strings.h"
 #include "base/url.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -26,6 +28,7 @@ constexpr std::string_view kSecretEndings[] = {"sesskey", "sessionkey", "session
 struct Output {
     std::recursive_mutex mutex;
     Level consoleLevel = Level::Info;
+    std::optional<std::uint32_t> consoleColor;
     std::vector<const Sink::Function*> sinks;
     std::vector<std::string> secrets;
 } output;
@@ -111,6 +114,13 @@ private:
     std::string m_result;
 };
 
+std::string colored(const std::string& text) {
+    if (!output.consoleColor || !::isatty(STDERR_FILENO))
+        return text;
+    const std::uint32_t color = *output.consoleColor;
+    return fmt::format("\033[38;2;{};{};{}m{}\033[0m", color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF, text);
+}
+
 } // namespace
 
 void write(Level level, std::string_view line) {
@@ -118,7 +128,7 @@ void write(Level level, std::string_view line) {
     if (!output.sinks.empty()) {
         (*output.sinks.back())(level, redact(line));
     } else if (level >= output.consoleLevel) {
-        const std::string text = redact(line) + '\n';
+        const std::string text = (level == Level::Debug ? colored(redact(line)) : redact(line)) + '\n';
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
 }
@@ -126,6 +136,11 @@ void write(Level level, std::string_view line) {
 void setConsoleLevel(Level level) {
     const std::scoped_lock lock(output.mutex);
     output.consoleLevel = level;
+}
+
+void setConsoleColor(std::uint32_t color) {
+    const std::scoped_lock lock(output.mutex);
+    output.consoleColor = color;
 }
 
 void keepSecret(std::string_view value) {

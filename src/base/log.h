@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// The least level that reaches the standard error stream; Info to begin with. A Sink gets every line.
 void setConsoleLevel(Level level);
+
+/// The colour (0xRRGGBB) of debug lines from now on, when the standard error stream is a terminal.
+void setConsoleColor(std::uint32_t color);
 
 /// From now on this value is masked wherever it appears. Call it as soon as a session key, token or PIN is known.
 void keepSecret(std::string_view value);

@@ -81,6 +81,10 @@ private:
 
 } // namespace
 
+Error Error::corruption(const std::string& message) {
+    return {SQLITE_CORRUPT, message};
+}
+
 bool Error::damaged() const {
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
 }

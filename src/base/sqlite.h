@@ -18,6 +18,9 @@ class Error : public std::runtime_error {
 public:
     Error(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
 
+    /// For damage that a check of the caller's own has found.
+    static Error corruption(const std::string& message);
+
     /// The file is corrupt, or is no database at all.
     bool damaged() const;
 

@@ -1,5 +1,9 @@
 #include "base/utf8.h"
 
+#include <iconv.h>
+
+#include <cstdint>
+
 namespace base::utf8 {
 
 namespace {
@@ -61,6 +65,23 @@ bool isValid(std::string_view text) {
 
 std::string sanitize(std::string_view text) {
     return isValid(text) ? std::string(text) : encode(decode(text));
+}
+
+std::optional<std::string> convertFrom(const std::string& encoding, std::string_view text) {
+    constexpr std::size_t kMostBytesPerCharacter = 4;
+    const iconv_t converter = iconv_open("UTF-8", encoding.c_str());
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+        return std::nullopt;
+    std::string input(text);
+    std::string output(text.size() * kMostBytesPerCharacter, '\0');
+    char* from = input.data();
+    char* to = output.data();
+    std::size_t unread = input.size();
+    std::size_t room = output.size();
+    iconv(converter, &from, &unread, &to, &room);
+    iconv_close(converter);
+    output.resize(output.size() - room);
+    return unread == 0 ? std::optional(output) : std::nullopt;
 }
 
 std::size_t length(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ bool isValid(std::string_view text);
 
 /// The text with U+FFFD in place of every stray byte.
 std::string sanitize(std::string_view text);
+
+/// A text in another encoding ("gb2312", "TIS-620") as UTF-8; absent when it is not in that encoding.
+std::optional<std::string> convertFrom(const std::string& encoding, std::string_view text);
 
 std::size_t length(std::string_view text);
 

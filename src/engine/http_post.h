@@ -45,7 +45,7 @@ public:
     /// Ends the requests whose abort flag was set. True when there were any.
     bool poll();
 
-    /// Drops the running requests and their records: the next run counts its ids from 1 again.
+    /// Drops the running requests without an answer: the next run counts its ids from 1 again.
     void cancelAll();
 
 private:

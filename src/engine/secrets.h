@@ -21,10 +21,13 @@ public:
     std::string deviceId();
 
 private:
+    bool makeKey();
+
     std::string m_path;
     std::string m_keyPath;
     std::string m_key;
     base::Json m_values = base::Json::object();
+    bool m_saved = true;
 };
 
 } // namespace engine

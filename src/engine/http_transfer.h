@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/http_client.h"
+
+#include <optional>
+
+namespace engine {
+
+/// One request on its way through libcurl; only HttpClient uses it.
+class HttpTransfer {
+public:
+    /// Joins the multi handle. A request that cannot be started is finished at once, with its error.
+    HttpTransfer(void* multi, HttpRequest request, base::Millis now);
+    ~HttpTransfer();
+
+    /// Tells the transfers that libcurl has ended; the multi handle must have been run just before.
+    static void collectFinished(void* multi);
+
+    /// Checks the time-outs. True when the transfer got on since the last call.
+    bool watch(base::Millis now);
+
+    HttpProgress progress() const;
+
+    bool ended() const { return m_response.has_value(); }
+
+    /// The outcome of a transfer that has ended. A good download takes its place now.
+    HttpResponse conclude();
+
+private:
+    struct Curl;
+
+    void start();
+    void setRoute();
+    bool setHeaders();
+    void setBody();
+    void setCallbacks();
+    bool receive(std::string_view bytes);
+    void onCurlDone(int code);
+    void fail(HttpError error, std::string reason);
+
+    HttpRequest m_request;
+    std::unique_ptr<Curl> m_curl;
+    std::string m_body;
+    std::string m_draft;
+    std::optional<HttpResponse> m_response;
+    base::Millis m_started;
+    base::Millis m_lastActive;
+    std::int64_t m_activity = 0;
+    bool m_connected = false;
+};
+
+} // namespace engine

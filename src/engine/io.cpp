@@ -1,0 +1,26 @@
+#include "engine/io.h"
+
+namespace engine {
+
+Io::Io(const base::Clock& clock, std::string profile, std::string data)
+    : paths(std::move(profile), std::move(data)),
+      stores(paths.folder(Folder::Dict)),
+      secrets(paths.folder(Folder::Dict)),
+      sockets(clock),
+      http(clock),
+      httpPost(native, stores, http) {}
+
+bool Io::poll() {
+    // In this order a transfer's answer reaches the game in the poll that ends it.
+    bool moved = sockets.poll();
+    moved |= httpPost.poll();
+    moved |= http.poll();
+    moved |= native.poll();
+    return moved;
+}
+
+bool Io::busy() const {
+    return sockets.busy() || http.inFlight() > 0 || native.busy();
+}
+
+} // namespace engine
