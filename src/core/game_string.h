@@ -8,8 +8,8 @@ namespace core {
 /// The texts of this run, by name.
 class GameString {
 public:
-    /// Adds the texts of "res/<filename>_<lang>.json" below the scripts folder, or failing that of
-    /// "res/<filename>.json"; throws when neither can be read. A table is read once in a run.
+    /// Adds the texts of "<filename>_<lang>.json" below the scripts folder, or failing that of
+    /// "<filename>.json"; throws when neither can be read. A table is read once in a run.
     static void load(std::string_view filename, std::string_view lang = {});
 
     /// Null when no table has it. The pointer lasts as long as the run.

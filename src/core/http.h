@@ -48,6 +48,10 @@ protected:
     void dtor() override;
 
 private:
+    bool isAt(int step, std::string_view operation) const;
+    bool mayConfigure(std::string_view operation) const;
+
+    int m_requestID;
     std::string m_requestUrl;
     Callback<void(Http&)> m_receiver;
     std::unique_ptr<HttpCarrier> m_carrier;

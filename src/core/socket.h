@@ -33,7 +33,8 @@ struct OutPacket {
     wire::Writer body;
 };
 
-/// One of the engine's named connections, and the one receiver of its events.
+/// One of the engine's named connections, and the one receiver of its events. Destroying it frees the name, and
+/// leaves the connection as it is until the run ends.
 ///
 ///     OutPacket packet = Socket::writeBegin3(Login::kCommand, version, gameId);
 ///     packet.body(login);
@@ -65,10 +66,6 @@ public:
 
     /// The packet's command; its fields are read from `packet.body`.
     static std::uint32_t readBegin(const InPacket& packet) { return packet.frame.command; }
-
-protected:
-    /// Frees the name. The connection stays as it is until the run ends.
-    void dtor() override;
 
 private:
     std::string m_socketType;

@@ -85,6 +85,13 @@ HttpClient::Transfer HttpClient::start(HttpRequest request, OnDone onDone, OnPro
     return holder;
 }
 
+void HttpClient::abort(const Transfer& transfer) {
+    for (const auto& job : m_parts->jobs) {
+        if (job->wanted() && job->holder.lock() == transfer)
+            job->transfer->fail(HttpError::Aborted, "aborted");
+    }
+}
+
 bool HttpClient::poll() {
     std::erase_if(m_parts->jobs, [](const auto& job) { return !job->wanted(); });
     if (m_parts->jobs.empty())

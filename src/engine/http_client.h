@@ -71,6 +71,9 @@ public:
     /// `onDone` is called exactly once, also for a request that could not be started.
     [[nodiscard]] Transfer start(HttpRequest request, OnDone onDone, OnProgress onProgress = {});
 
+    /// Ends a running transfer early: it is answered at the next poll, with HttpError::Aborted.
+    void abort(const Transfer& transfer);
+
     /// True when anything moved.
     bool poll();
 

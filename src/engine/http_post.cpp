@@ -24,15 +24,11 @@ HttpPost::~HttpPost() {
     m_native.setMethod(kMethod, nullptr);
 }
 
-bool HttpPost::poll() {
-    std::vector<int> aborted;
+void HttpPost::watchAbortFlags() {
     for (const auto& [id, transfer] : m_running) {
         if (m_stores.getInt(storeOf(id), kAbort) == 1)
-            aborted.push_back(id);
+            m_http.abort(transfer);
     }
-    for (const int id : aborted)
-        finish(id, {.error = HttpError::Aborted});
-    return !aborted.empty();
 }
 
 void HttpPost::cancelAll() {

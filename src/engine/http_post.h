@@ -42,8 +42,8 @@ public:
     HttpPost& operator=(const HttpPost&) = delete;
     ~HttpPost();
 
-    /// Ends the requests whose abort flag was set. True when there were any.
-    bool poll();
+    /// Ends the requests whose abort flag was set.
+    void watchAbortFlags();
 
     /// Drops the running requests without an answer: the next run counts its ids from 1 again.
     void cancelAll();

@@ -21,6 +21,9 @@ public:
 
     HttpProgress progress() const;
 
+    /// Ends the transfer, unless it has ended already.
+    void fail(HttpError error, std::string reason);
+
     bool ended() const { return m_response.has_value(); }
 
     /// The outcome of a transfer that has ended. A good download takes its place now.
@@ -36,7 +39,6 @@ private:
     void setCallbacks();
     bool receive(std::string_view bytes);
     void onCurlDone(int code);
-    void fail(HttpError error, std::string reason);
 
     HttpRequest m_request;
     std::unique_ptr<Curl> m_curl;

@@ -13,7 +13,7 @@ Io::Io(const base::Clock& clock, std::string profile, std::string data)
 bool Io::poll() {
     // In this order a transfer's answer reaches the game in the poll that ends it.
     bool moved = sockets.poll();
-    moved |= httpPost.poll();
+    httpPost.watchAbortFlags();
     moved |= http.poll();
     moved |= native.poll();
     return moved;
