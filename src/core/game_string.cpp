@@ -4,7 +4,6 @@
 #include "core/bridge_state.h"
 #include "core/engine_io.h"
 #include "core/service.h"
-#include "core/system.h"
 
 namespace core {
 
@@ -17,7 +16,7 @@ bool onDesktop() {
 }
 
 std::string defaultLanguage() {
-    return onDesktop() && service<StringTables>().win32Code == "gbk" ? "zw" : std::string(System::getLanguage());
+    return onDesktop() && service<StringTables>().win32Code == "gbk" ? "zw" : "th";
 }
 
 bool loadTable(const std::string& name) {

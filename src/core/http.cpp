@@ -10,7 +10,8 @@ namespace core {
 using enum HttpCarrier::Step;
 
 Http::Http(engine::HttpMethod requestType, std::string url)
-    : m_requestID(service<HttpRequestNS>().nextId()), m_requestUrl(std::move(url)),
+    : m_requestID(service<HttpRequestNS>().nextId()),
+      m_requestUrl(std::move(url)),
       m_carrier(runtime().engine().platform() == engine::Platform::Ios
                     ? makeEngineCarrier(engineIo(), requestType, m_requestUrl)
                     : service<HttpRequestNS>().create(m_requestID, m_requestUrl)) {}

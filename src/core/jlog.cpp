@@ -103,7 +103,8 @@ void JLog::Printer::print(std::string_view tag, Values values) const {
     if (const auto path = toFile ? fileOf(tag) : std::nullopt)
         base::appendToFile(*path, base::log::redact(getData(timeStamp() + " : ", tag, values)) + '\n');
     if (raises)
-        throw std::logic_error("--业务逻辑错误 请及时周知开发--" + base::log::redact(getData(kError.prefix, tag, values)));
+        throw std::logic_error("--业务逻辑错误 请及时周知开发--" +
+                               base::log::redact(getData(kError.prefix, tag, values)));
 }
 
 std::string JLog::readFile(std::string_view tag) {

@@ -22,6 +22,7 @@ class Images;
 class Paths;
 class TextEditor;
 class Typesetter;
+struct Io;
 
 /// The defaults suit a test: no display, no sound card, simulated time and a profile that is thrown away.
 struct Options {
@@ -67,6 +68,7 @@ public:
 
     base::Clock& clock();
     base::Random& random();
+    Io& io();
     Paths& paths();
     Images& images();
     Typesetter& typesetter();
