@@ -31,7 +31,7 @@ public:
     void stop();
 
     bool isPlaying() const { return static_cast<bool>(m_spinTimer); }
-    void setLoadingText(std::string text);
+    void setLoadingText(std::string_view text);
 
 private:
     void stopTimers();

@@ -1,17 +1,63 @@
 #include "hall/services.h"
 
-#include "core/state_machine.h"
+#include "common/sound_players.h"
+#include "common/string_tables.h"
+#include "core/game_string.h"
+#include "core/logging.h"
+#include "hall/bridge/native_event.h"
+#include "hall/net/http_module.h"
+#include "hall/net/php_manager.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/settings.h"
+#include "hall/shell/app.h"
+#include "hall/shell/login_method.h"
+#include "hall/shell/platform.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "hall/update/game_version_manager.h"
+#include "ui/context.h"
 
 namespace hall {
 
-Services::Services(const Settings& settings) {
-    m_services.add<Settings>(settings);
+namespace {
+
+/// The last of the services, so that the screens close while all the others are still there.
+class OpenScreens : public core::Object {
+    void dtor() override { core::StateMachine::getInstance().clear(); }
+};
+
+void setUpKernel() {
+    core::DEBUG_MODE = true;
+    core::GameString::load("string", "zh");
+    common::loadStringTables();
 }
 
-Services::~Services() {
-    // Screens use the services while they close.
-    core::StateMachine::getInstance().clear();
+void connectWidgets() {
+    ui::hooks().playClickSound = {common::kEffectPlayer(),
+                                  [] { common::kEffectPlayer().play(common::Effects::AudioButtonClick); }};
+    ui::hooks().hideEditTextView = {nativeEvent(), [] { nativeEvent().callNativeEvent("hideEditTextView"); }};
+}
+
+} // namespace
+
+Services::Services(const Settings& settings) {
+    setUpKernel();
+    m_services.add<Settings>(settings);
+    m_services.add<common::GameMusic>();
+    m_services.add<common::GameEffect>();
+    m_services.add<NativeEvent>();
+    m_services.add<StateChange>();
+    m_services.add<PhpManager>();
+    m_services.add<PlatformManager>(phpManager().getCurrPlatform());
+
+    m_services.add<HttpModule>();
+    m_services.add<SocketMgr>();
+    m_services.add<LoginMethod>();
+    m_services.add<App>();
+    m_services.add<GameVersionManager>();
+    m_services.add<WindowManager>();
+    m_services.add<OpenScreens>();
+    connectWidgets();
 }
 
 } // namespace hall

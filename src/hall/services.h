@@ -14,9 +14,6 @@ struct Settings;
 class Services {
 public:
     explicit Services(const Settings& settings);
-    Services(const Services&) = delete;
-    Services& operator=(const Services&) = delete;
-    ~Services();
 
 private:
     core::ServiceList m_services;

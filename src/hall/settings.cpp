@@ -57,6 +57,7 @@ void fields(Settings& settings, auto&& visit) {
     visit("oauthUrl", settings.oauthUrl);
     visit("updateHost", settings.updateHost);
     visit("testUpdateHost", settings.testUpdateHost);
+    visit("updateSalt", settings.updateSalt);
     visit("pictureHost", settings.pictureHost);
     visit("feedbackUrl", settings.feedbackUrl);
     visit("FEEDBACK_GAME", settings.feedbackGame);

@@ -58,6 +58,7 @@ struct Settings {
     std::string oauthUrl;
     std::string updateHost;
     std::string testUpdateHost;
+    std::string updateSalt;
     std::string pictureHost;
 
     std::string feedbackUrl;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// The names by which the hall and the phone's native layer find each other's values in the key-value store.
@@ -15,6 +16,14 @@ constexpr std::string_view kparmPostfix = "_parm";
 constexpr std::string_view kResultPostfix = "_result";
 constexpr std::string_view kCallResult = "CallResult";
 constexpr int kCallSucceeded = 0;
+
+inline std::string parameterKey(std::string_view callKey) {
+    return std::string(callKey).append(kparmPostfix);
+}
+
+inline std::string resultKey(std::string_view callKey) {
+    return std::string(callKey).append(kResultPostfix);
+}
 
 // Call keys.
 constexpr std::string_view kGetInitValue = "GetInitValue";

@@ -11,7 +11,7 @@
 namespace hall {
 
 class BaseGame;
-struct LobbyGame;
+class LobbyGame;
 
 /// The version of a package that is not installed.
 constexpr int kNoPackageVersion = 100;

@@ -11,6 +11,10 @@ namespace hall {
 
 enum class PlatformConfig;
 
+// Where the protected store keeps the phone login that the player asked to have remembered.
+constexpr std::string_view kRememberedPhoneNo = "phoneLogin.phoneno";
+constexpr std::string_view kRememberedPassword = "phoneLogin.pwd";
+
 /// What the charge adapters ask of a unified payment service, should a build have one listening.
 namespace UnitePay {
 
@@ -76,6 +80,8 @@ private:
 inline BasePlatform& platformManager() {
     return core::service<PlatformManager>().adapter();
 }
+
+constexpr std::string_view kSiteMemberSuffix = "_plinmoorvantrel";
 
 /// The `sig_sitemid` by which the server finds the account of a device or of a Facebook user.
 std::string signedSiteMemberId(std::string_view id);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/runtime.h"
+#include "engine/engine.h"
+#include "hall/services.h"
+#include "hall/settings.h"
+#include "hall/shell/error_screen.h"
+#include "phone/phone.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sandbox {
+class Server;
+}
+
+namespace app {
+
+/// The settings file of the data tree, with the keys of `configFile` over it. Throws hall::SettingsError.
+hall::Settings loadSettings(engine::Engine& engine, const std::string& configFile = {});
+
+/// The whole program over an engine: the phone, the sandbox unless the settings name a server, and one run of the hall
+/// after another. A run that fails ends in the error screen, whose button starts the next.
+class Hall {
+public:
+    Hall(engine::Engine& engine, hall::Settings settings);
+    ~Hall();
+
+    /// One frame.
+    void step();
+
+    /// Does something that runs the hall's code, such as stepping or painting. What it throws ends the run.
+    void guard(const std::function<void()>& action);
+
+    /// Ends the run and starts the next, from the load screen. Not from inside a frame: there, dispatch
+    /// hall::message::Restart.
+    void restart();
+
+    /// The error, while the error screen shows it.
+    const std::optional<std::string>& failure() const { return m_failure; }
+
+    /// Null when the settings name a server.
+    sandbox::Server* sandbox() const { return m_sandbox.get(); }
+
+private:
+    void startSandbox();
+    void startKernel();
+    void endRun();
+    void showError(std::string text);
+
+    engine::Engine& m_engine;
+    hall::Settings m_settings;
+    phone::Phone m_phone;
+    std::unique_ptr<sandbox::Server> m_sandbox;
+    engine::Engine::Poller m_sandboxPoller;
+
+    std::optional<core::Runtime> m_runtime;
+    std::optional<hall::Services> m_services;
+    std::optional<hall::ErrorScreen> m_errorScreen;
+    std::optional<std::string> m_failure;
+    bool m_restartAsked = false;
+};
+
+} // namespace app

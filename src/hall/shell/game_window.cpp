@@ -1,0 +1,151 @@
+#include "hall/shell/game_window.h"
+
+#include "core/display.h"
+#include "core/event_dispatcher.h"
+#include "effects/toast_shade.h"
+#include "hall/net/http_module.h"
+#include "hall/shell/window_manager.h"
+
+namespace hall {
+
+namespace {
+
+constexpr int kAnimationSlot = 1001;
+constexpr core::Millis kOpenTime = 600ms;
+constexpr core::Millis kShrinkTime = 300ms;
+constexpr core::Millis kSlideOutTime = 500ms;
+constexpr double kClosedScale = 0.5;
+constexpr double kIndicatorScale = 0.8;
+
+/// Where a sliding popup waits: one screen away, on the side that it moves from.
+core::Vec2 offScreen(WindowStyle style) {
+    const core::Size screen = core::display().size();
+    switch (style) {
+    case WindowStyle::TRANSLATE_UP:
+        return {0, screen.height};
+    case WindowStyle::TRANSLATE_LEFT:
+        return {screen.width, 0};
+    case WindowStyle::TRANSLATE_RIGHT:
+        return {-screen.width, 0};
+    default:
+        return {0, -screen.height};
+    }
+}
+
+core::AnimBase& playOpening(core::DrawingBase& popup, WindowStyle style) {
+    constexpr auto ease = core::Ease::BackOut;
+    if (style != WindowStyle::POPUP)
+        return popup.addPropTranslate(kAnimationSlot, {.duration = kOpenTime, .from = offScreen(style), .ease = ease});
+    return popup.addPropScale(kAnimationSlot,
+                              {.duration = kOpenTime, .from = 0, .pivot = core::kCenterDrawing, .ease = ease});
+}
+
+core::AnimBase& playClosing(core::DrawingBase& popup, WindowStyle style) {
+    constexpr auto ease = core::Ease::BackIn;
+    if (style != WindowStyle::POPUP)
+        return popup.addPropTranslate(kAnimationSlot,
+                                      {.duration = kSlideOutTime, .to = offScreen(style), .ease = ease});
+    return popup.addPropScale(
+        kAnimationSlot, {.duration = kShrinkTime, .to = kClosedScale, .pivot = core::kCenterDrawing, .ease = ease});
+}
+
+} // namespace
+
+GameWindow::GameWindow(std::string_view layout) : BaseLayer(layout) {
+    hide();
+    setFillParent();
+    root().setFillParent();
+
+    if (core::DrawingBase* backdrop = root().findChildByName("img_bg")) {
+        backdrop->swallowTouches();
+        backdrop->setEventTouch({*this, [this](const core::TouchEvent&) { dismiss(); }});
+    }
+    if (core::DrawingBase* panel = root().findChildByName("img_popuBg"))
+        panel->swallowTouches();
+
+    core::listen<WebAnswer>(*this, [this](const WebAnswer& answer) { stopLoading(answer.command); });
+}
+
+bool GameWindow::show(WindowStyle style) {
+    m_style = style;
+    if (m_animFlag || getVisible())
+        return false;
+
+    setVisible(true);
+    m_animFlag = true;
+    if (style == WindowStyle::NORMAL)
+        onShowEnd();
+    else
+        afterAnimation(playOpening(*this, style), [this] { onShowEnd(); });
+    return true;
+}
+
+bool GameWindow::dismiss(const Dismissal& how) {
+    if (!alive() || !getVisible() || (m_animFlag && !how.direct))
+        return false;
+
+    m_style = how.style.value_or(m_style);
+    m_animFlag = true;
+    removeProp(kAnimationSlot);
+    if (how.direct || m_style == WindowStyle::NORMAL)
+        onHidenEnd(how.isOtherDismiss);
+    else
+        afterAnimation(playClosing(*this, m_style), [this, how] { onHidenEnd(how.isOtherDismiss); });
+    return true;
+}
+
+void GameWindow::afterAnimation(core::AnimBase& animation, std::function<void()> action) {
+    animation.setEvent({*this, [this, action = std::move(action)] {
+                            removeProp(kAnimationSlot);
+                            action();
+                        }});
+}
+
+void GameWindow::onShowEnd() {
+    m_animFlag = false;
+    if (alive())
+        windowManager().onShowEnd();
+}
+
+void GameWindow::onHidenEnd(bool /*isOtherDismiss*/) {
+    m_animFlag = false;
+    hide();
+    windowManager().onHidenEnd(*this, isAutoRemove());
+}
+
+ui::Button& GameWindow::closeOnClick(std::string_view name) {
+    return onClick(name, [this] { dismiss(); });
+}
+
+void GameWindow::execHttpCmd(WebCommand command, const base::Json& data, const WebRequestOptions& options) {
+    stopLoading(std::nullopt);
+    // A refused command is never answered, so nothing would stop its indicator.
+    const bool sent = httpModule().execute(command, data, options.continueLast ? Earlier::Keep : Earlier::Drop);
+    if (!sent || !options.isShowLoading || !alive())
+        return;
+
+    Loading& loading = loadingOn(options.parentNode ? *options.parentNode : root());
+    loading.command = command;
+    loading.indicator->play();
+}
+
+GameWindow::Loading& GameWindow::loadingOn(core::DrawingBase& parent) {
+    std::erase_if(m_loading, [](const Loading& loading) { return !loading.indicator || !loading.parent; });
+    for (Loading& loading : m_loading) {
+        if (loading.parent.get() == &parent)
+            return loading;
+    }
+    auto& indicator = parent.add<effects::ToastShade>();
+    indicator.find("view_loading").addPropScaleSolid(1, kIndicatorScale, core::kCenterDrawing);
+    return m_loading.emplace_back(Loading{parent, indicator, {}});
+}
+
+/// Without a command it stops every indicator.
+void GameWindow::stopLoading(std::optional<WebCommand> command) {
+    for (const Loading& loading : m_loading) {
+        if (loading.indicator && (!command || loading.command == *command))
+            loading.indicator->stop();
+    }
+}
+
+} // namespace hall
