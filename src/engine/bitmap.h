@@ -33,6 +33,8 @@ struct Bitmap {
 
     [[nodiscard]] bool savePng(const std::string& file) const;
 
+    void premultiply();
+
     Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
     bool empty() const { return pixels.empty(); }
 };

@@ -34,6 +34,8 @@ public:
 private:
     class Image;
 
+    PicturePtr loadFile(const std::string& file);
+
     const Paths& m_paths;
     std::unordered_map<std::string, std::shared_ptr<Image>> m_loaded;
     std::set<std::string> m_missing;

@@ -30,8 +30,6 @@ protected:
 
     explicit Picture(Size size) : m_size(size) {}
 
-    bool resident() const { return m_texture != nullptr; }
-
 private:
     friend class TextureStore;
 

@@ -39,12 +39,6 @@ public:
     void popClip();
 
 private:
-    struct Quad;
-
-    void drawGrid9(const Quad& whole, const Insets& grid);
-    void add(const Quad& quad);
-    void useBatch(const Texture& texture, const Look& look, Primitive primitive);
-
     DrawList& m_list;
     TextureStore& m_textures;
     Affine m_view;

@@ -66,7 +66,7 @@ private:
     class Shaper;
     class ShapedText;
 
-    std::shared_ptr<Shaper> m_shaper;
+    std::unique_ptr<Shaper> m_shaper;
 };
 
 } // namespace engine

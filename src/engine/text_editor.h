@@ -60,6 +60,7 @@ public:
 private:
     struct Field;
 
+    void edit(input::Edit key);
     void touch(const input::Touch& touch);
     void finish(bool confirmed);
 

@@ -1,0 +1,208 @@
+#include "engine/gl/device.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+enum Attribute : GLuint { kPosition, kTexCoord, kColor };
+
+constexpr const char* kVertexShader = R"(
+    uniform vec2 pixel;
+    attribute vec2 position;
+    attribute vec2 texCoord;
+    attribute vec4 color;
+    varying vec2 uv;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(position * pixel + vec2(-1.0, 1.0), 0.0, 1.0);
+        gl_PointSize = 1.0;
+        uv = texCoord;
+        tint = color;
+    })";
+
+// Medium precision cannot address the texels of an atlas page.
+constexpr const char* kFragmentHead = R"(
+    precision highp float;
+    uniform sampler2D image;
+    varying vec2 uv;
+    varying vec4 tint;)";
+
+constexpr const char* kImage2d = R"(
+    void main() { gl_FragColor = texture2D(image, uv) * tint; })";
+
+constexpr const char* kImage2dGray = R"(
+    void main() {
+        vec4 texel = texture2D(image, uv);
+        gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a) * tint;
+    })";
+
+constexpr const char* kImage2dBlur = R"(
+    uniform float blurRadius;
+    uniform float sampleNum;
+    uniform vec2 resolution;
+    uniform vec4 area;
+    void main() {
+        if (blurRadius <= 0.0 || sampleNum <= 1.0) {
+            gl_FragColor = texture2D(image, uv);
+            return;
+        }
+        vec2 unit = area.zw / resolution;
+        float stride = blurRadius / sampleNum;
+        vec4 sum = vec4(0.0);
+        float total = 0.0;
+        for (float x = -blurRadius; x < blurRadius; x += stride) {
+            for (float y = -blurRadius; y < blurRadius; y += stride) {
+                float weight = (blurRadius - abs(x)) * (blurRadius - abs(y));
+                sum += weight * texture2D(image, clamp(uv + vec2(x, y) * unit, area.xy, area.xy + area.zw));
+                total += weight;
+            }
+        }
+        gl_FragColor = sum / total;
+    })";
+
+constexpr std::array kFragmentShaders{kImage2d, kImage2dGray, kImage2dBlur};
+
+// A blur reads (2 n)^2 texels for each pixel.
+constexpr float kMaxBlurSamples = 32;
+
+void attachShader(GLuint program, GLenum type, std::initializer_list<const char*> sources) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+    attachShader(program, GL_FRAGMENT_SHADER, {kFragmentHead, fragmentShader});
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexCoord, "texCoord");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE)
+        throw std::runtime_error("the graphics driver refuses a shader program");
+    return program;
+}
+
+GLenum glFactor(BlendFactor factor) {
+    constexpr std::array<GLenum, 11> kFactors{
+        GL_ZERO,      GL_ONE,
+        GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+        GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+        GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+        GL_SRC_ALPHA_SATURATE};
+    return kFactors.at(static_cast<std::size_t>(factor));
+}
+
+void setBlend(Blend blend) {
+    // Textures and tints are premultiplied: the source has been weighted by its alpha already.
+    glBlendFunc(blend.source == BlendFactor::SrcAlpha ? GL_ONE : glFactor(blend.source), glFactor(blend.destination));
+}
+
+void setBlur(GLuint program, const Blur& blur, const Rect& area) {
+    glUniform1f(glGetUniformLocation(program, "blurRadius"), blur.resolution.empty() ? 0 : blur.radius);
+    glUniform1f(glGetUniformLocation(program, "sampleNum"), std::min(blur.sampleNum, kMaxBlurSamples));
+    glUniform2f(glGetUniformLocation(program, "resolution"), blur.resolution.width, blur.resolution.height);
+    glUniform4f(glGetUniformLocation(program, "area"), area.x, area.y, area.width, area.height);
+}
+
+void setTexture(GLuint texture, Filter filter) {
+    const GLint sampling = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+}
+
+GLenum glPrimitive(Primitive primitive) {
+    return primitive == Primitive::Points ? GL_POINTS : primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES;
+}
+
+void setAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+/// Blends such as a mask's use the alpha channel as scratch space, and a desktop would show through what they leave.
+void makeOpaque() {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+} // namespace
+
+Device::Device() {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    setAttribute(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    setAttribute(kTexCoord, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+    setAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+void Device::draw(const DrawList& list) {
+    glViewport(0, 0, list.window.width, list.window.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList::Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (auto batch = list.batches.begin(); batch != list.batches.end(); ++batch) {
+        const std::size_t end = batch + 1 == list.batches.end() ? list.vertices.size() : batch[1].first;
+        apply(batch->state, list.window);
+        glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
+                     static_cast<GLsizei>(end - batch->first));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    const auto blendsUnusually = [](const DrawList::Batch& batch) { return batch.state.look.blend != Blend{}; };
+    if (std::any_of(list.batches.begin(), list.batches.end(), blendsUnusually))
+        makeOpaque();
+}
+
+void Device::apply(const DrawList::State& state, PixelSize window) {
+    const GLuint program = programOf(state.look.program);
+    const Rect whole = window.rect();
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "pixel"), 2 / whole.width, -2 / whole.height);
+    if (state.look.program == Program::Blur)
+        setBlur(program, state.look.blur, state.blurArea);
+    setTexture(state.texture, state.look.filter);
+    setBlend(state.look.blend);
+    glScissor(static_cast<GLint>(state.clip.x), static_cast<GLint>(whole.height - state.clip.bottom()),
+              static_cast<GLsizei>(state.clip.width), static_cast<GLsizei>(state.clip.height));
+}
+
+unsigned Device::programOf(Program program) {
+    const auto index = static_cast<std::size_t>(program);
+    if (m_programs.at(index) == 0)
+        m_programs[index] = buildProgram(kFragmentShaders[index]);
+    return m_programs[index];
+}
+
+Bitmap Device::readPixels(PixelSize size) {
+    const Bitmap upsideDown = [size] {
+        Bitmap bitmap = Bitmap::filled(size, {});
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        return bitmap;
+    }();
+    Bitmap bitmap{size, {}};
+    bitmap.pixels.reserve(upsideDown.pixels.size());
+    for (auto end = upsideDown.pixels.end(); end != upsideDown.pixels.begin(); end -= size.width)
+        bitmap.pixels.insert(bitmap.pixels.end(), end - size.width, end);
+    return bitmap;
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/images.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/paths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+/// Enough for a closed popup's pictures to be still there when it is opened again.
+constexpr float kUnusedBytesKept = 12 << 20;
+
+/// Up to here a single image, slightly stretched, looks as good as its double and takes a quarter of the memory.
+constexpr float kDoubleFrom = 1.1F;
+
+/// Tells a file from the one that had its name before: downloads and patches replace files in place.
+using FileStamp = std::tuple<ino_t, off_t, time_t, long>;
+
+FileStamp stampOf(const std::string& file) {
+    struct stat status {};
+    ::stat(file.c_str(), &status);
+    return {status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+std::string doubleOf(std::string file) {
+    return file.insert(std::min(file.rfind('.'), file.size()), "@2x");
+}
+
+} // namespace
+
+class Images::Image : public Picture {
+public:
+    Image(std::string file, PixelSize size) : Picture(size.rect().size()), m_file(std::move(file)) {}
+
+    float bytes() const { return size().width * size().height * sizeof(Pixel) * m_density * m_density; }
+
+    FileStamp stamp;
+    std::uint64_t lastLoad = 0;
+
+private:
+    float densityFor(float wanted) const override { return wanted > kDoubleFrom ? 2 : 1; }
+
+    Raster rasterise(float density) const override {
+        if (size().empty())
+            return {};
+        const bool doubled = density > 1 && base::fileExists(doubleOf(m_file));
+        auto bitmap = Bitmap::load(doubled ? doubleOf(m_file) : m_file);
+        if (!bitmap) {
+            base::log::warn("cannot decode the image {}", m_file);
+            return {};
+        }
+        m_density = doubled ? 2 : 1;
+        bitmap->premultiply();
+        return {std::move(*bitmap), Rect({}, size())};
+    }
+
+    std::string m_file;
+    mutable float m_density = 1;
+};
+
+Images::Images(const Paths& paths) : m_paths(paths) {}
+
+Images::~Images() = default;
+
+PicturePtr Images::load(std::string_view path) {
+    if (const auto file = m_paths.findImage(path))
+        if (auto image = loadFile(*file))
+            return image;
+    if (m_missing.emplace(path).second)
+        base::log::warn("missing image \"{}\"", path);
+    return std::make_shared<Image>("", PixelSize{});
+}
+
+PicturePtr Images::loadFile(const std::string& file) {
+    const FileStamp stamp = stampOf(file);
+    auto found = m_loaded.find(file);
+    if (found == m_loaded.end() || found->second->stamp != stamp) {
+        const auto size = Bitmap::measure(file);
+        if (!size)
+            return nullptr;
+        found = m_loaded.insert_or_assign(file, std::make_shared<Image>(file, *size)).first;
+        found->second->stamp = stamp;
+    }
+    found->second->lastLoad = ++m_loads;
+    return found->second;
+}
+
+bool Images::exists(std::string_view path) const {
+    const auto file = m_paths.findImage(path);
+    return file && Bitmap::measure(*file);
+}
+
+void Images::trim() {
+    std::vector<decltype(m_loaded)::iterator> unused;
+    for (auto entry = m_loaded.begin(); entry != m_loaded.end(); ++entry)
+        if (entry->second.use_count() == 1)
+            unused.push_back(entry);
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second->lastLoad > b->second->lastLoad; });
+
+    float bytes = 0;
+    for (const auto entry : unused) {
+        bytes += entry->second->bytes();
+        if (bytes > kUnusedBytesKept)
+            m_loaded.erase(entry);
+    }
+}
+
+} // namespace engine
