@@ -58,6 +58,11 @@ void askForGles2() {
         SDL_GL_SetAttribute(channel, 8);
 }
 
+bool isMove(const InputEvent& event) {
+    const auto* touch = std::get_if<input::Touch>(&event);
+    return touch && touch->action == FingerAction::Move;
+}
+
 input::Typed clipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
     return {text ? text.get() : ""};
@@ -162,8 +167,15 @@ void Window::present() {
 
 void Window::readEvents(std::deque<InputEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-        if (auto translated = translate(event))
-            events.push_back(std::move(*translated));
+    {
+        auto translated = translate(event);
+        if (!translated)
+            continue;
+        // A mouse reports far more often than frames are drawn, and only where it got to matters.
+        if (isMove(*translated) && !events.empty() && isMove(events.back()))
+            events.pop_back();
+        events.push_back(std::move(*translated));
+    }
 }
 
 bool Window::takeDamage() {

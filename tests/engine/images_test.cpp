@@ -1,0 +1,65 @@
+#include "engine/canvas.h"
+
+#include "base/log.h"
+
+namespace engine {
+namespace {
+
+TEST(Images, AreSharedByPathAndMeasuredWithoutDecoding) {
+    Canvas canvas;
+    canvas.save("whole.png", Bitmap::filled({30, 20}, kRed));
+    base::writeFile(canvas.data / "images/head.png", base::readFile(canvas.data / "images/whole.png")->substr(0, 24));
+    using namespace std::string_literals;
+    base::writeFile(canvas.data / "images/head.jpg", "\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\0\x40\x01\x02"s);
+    Images& images = canvas.engine.images();
+
+    EXPECT_EQ(images.load("whole.png"), images.load("whole.png"));
+    EXPECT_EQ(images.load("head.png")->size(), Size(30, 20));
+    EXPECT_EQ(images.load("head.jpg")->size(), Size(258, 64));
+
+    const base::log::Capture log;
+    const Bitmap shot = canvas.shoot([&](Renderer& to) { to.draw(*images.load("head.png"), {{0, 0, 30, 20}}, {}); });
+    EXPECT_EQ(shot.at(5, 5), kBlack);
+    EXPECT_TRUE(log.contains("head.png"));
+}
+
+TEST(Images, ThoseMissingOrUnreadableAreListedAndEmpty) {
+    Canvas canvas;
+    base::writeFile(canvas.data / "images/page.png", "<html>404</html>");
+    Images& images = canvas.engine.images();
+    EXPECT_FALSE(images.exists("optional.png"));
+    EXPECT_EQ(images.load("absent.png")->size(), Size());
+    EXPECT_EQ(images.load("page.png")->size(), Size());
+    EXPECT_THAT(images.missing(), testing::ElementsAre("absent.png", "page.png"));
+}
+
+TEST(Images, AFileReplacedOnDiskIsReadAgain) {
+    Canvas canvas;
+    const auto before = canvas.image("head.png", Bitmap::filled({4, 4}, kRed));
+    EXPECT_EQ(canvas.image("head.png", Bitmap::filled({64, 64}, kBlue))->size(), Size(64, 64));
+}
+
+TEST(Images, TheDoubleIsDrawnOnDenseScreensAtTheSameSize) {
+    for (const auto& [screen, expected] : {std::pair{PixelSize{1280, 720}, kRed}, {{1920, 1080}, kBlue}}) {
+        Canvas canvas(screen);
+        canvas.save("chip@2x.png", Bitmap::filled({20, 20}, kBlue));
+        const auto chip = canvas.image("chip.png", Bitmap::filled({10, 10}, kRed));
+        EXPECT_EQ(chip->size(), Size(10, 10));
+        EXPECT_EQ(canvas.shoot([&](Renderer& to) { to.draw(*chip, {{0, 0, 10, 10}}, {}); }).at(5, 5), expected);
+    }
+}
+
+TEST(Images, TrimmingDropsOnlyWhatNothingHolds) {
+    Canvas canvas;
+    const Bitmap large = Bitmap::filled({2048, 1024}, kRed);
+    const auto held = canvas.image("held.png", large);
+    const std::weak_ptr<const Picture> older = canvas.image("older.png", large);
+    const std::weak_ptr<const Picture> newer = canvas.image("newer.png", large);
+    canvas.engine.run(2s);
+    EXPECT_TRUE(older.expired());
+    EXPECT_FALSE(newer.expired());
+    EXPECT_EQ(canvas.engine.images().load("held.png"), held);
+}
+
+} // namespace
+} // namespace engine

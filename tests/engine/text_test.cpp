@@ -1,0 +1,98 @@
+#include "engine/text.h"
+
+#include "engine/canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kInk{255, 255, 255};
+constexpr Vec2 kAt{100, 100};
+
+struct TextTest : testing::Test, Canvas {
+    TextPtr layout(std::string_view text, const TextStyle& style = {}) { return engine.typesetter().layout(text, style); }
+    float widthOf(std::string_view text, const TextStyle& style = {}) { return layout(text, style)->content().width; }
+
+    Bitmap shootText(const TextPtr& text) {
+        return shoot([text](Renderer& renderer) { renderer.draw(*text, {Rect(kAt, text->size())}, {}); });
+    }
+
+    /// The box around the lit pixels, relative to the text's picture.
+    Rect inkOf(const TextPtr& text) {
+        const Bitmap shot = shootText(text);
+        Vec2 low{1000, 1000};
+        Vec2 high;
+        for (int y = 50; y < 300; ++y)
+            for (int x = 50; x < 450; ++x)
+                if (shot.at(x, y).g > 100) {
+                    low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
+                    high = {std::max<float>(high.x, x + 1), std::max<float>(high.y, y + 1)};
+                }
+        return {low - kAt, {high.x - low.x, high.y - low.y}};
+    }
+};
+
+TEST_F(TextTest, FillsTheBoxAskedForAndGrowsBeyondIt) {
+    EXPECT_EQ(layout("ไพ่", {.box = {200, 60}})->size(), Size(200, 60));
+    const auto grown = layout("เล่นดัมมี่\nกับเพื่อน", {.box = {20, 0}});
+    EXPECT_EQ(grown->size(), Size(std::ceil(widthOf("เล่นดัมมี่ กับเพื่อน")), Typesetter::lineHeight(24)));
+    EXPECT_EQ(layout("เล่นดัมมี่กับเพื่อน", {.box = {80, 0}, .ellipsize = true})->size().width, 80);
+    EXPECT_EQ(layout("A")->size().height, layout("ที่ 中 😀")->size().height);
+    EXPECT_EQ(engine.stats().textureBytes, 0U);
+}
+
+TEST_F(TextTest, BreaksLinesBetweenThaiWords) {
+    const auto text = layout("ประเทศประเทศ", {.box = {widthOf("ประเทศปร") + 1, 0}, .multiLines = true});
+    EXPECT_EQ(text->lineCount(), 2);
+    EXPECT_NEAR(text->content().width, widthOf("ประเทศ"), 0.1);
+    EXPECT_EQ(layout("a\n\nb", {.multiLines = true})->size().height, 3 * Typesetter::lineHeight(24));
+}
+
+TEST_F(TextTest, StacksMarksAndNeverCutsThemOff) {
+    const TextStyle style{.fontSize = 40, .color = kInk};
+    const Rect vowel = inkOf(layout("ที", style));
+    const Rect tone = inkOf(layout("ที่", style));
+    EXPECT_LT(tone.y, vowel.y - 4);
+    EXPECT_GE(tone.y, 0);
+    EXPECT_EQ(tone.width, vowel.width);
+    EXPECT_LT(inkOf(layout("ที้้้้", style)).y, -10) << "a pile of marks stands out of the box";
+}
+
+TEST_F(TextTest, AlignsAndStyles) {
+    const auto styled = [&](const char* font, Align align = Align::Left) {
+        return inkOf(layout("HHH", {.font = font, .color = kInk, .align = align, .box = {300, 100}}));
+    };
+    EXPECT_NEAR(styled("", Align::Center).center().x, 150, 1);
+    EXPECT_NEAR(styled("", Align::Center).center().y, 50, 1);
+    EXPECT_NEAR(styled("", Align::BottomRight).right(), 300, 3);
+    EXPECT_GT(styled("bold").width, styled("").width);
+    EXPECT_GT(styled("underline").bottom(), styled("").bottom());
+}
+
+TEST_F(TextTest, FallsBackToChineseAndColourEmoji) {
+    EXPECT_NEAR(widthOf("中文"), 48, 0.5);
+    const Pixel heart = shootText(layout("💚", {.fontSize = 40, .color = {255, 0, 0}})).at(125, 128);
+    EXPECT_GT(heart.g, heart.r);
+}
+
+TEST_F(TextTest, SurvivesHostileInput) {
+    EXPECT_EQ(widthOf("a\xff\xe0\xb8z"), widthOf("a\uFFFD\uFFFD\uFFFDz"));
+    EXPECT_EQ(widthOf(std::string_view("a\0z", 3)), widthOf("a z"));
+    EXPECT_EQ(widthOf("<b>"), widthOf("<") + widthOf("b") + widthOf(">"));
+    shootText(layout(std::string(5'000, 'W'), {.fontSize = 60}));
+    EXPECT_LT(engine.stats().textureBytes, 16U << 20);
+}
+
+TEST(Text, IsRasterisedAtTheScreensResolution) {
+    Canvas canvas({2560, 1440});
+    const auto text = canvas.engine.typesetter().layout("I", {.fontSize = 100, .color = kInk});
+    const Bitmap shot = canvas.shoot(
+        [&](Renderer& renderer) { renderer.draw(*text, {Rect({}, text->size())}, {Affine::scaling({2, 2})}); });
+    int edgePixels = 0;
+    for (int x = 0; x < 80; ++x)
+        edgePixels += shot.at(x, 140) != kBlack && shot.at(x, 140) != kWhite;
+    EXPECT_EQ(shot.at(34, 140), kWhite);
+    EXPECT_LE(edgePixels, 2);
+}
+
+} // namespace
+} // namespace engine
