@@ -19,6 +19,7 @@ namespace engine {
 class Audio;
 class Client;
 class Images;
+struct Io;
 class Paths;
 class TextEditor;
 class Typesetter;
@@ -36,7 +37,7 @@ struct Options {
     std::string title = "วงไพ่";
 };
 
-/// No display, no OpenGL or no profile folder. The text is one line for the player.
+/// No display, or no OpenGL. The text is one line for the player.
 class StartError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
