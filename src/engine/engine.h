@@ -23,7 +23,6 @@ struct Io;
 class Paths;
 class TextEditor;
 class Typesetter;
-struct Io;
 
 /// The defaults suit a test: no display, no sound card, simulated time and a profile that is thrown away.
 struct Options {
