@@ -28,7 +28,8 @@ void EditBuffer::insert(std::string_view text) {
         erase(0, m_text.size());
     std::u32string added = base::utf8::decode(text);
     std::erase(added, U'\r');
-    std::replace_if(added.begin(), added.end(), [](char32_t character) { return character < U' '; }, U' ');
+    std::replace_if(
+        added.begin(), added.end(), [](char32_t character) { return character < U' '; }, U' ');
     added.resize(std::min(added.size(), m_maxLength - m_text.size()));
     m_text.insert(m_caret, added);
     m_caret += added.size();
@@ -39,18 +40,25 @@ void EditBuffer::apply(input::Edit edit) {
     if (m_allSelected && (edit == Backspace || edit == Delete))
         return erase(0, m_text.size());
     switch (edit) {
-    case Left: return moveTo(m_allSelected ? 0 : previousStop());
-    case Right: return moveTo(nextStop());
-    case Home: return moveTo(0);
-    case End: return moveTo(m_text.size());
+    case Left:
+        return moveTo(m_allSelected ? 0 : previousStop());
+    case Right:
+        return moveTo(nextStop());
+    case Home:
+        return moveTo(0);
+    case End:
+        return moveTo(m_text.size());
     // Thai typists take back a tone mark without losing the letter under it.
-    case Backspace: return erase(m_caret - std::min<std::size_t>(m_caret, 1), m_caret);
-    case Delete: return erase(m_caret, nextStop());
+    case Backspace:
+        return erase(m_caret - std::min<std::size_t>(m_caret, 1), m_caret);
+    case Delete:
+        return erase(m_caret, nextStop());
     case SelectAll:
         moveTo(m_text.size());
         m_allSelected = !m_text.empty();
         return;
-    case Confirm: return;
+    case Confirm:
+        return;
     }
 }
 
@@ -73,13 +81,15 @@ bool EditBuffer::isStop(std::size_t position) const {
 
 std::size_t EditBuffer::previousStop() const {
     std::size_t position = m_caret;
-    while (position > 0 && !isStop(--position)) {}
+    while (position > 0 && !isStop(--position)) {
+    }
     return position;
 }
 
 std::size_t EditBuffer::nextStop() const {
     std::size_t position = m_caret;
-    while (position < m_text.size() && !isStop(++position)) {}
+    while (position < m_text.size() && !isStop(++position)) {
+    }
     return position;
 }
 

@@ -32,10 +32,14 @@ constexpr Color kPressed = Color::hex(0xc8c8c8);
 
 const char* captionOf(ReturnKey key) {
     switch (key) {
-    case ReturnKey::Send: return "ส่ง";
-    case ReturnKey::Search: return "ค้นหา";
-    case ReturnKey::Go: return "ไป";
-    default: return "ตกลง";
+    case ReturnKey::Send:
+        return "ส่ง";
+    case ReturnKey::Search:
+        return "ค้นหา";
+    case ReturnKey::Go:
+        return "ไป";
+    default:
+        return "ตกลง";
     }
 }
 
@@ -48,8 +52,10 @@ Rect barOf(PixelSize screen) {
 } // namespace
 
 EditorView::EditorView(Typesetter& typesetter, PixelSize screen, const EditRequest& request)
-    : m_typesetter(typesetter), m_toScreen(Affine::scaling({layoutScaleOf(screen), layoutScaleOf(screen)})),
-      m_masked(request.flag == InputFlag::Password || request.flag == InputFlag::VisiblePassword), m_bar(barOf(screen)),
+    : m_typesetter(typesetter),
+      m_toScreen(Affine::scaling({layoutScaleOf(screen), layoutScaleOf(screen)})),
+      m_masked(request.flag == InputFlag::Password || request.flag == InputFlag::VisiblePassword),
+      m_bar(barOf(screen)),
       m_button(m_bar.right() - kMargin - kButtonWidth, m_bar.y + kMargin, kButtonWidth, kControlHeight),
       m_field(kMargin, m_button.y, m_button.x - 2 * kMargin, kControlHeight),
       m_fieldBox({3 * kFieldRadius, kControlHeight}, kFieldRadius, kPaper, kWhite),

@@ -36,6 +36,12 @@ private:
     std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> m_sounds;
 };
 
+/// Mix_LoadWAV leaves a file open when it is too short to be a sound.
+Mix_Chunk* loadChunk(const char* path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"), &SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+}
+
 int levelOf(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -100,7 +106,7 @@ void Mixer::setVolumes(float music, float effects) {
 }
 
 void Mixer::loadEffect(const std::string& file) {
-    m_sounds->effects.get(file, Mix_LoadWAV);
+    m_sounds->effects.get(file, loadChunk);
 }
 
 void Mixer::unloadEffect(const std::string& file) {
@@ -108,7 +114,7 @@ void Mixer::unloadEffect(const std::string& file) {
 }
 
 void Mixer::playEffect(const std::string& file, bool loop, int id) {
-    Mix_Chunk* effect = m_sounds->effects.get(file, Mix_LoadWAV);
+    Mix_Chunk* effect = m_sounds->effects.get(file, loadChunk);
     const int channel = effect ? Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : 0) : -1;
     if (channel >= 0)
         m_effectOnChannel.at(channel) = id;

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 Pixel premultiplied(const Tint& tint) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * 255 + 0.5F : 0); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * 255 + 0.5F : 0);
+    };
     const float alpha = std::min(tint.a, 1.0F);
     return {byte(tint.r * alpha), byte(tint.g * alpha), byte(tint.b * alpha), byte(alpha)};
 }
@@ -142,7 +144,10 @@ void forEachShape(Primitive primitive, std::span<const std::uint16_t> at, auto a
 } // namespace
 
 Renderer::Renderer(DrawList& list, TextureStore& textures, PixelSize screen, const Affine& view, float density)
-    : m_list(list), m_textures(textures), m_view(view), m_density(density),
+    : m_list(list),
+      m_textures(textures),
+      m_view(view),
+      m_density(density),
       m_clips{wholePixels(view.bounds(screen.rect()))} {}
 
 void Renderer::draw(const Picture& picture, const Sprite& sprite, const Paint& paint) {

@@ -23,7 +23,8 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kFamilies = "Noto Sans,Noto Sans Thai,WenQuanYi Micro Hei,Noto Color Emoji";
+// Pango finds the emoji font by itself. Named here, it would be preferred for digits and blanks as well.
+constexpr const char* kFamilies = "Noto Sans,Noto Sans Thai,WenQuanYi Micro Hei";
 
 // Lines keep one pitch whichever fonts they fall back to. In ems; there is room above for a vowel and a tone mark.
 constexpr float kLineHeight = 1.4F;
@@ -184,8 +185,11 @@ class Typesetter::ShapedText : public Text {
 public:
     /// Takes the layout over.
     ShapedText(PangoLayout* layout, Lines lines, const TextStyle& style)
-        : Text(lines.size, lines.content, static_cast<int>(lines.lines.size())), m_layout(layout),
-          m_lines(std::move(lines)), m_color(style.color), m_outline(style.outline) {}
+        : Text(lines.size, lines.content, static_cast<int>(lines.lines.size())),
+          m_layout(layout),
+          m_lines(std::move(lines)),
+          m_color(style.color),
+          m_outline(style.outline) {}
     ~ShapedText() override { g_object_unref(m_layout); }
 
 private:
@@ -216,10 +220,9 @@ private:
     }
 
     void paint(Bitmap& bitmap, Vec2 corner, float density) const {
-        const Handle<cairo_surface_t, cairo_surface_destroy> surface(
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, bitmap.size.width, bitmap.size.height,
-                                                bitmap.size.width * 4));
+        const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.size.width,
+            bitmap.size.height, bitmap.size.width * 4));
         const Handle<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
         cairo_t* cairo = owner.get();
         cairo_translate(cairo, -corner.x, -corner.y);

@@ -70,15 +70,23 @@ input::Typed clipboard() {
 
 std::optional<input::Edit> editOf(SDL_Keycode key) {
     switch (key) {
-    case SDLK_LEFT: return input::Edit::Left;
-    case SDLK_RIGHT: return input::Edit::Right;
-    case SDLK_HOME: return input::Edit::Home;
-    case SDLK_END: return input::Edit::End;
-    case SDLK_BACKSPACE: return input::Edit::Backspace;
-    case SDLK_DELETE: return input::Edit::Delete;
+    case SDLK_LEFT:
+        return input::Edit::Left;
+    case SDLK_RIGHT:
+        return input::Edit::Right;
+    case SDLK_HOME:
+        return input::Edit::Home;
+    case SDLK_END:
+        return input::Edit::End;
+    case SDLK_BACKSPACE:
+        return input::Edit::Backspace;
+    case SDLK_DELETE:
+        return input::Edit::Delete;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return input::Edit::Confirm;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return input::Edit::Confirm;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -125,7 +133,8 @@ void Window::open(const Options& options) {
     askForGles2();
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.window)
-        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        flags |=
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_screen.width,
                                 m_screen.height, flags);
     if (!m_window)
@@ -166,8 +175,7 @@ void Window::present() {
 }
 
 void Window::readEvents(std::deque<InputEvent>& events) {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-    {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         auto translated = translate(event);
         if (!translated)
             continue;
@@ -202,25 +210,39 @@ std::optional<InputEvent> Window::translate(const SDL_Event& event) {
             return std::nullopt;
         return touchAt(event.button.state == SDL_PRESSED ? FingerAction::Down : FingerAction::Up, event.button.x,
                        event.button.y);
-    case SDL_MOUSEMOTION: return touchAt(FingerAction::Move, event.motion.x, event.motion.y);
-    case SDL_KEYDOWN: return translateKey(event.key);
-    case SDL_TEXTINPUT: return input::Typed{event.text.text};
-    case SDL_TEXTEDITING: return input::Composing{event.edit.text};
-    case SDL_WINDOWEVENT: return translateWindowEvent(event.window.event);
-    case SDL_QUIT: return input::Quit{};
-    default: return std::nullopt;
+    case SDL_MOUSEMOTION:
+        return touchAt(FingerAction::Move, event.motion.x, event.motion.y);
+    case SDL_KEYDOWN:
+        return translateKey(event.key);
+    case SDL_TEXTINPUT:
+        return input::Typed{event.text.text};
+    case SDL_TEXTEDITING:
+        return input::Composing{event.edit.text};
+    case SDL_WINDOWEVENT:
+        return translateWindowEvent(event.window.event);
+    case SDL_QUIT:
+        return input::Quit{};
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<InputEvent> Window::translateWindowEvent(int kind) {
     switch (kind) {
-    case SDL_WINDOWEVENT_MINIMIZED: return input::Pause{};
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return input::Pause{};
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: m_damaged = true; return input::Resume{};
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        m_damaged = true;
+        return input::Resume{};
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_FOCUS_LOST: return input::FocusChanged{};
-    case SDL_WINDOWEVENT_EXPOSED: m_damaged = true; return std::nullopt;
-    default: return std::nullopt;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return input::FocusChanged{};
+    case SDL_WINDOWEVENT_EXPOSED:
+        m_damaged = true;
+        return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 

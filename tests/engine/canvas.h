@@ -35,7 +35,9 @@ public:
         engine.setClient(this);
     }
 
-    void save(const std::string& name, const Bitmap& bitmap) const { ASSERT_TRUE(bitmap.savePng(data / ("images/" + name))); }
+    void save(const std::string& name, const Bitmap& bitmap) const {
+        ASSERT_TRUE(bitmap.savePng(data / ("images/" + name)));
+    }
 
     PicturePtr image(const std::string& name, const Bitmap& bitmap) {
         save(name, bitmap);

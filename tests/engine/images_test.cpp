@@ -1,6 +1,5 @@
-#include "engine/canvas.h"
-
 #include "base/log.h"
+#include "engine/canvas.h"
 
 namespace engine {
 namespace {

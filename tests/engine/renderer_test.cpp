@@ -1,8 +1,7 @@
+#include "base/random.h"
 #include "engine/canvas.h"
 #include "engine/gl/shelf_packer.h"
 #include "engine/text.h"
-
-#include "base/random.h"
 
 namespace engine {
 namespace {

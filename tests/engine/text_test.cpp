@@ -9,7 +9,9 @@ constexpr Color kInk{255, 255, 255};
 constexpr Vec2 kAt{100, 100};
 
 struct TextTest : testing::Test, Canvas {
-    TextPtr layout(std::string_view text, const TextStyle& style = {}) { return engine.typesetter().layout(text, style); }
+    TextPtr layout(std::string_view text, const TextStyle& style = {}) {
+        return engine.typesetter().layout(text, style);
+    }
     float widthOf(std::string_view text, const TextStyle& style = {}) { return layout(text, style)->content().width; }
 
     Bitmap shootText(const TextPtr& text) {
@@ -70,6 +72,7 @@ TEST_F(TextTest, AlignsAndStyles) {
 
 TEST_F(TextTest, FallsBackToChineseAndColourEmoji) {
     EXPECT_NEAR(widthOf("中文"), 48, 0.5);
+    EXPECT_LT(widthOf("8 #"), 48) << "the emoji font has digits too";
     const Pixel heart = shootText(layout("💚", {.fontSize = 40, .color = {255, 0, 0}})).at(125, 128);
     EXPECT_GT(heart.g, heart.r);
 }
@@ -85,8 +88,9 @@ TEST_F(TextTest, SurvivesHostileInput) {
 TEST(Text, IsRasterisedAtTheScreensResolution) {
     Canvas canvas({2560, 1440});
     const auto text = canvas.engine.typesetter().layout("I", {.fontSize = 100, .color = kInk});
-    const Bitmap shot = canvas.shoot(
-        [&](Renderer& renderer) { renderer.draw(*text, {Rect({}, text->size())}, {Affine::scaling({2, 2})}); });
+    const Bitmap shot = canvas.shoot([&](Renderer& renderer) {
+        renderer.draw(*text, {Rect({}, text->size())}, {Affine::scaling({2, 2})});
+    });
     int edgePixels = 0;
     for (int x = 0; x < 80; ++x)
         edgePixels += shot.at(x, 140) != kBlack && shot.at(x, 140) != kWhite;

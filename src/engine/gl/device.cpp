@@ -94,13 +94,17 @@ GLuint buildProgram(const char* fragmentShader) {
 }
 
 GLenum glFactor(BlendFactor factor) {
-    constexpr std::array<GLenum, 11> kFactors{
-        GL_ZERO,      GL_ONE,
-        GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
-        GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-        GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-        GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
-        GL_SRC_ALPHA_SATURATE};
+    constexpr std::array<GLenum, 11> kFactors{GL_ZERO,
+                                              GL_ONE,
+                                              GL_SRC_COLOR,
+                                              GL_ONE_MINUS_SRC_COLOR,
+                                              GL_SRC_ALPHA,
+                                              GL_ONE_MINUS_SRC_ALPHA,
+                                              GL_DST_ALPHA,
+                                              GL_ONE_MINUS_DST_ALPHA,
+                                              GL_DST_COLOR,
+                                              GL_ONE_MINUS_DST_COLOR,
+                                              GL_SRC_ALPHA_SATURATE};
     return kFactors.at(static_cast<std::size_t>(factor));
 }
 
