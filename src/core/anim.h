@@ -26,8 +26,9 @@ public:
     /// The handler is told how many periods had ended before this one: 0 at the first event.
     AnimBase& setEvent(Callback<void(int periodCount)> handler);
 
-    /// The start value during the delay, and the end value after a single run; `fallback` when it has none.
-    double getCurValue(double fallback = 0) const;
+    /// The start value during the delay, and the end value after a single run. A dead animator has none.
+    std::optional<double> value() const;
+    double getCurValue(double fallback = 0) const { return value().value_or(fallback); }
 
     /// Holds the value and the events until resume().
     void pause();
@@ -54,6 +55,7 @@ protected:
 private:
     friend class AnimScheduler;
 
+    bool finished() const { return m_kind == kAnimNormal && m_periodsEnded > 0; }
     double progress() const;
     void schedule();
     void unschedule();

@@ -34,11 +34,13 @@ public:
         return addChild(make<T>(std::forward<Args>(args)...));
     }
 
+    /// A child that the parent refuses is destroyed.
     template <class T>
     T& addChild(Owned<T> child) {
         T& added = *child;
         addChild(added);
-        child.release();
+        if (static_cast<DrawingBase&>(added).m_parent)
+            child.release();
         return added;
     }
 
@@ -88,13 +90,19 @@ public:
     DrawingBase* findChildByName(std::string_view name) const;
     DrawingBase* findChildByDebugName(std::string_view name) const;
 
+    /// "row/name" is findChildByName() for each step in turn.
+    DrawingBase* findChildByPath(std::string_view path) const;
+
     /// A control that must be there: a missing one, or one of another kind, is a programming fault and throws.
     template <class T = DrawingBase>
-    T& find(std::string_view name) const {
-        if (auto* control = dynamic_cast<T*>(findChildByName(name)))
+    T& find(std::string_view path) const {
+        if (auto* control = dynamic_cast<T*>(findChildByPath(path)))
             return *control;
-        failToFind(name);
+        failToFind(path);
     }
+
+    /// Marks the top node of a layout, so that a failed find() can say where to look.
+    void setLayoutName(std::string name) { m_layoutName = std::move(name); }
 
     /// The words that the drawing itself shows, for tools and tests.
     virtual std::string shownText() const { return {}; }
@@ -232,9 +240,11 @@ protected:
     virtual void onResized() {}
 
 private:
-    [[noreturn]] void failToFind(std::string_view name) const;
+    [[noreturn]] void failToFind(std::string_view path) const;
+    std::string_view nearestLayoutName() const;
     DrawingBase* findBy(std::string DrawingBase::*label, std::string_view name) const;
     TouchHandlers& touch();
+    void appendNames(std::vector<std::string>& names, const DrawingBase* top) const;
     void leaveParent();
     void destroyChildren();
     void reviseLayout();
@@ -245,6 +255,7 @@ private:
     mutable std::vector<DrawingBase*> m_drawOrder; // empty when it has to be sorted again
     std::string m_name;
     std::string m_debugName;
+    std::string m_layoutName;
     Layout m_layout;
     Rect m_frame; // what the layout gives in the present parent
     Scale m_scale;

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "base/json.h"
+#include "engine/input.h"
 
 #include <optional>
 #include <string>
 
+namespace core {
+class DrawingBase;
+}
+
 /// The events of the system itself. Messages, packets and web answers are declared where they are used.
 namespace core::Event {
+
+/// Every step of the finger, once System::setEventTouchRawEnable() has asked for it.
+struct RawTouch {
+    engine::FingerAction action = engine::FingerAction::Down;
+    base::Vec2 position; ///< in pixels
+    DrawingBase* drawing = nullptr;
+};
 
 /// The back button.
 struct Back {};

@@ -31,7 +31,7 @@ struct Pose {
     Affine shape;
     Vec2 offset;
 
-    /// Where props set these, they stand in for the drawing's own; two props of one kind multiply.
+    /// Factors from 0 to 1. Where props set them they stand in for the drawing's own; two props of one kind multiply.
     std::optional<float> opacity, red, green, blue;
 
     /// In the parent's coordinates.

@@ -1,0 +1,109 @@
+#include "core/drawing_image.h"
+
+#include "core/runtime.h"
+#include "core/system.h"
+#include "engine/renderer.h"
+
+#include <array>
+
+namespace core {
+
+namespace {
+
+void outline(engine::Renderer& renderer, const Rect& rect, const Affine& transform) {
+    const std::array<Vec2, 4> corners{
+        {rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}};
+    const std::array<std::uint16_t, 4> order{0, 1, 2, 3};
+    renderer.draw({.primitive = kRenderLineLoop, .vertices = corners, .indices = order}, {.transform = transform});
+}
+
+} // namespace
+
+/// One run of playAnimation(). Destroying it ends the run.
+class DrawingImage::FramePlayer : public Object {
+public:
+    FramePlayer(DrawingImage& image, FrameAnimation animation) : m_image(image), m_animation(std::move(animation)) {
+        auto& timer = own<AnimInt>(kAnimLoop, 0, 1, m_animation.inteval, m_animation.delay);
+        timer.setDebugName(m_animation.DebugName);
+        timer.setEvent({*this, [this](int shownSoFar) { advance(shownSoFar); }});
+    }
+
+private:
+    void advance(int shownSoFar) {
+        const int frameCount = static_cast<int>(m_animation.frames.size());
+        const int cycles = m_animation.repeatCount;
+        if (frameCount == 0 || (cycles > 0 && shownSoFar / frameCount >= cycles)) {
+            destroy();
+            m_animation.onComplete();
+            return;
+        }
+        const int frame = shownSoFar % frameCount;
+        m_image.showFrame(m_animation.frames[static_cast<std::size_t>(frame)], frame + 1);
+    }
+
+    DrawingImage& m_image;
+    FrameAnimation m_animation;
+};
+
+DrawingImage::DrawingImage(ImageSource file, const ImageOptions& options)
+    : DrawingImage(std::make_shared<ResImage>(std::move(file), options.format, options.filter), options.grid9) {}
+
+DrawingImage::DrawingImage(std::shared_ptr<ResPicture> res, std::optional<Insets> grid9)
+    : m_res(std::move(res)), m_images{{0, m_res}}, m_grid9(grid9), m_originSize(m_res->getSize()) {
+    setSize(m_originSize);
+}
+
+void DrawingImage::addImage(ImageSource file, int index) {
+    addImage(std::make_shared<ResImage>(std::move(file)), index);
+}
+
+void DrawingImage::setGray(bool gray) {
+    m_effect = {.program = gray ? engine::Program::Gray : engine::Program::Image};
+}
+
+void DrawingImage::setMirror(bool isMirrorX, bool isMirrorY) {
+    m_effect = {.mirrorX = isMirrorX, .mirrorY = isMirrorY};
+}
+
+void DrawingImage::setBlur(std::optional<float> radius, float sampleNum) {
+    m_effect = radius ? Effect{engine::Program::Blur, {*radius, sampleNum, getSize()}} : Effect{};
+}
+
+void DrawingImage::playAnimation(FrameAnimation animation) {
+    m_imageIndex = 0;
+    m_frameAnimation = own<FramePlayer>(*this, std::move(animation));
+}
+
+void DrawingImage::showFrame(const ImageSource& frame, int position) {
+    auto& kept = m_images[position];
+    const auto* image = dynamic_cast<const ResImage*>(kept.get());
+    if (!image || image->getFile() != frame)
+        kept = std::make_shared<ResImage>(frame);
+    m_imageIndex = position;
+}
+
+const ResPicture* DrawingImage::imageAt(const Pose& pose) const {
+    const auto image = m_images.find(pose.imageIndex.value_or(m_imageIndex));
+    return image == m_images.end() ? nullptr : image->second.get();
+}
+
+std::string DrawingImage::shownText() const {
+    const auto* text = dynamic_cast<const ResText*>(shownRes());
+    return text ? text->getText() : std::string();
+}
+
+void DrawingImage::paint(engine::Renderer& renderer, engine::Paint paint, const Pose& pose) const {
+    const ResPicture* image = imageAt(pose);
+    if (!image)
+        return;
+    paint.look.program = image->getFormat() == kRGBGray ? engine::Program::Gray : m_effect.program;
+    paint.look.blur = m_effect.blur;
+    paint.look.filter = image->getFilter();
+    const Rect target{{}, pose.size};
+    renderer.draw(image->picture(), {target, image->getSubTextureCoord(), m_grid9, m_effect.mirrorX, m_effect.mirrorY},
+                  paint);
+    if (runtime().switches().showImageRect)
+        outline(renderer, target, paint.transform);
+}
+
+} // namespace core
