@@ -18,7 +18,8 @@ std::vector<std::string> expanded(std::string_view entry) {
 TEST(Series, ExpandsRangesListsValuesAndRamps) {
     using testing::ElementsAre;
     EXPECT_THAT(expanded("f{09..10,k}.png $1"), ElementsAre("f09.png 09", "f10.png 10", "fk.png k"));
-    EXPECT_THAT(expanded("{1,2}_{a,b,c} {x,y}$2"), ElementsAre("1_a xa", "1_b xb", "1_c xc", "2_a ya", "2_b yb", "2_c yc"));
+    EXPECT_THAT(expanded("{1,2}_{a,b,c} {x,y}$2"),
+                ElementsAre("1_a xa", "1_b xb", "1_c xc", "2_a ya", "2_b yb", "2_c yc"));
     EXPECT_THAT(expanded("{1..3} by=-4~4,0~9~0% \"1~2\""),
                 ElementsAre("1 by=-4.000,0.000% \"1~2\"", "2 by=0.000,9.000% \"1~2\"", "3 by=4.000,0.000% \"1~2\""));
 }

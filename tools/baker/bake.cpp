@@ -21,8 +21,10 @@ std::string installedPath(const std::string& package, const Path& inPackage) {
 }
 
 Job copyJob(const SourceFile& file, const std::string& output) {
-    return {file.path, file.package, digestOf(readFile(file.path)), {output},
-            [from = file.path, output](const Path& data) { writeFile(data / output, readFile(from)); }};
+    return {
+        file.path, file.package, digestOf(readFile(file.path)), {output}, [from = file.path, output](const Path& data) {
+            writeFile(data / output, readFile(from));
+        }};
 }
 
 struct Sources {
@@ -70,8 +72,9 @@ std::vector<Job> packageListJobs(const std::vector<Job>& jobs) {
         for (const std::string& file : files)
             text += file + '\n';
         const std::string output = fmt::format("packages/{}.txt", package);
-        lists.push_back({package, package, digestOf(text), {output},
-                         [output, text](const Path& data) { writeFile(data / output, text); }});
+        lists.push_back({package, package, digestOf(text), {output}, [output, text](const Path& data) {
+                             writeFile(data / output, text);
+                         }});
     }
     return lists;
 }

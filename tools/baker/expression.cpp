@@ -139,7 +139,8 @@ private:
         return closedBy(")", values);
     }
 
-    template <class Value> Value closedBy(std::string_view token, Value value) {
+    template <class Value>
+    Value closedBy(std::string_view token, Value value) {
         if (!accept(token))
             fail("{} is missing", token);
         return value;

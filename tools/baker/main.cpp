@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
 
     if (!sheet.empty())
         baker::writeContactSheet(std::filesystem::canonical(assets), filters, sheet);
-    else if (const auto count = baker::bake(std::filesystem::canonical(assets), std::filesystem::weakly_canonical(data)))
+    else if (const auto count =
+                 baker::bake(std::filesystem::canonical(assets), std::filesystem::weakly_canonical(data)))
         fmt::print("Baked {} jobs.\n", count);
     return 0;
 } catch (const std::exception& error) {

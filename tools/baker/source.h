@@ -18,7 +18,8 @@ struct BakeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-template <class... Args> [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
+template <class... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
     throw BakeError(fmt::format(format, std::forward<Args>(args)...));
 }
 

@@ -46,7 +46,8 @@ std::vector<std::uint8_t> straightPixels(std::span<const std::uint8_t> bytes, bo
         const int alpha = bytes[at + kAlpha];
         for (const Channel channel : {kRed, kGreen, kBlue}) {
             const int value = bytes[at + channel];
-            *out++ = std::uint8_t(alpha == 0 || alpha == 255 ? value : std::min(255, (value * 255 + alpha / 2) / alpha));
+            *out++ =
+                std::uint8_t(alpha == 0 || alpha == 255 ? value : std::min(255, (value * 255 + alpha / 2) / alpha));
         }
         if (withAlpha)
             *out++ = std::uint8_t(alpha);

@@ -26,8 +26,8 @@ struct Cell {
 };
 
 Cell paintCell(const Picture& picture) {
-    const std::string label = fmt::format("*x{} text \"{}\" #c9bde0 11 face=plain", kLabelHeight,
-                                          Path(picture.name).stem().string());
+    const std::string label =
+        fmt::format("*x{} text \"{}\" #c9bde0 11 face=plain", kLabelHeight, Path(picture.name).stem().string());
     return {picture.paint().halved(), paintRecipe(label, *picture.library).halved()};
 }
 

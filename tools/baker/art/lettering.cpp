@@ -175,7 +175,11 @@ void drawText(cairo_t* pen, const Scope& arguments, const Palette& palette) {
 /// The largest placing of `ink` in the middle of `room`.
 cairo_matrix_t fit(Bounds ink, Bounds room) {
     const double scale = std::min(room.width / ink.width, room.height / ink.height);
-    return {scale, 0, 0, scale, room.x + room.width / 2 - (ink.x + ink.width / 2) * scale,
+    return {scale,
+            0,
+            0,
+            scale,
+            room.x + room.width / 2 - (ink.x + ink.width / 2) * scale,
             room.y + room.height / 2 - (ink.y + ink.height / 2) * scale};
 }
 

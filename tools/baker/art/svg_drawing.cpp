@@ -51,7 +51,10 @@ std::optional<std::string> SvgDrawing::call(std::string_view name, const Scope::
                          fmt::format(R"(<feGaussianBlur stdDeviation="{}"/>)", toNumber(arguments[0])));
     if (name == "light" || name == "mid" || name == "dark" || name == "deep") {
         const Colour colour = m_palette.find(arguments[0]);
-        return (name == "light" ? colour.light : name == "mid" ? colour.mid : name == "dark" ? colour.dark : colour.deep)
+        return (name == "light"  ? colour.light
+                : name == "mid"  ? colour.mid
+                : name == "dark" ? colour.dark
+                                 : colour.deep)
             .hex();
     }
     if (name == "fade" && arguments.size() == 2) {

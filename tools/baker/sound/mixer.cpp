@@ -64,7 +64,8 @@ void setLoudness(Mix& mix, double decibels) {
     }
     if (peak == 0)
         fail("the sound is silent");
-    const double gain = std::min(std::pow(10, decibels / 20) / std::sqrt(loudest / double(window)), kHighestPeak / peak);
+    const double gain =
+        std::min(std::pow(10, decibels / 20) / std::sqrt(loudest / double(window)), kHighestPeak / peak);
     for (float& sample : mix.samples)
         sample = float(sample * gain);
 }
