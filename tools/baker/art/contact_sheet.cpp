@@ -9,7 +9,7 @@
 namespace baker {
 namespace {
 
-constexpr int kSheetWidth = 1600;
+constexpr int kSheetWidth = 1320;
 constexpr int kGap = 10;
 constexpr int kLabelHeight = 16;
 constexpr int kNarrowestLabel = 44;
