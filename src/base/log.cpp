@@ -83,6 +83,7 @@ private:
 
     bool skipToValue() {
         skipAny("\\\"'] ");
+        m_inForm = !atEnd() && atEscape();
         if (skipAny(":=").empty())
             return false;
         skipAny(" ");
@@ -99,8 +100,13 @@ private:
         if (m_quote == "\"")
             skipQuoted();
         else
-            skipWhile([&](char next) { return !contains(m_quote.empty() ? " \t\r\n,;&}\"" : "\"", {&next, 1}); });
+            skipUntilAny(m_quote.empty() ? "\r\n,;&}" : "\"");
         return m_position > start;
+    }
+
+    /// An escaped character ends a value only where the name's own ":" or "=" was escaped too.
+    void skipUntilAny(std::string_view ends) {
+        skipWhile([&](char next) { return (atEscape() && !m_inForm) || !contains(ends, {&next, 1}); });
     }
 
     void skipQuoted() {
@@ -111,6 +117,7 @@ private:
     std::string_view m_text;
     std::size_t m_position = 0;
     std::string m_quote;
+    bool m_inForm = false;
     std::string m_result;
 };
 
