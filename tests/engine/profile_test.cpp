@@ -1,0 +1,141 @@
+#include "base/files.h"
+#include "base/log.h"
+#include "base/sqlite.h"
+#include "engine/native.h"
+#include "engine/paths.h"
+#include "engine/secrets.h"
+#include "engine/stores.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+class Profile : public testing::Test {
+protected:
+    base::TempFolder home;
+    base::log::Capture log;
+};
+
+TEST_F(Profile, ASaveKeepsTheKeysThatItDidNotTouch) {
+    Stores first(home.path());
+    first.setInt("game", "money", 9'007'199'254'740'993);
+    first.setDouble("game", "volume", 0.25);
+    first.setString("game", "code", "007");
+    EXPECT_TRUE(first.save("game"));
+
+    Stores second(home.path());
+    second.setDouble("game", "volume", 0.75);
+    second.setInt("unsaved", "n", 1);
+    EXPECT_TRUE(second.save("game"));
+    first.setString("game", "nick", "ไพ่");
+    EXPECT_TRUE(first.save("game"));
+
+    Stores third(home.path());
+    EXPECT_EQ(third.getInt("game", "money"), 9'007'199'254'740'993);
+    EXPECT_EQ(third.getDouble("game", "volume"), 0.75);
+    EXPECT_EQ(third.getString("game", "code"), "007");
+    EXPECT_EQ(third.getString("game", "nick"), "ไพ่");
+    EXPECT_FALSE(third.getInt("unsaved", "n"));
+
+    third.setString("game", "code", "changed");
+    EXPECT_TRUE(third.load("game"));
+    EXPECT_EQ(third.getString("game", "code"), "007");
+    EXPECT_TRUE(third.erase("game"));
+    EXPECT_FALSE(third.getString("game", "code"));
+}
+
+TEST_F(Profile, AFailedSaveWritesNothingAndCanBeRepeated) {
+    Stores stores(home.path());
+    base::sql::Database saboteur(home / "stores.db");
+    saboteur.runScript("CREATE TRIGGER full BEFORE INSERT ON entries WHEN new.key = 'b' "
+                       "BEGIN SELECT raise(ABORT, 'disk full'); END");
+    stores.setInt("game", "a", 1);
+    stores.setInt("game", "b", 2);
+    EXPECT_FALSE(stores.save("game"));
+    EXPECT_FALSE(Stores(home.path()).getInt("game", "a"));
+
+    saboteur.runScript("DROP TRIGGER full");
+    EXPECT_TRUE(stores.save("game"));
+    EXPECT_EQ(Stores(home.path()).getInt("game", "a"), 1);
+}
+
+TEST_F(Profile, DamagedStoresAreSetAside) {
+    constexpr std::size_t kFirstPage = 4096;
+    for (const std::size_t intact : {std::size_t{0}, kFirstPage}) {
+        {
+            Stores stores(home.path());
+            stores.setInt("game", "n", 1);
+            ASSERT_TRUE(stores.save("game"));
+        }
+        std::string bytes = base::readFile(home / "stores.db").value();
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(intact), bytes.end(), 'x');
+        base::writeFile(home / "stores.db", bytes);
+        log.clear();
+
+        EXPECT_FALSE(Stores(home.path()).getInt("game", "n"));
+        EXPECT_TRUE(log.contains("set aside"));
+        EXPECT_TRUE(base::readFile(home / "stores.db.damaged") == bytes);
+    }
+}
+
+TEST_F(Profile, SecretsLastButAreNeverInTheClear) {
+    EXPECT_TRUE(Secrets(home.path()).set("sesskey", "fb-0451"));
+    const std::string deviceId = Secrets(home.path()).deviceId();
+    EXPECT_EQ(deviceId.size(), 32u);
+    EXPECT_EQ(Secrets(home.path()).deviceId(), deviceId);
+    EXPECT_NE(Secrets(home / "other").deviceId(), deviceId);
+    EXPECT_EQ(Secrets(home.path()).get("sesskey"), "fb-0451");
+    EXPECT_EQ(base::log::redact("fb-0451 " + deviceId), "*** ***");
+
+    for (const std::string& name : base::listFiles(home.path())) {
+        struct stat facts {};
+        ::stat((home / name).c_str(), &facts);
+        EXPECT_EQ(facts.st_mode & 0777, 0600u) << name;
+        EXPECT_THAT(base::readFile(home / name).value(), testing::Not(testing::HasSubstr("fb-0451")));
+    }
+}
+
+TEST_F(Profile, SecretsWithoutTheirKeyAreSetAside) {
+    Secrets(home.path()).set("sesskey", "first");
+    base::removePath(home / "secrets.key");
+    Secrets secrets(home.path());
+    EXPECT_EQ(secrets.get("sesskey"), "");
+    EXPECT_TRUE(base::fileExists(home / "secrets.damaged"));
+    EXPECT_TRUE(secrets.set("sesskey", "second"));
+    EXPECT_EQ(Secrets(home.path()).get("sesskey"), "second");
+}
+
+TEST_F(Profile, TheUpdateFolderIsSearchedFirstAndNoNameLeadsOut) {
+    for (const char* file : {"data/scripts/a", "data/scripts/b", "me/update/scripts/b", "me/user/face.png", "private"})
+        base::writeFile(home / file, file);
+    const Paths paths(home / "me", home / "data");
+    EXPECT_EQ(paths.readScript("a"), "data/scripts/a");
+    EXPECT_EQ(paths.readScript("b"), "me/update/scripts/b");
+    EXPECT_EQ(paths.findImage("face.png"), home / "me/user/face.png");
+    EXPECT_TRUE(paths.findImage(home / "me/user/face.png"));
+    for (const std::string& name : {std::string("../../private"), home / "private", home / "me/../private"})
+        EXPECT_FALSE(paths.findScript(name)) << name;
+    EXPECT_THROW(Paths(home / "private/me"), std::runtime_error);
+}
+
+TEST(Native, EachAnswerIsReadBeforeTheNextIsWritten) {
+    Native native;
+    int slot = 0;
+    std::vector<int> read;
+    native.setMethod("ask", [&] { native.answer("entry", [&] { ++slot; }); });
+    native.setEntry("entry", [&] {
+        read.push_back(slot);
+        native.call("ask");
+    });
+    EXPECT_FALSE(native.call("unknown"));
+    native.call("ask");
+    native.call("ask");
+    EXPECT_TRUE(read.empty());
+    native.poll();
+    EXPECT_THAT(read, testing::ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace engine
