@@ -4,6 +4,7 @@
 #include "core/bridge_state.h"
 #include "core/engine_io.h"
 #include "core/service.h"
+#include "core/system.h"
 
 namespace core {
 
@@ -16,7 +17,7 @@ bool onDesktop() {
 }
 
 std::string defaultLanguage() {
-    return onDesktop() && service<StringTables>().win32Code == "gbk" ? "zw" : "th";
+    return onDesktop() && service<StringTables>().win32Code == "gbk" ? "zw" : System::getLanguage();
 }
 
 bool loadTable(const std::string& name) {

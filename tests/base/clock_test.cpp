@@ -1,4 +1,5 @@
 #include "base/clock.h"
+
 #include "base/random.h"
 
 #include <gmock/gmock.h>

@@ -22,7 +22,8 @@ TEST(Json, AnyChainOfLookupsIsSafe) {
 
 TEST(Json, OnlyAWholeObjectOrArrayParses) {
     const std::string bottomless = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : std::vector<std::string>{"", "5", "\"x\"", "{\"a\":", "{} x", "[1e999]", bottomless}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "5", "\"x\"", "{\"a\":", "{} x", "[1e999]", bottomless}) {
         std::string error;
         EXPECT_TRUE(Json::parse(text, &error).isNull()) << text.substr(0, 9);
         EXPECT_FALSE(error.empty());

@@ -1,4 +1,5 @@
 #include "base/log.h"
+
 #include "base/url.h"
 
 #include <gmock/gmock.h>

@@ -75,7 +75,8 @@ TEST(Url, FormsSurviveEncoding) {
 
 TEST(Url, OnlyHttpAddressesAreWebAddresses) {
     EXPECT_TRUE(isWebUrl("HTTPS://example.com/a?b=c"));
-    for (const char* url : {"file:///etc/passwd", "javascript://x", "http://", "http:///x", "http://a b", "-x http://a"})
+    for (const char* url :
+         {"file:///etc/passwd", "javascript://x", "http://", "http:///x", "http://a b", "-x http://a"})
         EXPECT_FALSE(isWebUrl(url)) << url;
 }
 

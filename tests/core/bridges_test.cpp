@@ -134,7 +134,8 @@ TEST_P(HttpOnEachPlatform, IsExecutedOnceAndMayBeDestroyedByItsReceiver) {
     http.setData("a=2");
     http.execute();
     EXPECT_EQ(http.getResponseCode(), 0);
-    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("setData failed 1"), "execute failed 1", "getResponseCode failed 1"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre(HasSubstr("setData failed 1"), "execute failed 1", "getResponseCode failed 1"));
     EXPECT_EQ(engine.io().http.inFlight(), 1u);
 
     EXPECT_THAT(peer.takeRequest(), AllOf(HasSubstr("A: 1\r\n"), EndsWith("\r\na=1")));

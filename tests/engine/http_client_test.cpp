@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(HttpClientTest, PostsAFormAndGivesAnyStatusWithItsBody) {
-    start({.url = peer.url("/api"), .method = HttpMethod::Post, .body = "a=\0b"s, .headers = {"X-A: 1"}, .agent = "me"});
+    start(
+        {.url = peer.url("/api"), .method = HttpMethod::Post, .body = "a=\0b"s, .headers = {"X-A: 1"}, .agent = "me"});
     EXPECT_THAT(peer.takeRequest(), AllOf(StartsWith("POST /api "), HasSubstr("X-A: 1\r\nUser-Agent: me\r\n"),
                                           HasSubstr("x-www-form-urlencoded"), EndsWith("\r\n\r\na=\0b"s)));
     EXPECT_EQ(client.inFlight(), 1u);
@@ -157,7 +158,8 @@ TlsContext selfSignedServer() {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
