@@ -1,21 +1,18 @@
 #pragma once
 
+#include "core/socket.h"
 #include "hall/net/socket_processer.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace core {
-class Socket;
-}
-
 namespace hall {
 
 /// A connection to a packet server: the chain of protocols that are spoken on it, and its heartbeat.
 class GameSocket : public core::Object {
 public:
-    explicit GameSocket(const std::string& sockName);
+    GameSocket(const std::string& sockName, std::string_view sockHeader, int netEndian);
 
     bool isSocketOpen() const { return m_isSocketOpen; }
 
@@ -30,10 +27,13 @@ public:
 
     template <wire::Packet Packet>
     void sendMsg(const Packet& packet) {
-        sendMsg(Packet::kCommand, wire::encode(packet));
+        core::OutPacket out = writeBegin(Packet::kCommand);
+        out.body(packet);
+        sendPacket(out);
     }
 
-    virtual void sendMsg(int command, const std::string& body = {}) { writePacket(command, body); }
+    /// Sends the header alone.
+    void sendMsg(int command) { sendPacket(writeBegin(command)); }
 
     /// The newest processer is asked first. One leaves the chain when it is destroyed.
     void addCommonSocketProcesser(SocketProcesser& processer);
@@ -49,7 +49,10 @@ public:
     void onHeartBeat();
 
 protected:
-    virtual void writePacket(int command, const std::string& body) = 0;
+    void dtor() override;
+
+    virtual core::OutPacket writeBegin(int command) const = 0;
+    virtual void sendPacket(const core::OutPacket& packet);
 
     virtual void onSocketConnected() { m_isSocketOpen = true; }
     virtual void onSocketReconnecting() { m_isSocketOpen = false; }
@@ -57,10 +60,9 @@ protected:
     virtual void onSocketClosed() { m_isSocketOpen = false; }
     virtual void onTimeout() { m_isSocketOpen = false; }
 
-    core::Socket& getSocket() { return m_socket; }
-
 private:
-    void onSocketServerPacket(int command, std::string_view body);
+    void onSocketEvent(core::SocketEventType eventType, core::InPacket* packet);
+    void onSocketServerPacket(core::InPacket& packet);
 
     core::Socket& m_socket;
     std::vector<core::Weak<SocketProcesser>> m_processers;

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+class Http;
+}
+
 namespace hall {
 
 /// What becomes of a request of the same command that has not been answered yet.
@@ -55,20 +59,22 @@ public:
     void setDefaultTimeout(base::Millis timeout) { m_timeout = timeout; }
 
 private:
-    using Request = core::Weak<core::Object>;
+    using Request = core::Weak<core::Http>;
 
     /// The requests of one command whose answers will be reported.
     struct Burst {
         std::vector<Request> live;
         Request current;
-        core::Timer timer;
+        core::Timer timer; ///< started by the first request of the burst
+
+        bool isLive(const Request& request) const;
+        void abandon(Request request);
     };
 
-    bool checkCommand(WebCommand command) const;
-    void start(WebCommand command, const std::string& address, const base::Json& data);
-    void onResponse(WebCommand command, const Request& request, const std::optional<std::string>& text);
+    const HttpConfig* checkCommand(WebCommand command) const;
+    void start(WebCommand command, const std::string& address, const base::Json& data, Earlier earlier);
+    void onResponse(WebCommand command, core::Http& http);
     void onTimeout(WebCommand command, const Request& overdue);
-    static void abandonCurrent(Burst& burst);
 
     Owner m_owner;
     HttpConfigMap m_configMap;

@@ -100,6 +100,7 @@ public:
     DEVICE_FIELD(std::string, gameName, GameName, "");
     DEVICE_FIELD(int, isTest, IsTest, 1);
 
+    void readDesktop();
     void readPhone(const base::Json& values, bool isIos);
     void chooseEdition(bool isIos);
 };

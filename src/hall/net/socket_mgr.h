@@ -6,7 +6,7 @@
 namespace hall {
 
 /// The one connection of the hall, on which the game rooms speak too. It logs in whenever it connects, and any touch
-/// on the screen makes it try again when it is closed.
+/// on the screen makes it try again when it is closed. A packet sent while it is not open is lost.
 class SocketMgr : public GameSocket {
 public:
     SocketMgr();
@@ -19,12 +19,9 @@ public:
     void closeSocketSync() override;
     void tryReconnect();
 
-    /// A packet sent while the socket is not open is lost.
-    void sendMsg(int command, const std::string& body = {}) override;
-    using GameSocket::sendMsg;
-
 private:
-    void writePacket(int command, const std::string& body) override;
+    core::OutPacket writeBegin(int command) const override;
+    void sendPacket(const core::OutPacket& packet) override;
     void onSocketConnected() override;
     void onSocketReconnecting() override;
     void onSocketConnectFailed() override;
