@@ -1,0 +1,125 @@
+#include "base/strings.h"
+#include "sandbox/modules/updates.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+using namespace sandbox;
+
+class SandboxWeb : public support::SandboxTest {
+protected:
+    auto useHint(const Player& player) {
+        return request(server->web.gatewayUrl(kHallGameId), form(player.sesskey, "Props.useProps", {{"pnid", 1000}}));
+    }
+
+    int hints(const Player& player) { return server->bag.count(player.uid, Prop::DummyHint); }
+};
+
+TEST_F(SandboxWeb, AnAccountIsMadeOnceAndSurvivesARestart) {
+    const Player first = logIn("phone-a");
+    EXPECT_EQ(first.login["isCreate"], 1);
+    EXPECT_EQ(first.login["aUser"]["money"], 50'000);
+    EXPECT_NE(logIn("phone-b").uid, first.uid);
+    ASSERT_TRUE(server->wallet.payOnce(first.uid, 7, "test", "once"));
+
+    restart();
+    const Player again = logIn("phone-a");
+    EXPECT_EQ(again.uid, first.uid);
+    EXPECT_EQ(again.login["isCreate"], 0);
+    EXPECT_EQ(again.login["aUser"]["name"], first.login["aUser"]["name"]);
+    EXPECT_EQ(call(again, "PerInfo.getMoneyAfterPay")["data"]["money"], 50'007);
+    EXPECT_FALSE(server->wallet.payOnce(first.uid, 7, "test", "once"));
+    EXPECT_FALSE(base::contains(base::readFile(server->options.stateFolder + "/sandbox.db").value(), "phone-a"));
+}
+
+TEST_F(SandboxWeb, AFacebookUserHasAnAccountOfTheirOwn) {
+    const Json param{{"sig_sitemid", "same"}, {"fbUser", {{"name", "สมชาย"}, {"sitemid", "77"}}}};
+    const Json user = post(server->web.loginUrl(), form("", "", param, 1))["data"]["aUser"];
+    EXPECT_EQ(user["name"], "สมชาย");
+    EXPECT_EQ(user["sitemid"], "77");
+    EXPECT_EQ(user["lid"], 1);
+    EXPECT_NE(user["mid"], logIn("same").uid);
+}
+
+TEST_F(SandboxWeb, RefusesABadSignatureAStaleSessionAndAnUnknownMethod) {
+    const std::string forged = base::replaceAll(form("", "", {{"sig_sitemid", "alice"}}), "alice", "mallory");
+    EXPECT_EQ(post(server->web.loginUrl(), forged)["code"], -101);
+    EXPECT_EQ(post(server->web.loginUrl(), "api=%7B")["code"], -101);
+
+    const Player stale = logIn("phone");
+    const Player live = logIn("phone");
+    EXPECT_EQ(call(stale, "Props.getUserAllProps")["code"], -102);
+    EXPECT_EQ(call({}, "Props.getUserAllProps")["code"], -102);
+    EXPECT_EQ(call(live, "Props.getUserAllProps")["code"], 1);
+    EXPECT_EQ(call(live, "No.such")["code"], -103);
+}
+
+TEST_F(SandboxWeb, ARefusalUndoesWhatItsHandlerWrote) {
+    server->web.on("Test.buy", [this](const WebCall& call) {
+        server->wallet.pay(call.uid, 1, "test");
+        return WebReply::refusal("หมดแล้ว", 4);
+    });
+    const Player player = logIn("phone");
+    const Json answer = call(player, "Test.buy");
+    EXPECT_EQ(answer["code"], 4);
+    EXPECT_EQ(answer["codemsg"], "หมดแล้ว");
+    EXPECT_EQ(server->wallet.balance(player.uid), 50'000);
+}
+
+TEST_F(SandboxWeb, EachFaultStrikesOneAnswer) {
+    const Player player = logIn("phone");
+    for (const char* order : {"refuse Props.useProps 8 ช้าก่อน นะ", "fail Props.useProps", "garble Props.useProps",
+                              "delay Props.useProps 5000"})
+        server->console.run(order);
+
+    EXPECT_EQ(Json::parse(useHint(player)->value().body), (Json{{"code", 8}, {"codemsg", "ช้าก่อน นะ"}}));
+    EXPECT_EQ(useHint(player)->value().status, 500);
+    EXPECT_EQ(hints(player), 5);
+
+    EXPECT_TRUE(Json::parse(useHint(player)->value().body).isNull());
+    const auto late = useHint(player);
+    EXPECT_EQ(hints(player), 3);
+    advance(4950ms);
+    EXPECT_FALSE(*late);
+    advance(50ms);
+    EXPECT_EQ(Json::parse(late->value().body)["data"]["pcnter"], 3);
+
+    EXPECT_EQ(Json::parse(useHint(player)->value().body)["data"]["pcnter"], 2);
+}
+
+TEST_F(SandboxWeb, TheUpdateServerOffersWhatIsNewerAndCanGoSilent) {
+    const auto query = [this](const char* versions) {
+        return request(server->url() + "/Api/Client/onlineUpdateInfo?branchSign=tressik_hall_1008&" + versions);
+    };
+    server->module<Updates>().offer("tressik_hall_1008", {{"errorCode", 204}, {"targetVersion", 150}});
+    EXPECT_EQ(Json::parse(query("hallVersion=182&subGameVersion=100")->value().body)["errorCode"], 204);
+    EXPECT_EQ(Json::parse(query("hallVersion=1&subGameVersion=150")->value().body)["errorCode"], 1);
+
+    server->console.run("silent update");
+    const auto never = query("hallVersion=182");
+    advance(30s, 1s);
+    EXPECT_FALSE(*never);
+    EXPECT_NE(logIn("phone").uid, 0);
+}
+
+TEST_F(SandboxWeb, ServesStoredFilesAndNothingOutsideItsFolders) {
+    const std::string large(3'000'000, 'x');
+    ASSERT_TRUE(server->files.store("heads/1.png", large));
+    EXPECT_EQ(request(server->files.url("heads/1.png"))->value().body, large);
+    EXPECT_EQ(request(server->files.url("scripts/sandbox/games.json"))->value().status, 200);
+
+    EXPECT_FALSE(server->files.store("../sandbox.db", "x"));
+    for (const char* path : {"%2E%2E/sandbox.db", "heads/%2E%2E%2F%2E%2E%2Fsandbox.db", "/etc/passwd", "heads", "none"})
+        EXPECT_EQ(request(server->files.url(path))->value().status, 404) << path;
+}
+
+TEST_F(SandboxWeb, ABadCommandSaysWhatIsWrong) {
+    for (const char* line : {"", "dance", "chips 5", "delay login soon", "silent everything"})
+        EXPECT_THROW(server->console.run(line), CommandError) << line;
+    logIn("phone");
+    for (const char* line : {"chips -1", "push 5", "drop"})
+        EXPECT_THROW(server->console.run(line), CommandError) << line;
+    EXPECT_EQ(server->console.run("chips"), "50000");
+}
+
+} // namespace
