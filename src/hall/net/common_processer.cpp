@@ -7,6 +7,9 @@
 #include "hall/net/broadcasts.h"
 #include "hall/net/messages.h"
 #include "strings/broadcasts.h"
+#include "ui/node.h"
+
+#include <algorithm>
 
 namespace hall {
 namespace {
@@ -14,27 +17,28 @@ namespace {
 using base::Json;
 
 constexpr base::UnixTime kMarqueePause = 600;
-constexpr int kMarqueeSize = 45;
-
-ToolKit::TextPiece piece(std::string text, int red = 255, int green = 255, int blue = 255) {
-    return {std::move(text), kMarqueeSize, {red, green, blue}};
-}
+constexpr float kMarqueeSize = 45;
+constexpr int kFull = 255;
 
 void showGiftMarquee(const Json& data) {
-    const auto nick = [&](const char* key) {
-        return piece(data[key].asText(), data["R"].asInt(255), data["G"].asInt(255), data["B"].asInt(255));
+    const auto styleOf = [&](const char* red, const char* green, const char* blue) {
+        const auto channel = [&](const char* key) { return std::clamp(data[key].asInt(kFull), 0, kFull); };
+        return ToolKit::TextStyle{kMarqueeSize, {channel(red), channel(green), channel(blue)}};
     };
-    const auto gift = piece(data["giftName"].asText(), data["r"].asInt(255), data["g"].asInt(255), data["b"].asInt(255));
+    const ToolKit::TextStyle white{kMarqueeSize, {kFull, kFull, kFull}};
+    const ToolKit::StyledText sender{data["sender"].asText(), styleOf("R", "G", "B")};
+    const ToolKit::StyledText receiver{data["receiver"].asText(), sender.style};
+    const ToolKit::StyledText gift{data["giftName"].asText(), styleOf("r", "g", "b")};
 
     using namespace effects::AlarmTip;
-    if (data["sender"].asText() == data["receiver"].asText()) {
-        add_textnode(ToolKit::createTexts({piece("คุณ "), nick("sender"), piece(" ได้ติดตั้ง "), gift, piece(" แล้ว รีบมาดูสิ")}),
-                     ItemKind::Blocking);
-    } else {
-        add_textnode(ToolKit::createTexts({piece("คุณ "), nick("sender"), piece(" รวยมาก ได้มอบ "), gift,
-                                           piece(" 1 ชิ้นให้คุณ "), nick("receiver")}),
+    if (sender.text == receiver.text)
+        add_textnode(
+            ToolKit::createTexts({{"คุณ ", white}, sender, {" ได้ติดตั้ง ", white}, gift, {" แล้ว รีบมาดูสิ", white}}),
+            ItemKind::Blocking);
+    else
+        add_textnode(ToolKit::createTexts(
+                         {{"คุณ ", white}, sender, {" รวยมาก ได้มอบ ", white}, gift, {" 1 ชิ้นให้คุณ ", white}, receiver}),
                      ItemKind::Plain);
-    }
 }
 
 } // namespace

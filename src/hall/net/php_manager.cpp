@@ -1,9 +1,8 @@
 #include "hall/net/php_manager.h"
 
+#include "core/engine_io.h"
 #include "core/logging.h"
-#include "core/runtime.h"
 #include "core/system.h"
-#include "engine/engine.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_config.h"
 #include "hall/data/user_data.h"
@@ -72,11 +71,11 @@ private:
 } // namespace
 
 PhpManager::PhpManager() {
-    const engine::Platform platform = core::runtime().engine().platform();
-    if (platform == engine::Platform::Desktop) {
+    const core::Platform platform = core::System::getPlatform();
+    if (platform == core::Platform::Desktop) {
         readDesktop();
     } else {
-        const bool isIos = platform == engine::Platform::Ios;
+        const bool isIos = platform == core::Platform::Ios;
         readPhone(Json::parse(nativeEvent().GetInitValue().value_or("")), isIos);
         chooseEdition(isIos);
     }
@@ -84,9 +83,9 @@ PhpManager::PhpManager() {
 }
 
 void PhpManager::readDesktop() {
-    const std::string guid = core::System::getWindowsGuid();
+    const std::string guid = core::System::getGuid();
     m_device_id = (guid.empty() ? "0" : guid) + "qwddm";
-    m_files_path = core::System::getStorageAppRoot();
+    m_files_path = core::engineIo().paths.data();
     m_packageName = settings().packageName;
 }
 

@@ -1,8 +1,7 @@
 #include "hall/net/socket_mgr.h"
 
 #include "core/events.h"
-#include "core/runtime.h"
-#include "engine/engine.h"
+#include "core/system.h"
 #include "hall/data/user_data.h"
 #include "hall/net/common_processer.h"
 #include "hall/net/php_manager.h"
@@ -22,6 +21,7 @@ constexpr base::Millis kReconnectPeriod = 3s;
 SocketMgr::SocketMgr() : GameSocket(settings().socketName, core::PROTOCOL_TYPE_QE, kNetEndian) {
     addCommonSocketProcesser(own<CommonProcesser>());
     setHeartBeatCmd(wire::Command::HeatBeatReq);
+    core::System::setEventTouchRawEnable(true);
     core::listen<core::Event::RawTouch>(*this, [this] { tryReconnect(); });
 }
 
@@ -42,7 +42,7 @@ void SocketMgr::closeSocketSync() {
 }
 
 void SocketMgr::tryReconnect() {
-    const bool retries = core::runtime().engine().platform() != engine::Platform::Android;
+    const bool retries = core::System::getPlatform() != core::Platform::Android;
     if (retries && !isSocketOpen() && !m_reconnectTimer) {
         m_repeatCount = kReconnectAttempts;
         m_reconnectTimer = every(kReconnectPeriod, [this] { onReconnectTimer(); });
