@@ -78,7 +78,8 @@ protected:
 
     /// The web login of a guest.
     Player logIn(const std::string& device) {
-        const Json data = post(server->web.loginUrl(), form("", "", {{"sig_sitemid", device}, {"imei", device}}))["data"];
+        const Json data =
+            post(server->web.loginUrl(), form("", "", {{"sig_sitemid", device}, {"imei", device}}))["data"];
         return {device, data["aUser"]["mid"].asInt(), data["sesskey"].asText(), data};
     }
 

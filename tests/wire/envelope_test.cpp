@@ -50,9 +50,10 @@ TEST(Envelope, TheMethodDecidesWhereItAndItsParametersTravel) {
         const char* key;
         bool named;
     };
-    for (const Case& each : {Case{"Feedback.mGetFeedback", "param", true}, Case{"Feedback.sendFeedback", "param", true},
-                             Case{"Feedback.mCloseTicket", "game_param", true},
-                             Case{"Feedback.mPostScore", "game_param", true}, Case{"pay#payconf", "game_param", false}}) {
+    for (const Case& each :
+         {Case{"Feedback.mGetFeedback", "param", true}, Case{"Feedback.sendFeedback", "param", true},
+          Case{"Feedback.mCloseTicket", "game_param", true}, Case{"Feedback.mPostScore", "game_param", true},
+          Case{"pay#payconf", "game_param", false}}) {
         const Json members = membersOf({"k", "108", 1, "1", "x_108", each.method, {{"a", 1}}});
         EXPECT_EQ(members[each.key]["a"], 1) << each.method;
         EXPECT_NE(members.has("param"), members.has("game_param")) << each.method;

@@ -116,7 +116,8 @@ void onGiftSent(const Json& data) {
             continue;
         if (std::ranges::count(receivers, MyUserData().getId()) > 0)
             MyUserData().setGiftId(GiftId{*type, *id});
-        core::dispatch(message::giftSendBroadcast{data["sender"].toInt(), receivers, *type, *id, data["name"].asText()});
+        core::dispatch(
+            message::giftSendBroadcast{data["sender"].toInt(), receivers, *type, *id, data["name"].asText()});
     }
 }
 
@@ -161,7 +162,8 @@ void onBroadcastRsp(core::Object& owner, const wire::BroadcastRsp& push) {
         user.setUnreadBankruptHelp(1);
         break;
     case PrivateRoomInvite:
-        offerInvitation(owner, data, {.gameId = data["expand"]["gameId"].asInt(), .code = data["expand"]["code"].asInt()});
+        offerInvitation(owner, data,
+                        {.gameId = data["expand"]["gameId"].asInt(), .code = data["expand"]["code"].asInt()});
         break;
     case NewBill:
         user.setHasUnReadBill(true);

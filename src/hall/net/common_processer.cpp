@@ -32,9 +32,8 @@ void showGiftMarquee(const Json& data) {
 
     using namespace effects::AlarmTip;
     if (sender.text == receiver.text)
-        add_textnode(
-            ToolKit::createTexts({{"คุณ ", white}, sender, {" ได้ติดตั้ง ", white}, gift, {" แล้ว รีบมาดูสิ", white}}),
-            ItemKind::Blocking);
+        add_textnode(ToolKit::createTexts({{"คุณ ", white}, sender, {" ได้ติดตั้ง ", white}, gift, {" แล้ว รีบมาดูสิ", white}}),
+                     ItemKind::Blocking);
     else
         add_textnode(ToolKit::createTexts(
                          {{"คุณ ", white}, sender, {" รวยมาก ได้มอบ ", white}, gift, {" 1 ชิ้นให้คุณ ", white}, receiver}),

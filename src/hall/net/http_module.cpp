@@ -48,14 +48,16 @@ std::string urlOrganizer(const HttpConfig& config) {
 }
 
 std::string failureText(HttpErrorType outcome) {
-    const std::string* text = core::GameString::get(outcome == HttpErrorType::TIMEOUT ? "netWorkTimeout" : "netWorkError");
+    const std::string* text =
+        core::GameString::get(outcome == HttpErrorType::TIMEOUT ? "netWorkTimeout" : "netWorkError");
     return text ? *text : std::string();
 }
 
 void onHttpResponse(WebCommand command, HttpErrorType outcome, const std::string& text) {
     core::printInfo("web command {} ended with outcome {}", int(command), int(outcome));
     if (outcome == HttpErrorType::SUCCESSED)
-        core::dispatch(WebAnswer{.command = command, .isSuccess = true, .envelope = Json::parse(text), .rawText = text});
+        core::dispatch(
+            WebAnswer{.command = command, .isSuccess = true, .envelope = Json::parse(text), .rawText = text});
     else
         core::dispatch(WebAnswer{.command = command, .failure = failureText(outcome)});
 }

@@ -156,10 +156,10 @@ Json PhpManager::getAPI() const {
 }
 
 std::string PhpManager::getMachineInfo() const {
-    return fmt::format(
-        "附加信息 [ 平台：{}, 版本号：{}, 机型：{}, phone: {}, 手机卡类型：{}, 机器码: {}, 联网方式：{}, 是否有sd卡：{} ]",
-        int(m_currPlatform), m_versionName, m_modelName, m_phone, carrierName(m_simType), m_device_id, m_net,
-        Json(m_isSdCard).asText());
+    return fmt::format("附加信息 [ 平台：{}, 版本号：{}, 机型：{}, phone: {}, 手机卡类型：{}, 机器码: {}, "
+                       "联网方式：{}, 是否有sd卡：{} ]",
+                       int(m_currPlatform), m_versionName, m_modelName, m_phone, carrierName(m_simType), m_device_id,
+                       m_net, Json(m_isSdCard).asText());
 }
 
 int PhpManager::gameId() const {
