@@ -51,9 +51,6 @@ inline constexpr std::string_view kPngSuffix = ".png";
 /// Stands for the private rooms in the lobby's list of games.
 inline constexpr int kBuddyRoomID = -5001;
 
-/// The room level of every private room.
-inline constexpr int kPrivateRoomLevel = 100;
-
 // The props that the hall counts: those thrown at other players, Dummy's hints and the private-room cards.
 inline constexpr int kIDInterProp = 2001;
 inline constexpr int KIDDummyTips = 1000;

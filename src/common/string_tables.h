@@ -19,6 +19,9 @@ struct StringTable {
     std::string path() const;
 };
 
+/// The name under which `GameString` has an item, from 0, of a list of texts.
+std::string listItemName(std::string_view list, std::size_t index);
+
 /// The tables of the hall and of every game.
 std::span<const StringTable> stringTables();
 

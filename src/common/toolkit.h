@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -72,7 +71,7 @@ std::string getMd5ImageName(std::string_view kPrefix, std::string_view key, std:
 using StoredTexts = std::map<std::string, std::string, std::less<>>;
 
 /// Reads fields of a persistent store; one that was never stored is empty.
-StoredTexts getDict(const std::string& dictName, std::initializer_list<std::string> fields);
+StoredTexts getDict(const std::string& dictName, const std::vector<std::string>& fields);
 
 /// Writes fields of a persistent store and saves it.
 void setDict(const std::string& dictName, const StoredTexts& field2value);

@@ -74,7 +74,7 @@ struct SignIn {
     static SignIn read(const base::Json& signAward);
 };
 
-/// The reward of a new player's first days; it is also what RegisterRewardPopu is opened with.
+/// The reward of a new player's first days.
 struct RegisterReward {
     static constexpr int kDays = 3;
 

@@ -7,7 +7,7 @@ std::shared_ptr<RoomList> RoomConfig::get(int gameId) const {
     return found == m_lists.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<RoomList> RoomConfig::refill(int gameId, const base::Json& rows, std::int64_t version) {
+void RoomConfig::refill(int gameId, const base::Json& rows, std::int64_t version) {
     auto list = get(gameId);
     if (!list)
         list = std::make_shared<RoomList>();
@@ -15,7 +15,6 @@ std::shared_ptr<RoomList> RoomConfig::refill(int gameId, const base::Json& rows,
     list->addRecords(rows);
     list->setVersion(version);
     set(gameId, list);
-    return list;
 }
 
 bool RoomConfig::isCurrent(int gameId, std::int64_t requiredVersion) const {

@@ -33,7 +33,7 @@ public:
     void clear() { m_lists.clear(); }
 
     /// Refills the game's list in place, so that whoever holds it sees the new rows.
-    std::shared_ptr<RoomList> refill(int gameId, const base::Json& rows, std::int64_t version);
+    void refill(int gameId, const base::Json& rows, std::int64_t version);
 
     /// Whether the game has a list of that version or a later one.
     bool isCurrent(int gameId, std::int64_t requiredVersion) const;

@@ -2,6 +2,7 @@
 
 #include "common/string_id.h"
 #include "core/callback.h"
+#include "hall/data/login_records.h"
 
 #include <optional>
 #include <string>
@@ -24,9 +25,23 @@ struct ConfirmArgs {
     core::Millis disappearTime{3000};
 };
 
+struct LevelReward {
+    base::Chips chips = 0;
+    int props = 0;
+};
+
 struct ShareArgs {
     common::StringId content{""}; ///< one of the share texts, which also chooses the picture
     common::FormatValues strParam{};
+    LevelReward reward{}; ///< only for a new level
 };
+
+enum class ActCenterTab { Any = 0, Notices = 1, Tasks = 2, SignIn = 3, Activities = 4 };
+
+struct ActCenterArgs {
+    ActCenterTab tab = ActCenterTab::Any;
+};
+
+struct RegisterRewardArgs : RegisterReward {};
 
 } // namespace hall

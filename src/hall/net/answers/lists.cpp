@@ -18,9 +18,9 @@ void onGetRoomList(const Json& data) {
     const auto gameId = data["gameid"].toInt();
     if (!gameId)
         return;
-    const auto rooms = MyRoomConfig().refill(*gameId, data["room"], data["configVersion"].asInt64());
+    MyRoomConfig().refill(*gameId, data["room"], data["configVersion"].asInt64());
     if (BaseGame* game = app().getGame(*gameId))
-        game->initRoom(rooms);
+        game->initRoom();
 }
 
 void onCheckSwitchForAll(const Json& data) {

@@ -32,7 +32,7 @@ void takeRegisterReward(const Json& data) {
     playCoinShowerWithSound();
 }
 
-/// The popup has no other way out, so it closes after a failure too.
+/// The popup closes whatever the outcome, also after a time-out.
 void onGetRegisterReward(const WebAnswer& answer) {
     if (acceptOrTell(answer))
         takeRegisterReward(answer.data());
@@ -45,7 +45,7 @@ void onGetUpgradeReward(const Json& data) {
         const LevelReward reward{.chips = data["addMoney"].asInt64(), .props = data["addProps"].asInt()};
         windowManager().showWindow(
             WindowTag::SharePopu,
-            {.content = STR_SHARE_UPGRADE, .strParam = {std::to_string(*level)}, .reward = reward});
+            {.content = STR_SHARE_UPGRADE, .strParam = {*level}, .reward = reward});
         gameSetting().setLevel(*level).save();
     }
     playCoinShowerWithSound();
