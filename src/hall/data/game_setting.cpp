@@ -1,6 +1,5 @@
 #include "hall/data/game_setting.h"
 
-#include "base/log.h"
 #include "base/strings.h"
 #include "core/dict.h"
 #include "engine/io.h"
@@ -85,9 +84,8 @@ engine::Secrets& secrets() {
 /// Earlier versions kept the key in the plain store.
 void takeOverSessionKey(Dict& store) {
     const std::string plain = store.getString(kSessionKey);
-    if (plain.empty())
+    if (plain.empty() || !secrets().set(kSessionKey, plain))
         return;
-    secrets().set(kSessionKey, plain);
     store.setString(kSessionKey, "");
     store.save();
 }
@@ -142,8 +140,7 @@ void GameSetting::load() {
         setDateGuest(today).setShareTimesGuest(0).setInviteIdGuest("").setCallbackIdGuest("");
 
     takeOverSessionKey(store);
-    setSesskey(secrets().get(kSessionKey).value_or(""));
-    base::log::keepSecret(getSesskey());
+    setSesskey(secrets().get(kSessionKey));
 }
 
 void GameSetting::save() const {
