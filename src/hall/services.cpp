@@ -5,6 +5,7 @@
 #include "core/game_string.h"
 #include "core/logging.h"
 #include "hall/bridge/native_event.h"
+#include "hall/data/models.h"
 #include "hall/net/http_module.h"
 #include "hall/net/php_manager.h"
 #include "hall/net/socket_mgr.h"
@@ -47,6 +48,7 @@ Services::Services(const Settings& settings) {
     m_services.add<common::GameEffect>();
     m_services.add<NativeEvent>();
     m_services.add<StateChange>();
+    addModels(m_services);
     m_services.add<PhpManager>();
     m_services.add<PlatformManager>(phpManager().getCurrPlatform());
 

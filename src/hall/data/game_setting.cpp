@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "core/dict.h"
+#include "core/engine_io.h"
 #include "engine/io.h"
 #include "hall/data/now.h"
 
@@ -78,7 +79,7 @@ struct Writer {
 };
 
 engine::Secrets& secrets() {
-    return core::runtime().engine().io().secrets;
+    return core::engineIo().secrets;
 }
 
 /// Earlier versions kept the key in the plain store.
