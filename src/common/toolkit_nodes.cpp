@@ -12,7 +12,8 @@ namespace {
 
 ui::Text& addText(core::DrawingBase& parent, std::string_view text, TextStyle style) {
     return parent.add<ui::Text>(
-        text, core::TextOptions{.align = core::kAlignLeft, .fontName = "", .fontSize = style.size, .color = style.color});
+        text,
+        core::TextOptions{.align = core::kAlignLeft, .fontName = "", .fontSize = style.size, .color = style.color});
 }
 
 void lineUpChildren(core::DrawingBase& parent, float x) {

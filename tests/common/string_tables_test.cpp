@@ -1,5 +1,6 @@
 #include "common/string_tables.h"
 
+#include "base/files.h"
 #include "base/json.h"
 #include "core/game_string.h"
 #include "engine/paths.h"

@@ -3,7 +3,6 @@
 #include "base/strings.h"
 #include "core/dict.h"
 #include "core/engine_io.h"
-#include "engine/io.h"
 #include "hall/data/now.h"
 
 #include <algorithm>
@@ -99,7 +98,8 @@ int utcDayOfMonth() {
 /// Every run of digits.
 std::vector<std::string> numbersIn(std::string_view text) {
     std::string spaced(text);
-    std::replace_if(spaced.begin(), spaced.end(), [](char c) { return c < '0' || c > '9'; }, ' ');
+    std::replace_if(
+        spaced.begin(), spaced.end(), [](char c) { return c < '0' || c > '9'; }, ' ');
     std::vector<std::string> numbers = base::split(spaced, " ");
     std::erase(numbers, "");
     return numbers;

@@ -1,10 +1,11 @@
+#include "strings/account.h"
+
 #include "core/event_dispatcher.h"
 #include "effects/alarm_tip.h"
 #include "hall/data/user_data.h"
 #include "hall/net/answer_messages.h"
 #include "hall/net/answers/handling.h"
 #include "hall/net/common_php_processer.h"
-#include "strings/account.h"
 
 #include <limits>
 

@@ -43,9 +43,8 @@ void onGetRegisterReward(const WebAnswer& answer) {
 void onGetUpgradeReward(const Json& data) {
     if (const auto level = data["level"].toInt()) {
         const LevelReward reward{.chips = data["addMoney"].asInt64(), .props = data["addProps"].asInt()};
-        windowManager().showWindow(
-            WindowTag::SharePopu,
-            {.content = STR_SHARE_UPGRADE, .strParam = {*level}, .reward = reward});
+        windowManager().showWindow(WindowTag::SharePopu,
+                                   {.content = STR_SHARE_UPGRADE, .strParam = {*level}, .reward = reward});
         gameSetting().setLevel(*level).save();
     }
     playCoinShowerWithSound();
