@@ -1,0 +1,33 @@
+#include "app/program.h"
+
+#include "app/command_line.h"
+#include "base/random.h"
+#include "engine/paths.h"
+
+namespace app {
+
+std::string Program::serverCommand(const std::string& /*line*/) {
+    throw std::runtime_error("no sandbox is running");
+}
+
+void runLoop(engine::Engine& engine, Program& program) {
+    while (!engine.quitting()) {
+        program.guard([&] { engine.step(); });
+        program.guard([&] { engine.render(); });
+        engine.waitForNextFrame();
+    }
+}
+
+int play(int argc, char** argv) {
+    Launch launch;
+    launch.engine = {.window = true, .seed = base::Random::freshSeed(), .profile = engine::Paths::defaultProfile()};
+    CommandLine commandLine("wongphai", "Wong Phai, a hall of Thai card and dice games.", launch);
+    commandLine.flag("--fullscreen", launch.engine.fullscreen, "Fill the screen");
+    return commandLine.run(argc, argv, [&] {
+        engine::Engine engine(launch.engine);
+        runLoop(engine, *startGame(engine, launch.config));
+        return EXIT_SUCCESS;
+    });
+}
+
+} // namespace app
