@@ -1,0 +1,21 @@
+# Tests that run the built programs.
+
+add_test(NAME app.refusals COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/refusals $<TARGET_FILE:wongphai>)
+
+file(GLOB journeys CONFIGURE_DEPENDS journeys/*.drive)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journeys})
+foreach(journey ${journeys})
+    cmake_path(GET journey STEM name)
+    file(STRINGS ${journey} options REGEX "^# options: " LIMIT_COUNT 1)
+    string(REPLACE "# options: " "" options "${options}")
+    separate_arguments(options UNIX_COMMAND "${options}")
+    add_test(NAME journeys.${name} COMMAND wongphai-drive ${options} ${journey})
+endforeach()
+
+set(shards 4)
+foreach(shard RANGE 1 ${shards})
+    set(gallery wongphai-gallery --shard ${shard}/${shards})
+    add_test(NAME gallery.shots.${shard} COMMAND ${gallery} --shots ${PROJECT_BINARY_DIR}/gallery)
+    add_test(NAME gallery.wide.${shard} COMMAND ${gallery} --check --size 2340x1080)
+    add_test(NAME gallery.tall.${shard} COMMAND ${gallery} --check --size 1024x768)
+endforeach()
