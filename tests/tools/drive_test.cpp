@@ -105,7 +105,7 @@ TEST_F(DriveTest, AFailingLineIsNamedWithWhatWasOnTheScreen) {
 
 TEST_F(DriveTest, WaitsTypesShootsAndTakesNewCommands) {
     std::string typed;
-    root.after(30s, [&] { label(root, "late", "มาแล้ว"); });
+    const auto timer = root.after(30s, [&] { label(root, "late", "มาแล้ว"); });
     script.add("edit", [&](const std::string& text) {
         driver.engine().editor().open({.text = text, .maxLength = 6}, [&](auto& value, bool) { typed = value; });
         return "";
