@@ -9,16 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __SANITIZE_ADDRESS__
-// fontconfig links its patterns by offsets, which LeakSanitizer cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
-
 namespace engine {
 
 namespace {

@@ -14,6 +14,15 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// fontconfig links its patterns by offsets, which LeakSanitizer cannot follow, and SDL never shuts D-Bus down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus-1\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace engine {
