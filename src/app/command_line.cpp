@@ -80,7 +80,8 @@ void CommandLine::flag(const std::string& name, bool& value, const std::string& 
     m_parser->add_flag(name, value, help);
 }
 
-void CommandLine::option(const std::string& name, std::string& value, const std::string& help, const std::string& kind) {
+void CommandLine::option(const std::string& name, std::string& value, const std::string& help,
+                         const std::string& kind) {
     m_parser->add_option(name, value, help)->type_name(kind);
 }
 

@@ -1,8 +1,8 @@
 #include "base/files.h"
-#include "drive/script.h"
 #include "core/drawing_image.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
+#include "drive/script.h"
 #include "engine/text_editor.h"
 
 #include <gmock/gmock.h>

@@ -90,7 +90,8 @@ std::optional<core::Vec2> reachablePoint(const DrawingBase& drawing) {
     constexpr float kShares[] = {0.5F, 0.3F, 0.7F, 0.1F, 0.9F};
     for (const float down : kShares)
         for (const float across : kShares)
-            if (const core::Vec2 point{rect.x + rect.width * across, rect.y + rect.height * down}; reaches(point, drawing))
+            if (const core::Vec2 point{rect.x + rect.width * across, rect.y + rect.height * down};
+                reaches(point, drawing))
                 return point;
     return std::nullopt;
 }
