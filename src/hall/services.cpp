@@ -4,6 +4,7 @@
 #include "common/string_tables.h"
 #include "core/game_string.h"
 #include "core/logging.h"
+#include "core/system.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/models.h"
 #include "hall/net/http_module.h"
@@ -22,6 +23,8 @@ namespace hall {
 
 namespace {
 
+constexpr std::uint32_t kConsoleColor = 0x64ff00;
+
 /// The last of the services, so that the screens close while all the others are still there.
 class OpenScreens : public core::Object {
     void dtor() override { core::StateMachine::getInstance().clear(); }
@@ -29,6 +32,7 @@ class OpenScreens : public core::Object {
 
 void setUpKernel() {
     core::DEBUG_MODE = true;
+    core::System::setWin32ConsoleColor(kConsoleColor);
     core::GameString::load("string", "zh");
     common::loadStringTables();
 }
