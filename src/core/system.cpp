@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/display.h"
 #include "core/drawing_base.h"
+#include "core/game_string.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
 #include "engine/io.h"
@@ -189,6 +190,10 @@ void System::setShowImageRectEnable(bool enable) {
 
 void System::setWin32ConsoleColor(std::uint32_t color) {
     base::log::setConsoleColor(color);
+}
+
+void System::setWin32TextCode(std::string_view code) {
+    GameString::setWin32Code(code);
 }
 
 } // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/time.h"
-#include "core/constants.h"
+#include "core/res.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ struct Switches {
     bool showImageRect = false;
 };
 
-/// What the game asks about the device and the engine. The defaults of texts and images are ResText's and ResImage's.
+/// What the game asks about the device and the engine.
 class System {
 public:
     System() = delete;
@@ -28,6 +28,7 @@ public:
 
     /// The device id, which lasts as long as the profile.
     static std::string getGuid();
+    static std::string getWindowsGuid() { return getGuid(); }
 
     // Pixels.
     static std::string getResolution();
@@ -90,6 +91,14 @@ public:
 
     /// 0xRRGGBB
     static void setWin32ConsoleColor(std::uint32_t color);
+    static void setWin32TextCode(std::string_view code);
+
+    static constexpr auto setDefaultFontNameAndSize = ResText::setDefaultFontNameAndSize;
+    static constexpr auto setDefaultTextColor = ResText::setDefaultColor;
+    static constexpr auto setDefaultTextAlign = ResText::setDefaultTextAlign;
+    static constexpr auto setImagePathPicker = ResImage::setPathPicker;
+    static constexpr auto setImageFormatPicker = ResImage::setFormatPicker;
+    static constexpr auto setImageFilterPicker = ResImage::setFilterPicker;
 };
 
 } // namespace core
