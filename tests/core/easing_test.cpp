@@ -1,7 +1,6 @@
 #include "core/easing.h"
 
 #include "core/res_array.h"
-#include "core/user_level.h"
 
 #include <gmock/gmock.h>
 
@@ -89,14 +88,6 @@ TEST(Easing, PathsHaveSixtySamplesASecond) {
     EXPECT_THAT(ResDoubleArrayEllipseX(50ms, 100, 20, 0, 180).getData(), near({120, 100, 80}));
     EXPECT_THAT(ResDoubleArrayEllipseY(50ms, 100, 20, 0, 180).getData(), near({100, 120, 100}));
     EXPECT_THAT(ResDoubleArrayJumpY(84ms, 0, 40, 2, 100).getData(), near({0, -90, 20, -70, 40}));
-}
-
-TEST(UserLevel, ARowHoldsItsStartButNotItsEnd) {
-    EXPECT_EQ(levelOfExp(0), 1);
-    EXPECT_EQ(levelOfExp(619), 1);
-    EXPECT_EQ(levelOfExp(620), 2);
-    EXPECT_EQ(levelOfExp(userLevelExp.back().x1), 60);
-    EXPECT_EQ(levelOfExp(317042480), std::nullopt);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace core {
+namespace base {
 
 /// The experience totals of one player level: from `x1` up to, but without, `x2`.
 struct LevelExp {
@@ -18,4 +18,4 @@ extern const std::array<LevelExp, 60> userLevelExp;
 /// The level, 1 to 60, whose row holds the total; none beyond the table.
 std::optional<int> levelOfExp(std::int64_t exp);
 
-} // namespace core
+} // namespace base

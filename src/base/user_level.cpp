@@ -1,8 +1,8 @@
-#include "core/user_level.h"
+#include "base/user_level.h"
 
 #include <algorithm>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::optional<int> levelOfExp(std::int64_t exp) {
     return static_cast<int>(std::ranges::upper_bound(kLevelEnds, exp) - kLevelEnds.begin()) + 1;
 }
 
-} // namespace core
+} // namespace base
