@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/command_line.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "engine/paths.h"
 
@@ -24,6 +25,9 @@ int play(int argc, char** argv) {
     CommandLine commandLine("wongphai", "Wong Phai, a hall of Thai card and dice games.", launch);
     commandLine.flag("--fullscreen", launch.engine.fullscreen, "Fill the screen");
     return commandLine.run(argc, argv, [&] {
+        // The desktop platform is the development build, whose terminal is its debug console.
+        if (launch.engine.platform == engine::Platform::Desktop)
+            base::log::setConsoleLevel(base::log::Level::Debug);
         engine::Engine engine(launch.engine);
         runLoop(engine, *startGame(engine, launch.config));
         return EXIT_SUCCESS;
