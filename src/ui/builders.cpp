@@ -21,11 +21,45 @@ namespace {
 using SceneLoader::getResPath;
 
 /// Every key of the built-in kinds. A kind ignores those of the others, but one that nobody knows is a slip of the pen.
-constexpr std::string_view kKnownKeys[] = {
-    "name", "type", "time", "x", "y", "width", "height", "visible", "nodeAlign", "fillParentWidth", "fillParentHeight",
-    "fillTopLeftX", "fillTopLeftY", "fillBottomRightX", "fillBottomRightY", "file", "file2", "packFile", "gridLeft",
-    "gridRight", "gridTop", "gridBottom", "string", "fontSize", "fontName", "textAlign", "align", "color", "colorRed",
-    "colorGreen", "colorBlue", "bold", "outline", "fit", "bgFile", "fgFile", "onFile", "offFile", "buttonFile"};
+constexpr std::string_view kKnownKeys[] = {"name",
+                                           "type",
+                                           "time",
+                                           "x",
+                                           "y",
+                                           "width",
+                                           "height",
+                                           "visible",
+                                           "nodeAlign",
+                                           "fillParentWidth",
+                                           "fillParentHeight",
+                                           "fillTopLeftX",
+                                           "fillTopLeftY",
+                                           "fillBottomRightX",
+                                           "fillBottomRightY",
+                                           "file",
+                                           "file2",
+                                           "packFile",
+                                           "gridLeft",
+                                           "gridRight",
+                                           "gridTop",
+                                           "gridBottom",
+                                           "string",
+                                           "fontSize",
+                                           "fontName",
+                                           "textAlign",
+                                           "align",
+                                           "color",
+                                           "colorRed",
+                                           "colorGreen",
+                                           "colorBlue",
+                                           "bold",
+                                           "outline",
+                                           "fit",
+                                           "bgFile",
+                                           "fgFile",
+                                           "onFile",
+                                           "offFile",
+                                           "buttonFile"};
 
 struct AlignName {
     Align align;
@@ -68,7 +102,9 @@ std::optional<Color> hexColorIn(const LayoutNode& record, std::string_view key) 
 std::optional<Color> textColorOf(const LayoutNode& record) {
     if (!record.has("colorRed") && !record.has("colorGreen") && !record.has("colorBlue"))
         return hexColorIn(record, "color");
-    const auto channel = [&](std::string_view key) { return static_cast<int>(std::clamp(record.number(key), 0.0, 255.0)); };
+    const auto channel = [&](std::string_view key) {
+        return static_cast<int>(std::clamp(record.number(key), 0.0, 255.0));
+    };
     return Color{channel("colorRed"), channel("colorGreen"), channel("colorBlue")};
 }
 

@@ -26,9 +26,14 @@ bool hidesText(InputFlag flag) {
 } // namespace
 
 EditBox::EditBox(DrawingBase& box, Lines lines, std::string_view str, const engine::TextStyle& style)
-    : m_box(box), m_lines(lines), m_editor(runtime().engine().editor()),
+    : m_box(box),
+      m_lines(lines),
+      m_editor(runtime().engine().editor()),
       m_nativeView(runtime().engine().platform() == kPlatformIOS ? &box.own<NativeTextView>() : nullptr),
-      m_held(orBlank(str)), m_hint(usual().hint), m_textColor(style.color), m_fontSize(style.fontSize) {
+      m_held(orBlank(str)),
+      m_hint(usual().hint),
+      m_textColor(style.color),
+      m_fontSize(style.fontSize) {
     setMaxClickOffset();
 }
 

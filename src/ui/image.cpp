@@ -18,7 +18,8 @@ void Image::setIsGray(bool gray, bool enable) {
 Images::Images(const std::vector<ImageSource>& files, const ImageOptions& options)
     : Image(files.at(0), options), m_imageCount(static_cast<int>(files.size())) {
     for (int index = 1; index < m_imageCount; ++index)
-        addImage(std::make_shared<ResImage>(files[static_cast<std::size_t>(index)], options.format, options.filter), index);
+        addImage(std::make_shared<ResImage>(files[static_cast<std::size_t>(index)], options.format, options.filter),
+                 index);
 }
 
 void Images::setImageIndex(int index) {

@@ -83,7 +83,8 @@ void setBaseInfo(DrawingBase& node, const LayoutNode& record) {
     node.setDebugName(record.typeName + "|" + record.text("name"));
     node.setName(record.text("name"));
     node.setFillParent(record.flag("fillParentWidth"), record.flag("fillParentHeight"));
-    if (const auto margins = record.findInsets({"fillTopLeftX", "fillBottomRightX", "fillTopLeftY", "fillBottomRightY"}))
+    if (const auto margins =
+            record.findInsets({"fillTopLeftX", "fillBottomRightX", "fillTopLeftY", "fillBottomRightY"}))
         node.setFillRegion(margins);
     node.setPos({record.number("x"), record.number("y")});
     node.setAlign(alignIn(record, "nodeAlign").value_or(kAlignTopLeft));

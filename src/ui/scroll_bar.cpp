@@ -15,8 +15,11 @@ constexpr Insets kHorizontalGrid{4, 4, 2, 2};
 
 ScrollBar::ScrollBar(Direction direction, double frameLength, double viewLength)
     : Image(defaults().scrollBar.image, {.grid9 = direction == kHorizontal ? kHorizontalGrid : kVerticalGrid}),
-      m_direction(direction), m_frameLength(frameLength), m_viewLength(viewLength),
-      m_invisibleTime(defaults().scrollBar.invisibleTime), m_smallestLength(defaults().scrollBar.smallestLength) {}
+      m_direction(direction),
+      m_frameLength(frameLength),
+      m_viewLength(viewLength),
+      m_invisibleTime(defaults().scrollBar.invisibleTime),
+      m_smallestLength(defaults().scrollBar.smallestLength) {}
 
 void ScrollBar::setFrameLength(double frameLength) {
     m_frameLength = frameLength;

@@ -26,7 +26,10 @@ Vec2 cornerWithin(const DrawingBase& drawing, const DrawingBase& ancestor) {
 class ScrollView::GapCloser : public core::Object {
 public:
     GapCloser(ScrollView& view, std::vector<core::Weak<DrawingBase>> rows, float gap)
-        : m_view(view), m_rows(std::move(rows)), m_gap(gap), m_left(gap),
+        : m_view(view),
+          m_rows(std::move(rows)),
+          m_gap(gap),
+          m_left(gap),
           m_ticker(every(kGapStepTime, [this] { step(); })) {}
 
 private:

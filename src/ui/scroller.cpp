@@ -21,7 +21,10 @@ double Scroller::Range::clip(double offset) const {
 }
 
 Scroller::Scroller(Direction direction, double frameLength, double viewLength, double unitLength)
-    : m_direction(direction), m_frameLength(frameLength), m_viewLength(viewLength), m_unitLength(unitLength),
+    : m_direction(direction),
+      m_frameLength(frameLength),
+      m_viewLength(viewLength),
+      m_unitLength(unitLength),
       m_tuning(defaults().scroller) {}
 
 void Scroller::setReboundMargin(double forwardMargin, double backwardMargin) {

@@ -31,8 +31,11 @@ TextOptions nameIn(Color color) {
 } // namespace
 
 Spinner::Spinner(std::vector<SpinnerRecord> data, int defaultId)
-    : m_data(std::move(data)), m_defaultId(defaultId), m_currentId(defaultId),
-      m_bg(add<Image>(m_images.bg, ImageOptions{kBarGrid})), m_arrowBtn(m_bg.add<Button>(m_images.arrow)),
+    : m_data(std::move(data)),
+      m_defaultId(defaultId),
+      m_currentId(defaultId),
+      m_bg(add<Image>(m_images.bg, ImageOptions{kBarGrid})),
+      m_arrowBtn(m_bg.add<Button>(m_images.arrow)),
       m_chooseText(m_bg.add<Text>("", nameIn(kChosenColor), TextFit::Shrink)) {
     printInfo("Spinner: default id {} of {} records", defaultId, m_data.size());
     if (defaultId == 0 && !m_data.empty()) {

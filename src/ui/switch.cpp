@@ -17,10 +17,12 @@ Switch::Switch(const SwitchOptions& options)
     : m_onImage(add<Image>(imageOr(options.images.on, usual().images.on))),
       m_offImage(add<Image>(imageOr(options.images.off, usual().images.off))),
       m_buttonImage(add<Image>(imageOr(options.images.button, usual().images.button))),
-      m_staticPendingImage(add<Image>(imageOr(options.staticPendingAnimationImage, usual().staticPendingAnimationImage))),
+      m_staticPendingImage(
+          add<Image>(imageOr(options.staticPendingAnimationImage, usual().staticPendingAnimationImage))),
       m_pendingImages(add<Images>(options.pendingAnimationImages.empty() ? usual().pendingAnimationImages
                                                                          : options.pendingAnimationImages)),
-      m_animationLength(usual().animationLength), m_pendingInterval(usual().pendingAnimationImagesInterval) {
+      m_animationLength(usual().animationLength),
+      m_pendingInterval(usual().pendingAnimationImagesInterval) {
     scaleTo(options.size);
     m_buttonImage.setAlign(kAlignLeft);
     m_staticPendingImage.hide();
@@ -91,7 +93,8 @@ void Switch::goPending() {
 }
 
 void Switch::slideTo(bool checked) {
-    m_buttonImage.addPropTranslate(kSlideSlot, {.duration = m_animationLength, .to = {checked ? travel() : -travel(), 0}})
+    m_buttonImage
+        .addPropTranslate(kSlideSlot, {.duration = m_animationLength, .to = {checked ? travel() : -travel(), 0}})
         .setEvent({*this, [this, checked] { change(checked); }});
 }
 

@@ -17,8 +17,10 @@ int floorOf(double value) {
 TableView::TableView(Rect frame, TableOptions options) : TableView(frame, options, {}) {}
 
 TableView::TableView(Rect frame, TableOptions options, const TableDefaults& own)
-    : ScrollableNode(kVertical, own.scrollBarWidth.value_or(defaults().tableScrollBarWidth)), m_options(options),
-      m_maxClickOffset(own.maxClickOffset.value_or(defaults().tableMaxClickOffset)), m_window(addPart<Node>()) {
+    : ScrollableNode(kVertical, own.scrollBarWidth.value_or(defaults().tableScrollBarWidth)),
+      m_options(options),
+      m_maxClickOffset(own.maxClickOffset.value_or(defaults().tableMaxClickOffset)),
+      m_window(addPart<Node>()) {
     m_window.setClipToBounds(true);
     setPos(frame.origin());
     setSize(frame.size());

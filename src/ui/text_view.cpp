@@ -23,7 +23,8 @@ TextOptions wrapped(TextOptions options) {
 
 TextView::TextView(std::string_view str, const TextOptions& options)
     : ScrollableNode(kVertical, defaults().textViewBarWidth),
-      m_res(std::make_shared<ResText>(orBlank(str), wrapped(options))), m_drawing(addPart<Lines>(m_res)) {
+      m_res(std::make_shared<ResText>(orBlank(str), wrapped(options))),
+      m_drawing(addPart<Lines>(m_res)) {
     setEventTouch({*this, [this](const TouchEvent& touch) { onEventTouch(touch); }});
     takeSize(options.size);
 }

@@ -17,7 +17,8 @@ SliderImages imagesOr(const SliderImages& wanted, const SliderImages& fallback) 
 }
 
 SwitchImages imagesOr(const SwitchImages& wanted, const SwitchImages& fallback) {
-    return {imageOr(wanted.on, fallback.on), imageOr(wanted.off, fallback.off), imageOr(wanted.button, fallback.button)};
+    return {imageOr(wanted.on, fallback.on), imageOr(wanted.off, fallback.off),
+            imageOr(wanted.button, fallback.button)};
 }
 
 namespace UIConfig {
