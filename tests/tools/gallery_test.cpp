@@ -1,0 +1,47 @@
+#include "gallery/exhibition.h"
+#include "ui/image.h"
+#include "ui/text.h"
+
+#include <gmock/gmock.h>
+
+namespace gallery {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kSentence = "ยินดีต้อนรับสู่วงไพ่ของเรา";
+
+std::vector<std::string> faultsOf(Catalog::Show show) {
+    return inspect({std::move(show), startKernel}, {});
+}
+
+TEST(Gallery, FindsWhatIsMissingAndTextsWithoutRoom) {
+    const std::pair<Catalog::Show, const char*> cases[]{
+        {[](Stage& stage) { stage.root().add<ui::Image>("no/such.png"); }, "no/such.png"},
+        {[](Stage& stage) { stage.root().add<ui::Text>("STR_NO_SUCH"); }, "missing string"},
+        {[](Stage& stage) {
+             stage.root().add<ui::Text>(kSentence, core::TextOptions{.size = {60, 0}});
+         },
+         "its box"},
+        {[](Stage& stage) { stage.root().add<ui::Text>(kSentence).pos(1200, 0); }, "off the screen"},
+        {[](Stage& stage) { stage.root().add<ui::Text>(kSentence).pos(0, 705); }, "off the screen"},
+        {[](Stage& stage) { stage.tap("nothing"); }, "not on the screen"},
+    };
+    for (const auto& [show, fault] : cases)
+        EXPECT_THAT(faultsOf(show), ElementsAre(HasSubstr(fault)));
+}
+
+TEST(Gallery, PassesTextsThatAreClippedHiddenOrAllowedOut) {
+    const auto faults = faultsOf([](Stage& stage) {
+        auto& list = stage.root().add<core::DrawingEmpty>().pos(100, 600).setSize(300, 120);
+        list.setClipToBounds(true);
+        list.add<ui::Text>(kSentence).pos(0, 105);
+        stage.root().add<ui::Text>(kSentence).pos(1200, 0).hide();
+        stage.allowOverflow(stage.root().add<ui::Text>(kSentence).pos(1200, 0));
+    });
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace gallery
