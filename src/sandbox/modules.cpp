@@ -1,3 +1,4 @@
+#include "sandbox/dummy/dummy_game.h"
 #include "sandbox/modules/catalogues.h"
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/games.h"
@@ -5,13 +6,18 @@
 #include "sandbox/modules/props.h"
 #include "sandbox/modules/reports.h"
 #include "sandbox/modules/updates.h"
+#include "sandbox/table/private_rooms.h"
 
 namespace sandbox {
 
 void addModules(Server& server) {
     server.add<Controls>();
     auto& login = server.add<Login>();
-    server.add<Games>(login);
+    auto& games = server.add<Games>(login);
+    auto& bots = server.add<Bots>();
+    auto& tables = server.add<Tables>(games, bots);
+    server.add<PrivateRooms>(tables);
+    server.add<dummy::DummyGame>(tables);
     server.add<Props>();
     server.add<Catalogues>();
     server.add<Reports>();

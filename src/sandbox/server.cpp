@@ -47,6 +47,10 @@ Json Server::catalogue(const std::string& name) const {
     return catalogue;
 }
 
+void Server::tellBalance(Uid uid) {
+    hall.push(uid, wire::BroadcastType::ChipsBought, {{"money", wallet.balance(uid)}});
+}
+
 Uid Server::player() const {
     if (const auto uid = sessions.newest())
         return *uid;

@@ -70,6 +70,9 @@ public:
     /// Whom the console's commands are about: who logged in last. Throws a CommandError before any login.
     Uid player() const;
 
+    /// Sets the chips on the player's screen to the wallet's, without a notice: for a change that no answer reports.
+    void tellBalance(Uid uid);
+
     const Options options;
     const base::Clock& clock;
     base::Random random;

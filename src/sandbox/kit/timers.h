@@ -24,6 +24,9 @@ public:
     /// For a call that nobody cancels. Whatever it touches must live as long as the server.
     void later(Millis delay, Action action);
 
+    /// The whole seconds, rounded up, until that moment of the clock's ticks; 0 when it has passed.
+    int secondsUntil(Millis moment) const;
+
     /// Makes the calls that are due, and tells whether there was any.
     bool poll();
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "sandbox/dummy/round.h"
+#include "sandbox/table/table.h"
+
+#include <deque>
+#include <set>
+
+namespace sandbox::dummy {
+
+/// Cards that a script wants dealt. What it leaves open is shuffled.
+struct StackedDeck {
+    std::vector<CardList> hands; ///< in the order of play, from the first person at the table, who then begins
+    CardList headAndStock;
+};
+
+/// One Dummy table: gets the players ready, keeps the clock for the referee, and gives the clients' animations time.
+class DummyTable : public Table {
+public:
+    /// The next deal takes the stacked deck, when there is one.
+    DummyTable(const Setup& setup, std::optional<StackedDeck>& stacked);
+
+    /// The hand that is being played, or null.
+    const Round* round() const { return m_round ? &*m_round : nullptr; }
+
+    bool isPlaying(Uid uid) const override { return m_round && m_round->find(uid); }
+    bool isBusy() const override { return m_round || m_countingDown; }
+
+    void sendBill(Uid uid, const wire::RunningBill& bill) override { send(uid, GetBillRsp{bill}); }
+    void sendBill(Uid uid, const wire::LeavingBill& bill) override { send(uid, LeaveBillRsp{bill}); }
+
+private:
+    struct Seat {
+        bool ready = false;
+        bool autoPlay = false;
+        Millis readyBy{};
+        Lease readyClock;
+    };
+
+    /// The last result, for a player who comes back while the others are still looking at it.
+    struct Settling {
+        SettlingResult result;
+        Millis end{};
+    };
+
+    template <class Request>
+    void acceptMove();
+
+    void onSeated(Uid uid) override;
+    void onVacated(Uid uid) override;
+    void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+
+    // Between hands
+    void awaitReady(Uid uid);
+    void getReady(Uid uid);
+    void startIfReady();
+    void deal();
+    CardList nextDeck(std::size_t players);
+
+    // The hand
+    void beginTurn();
+    void windClock();
+    void play(Uid uid, const Move& move);
+    void announce(const Announcement& said);
+    void announceEnding(std::deque<Announcement> rest);
+    void setAutoPlay(Uid uid, bool on);
+    void endHand();
+
+    // Snapshots
+    void showTable(Uid uid, bool isBack) override;
+    TableSnapshot describeTable() const;
+    LoginSnapshot loginSnapshot() const;
+    ReconnectSnapshot reconnectSnapshot(Uid uid) const;
+    bool isSettlingFor(Uid uid) const;
+    int secondsUntil(Millis moment) const { return m_server.timers.secondsUntil(moment); }
+
+    std::optional<StackedDeck>& m_stacked;
+    std::map<Uid, Seat> m_seatStates;
+    bool m_countingDown = false;
+    std::optional<Round> m_round;
+    bool m_turnOpen = false;
+    Millis m_turnEnd{};
+    std::set<Uid> m_sawTheEnding; // came in while the last announcements were still being made
+    std::optional<Settling> m_settling;
+    Lease m_nextStep;
+};
+
+inline constexpr int kTurnSeconds = 20;
+inline constexpr int kReadySeconds = 25;
+inline constexpr int kResultSeconds = 12;
+
+/// The next seat is to the player's left on screen.
+inline constexpr Direction kDirection = Direction::Clockwise;
+
+} // namespace sandbox::dummy

@@ -1,0 +1,78 @@
+#include "sandbox/table/bots.h"
+
+#include "base/user_level.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kStakeInMinimums = 4;
+constexpr int kQuickestMoment = 700;
+constexpr int kSlowestMoment = 1700;
+
+} // namespace
+
+Bots::Bots(Server& server) : m_server(server), m_personas(server.catalogue("bots")) {
+    base::sql::Transaction together(server.db);
+    for (const Json& persona : m_personas.items())
+        m_ids.push_back(enrol(persona));
+    together.commit();
+}
+
+Uid Bots::enrol(const Json& persona) {
+    const std::string key = "bot:" + persona["name"].asText();
+    if (const std::optional<Account> known = m_server.accounts.findByKey(key))
+        return known->id;
+    const std::int64_t exp = persona["exp"].asInt64();
+    const Account account = m_server.accounts.create(key, {.loginType = LoginType::Bot,
+                                                           .name = persona["name"].asText(),
+                                                           .sex = Sex(persona["msex"].asInt()),
+                                                           .icon = persona["icon"].asText(),
+                                                           .level = base::levelOfExp(exp).value_or(1),
+                                                           .exp = exp,
+                                                           .wins = persona["wins"].asInt(),
+                                                           .losses = persona["losses"].asInt()});
+    m_server.wallet.pay(account.id, persona["chips"].asInt64(), "new bot");
+    return account.id;
+}
+
+bool Bots::isBot(Uid uid) const {
+    return std::find(m_ids.begin(), m_ids.end(), uid) != m_ids.end();
+}
+
+std::optional<Bots::Haunt> Bots::hauntOf(Uid uid) const {
+    const auto index = static_cast<std::size_t>(std::find(m_ids.begin(), m_ids.end(), uid) - m_ids.begin());
+    const Json& haunt = m_personas[index]["haunt"];
+    if (haunt.isNull())
+        return std::nullopt;
+    return Haunt{haunt["gameid"].asInt(), haunt["level"].asInt()};
+}
+
+std::optional<Uid> Bots::pickIdle() {
+    std::vector<Uid> idle = m_ids;
+    std::erase_if(idle, [this](Uid uid) { return m_server.hall.roomOf(uid).has_value(); });
+    return idle.empty() ? std::nullopt : std::optional(m_server.random.pick(idle));
+}
+
+void Bots::stake(Uid uid, Chips leastChips) {
+    const Chips wanted = kStakeInMinimums * leastChips;
+    if (m_server.wallet.balance(uid) < wanted)
+        m_server.wallet.pay(uid, wanted, "bot's stake");
+}
+
+std::string Bots::profileOf(Uid uid) const {
+    const Account account = m_server.accounts.get(uid);
+    const Json profile{{"appid", 0},
+                       {"nick", account.name},
+                       {"sex", account.sex == Sex::Female ? 1 : 0},
+                       {"micon", m_server.files.url(account.icon)}};
+    return profile.dump();
+}
+
+Millis Bots::humanMoment() {
+    return Millis(m_server.random.between(kQuickestMoment, kSlowestMoment));
+}
+
+} // namespace sandbox

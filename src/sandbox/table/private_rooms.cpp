@@ -1,0 +1,237 @@
+#include "sandbox/table/private_rooms.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+using wire::EnterAction;
+using wire::RenewalResult;
+
+// A code names its game: floor(code / 10000) + 990.
+constexpr int kCodesPerGame = 10000;
+constexpr int kCodeGameOffset = 990;
+
+constexpr Millis kWarningTime = 5min;
+constexpr Millis kTimeToRenew = 8s;
+constexpr Millis kQuietCheck = 500ms;
+constexpr int kBillsListed = 20;
+
+} // namespace
+
+PrivateRooms::PrivateRooms(Server& server, Tables& tables)
+    : m_server(server), m_tables(tables), m_terms(server.catalogue("private_rooms")) {
+    server.db.runScript("CREATE TABLE IF NOT EXISTS bills (uid INTEGER NOT NULL, bill TEXT NOT NULL,"
+                        " seen INTEGER NOT NULL DEFAULT 0)");
+    PacketRouter& packets = server.hall.packets;
+    packets.on<wire::PrivateRoomCreateReq>(std::bind_front(&PrivateRooms::create, this));
+    packets.on<wire::PrivateRoomEnterReq>(std::bind_front(&PrivateRooms::enter, this));
+    packets.on<wire::PrivateRoomRenewalReq>([this](Uid uid, const auto&) { renew(uid); });
+
+    server.web.on("Room.getFriendRoomBill", std::bind_front(&PrivateRooms::listBills, this));
+    server.web.on("Room.getFriendRoomBillFlag", [&db = server.db](const WebCall& call) -> WebReply {
+        const auto unseen = db.queryValue("SELECT EXISTS (SELECT 1 FROM bills WHERE uid = ? AND NOT seen)", {call.uid});
+        return Json{{"billFlag", unseen.asInt()}};
+    });
+    server.console.add("room-time SECONDS", [this](Arguments& arguments) {
+        Room* room = roomOf(m_server.player());
+        if (!room)
+            throw CommandError("the player is in no private room");
+        setTimeLeft(*room, std::chrono::seconds(arguments.number()));
+        announceTimeLeft(*room);
+        return std::to_string(room->code);
+    });
+}
+
+Table* PrivateRooms::tableOf(int code) {
+    const auto room = m_rooms.find(code);
+    return room == m_rooms.end() ? nullptr : &room->second.table;
+}
+
+PrivateRooms::Room* PrivateRooms::roomOf(Uid uid) {
+    for (auto& [code, room] : m_rooms) {
+        if (room.table.has(uid))
+            return &room;
+    }
+    return nullptr;
+}
+
+std::vector<int> PrivateRooms::codesOf(Uid uid) const {
+    std::vector<int> codes;
+    for (const auto& [code, room] : m_rooms) {
+        if (room.visitors.contains(uid))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+void PrivateRooms::create(Uid uid, const wire::PrivateRoomCreateReq& request) {
+    const std::vector<RoomRules> rooms = m_tables.roomsOf(request.gameId);
+    if (rooms.empty() || std::cmp_greater_equal(m_rooms.size(), m_terms["mostRooms"].asInt())) {
+        m_server.hall.send(uid, wire::PrivateRoomEnterRsp{EnterAction::NoRoomLeft});
+        return;
+    }
+    const RoomRules rules{request.gameId, wire::BUDDY_ROOM_LEVEL, rooms.front().ante, m_terms["stake"].asInt64()};
+    if (!admits(uid, rules, nullptr))
+        return;
+    const std::optional<int> refusal = m_tables.takeRefusal("renew");
+    if (refusal || !m_server.bag.take(uid, Prop::RoomCard)) {
+        m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{refusal ? RenewalResult(*refusal) : RenewalResult::NoCard});
+        return;
+    }
+    welcome(uid, openRoom(uid, rules), EnterAction::Created, request.userInfo);
+}
+
+void PrivateRooms::enter(Uid uid, const wire::PrivateRoomEnterReq& request) {
+    const auto named = m_rooms.find(request.showTid);
+    Room* room = named != m_rooms.end() ? &named->second : request.showTid == 0 ? roomOf(uid) : nullptr;
+    if (!room)
+        m_server.hall.send(uid, wire::PrivateRoomEnterRsp{EnterAction::Failed});
+    else if (admits(uid, room->table.room(), &room->table))
+        welcome(uid, *room, EnterAction::Entered, request.userInfo);
+}
+
+// Answers a player who is not admitted.
+bool PrivateRooms::admits(Uid uid, const RoomRules& rules, const Table* table) {
+    std::optional<EnterAction> refusal;
+    if (const std::optional<int> code = m_tables.takeRefusal("enter"))
+        refusal = EnterAction(*code);
+    else if (!(table && table->has(uid)) && m_server.wallet.balance(uid) < rules.leastChips)
+        refusal = EnterAction::TooFewChips;
+    else if (!m_tables.release(uid, table))
+        refusal = EnterAction::Failed;
+    if (refusal)
+        m_server.hall.send(uid, wire::PrivateRoomEnterRsp{*refusal});
+    return !refusal;
+}
+
+PrivateRooms::Room& PrivateRooms::openRoom(Uid creator, const RoomRules& rules) {
+    int code = 0;
+    do {
+        code = (rules.gameId - kCodeGameOffset) * kCodesPerGame + m_server.random.between(0, kCodesPerGame - 1);
+    } while (m_rooms.contains(code));
+
+    Room& room = m_rooms.emplace(code, Room{m_tables.open(rules), code, creator}).first->second;
+    setTimeLeft(room, std::chrono::minutes(m_terms["minutes"].asInt()));
+    room.table.handPaid.add([&room](const std::vector<HandResult>& results) {
+        for (const HandResult& result : results)
+            room.costs[result.uid] += result.won;
+    });
+    room.table.runningBillAsked.add([this, &room](Uid uid) {
+        room.table.sendBill(uid, wire::RunningBill{secondsLeft(room), billOf(room)});
+    });
+    room.table.leavingBillAsked.add([this, &room](Uid uid) { leave(uid, room); });
+    return room;
+}
+
+void PrivateRooms::welcome(Uid uid, Room& room, EnterAction action, const std::string& profile) {
+    const RoomRules& rules = room.table.room();
+    room.visitors.insert(uid);
+    m_server.hall.send(uid,
+                       wire::PrivateRoomEnterRsp{
+                           .actionType = action,
+                           .showTid = room.code,
+                           .serverAndGame = Table::kServerId * wire::PrivateRoomEnterRsp::kServerFactor + rules.gameId,
+                           .tid = room.table.id(),
+                           .antes = static_cast<wire::Int>(rules.leastChips),
+                           .leftTime = secondsLeft(room)});
+    m_tables.enter(room.table, uid, profile);
+}
+
+RenewalResult PrivateRooms::judgeRenewal(Uid uid, const Room* room) {
+    if (const std::optional<int> refusal = m_tables.takeRefusal("renew"))
+        return RenewalResult(*refusal);
+    if (!room)
+        return RenewalResult::Failed;
+    if (room->costs.empty())
+        return RenewalResult::NoHandPlayed;
+    if (room->renewals >= m_terms["mostRenewals"].asInt())
+        return RenewalResult::LimitReached;
+    return m_server.bag.take(uid, Prop::RoomCard) ? RenewalResult::Renewed : RenewalResult::NoCard;
+}
+
+void PrivateRooms::renew(Uid uid) {
+    Room* room = roomOf(uid);
+    const RenewalResult result = judgeRenewal(uid, room);
+    if (room && result == RenewalResult::Renewed) {
+        ++room->renewals;
+        setTimeLeft(*room, std::chrono::seconds(secondsLeft(*room)) + std::chrono::minutes(m_terms["minutes"].asInt()));
+        room->table.broadcast(wire::PrivateRoomLeftTimeRsp{uid, secondsLeft(*room)}, uid);
+    }
+    m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{result, room ? secondsLeft(*room) : 0});
+}
+
+// The player stays at the table without a seat: the client may still change its mind and sit down again.
+void PrivateRooms::leave(Uid uid, Room& room) {
+    const bool inHand = room.table.isPlaying(uid);
+    if (!inHand)
+        room.table.vacate(uid);
+    room.table.sendBill(uid,
+                        wire::LeavingBill{inHand, m_server.wallet.balance(uid), billOf(room), uid == room.creator});
+}
+
+void PrivateRooms::setTimeLeft(Room& room, Millis left) {
+    room.end = m_server.clock.ticks() + left;
+    if (left <= 0ms) {
+        room.clock = m_server.timers.after(kTimeToRenew, [this, &room] { closeWhenQuiet(room); });
+        return;
+    }
+    const Millis atNextNotice = left > kWarningTime ? kWarningTime : 0ms;
+    room.clock = m_server.timers.after(left - atNextNotice, [this, &room, atNextNotice] {
+        setTimeLeft(room, atNextNotice);
+        announceTimeLeft(room);
+    });
+}
+
+void PrivateRooms::announceTimeLeft(Room& room) {
+    room.table.broadcast(wire::PrivateRoomLeftTimeRsp{std::nullopt, secondsLeft(room)});
+}
+
+void PrivateRooms::closeWhenQuiet(Room& room) {
+    if (room.table.isBusy()) {
+        room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
+        return;
+    }
+    for (const Uid uid : room.table.people())
+        leave(uid, room);
+    if (room.costs.empty()) {
+        m_server.bag.add(room.creator, Prop::RoomCard, 1);
+        m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
+    } else {
+        fileBill(room);
+    }
+    m_tables.close(room.table);
+    m_rooms.erase(m_rooms.find(room.code));
+}
+
+void PrivateRooms::fileBill(const Room& room) {
+    Json bill{{"roomInfo", {{"gameid", room.table.room().gameId}, {"time", m_server.clock.now()}}}};
+    for (const wire::BillRow& row : billOf(room))
+        bill.at("list").push({{"uid", row.id}, {"name", row.nick}, {"turnmoney", row.cost}});
+    for (const auto& [uid, cost] : room.costs) {
+        m_server.db.run("INSERT INTO bills (uid, bill) VALUES (?, ?)", {uid, bill.dump()});
+        m_server.hall.push(uid, wire::BroadcastType::NewBill);
+    }
+}
+
+std::vector<wire::BillRow> PrivateRooms::billOf(const Room& room) const {
+    std::vector<wire::BillRow> rows;
+    for (const auto& [uid, cost] : room.costs)
+        rows.push_back({uid, m_server.accounts.get(uid).name, cost});
+    return rows;
+}
+
+WebReply PrivateRooms::listBills(const WebCall& call) {
+    Json open = Json::array();
+    for (const int code : codesOf(call.uid))
+        open.push({{"code", code}, {"num", m_rooms.at(code).table.seated().size()}});
+    Json bills = Json::array();
+    for (const auto& row : m_server.db.query("SELECT bill FROM bills WHERE uid = ? ORDER BY rowid DESC LIMIT ?",
+                                             {call.uid, kBillsListed}))
+        bills.push(Json::parse(row[0].asText()));
+    m_server.db.run("UPDATE bills SET seen = 1 WHERE uid = ?", {call.uid});
+    return Json{{"stateList", open}, {"billList", bills}};
+}
+
+} // namespace sandbox

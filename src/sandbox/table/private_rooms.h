@@ -1,0 +1,59 @@
+#pragma once
+
+#include "sandbox/table/tables.h"
+
+#include <set>
+
+namespace sandbox {
+
+/// Tables that are opened with a room card for a limited time and joined by a six-digit code, and their bills.
+///
+/// Chips move after every hand, as anywhere else; the bill only adds them up.
+class PrivateRooms : public Module {
+public:
+    PrivateRooms(Server& server, Tables& tables);
+
+    /// The table of an open room.
+    Table* tableOf(int code);
+
+    /// The rooms that the player made or has been in, and that are still open.
+    std::vector<int> codesOf(Uid uid) const;
+
+private:
+    struct Room {
+        Table& table;
+        int code = 0;
+        Uid creator = 0;
+        Millis end{};
+        int renewals = 0;
+        std::set<Uid> visitors{};
+        std::map<Uid, Chips> costs{};
+        Lease clock{};
+    };
+
+    void create(Uid uid, const wire::PrivateRoomCreateReq& request);
+    void enter(Uid uid, const wire::PrivateRoomEnterReq& request);
+    void renew(Uid uid);
+    wire::RenewalResult judgeRenewal(Uid uid, const Room* room);
+    bool admits(Uid uid, const RoomRules& rules, const Table* table);
+    Room& openRoom(Uid creator, const RoomRules& rules);
+    void welcome(Uid uid, Room& room, wire::EnterAction action, const std::string& profile);
+    void leave(Uid uid, Room& room);
+
+    void setTimeLeft(Room& room, Millis left);
+    void announceTimeLeft(Room& room);
+    void closeWhenQuiet(Room& room);
+    void fileBill(const Room& room);
+
+    Room* roomOf(Uid uid);
+    int secondsLeft(const Room& room) const { return m_server.timers.secondsUntil(room.end); }
+    std::vector<wire::BillRow> billOf(const Room& room) const;
+    WebReply listBills(const WebCall& call);
+
+    Server& m_server;
+    Tables& m_tables;
+    const Json m_terms;
+    std::map<int, Room> m_rooms;
+};
+
+} // namespace sandbox

@@ -1,0 +1,247 @@
+#include "sandbox/table/table.h"
+
+#include "base/user_level.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+using wire::SitDownCode;
+
+constexpr Millis kLongestAbsence = 60s;
+constexpr Millis kBotArrival = 600ms;
+
+} // namespace
+
+Table::Table(const Setup& setup, int seatCount)
+    : m_server(setup.server), m_bots(setup.bots), m_id(setup.id), m_room(setup.room), m_seats(seatCount) {
+    m_packets.on<wire::SitDownReq>([this](Uid uid, const auto& request) { sitDown(uid, request.seatId); });
+    m_packets.on<wire::SendChatReq>([this](Uid uid, const auto& request) { chat(uid, request.chatInfo); });
+    m_packets.on<wire::SendFaceReq>([this](Uid uid, const auto& request) { showFace(uid, request.faceType); });
+}
+
+std::vector<Uid> Table::members() const {
+    std::vector<Uid> uids;
+    for (const auto& [uid, member] : m_members)
+        uids.push_back(uid);
+    return uids;
+}
+
+std::vector<Uid> Table::people() const {
+    std::vector<Uid> uids = members();
+    std::erase_if(uids, [this](Uid uid) { return m_bots.isBot(uid); });
+    return uids;
+}
+
+std::vector<Uid> Table::seated() const {
+    std::vector<Uid> uids = m_seats;
+    std::erase(uids, 0);
+    return uids;
+}
+
+std::vector<Uid> Table::seatedBots() const {
+    std::vector<Uid> uids = seated();
+    std::erase_if(uids, [this](Uid uid) { return !m_bots.isBot(uid); });
+    return uids;
+}
+
+int Table::seatOf(Uid uid) const {
+    const auto seat = std::find(m_seats.begin(), m_seats.end(), uid);
+    return seat == m_seats.end() ? 0 : static_cast<int>(seat - m_seats.begin()) + 1;
+}
+
+// From the back: a client asks for the first seat that it sees free, and a bot must not get there before it.
+int Table::freeSeat() const {
+    return static_cast<int>(m_seats.rend() - std::find(m_seats.rbegin(), m_seats.rend(), 0));
+}
+
+Table::Member& Table::admit(Uid uid, std::string profile) {
+    if (!has(uid)) {
+        const wire::RoomInfo where{wire::Short(m_room.gameId), kServerId, m_id, wire::Short(m_room.level)};
+        m_members[uid].place = m_server.hall.seat(uid, where, m_packets);
+    }
+    Member& member = m_members.at(uid);
+    member.profile = std::move(profile);
+    member.present = true;
+    member.leaving = false;
+    member.absence.reset();
+    return member;
+}
+
+void Table::enter(Uid uid, std::string profile) {
+    admit(uid, std::move(profile));
+    showTable(uid, seatOf(uid) != 0);
+    reviewSeats();
+}
+
+void Table::leave(Uid uid) {
+    if (!isPlaying(uid)) {
+        remove(uid);
+        reviewSeats();
+        return;
+    }
+    Member& member = m_members.at(uid);
+    member.present = false;
+    member.leaving = true;
+    onAbandoned(uid);
+}
+
+void Table::loseConnection(Uid uid) {
+    Member& member = m_members.at(uid);
+    member.present = false;
+    member.absence = m_server.timers.after(kLongestAbsence, [this, uid] { leave(uid); });
+}
+
+void Table::remove(Uid uid) {
+    vacate(uid);
+    m_members.erase(uid);
+    if (!m_bots.isBot(uid) && people().empty())
+        deserted();
+}
+
+void Table::sitDown(Uid uid, int seat) {
+    // A client that wants any seat asks for each free one.
+    if (seatOf(uid) != 0)
+        return;
+    const SitDownCode code = judgeSitDown(uid, seat);
+    if (code != SitDownCode::Seated) {
+        send(uid, wire::SitDownRsp{code, m_server.wallet.balance(uid)});
+        return;
+    }
+    takeSeat(uid, seat);
+    reviewSeats();
+}
+
+SitDownCode Table::judgeSitDown(Uid uid, int seat) {
+    if (m_refusal)
+        return *std::exchange(m_refusal, std::nullopt);
+    if (m_server.wallet.balance(uid) < m_room.leastChips)
+        return SitDownCode::ERROR_NOT_ENOUGH_MONEY;
+    if (freeSeat() == 0)
+        return SitDownCode::ERROR_TABLE_MAX_COUNT;
+    if (seat < 1 || seat > seatCount() || m_seats[seat - 1] != 0)
+        return SitDownCode::ERROR_SEAT_HAS_PLAYER;
+    return SitDownCode::Seated;
+}
+
+void Table::takeSeat(Uid uid, int seat) {
+    m_seats[seat - 1] = uid;
+    m_members.at(uid).stake = m_room.leastChips;
+    send(uid, wire::SitDownRsp{SitDownCode::Seated, chipsAtTable(uid), seat, 0});
+    broadcast(wire::BroadcastSitDown{uid, seat, chipsAtTable(uid), profileOf(uid), 0}, uid);
+    onSeated(uid);
+}
+
+void Table::vacate(Uid uid) {
+    const int seat = seatOf(uid);
+    if (seat == 0)
+        return;
+    m_seats[seat - 1] = 0;
+    broadcast(wire::BroadcastStandUp{uid, seat});
+    onVacated(uid);
+}
+
+void Table::standUp(Uid uid, wire::StandUpReason reason) {
+    send(uid, wire::StandUpRsp{0, seatOf(uid), reason, m_server.wallet.balance(uid)});
+    if (m_bots.isBot(uid))
+        remove(uid);
+    else
+        vacate(uid);
+    reviewSeats();
+}
+
+void Table::chat(Uid uid, std::string text) {
+    broadcast(wire::SendChatRsp{uid, std::move(text)});
+}
+
+void Table::showFace(Uid uid, int face) {
+    broadcast(wire::SendFaceRsp{uid, face, 0});
+}
+
+Chips Table::chipsAtTable(Uid uid) const {
+    const Chips balance = m_server.wallet.balance(uid);
+    return m_room.isPrivate() ? std::min(balance, m_members.at(uid).stake) : balance;
+}
+
+bool Table::canAffordAHand(Uid uid) const {
+    return chipsAtTable(uid) >= (m_room.isPrivate() ? m_room.ante : m_room.leastChips);
+}
+
+void Table::payOut(const std::vector<HandResult>& results) {
+    base::sql::Transaction together(m_server.db);
+    std::vector<Wallet::Change> changes;
+    for (const HandResult& result : results)
+        changes.push_back({result.uid, result.won});
+    if (!m_server.wallet.settle(changes, "hand at table " + std::to_string(m_id)))
+        throw std::logic_error("a hand was settled for more than a player holds");
+    for (const HandResult& result : results)
+        keepRecord(result);
+    handPaid(results);
+    together.commit();
+
+    for (const HandResult& result : results) {
+        m_members.at(result.uid).stake += result.won;
+        // The result tells nobody who has left, and in a private room it moves only the stake.
+        if (m_room.isPrivate() || m_members.at(result.uid).leaving)
+            m_server.tellBalance(result.uid);
+    }
+}
+
+void Table::keepRecord(const HandResult& result) {
+    Account account = m_server.accounts.get(result.uid);
+    ++(result.won > 0 ? account.wins : result.won < 0 ? account.losses : account.draws);
+    account.exp += result.exp;
+    account.level = base::levelOfExp(account.exp).value_or(account.level);
+    account.maxWin = std::max(account.maxWin, result.won);
+    account.maxMoney = std::max(account.maxMoney, m_server.wallet.balance(result.uid));
+    m_server.accounts.save(account);
+}
+
+bool Table::seatBot(std::optional<Uid> bot) {
+    if (!bot)
+        bot = m_bots.pickIdle();
+    if (!bot || m_server.hall.roomOf(*bot) || freeSeat() == 0)
+        return false;
+    m_bots.stake(*bot, m_room.leastChips);
+    admit(*bot, m_bots.profileOf(*bot));
+    takeSeat(*bot, freeSeat());
+    return true;
+}
+
+void Table::fixBotCount(int count) {
+    m_fixedBotCount = count;
+    while (awaitsBot() && seatBot()) {
+    }
+}
+
+int Table::wantedBots() const {
+    if (m_fixedBotCount)
+        return *m_fixedBotCount;
+    return m_room.isPrivate() ? static_cast<int>(seatedBots().size())
+                              : std::max(seatCount() - static_cast<int>(people().size()), 0);
+}
+
+bool Table::awaitsBot() const {
+    return freeSeat() != 0 && std::cmp_less(seatedBots().size(), wantedBots()) &&
+           std::any_of(m_bots.all().begin(), m_bots.all().end(),
+                       [this](Uid uid) { return !m_server.hall.roomOf(uid); });
+}
+
+void Table::reviewSeats() {
+    for (const Uid uid : members()) {
+        if (m_members.at(uid).leaving && !isPlaying(uid))
+            remove(uid);
+    }
+    for (const Uid bot : seatedBots()) {
+        if (!isPlaying(bot) && std::cmp_greater(seatedBots().size(), wantedBots()))
+            remove(bot);
+    }
+    m_nextBot = m_server.timers.after(kBotArrival, [this] {
+        if (awaitsBot() && seatBot())
+            reviewSeats();
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "sandbox/table/bots.h"
+#include "wire/private_room_packets.h"
+#include "wire/table_packets.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sandbox {
+
+struct RoomRules {
+    int gameId = 0;
+    int level = 0;
+    Chips ante = 0;
+    Chips leastChips = 0; ///< to sit down; in a private room, the stake that everyone carries to the seat
+
+    bool isPrivate() const { return level == wire::BUDDY_ROOM_LEVEL; }
+};
+
+/// What one hand did to one player.
+struct HandResult {
+    Uid uid = 0;
+    Chips won = 0;
+    int exp = 0;
+};
+
+/// What the tables of all games do alike: who is there and in which seat, table talk, bots, and paying out.
+///
+/// A game's table derives from it, adds its packets to `m_packets` and plays the hands. Seats count from 1.
+class Table {
+public:
+    /// The sandbox is the one game server.
+    static constexpr int kServerId = 1;
+
+    struct Setup {
+        Server& server;
+        Bots& bots;
+        int id = 0;
+        RoomRules room;
+    };
+
+    Table(const Setup& setup, int seatCount);
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    virtual ~Table() = default;
+
+    int id() const { return m_id; }
+    const RoomRules& room() const { return m_room; }
+    int seatCount() const { return static_cast<int>(m_seats.size()); }
+
+    /// Everybody at the table, seated or watching, connected or not.
+    std::vector<Uid> members() const;
+    std::vector<Uid> people() const;
+
+    /// In seat order.
+    std::vector<Uid> seated() const;
+
+    bool has(Uid uid) const { return m_members.contains(uid); }
+
+    /// 0 for a watcher.
+    int seatOf(Uid uid) const;
+
+    /// Whether the player holds cards or has a bet in the hand that is being played.
+    virtual bool isPlaying(Uid uid) const = 0;
+
+    /// Whether a hand is being played or about to be dealt.
+    virtual bool isBusy() const = 0;
+
+    /// Lets a person in, or back in, and shows them the table.
+    void enter(Uid uid, std::string profile);
+
+    /// A player with cards in hand keeps the seat, and is played for until the hand ends.
+    void leave(Uid uid);
+
+    void loseConnection(Uid uid);
+
+    /// Seats this bot, or any idle one; false when there is no seat or no such bot.
+    bool seatBot(std::optional<Uid> bot = {});
+
+    /// Keeps so many bots here from now on, in place of filling every seat that no person needs.
+    void fixBotCount(int count);
+
+    void refuseNextSitDown(wire::SitDownCode code) { m_refusal = code; }
+
+    /// Gives up the seat, if the player has one, and tells the table.
+    void vacate(Uid uid);
+
+    void chat(Uid uid, std::string text);
+    void showFace(Uid uid, int face);
+
+    /// To those who are looking at the table.
+    template <wire::Packet Packet>
+    void send(Uid uid, const Packet& packet) {
+        if (const auto member = m_members.find(uid); member != m_members.end() && member->second.present)
+            m_server.hall.send(uid, packet);
+    }
+
+    template <wire::Packet Packet>
+    void broadcast(const Packet& packet, Uid except = 0) {
+        for (const Uid uid : members()) {
+            if (uid != except)
+                send(uid, packet);
+        }
+    }
+
+    // The bills of a private room, which each game sends under its own numbers.
+    virtual void sendBill(Uid /*uid*/, const wire::RunningBill& /*bill*/) {}
+    virtual void sendBill(Uid /*uid*/, const wire::LeavingBill& /*bill*/) {}
+
+    Hook<Uid> runningBillAsked;
+    Hook<Uid> leavingBillAsked;
+    Hook<const std::vector<HandResult>&> handPaid;
+
+    /// The last person has gone.
+    Hook<> deserted;
+
+protected:
+    /// A snapshot of the table; `isBack` for a player who had a seat here already.
+    virtual void showTable(Uid uid, bool isBack) = 0;
+    virtual void onSeated(Uid uid) = 0;
+    virtual void onVacated(Uid uid) = 0;
+
+    /// The player has walked away from cards in hand.
+    virtual void onAbandoned(Uid uid) = 0;
+
+    /// The wallet; in a private room, what is left of the stake.
+    Chips chipsAtTable(Uid uid) const;
+    bool canAffordAHand(Uid uid) const;
+    const std::string& profileOf(Uid uid) const { return m_members.at(uid).profile; }
+
+    /// Whether a bot is on its way to a free seat, so that a hand should wait for it.
+    bool awaitsBot() const;
+
+    /// Takes a person's seat away and tells them why. A bot leaves.
+    void standUp(Uid uid, wire::StandUpReason reason);
+
+    /// Moves the chips, all or none, and keeps each account's record and experience.
+    void payOut(const std::vector<HandResult>& results);
+
+    /// Between hands: those who walked away go, and bots come or make room.
+    void reviewSeats();
+
+    Server& m_server;
+    Bots& m_bots;
+    PacketRouter m_packets;
+
+private:
+    struct Member {
+        Lease place;
+        std::string profile;
+        bool present = false; ///< has been shown the table, and is still connected
+        bool leaving = false;
+        Chips stake = 0;
+        Lease absence;
+    };
+
+    Member& admit(Uid uid, std::string profile);
+    void remove(Uid uid);
+    void sitDown(Uid uid, int seat);
+    wire::SitDownCode judgeSitDown(Uid uid, int seat);
+    void takeSeat(Uid uid, int seat);
+    void keepRecord(const HandResult& result);
+    std::vector<Uid> seatedBots() const;
+    int wantedBots() const;
+    int freeSeat() const;
+
+    const int m_id;
+    const RoomRules m_room;
+    std::map<Uid, Member> m_members;
+    std::vector<Uid> m_seats; // 0 is free
+    std::optional<int> m_fixedBotCount;
+    std::optional<wire::SitDownCode> m_refusal;
+    Lease m_nextBot;
+};
+
+} // namespace sandbox

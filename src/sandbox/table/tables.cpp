@@ -1,0 +1,184 @@
+#include "sandbox/table/tables.h"
+
+#include <algorithm>
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kRefused = 1;
+
+// A client that was given a table and never came must not keep it open.
+constexpr Millis kTimeToArrive = 30s;
+
+} // namespace
+
+Tables::Tables(Server& server, Games& games, Bots& bots) : m_server(server), m_games(games), m_bots(bots) {
+    PacketRouter& packets = server.hall.packets;
+    packets.on<wire::GetTableIdReq>(std::bind_front(&Tables::assignTable, this));
+    packets.on<wire::LoginGameReq>(std::bind_front(&Tables::logIn, this));
+    packets.on<wire::FollowReq>(std::bind_front(&Tables::follow, this));
+    packets.on<wire::ExitRoomReq>([this](Uid uid, const auto&) { exit(uid); });
+    server.hall.left.add([this](Uid uid) {
+        if (Table* table = tableOf(uid))
+            table->loseConnection(uid);
+    });
+    games.counting.add(std::bind_front(&Tables::countHeads, this));
+    addCommands();
+}
+
+void Tables::addGame(Game game) {
+    m_served.emplace(game.id, std::move(game));
+}
+
+std::vector<RoomRules> Tables::roomsOf(int gameId) const {
+    std::vector<RoomRules> rooms;
+    if (const auto game = m_served.find(gameId); game != m_served.end()) {
+        for (const Json& row : m_games.roomsOf(gameId).items())
+            rooms.push_back(game->second.rulesOf(row));
+    }
+    return rooms;
+}
+
+std::optional<RoomRules> Tables::findRoom(int gameId, int level) const {
+    for (const RoomRules& room : roomsOf(gameId)) {
+        if (room.level == level)
+            return room;
+    }
+    return std::nullopt;
+}
+
+Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
+    const int id = ++m_lastId;
+    Table& table = *(m_tables[id] = m_served.at(room.gameId).makeTable({m_server, m_bots, id, room}));
+    table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
+    if (room.isPrivate())
+        return table;
+    table.deserted.add([this, id] { closeIfDeserted(id, 0ms); });
+    closeIfDeserted(id, kTimeToArrive);
+    if (firstBot)
+        table.seatBot(firstBot);
+    if (m_botCount)
+        table.fixBotCount(*m_botCount);
+    return table;
+}
+
+void Tables::close(Table& table) {
+    m_tables.erase(table.id());
+}
+
+void Tables::closeIfDeserted(int id, Millis delay) {
+    m_server.timers.later(delay, [this, id] {
+        if (Table* table = find(id); table && table->people().empty())
+            close(*table);
+    });
+}
+
+Table* Tables::find(int id) const {
+    const auto found = m_tables.find(id);
+    return found == m_tables.end() ? nullptr : found->second.get();
+}
+
+Table* Tables::tableOf(Uid uid) const {
+    const std::optional<wire::RoomInfo> room = m_server.hall.roomOf(uid);
+    return room ? find(room->tid) : nullptr;
+}
+
+bool Tables::release(Uid uid, const Table* except) {
+    Table* table = tableOf(uid);
+    if (!table || table == except)
+        return true;
+    if (table->isPlaying(uid))
+        return false;
+    table->leave(uid);
+    return true;
+}
+
+Table& Tables::tableWithASeat(const RoomRules& room) {
+    for (const auto& [id, table] : m_tables) {
+        const bool sameRoom = table->room().gameId == room.gameId && table->room().level == room.level;
+        if (sameRoom && !table->people().empty() && std::cmp_less(table->seated().size(), table->seatCount()))
+            return *table;
+    }
+    return open(room);
+}
+
+void Tables::assignTable(Uid uid, const wire::GetTableIdReq& request) {
+    const Table* table = tableOf(uid);
+    if (!table) {
+        const std::optional<RoomRules> room = findRoom(request.gameId, request.gameLevel);
+        if (!room) {
+            m_server.hall.send(uid, wire::LoginGameErrorRsp{kRefused});
+            return;
+        }
+        table = &tableWithASeat(*room);
+    }
+    m_server.hall.send(uid,
+                       wire::GetTableIdRsp{table->id(), table->has(uid), table->room().level, table->room().gameId});
+}
+
+void Tables::logIn(Uid uid, const wire::LoginGameReq& request) {
+    Table* table = find(request.tableId);
+    const std::optional<int> refusal = takeRefusal("login");
+    // A private table is entered by its code, not by its id.
+    const bool admitted = table && (!table->room().isPrivate() || table->has(uid));
+    if (refusal || !admitted || m_server.sessions.playerOf(request.key) != uid || !release(uid, table)) {
+        m_server.hall.send(uid, wire::LoginGameErrorRsp{refusal.value_or(kRefused)});
+        return;
+    }
+    enter(*table, uid, request.info);
+}
+
+void Tables::enter(Table& table, Uid uid, const std::string& profile) {
+    if (const std::optional<int> code = takeRefusal("sit"))
+        table.refuseNextSitDown(wire::SitDownCode(*code));
+    table.enter(uid, profile);
+}
+
+Table* Tables::tableToFollow(Uid followed) {
+    if (Table* table = tableOf(followed))
+        return table->room().isPrivate() ? nullptr : table;
+    const std::optional<Bots::Haunt> haunt = m_bots.hauntOf(followed);
+    const std::optional<RoomRules> room = haunt ? findRoom(haunt->gameId, haunt->level) : std::nullopt;
+    return room ? &open(*room, followed) : nullptr;
+}
+
+void Tables::follow(Uid uid, const wire::FollowReq& request) {
+    const std::optional<int> refusal = takeRefusal("follow");
+    const bool allowed = !refusal && m_server.sessions.playerOf(request.key) == uid;
+    // A room that was entered by following also comes back that way, wherever the friend has gone since.
+    const bool isBack = tableOf(uid) != nullptr;
+    Table* table = !allowed ? nullptr : isBack ? tableOf(uid) : tableToFollow(request.follow);
+    if (!table) {
+        m_server.hall.send(uid, wire::FollowRsp{refusal.value_or(kRefused)});
+        return;
+    }
+    enter(*table, uid, request.info);
+    if (!isBack)
+        table->send(request.follow, wire::FollowedRsp{0, uid, request.followNick});
+}
+
+void Tables::exit(Uid uid) {
+    if (Table* table = tableOf(uid))
+        table->leave(uid);
+    m_server.hall.send(uid, wire::ExitRoomRsp{m_server.wallet.balance(uid)});
+}
+
+void Tables::showThrow(wire::ThrowType type, Uid sender, Uid target, const Json& info) {
+    if (Table* table = tableOf(sender))
+        table->broadcast(wire::SendPropRsp{type, sender, target, info.dump()});
+}
+
+// Bots are always at hand, so every room counts them beside its people.
+void Tables::countHeads(int gameId, Json& online) const {
+    for (const RoomRules& room : roomsOf(gameId)) {
+        std::size_t heads = m_bots.all().size();
+        for (const auto& [id, table] : m_tables) {
+            if (table->room().gameId == gameId && table->room().level == room.level)
+                heads += table->people().size();
+        }
+        online.push(Json::array({room.level, heads}));
+    }
+}
+
+} // namespace sandbox

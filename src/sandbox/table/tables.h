@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sandbox/modules/games.h"
+#include "sandbox/table/table.h"
+
+#include <functional>
+
+namespace sandbox {
+
+/// Every table of every game: finds a player one, opens and closes them, and lets friends follow each other.
+class Tables : public Module {
+public:
+    struct Game {
+        int id = 0;
+
+        /// Reads one row of the game's room list.
+        std::function<RoomRules(const Json& row)> rulesOf;
+        std::function<std::unique_ptr<Table>(const Table::Setup&)> makeTable;
+    };
+
+    Tables(Server& server, Games& games, Bots& bots);
+
+    void addGame(Game game);
+
+    /// In the order of the room list; none for a game that is not served.
+    std::vector<RoomRules> roomsOf(int gameId) const;
+
+    /// An ordinary table closes when its last person has gone; a private one has to be closed.
+    Table& open(const RoomRules& room, std::optional<Uid> firstBot = {});
+    void close(Table& table);
+
+    void enter(Table& table, Uid uid, const std::string& profile);
+
+    Table* tableOf(Uid uid) const;
+
+    /// The table of the console's player. Throws a CommandError when there is none.
+    Table& playersTable() const;
+
+    /// Takes the player from any table but this one; false when a hand holds them there.
+    bool release(Uid uid, const Table* except = nullptr);
+
+    /// The code with which the console wants the next request of this kind refused, once.
+    std::optional<int> takeRefusal(const std::string& kind);
+
+    /// Shows a thrown prop, chips or a friend request at the sender's table, if the sender is at one.
+    void showThrow(wire::ThrowType type, Uid sender, Uid target, const Json& info);
+
+    /// After the chips have moved, in the same transaction.
+    Hook<const RoomRules&, const std::vector<HandResult>&> handPaid;
+
+private:
+    void assignTable(Uid uid, const wire::GetTableIdReq& request);
+    void logIn(Uid uid, const wire::LoginGameReq& request);
+    void follow(Uid uid, const wire::FollowReq& request);
+    void exit(Uid uid);
+    std::optional<RoomRules> findRoom(int gameId, int level) const;
+    Table& tableWithASeat(const RoomRules& room);
+    Table* tableToFollow(Uid followed);
+    Table* find(int id) const;
+    void closeIfDeserted(int id, Millis delay);
+    void countHeads(int gameId, Json& online) const;
+
+    void addCommands();
+    std::string commandBot(Arguments& arguments);
+
+    Server& m_server;
+    Games& m_games;
+    Bots& m_bots;
+    std::map<int, Game> m_served;
+    std::map<int, std::unique_ptr<Table>> m_tables;
+    int m_lastId = 1000;
+    std::optional<int> m_botCount;
+    std::map<std::string, int> m_refusals;
+};
+
+} // namespace sandbox
