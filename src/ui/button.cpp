@@ -23,7 +23,7 @@ std::vector<ImageSource> filesOf(ImageSource normalFile, ImageSource disableFile
     return files;
 }
 
-/// Where the button lies without its own press scale, which shifts the corner of a wide one by many units.
+/// The middle, because the button's own press scale shifts its corners.
 Vec2 placeOf(const DrawingBase& button) {
     return button.convertPointToSurface(button.getSize().center());
 }

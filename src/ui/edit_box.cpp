@@ -75,6 +75,11 @@ void EditBox::setValue(std::string_view str, TextChange change) {
     render(!showsHint && isPassword() ? maskTextValue(m_held) : m_held, change);
 }
 
+void EditBox::recolor(Color color) {
+    m_textColor = color;
+    setValue(std::string(m_held));
+}
+
 bool EditBox::isPassword() const {
     return m_lines == Lines::One && (hidesText(m_inputType) || hidesText(m_native.flag));
 }

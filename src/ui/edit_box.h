@@ -72,6 +72,7 @@ protected:
 
     std::string value() const;
     void setValue(std::string_view str, TextChange change = {});
+    void recolor(Color color);
     void trackTap(const TouchEvent& touch);
     void closeEditor() { m_editor.close(); }
 
@@ -110,6 +111,7 @@ public:
     using EditBox::setInputType;
 
     void setText(std::string_view str, const TextChange& change = {}) override { setValue(str, change); }
+    void setTextColor(Color color) override { recolor(color); }
 
     /// One blank while the box is empty.
     std::string getText() const override { return value(); }

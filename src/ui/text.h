@@ -37,7 +37,7 @@ public:
     virtual std::string getText() const { return res().getText(); }
 
     /// The colour of the letters; setColor() only tints it.
-    void setTextColor(Color color) { setText(getText(), {.color = color}); }
+    virtual void setTextColor(Color color) { setText(getText(), {.color = color}); }
 
     /// Also drops the box.
     void setFontAndSize(std::optional<std::string_view> fontName, std::optional<float> fontSize);

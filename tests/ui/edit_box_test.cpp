@@ -74,6 +74,7 @@ TEST_F(EditBoxTest, OnlyATapOnAnEnabledBoxOpensTheEditorAndDestructionClosesIt) 
 
 TEST_F(EditBoxTest, AnOldHintNeverBecomesTheText) {
     line.setHintText("other");
+    line.setTextColor({0, 0, 255});
     EXPECT_EQ(line.getText(), " ");
     EXPECT_EQ(line.shownText(), "other");
 
