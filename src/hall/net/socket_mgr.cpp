@@ -3,6 +3,7 @@
 #include "core/events.h"
 #include "core/system.h"
 #include "hall/data/user_data.h"
+#include "hall/net/common_php_processer.h"
 #include "hall/net/common_processer.h"
 #include "hall/net/php_manager.h"
 #include "hall/settings.h"
@@ -19,6 +20,8 @@ constexpr base::Millis kReconnectPeriod = 3s;
 } // namespace
 
 SocketMgr::SocketMgr() : GameSocket(settings().socketName, core::PROTOCOL_TYPE_QE, kNetEndian) {
+    // Made before any screen, so that it fills the models before a screen hears the same web answer.
+    own<CommonPhpProcesser>();
     addCommonSocketProcesser(own<CommonProcesser>());
     setHeartBeatCmd(wire::Command::HeatBeatReq);
     core::System::setEventTouchRawEnable(true);
