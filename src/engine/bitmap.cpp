@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -101,6 +102,24 @@ void Bitmap::premultiply() {
     const int pitch = size.width * 4;
     SDL_PremultiplyAlpha(size.width, size.height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch,
                          SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half{{(size.width + 1) / 2, (size.height + 1) / 2}, {}};
+    half.pixels.reserve(static_cast<std::size_t>(half.size.width) * half.size.height);
+    for (int y = 0; y < size.height; y += 2) {
+        for (int x = 0; x < size.width; x += 2) {
+            const int right = std::min(x + 1, size.width - 1);
+            const int below = std::min(y + 1, size.height - 1);
+            const Pixel four[]{at(x, y), at(right, y), at(x, below), at(right, below)};
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>(
+                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+            };
+            half.pixels.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+        }
+    }
+    return half;
 }
 
 } // namespace engine

@@ -35,6 +35,9 @@ struct Bitmap {
 
     void premultiply();
 
+    /// Half as wide and high, each pixel the mean of four.
+    Bitmap halved() const;
+
     Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
     bool empty() const { return pixels.empty(); }
 };

@@ -16,8 +16,9 @@ namespace {
 /// Enough for a closed popup's pictures to be still there when it is opened again.
 constexpr float kUnusedBytesKept = 12 << 20;
 
-/// Up to here a single image, slightly stretched, looks as good as its double and takes a quarter of the memory.
-constexpr float kDoubleFrom = 1.1F;
+/// Stretched up to this, an image looks as good as one of twice the density, and takes a quarter of the memory.
+constexpr float kMostStretch = 1.1F;
+constexpr float kLeastDensity = 1.0F / 8;
 
 /// Tells a file from the one that had its name before: downloads and patches replace files in place.
 using FileStamp = std::tuple<ino_t, off_t, time_t, long>;
@@ -44,7 +45,13 @@ public:
     std::uint64_t lastLoad = 0;
 
 private:
-    float densityFor(float wanted) const override { return wanted > kDoubleFrom ? 2 : 1; }
+    // Linear filtering skips pixels of an image shown at under half its size, so such a one is halved beforehand.
+    float densityFor(float wanted) const override {
+        float density = 2;
+        while (density > kLeastDensity && wanted <= density / 2 * kMostStretch)
+            density /= 2;
+        return density;
+    }
 
     Raster rasterise(float density) const override {
         if (size().empty())
@@ -55,8 +62,10 @@ private:
             base::log::warn("cannot decode the image {}", m_file);
             return {};
         }
-        m_density = doubled ? 2 : 1;
+        m_density = doubled ? 2 : m_density;
         bitmap->premultiply();
+        for (float left = density; left < 1; left *= 2)
+            bitmap = bitmap->halved();
         return {std::move(*bitmap), Rect({}, size())};
     }
 

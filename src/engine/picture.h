@@ -20,7 +20,7 @@ public:
     Size size() const { return m_size; }
 
     /// Gives the pixels back; they are made again when next drawn.
-    void release() const { m_texture.reset(); }
+    void release() const { m_textures.clear(); }
 
 protected:
     struct Raster {
@@ -33,12 +33,12 @@ protected:
 private:
     friend class TextureStore;
 
-    /// The pixels per design unit that this picture has on a screen that offers `wanted`.
+    /// The pixels per design unit that this picture has where `wanted` of them would show.
     virtual float densityFor(float wanted) const = 0;
     virtual Raster rasterise(float density) const = 0;
 
     Size m_size;
-    mutable std::shared_ptr<Texture> m_texture;
+    mutable std::vector<std::shared_ptr<Texture>> m_textures; ///< one for each density it is drawn at
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -38,6 +38,14 @@ Affine stretch(const Rect& from, const Rect& to) {
            Affine::translation(-from.origin());
 }
 
+/// Pixels per unit of the picture. A scale in the transform is left out: it is mostly a passing animation.
+float wantedDensity(const Sprite& sprite, const Rect& source, float screenDensity) {
+    const float shrink = std::max(sprite.target.width / source.width, sprite.target.height / source.height);
+    const float density = screenDensity * (sprite.grid9 ? 1 : std::min(shrink, 1.0F));
+    // On a halved sheet the frames would run into each other.
+    return sprite.source ? std::max(density, 1.0F) : density;
+}
+
 /// The four lines that cut one axis of a nine-grid.
 std::array<float, 4> gridLines(float start, float length, float near, float far) {
     const float shrink = near + far > length ? length / (near + far) : 1;
@@ -158,7 +166,7 @@ void Renderer::draw(const Picture& picture, const Sprite& sprite, const Paint& p
         toWindow.bounds(sprite.target).intersection(m_clips.back()).empty())
         return;
 
-    const Texture& texture = m_textures.textureOf(picture, m_density);
+    const Texture& texture = m_textures.textureOf(picture, wantedDensity(sprite, source, m_density));
     const Rect shown = sprite.source ? source.intersection(texture.covers) : texture.covers;
     if (!texture.page || shown.empty())
         return;

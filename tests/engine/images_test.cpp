@@ -48,6 +48,20 @@ TEST(Images, TheDoubleIsDrawnOnDenseScreensAtTheSameSize) {
     }
 }
 
+TEST(Images, ShownSmallEveryPixelStillCounts) {
+    Canvas canvas;
+    Bitmap stripes = Bitmap::filled({64, 63}, kBlack);
+    for (std::size_t index = 0; index < stripes.pixels.size(); index += 8)
+        stripes.pixels[index] = kWhite;
+    const auto picture = canvas.image("stripes.png", stripes);
+    const Bitmap shot = canvas.shoot([&](Renderer& to) {
+        to.draw(*picture, {{0, 0, 8, 8}}, {});
+        to.draw(*picture, {{100, 0, 64, 63}}, {});
+    });
+    EXPECT_THAT(shot.at(4, 4), IsAbout(32, 32, 32));
+    EXPECT_EQ(shot.at(108, 4), kWhite);
+}
+
 TEST(Images, TrimmingDropsOnlyWhatNothingHolds) {
     Canvas canvas;
     const Bitmap large = Bitmap::filled({2048, 1024}, kRed);

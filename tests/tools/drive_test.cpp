@@ -1,5 +1,7 @@
 #include "base/files.h"
 #include "core/drawing_image.h"
+#include "core/event_dispatcher.h"
+#include "core/events.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
 #include "drive/script.h"
@@ -116,6 +118,23 @@ TEST_F(DriveTest, WaitsTypesShootsAndTakesNewCommands) {
     EXPECT_NEAR(driver.engine().now().count(), 30'500, 100);
     EXPECT_EQ(typed, "สวัสดี");
     EXPECT_EQ(engine::Bitmap::measure(folder / "new/shot.png"), (engine::PixelSize{1920, 1080}));
+}
+
+TEST_F(DriveTest, DragsInDesignUnitsAndSendsTheSystemsEvents) {
+    std::vector<core::Vec2> path;
+    group(root, "list", {0, 0, 400, 400}).setEventDrag({root, [&](const core::TouchEvent& touch) {
+                                                            path.push_back(touch.point);
+                                                        }});
+    std::string events;
+    core::listen<core::Event::Back>(root, [&] { events += "back "; });
+    core::listen<core::Event::Pause>(root, [&] { events += "pause "; });
+    core::listen<core::Event::Resume>(root, [&] { events += "resume "; });
+
+    EXPECT_EQ(run("drag 100 300 100 120\npause\nresume\nback"), "");
+    ASSERT_GT(path.size(), 10U);
+    EXPECT_EQ(path.front(), core::Vec2(100, 300));
+    EXPECT_EQ(path.back(), core::Vec2(100, 120));
+    EXPECT_EQ(events, "pause resume back ");
 }
 
 TEST_F(DriveTest, AMissingImageOrTheErrorScreenFails) {

@@ -12,6 +12,9 @@ constexpr PixelSize kAtlasSize{2048, 1024};
 constexpr int kMaxAtlasHeight = 400;
 constexpr int kMaxAtlasArea = 200'000;
 
+/// As many as an image has. A text has a new one for every size that the window is dragged to.
+constexpr std::size_t kMostDensities = 5;
+
 bool suitsAtlas(PixelSize size) {
     return size.width + 2 <= kAtlasSize.width && size.height <= kMaxAtlasHeight &&
            size.width * size.height <= kMaxAtlasArea;
@@ -60,14 +63,19 @@ Texture::~Texture() {
 
 const Texture& TextureStore::textureOf(const Picture& picture, float wantedDensity) {
     const float density = picture.densityFor(wantedDensity);
-    if (!picture.m_texture || picture.m_texture->density != density) {
-        const Picture::Raster raster = picture.rasterise(density);
-        picture.m_texture = std::make_shared<Texture>();
-        picture.m_texture->covers = raster.covers;
-        picture.m_texture->density = density;
-        upload(*picture.m_texture, raster.bitmap);
-    }
-    return *picture.m_texture;
+    auto& textures = picture.m_textures;
+    for (const auto& texture : textures)
+        if (texture->density == density)
+            return *texture;
+
+    if (textures.size() == kMostDensities)
+        textures.erase(textures.begin());
+    const Picture::Raster raster = picture.rasterise(density);
+    Texture& texture = *textures.emplace_back(std::make_shared<Texture>());
+    texture.covers = raster.covers;
+    texture.density = density;
+    upload(texture, raster.bitmap);
+    return texture;
 }
 
 const Texture& TextureStore::white() {
