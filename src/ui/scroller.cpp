@@ -85,16 +85,21 @@ void Scroller::beginDrag(double position, core::Millis time) {
 }
 
 void Scroller::continueDrag(double position, const TouchEvent& touch) {
+    // A mouse reports many tiny moves in a frame, where a finger reports one: the last step is measured by frames.
+    if (std::exchange(m_drag->frameTime, touch.time) != touch.time)
+        m_drag->lastFrameDiff = std::exchange(m_drag->frameDiff, 0);
+
     const Drag before = *m_drag;
     const double offset = reachableRange().clip(m_offset + position - before.lastPos);
     const double diff = offset - std::exchange(m_offset, offset);
     m_drag->lastPos = position;
-    m_drag->lastDiff = diff;
+    m_drag->frameDiff += diff;
     report(m_status == kScrollerStatusStop ? kScrollerStatusStart : kScrollerStatusMoving, diff, touch.action);
 
-    if (touch.action != kFingerMove) {
+    if (touch.ends()) {
         m_drag.reset();
-        release({position - before.startPos, touch.time - before.startTime, before.lastDiff, diff}, touch.action);
+        const double lastDiff = before.lastFrameDiff + before.frameDiff;
+        release({position - before.startPos, touch.time - before.startTime, lastDiff, diff}, touch.action);
     }
 }
 

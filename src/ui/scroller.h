@@ -81,7 +81,9 @@ private:
         core::Millis startTime{};
         double startPos = 0;
         double lastPos = 0;
-        double lastDiff = 0;
+        core::Millis frameTime{};
+        double frameDiff = 0;
+        double lastFrameDiff = 0;
     };
 
     struct Release {

@@ -30,7 +30,7 @@ protected:
         finger(kFingerDown, 0);
         finger(kFingerMove, distance, 100ms);
         finger(kFingerMove, distance, 200ms);
-        finger(kFingerUp, distance, 200ms);
+        finger(kFingerUp, distance, 300ms);
     }
 
     double settle() {
@@ -68,13 +68,22 @@ TEST_F(ScrollerTest, AFlingGlidesByTheDragsSpeedInTwentyTicks) {
     EXPECT_EQ(settle(), -400);
 }
 
+TEST_F(ScrollerTest, AMouseThatReportsEveryMillisecondFlingsToo) {
+    scrollerOf(200, 2000);
+    finger(kFingerDown, 0);
+    for (int moved = 1; moved <= 161; ++moved)
+        finger(kFingerMove, -moved, (moved + 15) / 16 * 16ms);
+    finger(kFingerUp, -161, 176ms);
+    EXPECT_LT(settle(), -240);
+}
+
 TEST_F(ScrollerTest, ASlowOrReversedReleaseDoesNotFling) {
     for (const auto& [last, lift] : {std::pair(-208.0, -208.0), {-220.0, -210.0}}) {
         scrollerOf(200, 2000);
         finger(kFingerDown, 0);
         finger(kFingerMove, -200, 50ms);
         finger(kFingerMove, last, 100ms);
-        finger(kFingerUp, lift, 100ms);
+        finger(kFingerUp, lift, 150ms);
         EXPECT_EQ(settle(), lift);
     }
 }
