@@ -1,0 +1,28 @@
+#pragma once
+
+#include "effects/animation_base.h"
+
+namespace effects {
+
+/// A chat bubble at a seat. A text that is too tall for it scrolls, and the bubble stays until that is over.
+class AnimChat : public AnimationBase {
+public:
+    /// Where the tail hangs from the bottom edge: `Left` suits a bubble to the right of its speaker.
+    enum class Tail { Left, Right, Center };
+
+    struct Params {
+        std::string chatInfo;
+        int seat = 0;
+        bool isGame = true;
+        std::optional<core::Vec2> pos{}; ///< of the top left corner
+        std::optional<Tail> tail{};      ///< for a room with seats of its own, in place of `seat` and `isGame`
+    };
+
+    /// The same for every tail.
+    static core::Size bubbleSize();
+
+    /// A seat that has no bubble gets the left one.
+    void play(const Params& params);
+};
+
+} // namespace effects
