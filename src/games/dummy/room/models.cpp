@@ -1,0 +1,22 @@
+#include "games/dummy/room/models.h"
+
+namespace dummy {
+
+void Player::clear() {
+    setCardNumber(kNoCardCount).setAi(false).setReadyTime(0).setReady(false).setBeReady(false);
+    setCards({}).setTotalScore(0).setWinMoney(0).setTrustee(false).setAlarmTime(0).setIsFirst(false);
+    table::Player::clear();
+}
+
+std::shared_ptr<Player> Player::copy() const {
+    auto twin = std::make_shared<Player>();
+    twin->setId(getId());
+    twin->setProfile({getNick(), getSex(), getHeadUrl()});
+    twin->setSeatId(getSeatId()).setLocalSeatId(getLocalSeatId()).setChip(getChip());
+    twin->setCardNumber(getCardNumber()).setCards(getCards()).setAi(getAi());
+    twin->setReady(getReady()).setBeReady(getBeReady()).setReadyTime(getReadyTime());
+    twin->setTotalScore(getTotalScore()).setWinMoney(getWinMoney());
+    return twin;
+}
+
+} // namespace dummy

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/image_number.h"
+
+#include <cstdint>
+
+namespace table {
+
+/// The pictures "0.png" to "9.png" of a folder, such as "dummy/room/cardnumber/".
+common::CharacterMap digitsIn(std::string_view folder);
+
+/// Replaces the holder's children by the number, drawn with the digits of a folder.
+common::ImageNumber& showNumber(core::DrawingBase& holder, std::string_view folder, std::int64_t number,
+                                core::Align align = core::kAlignCenter);
+
+} // namespace table

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/image.h"
+#include "ui/mesh_widgets.h"
+#include "ui/node.h"
+
+namespace table {
+
+/// A pie that turns from green through yellow to red as it grows.
+class CircleProgress : public ui::CircleProgress {
+public:
+    using ui::CircleProgress::CircleProgress;
+
+    /// A rate of 0 or less, or above 1, changes nothing.
+    void setProgressPecent(double rate);
+
+    /// Green again, from the next rate on.
+    void initColor() { m_tint = {}; }
+
+private:
+    struct Tint {
+        int red = 0;
+        int green = 249;
+    };
+
+    void warm(double degrees);
+
+    Tint m_tint;
+};
+
+/// The turn clock around a portrait: the ring, a spark that runs with its edge, and a pulse at its start and its end.
+class HeadProgress : public ui::Node {
+public:
+    /// The folder has "circle_bg.png", "circle_light.png" and "animPic1.png" to "animPic5.png". It starts hidden.
+    HeadProgress(std::string_view folder, core::Size size);
+
+    /// Starts from empty. `onSecond` is told the whole seconds that have passed. The full ring stays until stopped.
+    void playTimerAnim(int totalSeconds, core::Callback<void(int)> onSecond = {});
+    void stopTimerAnim();
+
+    void setProgressPecent(double rate);
+    void playCircleAnim();
+
+private:
+    void showElapsed();
+
+    CircleProgress& m_ring;
+    ui::Image& m_spark;
+    ui::Image& m_light;
+
+    core::Timer m_clock;
+    core::Millis m_startedAt{};
+    core::Millis m_total{};
+    int m_secondsTold = 0;
+    core::Callback<void(int)> m_onSecond;
+};
+
+} // namespace table
