@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
 #include "hall/services.h"
@@ -23,23 +24,19 @@ hall::Settings loadSettings(engine::Engine& engine, const std::string& configFil
 
 /// The whole program over an engine: the phone, the sandbox unless the settings name a server, and one run of the hall
 /// after another. A run that fails ends in the error screen, whose button starts the next.
-class Hall {
+class Hall : public Program {
 public:
     Hall(engine::Engine& engine, hall::Settings settings);
-    ~Hall();
+    ~Hall() override;
 
-    /// One frame.
-    void step();
-
-    /// Does something that runs the hall's code, such as stepping or painting. What it throws ends the run.
-    void guard(const std::function<void()>& action);
+    /// What the work throws ends the run.
+    void guard(const std::function<void()>& work) override;
+    std::string fault() const override;
+    std::string serverCommand(const std::string& line) override;
 
     /// Ends the run and starts the next, from the load screen. Not from inside a frame: there, dispatch
     /// hall::message::Restart.
     void restart();
-
-    /// The error, while the error screen shows it.
-    const std::optional<std::string>& failure() const { return m_failure; }
 
     /// Null when the settings name a server.
     sandbox::Server* sandbox() const { return m_sandbox.get(); }
@@ -48,7 +45,7 @@ private:
     void startSandbox();
     void startKernel();
     void endRun();
-    void showError(std::string text);
+    void showError(std::string_view text);
 
     engine::Engine& m_engine;
     hall::Settings m_settings;

@@ -2,7 +2,6 @@
 
 #include "app/command_line.h"
 #include "base/log.h"
-#include "base/random.h"
 #include "engine/paths.h"
 
 namespace app {
@@ -19,9 +18,18 @@ void runLoop(engine::Engine& engine, Program& program) {
     }
 }
 
+std::uint64_t seedAt(base::UnixTime time) {
+    constexpr int kDigits = 6;
+    std::uint64_t seed = 0;
+    for (int digit = 0; digit < kDigits; ++digit, time /= 10)
+        seed = seed * 10 + static_cast<std::uint64_t>(time % 10);
+    return seed;
+}
+
 int play(int argc, char** argv) {
     Launch launch;
-    launch.engine = {.window = true, .seed = base::Random::freshSeed(), .profile = engine::Paths::defaultProfile()};
+    launch.engine = {
+        .window = true, .seed = seedAt(base::Clock::real().now()), .profile = engine::Paths::defaultProfile()};
     CommandLine commandLine("wongphai", "Wong Phai, a hall of Thai card and dice games.", launch);
     commandLine.flag("--fullscreen", launch.engine.fullscreen, "Fill the screen");
     return commandLine.run(argc, argv, [&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/clock.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ std::unique_ptr<Program> startGame(engine::Engine& engine, const std::string& co
 
 /// Steps and draws at the engine's pace until the program or the player quits.
 void runLoop(engine::Engine& engine, Program& program);
+
+/// The seed of a game that is given none: the last six digits of the time, backwards.
+std::uint64_t seedAt(base::UnixTime time);
 
 /// All of `wongphai`: reads the options, opens the window and plays. Gives the exit status.
 int play(int argc, char** argv);

@@ -66,10 +66,9 @@ bool isKnownPatchError(std::string_view errorText) {
     });
 }
 
-ErrorScreen::ErrorScreen(const Settings& settings, std::string_view errorText) {
-    const std::string shown = base::log::redact(errorText);
+ErrorScreen::ErrorScreen(const Settings& settings, const std::string& errorText) {
     const std::string rule(kRuleLength, '-');
-    base::log::error("{0}\n{1}\n{0}", rule, shown);
+    base::log::error("{0}\n{1}\n{0}", rule, errorText);
 
     core::Sound::stopMusic();
     common::loadStringTables();
@@ -79,10 +78,10 @@ ErrorScreen::ErrorScreen(const Settings& settings, std::string_view errorText) {
     core::DEBUG_MODE = true;
 
     // Reported before the page is built, which a bad patch may have broken too.
-    nativeEvent().ReportLuaError(shown + phpManager().getMachineInfo());
+    nativeEvent().ReportLuaError(errorText + phpManager().getMachineInfo());
     if (isKnownPatchError(errorText))
         nativeEvent().deleteFile("update");
-    m_services.add<ErrorPage>(shown);
+    m_services.add<ErrorPage>(errorText);
 }
 
 } // namespace hall

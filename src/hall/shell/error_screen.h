@@ -2,6 +2,7 @@
 
 #include "core/service.h"
 
+#include <string>
 #include <string_view>
 
 namespace hall {
@@ -13,7 +14,7 @@ struct Settings;
 /// It makes only the few services that it needs, since any of the others may be what failed.
 class ErrorScreen {
 public:
-    ErrorScreen(const Settings& settings, std::string_view errorText);
+    ErrorScreen(const Settings& settings, const std::string& errorText);
 
 private:
     core::ServiceList m_services;

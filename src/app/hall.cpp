@@ -1,0 +1,121 @@
+#include "app/hall.h"
+
+#include "app/registry.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "core/event_dispatcher.h"
+#include "engine/audio.h"
+#include "engine/io.h"
+#include "hall/shell/app.h"
+#include "hall/shell/messages.h"
+#include "sandbox/server.h"
+
+#include <fmt/core.h>
+
+namespace app {
+
+namespace {
+
+void readInto(hall::Settings& settings, const std::string& file) {
+    const auto text = base::readFile(file);
+    if (!text)
+        throw hall::SettingsError(fmt::format("{}: cannot be read", file));
+    try {
+        settings.read(*text);
+    } catch (const hall::SettingsError& error) {
+        throw hall::SettingsError(fmt::format("{}: {}", file, error.what()));
+    }
+}
+
+phone::AppInfo appInfoOf(const hall::Settings& settings) {
+    return {settings.packageName, settings.appName, settings.versionCode, settings.versionName};
+}
+
+} // namespace
+
+hall::Settings loadSettings(engine::Engine& engine, const std::string& configFile) {
+    hall::Settings settings;
+    // Never from the update folder: a download must not be able to name the servers.
+    readInto(settings, engine.paths().folder(engine::Folder::Script) + "settings.json");
+    if (!configFile.empty())
+        readInto(settings, configFile);
+    return settings;
+}
+
+std::unique_ptr<Program> startGame(engine::Engine& engine, const std::string& config) {
+    return std::make_unique<Hall>(engine, loadSettings(engine, config));
+}
+
+Hall::Hall(engine::Engine& engine, hall::Settings settings)
+    : m_engine(engine), m_settings(std::move(settings)), m_phone(engine, appInfoOf(m_settings)) {
+    if (m_settings.server.empty())
+        startSandbox();
+    m_settings.resolveServer();
+    restart();
+}
+
+Hall::~Hall() {
+    endRun();
+}
+
+void Hall::guard(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        // A fault of the error screen itself has nowhere left to go.
+        if (m_failure)
+            throw;
+        showError(error.what());
+    }
+    if (m_restartAsked)
+        restart();
+}
+
+std::string Hall::fault() const {
+    return m_failure && m_failure->empty() ? "a fault without a text" : m_failure.value_or("");
+}
+
+std::string Hall::serverCommand(const std::string& line) {
+    return m_sandbox ? m_sandbox->console.run(line) : Program::serverCommand(line);
+}
+
+void Hall::restart() {
+    startKernel();
+    guard([this] {
+        m_services.emplace(m_settings);
+        registerAll();
+        hall::app().run();
+    });
+}
+
+void Hall::startSandbox() {
+    const sandbox::Options options{.dataFolder = m_engine.paths().data(),
+                                   .stateFolder = base::joinPath(m_engine.paths().profile(), "sandbox")};
+    m_sandbox = std::make_unique<sandbox::Server>(options, m_engine.clock(), m_engine.random().fork());
+    m_sandboxPoller = m_engine.addPoller([this] { return m_sandbox->poll(); });
+    m_settings.server = m_sandbox->url();
+}
+
+void Hall::startKernel() {
+    endRun();
+    m_runtime.emplace(m_engine);
+    core::listen<hall::message::Restart>(m_runtime->owner(), [this] { m_restartAsked = true; });
+}
+
+void Hall::endRun() {
+    m_errorScreen.reset();
+    m_services.reset();
+    m_runtime.reset();
+    m_engine.audio().stopAllEffects();
+    m_failure.reset();
+    m_restartAsked = false;
+}
+
+void Hall::showError(std::string_view text) {
+    startKernel();
+    m_failure = base::log::redact(text);
+    m_errorScreen.emplace(m_settings, *m_failure);
+}
+
+} // namespace app

@@ -1,0 +1,161 @@
+#include "base/log.h"
+#include "hall/shell/probes.h"
+
+namespace hall {
+namespace {
+
+using namespace probes;
+
+constexpr Tag<Note> kLow{1000}, kHigh{1001};
+constexpr base::Vec2 kOutside{20, 20}, kPanel{640, 360};
+
+class PopupTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StateChange::setScreen<ProbeScreen>(States::GameRoom, Note{&journal, "room"});
+        StateChange::changeState(States::GameRoom);
+        step();
+    }
+
+    void addTag(Tag<Note> tag, WindowConfig config) {
+        config.folder = "view/probe/";
+        config.layout = config.layout.empty() ? "popup" : config.layout;
+        windowManager().addWindow<ProbePopup>(*StateChange::currentController(), tag, config);
+    }
+
+    void open(Tag<Note> tag, WindowStyle style = WindowStyle::POPUP) {
+        windowManager().showWindow(tag, {&journal, tag == kLow ? "low" : "high"}, style);
+    }
+
+    GameWindow& window(AnyTag tag) { return *windowManager().containsWindowByTag(tag); }
+    core::DrawingBase& shade() { return windowManager().find("shade"); }
+};
+
+TEST_F(PopupTest, TheBackKeyClosesStackedPopupsFromTheTopAndThenReachesTheScreen) {
+    addTag(kLow, {.zOrder = 180});
+    addTag(kHigh, {.zOrder = 288});
+    open(kHigh);
+    open(kLow);
+    wait(620ms);
+    EXPECT_EQ(taken(), "high.init low.init high.shown low.shown ");
+    EXPECT_EQ(shade().getLevel(), 287);
+
+    back();
+    wait(250ms);
+    EXPECT_EQ(taken(), "");
+    wait(70ms);
+    EXPECT_EQ(taken(), "high.hidden high.gone ");
+    EXPECT_EQ(shade().getLevel(), 179);
+
+    back();
+    wait(400ms);
+    EXPECT_TRUE(shade().getVisible());
+    wait(150ms);
+    EXPECT_FALSE(shade().getVisible());
+
+    StateChange::currentController()->pushStateStack({shade(), [this] { journal += "pushed "; }});
+    back();
+    back();
+    EXPECT_EQ(taken(), "low.hidden low.gone pushed room.back ");
+}
+
+TEST_F(PopupTest, APopupThatIsOpeningPassesTheBackKeyDownAndClosesOnlyDirectly) {
+    addTag(kLow, {.zOrder = 180});
+    addTag(kHigh, {.zOrder = 288, .autoRemove = false});
+    open(kLow, WindowStyle::NORMAL);
+    open(kHigh);
+    back();
+    EXPECT_EQ(taken(), "low.init low.shown high.init low.hidden low.gone ");
+
+    EXPECT_FALSE(window(kHigh).dismiss());
+    EXPECT_TRUE(window(kHigh).dismiss({.direct = true}));
+    EXPECT_FALSE(window(kHigh).dismiss({.direct = true}));
+    wait(1s);
+    EXPECT_EQ(taken(), "high.hidden ");
+    EXPECT_FALSE(shade().getVisible());
+
+    open(kHigh, WindowStyle::NORMAL);
+    EXPECT_EQ(taken(), "high.update high.shown ");
+    EXPECT_EQ(window(kHigh).getScreenRect(), base::Rect(0, 0, 1280, 720));
+}
+
+TEST_F(PopupTest, TheShadeClosesTheHighestPopupThatAllowsItAndTheBackdropAnyPopup) {
+    addTag(kLow, {.zOrder = 180, .bgTouchHide = true});
+    addTag(kHigh, {.zOrder = 288});
+    open(kLow, WindowStyle::NORMAL);
+    open(kHigh, WindowStyle::NORMAL);
+    taken();
+    tapAt(kPanel);
+    EXPECT_EQ(taken(), "");
+    tapAt(kOutside);
+    tapAt(kOutside);
+    EXPECT_EQ(taken(), "low.hidden low.gone ");
+
+    addTag(kLow, {.layout = "backdrop", .zOrder = 290});
+    open(kLow, WindowStyle::NORMAL);
+    tapAt(kPanel);
+    EXPECT_EQ(taken(), "low.init low.shown ");
+    tapAt(kOutside);
+    EXPECT_EQ(taken(), "low.hidden low.gone ");
+}
+
+TEST_F(PopupTest, OpeningAgainOnlyUpdatesAndAnOpeningKeepsAFadingShade) {
+    addTag(kLow, {.zOrder = 180});
+    open(kLow, WindowStyle::NORMAL);
+    open(kLow, WindowStyle::TRANSLATE_DOWN);
+    EXPECT_EQ(taken(), "low.init low.shown low.update ");
+
+    windowManager().closeWindowByTag(kLow);
+    wait(450ms);
+    EXPECT_LT(window(kLow).getAbsolutePos().y, -300);
+    open(kLow);
+    wait(100ms);
+    EXPECT_EQ(taken(), "low.update low.hidden low.gone ");
+
+    open(kLow);
+    wait(400ms);
+    EXPECT_TRUE(shade().getVisible());
+}
+
+TEST_F(PopupTest, AChangeOfScreenRemovesFlaggedPopupsAndTheRoomsTags) {
+    addTag(kLow, {.zOrder = 180, .stateRemove = false});
+    addTag(kHigh, {.zOrder = 288});
+    open(kLow, WindowStyle::NORMAL);
+    open(kHigh);
+    taken();
+
+    StateChange::changeState(States::Lobby);
+    wait(1s);
+    EXPECT_EQ(taken(), "high.gone ");
+    EXPECT_TRUE(window(kLow).isShown());
+    EXPECT_THROW(open(kHigh), std::logic_error);
+}
+
+TEST_F(PopupTest, AHallTagWithoutAClassOpensNothing) {
+    WindowManager& bare = windowManager().own<WindowManager>();
+    const base::log::Capture log;
+    bare.showWindow(WindowTag::ShopPopu);
+    EXPECT_TRUE(log.contains("popup 7"));
+    EXPECT_TRUE(bare.getChildren().empty());
+}
+
+TEST_F(PopupTest, TheLoadingIndicatorWaitsForTheLatestRequest) {
+    StateChange::changeState(States::Lobby);
+    logIn();
+    addTag(kLow, {.zOrder = 180});
+    open(kLow, WindowStyle::NORMAL);
+    sandboxServer().faults.arm("any", {.kind = sandbox::Fault::Kind::Delay, .delay = 1s});
+    sandboxServer().faults.arm("any", {.kind = sandbox::Fault::Kind::Delay, .delay = 2s});
+
+    window(kLow).execHttpCmd(WebCommand::FRONTSTATISTICS);
+    step();
+    window(kLow).execHttpCmd(WebCommand::UPDATE_GAME_EVENT);
+    wait(1500ms);
+    EXPECT_TRUE(window(kLow).find("view_loading").isShown());
+    wait(1s);
+    EXPECT_FALSE(window(kLow).find("view_loading").isShown());
+}
+
+} // namespace
+} // namespace hall

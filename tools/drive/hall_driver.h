@@ -1,0 +1,27 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "hall/shell/state_change.h"
+
+namespace sandbox {
+class Server;
+}
+
+namespace drive {
+
+/// A Driver that knows the hall's first steps. No frame has run when it is made, so the sandbox can still be told what
+/// to do to the load screen.
+class HallDriver : public Driver {
+public:
+    using Driver::Driver;
+
+    void waitFor(hall::States state, Millis patience = kPatience);
+    void reachLobby() { waitFor(hall::States::Lobby); }
+
+    /// Taps the guest button, and waits until the hall socket has logged in.
+    void logIn();
+
+    sandbox::Server& sandboxServer();
+};
+
+} // namespace drive
