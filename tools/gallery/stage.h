@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/root_node.h"
-#include "drive/driver.h"
+#include "drive/hall_driver.h"
 
 namespace gallery {
 
 /// The running program that an entry shows itself in. The picture is taken as the entry leaves it, so an entry that
 /// animates ends with a `wait` for the moment to be seen.
-class Stage : public drive::Driver {
+class Stage : public drive::HallDriver {
 public:
-    using Driver::Driver;
+    using HallDriver::HallDriver;
 
     core::RootNode& root() { return core::getRootNode(); }
 
