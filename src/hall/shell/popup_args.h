@@ -2,12 +2,15 @@
 
 #include "common/string_id.h"
 #include "core/callback.h"
+#include "hall/data/gifts.h"
 #include "hall/data/login_records.h"
+#include "wire/private_room_packets.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
-// What the hall's services open popups with. Arguments that only screens fill in lie with those screens.
+// What the hall's popups are opened with, where more than one library fills it in or reads it.
 namespace hall {
 
 struct ConfirmArgs {
@@ -43,5 +46,78 @@ struct ActCenterArgs {
 };
 
 struct RegisterRewardArgs : RegisterReward {};
+
+struct BankruptArgs {
+    int state = 1; ///< 1: the grant shows once the server says that one is left
+    int gameId = 0;
+    int level = 0; ///< of the room
+};
+
+enum class ShopPage { Chips, Props };
+
+struct ShopArgs {
+    ShopPage to = ShopPage::Chips;
+};
+
+// What a game's room opens the hall's popups with.
+
+struct RoomChatArgs {
+    int gameid = 0;
+    std::optional<std::vector<std::string>> chatwords{}; ///< the room's own quick phrases
+    bool isDealer = false;
+};
+
+/// Somebody at the table, as they were when their seat was tapped.
+struct SeatedPlayer {
+    int id = 0;
+    std::string nick{};
+    base::Chips chip = 0;
+    Sex sex = Sex::Male;
+    std::string headUrl{};
+    std::optional<GiftId> giftId{};
+};
+
+struct RoomPlayerInfoArgs {
+    SeatedPlayer player{};
+    std::vector<base::Chips> present{}; ///< the amounts that may be given away; none in a room that allows none
+    int gameId = 0;
+    int seatId = 0;               ///< the user's own; 0 while watching
+    std::vector<int> playerIds{}; ///< who is told of a gift
+};
+
+enum class GiftStoreFrom { None, myInfo, myInfoInGame, otherInfoInGame, otherInfo };
+
+struct GiftStoreArgs {
+    GiftStoreFrom from = GiftStoreFrom::None;
+    std::vector<int> sendId{};
+    std::vector<int> broadcastId{};
+};
+
+struct BuddyRoomInviteArgs {
+    int gameId = 0;
+    int showTid = 0; ///< the private room's code
+};
+
+struct PrivateRoomBillArgs {
+    base::Chips money = 0; ///< the user's own result
+    std::optional<int> gameId{};
+    std::vector<wire::BillRow> billList{};
+    int leaveFlag = 0; ///< 1: the user left a hand unfinished
+    core::Callback<void()> callbackFunc{};
+};
+
+struct PrivateRoomCreateSucArgs {
+    std::string title{};
+    std::string content{};
+    std::string confirm{};
+    core::Callback<void()> confirmFunc{};
+};
+
+struct PrivateRoomRenewalArgs {
+    std::string content{};
+    core::Callback<void()> confirmFunc{};
+    core::Callback<void()> cancelFunc{};
+    bool autoDisappear = false;
+};
 
 } // namespace hall
