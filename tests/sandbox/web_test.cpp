@@ -1,3 +1,4 @@
+#include "base/digest.h"
 #include "base/strings.h"
 #include "sandbox/modules/updates.h"
 #include "support/sandbox_test.h"
@@ -88,15 +89,18 @@ TEST_F(SandboxWeb, EachFaultStrikesOneAnswer) {
 }
 
 TEST_F(SandboxWeb, TheUpdateServerOffersWhatIsNewerAndCanGoSilent) {
-    const auto query = [this](const char* versions) {
-        return request(server->url() + "/Api/Client/onlineUpdateInfo?branchSign=tressik_hall_1008&" + versions);
+    const auto query = [this](const std::string& version, const std::string& salt = "sandy") {
+        return request(server->url() + "/Api/Client/onlineUpdateInfo?apkVersion=0&branchSign=tressik_hall_1008" +
+                       "&hallVersion=182&subGameVersion=" + version + "&time=7&sign=" +
+                       base::md5(salt + "0tressik_hall_1008182" + version + "7" + salt));
     };
     server->module<Updates>().offer("tressik_hall_1008", {{"errorCode", 204}, {"targetVersion", 150}});
-    EXPECT_EQ(Json::parse(query("hallVersion=182&subGameVersion=100")->value().body)["errorCode"], 204);
-    EXPECT_EQ(Json::parse(query("hallVersion=1&subGameVersion=150")->value().body)["errorCode"], 1);
+    EXPECT_EQ(Json::parse(query("100")->value().body)["errorCode"], 204);
+    EXPECT_EQ(Json::parse(query("150")->value().body)["errorCode"], 1);
+    EXPECT_EQ(Json::parse(query("100", "wrong")->value().body)["errorCode"], 403);
 
     server->console.run("silent update");
-    const auto never = query("hallVersion=182");
+    const auto never = query("100");
     advance(30s, 1s);
     EXPECT_FALSE(*never);
     EXPECT_NE(logIn("phone").uid, 0);

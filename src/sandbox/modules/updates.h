@@ -6,7 +6,8 @@
 
 namespace sandbox {
 
-/// The update server. It finds nothing newer for a branch until something is offered for it.
+/// The update server. It finds nothing newer for a branch until something is offered for it. The salt in
+/// updates.json is the client's "updateSalt".
 class Updates : public Module {
 public:
     explicit Updates(Server& server);
@@ -15,8 +16,10 @@ public:
     void offer(const std::string& branchSign, Json reply);
 
 private:
+    bool isSigned(base::FormFields query) const;
     Json replyTo(base::FormFields query) const;
 
+    const std::string m_salt;
     Json m_offers;
 };
 

@@ -82,15 +82,15 @@ WebReply WebApi::carryOut(const HttpRequest& request) {
         return WebReply::refusal("การเชื่อมต่อหมดอายุ กรุณาเข้าสู่ระบบใหม่", kNoSession);
 
     const std::string method = isLogin ? kLogin : envelope->method;
+    const auto loginType = envelope->lid == int(LoginType::Facebook) ? LoginType::Facebook : LoginType::Guest;
+    const WebCall call{*uid, gatewayOf(request), envelope->sid.asInt(), loginType, envelope->param};
+    called(method, call);
+
     const auto handler = m_handlers.find(method);
     if (handler == m_handlers.end()) {
         base::log::info("sandbox: no handler for the web method {}", method);
         return WebReply::refusal("ยังไม่เปิดให้บริการ", kUnknownMethod);
     }
-
-    const auto loginType = envelope->lid == int(LoginType::Facebook) ? LoginType::Facebook : LoginType::Guest;
-    const WebCall call{*uid, gatewayOf(request), envelope->sid.asInt(), loginType, envelope->param};
-    called(method, call);
     return handler->second(call);
 }
 

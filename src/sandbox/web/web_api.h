@@ -54,7 +54,7 @@ public:
     std::string feedbackUrl() const;
     std::string gatewayUrl(int gameId) const;
 
-    /// Every request that reaches a handler, with its method: for tasks that count them, and for tests.
+    /// Every request with a good signature and session, before its handler: for tasks that count them, and for tests.
     Hook<const std::string&, const WebCall&> called;
 
 private:
