@@ -91,8 +91,8 @@ TEST_F(SandboxWeb, EachFaultStrikesOneAnswer) {
 TEST_F(SandboxWeb, TheUpdateServerOffersWhatIsNewerAndCanGoSilent) {
     const auto query = [this](const std::string& version, const std::string& salt = "sandy") {
         return request(server->url() + "/Api/Client/onlineUpdateInfo?apkVersion=0&branchSign=tressik_hall_1008" +
-                       "&hallVersion=182&subGameVersion=" + version + "&time=7&sign=" +
-                       base::md5(salt + "0tressik_hall_1008182" + version + "7" + salt));
+                       "&hallVersion=182&subGameVersion=" + version +
+                       "&time=7&sign=" + base::md5(salt + "0tressik_hall_1008182" + version + "7" + salt));
     };
     server->module<Updates>().offer("tressik_hall_1008", {{"errorCode", 204}, {"targetVersion", 150}});
     EXPECT_EQ(Json::parse(query("100")->value().body)["errorCode"], 204);

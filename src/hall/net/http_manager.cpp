@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kStatusOk = 200;
 
+/// The engine checks its limits before the timers of the same frame. Without a start on it, the manager's timer would
+/// never fire, and every time-out would be told to the player as a network error.
+constexpr base::Millis kEngineGrace = 100ms;
+
 } // namespace
 
 bool HttpManager::Burst::isLive(const Request& request) const {
@@ -65,7 +69,7 @@ void HttpManager::start(WebCommand command, const std::string& address, const ba
 
     const bool posts = config.type == HttpConfig::Type::Post;
     auto& http = own<core::Http>(posts ? core::kHttpPost : core::kHttpGet, address);
-    http.setTimeout(m_timeout, m_timeout);
+    http.setTimeout(m_timeout + kEngineGrace, m_timeout + kEngineGrace);
     http.setEvent({*this, std::bind_front(&HttpManager::onResponse, this, command)});
     if (posts)
         http.setData(m_owner.postDataOrganizer(config.method, data));

@@ -1,3 +1,5 @@
+#include "strings/broadcasts.h"
+
 #include "base/clock.h"
 #include "effects/alarm_tip.h"
 #include "engine/io.h"
@@ -8,16 +10,15 @@
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "phone/native_protocol.h"
-#include "strings/broadcasts.h"
 #include "strings/game_names.h"
 #include "ui/button.h"
 
 namespace hall {
 namespace {
 
+using effects::AlarmTip::Choice;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using effects::AlarmTip::Choice;
 
 class InstalledGame : public BaseGame {
 public:
@@ -93,7 +94,8 @@ TEST_F(BroadcastJourney, BoughtChipsAreAddedAndThenSetToTheServersTotal) {
 
 TEST_F(BroadcastJourney, APurchaseIsReportedWithTheFirstGoodsThatMatch) {
     MyPayMode().add(std::make_shared<PayMode>());
-    addChannel(R"([{"pchips": 500, "pamount": 29, "currency": "THB"}])", R"([{"pcard": 2001, "pnum": 5, "pamount": 9}])");
+    addChannel(R"([{"pchips": 500, "pamount": 29, "currency": "THB"}])",
+               R"([{"pcard": 2001, "pnum": 5, "pamount": 9}])");
     addChannel(R"([{"pchips": 500, "pamount": 1}])", R"([{"pcard": 2001, "pnum": 10, "pamount": 19}])");
 
     push(R"(1 {"addMoney": 500})");

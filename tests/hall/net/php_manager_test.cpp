@@ -52,8 +52,8 @@ TEST_F(AndroidDevice, DescribesTheMachineAndThePlayer) {
     const PhpManager device = read(R"({"packageName": "com.wongphai.slave", "currPlatform": "3", "version_name": "2.0",
         "modelName": "M%s", "phone": "089", "simType": 7, "device_id": "dev", "net": "wifi", "isSdCard": 1})");
     EXPECT_EQ(device.getGame(), "105");
-    EXPECT_EQ(device.getMachineInfo(),
-              "附加信息 [ 平台：3, 版本号：2.0, 机型：M%s, phone: 089, 手机卡类型：未知, 机器码: dev, 联网方式：wifi, 是否有sd卡：1 ]");
+    EXPECT_EQ(device.getMachineInfo(), "附加信息 [ 平台：3, 版本号：2.0, 机型：M%s, phone: 089, 手机卡类型：未知, "
+                                       "机器码: dev, 联网方式：wifi, 是否有sd卡：1 ]");
 
     gameConfig().setLastSuffix("_2");
     EXPECT_EQ(device.getAPI(), Json::parse(R"({"sitemid": "dev_2", "device_id": "dev_2", "api": 279986176,

@@ -180,5 +180,22 @@ TEST_F(LoginJourney, ARefusedLoginIsToldAndCanBeTriedAgain) {
     EXPECT_TRUE(GameSocketMgr().isSocketOpen());
 }
 
+TEST(SeededRun, RepeatsEveryAnswerInItsFrame) {
+    const auto play = [](std::uint64_t seed) {
+        std::vector<std::string> log;
+        drive::HallDriver hall({.engine = {.seed = seed}});
+        core::listen<WebAnswer>(core::runtime().owner(), [&](const WebAnswer& answer) {
+            log.push_back(fmt::format("{} {} {}", hall.engine().frameNumber(), int(answer.command),
+                                      answer.data()["sesskey"].asText()));
+        });
+        hall.logIn();
+        hall.wait(1s);
+        return log;
+    };
+    const auto first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
 } // namespace
 } // namespace hall
