@@ -1,4 +1,4 @@
-#include "app/demo_scene.h"
+#include "gallery/demo_scene.h"
 
 #include "core/display.h"
 #include "core/drawing_custom.h"
@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace app {
+namespace gallery {
 
 namespace {
 
@@ -106,4 +106,4 @@ void DemoScene::throwChip() {
     count.setSize(count.getResSize());
 }
 
-} // namespace app
+} // namespace gallery

@@ -2,7 +2,7 @@
 
 #include "core/drawing_base.h"
 
-namespace app {
+namespace gallery {
 
 /// Everything the engine draws, on one screen, with a button that throws a chip.
 class DemoScene : public core::DrawingEmpty {
@@ -22,4 +22,4 @@ private:
     int m_taps = 0;
 };
 
-} // namespace app
+} // namespace gallery
