@@ -73,7 +73,7 @@ private:
     }
 
     static std::string textsIn(const core::DrawingBase& drawing) {
-        std::string texts(drawing.shownText().value_or(""));
+        std::string texts = drawing.shownText();
         for (const core::DrawingBase* child : drawing.getChildren())
             texts += textsIn(*child);
         return texts;
