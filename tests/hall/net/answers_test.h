@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files.h"
 #include "core/event_dispatcher.h"
 #include "effects/alarm_tip.h"
 #include "effects/notice_bar.h"
