@@ -49,6 +49,7 @@ public:
     PROPERTY(std::string, name, Name);
     PROPERTY(std::int64_t, time, Time, 0);
     PROPERTY(int, status, Status, 0); ///< 1 while its tab is selected in the shop.
+    PROPERTY(std::optional<int>, goods, Goods); ///< Free for the screen that shows the channel.
     PROPERTY(std::shared_ptr<GoodsList>, pay, Pay);
     PROPERTY(std::shared_ptr<GoodsList>, prop, Prop);
 

@@ -65,36 +65,29 @@ void UserData::initUserInfo(const base::Json& user) {
 
 void UserData::clear() {
     clearAccount();
-    clearKeptLists();
-    clearMarks();
+    clearLoginState();
     MyPayMode().clear();
-    clearBelongings();
+    setGiftList({}).setGiftId({}).setDummyTipsCount(0).setPrivateRoomCardCount(0);
+    setCashPoint(0).setCashTaskList({});
+    setHasFriendReward(false).setHasUnReadBill(false).setHasNewNotice(false).setHasUnckeckMsg(false);
 }
 
 void UserData::clearAccount() {
     setIsLogin(false).setId(0);
     setMoney(0).setSex(Sex::Female);
     setNick("").setIsbound(0).setSessionId("").setAvoidFirstPay(false).setBoundmsg("").setHeadUrl("");
-    setAddrList({});
 }
 
-void UserData::clearKeptLists() {
-    setInviteFriend({}).setCallbackFriend({}).setNewsList({}).setNoticeList({}).setTaskList({}).setCashTaskList({});
-    setShowMsgNum(0).setLastUserMsgTime(0).setLastSysMsgTime(0).setChipTime(0).setAttendenceReward({});
-}
-
-void UserData::clearMarks() {
+void UserData::clearLoginState() {
+    setAddrList({}).setInviteFriend({}).setCallbackFriend({}).setPropCount(0).setChipTime(0);
+    setNewsList({}).setNoticeList({});
     clearUnread();
-    setTaskAward(0).setHaveActivity(0);
-    setHasFriendReward(false).setHasUnReadBill(false).setHasNewNotice(false).setHasUnckeckMsg(false);
+    setTaskList({}).setTaskAward(0).setShowMsgNum(0).setLastUserMsgTime(0).setLastSysMsgTime(0);
+    setHaveActivity(0).setAttendenceReward({});
 }
 
 void UserData::clearUnread() {
     setUnreadApply(0).setUnreadGigt(0).setUnreadBankruptHelp(0);
-}
-
-void UserData::clearBelongings() {
-    setGiftList({}).setGiftId({}).setPropCount(0).setDummyTipsCount(0).setPrivateRoomCardCount(0).setCashPoint(0);
 }
 
 UserData& UserData::setMoney(Chips amount, bool animate) {

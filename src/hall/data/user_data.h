@@ -153,10 +153,8 @@ public:
 
 private:
     void clearAccount();
-    void clearMarks();
+    void clearLoginState();
     void clearUnread();
-    void clearKeptLists();
-    void clearBelongings();
 };
 
 inline UserData& MyUserData() {

@@ -2,6 +2,7 @@
 #include "core/dict.h"
 #include "hall/data/game_setting.h"
 #include "hall/net/answers_test.h"
+#include "hall/net/http_module.h"
 #include "support/hall_test.h"
 
 namespace hall {
@@ -23,6 +24,8 @@ const std::string kOneUrgent = R"([{"id": "5", "popup": 1, "islook": 0}, {"popup
 
 class LoginAnswer : public AnswersTest {
 protected:
+    LoginAnswer() { httpModule().initUrlConfig(); }
+
     static void logIn(const std::string& members) { good(LOGIN_PHP, "{" + members + "}"); }
 };
 

@@ -2,6 +2,7 @@
 #include "hall/data/game_setting.h"
 #include "hall/net/answer_messages.h"
 #include "hall/net/answers_test.h"
+#include "hall/net/http_module.h"
 #include "hall/net/php_manager.h"
 #include "strings/account.h"
 #include "strings/gifts.h"
@@ -159,6 +160,7 @@ TEST_F(RewardAnswers, NoShapeOfAnswerUpsetsAHandler) {
         "sendMoney": -1e300, "aUser": 3, "hallip": [4, {}], "gameList": [1], "gameid": 1e30, "room": 5, "pinfo": [1],
         "props": {"face": 1e30}, "giftList": [{"time": 1e300}, {"time": -1e300}], "signAward": 1},
         [{"pchips": 1e300, "pamount": 1e-300}]])");
+    httpModule().initUrlConfig();
     for (int command = 0; command <= kHighestCommand; ++command) {
         for (const base::Json& data : odd.items())
             answer(WebCommand(command), {{"code", 1}, {"data", data}});
