@@ -48,7 +48,7 @@ public:
     PROPERTY(int, id, Id, 0);
     PROPERTY(std::string, name, Name);
     PROPERTY(std::int64_t, time, Time, 0);
-    PROPERTY(int, status, Status, 0); ///< 1 while its tab is selected in the shop.
+    PROPERTY(int, status, Status, 0);           ///< 1 while its tab is selected in the shop.
     PROPERTY(std::optional<int>, goods, Goods); ///< Free for the screen that shows the channel.
     PROPERTY(std::shared_ptr<GoodsList>, pay, Pay);
     PROPERTY(std::shared_ptr<GoodsList>, prop, Prop);

@@ -1,6 +1,7 @@
 #include "hall/shell/app.h"
 
 #include "base/files.h"
+#include "common/string_tables.h"
 #include "core/engine_io.h"
 #include "core/logging.h"
 #include "core/runtime.h"
@@ -127,6 +128,8 @@ void App::reloadGame(int gameId) {
         kLog.info("game {} has no code in this build", gameId);
         return;
     }
+    // The package may have been unpacked since the start, with texts of its own.
+    common::loadStringTables();
     BaseGame& game = own(factory->second());
     m_games[gameId] = game;
     game.initRoom();

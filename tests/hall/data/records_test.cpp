@@ -13,8 +13,8 @@ using testing::Pair;
 using Records = support::ServicesTest;
 
 TEST_F(Records, AGiftLastsWholeHoursBelowADayAndWholeDaysAbove) {
-    const std::pair<int, const char*> cases[] = {{0, "0 ชั่วโมง"},      {3600, "1 ชั่วโมง"}, {3601, "2 ชั่วโมง"},
-                                                 {86'399, "24 ชั่วโมง"}, {86'400, "1 วัน"},    {86'401, "2 วัน"}};
+    const std::pair<int, const char*> cases[] = {{0, "0 ชั่วโมง"},       {3600, "1 ชั่วโมง"}, {3601, "2 ชั่วโมง"},
+                                                 {86'399, "24 ชั่วโมง"}, {86'400, "1 วัน"},  {86'401, "2 วัน"}};
     for (const auto& [time, text] : cases)
         EXPECT_EQ(makeModel<GiftItemData>({{"time", time}})->getExpireTime(), text);
 }
@@ -52,8 +52,8 @@ TEST_F(Records, AnEmptyRecordGivesTheAnswersDefaultsNotTheModels) {
 
 TEST_F(Records, AProfileHasResultsForEveryGameOfTheHall) {
     MyUserData().setLobbyGames({{.gameid = 1008}, {.gameid = common::kBuddyRoomID}, {.gameid = 1007}});
-    const auto profile = makeModel<PlayerInfoData>(
-        json(R"({"maxwmoney": "900", "1008": {"win": "3", "lose": 4}, "1005": {"win": 1}})"));
+    const auto profile =
+        makeModel<PlayerInfoData>(json(R"({"maxwmoney": "900", "1008": {"win": "3", "lose": 4}, "1005": {"win": 1}})"));
     EXPECT_THAT(profile->getWinRate(),
                 ElementsAre(Pair(1007, GameResults{0, 0, 900}), Pair(1008, GameResults{3, 4, 900})));
 }

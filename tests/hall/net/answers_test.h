@@ -31,7 +31,9 @@ protected:
         core::dispatch(WebAnswer{.command = command, .isSuccess = true, .envelope = std::move(envelope)});
     }
 
-    static void good(WebCommand command, std::string_view data) { answer(command, {{"code", 1}, {"data", json(data)}}); }
+    static void good(WebCommand command, std::string_view data) {
+        answer(command, {{"code", 1}, {"data", json(data)}});
+    }
     static void refuse(WebCommand command, int code) { answer(command, {{"code", code}, {"codemsg", "100%s no"}}); }
     static void timeOut(WebCommand command) { core::dispatch(WebAnswer{.command = command, .failure = "time-out"}); }
 

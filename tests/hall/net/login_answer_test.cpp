@@ -121,8 +121,9 @@ TEST_F(LoginAnswer, UrgentNoticesComeBeforeASpecialActivityAndThatBeforeTheSignI
 
     logIn(R"("isFirst": 0, "activityList": [{"special": 1}])");
     good(GET_URGENT_NOTICE, "[]");
-    EXPECT_THAT(actCenters, ElementsAre(testing::FieldsAre(ActCenterTab::Notices), testing::FieldsAre(ActCenterTab::Any),
-                                        testing::FieldsAre(ActCenterTab::SignIn)));
+    EXPECT_THAT(actCenters,
+                ElementsAre(testing::FieldsAre(ActCenterTab::Notices), testing::FieldsAre(ActCenterTab::Any),
+                            testing::FieldsAre(ActCenterTab::SignIn)));
 }
 
 TEST_F(LoginAnswer, OnlyMoreNoticesThanThisKindOfPlayerHasSeenLightTheDot) {

@@ -19,10 +19,10 @@ using testing::FieldsAre;
 using RewardAnswers = AnswersTest;
 
 /// The answers whose `money` is the player's new total.
-constexpr WebCommand kNewTotals[] = {
-    GET_REGISTER_REWARD,    GET_BROKEN_MONEY,    GET_HALL_BANKRUPT,       GET_FB_INVITE_AWARD, GET_FB_INVITE_SUC_AWARD,
-    GET_FB_CALLBACK_REWARD, GET_DUIJIANG_REWARD, GET_NOTIFICATION_REWARD, GIFT_STORE_BUY,      GIFT_STORE_SEND,
-    GET_USER_MONEY};
+constexpr WebCommand kNewTotals[] = {GET_REGISTER_REWARD, GET_BROKEN_MONEY,        GET_HALL_BANKRUPT,
+                                     GET_FB_INVITE_AWARD, GET_FB_INVITE_SUC_AWARD, GET_FB_CALLBACK_REWARD,
+                                     GET_DUIJIANG_REWARD, GET_NOTIFICATION_REWARD, GIFT_STORE_BUY,
+                                     GIFT_STORE_SEND,     GET_USER_MONEY};
 
 TEST_F(RewardAnswers, OnlyANumberInAGoodAnswerChangesTheChips) {
     for (const WebCommand command : kNewTotals) {

@@ -1,5 +1,6 @@
 #include "hall/data/game_setting.h"
 #include "hall/data/room_config.h"
+#include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/popup_args.h"
@@ -89,6 +90,19 @@ TEST_F(GamesTest, AGameIsKeptUntilReloadedAndGetsItsRoomsWhenTheyHaveArrived) {
     app().reloadGame(1);
     EXPECT_FALSE(first);
     EXPECT_EQ(app().getGame(1)->getRoomList().size(), 2U);
+}
+
+TEST_F(GamesTest, ANewerRoomListReachesAGameThatHasOne) {
+    const BaseGame& game = gameWithRooms<1>();
+    const Json envelope = Json::parse(R"({"code": 1, "data": {"gameid": 1, "room": [[13, 500, 1, 2]]}})");
+    core::dispatch(WebAnswer{.command = WebCommand::GET_ROOM_LIST, .isSuccess = true, .envelope = envelope});
+    EXPECT_THAT(game.getRoomList(), testing::ElementsAre(testing::Field(&GameRoom::ante, 500)));
+}
+
+TEST_F(GamesTest, AReloadedGameHasTheTextsThatWereUnpackedWithIt) {
+    writeScript("res/string/game_names.json", R"({"STR_APP_DUMMY": "ดัมมี่ใหม่"})");
+    app().reloadGame(1);
+    EXPECT_EQ(app().getGame(1)->getName(), "ดัมมี่ใหม่");
 }
 
 TEST_F(GamesTest, EntersTheRoomThatSuitsTheMoneyOrAPrivateCopyOfTheFirst) {
