@@ -13,4 +13,10 @@ struct Restart {};
 /// The player signs out.
 struct Logout {};
 
+/// The player has confirmed leaving the app.
+struct LobbyExitGame {};
+
+/// A new player has taken the first reward, and is to be shown where to play.
+struct showBeginnerHelp {};
+
 } // namespace hall::message

@@ -57,6 +57,20 @@ enum class ShopPage { Chips, Props };
 
 struct ShopArgs {
     ShopPage to = ShopPage::Chips;
+    std::optional<int> pmode{}; ///< the payment channel to open on
+};
+
+enum class FriendPage { Friends, Gifts };
+
+struct FriendArgs {
+    FriendPage to = FriendPage::Friends;
+};
+
+/// An invitation that came by Messenger.
+struct PrivateRoomFbInviteSucArgs {
+    int gameId = 0;
+    std::string nick{}; ///< of the inviter
+    int showTid = 0;    ///< the private room's code
 };
 
 // What a game's room opens the hall's popups with.
