@@ -49,6 +49,7 @@ public:
         setFillParent();
         addToRoot();
         find<ui::Text>("confirmText").setText(STR_ERROR_RELOGIN);
+        find("errorPanel").setVisible(!errorText.empty());
         find("img_error").setVisible(errorText.empty());
 
         auto& log = find<ui::TextView>("errorLog");

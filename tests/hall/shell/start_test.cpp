@@ -7,6 +7,7 @@
 #include "hall/data/game_setting.h"
 #include "hall/data/lobby_game.h"
 #include "hall/net/web_answer.h"
+#include "hall/settings.h"
 #include "hall/shell/app.h"
 #include "hall/shell/error_screen.h"
 #include "phone/native_protocol.h"
@@ -65,6 +66,27 @@ TEST_F(StartTest, TheLoadScreenShowsTheHallsDownload) {
     EXPECT_EQ(find("img_progress").getSize().width, 210);
     EXPECT_THAT(textOf("text_size"), HasSubstr("4096"));
     EXPECT_THAT(textOf("text_speed"), HasSubstr("77"));
+}
+
+TEST_F(StartTest, TheHallsVersionIsDataThatAPatchReplaces) {
+    EXPECT_EQ(app().getHallVersion(), 182);
+    base::writeFile(engine().paths().folder(engine::Folder::Update) + "scripts/version", "183");
+    EXPECT_EQ(app().getHallVersion(), 183);
+}
+
+TEST(ConfigTest, AFileThatNamesAServerLeavesTheSandboxOutAndABadOneIsNamedWithItsKey) {
+    const base::TempFolder folder;
+    const std::string file = folder / "config.json";
+    base::writeFile(file, R"({"server": "http://127.0.0.1:1"})");
+    {
+        drive::HallDriver game({.config = file});
+        game.reachLobby();
+        EXPECT_EQ(settings().loginUrl, "http://127.0.0.1:1/login");
+        EXPECT_THROW(game.sandboxServer(), drive::Failure);
+    }
+    base::writeFile(file, R"({"LOCAL_NET": "yes"})");
+    EXPECT_THAT([&] { drive::HallDriver({.config = file}); },
+                testing::ThrowsMessage<SettingsError>(HasSubstr(R"(config.json: "LOCAL_NET")")));
 }
 
 TEST(RelaunchTest, TheAccountAndTheSettingsSurvive) {
