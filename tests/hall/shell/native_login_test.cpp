@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/io.h"
 #include "hall/bridge/native_event.h"
+#include "hall/data/game_config.h"
 #include "hall/data/game_setting.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/platform.h"
@@ -158,6 +159,20 @@ TEST_F(LoginTest, AFacebookAnswerLogsInWithItsIdentityUnlessThePlayerHasMovedOn)
     EXPECT_THAT(calls, testing::Contains("GetFbFriend()"));
     EXPECT_EQ(announced, 1);
     EXPECT_FALSE(log.contains("fb-token-1"));
+}
+
+TEST_F(LoginTest, APhoneLoginTakesTheLastFormBeforeTheRememberedPassword) {
+    engine().io().secrets.set(kRememberedPhoneNo, "08123456789");
+    const auto passwordSent = [this] {
+        platformManager().requestPhoneLogin();
+        step();
+        return logins.back()["pwd"].asText("none");
+    };
+    EXPECT_EQ(passwordSent(), "none");
+    engine().io().secrets.set(kRememberedPassword, "remembered");
+    EXPECT_EQ(passwordSent(), "remembered");
+    gameConfig().setLastLoginData(PhoneLogin{.phoneno = "08123456789", .pwd = "typed"});
+    EXPECT_EQ(passwordSent(), "typed");
 }
 
 TEST_F(LoginTest, AFailedFacebookLoginShowsItsTextUnchanged) {

@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "hall/shell/probes.h"
+#include "ui/image.h"
 
 namespace hall {
 namespace {
@@ -118,6 +119,21 @@ TEST_F(PopupTest, OpeningAgainOnlyUpdatesAndAnOpeningKeepsAFadingShade) {
     EXPECT_TRUE(shade().getVisible());
 }
 
+TEST_F(PopupTest, AClearShadeLastsOnlyAsLongAsItsPopupAndAFreshOneWaitsForAnOpening) {
+    const auto shadeFile = [this] { return dynamic_cast<ui::Image&>(shade()).getFile().file; };
+    addTag(kLow, {.zOrder = 180});
+    windowManager().showWindow(kLow, {&journal, "low"}, WindowStyle::NORMAL, Shade::Clear);
+    EXPECT_EQ(shadeFile(), "ui/blank.png");
+    back();
+    open(kLow, WindowStyle::NORMAL);
+    EXPECT_EQ(shadeFile(), "ui/shade.png");
+
+    windowManager().createBgShade(Shade::Dark);
+    EXPECT_FALSE(shade().getVisible());
+    open(kLow);
+    EXPECT_TRUE(shade().getVisible());
+}
+
 TEST_F(PopupTest, AChangeOfScreenRemovesFlaggedPopupsAndTheRoomsTags) {
     addTag(kLow, {.zOrder = 180, .stateRemove = false});
     addTag(kHigh, {.zOrder = 288});
@@ -154,6 +170,10 @@ TEST_F(PopupTest, TheLoadingIndicatorWaitsForTheLatestRequest) {
     wait(1500ms);
     EXPECT_TRUE(window(kLow).find("view_loading").isShown());
     wait(1s);
+    EXPECT_FALSE(window(kLow).find("view_loading").isShown());
+
+    // A command that is refused gets no answer that could stop the indicator.
+    window(kLow).execHttpCmd(WebCommand{});
     EXPECT_FALSE(window(kLow).find("view_loading").isShown());
 }
 
