@@ -138,9 +138,9 @@ TEST_F(LoginAnswer, OnlyMoreNoticesThanThisKindOfPlayerHasSeenLightTheDot) {
     EXPECT_EQ(gameSetting().getTotalNoticeNumGuest(), 3);
 }
 
-using LoginJourney = support::HallTest;
+using AccountJourney = support::HallTest;
 
-TEST_F(LoginJourney, TheHallAsksTheServerForTheRestOfTheAccount) {
+TEST_F(AccountJourney, TheHallAsksTheServerForTheRestOfTheAccount) {
     std::set<WebCommand> answered;
     core::Object screen;
     reachLobby();
