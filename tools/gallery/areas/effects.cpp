@@ -69,7 +69,8 @@ std::vector<Kind> particleKinds() {
          &makeParticle<ParticleMoney>,
          coins,
          {.h = 360, .w = 1280, .rotation = 4, .scale = 0.8f, .maxIndex = 7}},
-        {"rays", &makeParticle<ParticleRadialLine>, sparkle, {.r = 260}, true, 24},
+        // Rays with colours are clear, for a blend of their own: plain, they show as they travel.
+        {"rays", &makeParticle<ParticleRadialLine>, sparkle, {.r = 260}, false, 24},
         {"rain", &makeParticle<ParticleRain>, flake, {.h = 300, .w = 600, .rotation = 5}, true},
         {"snow", &makeParticle<ParticleSnow>, flake, {.h = 300, .w = 1280, .rotation = 4}},
     };
