@@ -31,14 +31,6 @@ float randomSign(float value) {
     return random().chance(0.5) ? value : -value;
 }
 
-/// Keeps a swaying speed within ±limit by turning its acceleration round.
-void sway(core::Vec2& velocity, core::Vec2& acceleration, float limit, float turn) {
-    if (velocity.x > limit)
-        acceleration.x = -turn;
-    else if (velocity.x < -limit)
-        acceleration.x = turn;
-}
-
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
@@ -128,6 +120,20 @@ void ParticleFlower::update() {
         rotation = rotation.value_or(0) + m_options.rotation.value_or(0);
 }
 
+void ParticleDrift::update() {
+    x += m_velocity.x;
+    y += m_velocity.y;
+    m_velocity += m_acceleration;
+    if (m_velocity.x > m_limit)
+        m_acceleration.x = -m_turn;
+    else if (m_velocity.x < -m_limit)
+        m_acceleration.x = m_turn;
+    if (m_slowestFall)
+        m_velocity.y = std::max(m_velocity.y, *m_slowestFall);
+    if (age())
+        rotation = rotation.value_or(0) + m_options.rotation.value_or(0);
+}
+
 void ParticleLeaf::init(int, ParticleNode& emitter, int) {
     begin(emitter, emitter.options().liveTime.value_or(8), 0.05f + rand01() / 100, true);
     x = R(m_options.w);
@@ -136,16 +142,6 @@ void ParticleLeaf::init(int, ParticleNode& emitter, int) {
     m_acceleration = {randomSign(0.2f * rand01()), -0.05f * rand01()};
     scale = m_options.scale.value_or(1);
     rotation = emitter.options().rotation.value_or(0);
-}
-
-void ParticleLeaf::update() {
-    x += m_velocity.x;
-    y += m_velocity.y;
-    m_velocity += m_acceleration;
-    sway(m_velocity, m_acceleration, 5, 0.3f);
-    m_velocity.y = std::max(m_velocity.y, 2.2f);
-    if (age())
-        rotation = rotation.value_or(0) + m_options.rotation.value_or(0);
 }
 
 void ParticleMoney::init(int, ParticleNode& emitter, int) {
@@ -223,15 +219,6 @@ void ParticleRain::init(int slot, ParticleNode& emitter, int) {
     emitter.setSlotColor(slot, kColours[random().index(std::size(kColours))]);
 }
 
-void ParticleRain::update() {
-    x += m_velocity.x;
-    y += m_velocity.y;
-    m_velocity += m_acceleration;
-    sway(m_velocity, m_acceleration, 2, 0.1f);
-    if (age())
-        rotation = rotation.value_or(0) + m_options.rotation.value_or(0);
-}
-
 void ParticleSnow::init(int, ParticleNode& emitter, int) {
     begin(emitter, 15 + 5 * rand01(), 0.05f + rand01() / 100, true);
     x = R(m_options.w);
@@ -240,16 +227,6 @@ void ParticleSnow::init(int, ParticleNode& emitter, int) {
     m_acceleration = {randomSign(0.005f * rand01()), 0};
     scale = (R(70) + 30) / 100;
     rotation = R(3);
-}
-
-void ParticleSnow::update() {
-    x += m_velocity.x;
-    y += m_velocity.y;
-    m_velocity += m_acceleration;
-    sway(m_velocity, m_acceleration, 5, 0.3f);
-    m_velocity.y = std::max(m_velocity.y, 2.2f);
-    if (age())
-        rotation = rotation.value_or(0) + m_options.rotation.value_or(0);
 }
 
 } // namespace effects

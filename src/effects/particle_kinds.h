@@ -50,15 +50,30 @@ public:
     void update() override;
 };
 
-/// Leaves that sway as they fall.
-class ParticleLeaf : public ParticleLife {
+/// A particle that falls and sways, its sideways speed kept within ±`limit` by turning its acceleration round.
+class ParticleDrift : public ParticleLife {
 public:
-    void init(int slot, ParticleNode& emitter, int step) override;
     void update() override;
 
-private:
+protected:
+    ParticleDrift(float limit, float turn, std::optional<float> slowestFall)
+        : m_limit(limit), m_turn(turn), m_slowestFall(slowestFall) {}
+
     core::Vec2 m_velocity{};
     core::Vec2 m_acceleration{};
+
+private:
+    float m_limit;
+    float m_turn;
+    std::optional<float> m_slowestFall;
+};
+
+/// Leaves that sway as they fall.
+class ParticleLeaf : public ParticleDrift {
+public:
+    ParticleLeaf() : ParticleDrift(5, 0.3f, 2.2f) {}
+
+    void init(int slot, ParticleNode& emitter, int step) override;
 };
 
 /// A coin that falls from above the screen, bounces once on the bottom edge and drops away.
@@ -88,25 +103,19 @@ private:
 };
 
 /// Coloured drops that drift as they fall.
-class ParticleRain : public ParticleLife {
+class ParticleRain : public ParticleDrift {
 public:
-    void init(int slot, ParticleNode& emitter, int step) override;
-    void update() override;
+    ParticleRain() : ParticleDrift(2, 0.1f, std::nullopt) {}
 
-private:
-    core::Vec2 m_velocity{};
-    core::Vec2 m_acceleration{};
+    void init(int slot, ParticleNode& emitter, int step) override;
 };
 
 /// Flakes that fall slowly and sway.
-class ParticleSnow : public ParticleLife {
+class ParticleSnow : public ParticleDrift {
 public:
-    void init(int slot, ParticleNode& emitter, int step) override;
-    void update() override;
+    ParticleSnow() : ParticleDrift(5, 0.3f, 2.2f) {}
 
-private:
-    core::Vec2 m_velocity{};
-    core::Vec2 m_acceleration{};
+    void init(int slot, ParticleNode& emitter, int step) override;
 };
 
 } // namespace effects
