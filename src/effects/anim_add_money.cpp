@@ -45,9 +45,10 @@ void AnimAddMoney::load(const Params& params) {
     const std::string_view prefix = gain ? "win" : "lose";
     auto& row = add<ui::Node>();
     std::vector<std::string> names{fmt::format("room/moneyNum/{}{}.png", prefix, gain ? '+' : '-')};
-    const base::Chips amount = gain ? params.money : -params.money;
-    for (char digit : std::to_string(amount))
-        names.push_back(fmt::format("room/moneyNum/{}{}.png", prefix, digit));
+    // The digits of the text, not of a negated amount: the least amount has no positive twin.
+    for (char digit : std::to_string(params.money))
+        if (digit != '-')
+            names.push_back(fmt::format("room/moneyNum/{}{}.png", prefix, digit));
     float x = 0;
     for (const std::string& name : names) {
         auto& image = row.add<ui::Image>(name);

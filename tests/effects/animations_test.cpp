@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace effects {
 namespace {
 
@@ -49,6 +51,9 @@ TEST_F(EffectsTest, OneShotAnimationsRemoveThemselvesInTime) {
     EXPECT_EQ(childCount(room), 3);
     auto& money = dynamic_cast<AnimAddMoney&>(*room.getChildren()[0]);
     EXPECT_EQ(childCount(*money.getChildren()[0]), 5) << "minus sign and four digits";
+    auto& least = root().add<AnimAddMoney>();
+    least.play({.money = std::numeric_limits<base::Chips>::min()});
+    EXPECT_EQ(childCount(*least.getChildren()[0]), 20);
 
     advance(800ms);
     EXPECT_EQ(childCount(room), 3);
@@ -180,6 +185,24 @@ TEST_F(EffectsTest, APropFliesThenPlaysItsFramesAndGoes) {
     EXPECT_EQ(bomb.getChildren()[1]->getPos(), (core::Vec2{670, 370}));
     advance(3700ms);
     EXPECT_EQ(childCount(room), 0) << "17 frames of 200 ms, the first and the last twice";
+}
+
+TEST_F(EffectsTest, EveryPropStaysItsOwnTimeAtTheSeat) {
+    // After an arc of 55 steps of 15 ms, each effect stays as long as its motion or its frames need.
+    constexpr std::pair<PropId, core::Millis> kStays[] = {
+        {PropId::Egg, 1680ms},       {PropId::PourWater, 1500ms}, {PropId::Rose, 3200ms},  {PropId::Kiss, 1600ms},
+        {PropId::Cheers, 2800ms},    {PropId::Tomato, 3200ms},    {PropId::Dog, 3000ms},   {PropId::Hammer, 1530ms},
+        {PropId::Bomb, 3800ms},      {PropId::Tissue, 4040ms},    {PropId::Ghost, 3600ms}, {PropId::Pumpkin, 4050ms},
+        {PropId::AddFriend, 1680ms},
+    };
+    core::DrawingBase& room = screen();
+    for (const auto& [id, stay] : kStays) {
+        AnimationFriend(room).play(id, {100, 500}, {900, 120});
+        advance(825ms + stay - 20ms);
+        EXPECT_EQ(childCount(room), 1) << static_cast<int>(id);
+        advance(70ms);
+        EXPECT_EQ(childCount(room), 0) << static_cast<int>(id);
+    }
 }
 
 TEST_F(EffectsTest, BatchedQuadsMoveAndReportEvenWhenTheirCallbackClears) {
