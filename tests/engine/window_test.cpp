@@ -105,5 +105,22 @@ TEST_F(WindowTest, TheLeftButtonIsTheFingerAndOnlyTheLastMoveOfAFrameCounts) {
     EXPECT_THAT(heard({SDL_Event{.type = SDL_QUIT}}), ElementsAre("quit"));
 }
 
+TEST_F(WindowTest, AResizedWindowScalesThePictureBetweenBarsAndTheFingerFollows) {
+    // The window's context is made current when it opens.
+    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(shown, nullptr);
+    const auto tapAt = [&](int x, int y) {
+        return heard({mouse(SDL_MOUSEBUTTONDOWN, x, y), mouse(SDL_MOUSEBUTTONUP, x, y)}).front();
+    };
+    SDL_SetWindowSize(shown, 1280, 720);
+    EXPECT_EQ(window.view()(Vec2{640, 360}), (Vec2{1280, 720}));
+    EXPECT_EQ(tapAt(20, 40), "down 10,20");
+    // Wider than the game: black bars left and right, and the height decides the scale.
+    SDL_SetWindowSize(shown, 1280, 360);
+    EXPECT_EQ(window.view()(Vec2{}), (Vec2{320, 0}));
+    EXPECT_EQ(tapAt(330, 20), "down 10,20");
+    EXPECT_EQ(tapAt(0, 0), "down -320,0");
+}
+
 } // namespace
 } // namespace engine
