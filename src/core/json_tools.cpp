@@ -13,7 +13,9 @@ bool GetBlooeanFromJsonTable(const Json& node, std::string_view key, bool fallba
 }
 
 Json GetTableFromJsonTable(const Json& node, std::string_view key, Json fallback) {
-    return node[key].isContainer() ? node[key] : fallback;
+    if (node[key].isContainer())
+        return node[key];
+    return fallback;
 }
 
 Json MegerTables(std::initializer_list<Json> tables) {

@@ -82,7 +82,7 @@ void ResText::setText(std::string str, std::optional<float> width, std::optional
 }
 
 void ResText::setFontAndSize(std::optional<std::string> fontName, std::optional<float> fontSize) {
-    m_style.font = fontName.value_or(m_style.font);
+    m_style.font = std::move(fontName).value_or(m_style.font);
     m_style.fontSize = fontSize.value_or(m_style.fontSize);
     m_style.box = {};
     layOut();

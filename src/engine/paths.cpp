@@ -38,7 +38,7 @@ std::string environment(const char* name) {
 
 } // namespace
 
-Paths::Paths(std::string profile, std::string data)
+Paths::Paths(const std::string& profile, const std::string& data)
     : m_temporary(profile.empty() ? std::make_unique<base::TempFolder>() : nullptr),
       m_profile(absolute(m_temporary ? m_temporary->path() : profile)),
       m_data(absolute(data.empty() ? dataBesideProgram() : data)) {

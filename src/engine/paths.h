@@ -33,7 +33,7 @@ class Paths {
 public:
     /// An empty `profile` is a temporary one; an empty `data` is the tree beside the program. Throws
     /// std::runtime_error, with a line for the player, when the profile folder cannot be made or written to.
-    explicit Paths(std::string profile = {}, std::string data = {});
+    explicit Paths(const std::string& profile = {}, const std::string& data = {});
     ~Paths();
 
     /// "wongphai" in the user's XDG data folder.
