@@ -2,6 +2,7 @@
 // many animators and the packets of the hall socket. It runs with no display and no sound card.
 
 #include "core/anim.h"
+#include "core/drawing_image.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -39,9 +41,9 @@ double microsecondsPer(int repetitions, Work work) {
 
 void report(std::string_view what, double microseconds, std::string_view detail = {}) {
     if (microseconds >= 1000)
-        fmt::print("{:<44} {:>9.2f} ms  {}\n", what, microseconds / 1000, detail);
+        fmt::print("{:<50} {:>9.2f} ms  {}\n", what, microseconds / 1000, detail);
     else
-        fmt::print("{:<44} {:>9.2f} us  {}\n", what, microseconds, detail);
+        fmt::print("{:<50} {:>9.2f} us  {}\n", what, microseconds, detail);
 }
 
 void measureFrames(int frames) {
@@ -55,16 +57,24 @@ void measureFrames(int frames) {
                engine.render();
            }));
 
-    // The whole scene turns a little every frame, so every frame must be drawn again.
-    scene.addPropRotate(0, {.kind = core::kAnimRepeat, .duration = 10s, .to = 360, .pivot = core::kCenterDrawing});
-    const double painted = microsecondsPer(frames, [&] {
+    // A chip crosses the table, so every frame must be drawn again, as in a game.
+    auto& chip = scene.add<core::DrawingImage>("common/chip.png").pos(100, 600);
+    chip.addPropTranslate(0, {.kind = core::kAnimLoop, .duration = 2s, .to = {1000, -400}});
+    const std::uint64_t drawnBefore = engine.stats().framesDrawn;
+    const double shown = microsecondsPer(frames, [&] {
         engine.step();
-        engine.screenshot();
+        engine.render();
     });
     const engine::FrameStats stats = engine.stats();
-    report("frame of the demo scene, drawn and read back", painted,
-           fmt::format("{} draw calls, {} texture switches, {:.1f} MiB of textures", stats.drawCalls,
-                       stats.textureSwitches, static_cast<double>(stats.textureBytes) / (1 << 20)));
+    report("frame with a chip crossing, handed to OpenGL", shown,
+           fmt::format("{} of {} frames drawn, {} draw calls, {} texture switches, {:.1f} MiB of textures",
+                       stats.framesDrawn - drawnBefore, 2 * frames, stats.drawCalls, stats.textureSwitches,
+                       static_cast<double>(stats.textureBytes) / (1 << 20)));
+    // Reading the picture back waits until the last pixel is drawn.
+    report("the same, drawn to the last pixel and read back", microsecondsPer(frames, [&] {
+               engine.step();
+               engine.screenshot();
+           }));
 }
 
 void measureAnimators(int frames) {
