@@ -1,6 +1,8 @@
 # Tests that run the built programs.
 
 add_test(NAME app.refusals COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/refusals $<TARGET_FILE:wongphai>)
+add_test(NAME app.joins COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/joins $<TARGET_FILE:wongphai-sandbox>
+         $<TARGET_FILE:wongphai-drive>)
 
 file(GLOB journeys CONFIGURE_DEPENDS journeys/*.drive)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journeys})
