@@ -1,8 +1,13 @@
 #include "baker/bake.h"
 
+#include "baker/job.h"
+
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace baker {
 namespace {
@@ -136,6 +141,35 @@ TEST_F(BakeTest, AMistakeNamesItsLineAndFailsUntilItIsMended) {
         for (int attempt = 0; attempt < 2; ++attempt)
             EXPECT_THAT(failure(), testing::AllOf(HasSubstr("a.art:2: "), HasSubstr(message)));
     }
+}
+
+TEST(Workers, KeepToTheJobsThatTheBuildMayRun) {
+    const char* before = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+    const std::string saved = before ? before : "";
+    const auto mostAtOnce = [](const char* level) {
+        setenv("CMAKE_BUILD_PARALLEL_LEVEL", level, 1);
+        std::atomic<int> running = 0, most = 0, done = 0;
+        const auto errors = runInParallel(24, [&](std::size_t index) {
+            const int now = ++running;
+            for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);)
+                ;
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            --running;
+            ++done;
+            if (index == 5)
+                throw std::runtime_error("five");
+        });
+        EXPECT_EQ(done, 24);
+        EXPECT_EQ(errors[5], "five");
+        return most.load();
+    };
+
+    EXPECT_LE(mostAtOnce("2"), 2);
+    EXPECT_GE(mostAtOnce("many"), 1);
+    if (before)
+        setenv("CMAKE_BUILD_PARALLEL_LEVEL", saved.c_str(), 1);
+    else
+        unsetenv("CMAKE_BUILD_PARALLEL_LEVEL");
 }
 
 } // namespace

@@ -23,7 +23,8 @@ struct Job {
 /// Where the baker keeps its own notes, inside the data tree.
 inline constexpr std::string_view kNotesFolder = ".baker/";
 
-/// Calls `work` with every index below `count`, on all processors. Returns the message of each call's error, or "".
+/// Calls `work` with every index below `count`, on all processors or as many as the build may use. Returns the
+/// message of each call's error, or "".
 std::vector<std::string> runInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
 } // namespace baker
