@@ -21,6 +21,13 @@ private:
 
 class CheckBoxGroup : public GroupNode {
 public:
+    CheckBox& addCheckBox(Owned<CheckBox> box) { return static_cast<CheckBox&>(addItem(std::move(box))); }
+    Owned<GroupItem> removeCheckBox(CheckBox& box) { return removeItem(box); }
+    Owned<GroupItem> removeCheckBoxByIndex(int position) { return removeItemByIndex(position); }
+    std::optional<int> getCheckBoxIndex(const CheckBox& box) const { return getItemIndex(box); }
+    /// Nothing when no box stands there.
+    CheckBox* getCheckBox(int position) const { return dynamic_cast<CheckBox*>(getItem(position)); }
+
     void setOnChange(Callback<void(int position, bool checked)> callback) { m_onChange = std::move(callback); }
 
     void setChecked(int position, bool checked);

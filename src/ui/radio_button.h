@@ -17,6 +17,14 @@ public:
 /// Keeps one button selected. A checked button that comes by addChild() becomes the selection.
 class RadioButtonGroup : public GroupNode {
 public:
+    /// Unlike addChild(), adding a checked button leaves the selection where it is.
+    RadioButton& addButton(Owned<RadioButton> button) { return static_cast<RadioButton&>(addItem(std::move(button))); }
+    Owned<GroupItem> removeButton(RadioButton& button) { return removeItem(button); }
+    Owned<GroupItem> removeButtonByIndex(int position) { return removeItemByIndex(position); }
+    std::optional<int> getButtonIndex(const RadioButton& button) const { return getItemIndex(button); }
+    /// Nothing when no button stands there.
+    RadioButton* getButton(int position) const { return dynamic_cast<RadioButton*>(getItem(position)); }
+
     /// Called when a tap changes the selection.
     void setOnChange(Callback<void(int position, std::optional<int> previous)> callback);
 

@@ -26,17 +26,19 @@ TEST_F(GroupTest, ABoxReportsToItsGroupOrElseItself) {
     std::string heard;
     auto& group = root().add<CheckBoxGroup>();
     fill<CheckBox>(group);
-    auto& third = static_cast<CheckBox&>(*group.getItem(3));
+    auto& third = *group.getCheckBox(3);
     auto& label = third.addChild(box(100, 40)).pos(50, 0);
     group.setOnChange({root(), [&](int position, bool on) { heard += std::to_string(position) + (on ? "+" : "-"); }});
     third.setOnChange({root(), [&](bool on) { heard += on ? "on" : "off"; }});
 
     tap(*group.getItem(1));
     tap(label);
-    group.removeItemByIndex(2).reset();
+    group.removeCheckBoxByIndex(2).reset();
     EXPECT_THAT(group.getResult(), ElementsAre(1, 2));
+    EXPECT_EQ(group.getCheckBoxIndex(third), 2);
 
-    root().addChild(group.removeItem(third));
+    root().addChild(group.removeCheckBox(third));
+    EXPECT_EQ(group.getCheckBox(2), nullptr);
     group.setEnable(false);
     tap(*group.getItem(1));
     tap(third);
@@ -64,10 +66,18 @@ TEST_F(GroupTest, OneRadioButtonIsSelectedAndOnlyTapsAreReported) {
     EXPECT_EQ(group.isSelected(3), false);
     EXPECT_THAT(changes, ElementsAre(std::pair(1, std::optional<int>()), std::pair(3, std::optional(1))));
 
-    auto checked = make<RadioButton>(images);
-    checked->setChecked(true);
-    group.addChild(std::move(checked));
+    const auto checked = [this] {
+        auto button = make<RadioButton>(images);
+        button->setChecked(true);
+        return button;
+    };
+    group.addChild(checked());
     EXPECT_EQ(group.getResult(), 4);
+    auto& quiet = group.addButton(checked());
+    EXPECT_EQ(group.getButtonIndex(quiet), 5);
+    EXPECT_EQ(group.getResult(), 4);
+    EXPECT_EQ(group.isSelected(4), true);
+    group.removeButton(quiet).reset();
     group.clear();
     EXPECT_EQ(group.getResult(), std::nullopt);
     EXPECT_TRUE(group.setSelected(4));
