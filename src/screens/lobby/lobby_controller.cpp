@@ -1,35 +1,97 @@
 #include "screens/lobby/lobby_controller.h"
 
 #include "common/sound_players.h"
-#include "common/toolkit.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/base_info.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/hall_config.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/net/web_answer.h"
+#include "hall/settings.h"
 #include "hall/shell/load_controller.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/platform.h"
+#include "hall/shell/window_manager.h"
+#include "screens/lobby/game_tab.h"
+#include "screens/lobby/marquee.h"
+#include "strings/common.h"
 #include "ui/button.h"
+#include "ui/image.h"
 #include "ui/text.h"
+#include "wire/hall_packets.h"
 
 namespace screens {
 
 using namespace hall;
+using namespace std::chrono_literals;
+using common::UserType;
+using core::Ease;
+
+namespace {
+
+enum Slot { kSlideSlot = 11, kFadeSlot, kSettleSlot };
+
+constexpr float kDesignWidth = 1280;
+constexpr int kShinePoints = 13;
+constexpr core::Millis kAutoLoginDelay = 500ms;
+constexpr core::Millis kLoginWait = 800ms;
+
+} // namespace
 
 LobbyController::LobbyController(BaseState& state) : BaseController(common::hallLayout("LobbyLayout"), state) {
     hallConfig().freshNetConfig();
+
+    const bool checkers = settings().packageName == "com.wongphai.makhos";
+    find("btn_makhosOffline").setVisible(checkers);
+    if (checkers) {
+        onClick("btn_makhosOffline", [] {
+            MyUserData().setMakhosOfflineFlag(OfflinePlay::Chosen);
+            windowManager().showWindow(WindowTag::OfflinePopu);
+        });
+    }
     find<ui::Image>("img_avatar").setFile(loginFigureFile());
     find<ui::Image>("img_loginTitle").setFile(loginTitleFile());
 
-    auto& nick = find<ui::Text>("text_nick");
-    UIEx::follow(nick, MyUserData().nick, [&nick](const std::string& name) { nick.setText(name); });
-    auto& money = find<ui::Text>("text_money");
-    UIEx::follow(money, MyUserData().money, [&money](base::Chips now) { money.setText(ToolKit::skipMoney(now)); });
+    auto& marquee = find("view_marquee").add<Marquee>();
+    m_marquee = &marquee;
+    loadGameList();
+    loadBars();
 
+    onClick("btn_facebook", [this] { onFacebookClick(); });
     onClick("btn_visitor", [this] { onGuestClick(); });
+    find("btn_debug").setVisible(settings().localNet);
+    onClick("btn_debug", [] { windowManager().showWindow(WindowTag::TestToolPopu); });
+
     onAnswer(*this, WebCommand::LOGIN_PHP, [this](const WebAnswer& answer) { onLoginPHPResponse(answer); });
-    on<message::Logout>([this] { showFace(false); });
-    showFace(MyUserData().getId() != 0);
+    on<message::FaceBooklogin>([this] { onFaceBookLogin(); });
+    on<message::Logout>([this] { onLogout(); });
+    on<message::LobbyExitGame>([] {
+        GameSocketMgr().closeSocketSync();
+        nativeEvent().Exit();
+    });
+    on<message::showBeginnerHelp>([this] {
+        if (auto* tab = m_gameTab.get())
+            tab->initBeginnerHelpMain();
+        gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::Second});
+    });
+    on<wire::EntireBroadcastRsp>([this](const wire::EntireBroadcastRsp& push) {
+        const base::Json data = push.data();
+        if (!data.isObject())
+            return;
+        if (data["type"].asInt() == wire::EntireBroadcastRsp::kPlayerMessage)
+            m_marquee->addUserMsg(data["info"].asText(), data["mid"].asInt() == MyUserData().getId());
+        m_marquee->startMarquee();
+    });
+
+    chooseFace();
+    // The rooms ask for the level-up reward again from level 1 on whenever the lobby is built.
+    gameSetting().setLevel(1).save();
+    if (gameSetting().getBeginnerStep().stage == BeginnerStep::Stage::Second) {
+        if (auto* tab = m_gameTab.get())
+            tab->initBeginnerHelpOther();
+        gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::Playing, .money = MyUserData().getMoney()});
+    }
 }
 
 void LobbyController::dtor() {
@@ -37,25 +99,206 @@ void LobbyController::dtor() {
     BaseController::dtor();
 }
 
-void LobbyController::showFace(bool loggedIn) {
-    find("view_login").setVisible(!loggedIn);
-    find("view_ui").setVisible(loggedIn);
-    find<ui::Button>("btn_visitor").setEnable(true);
-    if (loggedIn)
-        common::kMusicPlayer().play(common::Music::AudioHallBack, true);
-    else
-        common::kMusicPlayer().stop();
+void LobbyController::chooseFace() {
+    const auto& user = MyUserData();
+    if (user.getMakhosOfflineFlag() == OfflinePlay::Returned) {
+        logoutAnim(false);
+        return;
+    }
+    if (user.getId() == 0) {
+        logoutAnim(false);
+        // The automatic login waits a moment so that the face is seen; a tap before then goes first.
+        m_autoLogin = after(kAutoLoginDelay, [this] { onAutoLogin(gameSetting().getLoginType()); });
+        return;
+    }
+    find("view_login").setVisible(false);
+    find("view_ui").setVisible(true);
+    find("scene_bg").setVisible(true);
+    find("scene_bg_clear").setVisible(false);
+    m_marquee->getSysMsg();
+    common::kMusicPlayer().play(common::Music::AudioHallBack, true);
+}
+
+void LobbyController::resume(const core::Bundle& bundle) {
+    BaseController::resume(bundle);
+    updateUserInfo();
+}
+
+void LobbyController::onBack() {
+    windowManager().showWindow(WindowTag::LobbyExitGamePopu);
+}
+
+void LobbyController::cancelAutoLogin() {
+    m_autoLogin = {};
 }
 
 void LobbyController::onGuestClick() {
-    find<ui::Button>("btn_visitor").setEnable(false);
+    cancelAutoLogin();
+    GameSocketMgr().closeSocketSync();
     MyUserData().clear();
     MySwitchData().clear();
-    platformManager().loginBtnClickAdapter(common::UserType::Visitor);
+    MyUserData().setUserType(UserType::Visitor);
+    loginAnim();
+    gameSetting().setLoginType(UserType::None).save();
+}
+
+void LobbyController::onFacebookClick() {
+    cancelAutoLogin();
+    GameSocketMgr().closeSocketSync();
+    MyUserData().clear();
+    MySwitchData().clear();
+    MyUserData().setUserType(UserType::Facebook);
+    nativeEvent().login();
+    gameSetting().setLoginType(UserType::Facebook).save();
+}
+
+void LobbyController::onAutoLogin(UserType loginType) {
+    MyUserData().clear();
+    MySwitchData().clear();
+    MyUserData().setUserType(loginType);
+    if (loginType == UserType::Visitor) {
+        GameSocketMgr().closeSocketSync();
+        loginAnim();
+    } else if (loginType == UserType::Facebook) {
+        GameSocketMgr().closeSocketSync();
+        nativeEvent().login();
+    }
+}
+
+void LobbyController::onFaceBookLogin() {
+    MyUserData().setUserType(UserType::Facebook);
+    loginAnim();
+}
+
+void LobbyController::onLogout() {
+    cancelAutoLogin();
+    // A touch on the login face must not bring the old account back through the hall socket.
+    MyUserData().setAddrList({});
+    GameSocketMgr().closeSocketSync();
+    gameSetting().setSesskey({});
+    gameSetting().setRegisterGame({});
+    gameSetting().setLoginType(UserType::None).save();
+    MyUserData().clear();
+    MySwitchData().clear();
+    common::kMusicPlayer().stop();
+    m_marquee->stopMarquee();
+    logoutAnim(true);
+}
+
+void LobbyController::loadGameList() {
+    auto& holder = find("view_gameList");
+    holder.removeAllChildren();
+    auto& tab = holder.add<GameTab>();
+    tab.setAlign(core::kAlignCenter);
+    m_gameTab = tab;
 }
 
 void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
-    showFace(answer.ok());
+    m_loginWait = {};
+    if (!answer.ok()) {
+        logoutAnim(true);
+        return;
+    }
+    const base::Json& user = answer.data()["aUser"];
+    MyUserData().setIsShowOldAct(user["haveActivity"].asInt() == 1);
+    MyUserData().setActIconUrl(user["actIconUrl"].asText());
+    MyUserData().setHasUnckeckMsg(user["haveMessage"].asInt() > 0);
+    MyUserData().setMakhosOfflineFlag(OfflinePlay::None);
+    if (answer.data()["isCreate"].asInt() == 1)
+        gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::First});
+    loadGameList();
+    updateUserInfo();
+    hallInAnim();
+    common::kMusicPlayer().play(common::Music::AudioHallBack, true);
+}
+
+// The login face turns into a loading panel.
+void LobbyController::loginAnim() {
+    find("scene_bg").setVisible(false);
+    find("scene_bg_clear").setVisible(true);
+    find("view_ui").setVisible(false);
+    find("view_login").setVisible(true);
+    find("img_logo").setVisible(true);
+    auto& buttons = find("view_btn");
+    buttons.addPropTranslate(
+        kSlideSlot, {.duration = 600ms, .to = {kDesignWidth - buttons.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
+    buttons.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
+    auto& loading = find("view_loading");
+    const auto& panel = find("img_login_bg");
+    const float middle = (panel.getSize().height - loading.getSize().height) / 2 - loading.getPos().y;
+    loading.addPropTranslate(kSlideSlot, {.duration = 600ms, .to = {0, middle}, .ease = Ease::SinOut})
+        .setEvent({*this, [this] { loginLoadingAnim(); }});
+}
+
+void LobbyController::loginLoadingAnim() {
+    auto& tip = find<ui::Text>("text_tip");
+    tip.setText(STR_LOAING);
+    tip.setVisible(true);
+    m_dots = every(200ms, [&tip, dots = 0]() mutable {
+        dots = (dots + 1) % 4;
+        tip.setText(std::string(STR_LOAING) + std::string(static_cast<std::size_t>(dots), '.'));
+    });
+    auto& strip = find("img_loading");
+    m_shine = every(120ms, [&strip, head = 0]() mutable {
+        head = head % 17 + 1;
+        for (int lit = head - 4; lit <= head; ++lit) {
+            if (lit >= 1 && lit <= kShinePoints)
+                strip.find("img_p" + std::to_string(lit)).setVisible(lit != head - 4);
+        }
+    });
+    m_loginWait = after(kLoginWait, [this] {
+        m_dots = {};
+        if (MyUserData().getUserType() == UserType::Visitor)
+            platformManager().loginBtnClickAdapter(UserType::Visitor);
+    });
+}
+
+void LobbyController::logoutAnim(bool animate) {
+    find("scene_bg").setVisible(false);
+    find("scene_bg_clear").setVisible(true);
+    find("view_login").setVisible(true);
+    find("view_ui").setVisible(false);
+    find("img_logo").setVisible(true);
+    m_dots = {};
+    m_shine = {};
+    m_loginWait = {};
+    for (const char* name : {"img_avatar", "img_login_bg", "view_btn", "view_loading", "img_loading"})
+        find(name).stopAllActions();
+    find("text_tip").setVisible(false);
+    for (int point = 1; point <= kShinePoints; ++point)
+        find("img_p" + std::to_string(point)).setVisible(false);
+    if (!animate)
+        return;
+    auto& figure = find("img_avatar");
+    figure.addPropTranslate(
+        kSlideSlot,
+        {.duration = 500ms, .from = {-(figure.getSize().width / 2 + figure.getPos().x), 0}, .ease = Ease::SinOut});
+    auto& panel = find("img_login_bg");
+    panel.addPropTranslate(kSlideSlot, {.duration = 600ms,
+                                        .delay = 100ms,
+                                        .from = {kDesignWidth - panel.getAbsolutePos().x, 0},
+                                        .ease = Ease::SinOut});
+    panel.addPropTransparency(kFadeSlot, {.duration = 600ms, .delay = 100ms, .from = 0.6, .to = 1});
+}
+
+// The login face leaves and the hall comes in.
+void LobbyController::hallInAnim() {
+    find("view_ui").setVisible(true);
+    find("scene_bg").setVisible(true);
+    find("scene_bg_clear").setVisible(false);
+    m_shine = {};
+    m_dots = {};
+    find("text_tip").setVisible(false);
+    auto& figure = find("img_avatar");
+    const float away = (kDesignWidth - figure.getSize().width) / 2 + figure.getSize().width;
+    figure.addPropTranslate(kSlideSlot, {.duration = 1000ms, .to = {-away, 0}, .ease = Ease::SinOut});
+    figure.addPropTransparency(kFadeSlot, {.duration = 1000ms, .from = 1, .to = 0});
+    find("img_logo").setVisible(false);
+    auto& panel = find("img_login_bg");
+    panel.addPropTranslate(
+        kSlideSlot, {.duration = 600ms, .to = {kDesignWidth - panel.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
+    panel.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
+    enterHallAnim();
 }
 
 } // namespace screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/constants.h"
 #include "hall/shell/base_controller.h"
 
 namespace hall {
@@ -8,17 +9,67 @@ struct WebAnswer;
 
 namespace screens {
 
-/// The hall's home screen: the login face until somebody is logged in, and then the player's own.
+/// How far the experience has come within its level, 0 to 99: the bar never shows a level as complete.
+int levelPercent(int level, std::int64_t exp);
+
+class GameTab;
+class Marquee;
+
+/// The hall's home screen. It has two faces on one layout: the login face until somebody is logged in, and then
+/// the hall itself: the player's bar on top, the game list, the message bar and the bottom bar.
 class LobbyController : public hall::BaseController {
 public:
     explicit LobbyController(hall::BaseState& state);
 
+    void resume(const core::Bundle& bundle) override;
+    void onBack() override;
+
+    GameTab* gameTab() const { return m_gameTab.get(); }
+    Marquee& marquee() const { return *m_marquee; }
+
+    // The parts of the entrance, each callable by itself, as the gallery shows them.
+    void loginAnim();
+    void logoutAnim(bool animate);
+    void hallInAnim();
+    void enterHallAnim();
+
+    /// Shown exactly when the value is a number above 0.
+    void setTaskAwardsNum(int count);
+    void setRankAwardsNum(int count);
+
 private:
     void dtor() override;
 
-    void showFace(bool loggedIn);
+    // The login face (lobby_controller.cpp).
+    void chooseFace();
     void onGuestClick();
+    void onFacebookClick();
+    void onAutoLogin(common::UserType loginType);
+    void onFaceBookLogin();
+    void onLogout();
     void onLoginPHPResponse(const hall::WebAnswer& answer);
+    void loginLoadingAnim();
+    void loadGameList();
+    void cancelAutoLogin();
+
+    // The two bars (lobby_bars.cpp).
+    void loadBars();
+    void bindUiNotice();
+    void updateUserInfo();
+    void setMoney(base::Chips amount);
+    void setHeadImg(const std::string& file);
+    void setExpProgress();
+    void showFriendDot();
+    void startDecorations();
+
+    core::Weak<GameTab> m_gameTab;
+    Marquee* m_marquee = nullptr;
+    core::Weak<core::DrawingBase> m_headImage;
+    core::Timer m_autoLogin;
+    core::Timer m_dots;
+    core::Timer m_shine;
+    core::Timer m_loginWait;
+    core::Timer m_pulse;
 };
 
 } // namespace screens

@@ -1,0 +1,130 @@
+#include "screens/lobby/lobby_game_button.h"
+
+#include "common/base_layer.h"
+#include "effects/alarm_tip.h"
+#include "hall/data/lobby_game.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "strings/common.h"
+#include "strings/lobby.h"
+#include "ui/image.h"
+#include "ui/scene_loader.h"
+#include "ui/text.h"
+
+#include <fmt/format.h>
+
+namespace screens {
+
+using hall::GameStatus;
+
+core::Rect shownIconFrame(bool big) {
+    return big ? core::Rect(2, 498, 481, 494) : core::Rect(2, 190, 214, 186);
+}
+
+namespace {
+
+// A tile that has no icon of its own shows the default picture a little aside, as the closed games do.
+constexpr core::Vec2 kDefaultPictureShift{20, 10};
+constexpr float kBigNameSize = 64;
+
+} // namespace
+
+LobbyGameButton::LobbyGameButton(int gameId, bool big)
+    : Button("ui/blank.png"), m_record(hall::app().getGameStatus(gameId)), m_big(big) {
+    auto& layout = addChild(ui::SceneLoader::load(common::hallLayout(big ? "lobbyGameLayout" : "lobbyGameLayout2")));
+    m_content = &layout;
+    setSize(layout.getSize());
+
+    auto& picture = find<ui::Image>("img_gamebg");
+    m_picturePlace = picture.getPos();
+    picture.setFile({fmt::format("lobby/{}_{}.png", gameId, big ? 'b' : 's'), shownIconFrame(big)});
+    find<ui::Text>("text_status").setText(STR_LOAING);
+    m_barWidth = find("img_progressBg").getSize().width;
+    m_barMinimum = find("img_progress").getSize();
+
+    UIEx::bind(*this, m_record.id, [this](int id, int) { checkIcon(id); });
+    UIEx::bind(*this, m_record.status, [this](GameStatus, GameStatus) { showStatus(); });
+    UIEx::bind(*this, m_record.choose, [this](bool shown, bool) { find("btn_chooseroom").setVisible(shown); });
+    UIEx::bind(*this, m_record.progress, [this](int percent, int) { showProgress(percent); });
+    m_record.setId(gameId);
+
+    setOnClick({*this, [this] {
+                    if (mayEnter() && m_onClick)
+                        m_onClick(*this);
+                }});
+    find<ui::Button>("btn_chooseroom").setOnClick({*this, [this] {
+                                                       if (mayEnter() && m_onChoose)
+                                                           m_onChoose(*this);
+                                                   }});
+
+    auto& name = find<ui::Text>("text_gameName");
+    if (big)
+        name.setFontAndSize({}, kBigNameSize);
+    UIEx::follow(name, m_record.name, [&name](const std::string& text) { name.setText(text); });
+    const auto& games = hall::MyUserData().getGameList();
+    const auto site = games.find(std::to_string(gameId));
+    m_record.setName(site != games.end() ? site->second.localName : std::string());
+}
+
+int LobbyGameButton::getGameId() const {
+    return m_record.getId();
+}
+
+void LobbyGameButton::checkIcon(int gameId) {
+    if (gameId == 0) {
+        m_record.setStatus(GameStatus::Closed);
+        return;
+    }
+    // The icons of the games that the hall knows come with it; a game it does not list has no picture.
+    const bool listed = !hall::app().getGameInstallPath(gameId).empty();
+    if (!listed)
+        m_record.setStatus(GameStatus::Closed);
+    else
+        m_record.setStatus(hall::app().isGameInstalled(gameId) ? GameStatus::Installed : GameStatus::NotInstalled);
+}
+
+void LobbyGameButton::showStatus() {
+    auto& picture = find<ui::Image>("img_gamebg");
+    switch (m_record.getStatus()) {
+    case GameStatus::Closed:
+        picture.setFile({"lobby/0.png"});
+        picture.setPos(m_picturePlace + kDefaultPictureShift);
+        m_record.setChoose(false);
+        find("text_status").setVisible(false);
+        break;
+    case GameStatus::NotInstalled:
+        break;
+    case GameStatus::Installed:
+        picture.setPos(m_picturePlace);
+        m_record.setChoose(true);
+        find("text_status").setVisible(false);
+        break;
+    }
+}
+
+void LobbyGameButton::showProgress(int percent) {
+    const bool busy = percent < hall::LobbyGame::kComplete;
+    find("text_status").setVisible(busy);
+    find("img_progressBg").setVisible(busy);
+    find("text_gameName").setVisible(!busy);
+    if (busy) {
+        const float width = (m_barWidth - m_barMinimum.width) * static_cast<float>(percent) / 100 + m_barMinimum.width;
+        find("img_progress").setSize(width, m_barMinimum.height);
+    } else {
+        find("img_mask").setVisible(false);
+    }
+}
+
+bool LobbyGameButton::mayEnter() const {
+    if (m_record.getStatus() == GameStatus::Closed) {
+        effects::AlarmTip::play(STR_GAME_CLOSED);
+        return false;
+    }
+    if (!m_record.getUnzipDiskFile()) {
+        effects::AlarmTip::play(STR_LOAING);
+        return false;
+    }
+    return true;
+}
+
+} // namespace screens
