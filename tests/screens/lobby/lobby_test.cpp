@@ -1,0 +1,81 @@
+#include "base/user_level.h"
+#include "core/event_dispatcher.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/messages.h"
+#include "screens/lobby/lobby_controller.h"
+#include "support/hall_test.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LobbyTest : public support::HallTest {};
+
+TEST_F(LobbyTest, AGuestTapBeforeTheAutomaticLoginStillLogsIn) {
+    reachLobby();
+    tap("btn_visitor"); // well inside the half second before the remembered login would start
+    until([this] { return sandboxServer().hall.isOnline(hall::MyUserData().getId()); }, "the hall login");
+    EXPECT_EQ(hall::MyUserData().getUserType(), common::UserType::Visitor);
+    EXPECT_TRUE(shows("view_ui"));
+}
+
+TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {
+    logIn();
+    const int id = hall::MyUserData().getId();
+    core::dispatch(hall::message::Logout{});
+    step();
+    EXPECT_TRUE(hall::MyUserData().getAddrList().empty());
+    EXPECT_TRUE(hall::GameSocketMgr().isSocketClosed());
+    wait(30s); // long enough for any reconnection to have been tried
+    EXPECT_FALSE(sandboxServer().hall.isOnline(id));
+    EXPECT_TRUE(shows("btn_visitor"));
+    EXPECT_FALSE(shows("view_ui"));
+}
+
+TEST_F(LobbyTest, TheFriendDotShowsWhileAnyOfItsCountsIsUnread) {
+    logIn();
+    struct Counts {
+        int gifts, applications, helps;
+        bool dot;
+    };
+    for (const Counts& counts : {Counts{1, 0, 0, true}, Counts{0, 2, 0, true}, Counts{0, 0, 1, true},
+                                 Counts{3, 0, 0, true}, Counts{0, 0, 0, false}}) {
+        auto& user = hall::MyUserData();
+        // Whichever count is written last must not decide alone.
+        user.setUnreadBankruptHelp(counts.helps).setUnreadGigt(counts.gifts).setUnreadApply(counts.applications);
+        user.setUnreadBankruptHelp(counts.helps);
+        step();
+        EXPECT_EQ(shows("btn_friend/img_tip"), counts.dot)
+            << counts.gifts << " gifts, " << counts.applications << " applications, " << counts.helps << " helps";
+    }
+}
+
+TEST_F(LobbyTest, TheBarsFollowThePlayer) {
+    logIn();
+    auto& user = hall::MyUserData();
+    user.setMoney(1'234'567);
+    user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่งยงคงกระพันชาตรี");
+    user.setLevel(12);
+    step();
+    EXPECT_EQ(textOf("view_imgMoney"), "1.23m");
+    EXPECT_TRUE(textOf("text_nick").ends_with(".."));
+    EXPECT_EQ(textOf("text_level"), "Lv.12");
+}
+
+TEST(LevelPercent, FillsTheLevelButNeverCompletesIt) {
+    const auto [x1, x2] = base::userLevelExp[4]; // level 5
+    struct Case {
+        int level;
+        std::int64_t exp;
+        int percent;
+    };
+    for (const Case& each : {Case{5, x1, 0}, Case{5, x1 + 1, 1}, Case{5, x2, 99}, Case{5, x2 + 1000, 99},
+                             Case{60, 0, 99}, Case{0, 500, 0}, Case{61, 500, 0}}) {
+        EXPECT_EQ(levelPercent(each.level, each.exp), each.percent) << each.level << " " << each.exp;
+    }
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,69 @@
+#include "gallery/catalog.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/state_change.h"
+#include "screens/lobby/lobby_controller.h"
+
+namespace gallery {
+
+namespace {
+
+screens::LobbyController& lobby() {
+    return dynamic_cast<screens::LobbyController&>(*hall::StateChange::currentController());
+}
+
+// The longest name a player can choose, and more chips than anyone has.
+void showLargest(Stage& stage) {
+    stage.logIn();
+    stage.wait(2500ms);
+    auto& user = hall::MyUserData();
+    user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง");
+    user.setMoney(9'999'999'999'999);
+    user.setLevel(60);
+    user.setUnreadGigt(2);
+    user.setHasUnckeckMsg(true);
+    user.setTaskAward(3);
+    user.setHasFriendReward(true);
+    stage.step();
+}
+
+} // namespace
+
+void addLobby(Catalog& catalog) {
+    catalog.addScreen("lobby/login", [](Stage& stage) { stage.until("btn_visitor"); });
+    catalog.addScreen("lobby/logging-in", [](Stage& stage) {
+        stage.until("btn_visitor");
+        stage.tap("btn_visitor");
+        stage.wait(900ms);
+    });
+    catalog.addScreen("lobby/entrance", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("lobby/hall", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+    });
+    catalog.addScreen("lobby/largest", showLargest);
+    catalog.addScreen("lobby/category-dice", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        stage.tap("view_dice/btn_unselect");
+        stage.wait(800ms);
+    });
+    catalog.addScreen("lobby/beginner-guide", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        core::dispatch(hall::message::showBeginnerHelp{});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("lobby/logout", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        core::dispatch(hall::message::Logout{});
+        stage.wait(1000ms);
+        (void)lobby();
+    });
+}
+
+} // namespace gallery
