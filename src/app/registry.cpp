@@ -2,7 +2,10 @@
 
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "screens/lobby/lobby_controller.h"
+#include "screens/popups/bankrupt_popu.h"
+#include "screens/popups/setting_popu.h"
 
 namespace app {
 
@@ -11,6 +14,8 @@ using namespace hall;
 void registerAll() {
     StateChange::setScreen<LoadController>(States::Load);
     StateChange::setScreen<screens::LobbyController>(States::Lobby);
+    windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
+    windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/login.h"
 #include "sandbox/modules/props.h"
+#include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/table/private_rooms.h"
@@ -19,6 +20,7 @@ void addModules(Server& server) {
     server.add<PrivateRooms>(tables);
     server.add<dummy::DummyGame>(tables);
     server.add<Props>();
+    server.add<Relief>();
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

@@ -1,7 +1,9 @@
 #include "gallery/catalog.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "screens/lobby/lobby_controller.h"
 
 namespace gallery {
@@ -63,6 +65,24 @@ void addLobby(Catalog& catalog) {
         core::dispatch(hall::message::Logout{});
         stage.wait(1000ms);
         (void)lobby();
+    });
+    catalog.addScreen("popups/bankrupt", [](Stage& stage) {
+        stage.logIn();
+        stage.server("chips 200");
+        stage.wait(2500ms);
+        hall::windowManager().showWindow(hall::WindowTag::BankruptPopu, {.state = 1});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/settings", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        stage.tap("btn_setting");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/settings-largest", [](Stage& stage) {
+        showLargest(stage);
+        stage.tap("btn_setting");
+        stage.wait(1000ms);
     });
 }
 

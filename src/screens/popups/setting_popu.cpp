@@ -1,0 +1,98 @@
+#include "screens/popups/setting_popu.h"
+
+#include "common/sound_players.h"
+#include "common/toolkit_nodes.h"
+#include "core/event_dispatcher.h"
+#include "hall/bridge/native_event.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/settings.h"
+#include "hall/shell/messages.h"
+#include "strings/common.h"
+#include "strings/settings.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/text.h"
+
+#include <fmt/format.h>
+
+namespace screens {
+
+using namespace hall;
+
+void SettingPopu::initView() {
+    closeOnClick("btn_close");
+    const auto& user = MyUserData();
+    find<ui::Text>("text_uid").setText(fmt::format("ID:{}", user.getId()));
+    ToolKit::formatTextLength(user.getNick(), find<ui::Text>("text_nick"), find("text_nick").getSize().width);
+    find<ui::Text>("text_level").setText(fmt::format("Lv.{}", user.getLevel()));
+    setUserHead(user.getHeadName());
+
+    find<ui::Text>("text_version").setText(STR_VERSION);
+    find<ui::Text>("text_ver").setText(settings().versionName);
+    find<ui::Text>("text_shake").setText(STR_SHAKE);
+    find<ui::Text>("text_music").setText(STR_MUSIC);
+    find<ui::Text>("text_sound").setText(STR_SOUND);
+    find<ui::Text>("text_fanspage").setText(STR_FANSPAGE);
+    find<ui::Text>("text_follow").setText(STR_FOLLOW);
+    find<ui::Text>("text_score").setText(STR_SCORE);
+    find<ui::Text>("text_score_check").setText(STR_CHECK);
+    find<ui::Text>("text_about").setText(STR_ABOUT);
+    find<ui::Text>("text_check").setText(STR_CHECK);
+    find<ui::Text>("text_more").setText(STR_MORE_GAME);
+    find<ui::Text>("text_moreCheck").setText(STR_CHECK);
+    find<ui::Button>("btn_portrait").setEnable(false);
+
+    onClick("btn_logout", [this] {
+        dismiss({.direct = true});
+        nativeEvent().logout();
+        core::dispatch(message::Logout{});
+    });
+    auto& setting = gameSetting();
+    bindSwitch("btn_music", setting.musicVolume);
+    bindSwitch("btn_effect", setting.soundVolume);
+    onClick("btn_music", [] {
+        const double volume = gameSetting().getMusicVolume() > 0 ? 0.0 : 1.0;
+        gameSetting().setMusicVolume(volume);
+        common::kMusicPlayer().setVolume(static_cast<float>(volume));
+    });
+    onClick("btn_effect", [] {
+        const double volume = gameSetting().getSoundVolume() > 0 ? 0.0 : 1.0;
+        gameSetting().setSoundVolume(volume);
+        common::kEffectPlayer().setVolume(static_cast<float>(volume));
+    });
+    setting.setMusicVolume(setting.getMusicVolume());
+    setting.setSoundVolume(setting.getSoundVolume());
+
+    // The edition's fan page is opened outside the app, by the phone, once it offers links.
+    onClick("btn_follow", [this] { dismiss({.direct = true}); });
+    onClick("btn_score", [] {});
+    onClick("btn_more", [this] { dismiss(); });
+    onClick("btn_about", [] {});
+}
+
+void SettingPopu::bindSwitch(std::string_view name, const core::Property<double>& volume) {
+    auto& button = find(name);
+    UIEx::bind(button, volume, [&button](double now, double) {
+        button.find("img_on").setVisible(now > 0);
+        button.find("img_off").setVisible(now <= 0);
+    });
+}
+
+void SettingPopu::setUserHead(const std::string& file) {
+    auto& host = find("view_portrait");
+    host.removeAllChildren();
+    if (file.empty())
+        return;
+    auto& head = host.add<ui::Mask>(core::ImageSource(file), core::ImageSource("common/head_bg.png"));
+    head.setSize(host.getSize());
+    head.setAlign(core::kAlignCenter);
+}
+
+void SettingPopu::onHidenEnd(bool isOtherDismiss) {
+    Popup::onHidenEnd(isOtherDismiss);
+    gameSetting().save();
+}
+
+} // namespace screens

@@ -1,0 +1,47 @@
+#include "hall/data/user_data.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "support/hall_test.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+
+class BankruptTest : public support::HallTest {
+protected:
+    void openBroke(const std::string& chips) {
+        logIn();
+        server("chips " + chips);
+        wait(1s);
+        hall::windowManager().showWindow(hall::WindowTag::BankruptPopu, {.state = 1});
+        wait(1s);
+    }
+};
+
+TEST_F(BankruptTest, ABrokePlayerTakesTheGrantAndItsRowGoes) {
+    openBroke("200");
+    ASSERT_TRUE(shows("img_relief"));
+    const float helpBefore = find("img_help").getPos().y;
+    tap("btn_getRelief");
+    wait(1s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), 5200);
+    EXPECT_FALSE(shows("img_relief"));
+    EXPECT_LT(find("img_help").getPos().y, helpBefore); // the rows below moved up
+}
+
+TEST_F(BankruptTest, APlayerWithChipsIsOfferedNoGrant) {
+    openBroke("50000");
+    EXPECT_FALSE(shows("img_relief"));
+    EXPECT_TRUE(shows("img_invite"));
+}
+
+TEST_F(BankruptTest, AskingFriendsForHelpHidesItsRow) {
+    openBroke("200");
+    tap("btn_help");
+    wait(1s);
+    EXPECT_FALSE(shows("img_help"));
+}
+
+} // namespace
+} // namespace screens
