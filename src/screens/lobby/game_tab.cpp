@@ -52,6 +52,7 @@ constexpr core::Millis kIntervalTime = 50ms;
 constexpr core::Millis kDelayAll = 350ms;
 constexpr core::Millis kHighlightTime = 200ms;
 constexpr float kDesignWidth = 1280;
+
 constexpr std::array<core::Vec2, kTilesPerPage> kSlots{{{20, -10}, {350, -10}, {20, 200}, {350, 200}}};
 
 const std::array<Category, 4>& categories() {
@@ -65,6 +66,10 @@ const std::array<Category, 4>& categories() {
 }
 
 } // namespace
+
+float screenWidth(const core::DrawingBase& filling) {
+    return std::max(kDesignWidth, filling.getSize().width);
+}
 
 GameTab::GameTab() : m_bg(addChild(ui::SceneLoader::load(common::hallLayout("lobbyGameTab")))) {
     m_bg.setAlign(core::kAlignCenter);
@@ -310,7 +315,7 @@ void GameTab::enterHallAnim() {
             .addPropTransparency(kFadeSlot, {.duration = 300ms, .delay = kDelayAll, .from = 0.2, .to = 1});
 
     auto& other = find("img_other");
-    const float otherOut = kDesignWidth - other.getAbsolutePos().x + 10;
+    const float otherOut = screenWidth(*this) - other.getAbsolutePos().x + 10;
     other.addPropTranslate(kSlideSlot,
                            {.duration = 300ms, .delay = kDelayAll, .from = {otherOut, 0}, .ease = Ease::SinOut});
     other.addPropTranslate(kSettleSlot, {.duration = 500ms, .delay = 650ms, .from = {-10, 0}, .ease = Ease::BackOut});
@@ -320,7 +325,7 @@ void GameTab::enterHallAnim() {
         const auto tiles = page->getChildren();
         for (std::size_t k = 0; k < tiles.size() && k < extra.size(); ++k) {
             auto& tile = *tiles[k];
-            const float out = kDesignWidth - tile.getAbsolutePos().x + 10;
+            const float out = screenWidth(*this) - tile.getAbsolutePos().x + 10;
             tile.addPropTranslate(
                 kSlideSlot, {.duration = 400ms, .delay = kDelayAll + extra[k], .from = {out, 0}, .ease = Ease::SinOut});
             tile.addPropTranslate(

@@ -13,6 +13,9 @@ namespace screens {
 
 class LobbyGameButton;
 
+/// The width of a node that fills the screen, never less than the design's 1280: slides start beyond its edge.
+float screenWidth(const core::DrawingBase& filling);
+
 /// The lobby's game list: the main game on the left, and on the right four categories of small tiles in pages of
 /// four. It also decides what a tap on a tile does: the quick start, or the game's own list of rooms.
 class GameTab : public core::DrawingBase {

@@ -33,7 +33,6 @@ namespace {
 
 enum Slot { kSlideSlot = 21, kSettleSlot, kFadeSlot, kScaleSlot, kTurnSlot, kPulseSlot };
 
-constexpr float kDesignWidth = 1280;
 constexpr float kLevelBarWidth = 170;
 constexpr float kLevelBarLeast = 5;
 constexpr int kTopLevel = 60;
@@ -195,10 +194,10 @@ void LobbyController::setMoney(base::Chips amount) {
     auto& digits = holder.add<common::ImageNumber>(common::digitsOf("pintu/lobby", "lobby.lobby_moneynumber."));
     digits.setNumber(ToolKit::formatMoney(amount));
     // The largest sums are wider than the plate: they shrink rather than run over the shop button.
-    const core::Size room = holder.getSize();
-    const core::Size size = digits.getSize();
+    const core::Size room = holder.getLayout().size;
+    const core::Size size = digits.getLayout().size;
     const float scale = size.width > room.width ? room.width / size.width : 1.0F;
-    digits.setScale(scale);
+    digits.addPropScaleSolid(kScaleSlot, scale);
     digits.align(core::kAlignTopLeft, (room.width - size.width * scale) / 2, (room.height - size.height * scale) / 2);
     moneyIncreaseShare(amount);
 }
@@ -279,7 +278,7 @@ void LobbyController::enterHallAnim() {
     for (const char* name : {"btn_invite", "btn_oldAct", "btn_cashShop"}) {
         auto& button = find(name);
         const core::Millis delay = std::string_view(name) == "btn_cashShop" ? 600ms : 500ms;
-        slideIn(button, kDesignWidth + button.getSize().width - button.getAbsolutePos().x + 10, 300ms, delay,
+        slideIn(button, screenWidth(*this) + button.getSize().width - button.getAbsolutePos().x + 10, 300ms, delay,
                 delay + 300ms, -10);
     }
     find("img_inviteLight").setVisible(false);

@@ -32,7 +32,6 @@ namespace {
 
 enum Slot { kSlideSlot = 11, kFadeSlot, kSettleSlot };
 
-constexpr float kDesignWidth = 1280;
 constexpr int kShinePoints = 13;
 constexpr core::Millis kAutoLoginDelay = 500ms;
 constexpr core::Millis kLoginWait = 800ms;
@@ -221,7 +220,8 @@ void LobbyController::loginAnim() {
     find("img_logo").setVisible(true);
     auto& buttons = find("view_btn");
     buttons.addPropTranslate(
-        kSlideSlot, {.duration = 600ms, .to = {kDesignWidth - buttons.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
+        kSlideSlot,
+        {.duration = 600ms, .to = {screenWidth(*this) - buttons.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
     buttons.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
     auto& loading = find("view_loading");
     const auto& panel = find("img_login_bg");
@@ -276,7 +276,7 @@ void LobbyController::logoutAnim(bool animate) {
     auto& panel = find("img_login_bg");
     panel.addPropTranslate(kSlideSlot, {.duration = 600ms,
                                         .delay = 100ms,
-                                        .from = {kDesignWidth - panel.getAbsolutePos().x, 0},
+                                        .from = {screenWidth(*this) - panel.getAbsolutePos().x, 0},
                                         .ease = Ease::SinOut});
     panel.addPropTransparency(kFadeSlot, {.duration = 600ms, .delay = 100ms, .from = 0.6, .to = 1});
 }
@@ -290,14 +290,16 @@ void LobbyController::hallInAnim() {
     m_dots = {};
     find("text_tip").setVisible(false);
     auto& figure = find("img_avatar");
-    const float away = (kDesignWidth - figure.getSize().width) / 2 + figure.getSize().width;
+    const float away = (screenWidth(*this) - figure.getSize().width) / 2 + figure.getSize().width;
     figure.addPropTranslate(kSlideSlot, {.duration = 1000ms, .to = {-away, 0}, .ease = Ease::SinOut});
     figure.addPropTransparency(kFadeSlot, {.duration = 1000ms, .from = 1, .to = 0});
     find("img_logo").setVisible(false);
     auto& panel = find("img_login_bg");
     panel.addPropTranslate(
-        kSlideSlot, {.duration = 600ms, .to = {kDesignWidth - panel.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
+        kSlideSlot,
+        {.duration = 600ms, .to = {screenWidth(*this) - panel.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
     panel.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
+    m_loginWait = after(1000ms, [this] { find("view_login").setVisible(false); });
     enterHallAnim();
 }
 
