@@ -64,6 +64,14 @@ TEST_F(LobbyTest, TheBarsFollowThePlayer) {
     EXPECT_EQ(textOf("text_level"), "Lv.12");
 }
 
+TEST_F(LobbyTest, TheMessageBarShowsTheHallsNoticesAndSlidesAway) {
+    logIn();
+    until("text_content");
+    EXPECT_EQ(textOf("text_content"), "ประกาศ: ยินดีต้อนรับสู่วงไพ่ ขอให้สนุกและโชคดีทุกตา");
+    wait(6s); // one notice: shown for three seconds, then the band leaves at the next tick
+    EXPECT_FALSE(shows("marqueeLayout/img_bg"));
+}
+
 TEST(LevelPercent, FillsTheLevelButNeverCompletesIt) {
     const auto [x1, x2] = base::userLevelExp[4]; // level 5
     struct Case {

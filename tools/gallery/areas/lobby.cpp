@@ -47,6 +47,10 @@ void addLobby(Catalog& catalog) {
         stage.wait(2500ms);
     });
     catalog.addScreen("lobby/largest", showLargest);
+    catalog.addScreen("lobby/message-bar", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(7000ms); // the hall's notices are asked for five seconds after the entrance
+    });
     catalog.addScreen("lobby/category-dice", [](Stage& stage) {
         stage.logIn();
         stage.wait(2500ms);
