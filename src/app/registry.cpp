@@ -6,6 +6,7 @@
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
 #include "screens/popups/setting_popu.h"
+#include "screens/popups/user_popu.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void registerAll() {
     StateChange::setScreen<screens::LobbyController>(States::Lobby);
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
+    windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
 }
 
 } // namespace app

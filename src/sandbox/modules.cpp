@@ -3,6 +3,7 @@
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/login.h"
+#include "sandbox/modules/profile.h"
 #include "sandbox/modules/props.h"
 #include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
@@ -21,6 +22,7 @@ void addModules(Server& server) {
     server.add<dummy::DummyGame>(tables);
     server.add<Props>();
     server.add<Relief>();
+    server.add<Profile>();
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

@@ -83,6 +83,17 @@ void addLobby(Catalog& catalog) {
         stage.tap("btn_setting");
         stage.wait(1000ms);
     });
+    catalog.addScreen("popups/user", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        stage.tap("btn_head");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/user-largest", [](Stage& stage) {
+        showLargest(stage);
+        stage.tap("btn_head");
+        stage.wait(1000ms);
+    });
     catalog.addScreen("popups/settings-largest", [](Stage& stage) {
         showLargest(stage);
         stage.tap("btn_setting");

@@ -1,0 +1,242 @@
+#include "screens/popups/user_popu.h"
+
+#include "base/json.h"
+#include "base/strings.h"
+#include "base/user_level.h"
+#include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
+#include "effects/alarm_tip.h"
+#include "hall/data/gifts.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/net/web_answer.h"
+#include "hall/shell/app.h"
+#include "hall/shell/window_manager.h"
+#include "screens/lobby/lobby_controller.h"
+#include "strings/user.h"
+#include "ui/button.h"
+#include "ui/edit_box.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+
+#include <fmt/format.h>
+
+namespace screens {
+
+using namespace hall;
+
+namespace {
+
+// The server takes profile changes from the hall's own product.
+constexpr int kProfileSid = 102;
+constexpr float kEditRoom = 10;
+constexpr base::Color kCaptionColour{0xd2, 0xbd, 0xf5};
+constexpr base::Color kValueColour{0xfb, 0xe2, 0x69};
+constexpr float kStatSize = 20;
+
+int sexNumber(Sex sex) {
+    return sex == Sex::Female ? 1 : 0;
+}
+
+} // namespace
+
+std::string winRate(int wins, int losses) {
+    if (wins + losses <= 0)
+        return "0%";
+    return fmt::format("{}%", (wins * 100 + wins + losses - 1) / (wins + losses));
+}
+
+void UserPopu::initView() {
+    for (int id : app().getGameIds()) {
+        if (id > 0)
+            m_gameInfo.push_back({.gameId = id});
+    }
+    closeOnClick("btn_close");
+    auto& user = MyUserData();
+    const bool guest = user.getUserType() == common::UserType::Visitor;
+    onClick("btn_portrait", [guest] {
+        if (guest)
+            windowManager().showWindow(WindowTag::PortraitPopu);
+        else
+            MyUserData().refreshHead();
+    });
+    setUserHead(user.getHeadName());
+
+    auto& gift = find<ui::Button>("btn_gift");
+    UIEx::bind(gift, user.giftId, [&gift](const std::optional<GiftId>& worn, const std::optional<GiftId>&) {
+        const auto item = worn ? MyUserData().findGift(*worn) : nullptr;
+        gift.setFile(item ? core::ImageSource(item->getImgName()) : core::ImageSource("gift/icon_gift.png"));
+    });
+    user.setGiftId(std::optional<GiftId>(user.getGiftId()));
+    onClick("btn_gift", [] { windowManager().showWindow(WindowTag::GiftStorePopu); });
+    onClick("btn_duijiang", [this] {
+        dismiss({.direct = true});
+        windowManager().showWindow(WindowTag::DuiJiangPopu);
+        app().postFrontStaticstics("clickConversionCode");
+    });
+
+    onClick("btn_sex", [this, guest] {
+        if (!guest)
+            return;
+        const int sex = m_sex == 1 ? 0 : 1;
+        setSex(sex);
+        httpModule().execute(WebCommand::UPDATE_USER_SEX, {{"msex", sex + 1}, {"sid", kProfileSid}});
+        MyUserData().setSex(sex == 1 ? Sex::Female : Sex::Male);
+    });
+    find("img_headRefresh").setVisible(!guest);
+    auto& nick = find<ui::EditText>("et_nick");
+    nick.setEnable(guest);
+    if (!guest) {
+        find("img_edit").setVisible(false);
+        find("img_tips").setVisible(false);
+    }
+    nick.setOnTextChange({nick, [this](const std::string& text) { onNickEntered(text); }});
+    UIEx::follow(nick, user.nick, [&nick](const std::string& now) { nick.setText(now); });
+
+    onClick("addmoney_btn", [this] {
+        windowManager().showWindow(WindowTag::ShopPopu);
+        dismiss({.direct = true});
+    });
+    auto& coin = find<ui::Text>("text_coin");
+    UIEx::follow(coin, user.money, [&coin](base::Chips now) { coin.setText(std::to_string(now)); });
+    find<ui::Text>("text_uid").setText(fmt::format("ID:{}", user.getId()));
+
+    find("view_userSelf").find<ui::Button>("btn_unselect").setOnClick({*this, [this] { selectTab(1); }});
+    find("view_props").find<ui::Button>("btn_unselect").setOnClick({*this, [this] { selectTab(2); }});
+    addGameRows();
+    onGoodAnswer(*this, WebCommand::GET_GAMEINFO, [this](const base::Json& data) { onGetGameInfo(data); });
+
+    setUserLevel(user.getLevel());
+    setSex(sexNumber(user.getSex()));
+}
+
+void UserPopu::setUserHead(const std::string& file) {
+    if (auto* old = m_headImage.get())
+        old->removeSelf();
+    auto& host = find("view_portrait");
+    auto& head = host.add<ui::Mask>(core::ImageSource(file), core::ImageSource("common/head_bg.png"));
+    head.setSize(host.getSize());
+    head.setAlign(core::kAlignCenter);
+    head.setName("headImage");
+    m_headImage = head;
+    UIEx::bind(head, MyUserData().headName, [this](const std::string&, const std::string&) {
+        if (MyUserData().getId() != 0)
+            setUserHead(MyUserData().getHeadName());
+    });
+}
+
+void UserPopu::setSex(int sex) {
+    if (sex != 0 && sex != 1)
+        return;
+    m_sex = sex;
+    find<ui::Button>("btn_sex").setFile(
+        core::atlas("pintu/popu")[sex == 1 ? "popu.public.female.png" : "popu.public.male.png"]);
+    setUserHead(MyUserData().getHeadName(sex == 1 ? Sex::Female : Sex::Male));
+}
+
+void UserPopu::setUserLevel(int level) {
+    find<ui::Text>("level_text").setText(fmt::format("Lv.{}", level));
+    const int percent = levelPercent(level, MyUserData().getExp());
+    find<ui::Text>("level_percent").setText(fmt::format("{}%", percent));
+    const core::Size track = find("level_bg").getLayout().size;
+    find("level_progress")
+        .setSize(track.height + (track.width - track.height) * static_cast<float>(percent) / 100, track.height);
+}
+
+void UserPopu::onNickEntered(const std::string& text) {
+    auto& field = find<ui::EditText>("et_nick");
+    const std::string trimmed(base::trim(text));
+    if (trimmed.empty())
+        return;
+    const float room = find("view_textNick").getSize().width - find("img_edit").getSize().width - kEditRoom;
+    if (field.getTextSize().width > room) {
+        effects::AlarmTip::play(STR_CHANGE_NAME_FAIL);
+        field.setText(MyUserData().getNick());
+        return;
+    }
+    httpModule().execute(WebCommand::UPDATE_USER_NAME, {{"name", text}, {"sid", kProfileSid}});
+    MyUserData().setNick(text);
+}
+
+void UserPopu::selectTab(int tab) {
+    const std::array<const char*, 2> tabs{"view_userSelf", "view_props"};
+    const std::array<const char*, 2> pages{"view_info", "view_bag"};
+    for (int i = 1; i <= 2; ++i) {
+        auto& node = find(tabs[i - 1]);
+        node.find("btn_select").setVisible(i == tab);
+        node.find("btn_unselect").setVisible(i != tab);
+        find(pages[i - 1]).setVisible(i == tab);
+    }
+}
+
+void UserPopu::addGameRows() {
+    auto& list = find<ui::ScrollView>("sv_gameInfo");
+    float y = 0;
+    for (const GameInfo& info : m_gameInfo) {
+        if (!app().getGame(info.gameId))
+            continue;
+        auto& row = list.addChild(ui::SceneLoader::load(common::hallLayout("gameinfoItem")));
+        const auto* site = MyUserData().findGameSite(info.gameId);
+        row.find<ui::Text>("game1_text").setText(site ? site->localName : std::string());
+        row.find<ui::Image>("logo1").setFile(core::atlas("pintu/user")[fmt::format("user.game_{}.png", info.gameId)]);
+        refreshGameInfo(row, info);
+        row.setPos(0, y);
+        y += row.getSize().height;
+        m_gameInfoItems[info.gameId] = &row;
+        const int id = info.gameId;
+        row.find<ui::Button>("btn_detail").setOnClick({row, [this, &row, id] { toggleRow(row, id); }});
+    }
+    list.setViewLength(y);
+    find("img_noData").setVisible(m_gameInfoItems.empty());
+}
+
+void UserPopu::toggleRow(core::DrawingBase& row, int gameId) {
+    if (m_asked.insert(gameId).second)
+        httpModule().execute(WebCommand::GET_GAMEINFO, {{"gameid", gameId}}, Earlier::Keep);
+    const bool open = !row.find("game_detail").getVisible();
+    row.find("game_detail").setVisible(open);
+    row.find("game_bg1").setVisible(!open);
+    row.setSize(row.find(open ? "game_detail" : "game_bg1").getSize());
+    float y = 0;
+    for (const GameInfo& info : m_gameInfo) {
+        const auto item = m_gameInfoItems.find(info.gameId);
+        if (item == m_gameInfoItems.end())
+            continue;
+        item->second->setPos(0, y);
+        y += item->second->getSize().height;
+    }
+    auto& list = find<ui::ScrollView>("sv_gameInfo");
+    list.setViewLength(y);
+    list.scrollItemToView(row);
+}
+
+void UserPopu::refreshGameInfo(core::DrawingBase& row, const GameInfo& info) {
+    const auto fill = [&row](const char* holder, std::string_view caption, const std::string& value) {
+        auto& node = row.find(holder);
+        node.removeAllChildren();
+        ToolKit::formatRichText(node, caption, value, {kStatSize, kCaptionColour}, {kStatSize, kValueColour},
+                                core::kAlignLeft);
+    };
+    fill("view_win_count", STR_USER_WINCOUNT, std::to_string(info.wintimes + info.losetimes));
+    fill("view_win_rate", STR_USER_WINRATE, winRate(info.wintimes, info.losetimes));
+    fill("view_max_pot", STR_USER_WIN_MAX_COINS, std::to_string(info.maxwmoney));
+}
+
+void UserPopu::onGetGameInfo(const base::Json& data) {
+    const int gameId = data["gameid"].toInt().value_or(0);
+    for (GameInfo& info : m_gameInfo) {
+        if (info.gameId != gameId)
+            continue;
+        info.wintimes = data["wintimes"].toInt().value_or(0);
+        info.losetimes = data["losetimes"].toInt().value_or(0);
+        info.maxmoney = data["maxmoney"].toInt64().value_or(0);
+        info.maxwmoney = data["maxwmoney"].toInt64().value_or(0);
+        if (const auto item = m_gameInfoItems.find(gameId); item != m_gameInfoItems.end())
+            refreshGameInfo(*item->second, info);
+    }
+}
+
+} // namespace screens

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/chips.h"
+#include "hall/shell/game_window.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace screens {
+
+/// The player's own profile: portrait, nick and sex (which a guest may change), chips, level, the gift worn, and
+/// the record of each installed game.
+class UserPopu : public hall::Popup<> {
+public:
+    using Popup::Popup;
+
+    /// One game's record, shown when its row is opened.
+    struct GameInfo {
+        int gameId = 0;
+        int wintimes = 0;
+        int losetimes = 0;
+        base::Chips maxmoney = 0;
+        base::Chips maxwmoney = 0;
+    };
+
+private:
+    void initView() override;
+
+    void setUserHead(const std::string& file);
+    void setSex(int sex);
+    void setUserLevel(int level);
+    void onNickEntered(const std::string& text);
+    void selectTab(int tab);
+    void addGameRows();
+    void toggleRow(core::DrawingBase& row, int gameId);
+    void refreshGameInfo(core::DrawingBase& row, const GameInfo& info);
+    void onGetGameInfo(const base::Json& data);
+
+    std::vector<GameInfo> m_gameInfo;
+    std::map<int, core::DrawingBase*> m_gameInfoItems;
+    std::set<int> m_asked;
+    int m_sex = 0;
+    core::Weak<core::DrawingBase> m_headImage;
+};
+
+/// "34%" for one win in three; "0%" before the first game.
+std::string winRate(int wins, int losses);
+
+} // namespace screens

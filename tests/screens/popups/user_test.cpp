@@ -1,0 +1,61 @@
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "screens/popups/user_popu.h"
+#include "support/hall_test.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+
+class UserTest : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        wait(2500ms);
+        tap("btn_head");
+        wait(1s);
+    }
+
+    sandbox::Account account() { return sandboxServer().accounts.get(hall::MyUserData().getId()); }
+};
+
+TEST_F(UserTest, AGuestsNewNickIsShownAndKept) {
+    tap("et_nick");
+    type("ดาวเหนือ");
+    wait(1s);
+    EXPECT_EQ(hall::MyUserData().getNick(), "ดาวเหนือ");
+    EXPECT_EQ(account().name, "ดาวเหนือ");
+    EXPECT_EQ(textOf("LobbyLayout/text_nick"), "ดาวเหนือ");
+}
+
+TEST_F(UserTest, ANickTooWideForItsFieldIsRefusedAndNothingIsSent) {
+    const std::string before = hall::MyUserData().getNick();
+    tap("et_nick");
+    type("ชื่อที่ยาวมากมากมากจนล้นช่องชื่อของผู้เล่นไปไกลแสนไกล");
+    wait(1s);
+    EXPECT_EQ(hall::MyUserData().getNick(), before);
+    EXPECT_EQ(account().name, before);
+}
+
+TEST_F(UserTest, AGuestsSexTogglesAndIsKept) {
+    const auto start = hall::MyUserData().getSex();
+    tap("btn_sex");
+    wait(1s);
+    EXPECT_NE(hall::MyUserData().getSex(), start);
+    const auto stored = account().sex;
+    tap("btn_sex");
+    wait(1s);
+    EXPECT_EQ(hall::MyUserData().getSex(), start);
+    EXPECT_NE(account().sex, stored);
+}
+
+TEST(WinRate, RoundsUpAndStartsAtNothing) {
+    EXPECT_EQ(winRate(1, 2), "34%");
+    EXPECT_EQ(winRate(0, 3), "0%");
+    EXPECT_EQ(winRate(2, 0), "100%");
+    EXPECT_EQ(winRate(0, 0), "0%");
+}
+
+} // namespace
+} // namespace screens
