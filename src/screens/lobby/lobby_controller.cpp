@@ -131,22 +131,24 @@ void LobbyController::cancelAutoLogin() {
     m_autoLogin = {};
 }
 
-void LobbyController::onGuestClick() {
-    cancelAutoLogin();
+// Whatever was logged in before goes, and so does its socket.
+void LobbyController::startLogin(UserType userType) {
     GameSocketMgr().closeSocketSync();
     MyUserData().clear();
     MySwitchData().clear();
-    MyUserData().setUserType(UserType::Visitor);
+    MyUserData().setUserType(userType);
+}
+
+void LobbyController::onGuestClick() {
+    cancelAutoLogin();
+    startLogin(UserType::Visitor);
     loginAnim();
     gameSetting().setLoginType(UserType::None).save();
 }
 
 void LobbyController::onFacebookClick() {
     cancelAutoLogin();
-    GameSocketMgr().closeSocketSync();
-    MyUserData().clear();
-    MySwitchData().clear();
-    MyUserData().setUserType(UserType::Facebook);
+    startLogin(UserType::Facebook);
     nativeEvent().login();
     gameSetting().setLoginType(UserType::Facebook).save();
 }
@@ -211,6 +213,12 @@ void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
     common::kMusicPlayer().play(common::Music::AudioHallBack, true);
 }
 
+void LobbyController::slideOffRight(core::DrawingBase& node) {
+    node.addPropTranslate(
+        kSlideSlot, {.duration = 600ms, .to = {screenWidth(*this) - node.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
+    node.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
+}
+
 // The login face turns into a loading panel.
 void LobbyController::loginAnim() {
     find("scene_bg").setVisible(false);
@@ -218,11 +226,7 @@ void LobbyController::loginAnim() {
     find("view_ui").setVisible(false);
     find("view_login").setVisible(true);
     find("img_logo").setVisible(true);
-    auto& buttons = find("view_btn");
-    buttons.addPropTranslate(
-        kSlideSlot,
-        {.duration = 600ms, .to = {screenWidth(*this) - buttons.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
-    buttons.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
+    slideOffRight(find("view_btn"));
     auto& loading = find("view_loading");
     const auto& panel = find("img_login_bg");
     const float middle = (panel.getSize().height - loading.getSize().height) / 2 - loading.getPos().y;
@@ -294,11 +298,7 @@ void LobbyController::hallInAnim() {
     figure.addPropTranslate(kSlideSlot, {.duration = 1000ms, .to = {-away, 0}, .ease = Ease::SinOut});
     figure.addPropTransparency(kFadeSlot, {.duration = 1000ms, .from = 1, .to = 0});
     find("img_logo").setVisible(false);
-    auto& panel = find("img_login_bg");
-    panel.addPropTranslate(
-        kSlideSlot,
-        {.duration = 600ms, .to = {screenWidth(*this) - panel.getAbsolutePos().x, 0}, .ease = Ease::SinOut});
-    panel.addPropTransparency(kFadeSlot, {.duration = 600ms, .from = 1, .to = 0.6});
+    slideOffRight(find("img_login_bg"));
     m_loginWait = after(1000ms, [this] { find("view_login").setVisible(false); });
     enterHallAnim();
 }

@@ -49,8 +49,10 @@ private:
     void onLogout();
     void onLoginPHPResponse(const hall::WebAnswer& answer);
     void loginLoadingAnim();
+    void slideOffRight(core::DrawingBase& node);
     void loadGameList();
     void cancelAutoLogin();
+    void startLogin(common::UserType userType);
 
     // The two bars (lobby_bars.cpp).
     void loadBars();

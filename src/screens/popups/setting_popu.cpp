@@ -29,19 +29,15 @@ void SettingPopu::initView() {
     find<ui::Text>("text_level").setText(fmt::format("Lv.{}", user.getLevel()));
     setUserHead(user.getHeadName());
 
-    find<ui::Text>("text_version").setText(STR_VERSION);
+    const std::pair<const char*, common::StringId> captions[]{
+        {"text_version", STR_VERSION}, {"text_shake", STR_SHAKE},       {"text_music", STR_MUSIC},
+        {"text_sound", STR_SOUND},     {"text_fanspage", STR_FANSPAGE}, {"text_follow", STR_FOLLOW},
+        {"text_score", STR_SCORE},     {"text_score_check", STR_CHECK}, {"text_about", STR_ABOUT},
+        {"text_check", STR_CHECK},     {"text_more", STR_MORE_GAME},    {"text_moreCheck", STR_CHECK},
+    };
+    for (const auto& [name, caption] : captions)
+        find<ui::Text>(name).setText(caption);
     find<ui::Text>("text_ver").setText(settings().versionName);
-    find<ui::Text>("text_shake").setText(STR_SHAKE);
-    find<ui::Text>("text_music").setText(STR_MUSIC);
-    find<ui::Text>("text_sound").setText(STR_SOUND);
-    find<ui::Text>("text_fanspage").setText(STR_FANSPAGE);
-    find<ui::Text>("text_follow").setText(STR_FOLLOW);
-    find<ui::Text>("text_score").setText(STR_SCORE);
-    find<ui::Text>("text_score_check").setText(STR_CHECK);
-    find<ui::Text>("text_about").setText(STR_ABOUT);
-    find<ui::Text>("text_check").setText(STR_CHECK);
-    find<ui::Text>("text_more").setText(STR_MORE_GAME);
-    find<ui::Text>("text_moreCheck").setText(STR_CHECK);
     find<ui::Button>("btn_portrait").setEnable(false);
 
     onClick("btn_logout", [this] {

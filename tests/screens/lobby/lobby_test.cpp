@@ -11,7 +11,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LobbyTest : public support::HallTest {};
+class LobbyTest : public support::HallTest {
+protected:
+    // Past the entrance, once both bars have slid in.
+    void enterHall() {
+        logIn();
+        wait(2500ms);
+    }
+};
 
 TEST_F(LobbyTest, AGuestTapBeforeTheAutomaticLoginStillLogsIn) {
     reachLobby();
@@ -35,7 +42,7 @@ TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {
 }
 
 TEST_F(LobbyTest, TheFriendDotShowsWhileAnyOfItsCountsIsUnread) {
-    logIn();
+    enterHall();
     struct Counts {
         int gifts, applications, helps;
         bool dot;
@@ -53,7 +60,7 @@ TEST_F(LobbyTest, TheFriendDotShowsWhileAnyOfItsCountsIsUnread) {
 }
 
 TEST_F(LobbyTest, TheBarsFollowThePlayer) {
-    logIn();
+    enterHall();
     auto& user = hall::MyUserData();
     user.setMoney(1'234'567);
     user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่งยงคงกระพันชาตรี");
@@ -66,8 +73,8 @@ TEST_F(LobbyTest, TheBarsFollowThePlayer) {
 
 TEST_F(LobbyTest, TheMessageBarShowsTheHallsNoticesAndSlidesAway) {
     logIn();
-    until("text_content");
-    EXPECT_EQ(textOf("text_content"), "ประกาศ: ยินดีต้อนรับสู่วงไพ่ ขอให้สนุกและโชคดีทุกตา");
+    until("marqueeLayout/text_content");
+    EXPECT_EQ(textOf("marqueeLayout/text_content"), "ประกาศ: ยินดีต้อนรับสู่วงไพ่ ขอให้สนุกและโชคดีทุกตา");
     wait(6s); // one notice: shown for three seconds, then the band leaves at the next tick
     EXPECT_FALSE(shows("marqueeLayout/img_bg"));
 }

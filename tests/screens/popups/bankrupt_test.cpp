@@ -2,6 +2,7 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "support/hall_test.h"
+#include "ui/scroll_view.h"
 
 namespace screens {
 namespace {
@@ -38,6 +39,8 @@ TEST_F(BankruptTest, APlayerWithChipsIsOfferedNoGrant) {
 
 TEST_F(BankruptTest, AskingFriendsForHelpHidesItsRow) {
     openBroke("200");
+    dynamic_cast<ui::ScrollView&>(find("sv_inner")).scrollItemToView(find("img_help"));
+    step();
     tap("btn_help");
     wait(1s);
     EXPECT_FALSE(shows("img_help"));

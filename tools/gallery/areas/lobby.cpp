@@ -14,10 +14,21 @@ screens::LobbyController& lobby() {
     return dynamic_cast<screens::LobbyController&>(*hall::StateChange::currentController());
 }
 
-// The longest name a player can choose, and more chips than anyone has.
-void showLargest(Stage& stage) {
+// In the hall once its entrance is over.
+void enterHall(Stage& stage) {
     stage.logIn();
     stage.wait(2500ms);
+}
+
+void openFromHall(Stage& stage, std::string_view button) {
+    enterHall(stage);
+    stage.tap(button);
+    stage.wait(1000ms);
+}
+
+// The longest name a player can choose, and more chips than anyone has.
+void showLargest(Stage& stage) {
+    enterHall(stage);
     auto& user = hall::MyUserData();
     user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง");
     user.setMoney(9'999'999'999'999);
@@ -42,30 +53,20 @@ void addLobby(Catalog& catalog) {
         stage.logIn();
         stage.wait(1000ms);
     });
-    catalog.addScreen("lobby/hall", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(2500ms);
-    });
+    catalog.addScreen("lobby/hall", enterHall);
     catalog.addScreen("lobby/largest", showLargest);
     catalog.addScreen("lobby/message-bar", [](Stage& stage) {
         stage.logIn();
         stage.wait(7000ms); // the hall's notices are asked for five seconds after the entrance
     });
-    catalog.addScreen("lobby/category-dice", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(2500ms);
-        stage.tap("view_dice/btn_unselect");
-        stage.wait(800ms);
-    });
+    catalog.addScreen("lobby/category-dice", [](Stage& stage) { openFromHall(stage, "view_dice/btn_unselect"); });
     catalog.addScreen("lobby/beginner-guide", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(2500ms);
+        enterHall(stage);
         core::dispatch(hall::message::showBeginnerHelp{});
         stage.wait(1000ms);
     });
     catalog.addScreen("lobby/logout", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(2500ms);
+        enterHall(stage);
         core::dispatch(hall::message::Logout{});
         stage.wait(1000ms);
         (void)lobby();
@@ -77,18 +78,8 @@ void addLobby(Catalog& catalog) {
         hall::windowManager().showWindow(hall::WindowTag::BankruptPopu, {.state = 1});
         stage.wait(1000ms);
     });
-    catalog.addScreen("popups/settings", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(2500ms);
-        stage.tap("btn_setting");
-        stage.wait(1000ms);
-    });
-    catalog.addScreen("popups/user", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(2500ms);
-        stage.tap("btn_head");
-        stage.wait(1000ms);
-    });
+    catalog.addScreen("popups/settings", [](Stage& stage) { openFromHall(stage, "btn_setting"); });
+    catalog.addScreen("popups/user", [](Stage& stage) { openFromHall(stage, "btn_head"); });
     catalog.addScreen("popups/user-largest", [](Stage& stage) {
         showLargest(stage);
         stage.tap("btn_head");
