@@ -152,7 +152,9 @@ void UserPopu::onNickEntered(const std::string& text) {
     if (trimmed.empty())
         return;
     const float room = find("view_textNick").getSize().width - find("img_edit").getSize().width - kEditRoom;
-    if (field.getTextSize().width > room) {
+    // The field cuts what it shows, so the whole entry is measured apart from it.
+    const ui::Text probe(text, {.fontName = field.getStyle().font, .fontSize = field.getStyle().fontSize});
+    if (probe.getTextSize().width > room) {
         effects::AlarmTip::play(STR_CHANGE_NAME_FAIL);
         field.setText(MyUserData().getNick());
         return;

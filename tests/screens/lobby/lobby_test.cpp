@@ -74,6 +74,7 @@ TEST_F(LobbyTest, TheBarsFollowThePlayer) {
 TEST_F(LobbyTest, TheMessageBarShowsTheHallsNoticesAndSlidesAway) {
     logIn();
     until("marqueeLayout/text_content");
+    wait(600ms); // the band slides down before its first message
     EXPECT_EQ(textOf("marqueeLayout/text_content"), "ประกาศ: ยินดีต้อนรับสู่วงไพ่ ขอให้สนุกและโชคดีทุกตา");
     wait(6s); // one notice: shown for three seconds, then the band leaves at the next tick
     EXPECT_FALSE(shows("marqueeLayout/img_bg"));
