@@ -1,6 +1,7 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/scroll_view.h"
 
@@ -29,6 +30,24 @@ TEST_F(BankruptTest, ABrokePlayerTakesTheGrantAndItsRowGoes) {
     EXPECT_EQ(hall::MyUserData().getMoney(), 5200);
     EXPECT_FALSE(shows("img_relief"));
     EXPECT_LT(find("img_help").getPos().y, helpBefore); // the rows below moved up
+}
+
+TEST_F(BankruptTest, AnEmptyChipListIsAskedForOnceAndLeavesTheOfferBlank) {
+    int listRequests = 0;
+    logIn();
+    sandboxServer().web.on("Payment.getPmode", [](const sandbox::WebCall&) {
+        return sandbox::WebReply(
+            sandbox::Json::parse(R"([{"pmode": 12, "name": "card"}, {"pmode": 240, "name": "sms"}])"));
+    });
+    sandboxServer().web.on("Payment.getAllPayList", [&listRequests](const sandbox::WebCall& call) {
+        ++listRequests;
+        EXPECT_EQ(call.param["pmode"].asInt(), 240); // the SMS channel comes first
+        return sandbox::WebReply(sandbox::Json::array());
+    });
+    hall::windowManager().showWindow(hall::WindowTag::BankruptPopu, {.state = 1});
+    wait(3s);
+    EXPECT_EQ(listRequests, 1);
+    EXPECT_EQ(textOf("btn_shop"), "");
 }
 
 TEST_F(BankruptTest, APlayerWithChipsIsOfferedNoGrant) {
