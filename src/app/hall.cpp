@@ -115,6 +115,7 @@ void Hall::endRun() {
 void Hall::showError(std::string_view text) {
     startKernel();
     m_failure = base::log::redact(text);
+    m_engine.recordFault(*m_failure);
     m_errorScreen.emplace(m_settings, *m_failure);
 }
 

@@ -24,6 +24,10 @@ engine::Paths& paths() {
     return runtime().engine().paths();
 }
 
+void ignoreSetting(std::string_view setter) {
+    base::log::debug("{} does nothing: the engine has no such setting", setter);
+}
+
 } // namespace
 
 Platform System::getPlatform() {
@@ -56,6 +60,22 @@ int System::getScreenHeight() {
 
 float System::getLayoutScale() {
     return display().layoutScale;
+}
+
+void System::setLayoutWidth(float width) {
+    runtime().switches().layoutWidth = width;
+}
+
+void System::setLayoutHeight(float height) {
+    runtime().switches().layoutHeight = height;
+}
+
+float System::getLayoutWidth() {
+    return runtime().switches().layoutWidth;
+}
+
+float System::getLayoutHeight() {
+    return runtime().switches().layoutHeight;
 }
 
 float System::getScreenScaleWidth() {
@@ -159,6 +179,18 @@ std::string System::getAudioFullPath(const std::string& fileName) {
     return paths().findAudio(fileName).value_or("");
 }
 
+void System::setAndroidAudioFullFile(const std::string& fileName) {
+    runtime().switches().androidAudioFullFile = fileName;
+}
+
+std::string System::getAndroidAudioFullFile() {
+    return getAudioFullPath(runtime().switches().androidAudioFullFile);
+}
+
+std::string System::getScriptError() {
+    return runtime().engine().lastFault();
+}
+
 std::int64_t System::getFileSize(const std::string& path) {
     const auto size = base::fileSize(path);
     return size ? static_cast<std::int64_t>(*size) : -1;
@@ -186,6 +218,50 @@ void System::setEventResumeEnable(bool enable) {
 
 void System::setShowImageRectEnable(bool enable) {
     runtime().switches().showImageRect = enable;
+}
+
+void System::setAndroidLogEnable(bool enable) {
+    runtime().switches().androidLog = enable;
+}
+
+void System::setAndroidLogScriptErrorEnable(bool enable) {
+    runtime().switches().androidLogScriptError = enable;
+}
+
+void System::setClearBackgroundEnable(bool enable) {
+    runtime().switches().clearBackground = enable;
+}
+
+void System::setDrawImmediatelyAfterTouchdownEnable(bool enable) {
+    runtime().switches().drawImmediatelyAfterTouchdown = enable;
+}
+
+void System::setSocketHeaderSize(int size) {
+    runtime().switches().socketHeaderSize = size;
+}
+
+void System::setSocketHeaderExtSize(int size) {
+    runtime().switches().socketHeaderExtSize = size;
+}
+
+void System::setSocketLogEnable(bool /*enable*/) {
+    ignoreSetting("setSocketLogEnable");
+}
+
+void System::setAlertErrorEnable(bool /*enable*/) {
+    ignoreSetting("setAlertErrorEnable");
+}
+
+void System::setToErrorScriptInWin32Enable(bool /*enable*/) {
+    ignoreSetting("setToErrorScriptInWin32Enable");
+}
+
+void System::setBackpressExitEnable(bool /*enable*/) {
+    ignoreSetting("setBackpressExitEnable");
+}
+
+void System::setScriptError(std::string_view /*text*/) {
+    ignoreSetting("setScriptError");
 }
 
 void System::setWin32ConsoleColor(std::uint32_t color) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -15,6 +16,21 @@ struct Switches {
     bool eventPause = true;
     bool eventResume = true;
     bool showImageRect = false;
+    bool androidLog = false;
+    bool androidLogScriptError = false;
+    bool clearBackground = true;
+    bool drawImmediatelyAfterTouchdown = false;
+
+    // The frame's layout is fixed by the protocol; these sizes are only kept for those who ask.
+    int socketHeaderSize = 9;
+    int socketHeaderExtSize = 0;
+
+    /// The design canvas. The display metrics store it as the run starts, and the scale they take from it stays.
+    float layoutWidth = engine::kDesignSize.width;
+    float layoutHeight = engine::kDesignSize.height;
+
+    /// What getAndroidAudioFullFile() looks for.
+    std::string androidAudioFullFile;
 };
 
 /// What the game asks about the device and the engine.
@@ -38,9 +54,13 @@ public:
     /// Pixels to a design unit.
     static float getLayoutScale();
 
-    // Design units: the canvas, and the screen around it.
-    static float getLayoutWidth() { return engine::kDesignSize.width; }
-    static float getLayoutHeight() { return engine::kDesignSize.height; }
+    /// The canvas in design units. Storing another changes no scale already taken from it.
+    static void setLayoutWidth(float width);
+    static void setLayoutHeight(float height);
+    static float getLayoutWidth();
+    static float getLayoutHeight();
+
+    // Design units: the screen around the canvas.
     static float getScreenScaleWidth();
     static float getScreenScaleHeight();
 
@@ -75,6 +95,13 @@ public:
     /// Empty when no search path has the file.
     static std::string getAudioFullPath(const std::string& fileName);
 
+    // The same search, in two halves: name the file, then read where it was found.
+    static void setAndroidAudioFullFile(const std::string& fileName);
+    static std::string getAndroidAudioFullFile();
+
+    /// The last fault that ended a run, as the error screen tells it. Empty before any.
+    static std::string getScriptError();
+
     /// -1 when there is no such file.
     static std::int64_t getFileSize(const std::string& path);
     static bool removeFile(const std::string& path);
@@ -88,6 +115,20 @@ public:
 
     /// Outlines every image.
     static void setShowImageRectEnable(bool enable);
+
+    static void setAndroidLogEnable(bool enable);
+    static void setAndroidLogScriptErrorEnable(bool enable);
+    static void setClearBackgroundEnable(bool enable);
+    static void setDrawImmediatelyAfterTouchdownEnable(bool enable);
+    static void setSocketHeaderSize(int size = 9);
+    static void setSocketHeaderExtSize(int size = 0);
+
+    // Settings that the engine no longer has: each only says so in the log.
+    static void setSocketLogEnable(bool enable);
+    static void setAlertErrorEnable(bool enable);
+    static void setToErrorScriptInWin32Enable(bool enable);
+    static void setBackpressExitEnable(bool enable);
+    static void setScriptError(std::string_view text);
 
     /// 0xRRGGBB
     static void setWin32ConsoleColor(std::uint32_t color);

@@ -70,6 +70,7 @@ struct Engine::Parts {
     std::vector<std::weak_ptr<std::function<bool()>>> pollers;
     base::Millis lastInput{};
     bool quitting = false;
+    std::string lastFault;
 };
 
 Engine::Engine(Options options) : m_parts(std::make_unique<Parts>(std::move(options))) {
@@ -196,6 +197,14 @@ FrameStats Engine::stats() const {
     FrameStats stats = m_parts->display ? m_parts->display->stats() : FrameStats{};
     stats.framesPerSecond = m_parts->timer.measuredRate();
     return stats;
+}
+
+void Engine::recordFault(std::string text) {
+    m_parts->lastFault = std::move(text);
+}
+
+const std::string& Engine::lastFault() const {
+    return m_parts->lastFault;
 }
 
 } // namespace engine

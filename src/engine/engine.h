@@ -113,6 +113,10 @@ public:
 
     FrameStats stats() const;
 
+    /// The text of the last fault that ended a run. It outlives the run, so that the error screen can tell it.
+    void recordFault(std::string text);
+    const std::string& lastFault() const;
+
 private:
     struct Parts;
 

@@ -1,6 +1,7 @@
 #include "core/runtime.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "core/dict.h"
 #include "core/event_dispatcher.h"
 #include "core/events.h"
@@ -95,6 +96,40 @@ TEST_F(Device, FileOperationsTakeFilesOnlyAndReportFailure) {
     EXPECT_FALSE(System::removeFile(folder));
     EXPECT_EQ(System::getFileSize(folder + "a"), -1);
     EXPECT_EQ(System::getFileSize(folder + "b"), 5);
+}
+
+TEST_F(Device, TheFirstScaleStaysWhateverCanvasIsStoredLater) {
+    const float scale = System::getLayoutScale();
+    System::setLayoutWidth(960);
+    System::setLayoutHeight(640);
+    EXPECT_EQ(System::getLayoutWidth(), 960);
+    EXPECT_EQ(System::getLayoutHeight(), 640);
+    EXPECT_EQ(System::getLayoutScale(), scale);
+    EXPECT_EQ(System::getScreenScaleWidth(), 1280);
+}
+
+TEST_F(Device, TheAudioSearchMayBeAskedInTwoHalves) {
+    const std::string folder = System::getStorageUserPath() + "sounds/";
+    ASSERT_TRUE(base::writeFile(folder + "chip.ogg", "x"));
+    System::pushFrontAudioSearchPath(folder);
+    System::setAndroidAudioFullFile("chip.ogg");
+    EXPECT_EQ(System::getAndroidAudioFullFile(), System::getAudioFullPath("chip.ogg"));
+    EXPECT_THAT(System::getAndroidAudioFullFile(), testing::EndsWith("sounds/chip.ogg"));
+    System::setAndroidAudioFullFile("none.ogg");
+    EXPECT_EQ(System::getAndroidAudioFullFile(), "");
+}
+
+TEST_F(Device, RetiredSettingsOnlySaySo) {
+    const base::log::Capture log;
+    System::setSocketLogEnable(true);
+    System::setBackpressExitEnable(true);
+    System::setScriptError("typed by hand");
+    EXPECT_EQ(System::getScriptError(), "");
+    EXPECT_TRUE(log.contains("setBackpressExitEnable does nothing"));
+
+    System::setSocketHeaderSize(12);
+    System::setSocketHeaderSize();
+    EXPECT_EQ(runtime.switches().socketHeaderSize, 9);
 }
 
 TEST_F(Device, AnUprightSceneStillCoversTheScreen) {

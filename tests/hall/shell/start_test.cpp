@@ -143,7 +143,9 @@ TEST_F(ErrorScreenTest, AFaultShowsTheErrorAndTheButtonStartsAHallWithNothingLef
     EXPECT_FALSE(engine().audio().isMusicPlaying());
     EXPECT_FALSE(sandboxServer().hall.isOnline(sandboxServer().player()));
     EXPECT_THAT(parameterOf("ReportLuaError"), testing::AllOf(HasSubstr("no card"), HasSubstr("附加信息")));
-    EXPECT_THAT(textOf("errorLog") + parameterOf("ReportLuaError"), Not(HasSubstr(session)));
+    EXPECT_THAT(textOf("errorLog") + parameterOf("ReportLuaError") + core::System::getScriptError(),
+                Not(HasSubstr(session)));
+    EXPECT_THAT(core::System::getScriptError(), HasSubstr("no card for"));
     EXPECT_EQ(parameterOf("deleteFile"), "");
 
     // The page has to stand whatever the phone does.
