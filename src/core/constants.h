@@ -87,6 +87,9 @@ inline constexpr BlendFactor kBlendDstOneMinusSrcAlpha = BlendFactor::OneMinusSr
 inline constexpr BlendFactor kBlendDstDstAlpha = BlendFactor::DstAlpha;
 inline constexpr BlendFactor kBlendDstOneMinusDstAlpha = BlendFactor::OneMinusDstAlpha;
 
+/// The game id of the kernel's own socket protocol. The hall's games each have theirs.
+inline constexpr int kGameId = 1;
+
 inline constexpr const char* kDefaultFontName = "";
 inline constexpr float kDefaultFontSize = 24;
 inline constexpr base::Color kDefaultTextColor{0, 0, 0};

@@ -28,6 +28,8 @@ bool Socket::open(const std::string& ip, int port) {
     return engineIo().sockets.open(m_socketType, ip, port);
 }
 
+void Socket::reconnect(int /*num*/, Millis /*interval*/) {}
+
 void Socket::close(CloseMode mode) {
     engineIo().sockets.close(m_socketType, mode);
 }

@@ -53,10 +53,15 @@ public:
 
     /// Progress arrives later, as events.
     bool open(const std::string& ip, int port);
+
+    /// Does nothing: whoever owns the socket decides when to open it again.
+    void reconnect(int num, Millis interval);
+
     void close(CloseMode mode = CloseMode::Sync);
 
     /// `gameId` is the header's third value, which other servers take for a sub-version.
     static OutPacket writeBegin3(std::uint32_t cmd, int ver, int gameId = 0);
+    static OutPacket writeBegin4(std::uint32_t cmd, int ver) { return writeBegin3(cmd, ver); }
 
     /// Sends the packet; false, and harmless, when the socket is not open.
     bool writeEnd(const OutPacket& packet);
