@@ -62,6 +62,9 @@ public:
     static void clearFile(std::string_view tag = {});
 
     static std::string getData(std::string_view tagPrefix, std::string_view tag, Values values);
+    static std::string getStrInfo(std::string_view tagPrefix, std::string_view tag, Values values) {
+        return getData(tagPrefix, tag, values);
+    }
     static std::string loadTable(const base::Json& table);
 
     // The record buffer.

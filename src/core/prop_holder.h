@@ -55,6 +55,8 @@ public:
     /// False when the slot was free.
     bool removeProp(int sequence);
     bool removePropByID(const PropBase& prop);
+    bool removePropEase(int sequence) { return removeProp(sequence); }
+    bool removePropEaseByID(const PropBase& prop) { return removePropByID(prop); }
 
     void setDebugNameByPropAndAnim(int sequence, const std::string& name);
 
