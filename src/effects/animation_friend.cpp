@@ -132,7 +132,7 @@ public:
         if (m_kind.spins)
             m_flying.addPropRotate(
                 kSpinSlot,
-                {.kind = core::kAnimLoop, .duration = kSpinPeriod, .to = 360, .pivot = core::kCenterDrawing});
+                {.kind = core::kAnimRepeat, .duration = kSpinPeriod, .to = 360, .pivot = core::kCenterDrawing});
         if (m_kind.soundAtThrow)
             playSound(m_kind.sound);
         countTicks(kFlightPeriod, [this](int tick) {
@@ -202,10 +202,10 @@ private:
         lips.setPos(m_to + core::Vec2{33, 40});
         lips.addPropScale(
             kMotionSlot,
-            {.kind = core::kAnimLoop, .duration = m_kind.period, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
+            {.kind = core::kAnimRepeat, .duration = m_kind.period, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
         auto& heart = add<ui::Image>(m_kind.frames);
         heart.setPos(m_to + core::Vec2{33, 50});
-        heart.addPropTranslate(kMotionSlot, {.kind = core::kAnimLoop, .duration = m_kind.period, .to = {0, -100}});
+        heart.addPropTranslate(kMotionSlot, {.kind = core::kAnimRepeat, .duration = m_kind.period, .to = {0, -100}});
         countTicks(m_kind.period, [this](int tick) {
             if (tick >= kKissRepeats)
                 release();

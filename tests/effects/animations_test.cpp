@@ -205,6 +205,18 @@ TEST_F(EffectsTest, EveryPropStaysItsOwnTimeAtTheSeat) {
     }
 }
 
+TEST_F(EffectsTest, TheKissHeartRisesAgainEachPeriodAndDoesNotSinkBack) {
+    core::DrawingBase& room = screen();
+    AnimationFriend(room).play(PropId::Kiss, {100, 500}, {900, 300});
+    advance(825ms); // the arc lands
+    core::DrawingBase& kiss = *room.getChildren().at(0);
+    ASSERT_EQ(childCount(kiss), 3);
+    core::DrawingBase& heart = *kiss.getChildren()[2];
+    const float seat = 300 + 50;
+    advance(700ms); // three quarters into the second rise of 400 ms
+    EXPECT_NEAR(core::visibleRect(heart).y, seat - 75, 8);
+}
+
 TEST_F(EffectsTest, BatchedQuadsMoveAndReportEvenWhenTheirCallbackClears) {
     auto& batch = root().add<AnimBacth<int>>(core::atlas("pintu/chip"), "chip.png");
     EXPECT_EQ(batch.add("100.png", {10, 20}), 1);
