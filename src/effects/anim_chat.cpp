@@ -12,6 +12,8 @@ namespace {
 
 constexpr core::Size kBubbleSize{280, 120};
 constexpr float kMargin = 15;
+/// The seat across the table, whose bubble is a wide one.
+constexpr int kWideSeat = 10;
 constexpr float kWideMargin = 30;
 constexpr float kTop = 5;
 constexpr float kBottom = 35;
@@ -52,7 +54,7 @@ void AnimChat::play(const Params& params) {
     const Tail tail = params.tail.value_or(tailOfSeat(params.seat, params.isGame));
     auto& bubble = add<ui::Image>(bubbleFile(tail));
     bubble.setSize(kBubbleSize);
-    const float margin = tail == Tail::Center ? kWideMargin : kMargin;
+    const float margin = params.seat == kWideSeat ? kWideMargin : kMargin;
     const core::Size region{kBubbleSize.width - 2 * margin, kBubbleSize.height - kTop - kBottom};
 
     auto& inner = bubble.add<ui::Node>();

@@ -217,6 +217,16 @@ TEST_F(EffectsTest, TheKissHeartRisesAgainEachPeriodAndDoesNotSinkBack) {
     EXPECT_NEAR(core::visibleRect(heart).y, seat - 75, 8);
 }
 
+TEST_F(EffectsTest, OnlySeatTenWidensTheBubblesMargins) {
+    constexpr std::pair<int, float> kMargins[] = {{10, 30}, {11, 15}, {1, 15}, {7, 15}};
+    for (const auto& [seat, margin] : kMargins) {
+        auto& chat = screen().add<AnimChat>();
+        chat.play({.chatInfo = "ok", .seat = seat});
+        const core::DrawingBase& text = *chat.getChildren().at(0)->getChildren().at(0)->getChildren().at(0);
+        EXPECT_EQ(text.getPos().x, margin) << "seat " << seat;
+    }
+}
+
 TEST_F(EffectsTest, BatchedQuadsMoveAndReportEvenWhenTheirCallbackClears) {
     auto& batch = root().add<AnimBacth<int>>(core::atlas("pintu/chip"), "chip.png");
     EXPECT_EQ(batch.add("100.png", {10, 20}), 1);
