@@ -10,7 +10,8 @@
 
 namespace effects {
 
-// Measures are design units: the layout scale that a pixel mesh would need cancels out here.
+// Measures are design units, as the options are. The drifters' speeds, the coins' gravity and a few fixed offsets are
+// screen pixels, and pixels() turns them into design units.
 
 namespace {
 
@@ -29,6 +30,11 @@ float R(float n) {
 
 float randomSign(float value) {
     return random().chance(0.5) ? value : -value;
+}
+
+/// Design units of so many screen pixels.
+float pixels(float count) {
+    return count / core::display().layoutScale;
 }
 
 float radians(float degrees) {
@@ -121,8 +127,8 @@ void ParticleFlower::update() {
 }
 
 void ParticleDrift::update() {
-    x += m_velocity.x;
-    y += m_velocity.y;
+    x += pixels(m_velocity.x);
+    y += pixels(m_velocity.y);
     m_velocity += m_acceleration;
     if (m_velocity.x > m_limit)
         m_acceleration.x = -m_turn;
@@ -146,9 +152,8 @@ void ParticleLeaf::init(int, ParticleNode& emitter, int) {
 
 void ParticleMoney::init(int, ParticleNode& emitter, int) {
     begin(emitter, emitter.options().liveTime.value_or(8), 0.05f + rand01() / 100, true);
-    const float layout = core::display().layoutScale;
     m_vy = R(17) + 21;
-    m_gravity = 0.2f / layout; // pixels a tick, whatever the screen
+    m_gravity = pixels(0.2f);
     m_bottom = core::display().height;
     x = R(m_options.w);
     y = -R(1.5f * m_options.h);
@@ -167,7 +172,7 @@ void ParticleMoney::update() {
     m_vy += m_gravity;
     if (y >= m_bottom && m_canBounce) {
         m_vy = -m_vy / 2;
-        m_gravity = 0.8f / core::display().layoutScale;
+        m_gravity = pixels(0.8f);
         m_canBounce = false;
     }
     if (const int frames = m_options.maxIndex; frames > 0) {
@@ -178,7 +183,7 @@ void ParticleMoney::update() {
     }
     rotation = rotation.value_or(0) + m_options.rotation.value_or(0);
     m_life -= m_fade;
-    if (m_life < 0 || (!m_canBounce && y >= m_bottom + 30))
+    if (m_life < 0 || (!m_canBounce && y >= m_bottom + pixels(30)))
         die();
 }
 
@@ -191,8 +196,8 @@ void ParticleRadialLine::init(int slot, ParticleNode& emitter, int) {
         angle += 5;
     const float theta = radians(static_cast<float>(angle));
     const bool diagonal = angle % 45 == 0;
-    x = emitter.origin().x + (diagonal ? 18 * std::cos(theta) : 0);
-    y = emitter.origin().y + (diagonal ? 18 * std::sin(theta) : 0);
+    x = emitter.origin().x + (diagonal ? pixels(18) * std::cos(theta) : 0);
+    y = emitter.origin().y + (diagonal ? pixels(18) * std::sin(theta) : 0);
     m_velocity = core::Vec2{std::cos(theta), std::sin(theta)} * (m_options.r / static_cast<float>(m_nominal));
     scale = 1;
     rotation = static_cast<float>(angle);
@@ -211,7 +216,7 @@ void ParticleRain::init(int slot, ParticleNode& emitter, int) {
                                                 {0.322f, 1.0f, 0.0f, 1},   {1.0f, 0.267f, 0.851f, 1}};
     begin(emitter, emitter.options().liveTime.value_or(6), 0.05f + rand01() / 50, true);
     x = R(m_options.w);
-    y = R(m_options.h / 3) - 30;
+    y = R(m_options.h / 3) - pixels(30);
     m_velocity = {randomSign(0.2f * rand01()), 3.5f};
     m_acceleration = {randomSign(0.1f * rand01()), -0.02f * rand01()};
     scale = m_options.scale.value_or(1);

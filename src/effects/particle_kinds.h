@@ -50,7 +50,8 @@ public:
     void update() override;
 };
 
-/// A particle that falls and sways, its sideways speed kept within ±`limit` by turning its acceleration round.
+/// A particle that falls and sways, its sideways speed kept within ±`limit` by turning its acceleration round. Its
+/// speeds are screen pixels a tick: on a sharper screen it drifts fewer design units.
 class ParticleDrift : public ParticleLife {
 public:
     void update() override;

@@ -344,5 +344,26 @@ TEST_F(EffectsTest, TheCentredNoticeCountsDotsAndCallsBackOnlyAtItsTime) {
     EXPECT_FALSE(AlarmNotice::updateTip("fourth"));
 }
 
+/// A phone's screen, of two pixels a design unit.
+class SharpScreenTest : public support::RuntimeTest {
+protected:
+    SharpScreenTest() : RuntimeTest({.screen = {2560, 1440}}) {}
+};
+
+TEST_F(SharpScreenTest, SnowFallsItsSpeedInPixels) {
+    auto& snow = root().addChild(ParticleSystem::getInstance().create(std::string("animation/snow/snow_1.png"),
+                                                                      &makeParticle<ParticleSnow>, {}, false,
+                                                                      kParticleTypeForever, 1, {.h = 100, .w = 100}));
+    snow.start();
+    const auto depth = [&] {
+        const auto& corners = snow.drawing().mesh().vertices;
+        return (corners.at(0).y + corners.at(2).y) / 2;
+    };
+    step(2); // born on the first tick, 0.2 pixels down on the second
+    const float before = depth();
+    step();
+    EXPECT_NEAR(depth() - before, 1.1, 0.01) << "2.2 pixels a tick";
+}
+
 } // namespace
 } // namespace effects
