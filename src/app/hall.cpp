@@ -29,7 +29,7 @@ void readInto(hall::Settings& settings, const std::string& file) {
 }
 
 phone::AppInfo appInfoOf(const hall::Settings& settings) {
-    return {settings.packageName, settings.appName, settings.versionCode, settings.versionName};
+    return {settings.packageName, settings.appName, settings.versionCode, settings.versionName, settings.phone};
 }
 
 } // namespace

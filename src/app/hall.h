@@ -38,6 +38,8 @@ public:
     /// hall::message::Restart.
     void restart();
 
+    phone::Phone& phone() { return m_phone; }
+
     /// Null when the settings name a server.
     sandbox::Server* sandbox() const { return m_sandbox.get(); }
 

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/command_line.h"
+#include "app/hall.h"
 #include "base/log.h"
 #include "engine/paths.h"
 
@@ -37,7 +38,11 @@ int play(int argc, char** argv) {
         if (launch.engine.platform == engine::Platform::Desktop)
             base::log::setConsoleLevel(base::log::Level::Debug);
         engine::Engine engine(launch.engine);
-        runLoop(engine, *startGame(engine, launch.config));
+        const std::unique_ptr<Program> game = startGame(engine, launch.config);
+        // Only the player's own run opens the desktop's browser; the tools and tests never do.
+        if (auto* hall = dynamic_cast<Hall*>(game.get()))
+            hall->phone().setOpensLinks(true);
+        runLoop(engine, *game);
         return EXIT_SUCCESS;
     });
 }

@@ -17,6 +17,7 @@
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "hall/update/game_version_manager.h"
+#include "hall/update/update.h"
 #include "ui/context.h"
 
 namespace hall {
@@ -60,6 +61,8 @@ Services::Services(const Settings& settings) {
     m_services.add<SocketMgr>();
     m_services.add<LoginMethod>();
     m_services.add<App>();
+    m_services.add<Update>();
+    m_services.add<Zip>();
     m_services.add<GameVersionManager>();
     m_services.add<WindowManager>();
     m_services.add<OpenScreens>();

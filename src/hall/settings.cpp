@@ -35,6 +35,13 @@ void fields(EditionSetting& edition, auto&& visit) {
     visit("shareLink", edition.shareLink);
 }
 
+void fields(phone::DeviceSetting& device, auto&& visit) {
+    visit("network", device.network);
+    visit("location", device.location);
+    visit("refused", device.refused);
+    visit("startWay", device.startWay);
+}
+
 void fields(Settings& settings, auto&& visit) {
     visit("server", settings.server);
     visit("LOCAL_NET", settings.localNet);
@@ -68,6 +75,7 @@ void fields(Settings& settings, auto&& visit) {
     visit("testActivityUrl", settings.testActivityUrl);
     visit("activityPageUrl", settings.activityPageUrl);
     visit("testActivityPageUrl", settings.testActivityPageUrl);
+    visit("phone", settings.phone);
 }
 
 /// One value of the file, with the path of keys that leads to it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/service.h"
+#include "phone/phone.h"
 
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,9 @@ struct Settings {
     std::string testActivityUrl;
     std::string activityPageUrl;
     std::string testActivityPageUrl;
+
+    /// What the phone layer says of the network, the location, the permissions and the way the app was opened.
+    phone::DeviceSetting phone;
 
     /// Takes the keys that a JSON text has, and leaves the others. Throws a SettingsError that names a bad key.
     void read(std::string_view jsonText);

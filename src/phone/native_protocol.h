@@ -33,5 +33,20 @@ constexpr std::string_view kGetFbFriend = "GetFbFriend";
 constexpr std::string_view kClientId = "ClientId";
 constexpr std::string_view kLoadAdData = "LoadAdData";
 constexpr std::string_view kDownloadImage = "DownloadImage";
+constexpr std::string_view kDownloadFile = "DownloadFile";
+constexpr std::string_view kDownloadUpdate = "DownloadUpdate";
+constexpr std::string_view kUnzip = "Unzip";
+constexpr std::string_view kUnzipGame = "UnzipGame";
+constexpr std::string_view kOpenLink = "OpenLink";
+constexpr std::string_view kPay = "Pay";
+
+/// The network type that getNetworkType answers on wifi.
+constexpr int kNetWifi = 1;
+constexpr int kNetMobile = 2;
+
+// The states of a download's and an unpacking's answers.
+constexpr int kTaskFailed = 0;
+constexpr int kTaskDone = 1;
+constexpr int kTaskWorking = 2;
 
 } // namespace phone

@@ -1,33 +1,101 @@
 #include "phone/phone.h"
 
-#include "engine/engine.h"
+#include "base/digest.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/url.h"
+#include "base/zip.h"
 #include "engine/io.h"
 #include "phone/native_protocol.h"
 
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+extern char** environ;
 
 namespace phone {
 
+namespace {
+
+constexpr std::size_t kMostExpandedText = std::size_t{16} << 20;
+
+/// Opens the address in the desktop's browser: one argument, no shell, so nothing in it is ever a command.
+void openInBrowser(const std::string& url) {
+    const char* program = "xdg-open";
+    std::vector<char*> arguments{const_cast<char*>(program), const_cast<char*>(url.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program, nullptr, nullptr, arguments.data(), environ) != 0)
+        base::log::warn("phone: no browser to open a link with");
+}
+
+} // namespace
+
 Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std::move(app)) {
+    m_handlers = {
+        {std::string(kGetInitValue), &Phone::initValue},
+        {"GetNetAvaliable", &Phone::netAvailable},
+        {"getNetworkType", &Phone::networkType},
+        {"getLocation", &Phone::location},
+        {"getPermission", &Phone::permission},
+        {"getStartWay", &Phone::startWay},
+        {std::string(kOpenLink), &Phone::openLink},
+        {"ReportLuaError", &Phone::reportError},
+        {"compressString", &Phone::compress},
+        {"unCompressString", &Phone::expand},
+        {"Exit", &Phone::exit},
+        {"isFileExist", &Phone::fileExists},
+        {"deleteFile", &Phone::deleteFile},
+        {"getFileMD5", &Phone::fileMd5},
+        {"getAllUpdateFile", &Phone::updateFiles},
+        {"backupScripts", &Phone::backupScripts},
+        {"updateGameFinish", &Phone::updateGameFinish},
+        {std::string(kDownloadFile), &Phone::downloadFile},
+        {std::string(kUnzip), &Phone::unzip},
+        {std::string(kDownloadImage), &Phone::downloadImage},
+    };
     m_engine.io().native.setMethod(std::string(kNativeEntry), [this] { onCall(); });
 }
 
 Phone::~Phone() {
     m_engine.io().native.setMethod(std::string(kNativeEntry), {});
+    m_engine.io().native.dropAnswers();
 }
 
 void Phone::onCall() {
     engine::Stores& stores = m_engine.io().stores;
     const std::string key = stores.getString(kLuaCallEvent, kLuaCallEvent).value_or("");
-    if (key == kGetInitValue)
-        stores.setString(key, resultKey(key), initValues().dump());
-    else if (key == "Exit")
-        m_engine.quit();
+    const std::string text = stores.getString(key, parameterKey(key)).value_or("");
+    const base::Json parameter = base::Json::parse(text);
+    const auto handler = m_handlers.find(key);
+    if (handler == m_handlers.end())
+        logOnly(key, parameter);
+    else
+        (this->*handler->second)(key, parameter);
 }
 
-base::Json Phone::initValues() const {
+void Phone::answer(const std::string& key, const base::Json& body) {
+    m_engine.io().native.answer(engine::Native::kAnswerEntry, [this, key, text = body.dump()] {
+        engine::Stores& stores = m_engine.io().stores;
+        stores.setString(kLuaCallEvent, kLuaCallEvent, key);
+        stores.setInt(key, kCallResult, kCallSucceeded);
+        stores.setString(key, resultKey(key), text);
+    });
+}
+
+void Phone::setResult(const std::string& key, const base::Json& result) {
+    engine::Stores& stores = m_engine.io().stores;
+    if (result.isText())
+        stores.setString(key, resultKey(key), result.asText());
+    else
+        stores.setInt(key, resultKey(key), result.asInt64());
+}
+
+void Phone::initValue(const std::string& key, const base::Json& /*parameter*/) {
     engine::Io& io = m_engine.io();
-    return {
+    const base::Json values{
         {"packageName", m_app.packageName},
         {"appname", m_app.name},
         {"version_code", m_app.versionCode},
@@ -36,11 +104,73 @@ base::Json Phone::initValues() const {
         {"files_path", io.paths.profile()},
         {"res_path", io.paths.data()},
         {"modelName", "Linux"},
-        {"net", "wifi"},
+        {"net", m_app.device.network},
         {"lang", "th"},
         {"country", "TH"},
         {"rat", fmt::format("{}x{}", m_engine.screen().width, m_engine.screen().height)},
     };
+    setResult(key, values.dump());
+}
+
+void Phone::netAvailable(const std::string& key, const base::Json& /*parameter*/) {
+    setResult(key, m_app.device.network == "none" ? 0 : 1);
+}
+
+void Phone::networkType(const std::string& key, const base::Json& /*parameter*/) {
+    const std::string& network = m_app.device.network;
+    setResult(key, network == "wifi" ? kNetWifi : network == "mobile" ? kNetMobile : 0);
+}
+
+void Phone::location(const std::string& key, const base::Json& /*parameter*/) {
+    setResult(key, m_app.device.location);
+}
+
+void Phone::permission(const std::string& key, const base::Json& parameter) {
+    const bool refused = std::ranges::count(m_app.device.refused, parameter["permission"].asText()) > 0;
+    setResult(key, refused ? "refused" : "success");
+}
+
+void Phone::startWay(const std::string& key, const base::Json& /*parameter*/) {
+    setResult(key, m_app.device.startWay);
+}
+
+void Phone::openLink(const std::string& /*key*/, const base::Json& parameter) {
+    const std::string url = parameter["url"].asText();
+    // Notices and pages from the server name links too: nothing but a web address reaches the system.
+    if (!base::isWebUrl(url)) {
+        base::log::warn("phone: a link that is not a web address is not opened");
+        return;
+    }
+    m_openedLinks.push_back(url);
+    if (m_opensLinks)
+        openInBrowser(url);
+}
+
+void Phone::reportError(const std::string& /*key*/, const base::Json& parameter) {
+    const std::string file = m_engine.io().paths.folder(engine::Folder::Log) + "errors.txt";
+    const std::string line = base::log::redact(parameter["faultInfo"].asText()) + "\n";
+    if (!base::appendToFile(file, line))
+        base::log::warn("phone: the error report could not be written");
+}
+
+void Phone::compress(const std::string& key, const base::Json& parameter) {
+    const std::string packed = base::base64::encode(base::zlib::compress(parameter["content"].asText()));
+    setResult(key, base::Json{{"flag", 1}, {"result", packed}}.dump());
+}
+
+void Phone::expand(const std::string& key, const base::Json& parameter) {
+    const auto expanded = base::zlib::expand(base::base64::decode(parameter["content"].asText()), kMostExpandedText);
+    const bool ok = expanded.fault == base::zlib::Fault::None;
+    setResult(key, base::Json{{"flag", ok ? 1 : 0}, {"result", expanded.bytes}}.dump());
+}
+
+void Phone::exit(const std::string& /*key*/, const base::Json& /*parameter*/) {
+    m_engine.quit();
+}
+
+void Phone::logOnly(const std::string& key, const base::Json& /*parameter*/) {
+    // Adverts, analytics and the rest have no counterpart on a desktop. The parameter may hold a token: not logged.
+    base::log::debug("phone: {} noted", key);
 }
 
 } // namespace phone

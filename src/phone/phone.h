@@ -1,14 +1,24 @@
 #pragma once
 
 #include "base/json.h"
+#include "engine/engine.h"
+#include "engine/http_client.h"
 
+#include <functional>
+#include <map>
 #include <string>
-
-namespace engine {
-class Engine;
-}
+#include <string_view>
+#include <vector>
 
 namespace phone {
+
+/// What the desktop says in place of the phone's sensors and of the way the app was opened.
+struct DeviceSetting {
+    std::string network = "wifi";     ///< "wifi", "mobile" or "none"
+    std::string location;             ///< JSON with `latitude` and `longitude`; empty when the phone has none
+    std::vector<std::string> refused; ///< the permissions that the player refuses: "storage", "sms", "camera"
+    std::string startWay;             ///< JSON with `startWay` and `metadata`; empty for an ordinary start
+};
 
 /// What the phone knows of the installed app.
 struct AppInfo {
@@ -16,9 +26,13 @@ struct AppInfo {
     std::string name;
     int versionCode = 0;
     std::string versionName;
+    DeviceSetting device;
 };
 
 /// The phone's native layer, played by a desktop. It takes the hall's native calls for as long as it lives.
+///
+/// Every download, unpacking and picture task ends with exactly one answer of its own key that says done or failed,
+/// and every answer carries its body, so the hall can always tell which task it ends.
 class Phone {
 public:
     Phone(engine::Engine& engine, AppInfo app);
@@ -26,12 +40,58 @@ public:
     Phone& operator=(const Phone&) = delete;
     ~Phone();
 
+    /// Links go to the system's browser only when asked: the tests and tools open nothing.
+    void setOpensLinks(bool opens) { m_opensLinks = opens; }
+
+    /// Every address that was handed on to the browser, in order.
+    const std::vector<std::string>& openedLinks() const { return m_openedLinks; }
+
+    /// Where kept update archives lie.
+    std::string archiveFolder() const;
+
 private:
+    using Handler = void (Phone::*)(const std::string& key, const base::Json& parameter);
+
     void onCall();
-    base::Json initValues() const;
+    void answer(const std::string& key, const base::Json& body);
+    void setResult(const std::string& key, const base::Json& result);
+
+    // Device and system.
+    void initValue(const std::string& key, const base::Json& parameter);
+    void netAvailable(const std::string& key, const base::Json& parameter);
+    void networkType(const std::string& key, const base::Json& parameter);
+    void location(const std::string& key, const base::Json& parameter);
+    void permission(const std::string& key, const base::Json& parameter);
+    void startWay(const std::string& key, const base::Json& parameter);
+    void openLink(const std::string& key, const base::Json& parameter);
+    void reportError(const std::string& key, const base::Json& parameter);
+    void compress(const std::string& key, const base::Json& parameter);
+    void expand(const std::string& key, const base::Json& parameter);
+    void exit(const std::string& key, const base::Json& parameter);
+    void logOnly(const std::string& key, const base::Json& parameter);
+
+    // Files and updates.
+    void fileExists(const std::string& key, const base::Json& parameter);
+    void deleteFile(const std::string& key, const base::Json& parameter);
+    void fileMd5(const std::string& key, const base::Json& parameter);
+    void updateFiles(const std::string& key, const base::Json& parameter);
+    void backupScripts(const std::string& key, const base::Json& parameter);
+    void updateGameFinish(const std::string& key, const base::Json& parameter);
+    void downloadFile(const std::string& key, const base::Json& parameter);
+    void unzip(const std::string& key, const base::Json& parameter);
+    void downloadImage(const std::string& key, const base::Json& parameter);
+
+    std::string backupFolder() const;
+    std::optional<std::string> archivePath(std::string_view file) const;
+    void endDownload(const std::string& tag, base::Json body);
 
     engine::Engine& m_engine;
     AppInfo m_app;
+    std::map<std::string, Handler, std::less<>> m_handlers;
+    std::map<std::string, engine::HttpClient::Transfer> m_downloads;
+    bool m_backedUp = false;
+    bool m_opensLinks = false;
+    std::vector<std::string> m_openedLinks;
 };
 
 } // namespace phone

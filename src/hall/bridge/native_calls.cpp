@@ -1,3 +1,5 @@
+#include "base/url.h"
+#include "core/logging.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
 #include "hall/bridge/native_event.h"
@@ -47,8 +49,55 @@ bool NativeEvent::isFileExist(std::string_view path, std::string_view folder) {
 }
 
 void NativeEvent::deleteFile(std::string_view type, std::string_view file) {
+    // iOS checks its archives as Android does, and so must be able to throw a bad one away.
+    callNativeEvent("deleteFile", Json{{"type", type}, {"file", file.empty() ? Json() : Json(file)}}.dump());
+}
+
+int NativeEvent::getNetworkType() {
+    return isOn(Platform::Android) ? callForInt("getNetworkType") : 0;
+}
+
+std::string NativeEvent::getPermission(std::string_view permission) {
+    if (!isOn(Platform::Android))
+        return "success";
+    return callForText("getPermission", Json{{"permission", permission}}.dump()).value_or("");
+}
+
+std::string NativeEvent::getFileMD5(std::string_view file) {
+    return callForText("getFileMD5", Json{{"type", "updateZip"}, {"file", file}}.dump()).value_or("");
+}
+
+std::string NativeEvent::getAllUpdateFile() {
+    return isOn(Platform::Android) ? callForText("getAllUpdateFile").value_or("") : "";
+}
+
+int NativeEvent::backupScripts() {
+    return isOn(Platform::Android) ? callForInt("backupScripts") : 1;
+}
+
+void NativeEvent::updateGameFinish(bool clean) {
     if (isOn(Platform::Android))
-        callNativeEvent("deleteFile", Json{{"type", type}, {"file", file.empty() ? Json() : Json(file)}}.dump());
+        callForInt("updateGameFinish", Json{{"result", clean ? 1 : 0}}.dump());
+}
+
+void NativeEvent::downloadFile(const Json& parameter) {
+    callNativeEvent(kDownloadFile, parameter.dump());
+}
+
+void NativeEvent::unzip(const Json& parameter) {
+    callNativeEvent(kUnzip, parameter.dump());
+}
+
+void NativeEvent::downloadImage(const Json& task) {
+    callNativeEvent(kDownloadImage, task.dump());
+}
+
+void NativeEvent::openLink(std::string_view url) {
+    if (!base::isWebUrl(url)) {
+        core::overridePrint("NativeEvent").info("a link that is not a web address is not opened");
+        return;
+    }
+    callNativeEvent(kOpenLink, Json{{"url", url}}.dump());
 }
 
 void NativeEvent::login() {

@@ -2,6 +2,7 @@
 
 #include "core/engine_io.h"
 #include "core/event_dispatcher.h"
+#include "core/logging.h"
 #include "core/runtime.h"
 #include "core/sound.h"
 #include "engine/engine.h"
@@ -20,6 +21,7 @@ namespace Event = core::Event;
 namespace {
 
 constexpr int kBackKeys[] = {60, 'Q'};
+constexpr int kScriptKeys[] = {55, 'L'};
 
 bool hasNativeLayer() {
     return core::runtime().engine().platform() != engine::Platform::Desktop;
@@ -41,6 +43,11 @@ NativeEvent::NativeEvent() {
     claim<Event::Pause>(*this, [this] { onEventPause(); });
     claim<Event::Resume>(*this, [this] { onEventResume(); });
     core::listen<Event::KeyDown>(*this, [this](const Event::KeyDown& pressed) { return onWinKeyDown(pressed.key); });
+    // The downloads' answers reach the listeners under a key of their own.
+    setAnswerHandler(kDownloadFile,
+                     {*this, [](const Event::Call& answer) {
+                          core::dispatch(Event::Call{std::string(kDownloadUpdate), answer.data, answer.text});
+                      }});
 }
 
 void NativeEvent::callNativeEvent(std::string_view key, std::optional<std::string_view> data) {
@@ -106,6 +113,11 @@ void NativeEvent::onEventResume() {
 }
 
 bool NativeEvent::onWinKeyDown(int key) {
+    if (std::ranges::count(kScriptKeys, key) > 0) {
+        // The hall is compiled: there is no developer script to load, and no update can bring one.
+        core::overridePrint("NativeEvent").info("the developer-script key has no script to run");
+        return true;
+    }
     if (std::ranges::count(kBackKeys, key) == 0)
         return false;
     core::dispatch(Event::Back{});

@@ -49,6 +49,24 @@ public:
     /// Deletes the kept archive `file` for the type "updateZip", and the whole update folder for "update".
     void deleteFile(std::string_view type, std::string_view file = {});
 
+    /// phone::kNetWifi on wifi; 0 on iOS and the desktop, which do not tell.
+    int getNetworkType();
+    /// "success" when granted: "storage", "sms" or "camera". iOS and the desktop grant without asking.
+    std::string getPermission(std::string_view permission);
+    /// The kept archive's MD5 as the phone gives it; empty on the desktop.
+    std::string getFileMD5(std::string_view file);
+    /// The kept update archives, each followed by ","; empty on iOS and the desktop.
+    std::string getAllUpdateFile();
+    /// 0 when the backup failed. iOS and the desktop take none and give 1.
+    int backupScripts();
+    /// `clean` false asks the phone to put back the backup of this run.
+    void updateGameFinish(bool clean);
+    void downloadFile(const base::Json& parameter);
+    void unzip(const base::Json& parameter);
+    void downloadImage(const base::Json& task);
+    /// Only an http or https address is handed to the phone.
+    void openLink(std::string_view url);
+
     void login();
     void logout();
     void getFbFriend();

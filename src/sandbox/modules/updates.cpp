@@ -2,16 +2,21 @@
 
 #include "base/digest.h"
 
+#include <fmt/core.h>
+
 namespace sandbox {
 namespace {
 
 /// Any code but 0 (a patch) and 204 (a full archive) tells the client to keep what it has.
 constexpr int kUpToDate = 1;
 constexpr int kBadSign = 403;
+constexpr int kPatchOffered = 0;
+constexpr int kFullOffered = 204;
+constexpr int kNoPackage = 100;
 
 } // namespace
 
-Updates::Updates(Server& server) : m_salt(server.catalogue("updates")["salt"].asText()) {
+Updates::Updates(Server& server) : m_server(server), m_salt(server.catalogue("updates")["salt"].asText()) {
     for (const char* path : {"/Api/Client/onlineUpdateInfo", "/Api/Client/testUpdateInfo"}) {
         server.http.add(path, Service::Update, "update", [this](const HttpRequest& request) {
             return HttpResponse{HttpResponse::Ok, replyTo(request.query).dump()};
@@ -21,6 +26,30 @@ Updates::Updates(Server& server) : m_salt(server.catalogue("updates")["salt"].as
 
 void Updates::offer(const std::string& branchSign, Json reply) {
     m_offers.set(branchSign, std::move(reply));
+}
+
+Updates::Archive Updates::serve(const std::string& name, const std::string& bytes) {
+    const std::string path = "updates/" + name;
+    if (!m_server.files.store(path, bytes))
+        throw std::runtime_error("the sandbox cannot keep the archive " + name);
+    return {name, m_server.files.url(path), base::md5(bytes), static_cast<std::int64_t>(bytes.size())};
+}
+
+Updates::Archive Updates::publish(const std::string& branch, int from, int to,
+                                  const std::vector<base::zip::Entry>& files, int hallNeeded) {
+    const bool full = from == kNoPackage && branch != "0";
+    const std::string name = branch == "0" ? fmt::format("update_{}_{}.zip", from, to)
+                                           : fmt::format("update_{}_{}_{}_{}.zip", branch, from, to, hallNeeded);
+    Archive archive = serve(name, base::zip::pack(files));
+    const std::string kind = full ? "full" : "patch";
+    Json reply{{"errorCode", full ? kFullOffered : kPatchOffered},
+               {"branchSign", "tressik_hall_" + branch},
+               {"targetVersion", to},
+               {"patchDepend", std::to_string(hallNeeded)},
+               {"updateType", 1}};
+    reply.set(kind + "URL", archive.url).set(kind + "MD5", archive.md5).set(kind + "Size", archive.size);
+    offer("tressik_hall_" + branch, reply);
+    return archive;
 }
 
 bool Updates::isSigned(base::FormFields query) const {

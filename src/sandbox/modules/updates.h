@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/zip.h"
 #include "sandbox/server.h"
 
 #include <string>
+#include <vector>
 
 namespace sandbox {
 
@@ -15,10 +17,27 @@ public:
     /// The reply to every query of a branch ("tressik_hall_0") that reports a version below its `targetVersion`.
     void offer(const std::string& branchSign, Json reply);
 
+    /// An archive that is served, with what the update server says of it.
+    struct Archive {
+        std::string name;
+        std::string url;
+        std::string md5;
+        std::int64_t size = 0;
+    };
+
+    /// Packs the files as the archive that leads a branch ("0" for the hall, or a game's id) from `from` to `to`, and
+    /// offers it: as a patch, or as the full package when `from` is 100. `hallNeeded` is the lowest hall version.
+    Archive publish(const std::string& branch, int from, int to, const std::vector<base::zip::Entry>& files,
+                    int hallNeeded = 0);
+
+    /// Serves bytes as they are, for an archive that is damaged on purpose.
+    Archive serve(const std::string& name, const std::string& bytes);
+
 private:
     bool isSigned(base::FormFields query) const;
     Json replyTo(base::FormFields query) const;
 
+    Server& m_server;
     const std::string m_salt;
     Json m_offers;
 };

@@ -1,0 +1,174 @@
+#include "base/digest.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/url.h"
+#include "base/zip.h"
+#include "engine/io.h"
+#include "phone/native_protocol.h"
+#include "phone/phone.h"
+
+#include <algorithm>
+
+namespace phone {
+
+namespace {
+
+/// iOS names its kept archives by this folder; the desktop keeps them all in one place.
+constexpr std::string_view kIosArchivePrefix = "/update/";
+
+/// A kept archive has a plain name of its own, never a path.
+bool isArchiveName(std::string_view name) {
+    return base::isSafeRelativePath(name) && name.find('/') == std::string_view::npos;
+}
+
+int percentOf(const engine::HttpProgress& progress) {
+    return progress.total > 0 ? static_cast<int>(progress.received * 100 / progress.total) : 0;
+}
+
+} // namespace
+
+std::string Phone::archiveFolder() const {
+    return base::joinPath(m_engine.io().paths.profile(), "archives");
+}
+
+std::string Phone::backupFolder() const {
+    return base::joinPath(m_engine.io().paths.profile(), "update_backup");
+}
+
+std::optional<std::string> Phone::archivePath(std::string_view file) const {
+    if (file.starts_with(kIosArchivePrefix))
+        file.remove_prefix(kIosArchivePrefix.size());
+    if (!isArchiveName(file))
+        return std::nullopt;
+    return base::joinPath(archiveFolder(), file);
+}
+
+void Phone::fileExists(const std::string& key, const base::Json& parameter) {
+    const std::string name = parameter["folder"].asText() + parameter["path"].asText();
+    const auto path = base::pathInside(m_engine.io().paths.folder(engine::Folder::User), name);
+    setResult(key, path && base::fileExists(*path) ? 1 : 0);
+}
+
+void Phone::deleteFile(const std::string& /*key*/, const base::Json& parameter) {
+    const std::string type = parameter["type"].asText();
+    if (type == "update") {
+        const std::string folder = m_engine.io().paths.folder(engine::Folder::Update);
+        base::removePath(folder);
+        base::makeFolders(folder);
+    } else if (const auto path = archivePath(parameter["file"].asText()); type == "updateZip" && path) {
+        base::removePath(*path);
+    }
+}
+
+void Phone::fileMd5(const std::string& key, const base::Json& parameter) {
+    const auto path = archivePath(parameter["file"].asText());
+    setResult(key, path ? base::md5OfFile(*path).value_or("") : "");
+}
+
+void Phone::updateFiles(const std::string& key, const base::Json& /*parameter*/) {
+    std::string names;
+    for (const std::string& file : base::listFiles(archiveFolder())) {
+        if (isArchiveName(file) && file.ends_with(".zip"))
+            names += file + ",";
+    }
+    setResult(key, names);
+}
+
+void Phone::backupScripts(const std::string& key, const base::Json& /*parameter*/) {
+    base::removePath(backupFolder());
+    m_backedUp = base::copyPath(m_engine.io().paths.folder(engine::Folder::Update), backupFolder());
+    setResult(key, m_backedUp ? 1 : 0);
+}
+
+void Phone::updateGameFinish(const std::string& key, const base::Json& parameter) {
+    const std::string update = m_engine.io().paths.folder(engine::Folder::Update);
+    // Only a backup of this run is the state before its updates; without one there is nothing to go back to.
+    if (parameter["result"].asInt(1) == 0 && m_backedUp) {
+        base::removePath(update);
+        base::movePath(backupFolder(), update);
+        base::log::info("phone: the update folder is back as it was before this run's updates");
+    } else {
+        base::removePath(backupFolder());
+    }
+    m_backedUp = false;
+    setResult(key, 1);
+}
+
+void Phone::endDownload(const std::string& tag, base::Json body) {
+    body.set("tag", tag);
+    answer(std::string(kDownloadFile), body);
+    m_downloads.erase(tag);
+}
+
+void Phone::downloadFile(const std::string& /*key*/, const base::Json& parameter) {
+    const std::string tag = parameter["tag"].asText();
+    const std::string url = parameter["url"].asText();
+    const auto path = archivePath(parameter["file"].asText());
+    if (!path || !base::isWebUrl(url) || m_downloads.contains(tag) || !base::makeFolders(archiveFolder())) {
+        endDownload(tag, {{"status", kTaskFailed}});
+        return;
+    }
+    const base::Json place{
+        {"basePath", parameter["basePath"]}, {"folder", parameter["folder"]}, {"file", parameter["file"]}};
+    const auto done = [this, tag, place, path = *path](const engine::HttpResponse& response) {
+        if (!response.ok())
+            base::log::info("phone: download {} failed: {}", tag, response.reason);
+        base::Json body = place;
+        body.set("status", response.ok() ? kTaskDone : kTaskFailed);
+        if (response.ok())
+            body.set("path", path).set("progress", 100);
+        endDownload(tag, std::move(body));
+    };
+    const auto progress = [this, tag](const engine::HttpProgress& moved) {
+        answer(std::string(kDownloadFile), {{"status", kTaskWorking},
+                                            {"tag", tag},
+                                            {"progress", percentOf(moved)},
+                                            {"downSize", moved.received},
+                                            {"totalSize", moved.total}});
+    };
+    m_downloads[tag] = m_engine.io().http.start({.url = url, .saveTo = *path}, done, progress);
+}
+
+void Phone::unzip(const std::string& /*key*/, const base::Json& parameter) {
+    const std::string tag = parameter["tag"].asText();
+    const auto archive = archivePath(parameter["file"].asText());
+    const bool intoUpdates = parameter["type"].asText() == "update" && parameter["path"].asText().empty();
+    answer(std::string(kUnzip), {{"status", kTaskWorking}, {"tag", tag}});
+    // Unpacked between frames, so that the answer comes after this call has returned, as a phone's would.
+    m_engine.io().native.answer(engine::Native::kAnswerEntry, [this, tag, archive, intoUpdates] {
+        base::zip::UnpackResult result;
+        if (archive && intoUpdates)
+            result = base::zip::unpack(*archive, m_engine.io().paths.folder(engine::Folder::Update));
+        else
+            result.error = "not an archive of the update folder";
+        if (!result)
+            base::log::info("phone: unpacking {} failed: {}", tag, result.error);
+        const std::string key(kUnzip);
+        engine::Stores& stores = m_engine.io().stores;
+        stores.setString(kLuaCallEvent, kLuaCallEvent, key);
+        stores.setInt(key, kCallResult, kCallSucceeded);
+        stores.setString(key, resultKey(key),
+                         base::Json{{"status", result ? kTaskDone : kTaskFailed}, {"tag", tag}}.dump());
+    });
+}
+
+void Phone::downloadImage(const std::string& /*key*/, const base::Json& parameter) {
+    const base::Json id = parameter["id"];
+    const std::string folder = parameter["folder"].asText();
+    const std::string name = parameter["name"].asText();
+    const std::string url = parameter["url"].asText();
+    const std::string tag = "image" + id.dump();
+    const auto finish = [this, id, folder, name, tag](bool saved) {
+        answer(std::string(kDownloadImage), {{"stat", saved ? 1 : 0}, {"folder", folder}, {"name", name}, {"id", id}});
+        m_downloads.erase(tag);
+    };
+    const auto path = base::pathInside(m_engine.io().paths.folder(engine::Folder::User), folder + name);
+    if (!path || !base::isWebUrl(url) || m_downloads.contains(tag) || !base::makeFolders(base::parentPath(*path))) {
+        finish(false);
+        return;
+    }
+    m_downloads[tag] = m_engine.io().http.start(
+        {.url = url, .saveTo = *path}, [finish](const engine::HttpResponse& response) { finish(response.ok()); });
+}
+
+} // namespace phone
