@@ -52,6 +52,7 @@ Hall::Hall(engine::Engine& engine, hall::Settings settings)
     if (m_settings.server.empty())
         startSandbox();
     m_settings.resolveServer();
+    m_phone.setProvider(m_settings.server + "/provider/paid");
     restart();
 }
 

@@ -10,6 +10,7 @@
 #include "hall/net/http_module.h"
 #include "hall/net/php_manager.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/pay/pay.h"
 #include "hall/settings.h"
 #include "hall/shell/app.h"
 #include "hall/shell/login_method.h"
@@ -64,6 +65,7 @@ Services::Services(const Settings& settings) {
     m_services.add<Update>();
     m_services.add<Zip>();
     m_services.add<GameVersionManager>();
+    m_services.add<Pay>();
     m_services.add<WindowManager>();
     m_services.add<OpenScreens>();
     connectWidgets();

@@ -55,6 +55,10 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kDownloadFile), &Phone::downloadFile},
         {std::string(kUnzip), &Phone::unzip},
         {std::string(kDownloadImage), &Phone::downloadImage},
+        {std::string(kPay), &Phone::pay},
+        {"checkUnfinishIAP", &Phone::checkUnfinished},
+        {"consumeProduct", &Phone::consumeProduct},
+        {"IosPayResultCallback", &Phone::finishTransaction},
     };
     m_engine.io().native.setMethod(std::string(kNativeEntry), [this] { onCall(); });
 }
@@ -68,7 +72,9 @@ void Phone::onCall() {
     engine::Stores& stores = m_engine.io().stores;
     const std::string key = stores.getString(kLuaCallEvent, kLuaCallEvent).value_or("");
     const std::string text = stores.getString(key, parameterKey(key)).value_or("");
-    const base::Json parameter = base::Json::parse(text);
+    const base::Json parsed = base::Json::parse(text);
+    // A few keys take plain text, such as the store transaction to finish.
+    const base::Json parameter = parsed.exists() ? parsed : base::Json(text);
     const auto handler = m_handlers.find(key);
     if (handler == m_handlers.end())
         logOnly(key, parameter);

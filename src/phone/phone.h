@@ -14,10 +14,11 @@ namespace phone {
 
 /// What the desktop says in place of the phone's sensors and of the way the app was opened.
 struct DeviceSetting {
-    std::string network = "wifi";     ///< "wifi", "mobile" or "none"
-    std::string location;             ///< JSON with `latitude` and `longitude`; empty when the phone has none
-    std::vector<std::string> refused; ///< the permissions that the player refuses: "storage", "sms", "camera"
-    std::string startWay;             ///< JSON with `startWay` and `metadata`; empty for an ordinary start
+    std::string network = "wifi";       ///< "wifi", "mobile" or "none"
+    std::string location;               ///< JSON with `latitude` and `longitude`; empty when the phone has none
+    std::vector<std::string> refused;   ///< the permissions that the player refuses: "storage", "sms", "camera"
+    std::string startWay;               ///< JSON with `startWay` and `metadata`; empty for an ordinary start
+    std::string payOutcome = "succeed"; ///< how every simulated payment ends: "succeed", "fail" or "cancel"
 };
 
 /// What the phone knows of the installed app.
@@ -45,6 +46,12 @@ public:
 
     /// Every address that was handed on to the browser, in order.
     const std::vector<std::string>& openedLinks() const { return m_openedLinks; }
+
+    /// Where a simulated payment service reports a paid order, as a real provider would tell its server.
+    void setProvider(std::string url) { m_provider = std::move(url); }
+
+    /// How the simulated payments end from now on: "succeed", "fail" or "cancel".
+    void setPayOutcome(std::string outcome) { m_app.device.payOutcome = std::move(outcome); }
 
     /// Where kept update archives lie.
     std::string archiveFolder() const;
@@ -81,6 +88,17 @@ private:
     void unzip(const std::string& key, const base::Json& parameter);
     void downloadImage(const std::string& key, const base::Json& parameter);
 
+    // The simulated stores and payment services. No money or account is ever involved.
+    void pay(const std::string& key, const base::Json& parameter);
+    void checkUnfinished(const std::string& key, const base::Json& parameter);
+    void consumeProduct(const std::string& key, const base::Json& parameter);
+    void finishTransaction(const std::string& key, const base::Json& parameter);
+    void storePurchase(int pmode, const base::Json& table);
+    void providerPurchase(int pmode, const base::Json& table);
+    void tellProvider(const std::string& order, std::function<void(bool paid)> then);
+    base::Json unfinished();
+    void keepUnfinished(const base::Json& purchases);
+
     std::string backupFolder() const;
     std::optional<std::string> archivePath(std::string_view file) const;
     void endDownload(const std::string& tag, base::Json body);
@@ -90,6 +108,8 @@ private:
     std::map<std::string, Handler, std::less<>> m_handlers;
     std::map<std::string, engine::HttpClient::Transfer> m_downloads;
     bool m_backedUp = false;
+    std::string m_provider;
+    int m_lastTransaction = 0;
     bool m_opensLinks = false;
     std::vector<std::string> m_openedLinks;
 };

@@ -3,6 +3,7 @@
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/login.h"
+#include "sandbox/modules/payments.h"
 #include "sandbox/modules/profile.h"
 #include "sandbox/modules/props.h"
 #include "sandbox/modules/relief.h"
@@ -26,6 +27,7 @@ void addModules(Server& server) {
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();
+    server.add<Payments>();
 }
 
 } // namespace sandbox

@@ -125,6 +125,20 @@ void NativeEvent::checkUnfinishIAP() {
     callNativeEvent("checkUnfinishIAP", isOn(Platform::Ios) ? std::optional<std::string_view>("") : std::nullopt);
 }
 
+void NativeEvent::pay(const Json& table) {
+    callNativeEvent(kPay, table.dump());
+}
+
+void NativeEvent::consumeProduct(std::string_view productId) {
+    if (isOn(Platform::Android))
+        callNativeEvent("consumeProduct", Json{{"productId", productId}}.dump());
+}
+
+void NativeEvent::IosPayResultCallback(std::string_view orderId) {
+    if (isOn(Platform::Ios))
+        callNativeEvent("IosPayResultCallback", orderId);
+}
+
 void NativeEvent::vantrelAd(AdEvent type, std::string_view value) {
     callNativeEvent("vantrelAd", Json{{"type", type}, {"value", value}}.dump());
 }

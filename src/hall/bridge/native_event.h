@@ -73,6 +73,11 @@ public:
     void getFbAppInfo();
     void getClientId();
     void checkUnfinishIAP();
+    void pay(const base::Json& table);
+    /// Android: the store purchase has been delivered and may be bought again.
+    void consumeProduct(std::string_view productId);
+    /// iOS: the store transaction has been delivered and may be finished.
+    void IosPayResultCallback(std::string_view orderId);
 
     void vantrelAd(AdEvent type, std::string_view value);
     void vantrelAdPurchase(std::string_view userId, std::string_view payMoney, std::string_view currencyCode);

@@ -28,6 +28,29 @@ struct ConfirmArgs {
     core::Millis disappearTime{3000};
 };
 
+/// The purchase confirmation: what is bought, with its picture.
+struct ShopBuyConfirmArgs {
+    std::string title{};
+    std::string content{};
+    std::string imgIcon{}; ///< an image file or an atlas frame
+    std::string confirm{};
+    std::optional<std::string> cancel{}; ///< without one there is no cancel button
+    core::Callback<void()> confirmFunc{};
+    core::Callback<void()> cancelFunc{};
+    bool close = true;
+    bool autoDisappear = false;
+    core::Millis disappearTime{3000};
+};
+
+/// The PIN entry of a prepaid card. The PIN goes only to `confirmFunc`, and is never shown again.
+struct ShopPinNoEditArgs {
+    std::string title{};
+    std::string placeHolder{};
+    std::string confirm{};
+    std::string cancel{};
+    core::Callback<void(const std::string& pin)> confirmFunc{};
+};
+
 struct LevelReward {
     base::Chips chips = 0;
     int props = 0;
