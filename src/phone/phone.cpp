@@ -83,12 +83,15 @@ void Phone::onCall() {
 }
 
 void Phone::answer(const std::string& key, const base::Json& body) {
-    m_engine.io().native.answer(engine::Native::kAnswerEntry, [this, key, text = body.dump()] {
-        engine::Stores& stores = m_engine.io().stores;
-        stores.setString(kLuaCallEvent, kLuaCallEvent, key);
-        stores.setInt(key, kCallResult, kCallSucceeded);
-        stores.setString(key, resultKey(key), text);
-    });
+    m_engine.io().native.answer(engine::Native::kAnswerEntry,
+                                [this, key, text = body.dump()] { writeAnswer(key, text); });
+}
+
+void Phone::writeAnswer(const std::string& key, const std::string& text) {
+    engine::Stores& stores = m_engine.io().stores;
+    stores.setString(kLuaCallEvent, kLuaCallEvent, key);
+    stores.setInt(key, kCallResult, kCallSucceeded);
+    stores.setString(key, resultKey(key), text);
 }
 
 void Phone::setResult(const std::string& key, const base::Json& result) {

@@ -61,6 +61,8 @@ private:
 
     void onCall();
     void answer(const std::string& key, const base::Json& body);
+    /// What the native layer writes just before the hall's answer entry runs.
+    void writeAnswer(const std::string& key, const std::string& text);
     void setResult(const std::string& key, const base::Json& result);
 
     // Device and system.

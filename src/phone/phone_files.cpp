@@ -143,12 +143,7 @@ void Phone::unzip(const std::string& /*key*/, const base::Json& parameter) {
             result.error = "not an archive of the update folder";
         if (!result)
             base::log::info("phone: unpacking {} failed: {}", tag, result.error);
-        const std::string key(kUnzip);
-        engine::Stores& stores = m_engine.io().stores;
-        stores.setString(kLuaCallEvent, kLuaCallEvent, key);
-        stores.setInt(key, kCallResult, kCallSucceeded);
-        stores.setString(key, resultKey(key),
-                         base::Json{{"status", result ? kTaskDone : kTaskFailed}, {"tag", tag}}.dump());
+        writeAnswer(std::string(kUnzip), base::Json{{"status", result ? kTaskDone : kTaskFailed}, {"tag", tag}}.dump());
     });
 }
 

@@ -48,6 +48,7 @@ NativeEvent::NativeEvent() {
                      {*this, [](const Event::Call& answer) {
                           core::dispatch(Event::Call{std::string(kDownloadUpdate), answer.data, answer.text});
                       }});
+    addSocialAnswers();
 }
 
 void NativeEvent::callNativeEvent(std::string_view key, std::optional<std::string_view> data) {

@@ -84,6 +84,7 @@ public:
     void loadAdData(std::int64_t userId, bool isShowAd);
 
 private:
+    void addSocialAnswers();
     core::Event::Call getNativeCallResult();
     void onNativeCallDone(const core::Event::Call& answer);
     void onEventPause();

@@ -53,7 +53,8 @@ class UpdateServices : public support::ServicesTest {
 protected:
     UpdateServices() {
         engine.io().native.setMethod(std::string(phone::kNativeEntry), [this] { onCall(); });
-        MyUserData().setLobbyGames({{.gameid = 1005, .path = "zarn"}, {.gameid = 1006, .path = "mixedTen"}});
+        MyUserData().setLobbyGames(
+            {{.gameid = 1005, .path = "zarn"}, {.gameid = 1006, .path = "mixedTen"}, {.gameid = 1007, .path = "hilo"}});
     }
 
     void answer(std::string_view key, const Json& body) {
@@ -78,6 +79,10 @@ private:
             stores.setString(key, phone::resultKey(key), archives);
         else if (key == "backupScripts")
             stores.setInt(key, phone::resultKey(key), backup);
+        else if (key == "getNetworkType")
+            stores.setInt(key, phone::resultKey(key), phone::kNetWifi);
+        else if (key == "getPermission")
+            stores.setString(key, phone::resultKey(key), "success");
     }
 };
 
@@ -102,6 +107,38 @@ TEST_F(UpdateServices, AnArchiveWithoutADigestOfItsOwnIsThrownAwayAndTheGameStay
     EXPECT_EQ(status.getStatus(), GameStatus::NotInstalled);
     EXPECT_EQ(status.getUpdateState(), UpdateState::Settled);
     EXPECT_THAT(calls, testing::Contains(R"(deleteFile {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
+}
+
+TEST_F(UpdateServices, AGameWhoseQueryFailsStaysUninstalledAndIsAskedAgain) {
+    MyGameVerManager().checkGameVerCfg(1006);
+    while (!MyGameVerManager().getGameUpdateInfo("tressik_hall_1006") && engine.io().busy())
+        step();
+    step();
+    const LobbyGame& status = app().getGameStatus(1006);
+    EXPECT_EQ(status.getProgress(), 100) << "the query has not ended";
+    EXPECT_EQ(status.getStatus(), GameStatus::NotInstalled);
+    EXPECT_TRUE(status.getUnzipDiskFile());
+    EXPECT_EQ(MyGameVerManager().getGameUpdateInfo("tressik_hall_1006"), nullptr) << "the next tap would not ask";
+}
+
+TEST_F(UpdateServices, AQueuedDownloadThatCannotStartLeavesTheQueue) {
+    for (const int gameId : {1005, 1006, 1007}) {
+        MyGameVerManager().setGameUpdateInfo(
+            "tressik_hall_" + std::to_string(gameId),
+            {.fullURL = "http://x.org/" + std::to_string(gameId) + ".zip", .checkUpdate = UpdateKind::Full});
+        app().getGameStatus(gameId).setStatus(GameStatus::NotInstalled);
+        EXPECT_FALSE(MyGameVerManager().updateGameFromNet(gameId));
+    }
+    // By its turn, the second has nothing left to download.
+    MyGameVerManager().setGameUpdateInfo("tressik_hall_1006", {});
+    answer(phone::kDownloadFile, {{"status", 0}, {"tag", "t1"}});
+
+    EXPECT_TRUE(app().getGameStatus(1006).getUnzipDiskFile());
+    EXPECT_EQ(app().getGameStatus(1006).getProgress(), 100);
+    std::vector<std::string> downloads;
+    std::ranges::copy_if(calls, std::back_inserter(downloads), [](auto& c) { return c.starts_with("DownloadFile"); });
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_THAT(downloads.back(), testing::HasSubstr("1007.zip"));
 }
 
 TEST_F(UpdateServices, OnlyTheEndOfAnUnpackingReachesItsCaller) {
