@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "base/zip.h"
 #include "core/event_dispatcher.h"
+#include "core/game_string.h"
 #include "engine/io.h"
 #include "hall/data/lobby_game.h"
 #include "hall/shell/app.h"
@@ -70,11 +71,13 @@ protected:
 
 TEST_F(HotUpdate, AHallPatchChangesACaptionAtStartUp) {
     const std::string table = *engine().paths().readScript("res/string/lobby.json");
-    const std::string changed = base::replaceAll(table, "เล่นแบบผู้เยี่ยมชม", "เล่นเลย");
+    const std::string changed = base::replaceAll(table, "โปรโมชั่น", "โปรเลย");
     updates().publish("0", 182, 183, {{"scripts/version", "183"}, {"scripts/res/string/lobby.json", changed}});
     reachLobby();
     EXPECT_EQ(app().getHallVersion(), 183);
-    expect("btn_visitor", "เล่นเลย");
+    const std::string* caption = core::GameString::get("STR_LOBBY_EVENTS");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(*caption, "โปรเลย");
 }
 
 TEST_F(HotUpdate, AHallPatchWithAWrongDigestIsLeftAlone) {

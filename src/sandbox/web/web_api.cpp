@@ -45,6 +45,10 @@ void WebApi::on(const std::string& method, Handler handler) {
         throw std::logic_error("two handlers for " + method);
 }
 
+void WebApi::replace(const std::string& method, Handler handler) {
+    m_handlers[method] = std::move(handler);
+}
+
 std::string WebApi::loginUrl() const {
     return m_http.url(kLoginPath);
 }

@@ -50,6 +50,9 @@ public:
     /// The handler runs in a transaction, so a refusal undoes whatever it wrote.
     void on(const std::string& method, Handler handler);
 
+    /// For a test that plays a server of its own for one method.
+    void replace(const std::string& method, Handler handler);
+
     std::string loginUrl() const;
     std::string feedbackUrl() const;
     std::string gatewayUrl(int gameId) const;

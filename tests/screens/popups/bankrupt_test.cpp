@@ -35,11 +35,11 @@ TEST_F(BankruptTest, ABrokePlayerTakesTheGrantAndItsRowGoes) {
 TEST_F(BankruptTest, AnEmptyChipListIsAskedForOnceAndLeavesTheOfferBlank) {
     int listRequests = 0;
     logIn();
-    sandboxServer().web.on("Payment.getPmode", [](const sandbox::WebCall&) {
+    sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) {
         return sandbox::WebReply(
             sandbox::Json::parse(R"([{"pmode": 12, "name": "card"}, {"pmode": 240, "name": "sms"}])"));
     });
-    sandboxServer().web.on("Payment.getAllPayList", [&listRequests](const sandbox::WebCall& call) {
+    sandboxServer().web.replace("Payment.getAllPayList", [&listRequests](const sandbox::WebCall& call) {
         ++listRequests;
         EXPECT_EQ(call.param["pmode"].asInt(), 240); // the SMS channel comes first
         return sandbox::WebReply(sandbox::Json::array());
