@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "games/dummy/lobby/game.h"
+#include "hall/shell/app.h"
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
@@ -18,6 +20,7 @@ void registerAll() {
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
+    hall::app().registerGame<dummy::Game>("dummy");
 }
 
 } // namespace app

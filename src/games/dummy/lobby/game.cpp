@@ -1,0 +1,34 @@
+#include "games/dummy/lobby/game.h"
+
+#include "games/dummy/lobby/room_list.h"
+#include "games/dummy/protocol/commands.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/shell/state_change.h"
+
+namespace dummy {
+
+namespace {
+
+// A row of Dummy's room list: level, ante, the least chips to sit down, the most.
+constexpr hall::BaseGame::Columns kColumns{.ante = 2, .minchip = 3, .limit = 4};
+
+} // namespace
+
+Game::Game()
+    : BaseGame({.id = kGameId,
+                .name = common::StringId("STR_GAME_DUMMY"),
+                .iconFile = "dummy/icon.png",
+                .columns = kColumns,
+                .hasPrivateRooms = true}) {
+    initRoom();
+}
+
+void Game::setLobbyScreen() {
+    hall::StateChange::setScreen<RoomList>(hall::States::GameLobby, this);
+}
+
+void Game::setRoomScreen(const hall::RoomEntry& entry) {
+    hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, entry);
+}
+
+} // namespace dummy

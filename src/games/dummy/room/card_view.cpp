@@ -1,0 +1,156 @@
+#include "games/dummy/room/card_view.h"
+
+#include "table/widgets/card_face.h"
+#include "ui/button.h"
+#include "ui/image.h"
+
+#include <algorithm>
+
+namespace dummy {
+
+namespace {
+
+constexpr core::Size kCardArt{134, 178};
+constexpr float kLift = 26;
+
+bool isRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+
+} // namespace
+
+table::CardFace& addCard(core::DrawingBase& parent, Card card, float height) {
+    auto& face = parent.add<table::CardFace>("view/dummy/cardLayout", "dummy/card/dummy_common_card");
+    face.setMarks({.rank = card.rank(), .suit = static_cast<int>(card.suit()), .isRed = isRed(card.suit())});
+    face.setSize(kCardArt.width * height / kCardArt.height, height);
+    return face;
+}
+
+CardRow::CardRow(const Style& style) : m_style(style) {}
+
+float CardRow::spacing() const {
+    const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
+    if (m_cards.size() < 2)
+        return m_style.spacing;
+    return std::min(m_style.spacing, (m_style.maxWidth - width) / static_cast<float>(m_cards.size() - 1));
+}
+
+void CardRow::setCards(const CardList& cards) {
+    const CardList lifted = selected();
+    m_cards = cards;
+    m_lifted.assign(m_cards.size(), false);
+    for (std::size_t i = 0; i < m_cards.size(); ++i)
+        m_lifted[i] = CardTools::isContainValue(lifted, m_cards[i]);
+    m_marks.clear();
+    redraw();
+}
+
+CardList CardRow::selected() const {
+    CardList chosen;
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        if (m_lifted[i])
+            chosen.push_back(m_cards[i]);
+    }
+    return chosen;
+}
+
+void CardRow::select(const CardList& cards) {
+    for (std::size_t i = 0; i < m_cards.size(); ++i)
+        m_lifted[i] = CardTools::isContainValue(cards, m_cards[i]);
+    redraw();
+}
+
+void CardRow::clearSelection() {
+    std::fill(m_lifted.begin(), m_lifted.end(), false);
+    redraw();
+}
+
+void CardRow::setDangerMarks(const std::vector<CardTools::Danger>& marks) {
+    m_marks = marks;
+    redraw();
+}
+
+core::Vec2 CardRow::centreOf(std::size_t index) const {
+    const core::Rect frame = getScreenRect();
+    const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
+    // The uncovered strip of each card but the last is what a finger can reach.
+    const bool last = index + 1 == m_cards.size();
+    const float reach = last ? width / 2 : std::min(spacing(), width) / 2;
+    return {frame.x + static_cast<float>(index) * spacing() + reach, frame.y + m_style.cardHeight / 2 + kLift};
+}
+
+void CardRow::redraw() {
+    removeAllChildren();
+    const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
+    const float step = spacing();
+    const float rowWidth = m_cards.empty() ? 0 : static_cast<float>(m_cards.size() - 1) * step + width;
+    setSize(rowWidth, m_style.cardHeight + kLift);
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        auto& face = addCard(*this, m_cards[i], m_style.cardHeight);
+        face.setName(std::string(m_style.namePrefix) + toString(m_cards[i]));
+        face.setPos(static_cast<float>(i) * step, m_lifted[i] ? 0 : kLift);
+        if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
+            const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
+            auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
+            mark.setName("img_danger");
+            mark.align(core::kAlignTopRight, 2, 2);
+        }
+        if (m_style.selectable)
+            face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) {
+                                    if (touch.isTap())
+                                        toggle(i);
+                                }});
+    }
+}
+
+void CardRow::toggle(std::size_t index) {
+    if (index >= m_lifted.size())
+        return;
+    m_lifted[index] = !m_lifted[index];
+    redraw();
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(ownerSeat) {
+    setSize(size);
+}
+
+void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat) {
+    removeAllChildren();
+    if (groups.empty())
+        return;
+    // Two rows of melds fit a panel; a long hand wraps into a third with smaller cards.
+    const float cardHeight = groups.size() > 6 ? 56 : 80;
+    const float cardWidth = kCardArt.width * cardHeight / kCardArt.height;
+    const float step = cardWidth * 0.42f;
+    float x = 6;
+    float y = 6;
+    int index = 0;
+    for (const auto& group : groups) {
+        const float width = static_cast<float>(group.size() - 1) * step + cardWidth;
+        if (x + width > m_area.width && x > 6) {
+            x = 6;
+            y += cardHeight + 8;
+        }
+        auto& meld = add<ui::Node>();
+        meld.setName("meld_" + std::to_string(++index));
+        meld.setPos(x, y);
+        meld.setSize(width, cardHeight);
+        float cardX = 0;
+        for (const MeldedCard& melded : group) {
+            auto& face = addCard(meld, melded.cardByte, cardHeight);
+            face.setName("card_" + toString(melded.cardByte));
+            face.setPos(cardX, 0);
+            if (melded.srcSeatId != 0 && melded.srcSeatId != m_owner) {
+                auto& rim = face.root().add<ui::Image>("dummy/card/flag_" +
+                                                       std::to_string(colourOfSeat(melded.srcSeatId)) + ".png");
+                rim.setName("img_giver");
+            }
+            cardX += step;
+        }
+        x += width + 12;
+    }
+}
+
+} // namespace dummy

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "games/dummy/protocol/snapshots.h"
+#include "games/dummy/rules/hints.h"
+#include "ui/node.h"
+
+#include <functional>
+
+namespace table {
+class CardFace;
+}
+
+namespace dummy {
+
+/// A face of Dummy's deck, at the given height; the width follows the card's shape.
+table::CardFace& addCard(core::DrawingBase& parent, Card card, float height);
+
+/// A row of cards that overlap, each showing its index. In the hand the player lifts cards by tapping them.
+class CardRow : public ui::Node {
+public:
+    struct Style {
+        float cardHeight = 142;
+        float spacing = 68;
+        float maxWidth = 1000; ///< a long row packs its cards closer
+        bool selectable = false;
+        std::string_view namePrefix = "card_";
+    };
+
+    explicit CardRow(const Style& style);
+
+    /// The row keeps the order it was given; the lifted cards stay lifted if they are still there.
+    void setCards(const CardList& cards);
+    const CardList& cards() const { return m_cards; }
+
+    CardList selected() const;
+    void select(const CardList& cards);
+    void clearSelection();
+
+    /// A mark above each card, in the row's order; an empty list takes them away.
+    void setDangerMarks(const std::vector<CardTools::Danger>& marks);
+
+    /// Heard after every tap that lifts or lowers a card.
+    std::function<void()> onSelectionChanged;
+
+    /// Where a card of the row stands, for a robot's finger or an animation.
+    core::Vec2 centreOf(std::size_t index) const;
+
+private:
+    void redraw();
+    void toggle(std::size_t index);
+    float spacing() const;
+
+    Style m_style;
+    CardList m_cards;
+    std::vector<bool> m_lifted;
+    std::vector<CardTools::Danger> m_marks;
+};
+
+/// The melds of one player, in rows of small cards. A card that another player laid off wears that player's colour.
+class MeldPanel : public ui::Node {
+public:
+    using Groups = std::vector<std::vector<MeldedCard>>;
+
+    MeldPanel(core::Size size, int ownerSeat);
+
+    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat);
+
+private:
+    core::Size m_area;
+    int m_owner;
+};
+
+} // namespace dummy

@@ -1,0 +1,848 @@
+#include "games/dummy/room/room_controller.h"
+
+#include "common/sound_players.h"
+#include "common/toolkit.h"
+#include "effects/alarm_tip.h"
+#include "games/dummy/protocol/requests.h"
+#include "games/dummy/protocol/server_packets.h"
+#include "games/dummy/room/sounds.h"
+#include "games/dummy/rules/knock.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/net/socket_processer.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/state_change.h"
+#include "strings/dummy/play.h"
+#include "strings/dummy/room.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/text.h"
+
+#include <algorithm>
+
+namespace dummy {
+
+using namespace hall;
+using namespace strings::dummy;
+using namespace CardTools;
+
+namespace {
+
+constexpr float kSeatSize = 110;
+constexpr auto kGold = core::Color::hex(0xffd75e);
+constexpr auto kWhite = core::Color::hex(0xffffff);
+
+core::TextOptions textOf(float size, core::Color colour) {
+    return {.fontSize = size, .color = colour};
+}
+
+} // namespace
+
+RoomController::RoomController(BaseState& state, const RoomEntry& entry)
+    : BaseController("view/dummy/roomLayout", state), m_table(*this, entry) {
+    auto& processer = own<SocketProcesser>(ServerPackets{});
+    GameSocketMgr().addCommonSocketProcesser(processer);
+    m_processer = processer;
+
+    auto& operatorView = find("view_operator");
+    m_hand = &operatorView.add<CardRow>(
+        CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true});
+    m_hand->setName("view_hand_row");
+    m_hand->onSelectionChanged = [this] { showButtons(); };
+    auto& pileArea = find("img_dis_bg");
+    m_pile = &pileArea.add<CardRow>(
+        CardRow::Style{.cardHeight = 96, .spacing = 40, .maxWidth = 600, .selectable = true, .namePrefix = "pile_"});
+    m_pile->setName("view_pile_row");
+    m_pile->setPos(110, 8);
+    m_pile->onSelectionChanged = [this] { showButtons(); };
+
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        Player& player = *m_table.seats.at(seat);
+        player.setSeatId(seat).setLocalSeatId(seat);
+        player.clear();
+    }
+
+    onClick("btn_get_new", [this] { draw(); });
+    onClick("btn_remain_cards", [this] { draw(); });
+    onClick("btn_first", [this] { pickUp(); });
+    onClick("btn_p_first", [this] { pickUp(); });
+    onClick("btn_make_up", [this] { meld(); });
+    onClick("btn_deposit", [this] { layOff(); });
+    onClick("btn_dis", [this] { discard(); });
+    onClick("btn_knock", [this] { knock(); });
+    onClick("btn_once_knock", [this] { knockOnce(); });
+    onClick("btn_tips", [this] { showHints(); });
+    onClick("btn_sort", [this] { m_hand->setCards(sortCardsByType(m_hand->cards())); });
+    onClick("btn_ready", [this] {
+        table::send(ReadyReq{});
+        find("btn_ready").hide();
+        find<ui::Text>("text_ready_tips").setText(STR_WAIT_OTHERS);
+        m_readyClock = {};
+    });
+    onClick("btn_cancle_trustee", [this] { table::send(CancelTrusteeReq{MyUserData().getId()}); });
+    onClick("btn_more", [this] { leave(); });
+
+    on(&RoomController::onGetTableId);
+    on(&RoomController::onLoginError);
+    on(&RoomController::onHallLogin);
+    on(&RoomController::onLoginSnapshot);
+    on(&RoomController::onReconnectSnapshot);
+    on(&RoomController::onSitDown);
+    on(&RoomController::onBroadcastSitDown);
+    on(&RoomController::onStandUp);
+    on(&RoomController::onBroadcastStandUp);
+    on(&RoomController::onUserLoggedIn);
+    on(&RoomController::onExitRoom);
+    on(&RoomController::onUserReady);
+    on(&RoomController::onGameStarted);
+    on(&RoomController::onDealBegun);
+    on(&RoomController::onHandDealt);
+    on(&RoomController::onTurnBegun);
+    on(&RoomController::onDrew);
+    on(&RoomController::onPickedUp);
+    on(&RoomController::onMelded);
+    on(&RoomController::onLaidOff);
+    on(&RoomController::onDiscarded);
+    on(&RoomController::onKnocked);
+    on(&RoomController::onOneShotKnocked);
+    on(&RoomController::onTokenScored);
+    on(&RoomController::onGameOver);
+    on(&RoomController::onCardError);
+    on(&RoomController::onTrustee);
+    on(&RoomController::onAutoPlay);
+    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
+
+    find<ui::Text>("text_base_chip").setText(ToolKit::skipMoney(m_table.room.listed.ante));
+    show();
+    getTableId();
+}
+
+void RoomController::dtor() {
+    if (m_processer)
+        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
+    common::kMusicPlayer().stop();
+    BaseController::dtor();
+}
+
+void RoomController::resume(const core::Bundle& bundle) {
+    BaseController::resume(bundle);
+    common::kMusicPlayer().play(AUDIO::MUSIC_BGM, true);
+}
+
+void RoomController::onBack() {
+    leave();
+}
+
+const MeldPanel::Groups& RoomController::meldsOf(int seatId) const {
+    const auto found = m_melds.find(seatId);
+    return found == m_melds.end() ? m_noMelds : found->second;
+}
+
+// ---- The stay at the table
+
+void RoomController::getTableId() {
+    table::send(
+        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+}
+
+void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
+    m_table.room.level.set(answer.gameLevel);
+    m_table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
+    // The server may still hold the player at another game's table: that game has to finish it.
+    if (answer.gameId != kGameId) {
+        StateChange::changeState(m_table.stateFrom);
+        return;
+    }
+    table::send(wire::LoginGameReq{.tableId = answer.tableId,
+                                   .uid = MyUserData().getId(),
+                                   .key = MyUserData().getSessionId(),
+                                   .info = table::Profile::ofUser().text()});
+}
+
+void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
+    effects::AlarmTip::play(STR_CARD_ERROR);
+    StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::onHallLogin(const message::loginserver&) {
+    // A reconnect logs the hall in again; the table answer then says whether the player still sits here.
+    if (!m_leaving)
+        getTableId();
+}
+
+void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    clearGame();
+    applyTable(snapshot);
+    if (snapshot.status == TableStatus::Playing)
+        applyHand(snapshot.hand);
+    for (const ReadyRecord& ready : snapshot.userReadyTimes) {
+        if (isMe(ready.uid) && ready.readyTime > 0)
+            showReady(ready.readyTime);
+    }
+    if (m_table.seats.getMySeatId() == 0)
+        sitDownAnywhere();
+    show();
+}
+
+void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    // Whatever the last hand left must go before the snapshot paints the table anew.
+    clearGame();
+    applyTable(snapshot);
+    if (snapshot.status == TableStatus::Playing) {
+        applyHand(snapshot.hand);
+        m_hand->setCards(snapshot.myCardTable);
+        if (Player* me = m_table.seats.getMyPlayer())
+            m_table.inThisGame = me->getCardNumber() > 0 || !snapshot.myCardTable.empty();
+        bool hasMelded = false;
+        for (const auto& [seat, groups] : m_melds) {
+            for (const auto& group : groups)
+                hasMelded |= std::ranges::any_of(group, [this](const MeldedCard& card) { return isMe(card.srcUid); });
+        }
+        m_table.onlineData.setHasMaked(hasMelded);
+        const bool once = !hasMelded && isCanKnockOnce(m_hand->cards(), tableMelds());
+        const bool myTurn = isMe(snapshot.hand.current.uid);
+        setSection(!myTurn                                     ? Section::SECTION_OTHER
+                   : snapshot.isHasIncard == OwnTurn::MustDraw ? Section::SECTION_IN_CARD
+                   : m_hand->cards().size() == 1               ? Section::SECTION_KNOCK
+                   : once                                      ? Section::SECTION_ONCE_KNOCK
+                                                               : Section::SECTION_MAKE_DIS);
+        find("img_trustee_bg").setVisible(snapshot.isTrustee == 1);
+    }
+    if (snapshot.status == TableStatus::Settling && snapshot.resultData)
+        showResult(snapshot.resultData->user, snapshot.resultData->alarmTime);
+    if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
+        showReady(snapshot.roomReadyTime);
+    show();
+}
+
+void RoomController::applyTable(const TableSnapshot& snapshot) {
+    m_table.tableId.setGameLevel(snapshot.gameLevel).setAnte(snapshot.baseChip);
+    if (snapshot.roomReadyTime > 0)
+        m_table.tableId.setReadyTime(snapshot.roomReadyTime);
+    m_table.onlineData.setDirection(snapshot.direction);
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    for (const PlayerRecord& record : snapshot.user) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!player)
+            continue;
+        player->setId(record.uid);
+        player->setChip(record.chip);
+        if (const auto profile = table::Profile::parse(record.userInfo))
+            player->setProfile(*profile);
+        player->setBeReady(record.playerStatus != 0);
+    }
+    m_table.seats.reLocateSeat();
+    find<ui::Text>("text_table_id").setText(std::to_string(m_table.tableId.getId()));
+    find<ui::Text>("text_base_chip").setText(ToolKit::skipMoney(snapshot.baseChip));
+}
+
+void RoomController::applyHand(const HandInPlay& hand) {
+    m_table.hasGamePlaying = true;
+    m_table.onlineData.setFirstCardByte(hand.firstCard).setRemainCount(hand.remainCount);
+    m_pile->setCards(hand.disCardTable);
+    for (const TableRecord& record : hand.updateUsers) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!player)
+            continue;
+        player->setCardNumber(record.cardNumber).setCurScore(record.curScore);
+        auto& groups = m_melds[record.seatId];
+        groups = record.groups;
+    }
+    m_turnSeat = hand.current.seatId;
+}
+
+void RoomController::sitDownAnywhere() {
+    // The server seats the player on the first of these that is still free.
+    for (const int seat : m_table.seats.emptySeatIds())
+        table::send(wire::SitDownReq{.seatId = seat, .ante = MyUserData().getMoney()});
+}
+
+void RoomController::onSitDown(const wire::SitDownRsp& answer) {
+    if (answer.retcode != wire::SitDownCode::Seated) {
+        effects::AlarmTip::play(STR_CARD_ERROR);
+        return;
+    }
+    Player* player = m_table.seats.at(answer.seatId);
+    if (!player)
+        return;
+    player->setId(MyUserData().getId());
+    player->setChip(answer.money);
+    player->setProfile(table::Profile::ofUser());
+    m_table.seats.reLocateSeat();
+    // Seated between hands, the player has the table's time to say they are ready.
+    if (!m_table.hasGamePlaying)
+        showReady(m_table.tableId.getReadyTime());
+    show();
+}
+
+void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
+    Player* player = m_table.seats.at(sat.seatId);
+    if (!player)
+        return;
+    player->clear();
+    player->setId(sat.uid);
+    player->setChip(sat.money);
+    if (const auto profile = table::Profile::parse(sat.userInfo))
+        player->setProfile(*profile);
+    m_table.seats.reLocateSeat();
+    show();
+}
+
+void RoomController::onStandUp(const wire::StandUpRsp& answer) {
+    if (Player* player = m_table.seats.at(answer.seatId))
+        player->clear();
+    find("view_ready").hide();
+    show();
+}
+
+void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
+    Player* player = m_table.seats.at(stood.seatId);
+    if (player && player->getId() == stood.uid)
+        player->clear();
+    m_melds.erase(stood.seatId);
+    show();
+}
+
+void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
+    if (Player* player = m_table.seats.at(login.seatId)) {
+        player->setId(login.uid);
+        player->setChip(login.money);
+        if (const auto profile = table::Profile::parse(login.userInfo))
+            player->setProfile(*profile);
+    }
+    show();
+}
+
+void RoomController::leave() {
+    m_leaving = true;
+    table::send(wire::ExitRoomReq{});
+    // The server may be gone; the player leaves all the same.
+    m_turnClock = after(2s, [this] { StateChange::changeState(m_table.stateFrom); });
+}
+
+void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
+    if (answer.money >= 0 && !m_table.room.isPrivate())
+        MyUserData().setMoney(answer.money);
+    StateChange::changeState(m_table.stateFrom);
+}
+
+// ---- Between hands
+
+void RoomController::onUserReady(const UserReady& ready) {
+    if (Player* player = m_table.seats.getUserByUid(ready.uid))
+        player->setBeReady(true);
+    if (isMe(ready.uid))
+        find("view_ready").hide();
+    showSeats();
+}
+
+void RoomController::showReady(int seconds) {
+    find("view_ready").show();
+    find("btn_ready").show();
+    auto& tips = find<ui::Text>("text_ready_tips");
+    auto left = std::make_shared<int>(seconds);
+    tips.setText(STR_READY_IN(*left));
+    m_readyClock = every(1s, [this, left, &tips] {
+        *left = std::max(0, *left - 1);
+        tips.setText(STR_READY_IN(*left));
+        if (*left == 0)
+            m_readyClock = {};
+    });
+}
+
+void RoomController::onGameStarted(const GameStarted&) {
+    find("view_ready").hide();
+    m_readyClock = {};
+    if (m_result)
+        m_result->destroy();
+    clearGame();
+    common::kEffectPlayer().play(AUDIO::GAME_START_TIMER);
+}
+
+// ---- The hand
+
+void RoomController::onDealBegun(const DealBegun& deal) {
+    m_table.hasGamePlaying = true;
+    m_table.onlineData.setFirstCardByte(deal.firstCard).setRemainCount(deal.remainCount).setDirection(deal.direction);
+    m_pile->setCards({deal.firstCard});
+    for (Player* player : m_table.seats.all()) {
+        if (!player->isEmpty())
+            player->setCardNumber(deal.cardNumber).setBeReady(false);
+    }
+    // A watcher gets the broadcast too, but holds no cards in this hand.
+    m_table.inThisGame = m_table.seats.getMySeatId() != 0;
+    common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
+    show();
+}
+
+void RoomController::onHandDealt(const HandDealt& dealt) {
+    m_hand->setCards(sortCardsByValue(dealt.cards));
+    show();
+}
+
+void RoomController::onTurnBegun(const TurnBegun& turn) {
+    m_turnSeat = turn.seatId;
+    if (isMe(turn.uid)) {
+        setSection(Section::SECTION_IN_CARD);
+        common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
+    } else {
+        setSection(Section::SECTION_OTHER);
+    }
+    if (Player* player = m_table.seats.at(turn.seatId))
+        player->setAlarmTime(turn.alarmTime);
+    show();
+}
+
+void RoomController::onDrew(const Drew& drew) {
+    m_table.onlineData.setRemainCount(drew.remainCount);
+    Player* mover = moverOf(drew.uid, drew.seatId);
+    setCardNumber(mover, drew.cardNumber);
+    if (isMe(drew.uid)) {
+        CardList cards = m_hand->cards();
+        cards.push_back(drew.card);
+        m_hand->setCards(cards);
+        m_hand->select({drew.card});
+        // Before the first meld, a hand that goes down whole may knock in one shot.
+        const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), tableMelds());
+        setSection(once ? Section::SECTION_ONCE_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    common::kEffectPlayer().play(AUDIO::EFFECT_IN_CARD);
+    show();
+}
+
+void RoomController::onPickedUp(const PickedUp& picked) {
+    // The pick-up takes the deepest of the meld's pile cards and every card above it.
+    CardList pile = m_pile->cards();
+    const auto deepest = std::ranges::find_if(pile, [&](Card card) { return isContainValue(picked.makeCards, card); });
+    const CardList taken(deepest, pile.end());
+    pile.erase(deepest, pile.end());
+    m_pile->setCards(pile);
+
+    Player* mover = moverOf(picked.uid, picked.seatId);
+    if (isMe(picked.uid)) {
+        const CardList fromHand = removeCards(picked.makeCards, taken);
+        m_hand->setCards(joinCards(removeCards(m_hand->cards(), fromHand), picked.inCards));
+        m_hand->clearSelection();
+        m_table.onlineData.setHasMaked(true);
+        setSection(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    if (mover) {
+        std::vector<MeldedCard> group;
+        for (const Card card : picked.makeCards)
+            group.push_back({card, picked.uid, mover->getSeatId()});
+        m_melds[mover->getSeatId()].push_back(std::move(group));
+        mover->setCurScore(mover->getCurScore() + picked.makeScore);
+    }
+    setCardNumber(mover, picked.cardNumber);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    show();
+}
+
+void RoomController::onMelded(const Melded& melded) {
+    Player* mover = m_table.seats.getUserByUid(melded.uid);
+    if (mover) {
+        std::vector<MeldedCard> group;
+        for (const Card card : melded.cards)
+            group.push_back({card, melded.uid, mover->getSeatId()});
+        m_melds[mover->getSeatId()].push_back(std::move(group));
+        mover->setCurScore(mover->getCurScore() + melded.score);
+    }
+    if (isMe(melded.uid)) {
+        takeFromHand(melded.cards);
+        m_table.onlineData.setHasMaked(true);
+        setSection(melded.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    setCardNumber(mover, melded.cardNumber);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    show();
+}
+
+void RoomController::onLaidOff(const LaidOff& laid) {
+    Player* mover = moverOf(laid.uid, laid.seatId);
+    auto& groups = m_melds[laid.target.dstSeatId];
+    const auto index = static_cast<std::size_t>(laid.target.dstGroupIndex - 1);
+    if (index < groups.size()) {
+        groups[index].push_back({laid.cardValue, laid.uid, laid.seatId});
+        std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
+    }
+    if (mover)
+        mover->setCurScore(mover->getCurScore() + laid.score);
+    if (isMe(laid.uid)) {
+        takeFromHand({laid.cardValue});
+        setSection(laid.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    setCardNumber(mover, laid.cardNumber);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    show();
+}
+
+void RoomController::onDiscarded(const Discarded& discarded) {
+    CardList pile = m_pile->cards();
+    pile.push_back(discarded.card);
+    m_pile->setCards(pile);
+    setCardNumber(moverOf(discarded.uid, discarded.seatId), discarded.cardNumber);
+    if (isMe(discarded.uid)) {
+        takeFromHand({discarded.card});
+        setSection(Section::SECTION_OTHER);
+    }
+    common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
+    show();
+}
+
+void RoomController::onKnocked(const Knocked& knocked) {
+    setSection(Section::SECTION_OTHER);
+    if (knocked.stockRanOut()) {
+        effects::AlarmTip::play(STR_STOCK_OUT);
+    } else if (Player* mover = moverOf(knocked.uid, knocked.seatId)) {
+        effects::AlarmTip::play(STR_KNOCKED(mover->getNick()));
+        setCardNumber(mover, 0);
+        if (isMe(knocked.uid))
+            m_hand->setCards({});
+        common::kEffectPlayer().play(AUDIO::EFFECT_KNOCK);
+    }
+    show();
+}
+
+void RoomController::onOneShotKnocked(const OneShotKnocked& knock) {
+    Player* mover = moverOf(knock.uid, knock.seatId);
+    if (!mover)
+        return;
+    for (const auto& group : knock.makeGroups) {
+        std::vector<MeldedCard> cards;
+        for (const Card card : group.makeUpCards)
+            cards.push_back({card, knock.uid, mover->getSeatId()});
+        m_melds[mover->getSeatId()].push_back(std::move(cards));
+    }
+    for (const auto& deposit : knock.depositCards) {
+        auto& groups = m_melds[deposit.target.dstSeatId];
+        const auto index = static_cast<std::size_t>(deposit.target.dstGroupIndex - 1);
+        if (index < groups.size()) {
+            groups[index].push_back({deposit.cardValue, knock.uid, mover->getSeatId()});
+            std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
+        }
+    }
+    setCardNumber(mover, 0);
+    if (isMe(knock.uid))
+        m_hand->setCards({});
+    setSection(Section::SECTION_OTHER);
+    effects::AlarmTip::play(STR_ONE_SHOT(mover->getNick()));
+    common::kEffectPlayer().play(AUDIO::EFFECT_KNOCK);
+    show();
+}
+
+void RoomController::onTokenScored(const TokenScored& token) {
+    if (Player* player = moverOf(token.uid, token.seatId))
+        player->setCurScore(player->getCurScore() + token.score);
+    common::kEffectPlayer().play(token.score >= 0 ? AUDIO::EFFECT_FLOWER_ADD : AUDIO::EFFECT_FLOWER_SUB);
+    showSeats();
+}
+
+void RoomController::onGameOver(const GameOver& over) {
+    for (const ResultRecord& record : over.user) {
+        Player* player = moverOf(record.uid, record.seatId);
+        if (!player)
+            continue;
+        player->addChip(record.winMoney);
+        player->setTotalScore(record.totalScore).setWinMoney(record.winMoney);
+        // In a private room the seat holds a stake of the room's own, never the player's money.
+        if (player->isUser() && !m_table.room.isPrivate())
+            MyUserData().setMoney(player->getChip());
+    }
+    m_table.hasGamePlaying = false;
+    m_table.inThisGame = false;
+    setSection(Section::SECTION_OTHER);
+    showResult(over.user, over.alarmTime);
+    if (m_table.seats.getMySeatId() != 0)
+        showReady(over.alarmTime);
+    show();
+}
+
+void RoomController::onCardError(const CardError&) {
+    effects::AlarmTip::play(STR_CARD_ERROR);
+    show();
+}
+
+void RoomController::onTrustee(const TrusteeRsp& trustee) {
+    find("img_trustee_bg").setVisible(trustee.isTrustee == 1);
+}
+
+void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
+    if (Player* player = moverOf(changed.uid, changed.seatId))
+        player->setAi(changed.aiType == 1);
+    if (isMe(changed.uid))
+        find("img_trustee_bg").setVisible(changed.aiType == 1);
+}
+
+void RoomController::clearGame() {
+    m_hand->setCards({});
+    m_pile->setCards({});
+    m_melds.clear();
+    m_turnSeat = 0;
+    m_table.onlineData.setHasMaked(false).setRemainCount(0).setFirstCardByte(Card{});
+    setSection(Section::SECTION_OTHER);
+    for (Player* player : m_table.seats.all())
+        player->setCardNumber(Player::kNoCardCount).setCurScore(0);
+    find("img_trustee_bg").hide();
+}
+
+// ---- The user's moves
+
+void RoomController::draw() {
+    table::send(DrawReq{});
+}
+
+void RoomController::pickUp() {
+    const CardList fromPile = m_pile->selected();
+    if (fromPile.empty() || !isMakeUp(joinCards(m_hand->selected(), fromPile))) {
+        effects::AlarmTip::play(STR_PICK_A_MELD);
+        return;
+    }
+    table::send(PickUpReq{m_hand->selected(), fromPile});
+    m_pile->clearSelection();
+}
+
+void RoomController::meld() {
+    const CardList cards = m_hand->selected();
+    if (!isMakeUp(cards)) {
+        effects::AlarmTip::play(STR_PICK_A_MELD);
+        return;
+    }
+    table::send(MeldReq{cards});
+}
+
+void RoomController::layOff() {
+    const CardList cards = m_hand->selected();
+    if (cards.size() != 1 || !findDepositTarget(cards.front(), tableMelds())) {
+        effects::AlarmTip::play(STR_PICK_A_MELD);
+        return;
+    }
+    table::send(LayOffReq{cards.front()});
+}
+
+void RoomController::discard() {
+    const CardList cards = m_hand->selected();
+    if (cards.size() != 1) {
+        effects::AlarmTip::play(SELECT_A_CARD_FIRST);
+        return;
+    }
+    table::send(DiscardReq{cards.front()});
+}
+
+void RoomController::knock() {
+    table::send(KnockReq{});
+}
+
+void RoomController::knockOnce() {
+    table::send(OneShotKnockReq{getKnockOnceTable(m_hand->cards(), tableMelds())});
+}
+
+void RoomController::showHints() {
+    const Section phase = section();
+    if (phase == Section::SECTION_IN_CARD) {
+        const MeldList tips = getInCardTipsCards(m_hand->cards(), m_pile->cards());
+        if (!tips.empty()) {
+            m_hand->select(commonCards(tips.front(), m_hand->cards()));
+            m_pile->select(commonCards(tips.front(), m_pile->cards()));
+            showButtons();
+            return;
+        }
+    } else if (phase == Section::SECTION_MAKE_DIS) {
+        const MeldList melds = getAllMakeUpCards(m_hand->cards());
+        const MeldList layOffs = getAllDepositCards2(m_hand->cards(), tableMelds());
+        if (!melds.empty() || !layOffs.empty()) {
+            m_hand->select(!melds.empty() ? melds.front() : layOffs.front());
+            showButtons();
+            return;
+        }
+    }
+    effects::AlarmTip::play(STR_NO_HINT);
+}
+
+// ---- Drawing
+
+Player* RoomController::moverOf(int uid, int seatId) const {
+    Player* player = m_table.seats.at(seatId);
+    return player && player->getId() == uid ? player : m_table.seats.getUserByUid(uid);
+}
+
+bool RoomController::isMe(int uid) const {
+    return uid != 0 && uid == MyUserData().getId();
+}
+
+void RoomController::setCardNumber(Player* player, int count) {
+    if (player && count >= 0)
+        player->setCardNumber(count);
+}
+
+void RoomController::takeFromHand(const CardList& cards) {
+    m_hand->setCards(removeCards(m_hand->cards(), cards));
+    m_hand->clearSelection();
+}
+
+void RoomController::setSection(Section section) {
+    m_table.onlineData.setMySection(section);
+}
+
+MeldList RoomController::tableMelds() const {
+    MeldList all;
+    for (const auto& [seat, groups] : m_melds) {
+        for (const auto& group : groups) {
+            CardList cards;
+            for (const MeldedCard& card : group)
+                cards.push_back(card.cardByte);
+            all.push_back(std::move(cards));
+        }
+    }
+    return all;
+}
+
+void RoomController::show() {
+    auto& remain = find("view_remain");
+    remain.removeAllChildren();
+    remain.add<ui::Text>(std::to_string(m_table.onlineData.getRemainCount()), textOf(24, kWhite))
+        .align(core::kAlignCenter);
+    find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
+    find("view_bottom").setVisible(m_table.seats.getMySeatId() != 0);
+    const core::Size screen = root().getSize();
+    m_hand->setPos((screen.width - m_hand->getSize().width) / 2, screen.height - m_hand->getSize().height - 2);
+    m_hand->setDangerMarks(
+        section() == Section::SECTION_MAKE_DIS || section() == Section::SECTION_ONCE_KNOCK
+            ? getDangerMarks(m_hand->cards(), m_pile->cards(), tableMelds(), m_table.onlineData.getFirstCardByte())
+            : std::vector<Danger>{});
+    showSeats();
+    showMelds();
+    showButtons();
+}
+
+core::Vec2 RoomController::seatPos(int localSeat) const {
+    const core::Size screen = root().getSize();
+    switch (localSeat) {
+    case 1:
+        return {screen.width - 130, screen.height / 2 - 260};
+    case 2:
+        return {screen.width - 130, screen.height / 2};
+    case 3:
+        return {20, screen.height / 2};
+    default:
+        return {20, screen.height / 2 - 260};
+    }
+}
+
+int RoomController::colourOf(int seatId) const {
+    const Player* player = m_table.seats.at(seatId);
+    return player ? player->getLocalSeatId() : 1;
+}
+
+void RoomController::showSeats() {
+    auto& players = find("view_players");
+    players.removeAllChildren();
+    m_seatViews.clear();
+    for (Player* player : m_table.seats.all()) {
+        const int local = player->getLocalSeatId();
+        auto& seat = players.add<ui::Node>();
+        seat.setName("seat_" + std::to_string(local));
+        seat.setSize(kSeatSize, kSeatSize);
+        const core::Vec2 at = seatPos(local);
+        seat.setPos(at.x, at.y);
+        m_seatViews[player->getSeatId()] = &seat;
+        seat.add<ui::Image>("common/head_bg.png").setSize(kSeatSize, kSeatSize);
+        if (player->isEmpty()) {
+            seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);
+            continue;
+        }
+        const int portrait = 1 + player->getId() % 12;
+        seat.add<ui::Image>("common/portrait_" + std::to_string(portrait) + ".png")
+            .setSize(kSeatSize - 12, kSeatSize - 12)
+            .align(core::kAlignCenter);
+        if (player->getSeatId() == m_turnSeat && m_table.hasGamePlaying)
+            seat.add<ui::Image>("common/head_frame.png")
+                .setSize(kSeatSize + 8, kSeatSize + 8)
+                .align(core::kAlignCenter);
+        auto& nick = seat.add<ui::Text>(player->getNick(), textOf(20, kWhite));
+        nick.setName("text_nick");
+        nick.align(core::kAlignBottom, 0, -28);
+        auto& chips = seat.add<ui::Text>(ToolKit::skipMoney(player->getChip()), textOf(20, kGold));
+        chips.setName("text_chip");
+        chips.align(core::kAlignBottom, 0, -52);
+        if (player->getCardNumber() >= 0 && m_table.hasGamePlaying) {
+            auto& count = seat.add<ui::Text>(STR_CARDS_LEFT(player->getCardNumber()), textOf(20, kWhite));
+            count.setName("text_card_count");
+            count.align(core::kAlignTop, 0, -26);
+        }
+        if (m_table.hasGamePlaying || player->getCurScore() != 0) {
+            auto& score = seat.add<ui::Text>(std::to_string(player->getCurScore()), textOf(22, kGold));
+            score.setName("text_score");
+            score.align(local <= 2 ? core::kAlignLeft : core::kAlignRight, -44, 0);
+        }
+    }
+}
+
+void RoomController::showMelds() {
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        auto& view = find("view_panel_" + std::to_string(local));
+        if (auto* old = view.getChildByName("meld_panel"))
+            old->destroy();
+    }
+    for (Player* player : m_table.seats.all()) {
+        auto& view = find("view_panel_" + std::to_string(player->getLocalSeatId()));
+        auto& panel = view.add<MeldPanel>(view.getSize(), player->getSeatId());
+        panel.setName("meld_panel");
+        panel.setMelds(meldsOf(player->getSeatId()), [this](int seat) { return colourOf(seat); });
+    }
+}
+
+void RoomController::showButtons() {
+    const Section phase = section();
+    find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
+    const bool hasMelded = m_table.onlineData.getHasMaked();
+    const auto showIf = [this](std::string_view name, bool visible) { find(name).setVisible(visible); };
+    const bool mayDiscard = phase == Section::SECTION_MAKE_DIS || phase == Section::SECTION_ONCE_KNOCK;
+    showIf("btn_tips", phase == Section::SECTION_IN_CARD || phase == Section::SECTION_MAKE_DIS);
+    showIf("btn_get_new", phase == Section::SECTION_IN_CARD);
+    showIf("btn_first", phase == Section::SECTION_IN_CARD);
+    showIf("btn_make_up", phase == Section::SECTION_MAKE_DIS && hasMelded);
+    showIf("btn_deposit", phase == Section::SECTION_MAKE_DIS && hasMelded);
+    showIf("btn_dis", mayDiscard);
+    showIf("btn_knock", phase == Section::SECTION_KNOCK);
+    showIf("btn_once_knock", phase == Section::SECTION_ONCE_KNOCK);
+    showIf("btn_p_first", false);
+    showIf("btn_p_makeup", false);
+}
+
+void RoomController::showResult(const std::vector<ResultRecord>& records, int seconds) {
+    if (m_result)
+        m_result->destroy();
+    auto& panel =
+        find("view_anim").add<ui::Image>("common/panel.png", core::ImageOptions{.grid9 = core::Insets{40, 40, 40, 40}});
+    m_result = panel;
+    panel.setName("view_result");
+    panel.setSize(720, 420);
+    panel.align(core::kAlignCenter);
+    panel.swallowTouches();
+    panel.add<ui::Text>(STR_RESULT_TITLE, textOf(40, kGold)).align(core::kAlignTop, 0, 24);
+    float y = 100;
+    for (const ResultRecord& record : records) {
+        const Player* player = m_table.seats.at(record.seatId);
+        const std::string nick = player ? player->getNick() : std::string();
+        const std::string money = (record.winMoney > 0 ? "+" : "") + ToolKit::skipMoney(record.winMoney);
+        auto& row = panel.add<ui::Text>(STR_RESULT_ROW(nick, record.totalScore, money),
+                                        textOf(28, record.winMoney > 0 ? kGold : kWhite));
+        row.setName("text_result_" + std::to_string(record.seatId));
+        row.align(core::kAlignTop, 0, y);
+        y += 52;
+    }
+    auto& close = panel.add<ui::Button>("common/btn_close.png");
+    close.setName("btn_result_close");
+    close.align(core::kAlignTopRight, 10, 10);
+    close.setOnClick({*this, [this] {
+                          if (m_result)
+                              m_result->destroy();
+                      }});
+    m_resultClock = after(std::chrono::seconds(std::max(1, seconds)), [this] {
+        if (m_result)
+            m_result->destroy();
+    });
+}
+
+} // namespace dummy

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "games/dummy/room/card_view.h"
+#include "games/dummy/room/models.h"
+#include "hall/shell/base_controller.h"
+
+#include <map>
+
+namespace hall {
+class SocketProcesser;
+namespace message {
+struct loginserver;
+}
+} // namespace hall
+
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+
+namespace dummy {
+
+/// The Dummy table: the seats, the user's hand, the pile and the melds, the action buttons and the result.
+///
+/// Every packet writes the models and the row of cards it concerns, and show() draws the rest from them, so a snapshot
+/// after a reconnect and a move that was watched end in the same picture.
+class RoomController : public hall::BaseController {
+public:
+    RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
+
+    void resume(const core::Bundle& bundle) override;
+    void onBack() override;
+
+    // What a robot's finger needs to find.
+    const CardRow& hand() const { return *m_hand; }
+    const CardRow& pile() const { return *m_pile; }
+    const MeldPanel::Groups& meldsOf(int seatId) const;
+    Section section() const { return m_table.onlineData.getMySection(); }
+    const Table& table() const { return m_table; }
+
+private:
+    void dtor() override;
+
+    // The stay at the table
+    void getTableId();
+    void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onLoginError(const wire::LoginGameErrorRsp& answer);
+    void onHallLogin(const hall::message::loginserver& login);
+    void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
+    void applyTable(const TableSnapshot& snapshot);
+    void applyHand(const HandInPlay& hand);
+    void sitDownAnywhere();
+    void onSitDown(const wire::SitDownRsp& answer);
+    void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
+    void onStandUp(const wire::StandUpRsp& answer);
+    void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
+    void onUserLoggedIn(const UserLoggedIn& login);
+    void onExitRoom(const wire::ExitRoomRsp& answer);
+    void leave();
+
+    // Between hands
+    void onUserReady(const UserReady& ready);
+    void showReady(int seconds);
+    void onGameStarted(const GameStarted&);
+
+    // The hand
+    void onDealBegun(const DealBegun& deal);
+    void onHandDealt(const HandDealt& dealt);
+    void onTurnBegun(const TurnBegun& turn);
+    void onDrew(const Drew& drew);
+    void onPickedUp(const PickedUp& picked);
+    void onMelded(const Melded& melded);
+    void onLaidOff(const LaidOff& laid);
+    void onDiscarded(const Discarded& discarded);
+    void onKnocked(const Knocked& knocked);
+    void onOneShotKnocked(const OneShotKnocked& knock);
+    void onTokenScored(const TokenScored& token);
+    void onGameOver(const GameOver& over);
+    void onCardError(const CardError& error);
+    void onTrustee(const TrusteeRsp& trustee);
+    void onAutoPlay(const AutoPlayChanged& changed);
+    void clearGame();
+
+    // The user's moves
+    void draw();
+    void pickUp();
+    void meld();
+    void layOff();
+    void discard();
+    void knock();
+    void knockOnce();
+    void showHints();
+
+    // Drawing
+    Player* moverOf(int uid, int seatId) const;
+    bool isMe(int uid) const;
+    void setCardNumber(Player* player, int count);
+    void takeFromHand(const CardList& cards);
+    void setSection(Section section);
+    MeldList tableMelds() const;
+    void show();
+    void showSeats();
+    void showMelds();
+    void showButtons();
+    void showResult(const std::vector<ResultRecord>& records, int seconds);
+    int colourOf(int seatId) const;
+    core::Vec2 seatPos(int localSeat) const;
+
+    Table m_table;
+    core::Weak<hall::SocketProcesser> m_processer;
+    CardRow* m_hand = nullptr;
+    CardRow* m_pile = nullptr;
+    std::map<int, MeldPanel::Groups> m_melds; ///< by server seat
+    const MeldPanel::Groups m_noMelds;
+    std::map<int, core::DrawingBase*> m_seatViews;
+    int m_turnSeat = 0;
+    core::Timer m_turnClock;
+    core::Timer m_readyClock;
+    core::Timer m_resultClock;
+    core::Weak<core::DrawingBase> m_result;
+    bool m_leaving = false;
+};
+
+} // namespace dummy
