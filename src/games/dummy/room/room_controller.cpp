@@ -112,7 +112,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onAutoPlay);
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
 
-    find<ui::Text>("text_base_chip").setText(ToolKit::skipMoney(m_table.room.listed.ante));
+    showPlate("view_base_chip", ToolKit::skipMoney(m_table.room.listed.ante));
     show();
     getTableId();
 }
@@ -208,8 +208,13 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                                                                : Section::SECTION_MAKE_DIS);
         find("img_trustee_bg").setVisible(snapshot.isTrustee == 1);
     }
-    if (snapshot.status == TableStatus::Settling && snapshot.resultData)
+    // The snapshot's chips are those from before the settlement.
+    if (snapshot.status == TableStatus::Settling && snapshot.resultData) {
+        settle(snapshot.resultData->user);
         showResult(snapshot.resultData->user, snapshot.resultData->alarmTime);
+    } else if (const Player* me = m_table.seats.getMyPlayer(); me && !m_table.room.isPrivate()) {
+        MyUserData().setMoney(me->getChip());
+    }
     if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
         showReady(snapshot.roomReadyTime);
     show();
@@ -233,8 +238,8 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
         player->setBeReady(record.playerStatus != 0);
     }
     m_table.seats.reLocateSeat();
-    find<ui::Text>("text_table_id").setText(std::to_string(m_table.tableId.getId()));
-    find<ui::Text>("text_base_chip").setText(ToolKit::skipMoney(snapshot.baseChip));
+    showPlate("view_table_id", std::to_string(m_table.tableId.getId()));
+    showPlate("view_base_chip", ToolKit::skipMoney(snapshot.baseChip));
 }
 
 void RoomController::applyHand(const HandInPlay& hand) {
@@ -538,8 +543,8 @@ void RoomController::onTokenScored(const TokenScored& token) {
     showSeats();
 }
 
-void RoomController::onGameOver(const GameOver& over) {
-    for (const ResultRecord& record : over.user) {
+void RoomController::settle(const std::vector<ResultRecord>& records) {
+    for (const ResultRecord& record : records) {
         Player* player = moverOf(record.uid, record.seatId);
         if (!player)
             continue;
@@ -549,6 +554,10 @@ void RoomController::onGameOver(const GameOver& over) {
         if (player->isUser() && !m_table.room.isPrivate())
             MyUserData().setMoney(player->getChip());
     }
+}
+
+void RoomController::onGameOver(const GameOver& over) {
+    settle(over.user);
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
     setSection(Section::SECTION_OTHER);
@@ -715,6 +724,12 @@ void RoomController::show() {
     showButtons();
 }
 
+void RoomController::showPlate(std::string_view view, const std::string& text) {
+    auto& plate = find(view);
+    plate.removeAllChildren();
+    plate.add<ui::Text>(text, textOf(22, kGold)).align(core::kAlignLeft);
+}
+
 core::Vec2 RoomController::seatPos(int localSeat) const {
     const core::Size screen = root().getSize();
     switch (localSeat) {
@@ -751,14 +766,15 @@ void RoomController::showSeats() {
             seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);
             continue;
         }
+        if (player->getSeatId() == m_turnSeat && m_table.hasGamePlaying) {
+            auto& glow = seat.add<ui::Image>("common/light.png");
+            glow.setName("img_turn");
+            glow.setSize(kSeatSize + 60, kSeatSize + 60).align(core::kAlignCenter);
+        }
         const int portrait = 1 + player->getId() % 12;
         seat.add<ui::Image>("common/portrait_" + std::to_string(portrait) + ".png")
             .setSize(kSeatSize - 12, kSeatSize - 12)
             .align(core::kAlignCenter);
-        if (player->getSeatId() == m_turnSeat && m_table.hasGamePlaying)
-            seat.add<ui::Image>("common/head_frame.png")
-                .setSize(kSeatSize + 8, kSeatSize + 8)
-                .align(core::kAlignCenter);
         auto& nick = seat.add<ui::Text>(player->getNick(), textOf(20, kWhite));
         nick.setName("text_nick");
         nick.align(core::kAlignBottom, 0, -28);
@@ -770,7 +786,7 @@ void RoomController::showSeats() {
             count.setName("text_card_count");
             count.align(core::kAlignTop, 0, -26);
         }
-        if (m_table.hasGamePlaying || player->getCurScore() != 0) {
+        if (player->getCurScore() != 0) {
             auto& score = seat.add<ui::Text>(std::to_string(player->getCurScore()), textOf(22, kGold));
             score.setName("text_score");
             score.align(local <= 2 ? core::kAlignLeft : core::kAlignRight, -44, 0);
@@ -806,6 +822,8 @@ void RoomController::showButtons() {
     showIf("btn_dis", mayDiscard);
     showIf("btn_knock", phase == Section::SECTION_KNOCK);
     showIf("btn_once_knock", phase == Section::SECTION_ONCE_KNOCK);
+    // The hint counter belongs to the shop's hint props, which this table does not sell.
+    find("img_tips_count").hide();
     showIf("btn_p_first", false);
     showIf("btn_p_makeup", false);
 }

@@ -77,6 +77,7 @@ private:
     void onOneShotKnocked(const OneShotKnocked& knock);
     void onTokenScored(const TokenScored& token);
     void onGameOver(const GameOver& over);
+    void settle(const std::vector<ResultRecord>& records);
     void onCardError(const CardError& error);
     void onTrustee(const TrusteeRsp& trustee);
     void onAutoPlay(const AutoPlayChanged& changed);
@@ -105,6 +106,7 @@ private:
     void showButtons();
     void showResult(const std::vector<ResultRecord>& records, int seconds);
     int colourOf(int seatId) const;
+    void showPlate(std::string_view view, const std::string& text);
     core::Vec2 seatPos(int localSeat) const;
 
     Table m_table;

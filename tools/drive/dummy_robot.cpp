@@ -1,0 +1,164 @@
+#include "drive/dummy_robot.h"
+
+#include "games/dummy/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "sandbox/dummy/dummy_game.h"
+#include "sandbox/dummy/strategy.h"
+#include "sandbox/server.h"
+
+#include <fmt/format.h>
+
+namespace drive {
+
+using namespace ::dummy;
+using hall::States;
+namespace referee = sandbox::dummy;
+
+namespace {
+
+constexpr int kMostMovesOfAHand = 200;
+
+int me() {
+    return hall::MyUserData().getId();
+}
+
+CardList cardsOf(const std::vector<MeldedCard>& meld) {
+    CardList cards;
+    for (const MeldedCard& card : meld)
+        cards.push_back(card.cardByte);
+    return CardTools::sortCardsByValue(cards);
+}
+
+} // namespace
+
+RoomController& DummyRobot::room() const {
+    auto* controller = dynamic_cast<RoomController*>(hall::StateChange::currentController());
+    if (!controller)
+        throw Failure("the Dummy table is not on the screen");
+    return *controller;
+}
+
+const referee::Round* DummyRobot::round() const {
+    return m_driver.sandboxServer().module<referee::DummyGame>().roundOf(me());
+}
+
+bool DummyRobot::inPlay() {
+    return round() && !round()->over();
+}
+
+bool DummyRobot::myTurn() {
+    return inPlay() && round()->current().uid == me() && room().section() != Section::SECTION_OTHER;
+}
+
+void DummyRobot::sitAtATable() {
+    hall::BaseGame* game = hall::app().getGame(kGameId);
+    if (!game)
+        throw Failure("Dummy is not installed");
+    game->enterLobby();
+    m_driver.waitFor(States::GameLobby);
+    m_driver.until("btn_room_1");
+    m_driver.tap("btn_room_1");
+    m_driver.waitFor(States::GameRoom);
+    m_driver.until([this] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+}
+
+void DummyRobot::awaitDeal() {
+    m_driver.until([this] { return inPlay() || m_driver.shows("btn_ready"); }, "the ready button or a deal", 90s);
+    if (!inPlay() && m_driver.shows("view_result"))
+        m_driver.tap("btn_result_close");
+    if (!inPlay())
+        m_driver.tap("btn_ready");
+    m_driver.until([this] { return inPlay() && !room().hand().cards().empty(); }, "a dealt hand", 90s);
+}
+
+int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
+    awaitDeal();
+    int moves = 0;
+    while (inPlay()) {
+        m_driver.until([this] { return !inPlay() || myTurn(); }, "the user's turn", 120s);
+        if (!inPlay())
+            break;
+        m_driver.wait(100ms);
+        if (beforeEachMove)
+            beforeEachMove();
+        playMove();
+        if (++moves > kMostMovesOfAHand)
+            throw Failure("the hand does not end");
+    }
+    m_driver.until([this] { return hall::MyUserData().getMoney() == m_driver.sandboxServer().wallet.balance(me()); },
+                   "the payout");
+    return moves;
+}
+
+void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
+    for (std::size_t i = 0; i < row.cards().size(); ++i) {
+        const bool lifted = CardTools::isContainValue(row.selected(), row.cards()[i]);
+        if (lifted != CardTools::isContainValue(wanted, row.cards()[i])) {
+            m_driver.tapAt(row.centreOf(i));
+            m_driver.step();
+        }
+    }
+    if (CardTools::sortCardsByValue(row.selected()) != CardTools::sortCardsByValue(wanted))
+        throw Failure(fmt::format("tapping lifted {} instead of {}", toString(row.selected()), toString(wanted)));
+}
+
+void DummyRobot::playMove() {
+    const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
+    const std::size_t before = room().hand().cards().size();
+    const CardRow& hand = room().hand();
+    std::visit(
+        [&]<class Move>(const Move& chosen) {
+            if constexpr (std::is_same_v<Move, DrawReq>) {
+                m_driver.tap("btn_get_new");
+            } else if constexpr (std::is_same_v<Move, PickUpReq>) {
+                lift(room().pile(), chosen.disCards);
+                lift(hand, chosen.handCards);
+                m_driver.tap("btn_first");
+            } else if constexpr (std::is_same_v<Move, MeldReq>) {
+                lift(hand, chosen.cards);
+                m_driver.tap("btn_make_up");
+            } else if constexpr (std::is_same_v<Move, LayOffReq>) {
+                lift(hand, {chosen.card});
+                m_driver.tap("btn_deposit");
+            } else if constexpr (std::is_same_v<Move, DiscardReq>) {
+                lift(hand, {chosen.card});
+                m_driver.tap("btn_dis");
+            } else if constexpr (std::is_same_v<Move, KnockReq>) {
+                m_driver.tap("btn_knock");
+            } else {
+                m_driver.tap("btn_once_knock");
+            }
+        },
+        move);
+    m_driver.until(
+        [&] {
+            return !inPlay() || room().hand().cards().size() != before || room().section() == Section::SECTION_OTHER;
+        },
+        "the move to be made");
+}
+
+std::string DummyRobot::differences() {
+    const referee::Round* hand = round();
+    if (!hand)
+        return "no hand is being played";
+    std::string found;
+    const CardList shown = CardTools::sortCardsByValue(room().hand().cards());
+    const CardList held = CardTools::sortCardsByValue(hand->find(me())->hand);
+    if (shown != held)
+        found += fmt::format("the hand shows {} for {}; ", toString(shown), toString(held));
+    if (room().pile().cards() != hand->pile())
+        found += fmt::format("the pile shows {} for {}; ", toString(room().pile().cards()), toString(hand->pile()));
+    for (const referee::Round::Player& player : hand->players()) {
+        const auto& melds = room().meldsOf(player.seatId);
+        const auto groups = hand->recordOf(player.uid, player.seatId).groups;
+        bool same = melds.size() == groups.size();
+        for (std::size_t i = 0; same && i < groups.size(); ++i)
+            same = cardsOf(melds[i]) == cardsOf(groups[i]);
+        if (!same)
+            found += fmt::format("seat {} shows other melds; ", player.seatId);
+    }
+    return found;
+}
+
+} // namespace drive

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "drive/hall_driver.h"
+#include "games/dummy/rules/card.h"
+
+namespace dummy {
+class CardRow;
+class RoomController;
+} // namespace dummy
+
+namespace sandbox::dummy {
+class Round;
+}
+
+namespace drive {
+
+/// A Dummy player with a finger. It asks the sandbox's referee only which move a bot would make, and then makes it
+/// with taps on the real screen, as a person would.
+class DummyRobot {
+public:
+    explicit DummyRobot(HallDriver& driver) : m_driver(driver) {}
+
+    /// From the lobby through the room list to a seat at a table of the first room.
+    void sitAtATable();
+
+    /// Closes the last result, says ready, and waits for the deal.
+    void awaitDeal();
+
+    /// Plays the user's turns until the hand is over and paid out. Gives how many moves it tapped.
+    int playHand(const std::function<void()>& beforeEachMove = {});
+
+    /// One move of the user's turn, which must have come.
+    void playMove();
+
+    /// What the screen shows otherwise than the referee: the user's hand, the pile, the melds. Empty when nothing.
+    std::string differences();
+
+    /// The hand is dealt and not yet over.
+    bool inPlay();
+    bool myTurn();
+
+    ::dummy::RoomController& room() const;
+    const sandbox::dummy::Round* round() const;
+
+private:
+    void lift(const ::dummy::CardRow& row, const ::dummy::CardList& wanted);
+
+    HallDriver& m_driver;
+};
+
+} // namespace drive

@@ -1,0 +1,71 @@
+#include "drive/dummy_robot.h"
+#include "gallery/catalog.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/shell/app.h"
+
+namespace gallery {
+
+namespace {
+
+constexpr std::string_view kDeck =
+    "deck 7c 7d 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | 7s";
+
+int meldsOnTable(drive::DummyRobot& robot) {
+    int count = 0;
+    for (int seat = 1; seat <= dummy::SEAT_COUNT; ++seat)
+        count += static_cast<int>(robot.room().meldsOf(seat).size());
+    return count;
+}
+
+} // namespace
+
+void addDummy(Catalog& catalog) {
+    catalog.addScreen("dummy/room-list", [](Stage& stage) {
+        stage.logIn();
+        hall::app().getGame(dummy::kGameId)->enterLobby();
+        stage.until("btn_room_6");
+    });
+    catalog.addScreen("dummy/ready", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot(stage).sitAtATable();
+        stage.until("btn_ready");
+    });
+    catalog.addScreen("dummy/deal", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        stage.server(std::string(kDeck));
+        robot.awaitDeal();
+        stage.wait(1s);
+    });
+    catalog.addScreen("dummy/pick-up-hint", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        stage.server(std::string(kDeck));
+        robot.awaitDeal();
+        stage.until("btn_tips");
+        stage.tap("btn_tips");
+        stage.step();
+    });
+    catalog.addScreen("dummy/melds", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        robot.awaitDeal();
+        while (robot.inPlay() && meldsOnTable(robot) < 4) {
+            stage.until([&] { return !robot.inPlay() || robot.myTurn(); }, "the user's turn", 120s);
+            if (robot.myTurn())
+                robot.playMove();
+        }
+    });
+    catalog.addScreen("dummy/result", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        robot.playHand();
+        stage.until("view_result");
+    });
+}
+
+} // namespace gallery
