@@ -775,6 +775,9 @@ void RoomController::showSeats() {
         seat.add<ui::Image>("common/portrait_" + std::to_string(portrait) + ".png")
             .setSize(kSeatSize - 12, kSeatSize - 12)
             .align(core::kAlignCenter);
+        auto& plate =
+            seat.add<ui::Image>("common/glass.png", core::ImageOptions{.grid9 = core::Insets{22, 22, 22, 22}});
+        plate.setSize(144, 60).align(core::kAlignBottom, 0, -62);
         auto& nick = seat.add<ui::Text>(player->getNick(), textOf(20, kWhite));
         nick.setName("text_nick");
         nick.align(core::kAlignBottom, 0, -28);

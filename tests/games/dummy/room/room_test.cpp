@@ -2,8 +2,11 @@
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/app.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+
+#include <cstdlib>
 
 namespace dummy {
 namespace {
@@ -12,15 +15,13 @@ class DummyRoom : public support::HallTest {
 protected:
     explicit DummyRoom(std::uint64_t seed = 1) : HallTest({.engine = {.seed = seed}}) {}
 
-    void SetUp() override {
-        logIn();
-        robot.sitAtATable();
-    }
+    void SetUp() override { logIn(); }
 
     drive::DummyRobot robot{*this};
 };
 
 TEST_F(DummyRoom, TheRoomListLeadsToADealtHandAmongThreeBots) {
+    robot.sitAtATable();
     robot.awaitDeal();
     EXPECT_EQ(robot.room().hand().cards().size(), 7U);
     for (const char* seat : {"seat_1", "seat_2", "seat_3", "seat_4"})
@@ -29,6 +30,7 @@ TEST_F(DummyRoom, TheRoomListLeadsToADealtHandAmongThreeBots) {
 }
 
 TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
+    robot.sitAtATable();
     server("deck 7c 7d 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
     robot.awaitDeal();
     EXPECT_EQ(toString(robot.room().hand().cards()), "7c 7d 7h 8s 9s 10s Kd");
@@ -40,6 +42,23 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     EXPECT_FALSE(shows("btn_dis"));
 }
 
+// A full table leaves the player watching: they see the hand, hold no cards and are not in it.
+TEST_F(DummyRoom, AWatcherSeesTheBotsPlayWithoutJoiningTheHand) {
+    server("bots 4");
+    hall::app().getGame(kGameId)->enterLobby();
+    waitFor(hall::States::GameLobby);
+    until("btn_room_1");
+    tap("btn_room_1");
+    waitFor(hall::States::GameRoom);
+    until([&] { return robot.room().table().hasGamePlaying && robot.room().pile().cards().size() > 2; },
+          "the bots to play", 120s);
+    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    EXPECT_FALSE(robot.room().table().inThisGame);
+    EXPECT_TRUE(robot.room().hand().cards().empty());
+    EXPECT_FALSE(shows("view_buttons"));
+    EXPECT_FALSE(shows("btn_ready"));
+}
+
 class DummyHands : public DummyRoom, public testing::WithParamInterface<std::uint64_t> {
 protected:
     DummyHands() : DummyRoom(GetParam()) {}
@@ -47,6 +66,7 @@ protected:
 
 // After every move the screen must hold what the referee holds, and after every hand the chips too.
 TEST_P(DummyHands, ARobotThatOnlyTapsPlaysWholeHandsAndTheScreenKeepsUp) {
+    robot.sitAtATable();
     for (int hand = 0; hand < 3; ++hand) {
         const int moves = robot.playHand([this] { EXPECT_EQ(robot.differences(), ""); });
         EXPECT_GT(moves, 0) << "hand " << hand << " ended before the user's first turn";
@@ -56,8 +76,24 @@ TEST_P(DummyHands, ARobotThatOnlyTapsPlaysWholeHandsAndTheScreenKeepsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DummyHands, testing::Values(1, 7, 42));
 
+// A long run for a person to start now and then: DUMMY_HANDS=1000 with --gtest_also_run_disabled_tests.
+TEST_F(DummyRoom, DISABLED_ManyHandsInARow) {
+    robot.sitAtATable();
+    const char* wanted = std::getenv("DUMMY_HANDS");
+    const int hands = wanted ? std::atoi(wanted) : 100;
+    int mismatches = 0;
+    for (int hand = 0; hand < hands; ++hand) {
+        robot.playHand([&] { mismatches += robot.differences().empty() ? 0 : 1; });
+        ASSERT_EQ(mismatches, 0) << "in hand " << hand;
+        ASSERT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(hall::MyUserData().getId()));
+        if (hall::MyUserData().getMoney() < 5'000)
+            server("chips 50000");
+    }
+}
+
 // The connection goes a few packets after each of the user's moves; the table that comes back must be the referee's.
 TEST_F(DummyRoom, ACutConnectionBringsBackTheRefereesTableAndTheHandCanBeFinished) {
+    robot.sitAtATable();
     robot.awaitDeal();
     int reconnects = 0;
     for (int move = 0; robot.inPlay(); ++move) {
