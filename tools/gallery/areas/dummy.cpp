@@ -48,6 +48,14 @@ void addDummy(Catalog& catalog) {
         stage.tap("btn_tips");
         stage.step();
     });
+    catalog.addScreen("dummy/chat", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        robot.awaitDeal();
+        stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
+        stage.wait(600ms);
+    });
     catalog.addScreen("dummy/melds", [](Stage& stage) {
         stage.logIn();
         drive::DummyRobot robot(stage);

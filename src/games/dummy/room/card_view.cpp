@@ -93,7 +93,8 @@ void CardRow::redraw() {
             const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
             auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
             mark.setName("img_danger");
-            mark.align(core::kAlignTopRight, 2, 2);
+            // The strip of a card that the next one leaves uncovered is on its left.
+            mark.align(core::kAlignBottomLeft, 6, 6);
         }
         if (m_style.selectable)
             face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) {

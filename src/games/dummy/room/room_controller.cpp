@@ -3,6 +3,7 @@
 #include "common/sound_players.h"
 #include "common/toolkit.h"
 #include "effects/alarm_tip.h"
+#include "effects/anim_chat.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/protocol/server_packets.h"
 #include "games/dummy/room/sounds.h"
@@ -110,6 +111,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onCardError);
     on(&RoomController::onTrustee);
     on(&RoomController::onAutoPlay);
+    on(&RoomController::onChat);
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
 
     showPlate("view_base_chip", ToolKit::skipMoney(m_table.room.listed.ante));
@@ -581,6 +583,27 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
         player->setAi(changed.aiType == 1);
     if (isMe(changed.uid))
         find("img_trustee_bg").setVisible(changed.aiType == 1);
+}
+
+void RoomController::onChat(const wire::SendChatRsp& chat) {
+    const Player* speaker = m_table.seats.getUserByUid(chat.mid);
+    if (!speaker || !chat.msg || chat.msg->empty())
+        return;
+    const int local = speaker->getLocalSeatId();
+    const std::string name = "chat_" + std::to_string(local);
+    auto& layer = find("view_anim");
+    if (auto* old = layer.getChildByName(name))
+        old->destroy();
+    // The bubble opens towards the middle of the table, from beside the speaker's portrait.
+    const bool onTheLeft = local >= 3;
+    const core::Size bubble = effects::AnimChat::bubbleSize();
+    const core::Vec2 seat = seatPos(local);
+    const core::Vec2 corner{onTheLeft ? seat.x + kSeatSize + 8 : seat.x - bubble.width - 8, seat.y - 10};
+    auto& shown = layer.add<effects::AnimChat>();
+    shown.setName(name);
+    shown.play({.chatInfo = *chat.msg,
+                .pos = corner,
+                .tail = onTheLeft ? effects::AnimChat::Tail::Left : effects::AnimChat::Tail::Right});
 }
 
 void RoomController::clearGame() {

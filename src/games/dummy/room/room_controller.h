@@ -81,6 +81,7 @@ private:
     void onCardError(const CardError& error);
     void onTrustee(const TrusteeRsp& trustee);
     void onAutoPlay(const AutoPlayChanged& changed);
+    void onChat(const wire::SendChatRsp& chat);
     void clearGame();
 
     // The user's moves

@@ -59,6 +59,20 @@ TEST_F(DummyRoom, AWatcherSeesTheBotsPlayWithoutJoiningTheHand) {
     EXPECT_FALSE(shows("btn_ready"));
 }
 
+TEST_F(DummyRoom, ABotsChatShowsInABubbleBesideItsSeat) {
+    robot.sitAtATable();
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
+    server("bot chat รอแป๊ปนะ ขอคิดก่อน");
+    const auto bubbles = [&] {
+        int count = 0;
+        for (const char* name : {"chat_1", "chat_2", "chat_4"})
+            count += shows(name) ? 1 : 0;
+        return count;
+    };
+    until([&] { return bubbles() == 1; }, "the bubble");
+    EXPECT_FALSE(shows("chat_3")) << "the user said nothing";
+}
+
 class DummyHands : public DummyRoom, public testing::WithParamInterface<std::uint64_t> {
 protected:
     DummyHands() : DummyRoom(GetParam()) {}
