@@ -3,6 +3,8 @@
 #include "games/dummy/room/room_controller.h"
 #include "hall/shell/app.h"
 
+#include <optional>
+
 namespace gallery {
 
 namespace {
@@ -15,6 +17,17 @@ int meldsOnTable(drive::DummyRobot& robot) {
     for (int seat = 1; seat <= dummy::SEAT_COUNT; ++seat)
         count += static_cast<int>(robot.room().meldsOf(seat).size());
     return count;
+}
+
+/// Logs in and sits down; with a deck, the next deal is that one.
+drive::DummyRobot dealtRobot(Stage& stage, std::optional<std::string_view> deck = {}) {
+    stage.logIn();
+    drive::DummyRobot robot(stage);
+    robot.sitAtATable();
+    if (deck)
+        stage.server(std::string(*deck));
+    robot.awaitDeal();
+    return robot;
 }
 
 } // namespace
@@ -31,36 +44,22 @@ void addDummy(Catalog& catalog) {
         stage.until("btn_ready");
     });
     catalog.addScreen("dummy/deal", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot robot(stage);
-        robot.sitAtATable();
-        stage.server(std::string(kDeck));
-        robot.awaitDeal();
+        dealtRobot(stage, kDeck);
         stage.wait(1s);
     });
     catalog.addScreen("dummy/pick-up-hint", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot robot(stage);
-        robot.sitAtATable();
-        stage.server(std::string(kDeck));
-        robot.awaitDeal();
+        dealtRobot(stage, kDeck);
         stage.until("btn_tips");
         stage.tap("btn_tips");
         stage.step();
     });
     catalog.addScreen("dummy/chat", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot robot(stage);
-        robot.sitAtATable();
-        robot.awaitDeal();
+        dealtRobot(stage);
         stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
         stage.wait(600ms);
     });
     catalog.addScreen("dummy/melds", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot robot(stage);
-        robot.sitAtATable();
-        robot.awaitDeal();
+        drive::DummyRobot robot = dealtRobot(stage);
         while (robot.inPlay() && meldsOnTable(robot) < 4) {
             stage.until([&] { return !robot.inPlay() || robot.myTurn(); }, "the user's turn", 120s);
             if (robot.myTurn())

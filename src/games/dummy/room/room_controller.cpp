@@ -434,27 +434,35 @@ void RoomController::onPickedUp(const PickedUp& picked) {
         m_table.onlineData.setHasMaked(true);
         setSection(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
     }
-    if (mover) {
-        std::vector<MeldedCard> group;
-        for (const Card card : picked.makeCards)
-            group.push_back({card, picked.uid, mover->getSeatId()});
-        m_melds[mover->getSeatId()].push_back(std::move(group));
-        mover->setCurScore(mover->getCurScore() + picked.makeScore);
-    }
+    if (mover)
+        layDown(*mover, picked.makeCards, picked.makeScore);
     setCardNumber(mover, picked.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
 }
 
+void RoomController::layDown(Player& owner, const CardList& cards, int score) {
+    std::vector<MeldedCard> group;
+    for (const Card card : cards)
+        group.push_back({card, owner.getId(), owner.getSeatId()});
+    m_melds[owner.getSeatId()].push_back(std::move(group));
+    owner.setCurScore(owner.getCurScore() + score);
+}
+
+void RoomController::layOffOn(const MeldTarget& target, const MeldedCard& card) {
+    auto& groups = m_melds[target.dstSeatId];
+    const auto index = static_cast<std::size_t>(target.dstGroupIndex - 1);
+    // A target that the table does not hold is the server's slip; the snapshot of the next reconnect mends it.
+    if (index >= groups.size())
+        return;
+    groups[index].push_back(card);
+    std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
+}
+
 void RoomController::onMelded(const Melded& melded) {
     Player* mover = m_table.seats.getUserByUid(melded.uid);
-    if (mover) {
-        std::vector<MeldedCard> group;
-        for (const Card card : melded.cards)
-            group.push_back({card, melded.uid, mover->getSeatId()});
-        m_melds[mover->getSeatId()].push_back(std::move(group));
-        mover->setCurScore(mover->getCurScore() + melded.score);
-    }
+    if (mover)
+        layDown(*mover, melded.cards, melded.score);
     if (isMe(melded.uid)) {
         takeFromHand(melded.cards);
         m_table.onlineData.setHasMaked(true);
@@ -467,12 +475,7 @@ void RoomController::onMelded(const Melded& melded) {
 
 void RoomController::onLaidOff(const LaidOff& laid) {
     Player* mover = moverOf(laid.uid, laid.seatId);
-    auto& groups = m_melds[laid.target.dstSeatId];
-    const auto index = static_cast<std::size_t>(laid.target.dstGroupIndex - 1);
-    if (index < groups.size()) {
-        groups[index].push_back({laid.cardValue, laid.uid, laid.seatId});
-        std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
-    }
+    layOffOn(laid.target, {laid.cardValue, laid.uid, laid.seatId});
     if (mover)
         mover->setCurScore(mover->getCurScore() + laid.score);
     if (isMe(laid.uid)) {
@@ -515,19 +518,11 @@ void RoomController::onOneShotKnocked(const OneShotKnocked& knock) {
     Player* mover = moverOf(knock.uid, knock.seatId);
     if (!mover)
         return;
-    for (const auto& group : knock.makeGroups) {
-        std::vector<MeldedCard> cards;
-        for (const Card card : group.makeUpCards)
-            cards.push_back({card, knock.uid, mover->getSeatId()});
-        m_melds[mover->getSeatId()].push_back(std::move(cards));
-    }
+    for (const auto& group : knock.makeGroups)
+        layDown(*mover, group.makeUpCards, group.makeUpScore);
     for (const auto& deposit : knock.depositCards) {
-        auto& groups = m_melds[deposit.target.dstSeatId];
-        const auto index = static_cast<std::size_t>(deposit.target.dstGroupIndex - 1);
-        if (index < groups.size()) {
-            groups[index].push_back({deposit.cardValue, knock.uid, mover->getSeatId()});
-            std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
-        }
+        layOffOn(deposit.target, {deposit.cardValue, knock.uid, mover->getSeatId()});
+        mover->setCurScore(mover->getCurScore() + deposit.depositScore);
     }
     setCardNumber(mover, 0);
     if (isMe(knock.uid))

@@ -83,6 +83,8 @@ private:
     void onAutoPlay(const AutoPlayChanged& changed);
     void onChat(const wire::SendChatRsp& chat);
     void clearGame();
+    void layDown(Player& owner, const CardList& cards, int score);
+    void layOffOn(const MeldTarget& target, const MeldedCard& card);
 
     // The user's moves
     void draw();
