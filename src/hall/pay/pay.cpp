@@ -261,14 +261,22 @@ void Pay::onCardOrder(const std::optional<Json>& answer) {
 }
 
 void Pay::onE2PayBack(const std::optional<Json>& answer) {
-    const std::optional<int> code = answer ? (*answer)["code"].toInt() : std::nullopt;
+    // Read into plain values: g++ 12 at -O2 takes an optional made by a conditional for uninitialised.
+    int code = 0;
+    bool known = false;
+    if (answer) {
+        if (const std::optional<int> read = (*answer)["code"].toInt()) {
+            code = *read;
+            known = true;
+        }
+    }
     ConfirmArgs dialog{.confirm = STR_EXIT_GAME_CONFIRM};
-    if (code == 404) {
+    if (known && code == 404) {
         dialog.content = STR_PAY_JMTSMS_NOCARD;
-    } else if (code == 100) {
+    } else if (known && code == 100) {
         dialog.content = STR_PAY_SUC;
     } else {
-        const std::string shown = code ? std::to_string(*code) : "none";
+        const std::string shown = known ? std::to_string(code) : "none";
         dialog.content = STR_PAY_FAILED;
         dialog.title = "ERROR: " + shown;
         report("E2PpayFail " + shown);
