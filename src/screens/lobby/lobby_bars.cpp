@@ -10,13 +10,13 @@
 #include "hall/net/http_module.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/portrait.h"
 #include "screens/lobby/game_tab.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/lobby/marquee.h"
 #include "strings/lobby.h"
 #include "ui/button.h"
 #include "ui/image.h"
-#include "ui/mask.h"
 #include "ui/text.h"
 
 #include <fmt/format.h>
@@ -160,7 +160,7 @@ void LobbyController::bindUiNotice() {
     UIEx::bind(*this, user.haveActivity,
                [this](int have, int) { find("btn_activity").find("img_tip").setVisible(have == 1); });
     UIEx::bind(*this, user.isLogin, [this](bool loggedIn, bool) {
-        if (auto* head = m_headImage.get(); head && !loggedIn)
+        if (auto* head = find("btn_head").getChildByName("headImage"); head && !loggedIn)
             head->setVisible(false);
     });
     UIEx::bind(*this, user.taskAward,
@@ -203,26 +203,16 @@ void LobbyController::setMoney(base::Chips amount) {
 }
 
 void LobbyController::setHeadImg(const std::string& file) {
-    if (auto* old = m_headImage.get())
-        old->removeSelf();
-    if (file.empty())
-        return;
     auto& button = find("btn_head");
-    auto& head = button.add<ui::Mask>(core::ImageSource(file), core::ImageSource("common/head_bg.png"));
     const core::Size size = button.getSize();
-    head.setSize(size.width - 10, size.height - 10);
-    head.setName("headImage");
-    head.setAlign(core::kAlignCenter);
-    head.setLevel(-1);
-    m_headImage = head;
+    if (auto* head = showPortrait(button, file, {size.width - 10, size.height - 10}))
+        head->setLevel(-1);
 }
 
 void LobbyController::setExpProgress() {
     const auto& user = MyUserData();
-    const int percent = levelPercent(user.getLevel(), user.getExp());
-    auto& bar = find("img_levelProgress");
-    bar.setSize(kLevelBarLeast + (kLevelBarWidth - kLevelBarLeast) * static_cast<float>(percent) / 100,
-                bar.getSize().height);
+    fillLevelBar(find("img_levelProgress"), kLevelBarLeast, kLevelBarWidth,
+                 levelPercent(user.getLevel(), user.getExp()));
 }
 
 void LobbyController::setTaskAwardsNum(int count) {

@@ -66,7 +66,6 @@ private:
 
     core::Weak<GameTab> m_gameTab;
     Marquee* m_marquee = nullptr;
-    core::Weak<core::DrawingBase> m_headImage;
     core::Timer m_autoLogin;
     core::Timer m_dots;
     core::Timer m_shine;

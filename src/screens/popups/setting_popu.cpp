@@ -8,11 +8,11 @@
 #include "hall/data/user_data.h"
 #include "hall/settings.h"
 #include "hall/shell/messages.h"
+#include "screens/kit/portrait.h"
 #include "strings/common.h"
 #include "strings/settings.h"
 #include "ui/button.h"
 #include "ui/image.h"
-#include "ui/mask.h"
 #include "ui/text.h"
 
 #include <fmt/format.h>
@@ -27,7 +27,7 @@ void SettingPopu::initView() {
     find<ui::Text>("text_uid").setText(fmt::format("ID:{}", user.getId()));
     ToolKit::formatTextLength(user.getNick(), find<ui::Text>("text_nick"), find("text_nick").getSize().width);
     find<ui::Text>("text_level").setText(fmt::format("Lv.{}", user.getLevel()));
-    setUserHead(user.getHeadName());
+    showPortrait(find("view_portrait"), user.getHeadName());
 
     const std::pair<const char*, common::StringId> captions[]{
         {"text_version", STR_VERSION}, {"text_shake", STR_SHAKE},       {"text_music", STR_MUSIC},
@@ -74,16 +74,6 @@ void SettingPopu::bindSwitch(std::string_view name, const core::Property<double>
         button.find("img_on").setVisible(now > 0);
         button.find("img_off").setVisible(now <= 0);
     });
-}
-
-void SettingPopu::setUserHead(const std::string& file) {
-    auto& host = find("view_portrait");
-    host.removeAllChildren();
-    if (file.empty())
-        return;
-    auto& head = host.add<ui::Mask>(core::ImageSource(file), core::ImageSource("common/head_bg.png"));
-    head.setSize(host.getSize());
-    head.setAlign(core::kAlignCenter);
 }
 
 void SettingPopu::onHidenEnd(bool isOtherDismiss) {

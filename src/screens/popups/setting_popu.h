@@ -14,7 +14,6 @@ private:
     void initView() override;
     void onHidenEnd(bool isOtherDismiss) override;
 
-    void setUserHead(const std::string& file);
     void bindSwitch(std::string_view name, const core::Property<double>& volume);
 };
 

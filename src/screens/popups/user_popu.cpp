@@ -12,12 +12,12 @@
 #include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/portrait.h"
 #include "screens/lobby/lobby_controller.h"
 #include "strings/user.h"
 #include "ui/button.h"
 #include "ui/edit_box.h"
 #include "ui/image.h"
-#include "ui/mask.h"
 #include "ui/scene_loader.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
@@ -104,8 +104,10 @@ void UserPopu::initView() {
     UIEx::follow(coin, user.money, [&coin](base::Chips now) { coin.setText(std::to_string(now)); });
     find<ui::Text>("text_uid").setText(fmt::format("ID:{}", user.getId()));
 
-    find("view_userSelf").find<ui::Button>("btn_unselect").setOnClick({*this, [this] { selectTab(1); }});
-    find("view_props").find<ui::Button>("btn_unselect").setOnClick({*this, [this] { selectTab(2); }});
+    m_tabs.add({.header = &find("view_userSelf"), .page = &find("view_info")});
+    m_tabs.add({.header = &find("view_props"), .page = &find("view_bag")});
+    find("view_userSelf").find<ui::Button>("btn_unselect").setOnClick({*this, [this] { m_tabs.select(1); }});
+    find("view_props").find<ui::Button>("btn_unselect").setOnClick({*this, [this] { m_tabs.select(2); }});
     addGameRows();
     onGoodAnswer(*this, WebCommand::GET_GAMEINFO, [this](const base::Json& data) { onGetGameInfo(data); });
 
@@ -114,18 +116,13 @@ void UserPopu::initView() {
 }
 
 void UserPopu::setUserHead(const std::string& file) {
-    if (auto* old = m_headImage.get())
-        old->removeSelf();
     auto& host = find("view_portrait");
-    auto& head = host.add<ui::Mask>(core::ImageSource(file), core::ImageSource("common/head_bg.png"));
-    head.setSize(host.getSize());
-    head.setAlign(core::kAlignCenter);
-    head.setName("headImage");
-    m_headImage = head;
-    UIEx::bind(head, MyUserData().headName, [this](const std::string&, const std::string&) {
-        if (MyUserData().getId() != 0)
-            setUserHead(MyUserData().getHeadName());
-    });
+    if (auto* head = showPortrait(host, file)) {
+        UIEx::bind(*head, MyUserData().headName, [this](const std::string&, const std::string&) {
+            if (MyUserData().getId() != 0)
+                setUserHead(MyUserData().getHeadName());
+        });
+    }
 }
 
 void UserPopu::setSex(int sex) {
@@ -142,8 +139,7 @@ void UserPopu::setUserLevel(int level) {
     const int percent = levelPercent(level, MyUserData().getExp());
     find<ui::Text>("level_percent").setText(fmt::format("{}%", percent));
     const core::Size track = find("level_bg").getLayout().size;
-    find("level_progress")
-        .setSize(track.height + (track.width - track.height) * static_cast<float>(percent) / 100, track.height);
+    fillLevelBar(find("level_progress"), track.height, track.width, percent);
 }
 
 void UserPopu::onNickEntered(const std::string& text) {
@@ -161,17 +157,6 @@ void UserPopu::onNickEntered(const std::string& text) {
     }
     httpModule().execute(WebCommand::UPDATE_USER_NAME, {{"name", text}, {"sid", kProfileSid}});
     MyUserData().setNick(text);
-}
-
-void UserPopu::selectTab(int tab) {
-    const std::array<const char*, 2> tabs{"view_userSelf", "view_props"};
-    const std::array<const char*, 2> pages{"view_info", "view_bag"};
-    for (int i = 1; i <= 2; ++i) {
-        auto& node = find(tabs[i - 1]);
-        node.find("btn_select").setVisible(i == tab);
-        node.find("btn_unselect").setVisible(i != tab);
-        find(pages[i - 1]).setVisible(i == tab);
-    }
 }
 
 void UserPopu::addGameRows() {

@@ -2,6 +2,7 @@
 
 #include "base/chips.h"
 #include "hall/shell/game_window.h"
+#include "screens/kit/tab_strip.h"
 
 #include <map>
 #include <set>
@@ -31,7 +32,6 @@ private:
     void setSex(int sex);
     void setUserLevel(int level);
     void onNickEntered(const std::string& text);
-    void selectTab(int tab);
     void addGameRows();
     void toggleRow(core::DrawingBase& row, int gameId);
     void refreshGameInfo(core::DrawingBase& row, const GameInfo& info);
@@ -41,7 +41,7 @@ private:
     std::map<int, core::DrawingBase*> m_gameInfoItems;
     std::set<int> m_asked;
     int m_sex = 0;
-    core::Weak<core::DrawingBase> m_headImage;
+    TabStrip m_tabs;
 };
 
 /// "34%" for one win in three; "0%" before the first game.
