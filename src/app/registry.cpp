@@ -7,6 +7,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
+#include "screens/popups/room_chat_popu.h"
 #include "screens/popups/setting_popu.h"
 #include "screens/popups/user_popu.h"
 
@@ -19,6 +20,7 @@ void registerAll() {
     StateChange::setScreen<screens::LobbyController>(States::Lobby);
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
+    windowManager().link<screens::RoomChatPopu>(WindowTag::RoomChat);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }

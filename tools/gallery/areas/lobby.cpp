@@ -1,4 +1,5 @@
 #include "gallery/catalog.h"
+#include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
@@ -38,6 +39,12 @@ void showLargest(Stage& stage) {
     user.setTaskAward(3);
     user.setHasFriendReward(true);
     stage.step();
+}
+
+void openRoomChat(Stage& stage, hall::RoomChatArgs args) {
+    enterHall(stage);
+    hall::windowManager().showWindow(hall::WindowTag::RoomChat, std::move(args));
+    stage.wait(1000ms);
 }
 
 } // namespace
@@ -84,6 +91,22 @@ void addLobby(Catalog& catalog) {
         showLargest(stage);
         stage.tap("btn_head");
         stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/room-chat", [](Stage& stage) { openRoomChat(stage, {.gameid = 1007}); });
+    catalog.addScreen("popups/room-chat-empty", [](Stage& stage) { openRoomChat(stage, {.gameid = 1008}); });
+    catalog.addScreen("popups/room-chat-record", [](Stage& stage) {
+        auto& room = hall::G_RoomCfg();
+        room.addChatRecord("สมชาย", "สวัสดีจ้า!");
+        room.addChatRecord("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง", "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้ดวงดีมาก ขอให้ทุกคนโชคดีนะ");
+        room.addChatRecord("Mali", "เปิดฝาสิ!");
+        openRoomChat(stage, {.gameid = 1007});
+        stage.tap("record_btn");
+        stage.step();
+    });
+    catalog.addScreen("popups/room-chat-record-empty", [](Stage& stage) {
+        openRoomChat(stage, {.gameid = 1007});
+        stage.tap("record_btn");
+        stage.step();
     });
     catalog.addScreen("popups/settings-largest", [](Stage& stage) {
         showLargest(stage);
