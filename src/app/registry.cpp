@@ -8,6 +8,7 @@
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
 #include "screens/popups/room_chat_popu.h"
+#include "screens/popups/room_player_info_popu.h"
 #include "screens/popups/setting_popu.h"
 #include "screens/popups/user_popu.h"
 
@@ -21,6 +22,7 @@ void registerAll() {
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
     windowManager().link<screens::RoomChatPopu>(WindowTag::RoomChat);
+    windowManager().link<screens::RoomPlayerInfoPopu>(WindowTag::RoomPlayerInfoPopu);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }

@@ -4,6 +4,7 @@
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/login.h"
 #include "sandbox/modules/payments.h"
+#include "sandbox/modules/player_cards.h"
 #include "sandbox/modules/profile.h"
 #include "sandbox/modules/props.h"
 #include "sandbox/modules/relief.h"
@@ -24,6 +25,7 @@ void addModules(Server& server) {
     server.add<Props>();
     server.add<Relief>();
     server.add<Profile>();
+    server.add<PlayerCards>();
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

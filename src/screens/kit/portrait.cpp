@@ -4,6 +4,7 @@
 #include "ui/mask.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace screens {
 
@@ -13,12 +14,13 @@ constexpr std::string_view kHeadName = "headImage";
 
 } // namespace
 
-core::DrawingBase* showPortrait(core::DrawingBase& host, const std::string& file, core::Size size) {
+core::DrawingBase* showPortrait(core::DrawingBase& host, const std::string& file, core::Size size,
+                                core::ImageSource mask) {
     if (auto* old = host.getChildByName(kHeadName))
         old->removeSelf();
     if (file.empty())
         return nullptr;
-    auto& head = host.add<ui::Mask>(core::ImageSource(file), core::ImageSource("common/head_bg.png"));
+    auto& head = host.add<ui::Mask>(core::ImageSource(file), std::move(mask));
     head.setSize(size.width > 0 ? size : host.getSize());
     head.setAlign(core::kAlignCenter);
     head.setName(std::string(kHeadName));

@@ -1,8 +1,8 @@
 #include "base/strings.h"
 #include "core/event_dispatcher.h"
-#include "effects/alarm_tip.h"
 #include "hall/data/room_state.h"
 #include "hall/shell/window_manager.h"
+#include "screens/popups/notice.h"
 #include "screens/popups/room_chat_popu.h"
 #include "strings/chat.h"
 #include "strings/phrases.h"
@@ -30,11 +30,7 @@ protected:
 
     bool isOpen() { return shows("roomChatPopu"); }
 
-    std::string notice() {
-        const std::string text = shows("AlarmTip") ? textOf("AlarmTip") : "";
-        effects::AlarmTip::release();
-        return text;
-    }
+    std::string notice() { return takeNotice(*this); }
 
     void typeLine(const std::string& text) {
         tap("input_text");

@@ -5,6 +5,7 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
 
 namespace gallery {
@@ -44,6 +45,11 @@ void showLargest(Stage& stage) {
 void openRoomChat(Stage& stage, hall::RoomChatArgs args) {
     enterHall(stage);
     hall::windowManager().showWindow(hall::WindowTag::RoomChat, std::move(args));
+    stage.wait(1000ms);
+}
+
+void openPlayerCard(Stage& stage, hall::RoomPlayerInfoArgs args) {
+    hall::windowManager().showWindow(hall::WindowTag::RoomPlayerInfoPopu, std::move(args));
     stage.wait(1000ms);
 }
 
@@ -107,6 +113,37 @@ void addLobby(Catalog& catalog) {
         openRoomChat(stage, {.gameid = 1007});
         stage.tap("record_btn");
         stage.step();
+    });
+    catalog.addScreen("popups/room-player-own", [](Stage& stage) {
+        enterHall(stage);
+        const auto& user = hall::MyUserData();
+        openPlayerCard(stage, {.player = {.id = user.getId(), .nick = user.getNick(), .chip = user.getMoney()},
+                               .present = {1'000, 5'000, 10'000, 50'000},
+                               .gameId = 1007,
+                               .seatId = 2});
+    });
+    catalog.addScreen("popups/room-player-other", [](Stage& stage) {
+        enterHall(stage);
+        const auto bot = stage.sandboxServer().accounts.findByKey("bot:น้ำฝน").value();
+        openPlayerCard(stage, {.player = {.id = bot.id, .nick = bot.name, .chip = 12'000, .sex = hall::Sex::Female},
+                               .present = {1'000, 5'000, 10'000, 50'000},
+                               .gameId = 1008,
+                               .seatId = 1});
+    });
+    catalog.addScreen("popups/room-player-largest", [](Stage& stage) {
+        showLargest(stage);
+        openPlayerCard(stage, {.player = {.id = 1'234'567'890,
+                                          .nick = "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง",
+                                          .chip = 9'999'999'999'999,
+                                          .sex = hall::Sex::Female},
+                               .present = {1'000'000, 5'000'000, 10'000'000, 500'000'000},
+                               .gameId = 1007,
+                               .seatId = 1});
+    });
+    catalog.addScreen("popups/room-player-dummy", [](Stage& stage) {
+        enterHall(stage);
+        openPlayerCard(stage,
+                       {.player = {.id = 77, .nick = "มะลิ", .chip = 800, .sex = hall::Sex::Female}, .gameId = 1008});
     });
     catalog.addScreen("popups/settings-largest", [](Stage& stage) {
         showLargest(stage);

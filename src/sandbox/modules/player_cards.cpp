@@ -1,0 +1,61 @@
+#include "sandbox/modules/player_cards.h"
+
+#include <string>
+
+namespace sandbox {
+
+PlayerCards::PlayerCards(Server& server) : m_server(server) {
+    server.web.on("Friends.friendInfo", std::bind_front(&PlayerCards::profile, this));
+    server.web.on("Friends.addFriends", std::bind_front(&PlayerCards::apply, this));
+    server.web.on("Room.sendInRoomMoney", std::bind_front(&PlayerCards::giveChips, this));
+    server.web.on("Props.interactiveProps", std::bind_front(&PlayerCards::throwProp, this));
+}
+
+WebReply PlayerCards::profile(const WebCall& call) const {
+    const std::optional<Account> account = m_server.accounts.find(call.param["fid"].asInt());
+    if (!account)
+        return WebReply::refusal("ไม่พบผู้เล่นคนนี้ค่ะ");
+    const Chips money = m_server.wallet.balance(account->id);
+    return Json{{"mid", account->id},
+                {"name", account->name},
+                {"msex", account->sex},
+                {"micon", m_server.files.url(account->icon)},
+                {"money", money},
+                {"exp", account->exp},
+                {"level", account->level},
+                {"wintimes", account->wins},
+                {"losetimes", account->losses},
+                {"maxmoney", std::max(account->maxMoney, money)},
+                {"maxwmoney", account->maxWin},
+                {"canSendApply", account->id == call.uid ? 0 : 1},
+                {std::to_string(kRecordedGame), Json{{"win", account->wins}, {"lose", account->losses}}}};
+}
+
+WebReply PlayerCards::apply(const WebCall& call) {
+    const Uid friendId = call.param["fid"].asInt();
+    if (friendId == call.uid || !m_server.accounts.find(friendId))
+        return WebReply::refusal("ส่งคำขอไม่ได้ค่ะ");
+    if (!m_applied.emplace(call.uid, friendId).second)
+        return WebReply::refusal("ส่งคำขอไปแล้วค่ะ");
+    return WebReply::done();
+}
+
+WebReply PlayerCards::giveChips(const WebCall& call) {
+    const Uid to = call.param["fid"].asInt();
+    const Chips amount = call.param["money"].asInt64();
+    if (to == call.uid || amount <= 0 || !m_server.accounts.find(to))
+        return WebReply::refusal("ส่งชิปไม่ได้ค่ะ");
+    if (!m_server.wallet.settle({{call.uid, -amount}, {to, amount}}, "chips given at a table"))
+        return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
+    return Json{{"sendMoney", amount}, {"money", m_server.wallet.balance(call.uid)}};
+}
+
+WebReply PlayerCards::throwProp(const WebCall& call) {
+    if (!m_server.accounts.find(call.param["fid"].asInt()))
+        return WebReply::refusal("ไม่พบผู้เล่นคนนี้ค่ะ");
+    if (!m_server.bag.take(call.uid, Prop::Interactive))
+        return WebReply::refusal("ไอเทมของคุณหมดแล้ว");
+    return Json{{"pnid", Prop::Interactive}, {"pcnter", m_server.bag.count(call.uid, Prop::Interactive)}};
+}
+
+} // namespace sandbox

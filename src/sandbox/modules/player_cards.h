@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sandbox/server.h"
+
+#include <set>
+#include <utility>
+
+namespace sandbox {
+
+/// What a player does with another's card at a table: reads the profile, applies for friendship, gives chips and throws
+/// props. Applications live only as long as the run.
+class PlayerCards : public Module {
+public:
+    /// The game whose record the accounts keep.
+    static constexpr int kRecordedGame = 1008;
+
+    explicit PlayerCards(Server& server);
+
+private:
+    WebReply profile(const WebCall& call) const;
+    WebReply apply(const WebCall& call);
+    WebReply giveChips(const WebCall& call);
+    WebReply throwProp(const WebCall& call);
+
+    Server& m_server;
+    std::set<std::pair<Uid, Uid>> m_applied;
+};
+
+} // namespace sandbox
