@@ -7,6 +7,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
+#include "screens/popups/dealer_pros_popu.h"
 #include "screens/popups/room_chat_popu.h"
 #include "screens/popups/room_player_info_popu.h"
 #include "screens/popups/setting_popu.h"
@@ -23,6 +24,7 @@ void registerAll() {
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
     windowManager().link<screens::RoomChatPopu>(WindowTag::RoomChat);
     windowManager().link<screens::RoomPlayerInfoPopu>(WindowTag::RoomPlayerInfoPopu);
+    windowManager().link<screens::DealerProsPopu>(WindowTag::DealerProsPopu);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }

@@ -130,6 +130,11 @@ struct GiftStoreArgs {
     std::vector<int> broadcastId{};
 };
 
+/// Opened by the Hi-Lo room, which tells the user's own seat: 0 while watching.
+struct DealerProsArgs {
+    core::Callback<int()> getMySeatId{};
+};
+
 struct BuddyRoomInviteArgs {
     int gameId = 0;
     int showTid = 0; ///< the private room's code

@@ -51,7 +51,8 @@ WebReply PlayerCards::giveChips(const WebCall& call) {
 }
 
 WebReply PlayerCards::throwProp(const WebCall& call) {
-    if (!m_server.accounts.find(call.param["fid"].asInt()))
+    const Uid target = call.param["fid"].asInt();
+    if (target != kDealer && !m_server.accounts.find(target))
         return WebReply::refusal("ไม่พบผู้เล่นคนนี้ค่ะ");
     if (!m_server.bag.take(call.uid, Prop::Interactive))
         return WebReply::refusal("ไอเทมของคุณหมดแล้ว");

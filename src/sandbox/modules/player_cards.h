@@ -13,6 +13,8 @@ class PlayerCards : public Module {
 public:
     /// The game whose record the accounts keep.
     static constexpr int kRecordedGame = 1008;
+    /// The house dealer of a Hi-Lo table, whom props may hit too.
+    static constexpr Uid kDealer = 0;
 
     explicit PlayerCards(Server& server);
 

@@ -14,6 +14,7 @@
 #include "hall/net/web_answer.h"
 #include "hall/shell/window_manager.h"
 #include "screens/kit/portrait.h"
+#include "screens/kit/prop_throw.h"
 #include "strings/common.h"
 #include "strings/gifts.h"
 #include "strings/player_card.h"
@@ -247,23 +248,17 @@ void RoomPlayerInfoPopu::wireProps() {
 }
 
 void RoomPlayerInfoPopu::throwProp(int prop) {
-    if (m_args.seatId <= 0) {
-        effects::AlarmTip::play(STR_SORRY_FOR_SEND_PROP_BEFORE_SITDOWN);
+    switch (screens::throwProp(m_card->getId(), prop, m_args.seatId)) {
+    case PropThrow::NotSeated:
         return;
-    }
-    if (MyUserData().getPropNum(common::kIDInterProp).value_or(0) > 0) {
-        httpModule().execute(WebCommand::GET_SEND_PROP, {{"fid", m_card->getId()}, {"id", prop}}, Earlier::Keep);
+    case PropThrow::Sent:
         dismiss();
         return;
+    case PropThrow::NoStock:
+        offerProps();
+        dismiss({.direct = true});
+        return;
     }
-    windowManager().showWindow(
-        WindowTag::LobbyConfirmPopu,
-        {.content = STR_SORRY_FOR_NO_PROP.text(),
-         .confirm = STR_BUY.text(),
-         .cancel = STR_EXIT_GAME_CANCEL.text(),
-         .confirmFunc = {windowManager(),
-                         [] { windowManager().showWindow(WindowTag::ShopPopu, {.to = ShopPage::Props}); }}});
-    dismiss({.direct = true});
 }
 
 void RoomPlayerInfoPopu::onProfile(const base::Json& data) {

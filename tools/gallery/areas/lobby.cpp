@@ -145,6 +145,13 @@ void addLobby(Catalog& catalog) {
         openPlayerCard(stage,
                        {.player = {.id = 77, .nick = "มะลิ", .chip = 800, .sex = hall::Sex::Female}, .gameId = 1008});
     });
+    catalog.addScreen("popups/dealer-props", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(hall::WindowTag::DealerProsPopu,
+                                         {.getMySeatId = {hall::windowManager(), [] { return 2; }}},
+                                         hall::WindowStyle::NORMAL);
+        stage.wait(500ms);
+    });
     catalog.addScreen("popups/settings-largest", [](Stage& stage) {
         showLargest(stage);
         stage.tap("btn_setting");
