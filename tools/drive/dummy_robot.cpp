@@ -92,6 +92,7 @@ int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
 }
 
 void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
+    m_driver.until([&row] { return !row.moving(); }, "the cards to settle");
     for (std::size_t i = 0; i < row.cards().size(); ++i) {
         const bool lifted = CardTools::isContainValue(row.selected(), row.cards()[i]);
         if (lifted != CardTools::isContainValue(wanted, row.cards()[i])) {

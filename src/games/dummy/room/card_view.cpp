@@ -5,6 +5,7 @@
 #include "ui/image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dummy {
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr core::Size kCardArt{134, 178};
 constexpr float kLift = 26;
+constexpr int kGlideSlot = 1;
+constexpr base::Millis kGlide{300};
 
 bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
@@ -43,6 +46,56 @@ void CardRow::setCards(const CardList& cards) {
         m_lifted[i] = CardTools::isContainValue(lifted, m_cards[i]);
     m_marks.clear();
     redraw();
+}
+
+void CardRow::arrange(const CardList& cards) {
+    std::vector<float> before(cards.size(), 0);
+    const float step = spacing();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto old = std::ranges::find(m_cards, cards[i]);
+        if (old != m_cards.end())
+            before[i] = static_cast<float>(old - m_cards.begin()) * step;
+    }
+    setCards(cards);
+    std::vector<float> offsets(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        offsets[i] = before[i] - static_cast<float>(i) * spacing();
+    glide(offsets, {});
+}
+
+void CardRow::fanOut(std::function<void()> done) {
+    endGlide();
+    std::vector<float> offsets(m_cards.size());
+    for (std::size_t i = 0; i < m_cards.size(); ++i)
+        offsets[i] = -static_cast<float>(i) * spacing();
+    glide(offsets, std::move(done));
+}
+
+void CardRow::glide(const std::vector<float>& offsets, std::function<void()> done) {
+    m_moving = true;
+    m_onGlided = std::move(done);
+    std::size_t i = 0;
+    for (auto* child : getChildren()) {
+        if (i < offsets.size())
+            child->addPropTranslate(kGlideSlot,
+                                    {.duration = kGlide, .from = {offsets[i], 0}, .ease = core::Ease::SinOut});
+        ++i;
+    }
+    performWithDelay(
+        [this, glide = ++m_glides] {
+            if (glide == m_glides)
+                endGlide();
+        },
+        kGlide);
+}
+
+void CardRow::endGlide() {
+    if (!m_moving)
+        return;
+    // Whatever ends the glide, on time or cut short by a new layout, gives the row back to the finger.
+    m_moving = false;
+    if (auto done = std::exchange(m_onGlided, {}))
+        done();
 }
 
 CardList CardRow::selected() const {
@@ -80,6 +133,7 @@ core::Vec2 CardRow::centreOf(std::size_t index) const {
 }
 
 void CardRow::redraw() {
+    endGlide();
     removeAllChildren();
     const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
     const float step = spacing();
@@ -98,7 +152,7 @@ void CardRow::redraw() {
         }
         if (m_style.selectable)
             face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) {
-                                    if (touch.isTap())
+                                    if (touch.isTap() && !m_moving)
                                         toggle(i);
                                 }});
     }

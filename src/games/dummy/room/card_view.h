@@ -28,8 +28,18 @@ public:
 
     explicit CardRow(const Style& style);
 
-    /// The row keeps the order it was given; the lifted cards stay lifted if they are still there.
+    /// The row keeps the order it was given; the lifted cards stay lifted if they are still there. A glide under way
+    /// is cut short, and counts as finished.
     void setCards(const CardList& cards);
+
+    /// The same cards in another order: each glides from where it stood to its new place.
+    void arrange(const CardList& cards);
+
+    /// The deal's fan-out: the cards spread from the left end to their places, and then `done` is heard.
+    void fanOut(std::function<void()> done);
+
+    /// A gliding row ignores taps, so that a finger cannot lift a card on its way.
+    bool moving() const { return m_moving; }
     const CardList& cards() const { return m_cards; }
 
     CardList selected() const;
@@ -48,12 +58,17 @@ public:
 private:
     void redraw();
     void toggle(std::size_t index);
+    void glide(const std::vector<float>& offsets, std::function<void()> done);
+    void endGlide();
     float spacing() const;
 
     Style m_style;
     CardList m_cards;
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
+    bool m_moving = false;
+    int m_glides = 0;
+    std::function<void()> m_onGlided;
 };
 
 /// The melds of one player, in rows of small cards. A card that another player laid off wears that player's colour.

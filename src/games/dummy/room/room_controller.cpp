@@ -73,7 +73,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     onClick("btn_knock", [this] { knock(); });
     onClick("btn_once_knock", [this] { knockOnce(); });
     onClick("btn_tips", [this] { showHints(); });
-    onClick("btn_sort", [this] { m_hand->setCards(sortCardsByType(m_hand->cards())); });
+    onClick("btn_sort", [this] { m_hand->arrange(sortCardsByType(m_hand->cards())); });
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
         find("btn_ready").hide();
@@ -385,6 +385,7 @@ void RoomController::onDealBegun(const DealBegun& deal) {
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
     m_hand->setCards(sortCardsByValue(dealt.cards));
+    m_hand->fanOut({});
     show();
 }
 

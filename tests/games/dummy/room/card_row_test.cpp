@@ -1,0 +1,67 @@
+#include "games/dummy/room/card_view.h"
+#include "support/runtime_test.h"
+
+namespace dummy {
+namespace {
+
+class HandRow : public support::RuntimeTest {
+protected:
+    HandRow() {
+        row.setPos(100, 400);
+        row.setCards(parse("Kd 7c 9s 7h 10s"));
+    }
+
+    static CardList parse(std::string_view text) { return parseCards(text).value(); }
+
+    /// Taps the strip of the card that shows, as a finger would.
+    void tapCard(std::size_t index) { tap(row.centreOf(index)); }
+
+    CardRow& row = root().add<CardRow>(CardRow::Style{.selectable = true});
+};
+
+TEST_F(HandRow, ASortGlidesWithTouchOffAndGivesTouchBackWhenItEnds) {
+    row.arrange(parse("7c 7h 9s 10s Kd"));
+    EXPECT_EQ(toString(row.cards()), "7c 7h 9s 10s Kd");
+    EXPECT_TRUE(row.moving());
+    tapCard(0);
+    EXPECT_TRUE(row.selected().empty()) << "a card lifted on its way";
+    advance(base::Millis{400});
+    EXPECT_FALSE(row.moving());
+    tapCard(0);
+    EXPECT_EQ(toString(row.selected()), "7c");
+}
+
+// A new layout in the middle of a sort or of the deal's fan-out used to leave the hand locked for good.
+TEST_F(HandRow, AGlideCutShortByANewLayoutCountsAsFinished) {
+    for (const bool dealing : {false, true}) {
+        SCOPED_TRACE(dealing ? "fan-out" : "sort");
+        int fannedOut = 0;
+        if (dealing)
+            row.fanOut([&] { ++fannedOut; });
+        else
+            row.arrange(parse("7c 7h 9s 10s Kd"));
+        advance(base::Millis{100});
+        row.setCards(parse("7c 7h 9s 10s Kd Ah"));
+        EXPECT_FALSE(row.moving());
+        EXPECT_EQ(fannedOut, dealing ? 1 : 0);
+        advance(base::Millis{400});
+        EXPECT_EQ(fannedOut, dealing ? 1 : 0) << "the cut glide ended a second time";
+        tapCard(5);
+        EXPECT_EQ(toString(row.selected()), "Ah");
+        row.clearSelection();
+    }
+}
+
+// A glide that a newer one replaced must not end the newer one early.
+TEST_F(HandRow, AnOldGlidesClockDoesNotEndTheNextOne) {
+    row.arrange(parse("7c 7h 9s 10s Kd"));
+    advance(base::Millis{200});
+    row.arrange(parse("Kd 10s 9s 7h 7c"));
+    advance(base::Millis{150});
+    EXPECT_TRUE(row.moving());
+    advance(base::Millis{250});
+    EXPECT_FALSE(row.moving());
+}
+
+} // namespace
+} // namespace dummy
