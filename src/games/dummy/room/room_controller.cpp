@@ -17,6 +17,7 @@
 #include "strings/dummy/room.h"
 #include "ui/button.h"
 #include "ui/image.h"
+#include "ui/mask.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -780,8 +781,8 @@ void RoomController::showSeats() {
         const core::Vec2 at = seatPos(local);
         seat.setPos(at.x, at.y);
         m_seatViews[player->getSeatId()] = &seat;
-        seat.add<ui::Image>("common/head_bg.png").setSize(kSeatSize, kSeatSize);
         if (player->isEmpty()) {
+            seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);
             seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);
             continue;
         }
@@ -790,10 +791,14 @@ void RoomController::showSeats() {
             glow.setName("img_turn");
             glow.setSize(kSeatSize + 60, kSeatSize + 60).align(core::kAlignCenter);
         }
-        const int portrait = 1 + player->getId() % 12;
-        seat.add<ui::Image>("common/portrait_" + std::to_string(portrait) + ".png")
-            .setSize(kSeatSize - 12, kSeatSize - 12)
-            .align(core::kAlignCenter);
+        // The user's portrait is the one the lobby shows; a bot's comes with its profile.
+        player->checkHeadAndDownload();
+        const std::string face = player->isUser() ? hall::MyUserData().getHeadName() : player->getHeadName();
+        auto& portrait = seat.add<ui::Mask>(core::ImageSource(face), core::ImageSource("common/head_bg.png"));
+        portrait.setName("img_head");
+        portrait.setSize(kSeatSize - 10, kSeatSize - 10);
+        portrait.align(core::kAlignCenter);
+        seat.add<ui::Image>("dummy/room/seat_ring.png").setSize(kSeatSize, kSeatSize).align(core::kAlignCenter);
         auto& plate =
             seat.add<ui::Image>("common/glass.png", core::ImageOptions{.grid9 = core::Insets{22, 22, 22, 22}});
         plate.setSize(144, 60).align(core::kAlignBottom, 0, -62);
@@ -804,14 +809,20 @@ void RoomController::showSeats() {
         chips.setName("text_chip");
         chips.align(core::kAlignBottom, 0, -52);
         if (player->getCardNumber() >= 0 && m_table.hasGamePlaying) {
-            auto& count = seat.add<ui::Text>(STR_CARDS_LEFT(player->getCardNumber()), textOf(20, kWhite));
+            // A small card back beside the portrait, on the side towards the table, tells the cards in hand.
+            auto& back = seat.add<ui::Image>("dummy/room/stock_top.png");
+            back.setName("img_card_count");
+            back.setSize(44, 58).align(local <= 2 ? core::kAlignLeft : core::kAlignRight, -50, -6);
+            auto& disc = back.add<ui::Image>("dummy/room/stock_count.png");
+            disc.setSize(38, 38).align(core::kAlignCenter);
+            auto& count = disc.add<ui::Text>(std::to_string(player->getCardNumber()), textOf(22, kWhite));
             count.setName("text_card_count");
-            count.align(core::kAlignTop, 0, -26);
+            count.align(core::kAlignCenter);
         }
         if (player->getCurScore() != 0) {
             auto& score = seat.add<ui::Text>(std::to_string(player->getCurScore()), textOf(22, kGold));
             score.setName("text_score");
-            score.align(local <= 2 ? core::kAlignLeft : core::kAlignRight, -44, 0);
+            score.align(core::kAlignTop, 0, -28);
         }
     }
 }
