@@ -7,6 +7,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
+#include "screens/popups/confirm_popu.h"
 #include "screens/popups/dealer_pros_popu.h"
 #include "screens/popups/room_chat_popu.h"
 #include "screens/popups/room_player_info_popu.h"
@@ -21,6 +22,11 @@ void registerAll() {
     StateChange::setScreen<LoadController>(States::Load);
     StateChange::setScreen<screens::LobbyController>(States::Lobby);
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
+    windowManager().link<screens::LobbyConfirmPopu>(WindowTag::LobbyExitPopu);
+    windowManager().link<screens::LobbyConfirmPopu>(WindowTag::LobbyConfirmPopu);
+    windowManager().link<screens::LobbyExitGamePopu>(WindowTag::LobbyExitGamePopu);
+    windowManager().link<screens::ShopBuyConfirmPopu>(WindowTag::ShopBuyConfirmPopu);
+    windowManager().link<screens::ShopPinNoEdit>(WindowTag::ShopPinNoEdit);
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
     windowManager().link<screens::RoomChatPopu>(WindowTag::RoomChat);
     windowManager().link<screens::RoomPlayerInfoPopu>(WindowTag::RoomPlayerInfoPopu);

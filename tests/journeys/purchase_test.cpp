@@ -47,10 +47,15 @@ protected:
     void buy(int pmode, const std::string& pin = "1234-5678") {
         const PayChannel* channel = payChannelOf(pmode);
         ASSERT_NE(channel, nullptr);
-        if (channel->before == BeforeOrder::Confirm || channel->before == BeforeOrder::Pin)
-            MyPay().placeOrder(pmode, goods(), pin);
-        else
-            MyPay().payOrder(pmode, goods());
+        MyPay().payOrder(pmode, goods(), "shop.chip_1.png");
+        wait(1s);
+        if (channel->before == BeforeOrder::Confirm) {
+            tap("btn_confirm");
+        } else if (channel->before == BeforeOrder::Pin) {
+            tap("shopPinNoEdit");
+            type(pin);
+            tap("shopPinNoSure");
+        }
         wait(3s);
     }
 
@@ -112,6 +117,8 @@ TEST_F(CardPurchase, TheMolPinIsJudgedByTheServerAndNeverWrittenDown) {
     const Chips before = MyUserData().getMoney();
     buy(474, "");
     EXPECT_EQ(MyUserData().getMoney(), before);
+    tap("btn_confirm"); // the refusal
+    wait(1s);
     buy(474, "98765432109876");
     EXPECT_EQ(MyUserData().getMoney(), before + kGoodsChips);
 

@@ -77,10 +77,12 @@ WebReply Payments::order(const WebCall& call) {
                     {call.uid, (*goods)["id"].asInt(), pmode});
     const std::int64_t id = m_server.db.lastInsertId();
 
-    // The card channels pay with the order: the PIN is judged here, and only a typed one is taken.
+    // The card channels pay with the order: the PIN is judged here, and only a typed one is taken. An empty edit
+    // box on the phone reports a single blank.
     const std::string pin = call.param[pmode == 623 ? "cardno" : "pin_no"].asText();
     if (pmode == kMolCard || isIosCard(pmode)) {
-        const bool paid = !pin.empty() && settle(id);
+        const bool typed = pin.find_first_not_of(' ') != std::string::npos;
+        const bool paid = typed && settle(id);
         return isIosCard(pmode) ? Json{{"PMODE", pmode}, {"errCode", paid ? kCardAccepted : kCardRefused}}
                                 : Json{{"PMODE", pmode}, {"ORDER", std::to_string(id)}, {"RET", paid ? 0 : 1}};
     }

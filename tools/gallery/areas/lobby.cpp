@@ -157,6 +157,42 @@ void addLobby(Catalog& catalog) {
         stage.tap("btn_setting");
         stage.wait(1000ms);
     });
+    catalog.addScreen("popups/confirm", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(hall::WindowTag::LobbyConfirmPopu,
+                                         {.title = "แจ้งเตือน",
+                                          .content = "ชิปของคุณไม่พอเข้าห้องนี้\nต้องการไปที่ร้านค้าหรือไม่?",
+                                          .confirm = "ไปร้านค้า",
+                                          .cancel = "ไว้ก่อน"});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/confirm-single", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                         {.content = "ซื้อสำเร็จ ได้รับ 120,000 ชิป", .confirm = "ตกลง"});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/exit-game", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(hall::WindowTag::LobbyExitGamePopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/buy-confirm", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(hall::WindowTag::ShopBuyConfirmPopu, {.title = "ยืนยันการซื้อ",
+                                                                               .content = "120,000 ชิป\nราคา 35 บาท",
+                                                                               .imgIcon = "shop.chip_6.png",
+                                                                               .confirm = "ซื้อเลย",
+                                                                               .cancel = "ยกเลิก"});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/pin", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(
+            hall::WindowTag::ShopPinNoEdit,
+            {.title = "TRUEMONEY", .placeHolder = "กรอกรหัสบัตรเงินสด", .confirm = "ตกลง", .cancel = "ยกเลิก"});
+        stage.wait(1000ms);
+    });
 }
 
 } // namespace gallery
