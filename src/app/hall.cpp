@@ -10,6 +10,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/messages.h"
 #include "sandbox/server.h"
+#include "screens/popups/simulation_panel.h"
 
 #include <fmt/core.h>
 
@@ -53,6 +54,7 @@ Hall::Hall(engine::Engine& engine, hall::Settings settings)
         startSandbox();
     m_settings.resolveServer();
     m_phone.setProvider(m_settings.server + "/provider/paid");
+    m_phone.setAsker(&screens::SimulationPanel::ask);
     restart();
 }
 

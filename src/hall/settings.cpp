@@ -40,7 +40,7 @@ void fields(phone::DeviceSetting& device, auto&& visit) {
     visit("location", device.location);
     visit("refused", device.refused);
     visit("startWay", device.startWay);
-    visit("payOutcome", device.payOutcome);
+    visit("outcome", device.outcome);
 }
 
 void fields(Settings& settings, auto&& visit) {

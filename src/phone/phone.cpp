@@ -55,6 +55,7 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kDownloadFile), &Phone::downloadFile},
         {std::string(kUnzip), &Phone::unzip},
         {std::string(kDownloadImage), &Phone::downloadImage},
+        {std::string(kLogin), &Phone::facebookLogin},
         {std::string(kPay), &Phone::pay},
         {"checkUnfinishIAP", &Phone::checkUnfinished},
         {"consumeProduct", &Phone::consumeProduct},
@@ -175,6 +176,33 @@ void Phone::expand(const std::string& key, const base::Json& parameter) {
 
 void Phone::exit(const std::string& /*key*/, const base::Json& /*parameter*/) {
     m_engine.quit();
+}
+
+std::optional<Outcome> outcomeNamed(std::string_view name) {
+    if (name == "succeed")
+        return Outcome::Succeed;
+    if (name == "fail")
+        return Outcome::Fail;
+    if (name == "cancel")
+        return Outcome::Cancel;
+    return std::nullopt;
+}
+
+void Phone::simulate(Simulated what, Choice then) {
+    auto fixed = outcomeNamed(m_app.device.outcome);
+    if (!fixed && !m_asker) {
+        base::log::warn("phone: nobody to ask how a simulated service ends");
+        fixed = Outcome::Fail;
+    }
+    base::log::info("phone: a simulated service: {}", fixed ? m_app.device.outcome : "the player chooses");
+    if (fixed) {
+        then(*fixed);
+        return;
+    }
+    m_asker(what, [alive = std::weak_ptr<const int>(m_life), then = std::move(then)](Outcome outcome) {
+        if (alive.lock())
+            then(outcome);
+    });
 }
 
 void Phone::logOnly(const std::string& key, const base::Json& /*parameter*/) {

@@ -3,9 +3,11 @@
 #include "base/json.h"
 #include "engine/engine.h"
 #include "engine/http_client.h"
+#include "phone/simulation.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +16,13 @@ namespace phone {
 
 /// What the desktop says in place of the phone's sensors and of the way the app was opened.
 struct DeviceSetting {
-    std::string network = "wifi";       ///< "wifi", "mobile" or "none"
-    std::string location;               ///< JSON with `latitude` and `longitude`; empty when the phone has none
-    std::vector<std::string> refused;   ///< the permissions that the player refuses: "storage", "sms", "camera"
-    std::string startWay;               ///< JSON with `startWay` and `metadata`; empty for an ordinary start
-    std::string payOutcome = "succeed"; ///< how every simulated payment ends: "succeed", "fail" or "cancel"
+    std::string network = "wifi";     ///< "wifi", "mobile" or "none"
+    std::string location;             ///< JSON with `latitude` and `longitude`; empty when the phone has none
+    std::vector<std::string> refused; ///< the permissions that the player refuses: "storage", "sms", "camera"
+    std::string startWay;             ///< JSON with `startWay` and `metadata`; empty for an ordinary start
+    /// How every simulated service ends: "succeed", "fail" or "cancel"; "ask" shows a panel in which the player
+    /// chooses.
+    std::string outcome = "ask";
 };
 
 /// What the phone knows of the installed app.
@@ -50,8 +54,11 @@ public:
     /// Where a simulated payment service reports a paid order, as a real provider would tell its server.
     void setProvider(std::string url) { m_provider = std::move(url); }
 
-    /// How the simulated payments end from now on: "succeed", "fail" or "cancel".
-    void setPayOutcome(std::string outcome) { m_app.device.payOutcome = std::move(outcome); }
+    /// How the simulated services end from now on: "succeed", "fail", "cancel" or "ask".
+    void setOutcome(std::string outcome) { m_app.device.outcome = std::move(outcome); }
+
+    /// What asks the player under "ask". Without one, a simulated service fails.
+    void setAsker(Asker asker) { m_asker = std::move(asker); }
 
     /// Where kept update archives lie.
     std::string archiveFolder() const;
@@ -79,6 +86,9 @@ private:
     void exit(const std::string& key, const base::Json& parameter);
     void logOnly(const std::string& key, const base::Json& parameter);
 
+    /// Ends a simulated service as the settings say, or as the player chooses in the simulation panel.
+    void simulate(Simulated what, Choice then);
+
     // Files and updates.
     void fileExists(const std::string& key, const base::Json& parameter);
     void deleteFile(const std::string& key, const base::Json& parameter);
@@ -90,13 +100,16 @@ private:
     void unzip(const std::string& key, const base::Json& parameter);
     void downloadImage(const std::string& key, const base::Json& parameter);
 
+    // The simulated social network.
+    void facebookLogin(const std::string& key, const base::Json& parameter);
+
     // The simulated stores and payment services. No money or account is ever involved.
     void pay(const std::string& key, const base::Json& parameter);
     void checkUnfinished(const std::string& key, const base::Json& parameter);
     void consumeProduct(const std::string& key, const base::Json& parameter);
     void finishTransaction(const std::string& key, const base::Json& parameter);
-    void storePurchase(int pmode, const base::Json& table);
-    void providerPurchase(int pmode, const base::Json& table);
+    void storePurchase(int pmode, const base::Json& table, Outcome outcome);
+    void providerPurchase(int pmode, const base::Json& table, Outcome outcome);
     void tellProvider(const std::string& order, std::function<void(bool paid)> then);
     base::Json unfinished();
     void keepUnfinished(const base::Json& purchases);
@@ -114,6 +127,8 @@ private:
     int m_lastTransaction = 0;
     bool m_opensLinks = false;
     std::vector<std::string> m_openedLinks;
+    Asker m_asker;
+    std::shared_ptr<const int> m_life = std::make_shared<const int>(0); ///< a panel's answer after the end is dropped
 };
 
 } // namespace phone

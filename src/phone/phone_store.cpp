@@ -54,18 +54,19 @@ base::Json androidFailure(int pmode, bool cancelled) {
 
 void Phone::pay(const std::string& /*key*/, const base::Json& parameter) {
     const int pmode = parameter["pmode"].asInt();
-    base::log::info("phone: a simulated payment through channel {} will {}", pmode, m_app.device.payOutcome);
-    if (pmode == kGoogle || pmode == kAppStore)
-        storePurchase(pmode, parameter);
-    else
-        providerPurchase(pmode, parameter);
+    const Simulated what{.service = Service::Payment, .pmode = pmode, .order = orderOf(parameter)};
+    simulate(what, [this, pmode, parameter](Outcome outcome) {
+        if (pmode == kGoogle || pmode == kAppStore)
+            storePurchase(pmode, parameter, outcome);
+        else
+            providerPurchase(pmode, parameter, outcome);
+    });
 }
 
-void Phone::storePurchase(int pmode, const base::Json& table) {
-    const std::string& outcome = m_app.device.payOutcome;
+void Phone::storePurchase(int pmode, const base::Json& table, Outcome outcome) {
     const bool ios = pmode == kAppStore;
-    if (outcome != "succeed") {
-        const bool cancelled = outcome == "cancel";
+    if (outcome != Outcome::Succeed) {
+        const bool cancelled = outcome == Outcome::Cancel;
         answer(std::string(kPay), ios ? base::Json{{"pmode", pmode}, {"payState", cancelled ? kCancelled : kDeclined}}
                                       : androidFailure(pmode, cancelled));
         return;
@@ -95,9 +96,8 @@ void Phone::storePurchase(int pmode, const base::Json& table) {
     answer(std::string(kPay), purchase);
 }
 
-void Phone::providerPurchase(int pmode, const base::Json& table) {
-    const std::string& outcome = m_app.device.payOutcome;
-    const bool paid = outcome == "succeed";
+void Phone::providerPurchase(int pmode, const base::Json& table, Outcome outcome) {
+    const bool paid = outcome == Outcome::Succeed;
     if (pmode == kIos12Call || pmode == kIosTrueMoney) {
         // The card dialog: a player who leaves it makes no order.
         if (!paid)
@@ -107,7 +107,7 @@ void Phone::providerPurchase(int pmode, const base::Json& table) {
         answer("oneTwoCallOrder", card);
         return;
     }
-    const auto tell = [this, pmode, paid, cancelled = outcome == "cancel"](bool reached) {
+    const auto tell = [this, pmode, paid, cancelled = outcome == Outcome::Cancel](bool reached) {
         const bool done = paid && reached;
         if (pmode == kE2p) {
             answer("Android_E2PayBack", {{"code", done ? kE2pPaid : kE2pFailed}});

@@ -43,8 +43,9 @@ protected:
         return shop;
     }
 
-    /// As the player would, with the confirmation or the PIN entry answered yes.
-    void buy(int pmode, const std::string& pin = "1234-5678") {
+    /// As the player would, with the confirmation or the PIN entry answered yes, and the simulated payment ended by
+    /// the button of the simulation panel.
+    void buy(int pmode, const std::string& pin = "1234-5678", std::string_view ending = "btn_simSucceed") {
         const PayChannel* channel = payChannelOf(pmode);
         ASSERT_NE(channel, nullptr);
         MyPay().payOrder(pmode, goods(), "shop.chip_1.png");
@@ -56,6 +57,9 @@ protected:
             type(pin);
             tap("shopPinNoSure");
         }
+        wait(1s);
+        if (shows(ending)) // a card's order is paid by the server alone
+            tap(ending);
         wait(3s);
     }
 
@@ -86,10 +90,9 @@ TEST_P(Purchase, IsCreditedExactlyOnce) {
 TEST_P(Purchase, FailedOrCancelledCreditsNothing) {
     logIn();
     const Chips before = MyUserData().getMoney();
-    for (const char* outcome : {"fail", "cancel"}) {
-        SCOPED_TRACE(outcome);
-        phone().setPayOutcome(outcome);
-        buy(GetParam().pmode);
+    for (const char* ending : {"btn_simFail", "btn_simCancel"}) {
+        SCOPED_TRACE(ending);
+        buy(GetParam().pmode, "1234-5678", ending);
         EXPECT_EQ(MyUserData().getMoney(), before);
         EXPECT_EQ(purchasesCredited(), 0);
     }

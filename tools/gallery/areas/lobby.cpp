@@ -186,6 +186,11 @@ void addLobby(Catalog& catalog) {
                                                                                .cancel = "ยกเลิก"});
         stage.wait(1000ms);
     });
+    catalog.addScreen("popups/simulation", [](Stage& stage) {
+        stage.until("btn_facebook");
+        stage.tap("btn_facebook");
+        stage.wait(1000ms);
+    });
     catalog.addScreen("popups/pin", [](Stage& stage) {
         enterHall(stage);
         hall::windowManager().showWindow(

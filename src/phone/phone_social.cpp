@@ -1,0 +1,50 @@
+#include "base/digest.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/io.h"
+#include "phone/native_protocol.h"
+#include "phone/phone.h"
+
+#include <fmt/core.h>
+
+namespace phone {
+
+namespace {
+
+constexpr int kFacebook = 1; // the login type
+constexpr int kLoggedIn = 0;
+constexpr int kLoginFailed = 1;
+constexpr int kLoginCancelled = 2;
+constexpr std::string_view kSimulatedName = "Facebook Sim";
+// As Facebook's own dialog words them on a Thai phone.
+constexpr const char* kFailedText = "เข้าสู่ระบบด้วย Facebook ไม่สำเร็จ";
+constexpr const char* kCancelledText = "ยกเลิกการเข้าสู่ระบบแล้ว";
+
+} // namespace
+
+void Phone::facebookLogin(const std::string& /*key*/, const base::Json& parameter) {
+    const int type = parameter["loginType"].asInt(kFacebook);
+    // The same simulated account on every login from this device, with a fresh access token each time.
+    const std::string siteMid = "sim" + base::md5(m_engine.io().secrets.deviceId()).substr(0, 15);
+    simulate({.service = Service::FacebookLogin, .name = std::string(kSimulatedName)},
+             [this, type, siteMid](Outcome outcome) {
+                 if (outcome != Outcome::Succeed) {
+                     const bool cancelled = outcome == Outcome::Cancel;
+                     answer("login", {{"type", type},
+                                      {"status", cancelled ? kLoginCancelled : kLoginFailed},
+                                      {"error", cancelled ? kCancelledText : kFailedText}});
+                     return;
+                 }
+                 base::Random random(base::Random::freshSeed());
+                 const std::string token = fmt::format("EAASim{:016x}{:016x}", random.next(), random.next());
+                 base::log::keepSecret(token);
+                 answer("login", {{"type", type},
+                                  {"status", kLoggedIn},
+                                  {"accessToken", token},
+                                  {"siteMid", siteMid},
+                                  {"name", kSimulatedName},
+                                  {"tokenExpData", ""}});
+             });
+}
+
+} // namespace phone

@@ -1,0 +1,64 @@
+#include "base/files.h"
+#include "base/log.h"
+#include "core/logging.h"
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+namespace hall {
+namespace {
+
+/// A Facebook login on a phone whose Facebook is simulated: the player chooses its end in the simulation panel.
+class FacebookLogin : public support::HallTest {
+protected:
+    void SetUp() override {
+        sandboxServer().web.called.add([this](const std::string& method, const sandbox::WebCall& call) {
+            if (method == sandbox::WebApi::kLogin && call.param["access_token"].exists())
+                m_token = call.param["access_token"].asText();
+        });
+        reachLobby();
+        tap("btn_facebook");
+        wait(1s);
+    }
+
+    void TearDown() override { core::DEBUG_MODE = false; }
+
+    std::string m_token;
+};
+
+TEST_F(FacebookLogin, LogsInAndItsAccessTokenIsInNoLogAndNoFileInTheClear) {
+    core::DEBUG_MODE = true;
+    base::log::Capture log;
+    expect("text_mark", "จำลอง");
+    tap("btn_simSucceed");
+    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
+    EXPECT_EQ(MyUserData().getUserType(), common::UserType::Facebook);
+    EXPECT_EQ(MyUserData().getNick(), "Facebook Sim");
+
+    ASSERT_GE(m_token.size(), 16U);
+    EXPECT_FALSE(log.contains(m_token));
+    for (const std::string& file : base::listFiles(engine().paths().profile())) {
+        if (file.starts_with("sandbox/"))
+            continue; // the server's own records
+        const auto bytes = base::readFile(base::joinPath(engine().paths().profile(), file));
+        EXPECT_EQ(bytes.value_or("").find(m_token), std::string::npos) << file;
+    }
+}
+
+TEST_F(FacebookLogin, AFailedOrCancelledOneLeavesThePlayerAtTheLoginView) {
+    tap("btn_simCancel");
+    wait(2s);
+    EXPECT_TRUE(m_token.empty());
+    EXPECT_TRUE(shows("btn_facebook"));
+    EXPECT_FALSE(shows("text_mark"));
+
+    tap("btn_facebook");
+    wait(1s);
+    tap("btn_simFail");
+    wait(2s);
+    EXPECT_TRUE(m_token.empty());
+    EXPECT_TRUE(shows("btn_visitor"));
+}
+
+} // namespace
+} // namespace hall
