@@ -6,6 +6,7 @@
 #include "core/logging.h"
 #include "core/system.h"
 #include "hall/bridge/native_event.h"
+#include "hall/bridge/read_url.h"
 #include "hall/data/models.h"
 #include "hall/net/http_module.h"
 #include "hall/net/php_manager.h"
@@ -53,6 +54,7 @@ Services::Services(const Settings& settings) {
     m_services.add<common::GameMusic>();
     m_services.add<common::GameEffect>();
     m_services.add<NativeEvent>();
+    m_services.add<DownAddReadFile>();
     m_services.add<StateChange>();
     addModels(m_services);
     m_services.add<PhpManager>();

@@ -40,6 +40,17 @@ constexpr std::string_view kUnzipGame = "UnzipGame";
 constexpr std::string_view kOpenLink = "OpenLink";
 constexpr std::string_view kPay = "Pay";
 
+// The read-URL request: a method and an answer entry of their own, with a record "request_<id>" for each read.
+constexpr std::string_view kReadUrl = "HttpDownAddReadFile";
+constexpr std::string_view kReadUrlAnswer = "event_downAddReadFile_response";
+constexpr std::string_view kRequestExecute = "request_execute";
+constexpr int kReadUrlDone = 1;
+constexpr int kReadUrlFailed = 0;
+
+inline std::string requestKey(int id) {
+    return "request_" + std::to_string(id);
+}
+
 /// The network type that getNetworkType answers on wifi.
 constexpr int kNetWifi = 1;
 constexpr int kNetMobile = 2;

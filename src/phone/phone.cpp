@@ -62,10 +62,12 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {"IosPayResultCallback", &Phone::finishTransaction},
     };
     m_engine.io().native.setMethod(std::string(kNativeEntry), [this] { onCall(); });
+    m_engine.io().native.setMethod(std::string(kReadUrl), [this] { readUrl(); });
 }
 
 Phone::~Phone() {
     m_engine.io().native.setMethod(std::string(kNativeEntry), {});
+    m_engine.io().native.setMethod(std::string(kReadUrl), {});
     m_engine.io().native.dropAnswers();
 }
 

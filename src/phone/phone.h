@@ -99,6 +99,7 @@ private:
     void downloadFile(const std::string& key, const base::Json& parameter);
     void unzip(const std::string& key, const base::Json& parameter);
     void downloadImage(const std::string& key, const base::Json& parameter);
+    void readUrl();
 
     // The simulated social network.
     void facebookLogin(const std::string& key, const base::Json& parameter);

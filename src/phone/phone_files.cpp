@@ -166,4 +166,28 @@ void Phone::downloadImage(const std::string& /*key*/, const base::Json& paramete
         {.url = url, .saveTo = *path}, [finish](const engine::HttpResponse& response) { finish(response.ok()); });
 }
 
+void Phone::readUrl() {
+    engine::Stores& stores = m_engine.io().stores;
+    const int id = static_cast<int>(stores.getInt(kRequestExecute, "id").value_or(0));
+    const std::string record = requestKey(id);
+    const std::string url = stores.getString(record, "url").value_or("");
+    const long timeout = std::strtol(stores.getString(record, "timeout").value_or("0").c_str(), nullptr, 10);
+    const auto finish = [this, id, record](bool read, std::string text) {
+        m_engine.io().native.answer(std::string(kReadUrlAnswer), [this, id, record, read, text = std::move(text)] {
+            engine::Stores& stores = m_engine.io().stores;
+            stores.setInt(kRequestExecute, "id", id);
+            stores.setInt(record, "error", read ? kReadUrlDone : kReadUrlFailed);
+            stores.setString(record, "ret", text);
+        });
+        m_downloads.erase(record);
+    };
+    if (!base::isWebUrl(url)) {
+        finish(false, "");
+        return;
+    }
+    m_downloads[record] = m_engine.io().http.start(
+        {.url = url, .timeout = base::Millis(std::max(0L, timeout))},
+        [finish](const engine::HttpResponse& response) { finish(response.ok(), response.ok() ? response.body : ""); });
+}
+
 } // namespace phone
