@@ -56,6 +56,7 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kUnzip), &Phone::unzip},
         {std::string(kDownloadImage), &Phone::downloadImage},
         {std::string(kLogin), &Phone::facebookLogin},
+        {std::string(kGetFbFriend), &Phone::facebookFriends},
         {std::string(kPay), &Phone::pay},
         {"checkUnfinishIAP", &Phone::checkUnfinished},
         {"consumeProduct", &Phone::consumeProduct},

@@ -103,6 +103,7 @@ private:
 
     // The simulated social network.
     void facebookLogin(const std::string& key, const base::Json& parameter);
+    void facebookFriends(const std::string& key, const base::Json& parameter);
 
     // The simulated stores and payment services. No money or account is ever involved.
     void pay(const std::string& key, const base::Json& parameter);

@@ -16,6 +16,7 @@ constexpr int kLoggedIn = 0;
 constexpr int kLoginFailed = 1;
 constexpr int kLoginCancelled = 2;
 constexpr std::string_view kSimulatedName = "Facebook Sim";
+constexpr int kSimulatedFriends = 60; // more than one page of the invitation list
 // As Facebook's own dialog words them on a Thai phone.
 constexpr const char* kFailedText = "เข้าสู่ระบบด้วย Facebook ไม่สำเร็จ";
 constexpr const char* kCancelledText = "ยกเลิกการเข้าสู่ระบบแล้ว";
@@ -45,6 +46,24 @@ void Phone::facebookLogin(const std::string& /*key*/, const base::Json& paramete
                                   {"name", kSimulatedName},
                                   {"tokenExpData", ""}});
              });
+}
+
+void Phone::facebookFriends(const std::string& /*key*/, const base::Json& /*parameter*/) {
+    simulate({.service = Service::FacebookFriends, .count = kSimulatedFriends}, [this](Outcome outcome) {
+        if (outcome != Outcome::Succeed) {
+            answer(std::string(kGetFbFriend), {{"status", outcome == Outcome::Cancel ? 2 : 1}});
+            return;
+        }
+        base::Json friends = base::Json::array();
+        for (int one = 1; one <= kSimulatedFriends; ++one) {
+            const std::string first = fmt::format("เพื่อน{}", one);
+            friends.push({{"id", fmt::format("sim{:04}", one)},
+                          {"first_name", first},
+                          {"name", first + " จำลอง"},
+                          {"picture", {{"data", {{"url", ""}}}}}});
+        }
+        answer(std::string(kGetFbFriend), friends);
+    });
 }
 
 } // namespace phone

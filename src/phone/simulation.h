@@ -14,11 +14,12 @@ enum class Outcome { Succeed, Fail, Cancel };
 std::optional<Outcome> outcomeNamed(std::string_view name);
 
 /// The services that the desktop stands in for. No money or account is ever involved.
-enum class Service { FacebookLogin, Payment };
+enum class Service { FacebookLogin, FacebookFriends, Payment };
 
 struct Simulated {
     Service service;
     std::string name{}; ///< of the simulated account
+    int count = 0;      ///< of the simulated friends
     int pmode = 0;      ///< the payment's channel
     std::string order{};
 };

@@ -34,6 +34,10 @@ TEST_F(FacebookLogin, LogsInAndItsAccessTokenIsInNoLogAndNoFileInTheClear) {
     until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
     EXPECT_EQ(MyUserData().getUserType(), common::UserType::Facebook);
     EXPECT_EQ(MyUserData().getNick(), "Facebook Sim");
+    tap("btn_simSucceed"); // the friend list that the login asks for
+    wait(1s);
+    ASSERT_TRUE(MyUserData().getInviteFriend());
+    EXPECT_GT(MyUserData().getInviteFriend()->size(), 50U);
 
     ASSERT_GE(m_token.size(), 16U);
     EXPECT_FALSE(log.contains(m_token));

@@ -21,13 +21,27 @@ SimulationPanel* builtPanel() {
 }
 
 std::string serviceName(phone::Service service) {
-    return std::string(service == phone::Service::Payment ? STR_SIM_PAY : STR_SIM_FACEBOOK_LOGIN);
+    switch (service) {
+    case phone::Service::FacebookLogin:
+        return std::string(STR_SIM_FACEBOOK_LOGIN);
+    case phone::Service::FacebookFriends:
+        return std::string(STR_SIM_FACEBOOK_FRIENDS);
+    case phone::Service::Payment:
+        break;
+    }
+    return std::string(STR_SIM_PAY);
 }
 
 std::string detailOf(const phone::Simulated& what) {
-    if (what.service == phone::Service::Payment)
-        return STR_SIM_PAY_DETAIL(what.pmode, what.order.empty() ? "-" : what.order);
-    return STR_SIM_FACEBOOK_LOGIN_DETAIL(what.name);
+    switch (what.service) {
+    case phone::Service::FacebookLogin:
+        return STR_SIM_FACEBOOK_LOGIN_DETAIL(what.name);
+    case phone::Service::FacebookFriends:
+        return STR_SIM_FACEBOOK_FRIENDS_DETAIL(what.count);
+    case phone::Service::Payment:
+        break;
+    }
+    return STR_SIM_PAY_DETAIL(what.pmode, what.order.empty() ? "-" : what.order);
 }
 
 } // namespace
