@@ -9,6 +9,7 @@
 #include "screens/popups/bankrupt_popu.h"
 #include "screens/popups/confirm_popu.h"
 #include "screens/popups/dealer_pros_popu.h"
+#include "screens/popups/gift_store_popu.h"
 #include "screens/popups/room_chat_popu.h"
 #include "screens/popups/room_player_info_popu.h"
 #include "screens/popups/setting_popu.h"
@@ -32,6 +33,7 @@ void registerAll() {
     windowManager().link<screens::RoomPlayerInfoPopu>(WindowTag::RoomPlayerInfoPopu);
     windowManager().link<screens::DealerProsPopu>(WindowTag::DealerProsPopu);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
+    windowManager().link<screens::GiftStorePopu>(WindowTag::GiftStorePopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -2,6 +2,7 @@
 #include "sandbox/modules/catalogues.h"
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/games.h"
+#include "sandbox/modules/gifts.h"
 #include "sandbox/modules/login.h"
 #include "sandbox/modules/payments.h"
 #include "sandbox/modules/player_cards.h"
@@ -23,6 +24,7 @@ void addModules(Server& server) {
     server.add<PrivateRooms>(tables);
     server.add<dummy::DummyGame>(tables);
     server.add<Props>();
+    server.add<Gifts>();
     server.add<Relief>();
     server.add<Profile>();
     server.add<PlayerCards>();

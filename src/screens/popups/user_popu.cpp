@@ -11,6 +11,7 @@
 #include "hall/net/http_module.h"
 #include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
+#include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "screens/kit/portrait.h"
 #include "screens/lobby/lobby_controller.h"
@@ -71,7 +72,8 @@ void UserPopu::initView() {
         gift.setFile(item ? core::ImageSource(item->getImgName()) : core::ImageSource("gift/icon_gift.png"));
     });
     user.setGiftId(std::optional<GiftId>(user.getGiftId()));
-    onClick("btn_gift", [] { windowManager().showWindow(WindowTag::GiftStorePopu); });
+    onClick("btn_gift",
+            [] { windowManager().showWindow(WindowTag::GiftStorePopu, GiftStoreArgs{.from = GiftStoreFrom::myInfo}); });
     onClick("btn_duijiang", [this] {
         dismiss({.direct = true});
         windowManager().showWindow(WindowTag::DuiJiangPopu);

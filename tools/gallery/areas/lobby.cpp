@@ -53,6 +53,11 @@ void openPlayerCard(Stage& stage, hall::RoomPlayerInfoArgs args) {
     stage.wait(1000ms);
 }
 
+void openGiftStore(Stage& stage, hall::GiftStoreArgs args) {
+    hall::windowManager().showWindow(hall::WindowTag::GiftStorePopu, std::move(args));
+    stage.wait(1000ms);
+}
+
 } // namespace
 
 void addLobby(Catalog& catalog) {
@@ -197,6 +202,28 @@ void addLobby(Catalog& catalog) {
             hall::WindowTag::ShopPinNoEdit,
             {.title = "TRUEMONEY", .placeHolder = "กรอกรหัสบัตรเงินสด", .confirm = "ตกลง", .cancel = "ยกเลิก"});
         stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/gift-store", [](Stage& stage) {
+        openFromHall(stage, "btn_head");
+        stage.tap("btn_gift");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/gift-store-table", [](Stage& stage) {
+        enterHall(stage);
+        const int self = hall::MyUserData().getId();
+        openGiftStore(stage, {.from = hall::GiftStoreFrom::otherInfoInGame, .sendId = {77}, .broadcastId = {77, self}});
+    });
+    catalog.addScreen("popups/gift-store-largest", [](Stage& stage) {
+        showLargest(stage);
+        openGiftStore(stage, {.from = hall::GiftStoreFrom::myInfoInGame, .broadcastId = {hall::MyUserData().getId()}});
+    });
+    catalog.addScreen("popups/gift-store-empty", [](Stage& stage) {
+        stage.sandboxServer().web.replace("GiftSystem.newGetGiftConfList", [](const sandbox::WebCall&) {
+            return base::Json{{"giftList", base::Json::array()}};
+        });
+        enterHall(stage);
+        hall::MyUserData().setGiftList(std::nullopt);
+        openGiftStore(stage, {.from = hall::GiftStoreFrom::myInfo});
     });
 }
 

@@ -1,0 +1,254 @@
+#include "core/event_dispatcher.h"
+#include "hall/data/data_list.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "screens/popups/gift_store_popu.h"
+#include "screens/popups/notice.h"
+#include "strings/gifts.h"
+#include "support/hall_test.h"
+#include "ui/scroll_view.h"
+
+#include <optional>
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using hall::GiftStoreFrom;
+
+base::Json gift(int type, int id, base::Chips price) {
+    return {{"giftType", type}, {"giftId", id}, {"tName", "ของขวัญ"}, {"time", 3600}, {"price", price}, {"costType", 1}};
+}
+
+class GiftStoreTest : public support::HallTest {
+protected:
+    GiftStoreTest() {
+        logIn();
+        wait(2500ms);
+    }
+
+    int self() { return hall::MyUserData().getId(); }
+
+    void open(hall::GiftStoreArgs args) {
+        hall::windowManager().showWindow(hall::WindowTag::GiftStorePopu, std::move(args));
+        wait(1s);
+    }
+
+    /// Serves this catalogue from now on, and makes the store ask for it.
+    void serve(std::vector<base::Json> gifts) {
+        base::Json list = base::Json::array();
+        for (base::Json& one : gifts)
+            list.push(std::move(one));
+        sandboxServer().web.replace("GiftSystem.newGetGiftConfList", [list](const sandbox::WebCall&) {
+            return base::Json{{"giftList", list}};
+        });
+        hall::MyUserData().setGiftList(std::nullopt);
+    }
+
+    /// The catalogue that the client holds already, so that the store chooses its first gift on opening.
+    void keep(const std::vector<base::Json>& gifts) {
+        hall::GiftList list;
+        for (const base::Json& one : gifts)
+            list.originalData.push_back(hall::makeModel<hall::GiftItemData>(one));
+        hall::MyUserData().setGiftList(std::move(list));
+    }
+
+    /// Records the sends and buys, and refuses them, so that the chips stay as the test set them.
+    void record() {
+        for (const char* method : {"GiftSystem.buyGift", "GiftSystem.sendGift"}) {
+            sandboxServer().web.replace(method, [this](const sandbox::WebCall& call) {
+                sent = call.param;
+                return sandbox::WebReply::refusal("", 99);
+            });
+        }
+    }
+
+    int cells() { return static_cast<int>(find("svGift").getChildren().size()); }
+    bool isOpen() { return shows("giftStorePopuLayout"); }
+    std::string notice() { return takeNotice(*this); }
+
+    std::optional<base::Json> sent;
+};
+
+TEST_F(GiftStoreTest, AGiftBoughtFromTheOwnProfileIsPaidForAndWorn) {
+    auto& user = hall::MyUserData();
+    tap("btn_head");
+    wait(1s);
+    tap("btn_gift");
+    wait(1s);
+    EXPECT_TRUE(shows("btn_buy"));
+    EXPECT_FALSE(shows("btn_send"));
+    EXPECT_FALSE(shows("btn_sendAll"));
+    EXPECT_EQ(cells(), 8); // the free welcome medal is not for sale
+    EXPECT_EQ(textOf("svGift/giftItemLayout/text_giftName"), "ดอกกุหลาบ");
+    EXPECT_TRUE(shows("svGift/giftItemLayout/img_select"));
+
+    const base::Chips before = user.getMoney();
+    tap("btn_buy");
+    wait(1s);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(user.getMoney(), before - 500);
+    EXPECT_EQ(sandboxServer().wallet.balance(self()), before - 500);
+    EXPECT_EQ(user.getGiftId(), (hall::GiftId{1, 1}));
+    EXPECT_TRUE(shows("userLayout"));
+}
+
+TEST_F(GiftStoreTest, AGiftSentToAnotherPlayerIsWornByThem) {
+    const auto bot = sandboxServer().accounts.findByKey("bot:น้ำฝน").value();
+    open({.from = GiftStoreFrom::otherInfoInGame, .sendId = {bot.id}, .broadcastId = {bot.id, self()}});
+    EXPECT_FALSE(shows("btn_buy"));
+    const base::Chips before = hall::MyUserData().getMoney();
+    std::vector<int> receivers;
+    core::listen<hall::message::giftSendBroadcast>(
+        hall::windowManager(),
+        [&receivers](const hall::message::giftSendBroadcast& news) { receivers = news.receiver; });
+    tap("btn_send");
+    wait(1s);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(hall::MyUserData().getMoney(), before - 500);
+    EXPECT_EQ(receivers, std::vector<int>{bot.id});
+}
+
+TEST_F(GiftStoreTest, TheChipsAreTestedBeforeAnythingIsSent) {
+    record();
+    struct Case {
+        int giftId;
+        base::Chips price;
+        base::Chips chips;
+        const char* button;
+        std::string refusal; ///< empty when it is sent
+    };
+    const std::vector<Case> cases{
+        {21, 100, 999'999, "btn_buy", STR_SEND_GIFT_TIP.text()},
+        {21, 100, 1'000'000, "btn_buy", ""},
+        {21, 100, 999'999, "btn_send", STR_SEND_GIFT_TIP.text()},
+        {21, 100, 1'000'000, "btn_send", ""},
+        // Four at the table: the horn leaves at least half a million.
+        {21, 10'000, 539'999, "btn_sendAll", STR_SORRY_FOR_NO_MONEY.text()},
+        {21, 10'000, 540'000, "btn_sendAll", ""},
+        {3, 5'000, 19'999, "btn_sendAll", STR_SORRY_FOR_NO_MONEY.text()},
+        {3, 5'000, 20'000, "btn_sendAll", ""},
+        {3, 5'000, 4'999, "btn_buy", STR_SORRY_FOR_NO_MONEY.text()},
+        {3, 5'000, 5'000, "btn_buy", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.giftId << " " << c.chips << " " << c.button);
+        keep({gift(1, c.giftId, c.price)});
+        sent.reset();
+        hall::MyUserData().setMoney(c.chips);
+        const bool single = std::string_view(c.button) == "btn_send";
+        open({.from = single ? GiftStoreFrom::otherInfoInGame : GiftStoreFrom::myInfoInGame,
+              .sendId = {self()},
+              .broadcastId = {11, 12, 13, self()}});
+        tap(c.button);
+        wait(1s);
+        EXPECT_EQ(notice(), c.refusal);
+        EXPECT_EQ(sent.has_value(), c.refusal.empty());
+        EXPECT_EQ(isOpen(), !c.refusal.empty()); // a refusal leaves the store open, the gift still chosen
+        if (isOpen()) {
+            EXPECT_TRUE(shows("svGift/giftItemLayout/img_select"));
+            back();
+            wait(1s);
+        }
+    }
+}
+
+TEST_F(GiftStoreTest, TheRequestsCarryTheServersTwoFormsOfTheGift) {
+    record();
+    keep({gift(2, 7, 100)});
+    open({.from = GiftStoreFrom::myInfo});
+    tap("btn_buy");
+    wait(1s);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["giftArr"], (base::Json{{"2", base::Json{{"7", 1}}}}));
+    EXPECT_EQ((*sent)["broadcastId"], base::Json::array());
+
+    sent.reset();
+    open({.from = GiftStoreFrom::myInfoInGame, .broadcastId = {5, self()}});
+    tap("btn_sendAll");
+    wait(1s);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["giftArr"], (base::Json{{"2", 7}}));
+    EXPECT_EQ((*sent)["sendId"], (*sent)["broadcastId"]);
+    EXPECT_EQ((*sent)["name"].asText(), hall::MyUserData().getNick());
+}
+
+TEST_F(GiftStoreTest, ASuccessWithoutMoneyLeavesTheChips) {
+    sandboxServer().web.replace("GiftSystem.buyGift", [](const sandbox::WebCall&) {
+        return base::Json{{"giftType", 1}, {"giftId", 2}};
+    });
+    auto& user = hall::MyUserData();
+    user.setMoney(77'777);
+    open({.from = GiftStoreFrom::myInfo});
+    tap("btn_buy");
+    wait(1s);
+    EXPECT_EQ(user.getMoney(), 77'777);
+    EXPECT_EQ(user.getGiftId(), (hall::GiftId{1, 2}));
+}
+
+TEST_F(GiftStoreTest, ALongCatalogueComesInBatchesWithoutFreeGiftsOrTwins) {
+    std::vector<base::Json> gifts;
+    for (int id = 1; id <= 21; ++id)
+        gifts.push_back(gift(1, id, id == 4 ? 0 : 1'000));
+    serve(gifts);
+    open({.from = GiftStoreFrom::myInfo});
+    EXPECT_EQ(cells(), GiftStorePopu::kPerLoad);
+    // Built from the answer, so nothing is chosen yet and the buy button does nothing.
+    EXPECT_FALSE(shows("svGift/giftItemLayout/img_select"));
+    record();
+    tap("btn_buy");
+    wait(500ms);
+    EXPECT_FALSE(sent);
+
+    for (int pull = 0; pull < 3; ++pull) {
+        drag({640, 480}, {640, 140});
+        wait(1s);
+    }
+    EXPECT_EQ(cells(), 20);
+    // The sixteenth cell is the seventeenth gift, as the free fourth leaves no gap.
+    auto& list = find("svGift");
+    const core::DrawingBase* sixteenth = list.getChildren()[15];
+    EXPECT_EQ(sixteenth->getPos().x,
+              cellPos({.columns = 3, .origin = {30, 10}, .columnWidth = 680.F / 3, .rowPitch = 199}, 15).x);
+}
+
+TEST_F(GiftStoreTest, OnlyFreeGiftsOrNoneLeaveNothingToChoose) {
+    serve({gift(1, 1, 0), gift(1, 2, 0)});
+    open({.from = GiftStoreFrom::myInfo});
+    EXPECT_EQ(cells(), 0);
+    EXPECT_TRUE(shows("text_empty"));
+    back();
+    wait(1s);
+
+    // Now the catalogue is kept, and the store builds at the end of its opening: still nothing chosen.
+    record();
+    open({.from = GiftStoreFrom::myInfo});
+    EXPECT_TRUE(shows("text_empty"));
+    tap("btn_buy");
+    wait(500ms);
+    EXPECT_FALSE(sent);
+    back();
+    wait(1s);
+
+    open({.from = GiftStoreFrom::None});
+    EXPECT_FALSE(shows("btn_buy") || shows("btn_send") || shows("btn_sendAll"));
+}
+
+TEST_F(GiftStoreTest, ATapMovesTheFrame) {
+    open({.from = GiftStoreFrom::myInfo});
+    auto& list = find("svGift");
+    auto& first = *list.getChildren()[0];
+    auto& second = *list.getChildren()[1];
+    tap(first.find("btn_bg"));
+    step();
+    EXPECT_TRUE(first.find("img_select").getVisible());
+    tap(second.find("btn_bg"));
+    step();
+    EXPECT_FALSE(first.find("img_select").getVisible());
+    EXPECT_TRUE(second.find("img_select").getVisible());
+}
+
+} // namespace
+} // namespace screens
