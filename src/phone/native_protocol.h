@@ -60,4 +60,14 @@ constexpr int kTaskFailed = 0;
 constexpr int kTaskDone = 1;
 constexpr int kTaskWorking = 2;
 
+// The payment channels that the native layer and the server tell apart by number.
+namespace paymode {
+constexpr int kGoogle = 12;
+constexpr int kAppStore = 99;
+constexpr int kE2p = 600;
+constexpr int kIos12Call = 621;
+constexpr int kIosTrueMoney = 623;
+constexpr int kIosBluePay = 741;
+} // namespace paymode
+
 } // namespace phone

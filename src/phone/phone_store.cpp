@@ -14,12 +14,7 @@ namespace {
 constexpr std::string_view kStore = "phoneStore";
 constexpr std::string_view kUnfinished = "unfinished";
 
-constexpr int kGoogle = 12;
-constexpr int kAppStore = 99;
-constexpr int kE2p = 600;
-constexpr int kIos12Call = 621;
-constexpr int kIosTrueMoney = 623;
-constexpr int kIosBluePay = 741;
+using namespace paymode;
 
 // What the simulated services answer, as the real ones do.
 constexpr int kPurchased = 1;

@@ -31,11 +31,7 @@ using engine::Platform;
 
 namespace {
 
-constexpr int kGoogle = 12;
-constexpr int kAppStore = 99;
-constexpr int kIosBluePay = 741;
-constexpr int kIos12Call = 621;
-constexpr int kIosTrueMoney = 623;
+using namespace phone::paymode;
 constexpr int kPurchased = 1;
 constexpr std::string_view kDefaultPackage = "com.wongphai.hall";
 

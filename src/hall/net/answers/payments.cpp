@@ -3,6 +3,7 @@
 #include "hall/net/answer_messages.h"
 #include "hall/net/answers/handling.h"
 #include "hall/net/common_php_processer.h"
+#include "phone/native_protocol.h"
 #include "strings/pay.h"
 
 namespace hall {
@@ -11,9 +12,7 @@ using namespace answers;
 
 namespace {
 
-// On these two channels the card's number went out with the order, so the answer is the payment's result.
-constexpr int kIos12CallCard = 621;
-constexpr int kIosTrueMoneyCard = 623;
+using namespace phone::paymode;
 constexpr int kCardAccepted = 200;
 
 void onPayModeResponse(const Json& channels) {
@@ -43,7 +42,8 @@ void onGetPayPropList(const Json& rows) {
 
 void onPayOrderResponse(const Json& order) {
     const int channel = order["PMODE"].asInt();
-    if (channel == kIos12CallCard || channel == kIosTrueMoneyCard)
+    // On these two channels the card's number went out with the order, so the answer is the payment's result.
+    if (channel == kIos12Call || channel == kIosTrueMoney)
         showDialog(order["errCode"].toInt() == kCardAccepted ? STR_PAY_SUC : STR_PAY_FAILED);
     else
         core::dispatch(message::PayOrderMade{channel, order});
