@@ -16,6 +16,7 @@ constexpr std::string_view kparmPostfix = "_parm";
 constexpr std::string_view kResultPostfix = "_result";
 constexpr std::string_view kCallResult = "CallResult";
 constexpr int kCallSucceeded = 0;
+constexpr int kCallFailed = 1;
 
 inline std::string parameterKey(std::string_view callKey) {
     return std::string(callKey).append(kparmPostfix);
@@ -39,6 +40,14 @@ constexpr std::string_view kUnzip = "Unzip";
 constexpr std::string_view kUnzipGame = "UnzipGame";
 constexpr std::string_view kOpenLink = "OpenLink";
 constexpr std::string_view kPay = "Pay";
+constexpr std::string_view kInviteFbFriend = "InviteFbFriend";
+constexpr std::string_view kShare = "Share";
+constexpr std::string_view kShareToMessenger = "ShareToMessenger";
+constexpr std::string_view kTakePhoto = "TakePhoto";
+constexpr std::string_view kPickPhoto = "PickPhoto";
+constexpr std::string_view kUploadImage = "UploadImage";
+constexpr std::string_view kUploadHeadImage = "uploadHeadImage";
+constexpr std::string_view kUploadFeedbackImage = "UploadFeedbackImage";
 
 // The read-URL request: a method and an answer entry of their own, with a record "request_<id>" for each read.
 constexpr std::string_view kReadUrl = "HttpDownAddReadFile";

@@ -57,6 +57,15 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kDownloadImage), &Phone::downloadImage},
         {std::string(kLogin), &Phone::facebookLogin},
         {std::string(kGetFbFriend), &Phone::facebookFriends},
+        {std::string(kInviteFbFriend), &Phone::facebookInvite},
+        {std::string(kShare), &Phone::share},
+        {std::string(kShareToMessenger), &Phone::shareToMessenger},
+        {"isMessengerExist", &Phone::messengerExists},
+        {std::string(kTakePhoto), &Phone::takePhoto},
+        {std::string(kPickPhoto), &Phone::pickPhoto},
+        {std::string(kUploadImage), &Phone::uploadImage},
+        {std::string(kUploadHeadImage), &Phone::uploadHeadImage},
+        {std::string(kUploadFeedbackImage), &Phone::uploadFeedbackImage},
         {std::string(kPay), &Phone::pay},
         {"checkUnfinishIAP", &Phone::checkUnfinished},
         {"consumeProduct", &Phone::consumeProduct},
@@ -91,11 +100,16 @@ void Phone::answer(const std::string& key, const base::Json& body) {
                                 [this, key, text = body.dump()] { writeAnswer(key, text); });
 }
 
-void Phone::writeAnswer(const std::string& key, const std::string& text) {
+void Phone::answerFailed(const std::string& key) {
+    m_engine.io().native.answer(engine::Native::kAnswerEntry, [this, key] { writeAnswer(key, std::nullopt); });
+}
+
+void Phone::writeAnswer(const std::string& key, const std::optional<std::string>& text) {
     engine::Stores& stores = m_engine.io().stores;
     stores.setString(kLuaCallEvent, kLuaCallEvent, key);
-    stores.setInt(key, kCallResult, kCallSucceeded);
-    stores.setString(key, resultKey(key), text);
+    stores.setInt(key, kCallResult, text ? kCallSucceeded : kCallFailed);
+    if (text)
+        stores.setString(key, resultKey(key), *text);
 }
 
 void Phone::setResult(const std::string& key, const base::Json& result) {

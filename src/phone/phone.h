@@ -68,8 +68,10 @@ private:
 
     void onCall();
     void answer(const std::string& key, const base::Json& body);
-    /// What the native layer writes just before the hall's answer entry runs.
-    void writeAnswer(const std::string& key, const std::string& text);
+    /// An answer that carries nothing: the hall reads it as failed.
+    void answerFailed(const std::string& key);
+    /// What the native layer writes just before the hall's answer entry runs; no text marks the answer failed.
+    void writeAnswer(const std::string& key, const std::optional<std::string>& text);
     void setResult(const std::string& key, const base::Json& result);
 
     // Device and system.
@@ -104,6 +106,24 @@ private:
     // The simulated social network.
     void facebookLogin(const std::string& key, const base::Json& parameter);
     void facebookFriends(const std::string& key, const base::Json& parameter);
+    void facebookInvite(const std::string& key, const base::Json& parameter);
+    void share(const std::string& key, const base::Json& parameter);
+    void shareToMessenger(const std::string& key, const base::Json& parameter);
+    void messengerExists(const std::string& key, const base::Json& parameter);
+
+    // The simulated camera and photo album, and the real uploads of their pictures.
+    void takePhoto(const std::string& key, const base::Json& parameter);
+    void pickPhoto(const std::string& key, const base::Json& parameter);
+    void photo(const std::string& key, const base::Json& parameter, Service service);
+    void uploadImage(const std::string& key, const base::Json& parameter);
+    void uploadHeadImage(const std::string& key, const base::Json& parameter);
+    void uploadFeedbackImage(const std::string& key, const base::Json& parameter);
+    /// Posts the picture with the fields; the answer's body, or nothing when the transfer failed.
+    void upload(const std::string& tag, const std::string& url, const std::string& picture,
+                std::vector<engine::FormPart> fields, std::function<void(std::optional<std::string> reply)> then);
+    /// A picture of the player's own folder, or nothing for a name that leads out of it.
+    std::optional<std::string> picturePath(std::string_view basePath, std::string_view folder,
+                                           std::string_view name) const;
 
     // The simulated stores and payment services. No money or account is ever involved.
     void pay(const std::string& key, const base::Json& parameter);

@@ -14,12 +14,22 @@ enum class Outcome { Succeed, Fail, Cancel };
 std::optional<Outcome> outcomeNamed(std::string_view name);
 
 /// The services that the desktop stands in for. No money or account is ever involved.
-enum class Service { FacebookLogin, FacebookFriends, Payment };
+enum class Service {
+    FacebookLogin,
+    FacebookFriends,
+    FacebookInvite,
+    FacebookRecall,
+    Share,
+    Messenger,
+    Camera,
+    Picture,
+    Payment,
+};
 
 struct Simulated {
     Service service;
-    std::string name{}; ///< of the simulated account
-    int count = 0;      ///< of the simulated friends
+    std::string name{}; ///< of the simulated account, the shared page or the Messenger player
+    int count = 0;      ///< of the simulated friends, or of those invited or recalled
     int pmode = 0;      ///< the payment's channel
     std::string order{};
 };

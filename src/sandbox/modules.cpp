@@ -11,6 +11,7 @@
 #include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
 #include "sandbox/modules/updates.h"
+#include "sandbox/modules/uploads.h"
 #include "sandbox/table/private_rooms.h"
 
 namespace sandbox {
@@ -32,6 +33,7 @@ void addModules(Server& server) {
     server.add<Reports>();
     server.add<Updates>();
     server.add<Payments>();
+    server.add<Uploads>(login);
 }
 
 } // namespace sandbox

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "base/zip.h"
+#include "engine/bitmap.h"
 #include "engine/io.h"
 #include "phone/native_protocol.h"
 
@@ -21,7 +22,8 @@ protected:
     PhoneTest() {
         engine.io().native.setEntry(engine::Native::kAnswerEntry, [this] {
             const std::string key = *stores.getString(kLuaCallEvent, kLuaCallEvent);
-            answers.push_back(key + ' ' + stores.getString(key, resultKey(key)).value_or(""));
+            const bool failed = stores.getInt(key, kCallResult) != kCallSucceeded;
+            answers.push_back(key + ' ' + (failed ? "(failed)" : stores.getString(key, resultKey(key)).value_or("")));
         });
     }
 
@@ -137,6 +139,58 @@ TEST_F(PhoneTest, PacksTextBothWays) {
     const Json unpacked = Json::parse(call("unCompressString", {{"content", packed["result"]}}));
     EXPECT_EQ(unpacked["result"].asText(), "สวัสดี hello");
     EXPECT_EQ(Json::parse(call("unCompressString", {{"content", "not packed"}}))["flag"].asInt(), 0);
+}
+
+TEST_F(PhoneTest, InvitesRecallsAndSharesAnswerAsTheChosenOutcome) {
+    const Json invite{{"inviteToIds", "101,102"}, {"action", "invite"}};
+    const Json recall{{"inviteToIds", "103"}, {"action", "recall"}};
+    const Json share{{"name", "Wong Phai"}, {"from", "activity"}};
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"succeed",
+         {R"(sendInvites {"toIds":"[101,102]","to":"101,102"})", "sendRecalls {}",
+          R"(shareResult {"shareData":"1","from":"activity"})"}},
+        // A request dialog that is left or fails says nothing; the share sheet always answers.
+        {"cancel", {R"(shareResult {"shareData":"0","from":"activity"})"}},
+        {"fail", {R"(shareResult {"shareData":"-1","from":"activity"})"}},
+    };
+    for (const auto& [outcome, expected] : cases) {
+        SCOPED_TRACE(outcome);
+        answers.clear();
+        phone.setOutcome(outcome);
+        call(kInviteFbFriend, invite);
+        call(kInviteFbFriend, recall);
+        call(kShare, share);
+        engine.poll();
+        EXPECT_EQ(answers, expected);
+    }
+}
+
+TEST_F(PhoneTest, ATakenPictureIsKeptInTheOwnFolderAndALostOneIsAFailedAnswer) {
+    phone.setOutcome("succeed");
+    call(kTakePhoto, {{"name", "42"}});
+    call(kPickPhoto, {{"name", "../../x"}});
+    phone.setOutcome("cancel");
+    call(kPickPhoto, {{"name", "43"}});
+    engine.poll();
+    const std::string picture = engine.paths().folder(engine::Folder::User) + "photos/42.png";
+    EXPECT_THAT(answers,
+                ElementsAre(R"(TakePhoto {"name":")" + picture + R"("})", "PickPhoto (failed)", "PickPhoto (failed)"));
+    const auto drawn = engine::Bitmap::load(picture);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->size.width, 160);
+}
+
+TEST_F(PhoneTest, AnUploadWithNoPictureOrNoAddressIsAnsweredAsFailed) {
+    phone.setOutcome("succeed");
+    call(kTakePhoto, {{"name", "42"}});
+    const std::string picture = engine.paths().folder(engine::Folder::User) + "photos/42.png";
+    engine.poll();
+    answers.clear();
+    call(kUploadImage, {{"url", "file:///tmp/in"}, {"upload", picture}});
+    call(kUploadImage, {{"url", "http://127.0.0.1:9/"}, {"upload", "/etc/hostname"}});
+    call(kUploadFeedbackImage, {{"url", "http://127.0.0.1:9/"}, {"uploadImageName", "missing.png"}});
+    engine.poll();
+    EXPECT_THAT(answers, ElementsAre("UploadImage (failed)", "UploadImage (failed)", "UploadFeedbackImage (failed)"));
 }
 
 } // namespace

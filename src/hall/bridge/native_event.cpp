@@ -49,6 +49,7 @@ NativeEvent::NativeEvent() {
                           core::dispatch(Event::Call{std::string(kDownloadUpdate), answer.data, answer.text});
                       }});
     addSocialAnswers();
+    addMediaAnswers();
 }
 
 void NativeEvent::callNativeEvent(std::string_view key, std::optional<std::string_view> data) {

@@ -16,6 +16,16 @@ namespace hall {
 /// The moments that the advert service counts.
 enum class AdEvent { Start = 1, Register = 2, Login = 3, Play = 4, Purchase = 5, Recall = 7, Logout = 8 };
 
+/// What the camera or the album is asked for. Android takes only the name; iOS keeps the picture at
+/// basePath + folder + imgName and hands the tag back.
+struct PhotoRequest {
+    std::string name;
+    std::string folder{};
+    std::string basePath{};
+    std::string imgName{};
+    std::string tag{};
+};
+
 /// The one path between the hall and the phone's native layer. On the desktop platform every call is silent.
 ///
 /// An answer goes to the handler of its key, or else to every listener of core::Event::Call.
@@ -79,12 +89,33 @@ public:
     /// iOS: the store transaction has been delivered and may be finished.
     void IosPayResultCallback(std::string_view orderId);
 
+    /// `param` holds title, content, url, inviteToIds, expandData and action ("invite" or "recall").
+    void inviteFbFriend(const base::Json& param);
+    /// The share sheet; `param` names the sharing screen in `from`, which the answer hands back.
+    void share(const base::Json& param);
+    /// Android only.
+    void shareToMessenger(std::string_view nick, int gameId, std::string_view showTid);
+    /// 1 when the Messenger app is installed; iOS and the desktop say 0 without asking.
+    int isMessengerExist();
+    void takePhoto(const PhotoRequest& request);
+    void pickPhoto(const PhotoRequest& request);
+    /// Android: the picture `name` goes to the head-upload address, signed for the upload service.
+    void uploadImage(std::string_view url, std::string_view name, int doType);
+    /// iOS: as uploadImage, for the picture at basePath + folder + imageName.
+    void uploadHeadImage(std::string_view url, std::string_view imageName, int doType, std::string_view basePath = {},
+                         std::string_view folder = {});
+    /// The feedback service's picture: `api` is its description, {param, method}.
+    void uploadFeedbackImage(std::string_view url, std::string_view imageName, const base::Json& api,
+                             std::string_view basePath = {}, std::string_view folder = {});
+
     void vantrelAd(AdEvent type, std::string_view value);
     void vantrelAdPurchase(std::string_view userId, std::string_view payMoney, std::string_view currencyCode);
     void loadAdData(std::int64_t userId, bool isShowAd);
 
 private:
     void addSocialAnswers();
+    void addMediaAnswers();
+    static std::string photoParameter(const PhotoRequest& request);
     core::Event::Call getNativeCallResult();
     void onNativeCallDone(const core::Event::Call& answer);
     void onEventPause();

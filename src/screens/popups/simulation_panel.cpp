@@ -26,6 +26,18 @@ std::string serviceName(phone::Service service) {
         return std::string(STR_SIM_FACEBOOK_LOGIN);
     case phone::Service::FacebookFriends:
         return std::string(STR_SIM_FACEBOOK_FRIENDS);
+    case phone::Service::FacebookInvite:
+        return std::string(STR_SIM_FACEBOOK_INVITE);
+    case phone::Service::FacebookRecall:
+        return std::string(STR_SIM_FACEBOOK_RECALL);
+    case phone::Service::Share:
+        return std::string(STR_SIM_SHARE);
+    case phone::Service::Messenger:
+        return std::string(STR_SIM_MESSENGER);
+    case phone::Service::Camera:
+        return std::string(STR_SIM_CAMERA);
+    case phone::Service::Picture:
+        return std::string(STR_SIM_PICTURE);
     case phone::Service::Payment:
         break;
     }
@@ -38,6 +50,16 @@ std::string detailOf(const phone::Simulated& what) {
         return STR_SIM_FACEBOOK_LOGIN_DETAIL(what.name);
     case phone::Service::FacebookFriends:
         return STR_SIM_FACEBOOK_FRIENDS_DETAIL(what.count);
+    case phone::Service::FacebookInvite:
+    case phone::Service::FacebookRecall:
+        return STR_SIM_FRIENDS_DETAIL(what.count);
+    case phone::Service::Share:
+        return STR_SIM_SHARE_DETAIL(what.name);
+    case phone::Service::Messenger:
+        return STR_SIM_MESSENGER_DETAIL(what.name);
+    case phone::Service::Camera:
+    case phone::Service::Picture:
+        return STR_SIM_PICTURE_DETAIL(what.name);
     case phone::Service::Payment:
         break;
     }
