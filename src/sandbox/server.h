@@ -57,11 +57,19 @@ public:
     /// For tests and tools. A module is handed the modules that it needs when it is added.
     template <class M>
     M& module() {
+        if (M* found = findModule<M>())
+            return *found;
+        throw std::logic_error("the sandbox has no such module");
+    }
+
+    /// A module that may not have been added.
+    template <class M>
+    M* findModule() const {
         for (const auto& each : m_modules) {
             if (auto* found = dynamic_cast<M*>(each.get()))
-                return *found;
+                return found;
         }
-        throw std::logic_error("the sandbox has no such module");
+        return nullptr;
     }
 
     /// Reads assets/sandbox/NAME.json, as the build copied it. Throws when it is missing or is not JSON.

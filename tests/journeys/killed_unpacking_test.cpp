@@ -4,6 +4,8 @@
 #include "engine/io.h"
 #include "hall/shell/app.h"
 #include "hall/update/game_version_manager.h"
+#include "sandbox/modules/updates.h"
+#include "sandbox/server.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,8 @@ TEST(KilledUnpacking, TheNextStartPlaysTheInstalledVersion) {
     EXPECT_TRUE(base::folderExists(updates.substr(0, updates.size() - 1) + ".unpacking")) << "not killed mid-way";
 
     drive::HallDriver next(launch);
+    // The server still lists the package at the installed version.
+    next.sandboxServer().module<sandbox::Updates>().publish("1006", 100, 150, {{"scripts/mixedTen/version", "150"}});
     next.logIn();
     MyGameVerManager().loadGameOnDisk();
     next.step();

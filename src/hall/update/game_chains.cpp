@@ -188,7 +188,8 @@ bool GameVersionManager::loadGames() {
 
 void GameVersionManager::downLoadGameVerCfg() {
     for (const int gameId : app().getGameIds()) {
-        if (gameId > 0 && !updatePath.contains(gameId))
+        // A game listed without a package is closed: there is nothing to update and no room to ask for.
+        if (gameId > 0 && !updatePath.contains(gameId) && !app().getGameInstallPath(gameId).empty())
             checkGameVerCfg(gameId);
     }
 }

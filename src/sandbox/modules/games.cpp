@@ -1,5 +1,7 @@
 #include "sandbox/modules/games.h"
 
+#include "sandbox/modules/updates.h"
+
 namespace sandbox {
 namespace {
 
@@ -27,9 +29,14 @@ void Games::describe(const WebCall& call, Json& data) const {
     gameList.set(std::to_string(call.sid), {{"gateway", m_server.web.gatewayUrl(call.sid)}});
     for (const Json& game : m_games.items()) {
         const int id = game["gameid"].asInt();
+        // A game that is neither played nor packed here is listed closed, as a server lists a game under
+        // maintenance: it keeps its tile and its name, but has no package, so the lobby asks nothing of it.
+        const Updates* updates = m_server.findModule<Updates>();
+        const bool open = game.has("rooms") || (updates && updates->serves(id));
         data.at("gamesListConfig")
-            .push(
-                {{"gameid", id}, {"path", game["path"].asText()}, {"icon", m_server.files.url(game["icon"].asText())}});
+            .push({{"gameid", id},
+                   {"path", open ? game["path"].asText() : ""},
+                   {"icon", open ? m_server.files.url(game["icon"].asText()) : ""}});
         if (id > 0)
             gameList.set(std::to_string(id), {{"gateway", m_server.web.gatewayUrl(id)},
                                               {"type", game["type"]},

@@ -52,6 +52,10 @@ Updates::Archive Updates::publish(const std::string& branch, int from, int to,
     return archive;
 }
 
+bool Updates::serves(int gameId) const {
+    return m_offers["tressik_hall_" + std::to_string(gameId)].exists();
+}
+
 bool Updates::isSigned(base::FormFields query) const {
     std::string text = m_salt;
     for (const char* key : {"apkVersion", "branchSign", "hallVersion", "subGameVersion", "time"})

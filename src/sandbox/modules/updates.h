@@ -30,6 +30,9 @@ public:
     Archive publish(const std::string& branch, int from, int to, const std::vector<base::zip::Entry>& files,
                     int hallNeeded = 0);
 
+    /// Whether anything is offered for the game's package.
+    bool serves(int gameId) const;
+
     /// Serves bytes as they are, for an archive that is damaged on purpose.
     Archive serve(const std::string& name, const std::string& bytes);
 

@@ -8,11 +8,13 @@
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/web_answer.h"
+#include "hall/pay/pay.h"
 #include "hall/settings.h"
 #include "hall/shell/load_controller.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/platform.h"
 #include "hall/shell/window_manager.h"
+#include "hall/update/game_version_manager.h"
 #include "screens/lobby/game_tab.h"
 #include "screens/lobby/marquee.h"
 #include "strings/common.h"
@@ -66,6 +68,8 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
     on<message::FaceBooklogin>([this] { onFaceBookLogin(); });
     on<message::Logout>([this] { onLogout(); });
     on<message::LobbyExitGame>([] {
+        // Tells the phone whether a game's unpacking failed in this run, so that it can put its backup back.
+        MyGameVerManager().checkUpdateFinish();
         GameSocketMgr().closeSocketSync();
         nativeEvent().Exit();
     });
@@ -209,8 +213,11 @@ void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
         gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::First});
     loadGameList();
     updateUserInfo();
+    // After the list, so that the games are already sorted into its tabs.
+    MyGameVerManager().loadGameOnDisk();
     hallInAnim();
     common::kMusicPlayer().play(common::Music::AudioHallBack, true);
+    MyPay().logincb();
 }
 
 void LobbyController::slideOffRight(core::DrawingBase& node) {

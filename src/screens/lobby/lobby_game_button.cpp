@@ -5,6 +5,7 @@
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
+#include "hall/update/game_version_manager.h"
 #include "strings/common.h"
 #include "strings/lobby.h"
 #include "ui/image.h"
@@ -116,15 +117,8 @@ void LobbyGameButton::showProgress(int percent) {
 }
 
 bool LobbyGameButton::mayEnter() const {
-    if (m_record.getStatus() == GameStatus::Closed) {
-        effects::AlarmTip::play(STR_GAME_CLOSED);
-        return false;
-    }
-    if (!m_record.getUnzipDiskFile()) {
-        effects::AlarmTip::play(STR_LOAING);
-        return false;
-    }
-    return true;
+    // Closed and busy games are refused with their notice; a package that is missing or old is fetched first.
+    return hall::MyGameVerManager().updateGameFromNet(m_record.getId());
 }
 
 } // namespace screens
