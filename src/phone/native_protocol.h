@@ -48,6 +48,28 @@ constexpr std::string_view kPickPhoto = "PickPhoto";
 constexpr std::string_view kUploadImage = "UploadImage";
 constexpr std::string_view kUploadHeadImage = "uploadHeadImage";
 constexpr std::string_view kUploadFeedbackImage = "UploadFeedbackImage";
+constexpr std::string_view kOpenWeb = "OpenWeb";
+constexpr std::string_view kCloseWeb = "CloseWeb";
+constexpr std::string_view kOpenRule = "OpenRule";
+constexpr std::string_view kCloseRule = "CloseRule";
+constexpr std::string_view kActivity = "Activity";
+constexpr std::string_view kActivityGoFunction = "ActivityGoFunction";
+constexpr std::string_view kScore = "Score";
+constexpr std::string_view kShowAd = "ShowAd";
+constexpr std::string_view kUpdateByUmeng = "UpdateByUmeng";
+constexpr std::string_view kUpdateByLocal = "UpdateByLocal";
+constexpr std::string_view kCheckPackByLocal = "CheckPackByLocal";
+
+/// Where a jump from the activity page leads: the `target` of a kActivityGoFunction answer.
+namespace jump {
+constexpr std::string_view kMessage = "message";
+constexpr std::string_view kGame = "game";
+constexpr std::string_view kRoom = "room";
+constexpr std::string_view kInvite = "invite";
+constexpr std::string_view kTask = "task";
+constexpr std::string_view kShare = phone::kShare;
+constexpr std::string_view kShop = "shop";
+} // namespace jump
 
 // The read-URL request: a method and an answer entry of their own, with a record "request_<id>" for each read.
 constexpr std::string_view kReadUrl = "HttpDownAddReadFile";

@@ -66,6 +66,11 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kUploadImage), &Phone::uploadImage},
         {std::string(kUploadHeadImage), &Phone::uploadHeadImage},
         {std::string(kUploadFeedbackImage), &Phone::uploadFeedbackImage},
+        {std::string(kOpenWeb), &Phone::openWeb},
+        {std::string(kOpenRule), &Phone::openWeb},
+        {std::string(kActivity), &Phone::activityPage},
+        {std::string(kUpdateByLocal), &Phone::appUpdate},
+        {std::string(kCheckPackByLocal), &Phone::appUpdate},
         {std::string(kPay), &Phone::pay},
         {"checkUnfinishIAP", &Phone::checkUnfinished},
         {"consumeProduct", &Phone::consumeProduct},
@@ -223,8 +228,9 @@ void Phone::simulate(Simulated what, Choice then) {
 }
 
 void Phone::logOnly(const std::string& key, const base::Json& /*parameter*/) {
-    // Adverts, analytics and the rest have no counterpart on a desktop. The parameter may hold a token: not logged.
-    base::log::debug("phone: {} noted", key);
+    // Adverts, analytics, the automatic app-update check and the rest have no counterpart on a desktop. The
+    // parameter may hold a token: not logged.
+    base::log::info("phone: {} noted", key);
 }
 
 } // namespace phone

@@ -111,6 +111,11 @@ private:
     void shareToMessenger(const std::string& key, const base::Json& parameter);
     void messengerExists(const std::string& key, const base::Json& parameter);
 
+    // The simulated web pages, the activity page and its jumps, and the app-update service.
+    void openWeb(const std::string& key, const base::Json& parameter);
+    void activityPage(const std::string& key, const base::Json& parameter);
+    void appUpdate(const std::string& key, const base::Json& parameter);
+
     // The simulated camera and photo album, and the real uploads of their pictures.
     void takePhoto(const std::string& key, const base::Json& parameter);
     void pickPhoto(const std::string& key, const base::Json& parameter);

@@ -23,12 +23,15 @@ enum class Service {
     Messenger,
     Camera,
     Picture,
+    WebPage,
+    ActivityPage,
+    AppUpdate,
     Payment,
 };
 
 struct Simulated {
     Service service;
-    std::string name{}; ///< of the simulated account, the shared page or the Messenger player
+    std::string name{}; ///< of the simulated account, the shared page, the Messenger player or the web page
     int count = 0;      ///< of the simulated friends, or of those invited or recalled
     int pmode = 0;      ///< the payment's channel
     std::string order{};

@@ -193,5 +193,29 @@ TEST_F(PhoneTest, AnUploadWithNoPictureOrNoAddressIsAnsweredAsFailed) {
     EXPECT_THAT(answers, ElementsAre("UploadImage (failed)", "UploadImage (failed)", "UploadFeedbackImage (failed)"));
 }
 
+TEST_F(PhoneTest, PagesAndTheAppUpdateEndAsChosenAndTheAutomaticCheckOnlyLogs) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"succeed",
+         {"Activity {}", R"(ActivityGoFunction {"target":"room","desc":{"gameid":1008}})", "ruleFinish {}",
+          R"(UpdateSuccess {"downloadSize":0,"totalSize":0})"}},
+        {"cancel", {"Activity {}", "ActivityClose {}", "ruleClose {}"}},
+        {"fail",
+         {"Activity {}", "ActivityClose {}", "ruleClose {}",
+          R"(UmengUpdate {"msg":"the simulated app update failed"})"}},
+    };
+    for (const auto& [outcome, expected] : cases) {
+        SCOPED_TRACE(outcome);
+        answers.clear();
+        phone.setOutcome(outcome);
+        call(kActivity, {{"secret_key", "k"}});
+        call(kOpenWeb, {{"url", "https://example.com/"}});
+        call(kOpenRule, {{"url", "https://example.com/terms"}});
+        call(kUpdateByUmeng, {{"isActUpdata", 1}});
+        call(kUpdateByLocal, {{"url", "https://example.com/app.apk"}});
+        engine.poll();
+        EXPECT_EQ(answers, expected);
+    }
+}
+
 } // namespace
 } // namespace phone

@@ -50,6 +50,7 @@ NativeEvent::NativeEvent() {
                       }});
     addSocialAnswers();
     addMediaAnswers();
+    addPageAnswers();
 }
 
 void NativeEvent::callNativeEvent(std::string_view key, std::optional<std::string_view> data) {

@@ -108,6 +108,23 @@ public:
     void uploadFeedbackImage(std::string_view url, std::string_view imageName, const base::Json& api,
                              std::string_view basePath = {}, std::string_view folder = {});
 
+    /// A page inside the app, with the player's request fields; nothing answers it.
+    void openWeb(std::string_view url);
+    void closeWeb();
+    /// The terms page, which answers "ruleFinish", "ruleClose" or "keyBack".
+    void openRule(std::string_view url);
+    void closeRule();
+    /// The activity page, from which the player jumps with a kActivityGoFunction answer.
+    void openActivity();
+    /// The store's rating page.
+    void score();
+    void showAd(bool isFloat);
+    /// The lobby's automatic app-update check.
+    void UpdateByUmeng(int isActUpdata, int isDeltaUpdate, int isForceUpdate, int isCheckForProcess);
+    /// The app-update service, as an update screen starts it.
+    void UpdateByLocal(std::string_view url, int force = 0);
+    void CheckPackByLocal(std::string_view url);
+
     void vantrelAd(AdEvent type, std::string_view value);
     void vantrelAdPurchase(std::string_view userId, std::string_view payMoney, std::string_view currencyCode);
     void loadAdData(std::int64_t userId, bool isShowAd);
@@ -115,6 +132,7 @@ public:
 private:
     void addSocialAnswers();
     void addMediaAnswers();
+    void addPageAnswers();
     static std::string photoParameter(const PhotoRequest& request);
     core::Event::Call getNativeCallResult();
     void onNativeCallDone(const core::Event::Call& answer);

@@ -38,6 +38,12 @@ std::string serviceName(phone::Service service) {
         return std::string(STR_SIM_CAMERA);
     case phone::Service::Picture:
         return std::string(STR_SIM_PICTURE);
+    case phone::Service::WebPage:
+        return std::string(STR_SIM_WEB_PAGE);
+    case phone::Service::ActivityPage:
+        return std::string(STR_SIM_ACTIVITY_PAGE);
+    case phone::Service::AppUpdate:
+        return std::string(STR_SIM_APP_UPDATE);
     case phone::Service::Payment:
         break;
     }
@@ -60,6 +66,12 @@ std::string detailOf(const phone::Simulated& what) {
     case phone::Service::Camera:
     case phone::Service::Picture:
         return STR_SIM_PICTURE_DETAIL(what.name);
+    case phone::Service::WebPage:
+        return STR_SIM_WEB_PAGE_DETAIL(what.name);
+    case phone::Service::ActivityPage:
+        return std::string(STR_SIM_ACTIVITY_PAGE_DETAIL);
+    case phone::Service::AppUpdate:
+        return STR_SIM_APP_UPDATE_DETAIL(what.name);
     case phone::Service::Payment:
         break;
     }

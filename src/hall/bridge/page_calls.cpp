@@ -1,0 +1,102 @@
+#include "core/logging.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
+#include "hall/bridge/native_event.h"
+#include "hall/data/user_data.h"
+#include "hall/net/php_manager.h"
+#include "hall/settings.h"
+#include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
+
+// The hall's calls for web pages, the activity page, ratings, adverts and the app-update service.
+namespace hall {
+
+using namespace phone;
+using base::Json;
+using engine::Platform;
+
+namespace {
+
+constexpr int kThai = 1;
+/// The App Store page that the rating button opens on iOS.
+constexpr std::string_view kStorePage = "https://apps.apple.com/app/id";
+constexpr std::string_view kStoreAppId = "1452436751";
+
+Platform platform() {
+    return core::runtime().engine().platform();
+}
+
+/// What the activity page identifies the player by, signed with the activity service's key.
+Json activityRecord() {
+    const bool ios = platform() == Platform::Ios;
+    Json record{{"mid", MyUserData().getId()},
+                {"version", phpManager().getVersionName()},
+                {"sid", phpManager().gameId()},
+                {"appId", settings().activityAppId},
+                {"sitemid", phpManager().getDevice_id() + "_plinmoorvantrel"},
+                {"userType", MyUserData().getUserType()},
+                {"secret_key", settings().activitySecretKey},
+                {"url", ios && settings().localNet ? settings().testActivityUrl : settings().activityUrl},
+                {"language", kThai}};
+    if (platform() == Platform::Android)
+        record.set("debug", settings().localNet ? 1 : 0);
+    return record;
+}
+
+} // namespace
+
+void NativeEvent::addPageAnswers() {
+    setAnswerHandler(kActivity, {*this, [](const core::Event::Call&) {
+                                     core::overridePrint("NativeEvent").info("the activity page answered");
+                                 }});
+    setAnswerHandler("ActivityClose", {*this, [](const core::Event::Call&) { windowManager().onKeyBack(); }});
+}
+
+void NativeEvent::openWeb(std::string_view url) {
+    callNativeEvent(kOpenWeb, Json{{"url", url}, {"api", phpManager().getAPI()}}.dump());
+}
+
+void NativeEvent::closeWeb() {
+    callNativeEvent(kCloseWeb, "{}");
+}
+
+void NativeEvent::openRule(std::string_view url) {
+    callNativeEvent(kOpenRule, Json{{"url", url}, {"api", phpManager().getAPI()}}.dump());
+}
+
+void NativeEvent::closeRule() {
+    callNativeEvent(kCloseRule, "{}");
+}
+
+void NativeEvent::openActivity() {
+    callNativeEvent(kActivity, activityRecord().dump());
+}
+
+void NativeEvent::score() {
+    if (platform() == Platform::Ios)
+        openLink(std::string(kStorePage).append(kStoreAppId));
+    else
+        callNativeEvent(kScore, Json("").dump());
+}
+
+void NativeEvent::showAd(bool isFloat) {
+    callNativeEvent(kShowAd, Json{{"isFloat", isFloat}}.dump());
+}
+
+void NativeEvent::UpdateByUmeng(int isActUpdata, int isDeltaUpdate, int isForceUpdate, int isCheckForProcess) {
+    callNativeEvent(kUpdateByUmeng, Json{{"isActUpdata", isActUpdata},
+                                         {"isDeltaUpdate", isDeltaUpdate},
+                                         {"isForceUpdate", isForceUpdate},
+                                         {"isCheckForProcess", isCheckForProcess}}
+                                        .dump());
+}
+
+void NativeEvent::UpdateByLocal(std::string_view url, int force) {
+    callNativeEvent(kUpdateByLocal, Json{{"url", url}, {"force", force}}.dump());
+}
+
+void NativeEvent::CheckPackByLocal(std::string_view url) {
+    callNativeEvent(kCheckPackByLocal, Json{{"url", url}}.dump());
+}
+
+} // namespace hall
