@@ -151,10 +151,10 @@ TEST_F(StorePurchase, OneCutOffByARestartIsDeliveredAtTheNextLogin) {
     EXPECT_EQ(purchasesCredited(), 0);
     EXPECT_NE(unfinished(), "[]");
 
+    // The lobby's login asks the phone for its unfinished purchases.
     core::dispatch(message::Restart{});
     step();
     logIn();
-    MyPay().logincb();
     wait(3s);
     EXPECT_EQ(purchasesCredited(), 1);
     EXPECT_EQ(MyUserData().getMoney(), before + kGoodsChips);
