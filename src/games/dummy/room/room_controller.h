@@ -9,9 +9,19 @@
 namespace hall {
 class SocketProcesser;
 namespace message {
+struct acceptPrivateRoomInvite;
 struct loginserver;
-}
+} // namespace message
 } // namespace hall
+
+namespace effects {
+class ToastShade;
+}
+
+namespace table {
+class PrivateRoom;
+class Stay;
+} // namespace table
 
 namespace ui {
 class Button;
@@ -37,6 +47,7 @@ public:
     const MeldPanel::Groups& meldsOf(int seatId) const;
     Section section() const { return m_table.onlineData.getMySection(); }
     const Table& table() const { return m_table; }
+    table::PrivateRoom& privateRoom() const { return *m_private; }
 
 private:
     void dtor() override;
@@ -44,6 +55,9 @@ private:
     // The stay at the table
     void getTableId();
     void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onPlaced();
+    void onFollowFailed(const wire::FollowRsp& answer);
+    void onFollowed(const wire::FollowedRsp& followed);
     void onLoginError(const wire::LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
@@ -58,6 +72,7 @@ private:
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void leave();
+    void onAcceptInvitation(const hall::message::acceptPrivateRoomInvite& invitation);
 
     // Between hands
     void onUserReady(const UserReady& ready);
@@ -113,6 +128,9 @@ private:
     core::Vec2 seatPos(int localSeat) const;
 
     Table m_table;
+    table::PrivateRoom* m_private = nullptr;
+    table::Stay* m_stay = nullptr;
+    effects::ToastShade* m_loading = nullptr;
     core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
     CardRow* m_pile = nullptr;
