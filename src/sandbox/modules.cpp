@@ -28,7 +28,7 @@ void addModules(Server& server) {
     server.add<Gifts>();
     server.add<Relief>();
     server.add<Profile>();
-    server.add<PlayerCards>();
+    server.add<PlayerCards>(tables);
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

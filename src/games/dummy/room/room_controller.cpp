@@ -1,5 +1,6 @@
 #include "games/dummy/room/room_controller.h"
 
+#include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
 #include "effects/alarm_tip.h"
@@ -21,9 +22,11 @@
 #include "strings/common.h"
 #include "strings/dummy/play.h"
 #include "strings/dummy/room.h"
+#include "strings/dummy/seating.h"
 #include "strings/table.h"
 #include "table/private_room.h"
 #include "table/stay.h"
+#include "table/talk.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
@@ -40,6 +43,12 @@ using namespace CardTools;
 namespace {
 
 constexpr float kSeatSize = 110;
+
+// The voices of the quick phrases, in their order; the last four are silent.
+const std::vector<std::optional<std::string_view>> kPhraseSounds{
+    common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
+    common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
+    common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
 
@@ -68,6 +77,13 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_pile->onSelectionChanged = [this] { showButtons(); };
 
     m_stay = &own<table::Stay>(m_table);
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
+    m_talk->seatRect = [this](int seatId) -> std::optional<core::Rect> {
+        const auto seat = m_seatViews.find(seatId);
+        if (seat == m_seatViews.end() || !seat->second)
+            return {};
+        return core::Rect{seat->second->getAbsolutePos(), seat->second->getSize()};
+    };
     m_private = &own<table::PrivateRoom>(
         m_table,
         table::PrivateRoom::Hooks{
@@ -135,7 +151,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onCardError);
     on(&RoomController::onTrustee);
     on(&RoomController::onAutoPlay);
-    on(&RoomController::onChat);
+    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
+    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
+    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
+    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<wire::PrivateRoomEnterRsp>([this](const auto& answer) { m_private->onEnter(answer); });
     on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });
@@ -710,27 +729,6 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
         find("img_trustee_bg").setVisible(changed.aiType == 1);
 }
 
-void RoomController::onChat(const wire::SendChatRsp& chat) {
-    const Player* speaker = m_table.seats.getUserByUid(chat.mid);
-    if (!speaker || !chat.msg || chat.msg->empty())
-        return;
-    const int local = speaker->getLocalSeatId();
-    const std::string name = "chat_" + std::to_string(local);
-    auto& layer = find("view_anim");
-    if (auto* old = layer.getChildByName(name))
-        old->destroy();
-    // The bubble opens towards the middle of the table, from beside the speaker's portrait.
-    const bool onTheLeft = local >= 3;
-    const core::Size bubble = effects::AnimChat::bubbleSize();
-    const core::Vec2 seat = seatPos(local);
-    const core::Vec2 corner{onTheLeft ? seat.x + kSeatSize + 8 : seat.x - bubble.width - 8, seat.y - 10};
-    auto& shown = layer.add<effects::AnimChat>();
-    shown.setName(name);
-    shown.play({.chatInfo = *chat.msg,
-                .pos = corner,
-                .tail = onTheLeft ? effects::AnimChat::Tail::Left : effects::AnimChat::Tail::Right});
-}
-
 void RoomController::clearGame() {
     m_hand->setCards({});
     m_pile->setCards({});
@@ -909,6 +907,11 @@ void RoomController::showSeats() {
         const core::Vec2 at = seatPos(local);
         seat.setPos(at.x, at.y);
         m_seatViews[player->getSeatId()] = &seat;
+        const int seatId = player->getSeatId();
+        seat.setEventTouch({seat, [this, seatId](const core::TouchEvent& touch) {
+                                if (touch.action == core::kFingerUp)
+                                    m_talk->showPlayerCard(seatId);
+                            }});
         if (player->isEmpty()) {
             seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);
             seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);

@@ -21,6 +21,7 @@ class ToastShade;
 namespace table {
 class PrivateRoom;
 class Stay;
+class Talk;
 } // namespace table
 
 namespace ui {
@@ -96,7 +97,6 @@ private:
     void onCardError(const CardError& error);
     void onTrustee(const TrusteeRsp& trustee);
     void onAutoPlay(const AutoPlayChanged& changed);
-    void onChat(const wire::SendChatRsp& chat);
     void clearGame();
     void layDown(Player& owner, const CardList& cards, int score);
     void layOffOn(const MeldTarget& target, const MeldedCard& card);
@@ -130,6 +130,7 @@ private:
     Table m_table;
     table::PrivateRoom* m_private = nullptr;
     table::Stay* m_stay = nullptr;
+    table::Talk* m_talk = nullptr;
     effects::ToastShade* m_loading = nullptr;
     core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
