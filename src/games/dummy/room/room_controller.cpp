@@ -24,6 +24,7 @@
 #include "strings/dummy/room.h"
 #include "strings/dummy/seating.h"
 #include "strings/table.h"
+#include "table/level_reward.h"
 #include "table/private_room.h"
 #include "table/stay.h"
 #include "table/talk.h"
@@ -43,6 +44,9 @@ using namespace CardTools;
 namespace {
 
 constexpr float kSeatSize = 110;
+
+// The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
+constexpr int kLevelRewardSid = 108;
 
 // The voices of the quick phrases, in their order; the last four are silent.
 const std::vector<std::optional<std::string_view>> kPhraseSounds{
@@ -704,6 +708,10 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
 
 void RoomController::onGameOver(const GameOver& over) {
     settle(over.user);
+    for (const ExperienceRecord& experience : over.expList) {
+        if (isMe(experience.uid) && experience.getExp >= 0)
+            table::showExpPopu(experience.getExp, kLevelRewardSid);
+    }
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
     setSection(Section::SECTION_OTHER);
