@@ -17,6 +17,7 @@
 #include "strings/private_room.h"
 #include "strings/private_table.h"
 #include "strings/table.h"
+#include "table/stay.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
@@ -38,30 +39,30 @@ constexpr core::Millis kBannerShown = 2500ms;
 constexpr core::Millis kLeaveFallback = 10s;
 constexpr int kBannerFadeSlot = 1;
 
-// How long a lobby may take to come on screen before the invitation is given up.
-constexpr core::Millis kLobbyPoll = 50ms;
-constexpr int kLobbyPolls = 100;
-
 std::string withSign(Chips cost) {
     return (cost > 0 ? "+" : "") + std::to_string(cost);
-}
-
-void enterWhenShown(States from, AcceptedInvitation invitation, int pollsLeft) {
-    if (StateChange::currentState() == from) {
-        if (BaseGame* game = app().getGame(invitation.gameId))
-            game->enterPrivateRoom(from, false, invitation.code);
-        return;
-    }
-    if (pollsLeft > 0)
-        app().later(kLobbyPoll, [=] { enterWhenShown(from, invitation, pollsLeft - 1); });
 }
 
 } // namespace
 
 void enterAcceptedInvitation(States from, const AcceptedInvitation& invitation) {
-    // Entering a room while this one is still on screen would only hand it a bundle: the lobby has to come first.
-    StateChange::changeState(from);
-    enterWhenShown(from, invitation, kLobbyPolls);
+    leaveThen(from, [from, invitation] {
+        if (BaseGame* game = app().getGame(invitation.gameId))
+            game->enterPrivateRoom(from, false, invitation.code);
+    });
+}
+
+void enterOtherGame(States from, int gameId) {
+    BaseGame* game = app().getGame(gameId);
+    if (!game) {
+        StateChange::changeState(from);
+        return;
+    }
+    AlarmTip::play(STR_PLAYING_OTHER_GAME(game->getName()));
+    leaveThen(from, [gameId] {
+        if (BaseGame* other = app().getGame(gameId))
+            other->enterRoom();
+    });
 }
 
 PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(std::move(hooks)) {
@@ -139,9 +140,7 @@ void PrivateRoom::onEnter(const wire::PrivateRoomEnterRsp& answer) {
     }
     if (answer.gameId() != m_table.gameId) {
         // The server holds the player in another game's room: that game has to take them there.
-        StateChange::changeState(m_table.stateFrom);
-        if (BaseGame* game = app().getGame(answer.gameId()))
-            game->enterRoom();
+        enterOtherGame(m_table.stateFrom, answer.gameId());
         return;
     }
     m_table.tableId.init({answer.showTid, false, kPrivateRoomLevel, answer.gameId()});

@@ -88,4 +88,7 @@ private:
 /// Leaves the room for the lobby it came from, and once that is on the screen enters the other game's private room.
 void enterAcceptedInvitation(hall::States from, const AcceptedInvitation& invitation);
 
+/// Leaves for the room of another game at whose table the server holds the player.
+void enterOtherGame(hall::States from, int gameId);
+
 } // namespace table

@@ -1,7 +1,9 @@
 #include "table/stay.h"
 
+#include "core/events.h"
 #include "effects/alarm_tip.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
@@ -18,7 +20,36 @@ namespace {
 // Below this a player who was stood up for too few chips is offered the ways back to chips.
 constexpr Chips kBankruptLine = 1000;
 
+// How long a screen may take to come before the next room is given up.
+constexpr core::Millis kScreenPoll = 50ms;
+constexpr int kScreenPolls = 100;
+
+void runWhenShown(States from, std::function<void()> next, int pollsLeft) {
+    if (StateChange::currentState() == from) {
+        next();
+        return;
+    }
+    if (pollsLeft > 0)
+        app().later(kScreenPoll,
+                    [from, next = std::move(next), pollsLeft] { runWhenShown(from, next, pollsLeft - 1); });
+}
+
 } // namespace
+
+void leaveThen(States from, std::function<void()> next) {
+    StateChange::changeState(from);
+    runWhenShown(from, std::move(next), kScreenPolls);
+}
+
+Stay::Stay(Table& table) : m_table(table) {
+    m_table.screen.on<core::Event::onEventPause>([] { GameSocketMgr().closeSocketSync(); });
+    m_table.screen.on<core::Event::onEventResume>([this] { onAppResumed(); });
+}
+
+void Stay::onAppResumed() {
+    if (GameSocketMgr().isSocketClosed())
+        GameSocketMgr().openSocket();
+}
 
 void Stay::exit() {
     table::send(wire::ExitRoomReq{});

@@ -3,13 +3,17 @@
 #include "table/table.h"
 #include "wire/table_packets.h"
 
+#include <functional>
+
 namespace table {
 
 /// The ways out of a table that every room shares: the back key's question, the refusals of a login or a seat, the
 /// server standing the user up, the server's retirement. Leaving goes back to where the room was entered from.
 class Stay : public core::Object {
 public:
-    explicit Stay(Table& table) : m_table(table) {}
+    /// Also closes the socket while the app is in the background, and opens it again when it comes back: the login
+    /// that follows tells the room whether the player still has the table.
+    explicit Stay(Table& table);
 
     /// Sends the exit command and leaves at once.
     void exit();
@@ -31,8 +35,13 @@ public:
 
 private:
     std::string notEnoughMoney() const;
+    void onAppResumed();
 
     Table& m_table;
 };
+
+/// Leaves the room for the screen it came from, and once that shows runs `next`, which enters another room. A change to
+/// the state on screen would only hand it a bundle, and the room that is left would never be released.
+void leaveThen(hall::States from, std::function<void()> next);
 
 } // namespace table

@@ -1,3 +1,5 @@
+#include "sandbox/modules/level_rewards.h"
+
 #include "base/user_level.h"
 #include "support/sandbox_test.h"
 

@@ -228,11 +228,7 @@ void RoomController::onPlaced() {
     const int game = m_table.tableId.getGameId();
     // The server may still hold the player at another game's table: that game has to finish it.
     if (game != kGameId) {
-        StateChange::changeState(m_table.stateFrom);
-        if (BaseGame* other = app().getGame(game)) {
-            effects::AlarmTip::play(STR_PLAYING_OTHER_GAME(other->getName()));
-            other->enterRoom();
-        }
+        table::enterOtherGame(m_table.stateFrom, game);
         return;
     }
     const std::string profile = table::Profile::ofUser().text();

@@ -4,6 +4,7 @@
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/state_change.h"
@@ -80,6 +81,19 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpAndOfferedTheWaysBackToChi
     until("bankruptLayout/btn_getRelief");
     EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the player may stay and watch";
+}
+
+TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
+    robot.sitAtATable();
+    const int seat = robot.room().table().seats.getMySeatId();
+    pause();
+    wait(5s);
+    EXPECT_FALSE(hall::GameSocketMgr().isSocketOpen());
+    EXPECT_FALSE(hall::GameSocketMgr().isSocketOpening()) << "nothing dials while the app is away";
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the socket");
+    until([&] { return robot.room().table().seats.getMySeatId() == seat; }, "the same seat");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
 // The level is asked for after a hand that reaches it, and paid once; the lobby's next start asks again.
