@@ -10,6 +10,7 @@
 #include "screens/popups/confirm_popu.h"
 #include "screens/popups/dealer_pros_popu.h"
 #include "screens/popups/gift_store_popu.h"
+#include "screens/popups/private_room_popus.h"
 #include "screens/popups/room_chat_popu.h"
 #include "screens/popups/room_player_info_popu.h"
 #include "screens/popups/setting_popu.h"
@@ -34,6 +35,9 @@ void registerAll() {
     windowManager().link<screens::DealerProsPopu>(WindowTag::DealerProsPopu);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
     windowManager().link<screens::GiftStorePopu>(WindowTag::GiftStorePopu);
+    windowManager().link<screens::PrivateRoomBillPopu>(WindowTag::PrivateRoomBillPopu);
+    windowManager().link<screens::PrivateRoomCreateSucPopu>(WindowTag::PrivateRoomCreateSucPopu);
+    windowManager().link<screens::PrivateRoomRenewalPopu>(WindowTag::PrivateRoomRenewalPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/gifts.h"
+#include "sandbox/modules/level_rewards.h"
 #include "sandbox/modules/login.h"
 #include "sandbox/modules/payments.h"
 #include "sandbox/modules/player_cards.h"
@@ -27,8 +28,9 @@ void addModules(Server& server) {
     server.add<Props>();
     server.add<Gifts>();
     server.add<Relief>();
+    server.add<LevelRewards>();
     server.add<Profile>();
-    server.add<PlayerCards>();
+    server.add<PlayerCards>(tables);
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

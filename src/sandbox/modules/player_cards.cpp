@@ -4,7 +4,7 @@
 
 namespace sandbox {
 
-PlayerCards::PlayerCards(Server& server) : m_server(server) {
+PlayerCards::PlayerCards(Server& server, Tables& tables) : m_server(server), m_tables(tables) {
     server.web.on("Friends.friendInfo", std::bind_front(&PlayerCards::profile, this));
     server.web.on("Friends.addFriends", std::bind_front(&PlayerCards::apply, this));
     server.web.on("Room.sendInRoomMoney", std::bind_front(&PlayerCards::giveChips, this));
@@ -37,6 +37,7 @@ WebReply PlayerCards::apply(const WebCall& call) {
         return WebReply::refusal("ส่งคำขอไม่ได้ค่ะ");
     if (!m_applied.emplace(call.uid, friendId).second)
         return WebReply::refusal("ส่งคำขอไปแล้วค่ะ");
+    m_tables.showThrow(wire::ThrowType::FriendRequest, call.uid, friendId, Json::object());
     return WebReply::done();
 }
 
@@ -47,6 +48,7 @@ WebReply PlayerCards::giveChips(const WebCall& call) {
         return WebReply::refusal("ส่งชิปไม่ได้ค่ะ");
     if (!m_server.wallet.settle({{call.uid, -amount}, {to, amount}}, "chips given at a table"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
+    m_tables.showThrow(wire::ThrowType::Chips, call.uid, to, {{"money", amount}});
     return Json{{"sendMoney", amount}, {"money", m_server.wallet.balance(call.uid)}};
 }
 
@@ -56,6 +58,7 @@ WebReply PlayerCards::throwProp(const WebCall& call) {
         return WebReply::refusal("ไม่พบผู้เล่นคนนี้ค่ะ");
     if (!m_server.bag.take(call.uid, Prop::Interactive))
         return WebReply::refusal("ไอเทมของคุณหมดแล้ว");
+    m_tables.showThrow(wire::ThrowType::Prop, call.uid, target, {{"id", call.param["id"].asInt()}});
     return Json{{"pnid", Prop::Interactive}, {"pcnter", m_server.bag.count(call.uid, Prop::Interactive)}};
 }
 

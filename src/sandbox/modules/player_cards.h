@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/server.h"
+#include "sandbox/table/tables.h"
 
 #include <set>
 #include <utility>
@@ -8,7 +9,7 @@
 namespace sandbox {
 
 /// What a player does with another's card at a table: reads the profile, applies for friendship, gives chips and throws
-/// props. Applications live only as long as the run.
+/// props. Applications live only as long as the run. What goes from one seat to another shows at the sender's table.
 class PlayerCards : public Module {
 public:
     /// The game whose record the accounts keep.
@@ -16,7 +17,7 @@ public:
     /// The house dealer of a Hi-Lo table, whom props may hit too.
     static constexpr Uid kDealer = 0;
 
-    explicit PlayerCards(Server& server);
+    PlayerCards(Server& server, Tables& tables);
 
 private:
     WebReply profile(const WebCall& call) const;
@@ -25,6 +26,7 @@ private:
     WebReply throwProp(const WebCall& call);
 
     Server& m_server;
+    Tables& m_tables;
     std::set<std::pair<Uid, Uid>> m_applied;
 };
 

@@ -1,7 +1,11 @@
 #include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
 #include "games/dummy/room/room_controller.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
 
 #include <optional>
 
@@ -28,6 +32,17 @@ drive::DummyRobot dealtRobot(Stage& stage, std::optional<std::string_view> deck 
         stage.server(std::string(*deck));
     robot.awaitDeal();
     return robot;
+}
+
+/// Opens a private room of one's own, which shows its notice.
+drive::DummyRobot openPrivateRoom(Stage& stage) {
+    stage.logIn();
+    hall::BaseGame& game = *hall::app().getGame(dummy::kGameId);
+    hall::app().checkAndDownloadRoomList(dummy::kGameId, 0);
+    stage.until([&] { return !game.getRoomList().empty(); }, "the room list");
+    game.enterPrivateRoom(hall::States::Lobby, true);
+    stage.until("privateRoomCreateSucLayout/text_content");
+    return drive::DummyRobot(stage);
 }
 
 } // namespace
@@ -72,6 +87,42 @@ void addDummy(Catalog& catalog) {
         robot.sitAtATable();
         robot.playHand();
         stage.until("view_result");
+    });
+    catalog.addScreen("dummy/private-created", [](Stage& stage) {
+        openPrivateRoom(stage);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("dummy/private-bill", [](Stage& stage) {
+        drive::DummyRobot robot = openPrivateRoom(stage);
+        stage.wait(1000ms);
+        stage.tap("privateRoomCreateSucLayout/btn_close");
+        stage.wait(1000ms);
+        stage.server("bot join");
+        robot.playHand();
+        stage.until("view_result", 30s);
+        stage.tap("btn_result_close");
+        stage.tap("btn_bill");
+        stage.until("img_billBg/sv_bill/bill_" + std::to_string(hall::MyUserData().getId()));
+        stage.server("room-time 290");
+        stage.wait(600ms);
+    });
+    catalog.addScreen("popups/private-room-bill", [](Stage& stage) {
+        stage.logIn();
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomBillPopu,
+                                         {.money = -12'500,
+                                          .gameId = dummy::kGameId,
+                                          .billList = {{1, "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง", 300},
+                                                       {2, "มะลิ", -12'500},
+                                                       {3, "ก้อง", 0},
+                                                       {4, "Somchai", 12'200}},
+                                          .leaveFlag = 1});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/private-room-renewal", [](Stage& stage) {
+        stage.logIn();
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomRenewalPopu,
+                                         {.content = "ใช้บัตรเปิดห้อง 1 ใบเพื่อต่อเวลาของห้องนี้ไหมคะ?"});
+        stage.wait(1000ms);
     });
 }
 

@@ -1,9 +1,11 @@
 #include "games/dummy/room/room_controller.h"
 
+#include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
 #include "effects/alarm_tip.h"
 #include "effects/anim_chat.h"
+#include "effects/toast_shade.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/protocol/server_packets.h"
 #include "games/dummy/room/sounds.h"
@@ -11,10 +13,21 @@
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "strings/common.h"
 #include "strings/dummy/play.h"
 #include "strings/dummy/room.h"
+#include "strings/dummy/seating.h"
+#include "strings/table.h"
+#include "table/level_reward.h"
+#include "table/private_room.h"
+#include "table/stay.h"
+#include "table/talk.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
@@ -31,6 +44,15 @@ using namespace CardTools;
 namespace {
 
 constexpr float kSeatSize = 110;
+
+// The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
+constexpr int kLevelRewardSid = 108;
+
+// The voices of the quick phrases, in their order; the last four are silent.
+const std::vector<std::optional<std::string_view>> kPhraseSounds{
+    common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
+    common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
+    common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
 
@@ -57,6 +79,25 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_pile->setName("view_pile_row");
     m_pile->setPos(110, 8);
     m_pile->onSelectionChanged = [this] { showButtons(); };
+
+    m_stay = &own<table::Stay>(m_table);
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
+    m_talk->seatRect = [this](int seatId) -> std::optional<core::Rect> {
+        const auto seat = m_seatViews.find(seatId);
+        if (seat == m_seatViews.end() || !seat->second)
+            return {};
+        return core::Rect{seat->second->getAbsolutePos(), seat->second->getSize()};
+    };
+    m_private = &own<table::PrivateRoom>(
+        m_table,
+        table::PrivateRoom::Hooks{
+            .askBill = [] { table::send(GetBillReq{}); },
+            .askLeavingBill = [] { table::send(LeaveBillReq{}); },
+            .sitDown = [](int seat) { table::send(wire::SitDownReq{.seatId = seat, .ante = MyUserData().getMoney()}); },
+            .exitRoom = [] { table::send(wire::ExitRoomReq{}); }});
+    find("view_privateRoom").setVisible(m_table.room.isPrivate());
+    UIEx::bind(*this, m_table.room.level,
+               [this](int level, int) { find("view_privateRoom").setVisible(level == kPrivateRoomLevel); });
 
     for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
         Player& player = *m_table.seats.at(seat);
@@ -85,6 +126,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     onClick("btn_more", [this] { leave(); });
 
     on(&RoomController::onGetTableId);
+    on(&RoomController::onFollowFailed);
+    on(&RoomController::onFollowed);
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
@@ -112,11 +155,27 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onCardError);
     on(&RoomController::onTrustee);
     on(&RoomController::onAutoPlay);
-    on(&RoomController::onChat);
+    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
+    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
+    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
+    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
+    on<wire::PrivateRoomEnterRsp>([this](const auto& answer) { m_private->onEnter(answer); });
+    on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });
+    on<wire::PrivateRoomLeftTimeRsp>([this](const auto& broadcast) { m_private->onLeftTime(broadcast); });
+    on<GetBillRsp>([this](const auto& bill) { m_private->onRunningBill(bill); });
+    on<LeaveBillRsp>([this](const auto& bill) { m_private->onLeavingBill(bill); });
+    on(&RoomController::onAcceptInvitation);
+    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
     showPlate("view_base_chip", ToolKit::skipMoney(m_table.room.listed.ante));
     show();
+    // Until the first snapshot paints the table.
+    m_loading = &find("view_anim")
+                     .add<effects::ToastShade>(effects::ToastShadeOptions{
+                         .isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
+    m_loading->setName("view_loading");
+    m_loading->play();
     getTableId();
 }
 
@@ -133,7 +192,7 @@ void RoomController::resume(const core::Bundle& bundle) {
 }
 
 void RoomController::onBack() {
-    leave();
+    m_stay->askToExit();
 }
 
 const MeldPanel::Groups& RoomController::meldsOf(int seatId) const {
@@ -144,36 +203,99 @@ const MeldPanel::Groups& RoomController::meldsOf(int seatId) const {
 // ---- The stay at the table
 
 void RoomController::getTableId() {
+    if (m_table.room.isPrivate()) {
+        m_private->enter();
+        return;
+    }
+    // Following needs no table: the server finds the friend's.
+    if (m_table.followId) {
+        m_table.tableId.init({0, false, 0, kGameId});
+        onPlaced();
+        return;
+    }
     table::send(
         wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
     m_table.room.level.set(answer.gameLevel);
+    m_table.room.tableId = 0;
     m_table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
+    onPlaced();
+}
+
+void RoomController::onPlaced() {
+    const int game = m_table.tableId.getGameId();
     // The server may still hold the player at another game's table: that game has to finish it.
-    if (answer.gameId != kGameId) {
-        StateChange::changeState(m_table.stateFrom);
+    if (game != kGameId) {
+        table::enterOtherGame(m_table.stateFrom, game);
         return;
     }
-    table::send(wire::LoginGameReq{.tableId = answer.tableId,
+    const std::string profile = table::Profile::ofUser().text();
+    if (m_table.room.isPrivate()) {
+        // Otherwise the server logs the player into a private table by itself.
+        if (m_table.tableId.getIsInTable())
+            m_private->reenter();
+        return;
+    }
+    if (m_table.followId) {
+        table::send(wire::FollowReq{.follow = *m_table.followId,
+                                    .key = MyUserData().getSessionId(),
+                                    .info = profile,
+                                    .followNick = MyUserData().getNick()});
+        return;
+    }
+    table::send(wire::LoginGameReq{.tableId = m_table.tableId.getId(),
                                    .uid = MyUserData().getId(),
                                    .key = MyUserData().getSessionId(),
-                                   .info = table::Profile::ofUser().text()});
+                                   .info = profile});
+}
+
+void RoomController::onFollowFailed(const wire::FollowRsp&) {
+    m_loading->stop();
+    windowManager().showWindow(WindowTag::LobbyExitPopu, {.title = STR_FRIEND_FOLLOW_TITLE,
+                                                          .content = STR_FRIEND_FOLLOW_CONTENT,
+                                                          .confirm = STR_EXIT_GAME_CONFIRM,
+                                                          .confirmFunc = {*this, [this] {
+                                                                              // An ordinary table of the same room,
+                                                                              // then.
+                                                                              m_table.followId.reset();
+                                                                              getTableId();
+                                                                          }}});
+}
+
+void RoomController::onFollowed(const wire::FollowedRsp& followed) {
+    if (followed.code == 0)
+        effects::AlarmTip::play(STR_FRIEND_FOLLOWED_TIPS(followed.nick));
 }
 
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
-    effects::AlarmTip::play(STR_CARD_ERROR);
-    StateChange::changeState(m_table.stateFrom);
+    m_loading->stop();
+    m_stay->onLoginError();
 }
 
-void RoomController::onHallLogin(const message::loginserver&) {
-    // A reconnect logs the hall in again; the table answer then says whether the player still sits here.
-    if (!m_leaving)
-        getTableId();
+void RoomController::onHallLogin(const message::loginserver& login) {
+    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
+    if (m_leaving)
+        return;
+    if (login.isInTable > 0 && login.roomInfo) {
+        effects::AlarmTip::play(STR_BACK_TO_GAME);
+        const wire::RoomInfo& info = *login.roomInfo;
+        m_table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+        onPlaced();
+        return;
+    }
+    if (login.isInMatch > 0)
+        return;
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    clearGame();
+    show();
+    getTableId();
 }
 
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    m_loading->stop();
     clearGame();
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing)
@@ -189,6 +311,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 
 void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     // Whatever the last hand left must go before the snapshot paints the table anew.
+    m_loading->stop();
     clearGame();
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing) {
@@ -261,14 +384,19 @@ void RoomController::applyHand(const HandInPlay& hand) {
 }
 
 void RoomController::sitDownAnywhere() {
-    // The server seats the player on the first of these that is still free.
-    for (const int seat : m_table.seats.emptySeatIds())
-        table::send(wire::SitDownReq{.seatId = seat, .ante = MyUserData().getMoney()});
+    // One who follows a friend came to watch them; with no free seat the player watches too.
+    const std::vector<int> free = m_table.seats.emptySeatIds();
+    if (m_table.followId || free.empty())
+        return;
+    table::send(wire::SitDownReq{.seatId = free.front(), .ante = MyUserData().getMoney()});
 }
 
 void RoomController::onSitDown(const wire::SitDownRsp& answer) {
+    // In a private room the chips at the table are a stake carried in, not the player's wealth.
+    if (!m_table.room.isPrivate() && answer.money >= 0)
+        MyUserData().setMoney(answer.money);
     if (answer.retcode != wire::SitDownCode::Seated) {
-        effects::AlarmTip::play(STR_CARD_ERROR);
+        m_stay->onSitDownRefused(answer.retcode);
         return;
     }
     Player* player = m_table.seats.at(answer.seatId);
@@ -298,10 +426,14 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
 }
 
 void RoomController::onStandUp(const wire::StandUpRsp& answer) {
+    if (answer.code != 0)
+        return;
     if (Player* player = m_table.seats.at(answer.seatId))
         player->clear();
     find("view_ready").hide();
+    setSection(Section::SECTION_OTHER);
     show();
+    m_stay->onStoodUp(answer);
 }
 
 void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
@@ -323,6 +455,11 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
 }
 
 void RoomController::leave() {
+    // Outside a hand a private room first settles the bill; its answer decides where the player goes.
+    if (m_table.room.isPrivate() && !m_table.inThisGame) {
+        m_private->askToLeave();
+        return;
+    }
     m_leaving = true;
     table::send(wire::ExitRoomReq{});
     // The server may be gone; the player leaves all the same.
@@ -332,7 +469,17 @@ void RoomController::leave() {
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0 && !m_table.room.isPrivate())
         MyUserData().setMoney(answer.money);
-    StateChange::changeState(m_table.stateFrom);
+    if (const auto invitation = m_private->takeInvitation()) {
+        table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
+        return;
+    }
+    // A private room is left through its bill, which comes after this answer.
+    if (!m_table.room.isPrivate())
+        StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::onAcceptInvitation(const message::acceptPrivateRoomInvite& invitation) {
+    m_private->acceptInvitation(invitation);
 }
 
 // ---- Between hands
@@ -557,6 +704,10 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
 
 void RoomController::onGameOver(const GameOver& over) {
     settle(over.user);
+    for (const ExperienceRecord& experience : over.expList) {
+        if (isMe(experience.uid) && experience.getExp >= 0)
+            table::showExpPopu(experience.getExp, kLevelRewardSid);
+    }
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
     setSection(Section::SECTION_OTHER);
@@ -580,27 +731,6 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
         player->setAi(changed.aiType == 1);
     if (isMe(changed.uid))
         find("img_trustee_bg").setVisible(changed.aiType == 1);
-}
-
-void RoomController::onChat(const wire::SendChatRsp& chat) {
-    const Player* speaker = m_table.seats.getUserByUid(chat.mid);
-    if (!speaker || !chat.msg || chat.msg->empty())
-        return;
-    const int local = speaker->getLocalSeatId();
-    const std::string name = "chat_" + std::to_string(local);
-    auto& layer = find("view_anim");
-    if (auto* old = layer.getChildByName(name))
-        old->destroy();
-    // The bubble opens towards the middle of the table, from beside the speaker's portrait.
-    const bool onTheLeft = local >= 3;
-    const core::Size bubble = effects::AnimChat::bubbleSize();
-    const core::Vec2 seat = seatPos(local);
-    const core::Vec2 corner{onTheLeft ? seat.x + kSeatSize + 8 : seat.x - bubble.width - 8, seat.y - 10};
-    auto& shown = layer.add<effects::AnimChat>();
-    shown.setName(name);
-    shown.play({.chatInfo = *chat.msg,
-                .pos = corner,
-                .tail = onTheLeft ? effects::AnimChat::Tail::Left : effects::AnimChat::Tail::Right});
 }
 
 void RoomController::clearGame() {
@@ -781,6 +911,11 @@ void RoomController::showSeats() {
         const core::Vec2 at = seatPos(local);
         seat.setPos(at.x, at.y);
         m_seatViews[player->getSeatId()] = &seat;
+        const int seatId = player->getSeatId();
+        seat.setEventTouch({seat, [this, seatId](const core::TouchEvent& touch) {
+                                if (touch.action == core::kFingerUp)
+                                    m_talk->showPlayerCard(seatId);
+                            }});
         if (player->isEmpty()) {
             seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);
             seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);

@@ -9,9 +9,20 @@
 namespace hall {
 class SocketProcesser;
 namespace message {
+struct acceptPrivateRoomInvite;
 struct loginserver;
-}
+} // namespace message
 } // namespace hall
+
+namespace effects {
+class ToastShade;
+}
+
+namespace table {
+class PrivateRoom;
+class Stay;
+class Talk;
+} // namespace table
 
 namespace ui {
 class Button;
@@ -37,6 +48,7 @@ public:
     const MeldPanel::Groups& meldsOf(int seatId) const;
     Section section() const { return m_table.onlineData.getMySection(); }
     const Table& table() const { return m_table; }
+    table::PrivateRoom& privateRoom() const { return *m_private; }
 
 private:
     void dtor() override;
@@ -44,6 +56,9 @@ private:
     // The stay at the table
     void getTableId();
     void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onPlaced();
+    void onFollowFailed(const wire::FollowRsp& answer);
+    void onFollowed(const wire::FollowedRsp& followed);
     void onLoginError(const wire::LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
@@ -58,6 +73,7 @@ private:
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void leave();
+    void onAcceptInvitation(const hall::message::acceptPrivateRoomInvite& invitation);
 
     // Between hands
     void onUserReady(const UserReady& ready);
@@ -81,7 +97,6 @@ private:
     void onCardError(const CardError& error);
     void onTrustee(const TrusteeRsp& trustee);
     void onAutoPlay(const AutoPlayChanged& changed);
-    void onChat(const wire::SendChatRsp& chat);
     void clearGame();
     void layDown(Player& owner, const CardList& cards, int score);
     void layOffOn(const MeldTarget& target, const MeldedCard& card);
@@ -113,6 +128,10 @@ private:
     core::Vec2 seatPos(int localSeat) const;
 
     Table m_table;
+    table::PrivateRoom* m_private = nullptr;
+    table::Stay* m_stay = nullptr;
+    table::Talk* m_talk = nullptr;
+    effects::ToastShade* m_loading = nullptr;
     core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
     CardRow* m_pile = nullptr;

@@ -41,6 +41,7 @@ void onGetRegisterReward(const WebAnswer& answer) {
 }
 
 void onGetUpgradeReward(const Json& data) {
+    takeMoney(data);
     if (const auto level = data["level"].toInt()) {
         const LevelReward reward{.chips = data["addMoney"].asInt64(), .props = data["addProps"].asInt()};
         windowManager().showWindow(WindowTag::SharePopu,

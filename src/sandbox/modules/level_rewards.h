@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sandbox/server.h"
+
+namespace sandbox {
+
+/// The reward of a new level: chips for every level reached, each paid once, however often it is asked for.
+class LevelRewards : public Module {
+public:
+    /// The web API's number for the rewards of the tables; the hall's own would be another.
+    static constexpr int kTableRewards = 108;
+    static constexpr Chips kChipsPerLevel = 1000;
+
+    explicit LevelRewards(Server& server);
+
+private:
+    WebReply upgrade(const WebCall& call);
+
+    Server& m_server;
+};
+
+} // namespace sandbox

@@ -1,0 +1,159 @@
+#include "screens/popups/private_room_popus.h"
+
+#include "common/constants.h"
+#include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/state_change.h"
+#include "strings/common.h"
+#include "strings/private_table.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+#include "ui/text_view.h"
+
+#include <algorithm>
+
+namespace screens {
+
+using namespace hall;
+
+namespace {
+
+constexpr int kMixedTenId = 1006; // the game of a bill that names none
+constexpr float kRowHeight = 50;
+constexpr float kBillNickWidth = 200;
+constexpr float kOwnNickWidth = 100;
+constexpr auto kRowColour = core::Color::hex(0x9a684d);
+constexpr auto kWarningColour = core::Color::hex(0xff0000);
+constexpr core::Millis kAutoDisappear = 5000ms;
+
+std::string gameName(int gameId) {
+    const BaseGame* game = app().getGame(gameId);
+    return game ? game->getName() : std::string();
+}
+
+} // namespace
+
+void PrivateRoomBillPopu::initView(const PrivateRoomBillArgs& args) {
+    onClick("btn_confirm", [this] {
+        if (dismiss({.direct = true}))
+            StateChange::changeState(States::Lobby);
+    });
+    find("img_bg").setEventTouch({*this, [this](const core::TouchEvent& touch) {
+                                      if (touch.action != core::kFingerDown)
+                                          return;
+                                      const core::Callback<void()> then = m_callback;
+                                      if (dismiss({.direct = true}) && then)
+                                          then();
+                                  }});
+    fill(args);
+}
+
+void PrivateRoomBillPopu::updateView(const PrivateRoomBillArgs& args) {
+    fill(args);
+}
+
+void PrivateRoomBillPopu::fill(const PrivateRoomBillArgs& args) {
+    m_callback = args.callbackFunc;
+    std::vector<wire::BillRow> rows = args.billList;
+    std::ranges::stable_sort(rows, std::greater{}, &wire::BillRow::cost);
+
+    const UserData& user = MyUserData();
+    auto& head = find("view_top/img_head");
+    head.removeAllChildren();
+    head.add<ui::Mask>(core::ImageSource(user.getHeadName()), core::ImageSource("common/head_bg.png"))
+        .setSize(head.getSize().width, head.getSize().height);
+    ToolKit::formatTextLength(user.getNick(), find<ui::Text>("view_top/text_name"), kOwnNickWidth);
+    find<ui::Text>("view_top/text_billTip")
+        .setText(STR_PRIVATE_ROOM_BILL_TIP(gameName(args.gameId.value_or(kMixedTenId))));
+    find<ui::Text>("view_top/text_money").setText(std::to_string(args.money));
+    find<ui::Text>("view_bottom/text_billTitle").setText(STR_PRIVATE_ROOM_BILL_TITLE);
+    if (auto* old = find("view_top").getChildByName("view_escape"))
+        old->destroy();
+    if (args.leaveFlag == 1)
+        addEscapeWarning();
+
+    auto& list = find<ui::ScrollView>("view_bottom/sv_bill");
+    list.removeAllChildren();
+    const float width = list.getSize().width;
+    float y = 0;
+    for (const wire::BillRow& row : rows) {
+        auto& line = list.add<ui::Node>();
+        line.setName("bill_" + std::to_string(row.id));
+        line.setSize(width, kRowHeight);
+        line.setPos(0, y);
+        auto& nick = line.add<ui::Text>("", core::TextOptions{.fontSize = 24, .color = kRowColour});
+        ToolKit::formatTextLength(row.nick, nick, kBillNickWidth);
+        nick.setName("text_nick");
+        nick.align(core::kAlignLeft, 20, 0);
+        auto& cost = line.add<ui::Text>((row.cost > 0 ? "+" : "") + std::to_string(row.cost),
+                                        core::TextOptions{.fontSize = 24, .color = kRowColour});
+        cost.setName("text_cost");
+        cost.align(core::kAlignRight, 20, 0);
+        y += kRowHeight;
+    }
+    list.setViewLength(y);
+}
+
+void PrivateRoomBillPopu::addEscapeWarning() {
+    auto& line = find("view_top").add<ui::Node>();
+    line.setName("view_escape");
+    line.setSize(find("view_top").getSize().width - 100, 50);
+    line.align(core::kAlignBottomLeft, 100, 0);
+    auto& icon = line.add<ui::Image>("privateRoom/icon_espace.png");
+    icon.align(core::kAlignLeft);
+    auto& warning =
+        line.add<ui::Text>(STR_PRIVATE_ROOM_ESCAPE_TIP, core::TextOptions{.fontSize = 22, .color = kWarningColour});
+    warning.setName("text_escape");
+    warning.align(core::kAlignLeft, icon.getSize().width + 5, 0);
+}
+
+void PrivateRoomCreateSucPopu::initView(const PrivateRoomCreateSucArgs& args) {
+    m_confirmFunc = args.confirmFunc;
+    closeOnClick("btn_close");
+    find<ui::Text>("btn_confirm/text_button").setText(args.confirm);
+    find<ui::Text>("text_title").setText(args.title);
+    find<ui::TextView>("text_content").setText(args.content);
+    onClick("btn_confirm", [this] {
+        if (!m_confirmFunc) {
+            dismiss();
+            return;
+        }
+        // The popup is gone once it has closed at once, so the function is held here.
+        const core::Callback<void()> run = m_confirmFunc;
+        if (dismiss({.direct = true}))
+            run();
+    });
+}
+
+void PrivateRoomRenewalPopu::initView(const PrivateRoomRenewalArgs& args) {
+    m_confirmFunc = args.confirmFunc;
+    m_cancelFunc = args.cancelFunc;
+    find<ui::TextView>("text_content").setText(args.content);
+    find<ui::Text>("view_button/btn_cancel/text_title").setText(STR_EXIT_GAME_CANCEL);
+    find<ui::Text>("view_button/btn_confirm/text_title").setText(STR_EXIT_GAME_CONFIRM);
+    onClick("btn_cancel", [this] {
+        if (m_cancelFunc)
+            m_cancelFunc();
+        dismiss();
+    });
+    onClick("btn_confirm", [this] {
+        // Once only: a second tap during the closing animation must not spend a second card.
+        const core::Callback<void()> run = std::exchange(m_confirmFunc, {});
+        if (run)
+            run();
+        dismiss();
+    });
+    closeOnClick("btn_close");
+    find<ui::Text>("text_count")
+        .setText("X" + std::to_string(MyUserData().getPropNum(common::kIDPrivateRoomCard).value_or(0)));
+    if (args.autoDisappear)
+        m_disappear = find("img_bg").after(kAutoDisappear, [this] { dismiss(); });
+}
+
+} // namespace screens

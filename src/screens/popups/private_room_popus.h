@@ -1,0 +1,50 @@
+#pragma once
+
+#include "hall/shell/game_window.h"
+#include "hall/shell/popup_args.h"
+
+// The three popups of a private room at the table: the bill on leaving, the notice of a new room and the renewal.
+namespace screens {
+
+/// Everybody's gain or loss in the room, the player's own result and, for one who left a hand unfinished, a warning.
+/// Both ways out lead to the lobby: the room has been left on the server already.
+class PrivateRoomBillPopu : public hall::Popup<hall::PrivateRoomBillArgs> {
+public:
+    using Popup::Popup;
+
+private:
+    void initView(const hall::PrivateRoomBillArgs& args) override;
+    void updateView(const hall::PrivateRoomBillArgs& args) override;
+
+    void fill(const hall::PrivateRoomBillArgs& args);
+    void addEscapeWarning();
+
+    core::Callback<void()> m_callback;
+};
+
+/// The code and the time of a room that has just been opened, with a button to invite friends.
+class PrivateRoomCreateSucPopu : public hall::Popup<hall::PrivateRoomCreateSucArgs> {
+public:
+    using Popup::Popup;
+
+private:
+    void initView(const hall::PrivateRoomCreateSucArgs& args) override;
+
+    core::Callback<void()> m_confirmFunc;
+};
+
+/// Whether to spend a room card on more time, with the cards the player owns. At the end of the room's time it
+/// closes by itself after five seconds.
+class PrivateRoomRenewalPopu : public hall::Popup<hall::PrivateRoomRenewalArgs> {
+public:
+    using Popup::Popup;
+
+private:
+    void initView(const hall::PrivateRoomRenewalArgs& args) override;
+
+    core::Callback<void()> m_confirmFunc;
+    core::Callback<void()> m_cancelFunc;
+    core::Timer m_disappear;
+};
+
+} // namespace screens

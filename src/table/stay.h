@@ -1,0 +1,47 @@
+#pragma once
+
+#include "table/table.h"
+#include "wire/table_packets.h"
+
+#include <functional>
+
+namespace table {
+
+/// The ways out of a table that every room shares: the back key's question, the refusals of a login or a seat, the
+/// server standing the user up, the server's retirement. Leaving goes back to where the room was entered from.
+class Stay : public core::Object {
+public:
+    /// Also closes the socket while the app is in the background, and opens it again when it comes back: the login
+    /// that follows tells the room whether the player still has the table.
+    explicit Stay(Table& table);
+
+    /// Sends the exit command and leaves at once.
+    void exit();
+
+    /// The back key: the same question in every room, in a hand or not.
+    void askToExit();
+
+    void onLoginError();
+
+    /// Explains a refused seat. Only a taken seat lets the player stay without asking: any other button leaves, and
+    /// the popup's close button keeps them watching.
+    void onSitDownRefused(wire::SitDownCode code);
+
+    /// The user's chips follow the answer; one stood up for too few chips is offered help or a way out.
+    void onStoodUp(const wire::StandUpRsp& answer);
+
+    /// The hall has told the player already; a private room waits for its bill.
+    void onServerRetire();
+
+private:
+    std::string notEnoughMoney() const;
+    void onAppResumed();
+
+    Table& m_table;
+};
+
+/// Leaves the room for the screen it came from, and once that shows runs `next`, which enters another room. A change to
+/// the state on screen would only hand it a bundle, and the room that is left would never be released.
+void leaveThen(hall::States from, std::function<void()> next);
+
+} // namespace table

@@ -1,0 +1,194 @@
+#include "table/talk.h"
+
+#include "base/json.h"
+#include "common/sound_players.h"
+#include "effects/alarm_tip.h"
+#include "effects/anim_chat.h"
+#include "effects/anim_face.h"
+#include "effects/animation_friend.h"
+#include "hall/data/chat_faces.h"
+#include "hall/data/room_state.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "screens/popups/room_chat_popu.h"
+#include "strings/table.h"
+#include "ui/image.h"
+
+#include <algorithm>
+
+namespace table {
+
+using namespace hall;
+
+namespace {
+
+constexpr float kFaceSize = 110;
+constexpr core::Millis kGiftFlight = 500ms;
+constexpr int kFlightSlot = 1;
+constexpr core::Vec2 kScreenCentre{640, 360};
+// The chips that a player may give from another's card at a table that allows it.
+const std::vector<base::Chips> kPresents{};
+
+core::Vec2 centreOf(const core::Rect& rect) {
+    return rect.center();
+}
+
+} // namespace
+
+Talk::Talk(Table& table, Setup setup) : m_table(table), m_setup(std::move(setup)) {
+    m_table.screen.onClick(m_setup.chatButton, [this] { openChat(); });
+    m_table.screen.on<message::sendChatWord>([this](const message::sendChatWord& word) { say(word); });
+    m_table.screen.on<message::sendChatFace>([this](const message::sendChatFace& face) { showFace(face); });
+}
+
+core::DrawingBase& Talk::layer() const {
+    return m_table.screen.find(m_setup.layer);
+}
+
+void Talk::openChat() {
+    // Only a seated player speaks at the table.
+    if (m_table.seats.getMySeatId() == 0)
+        return;
+    windowManager().showWindow(WindowTag::RoomChat, {.gameid = m_table.gameId, .chatwords = m_setup.phrases});
+}
+
+void Talk::say(const message::sendChatWord& word) {
+    if (!word.text.empty())
+        table::send(wire::SendChatReq{word.text});
+}
+
+void Talk::showFace(const message::sendChatFace& face) {
+    table::send(wire::SendFaceReq{.faceType = face.face});
+}
+
+std::optional<core::Rect> Talk::rectOf(int uid) const {
+    const Player* player = m_table.seats.getUserByUid(uid);
+    if (!player || !seatRect)
+        return {};
+    return seatRect(player->getSeatId());
+}
+
+void Talk::onChat(const wire::SendChatRsp& chat) {
+    const Player* speaker = m_table.seats.getUserByUid(chat.mid);
+    const std::optional<core::Rect> seat = rectOf(chat.mid);
+    if (!speaker || !seat || !chat.msg || chat.msg->empty())
+        return;
+    const int local = speaker->getLocalSeatId();
+    if (local < 1 || local > 4)
+        return;
+    // One bubble at a time: a new line replaces the one still showing. It opens towards the middle of the table.
+    for (int seatPlace = 1; seatPlace <= 4; ++seatPlace) {
+        if (auto* old = layer().getChildByName("chat_" + std::to_string(seatPlace)))
+            old->destroy();
+    }
+    const std::string name = "chat_" + std::to_string(local);
+    const bool onTheLeft = local >= 3;
+    const core::Size bubble = effects::AnimChat::bubbleSize();
+    const core::Vec2 corner{onTheLeft ? seat->x + seat->width + 8 : seat->x - bubble.width - 8, seat->y - 10};
+    auto& shown = layer().add<effects::AnimChat>();
+    shown.setName(name);
+    shown.play({.chatInfo = *chat.msg,
+                .pos = corner,
+                .tail = onTheLeft ? effects::AnimChat::Tail::Left : effects::AnimChat::Tail::Right});
+    playPhraseSound(*chat.msg);
+    G_RoomCfg().addChatRecord(speaker->getNick(), *chat.msg);
+}
+
+void Talk::playPhraseSound(const std::string& text) const {
+    for (std::size_t i = 0; i < m_setup.phrases.size() && i < m_setup.phraseSounds.size(); ++i) {
+        if (m_setup.phrases[i] == text && m_setup.phraseSounds[i])
+            common::kEffectPlayer().play(*m_setup.phraseSounds[i]);
+    }
+}
+
+void Talk::onFace(const wire::SendFaceRsp& face) {
+    const std::optional<core::Rect> seat = rectOf(face.mid);
+    const std::optional<FaceConfig> config = faceConfig(face.type);
+    if (!seat || !config || face.isVipFace < 0)
+        return;
+    // Each face plays to its end and goes; the faces of different players may overlap.
+    auto& shown = layer().add<effects::AnimFace>();
+    shown.setName("face_" + std::to_string(face.mid));
+    shown.play({.faceName = std::bind_front(faceFrameName, face.type),
+                .num = config->imgCount,
+                .playCount = config->playCount,
+                .pos = core::Vec2{seat->x + (seat->width - kFaceSize) / 2, seat->y + (seat->height - kFaceSize) / 2}});
+}
+
+void Talk::onProp(const wire::SendPropRsp& prop) {
+    // A throw at the banker has nowhere to land at a table without one.
+    if (prop.dest_mid == 0)
+        return;
+    const std::optional<core::Rect> from = rectOf(prop.mid);
+    const std::optional<core::Rect> to = rectOf(prop.dest_mid);
+    if (!from || !to)
+        return;
+    const effects::AnimationFriend thrower(layer());
+    if (prop.type == wire::ThrowType::FriendRequest) {
+        thrower.play(effects::PropId::AddFriend, from->origin(), to->origin());
+    } else if (prop.type == wire::ThrowType::Prop) {
+        if (const auto id = base::Json::parse(prop.msg_info)["id"].toInt())
+            thrower.play(*id, from->origin(), to->origin());
+    }
+}
+
+void Talk::onGift(const message::giftSendBroadcast& gift) {
+    const GiftId pair{gift.giftType, gift.giftId};
+    const auto item = MyUserData().findGift(pair);
+    if (!item)
+        return;
+    const Player* sender = gift.sender ? m_table.seats.getUserByUid(*gift.sender) : nullptr;
+    const std::optional<core::Rect> senderSeat = sender && seatRect ? seatRect(sender->getSeatId()) : std::nullopt;
+    for (const int uid : gift.receiver) {
+        Player* receiver = m_table.seats.getUserByUid(uid);
+        const std::optional<core::Rect> seat = receiver && seatRect ? seatRect(receiver->getSeatId()) : std::nullopt;
+        if (!receiver || !seat)
+            continue;
+        if (sender && sender == receiver) {
+            receiver->setGiftId(pair);
+            continue;
+        }
+        if (!sender && gift.sender != MyUserData().getId())
+            effects::AlarmTip::play(STR_GIFT_GET_FROM_FRIEND(gift.name, gift.sender.value_or(0), item->getName()));
+        flyGift(item->getImgName(), senderSeat ? centreOf(*senderSeat) : kScreenCentre, *receiver, pair);
+    }
+}
+
+void Talk::flyGift(const std::string& image, core::Vec2 from, Player& receiver, GiftId gift) {
+    const std::optional<core::Rect> seat = seatRect(receiver.getSeatId());
+    if (!seat)
+        return;
+    const core::Vec2 to = centreOf(*seat);
+    auto& flight = layer().add<ui::Image>(image);
+    flight.setName("gift_flight");
+    const core::Size size = flight.getSize();
+    flight.setPos(from.x - size.width / 2, from.y - size.height / 2);
+    // The receiver may have gone by the time it lands.
+    const int uid = receiver.getId();
+    flight.addPropTranslate(kFlightSlot, {.duration = kGiftFlight, .to = to - from, .ease = core::Ease::SinOut})
+        .setEvent({flight, [this, &flight, uid, gift] {
+                       if (Player* landing = m_table.seats.getUserByUid(uid))
+                           landing->setGiftId(gift);
+                       flight.destroy();
+                   }});
+}
+
+void Talk::showPlayerCard(int seatId) {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player || player->isEmpty())
+        return;
+    windowManager().showWindow(WindowTag::RoomPlayerInfoPopu, {.player = {.id = player->getId(),
+                                                                          .nick = player->getNick(),
+                                                                          .chip = player->getChip(),
+                                                                          .sex = player->getSex(),
+                                                                          .headUrl = player->getHeadUrl(),
+                                                                          .giftId = player->getGiftId()},
+                                                               .present = kPresents,
+                                                               .gameId = m_table.gameId,
+                                                               .seatId = m_table.seats.getMySeatId(),
+                                                               .playerIds = m_table.seats.playerIds()});
+}
+
+} // namespace table

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "table/table.h"
+#include "wire/table_packets.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hall::message {
+struct giftSendBroadcast;
+struct sendChatFace;
+struct sendChatWord;
+} // namespace hall::message
+
+namespace table {
+
+/// Chat, faces, props and gifts at a table. Each is drawn when the server's echo arrives, the user's own included, and
+/// only between people who sit here.
+class Talk : public core::Object {
+public:
+    /// What differs between the games: their quick phrases with the voices that go with them, and their chat button.
+    struct Setup {
+        std::vector<std::string> phrases;
+        std::vector<std::optional<std::string_view>> phraseSounds; ///< by position in `phrases`
+        std::string_view chatButton = "btn_chat";
+        std::string_view layer = "view_anim"; ///< where bubbles, faces, props and gifts play
+    };
+
+    Talk(Table& table, Setup setup);
+
+    /// Where a seat shows, in the screen's coordinates. The room tells it, since each game lays out its own seats.
+    std::function<std::optional<core::Rect>(int seatId)> seatRect;
+
+    void onChat(const wire::SendChatRsp& chat);
+    void onFace(const wire::SendFaceRsp& face);
+    void onProp(const wire::SendPropRsp& prop);
+    void onGift(const hall::message::giftSendBroadcast& gift);
+
+    /// The player card of a seat, from which props, chips and gifts go.
+    void showPlayerCard(int seatId);
+
+private:
+    void openChat();
+    void say(const hall::message::sendChatWord& word);
+    void showFace(const hall::message::sendChatFace& face);
+    void playPhraseSound(const std::string& text) const;
+    core::DrawingBase& layer() const;
+    std::optional<core::Rect> rectOf(int uid) const;
+    void flyGift(const std::string& image, core::Vec2 from, Player& receiver, hall::GiftId gift);
+
+    Table& m_table;
+    Setup m_setup;
+};
+
+} // namespace table

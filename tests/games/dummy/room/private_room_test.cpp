@@ -1,0 +1,133 @@
+#include "table/private_room.h"
+
+#include "common/constants.h"
+#include "core/event_dispatcher.h"
+#include "drive/dummy_robot.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/server.h"
+#include "sandbox/store/bag.h"
+#include "support/hall_test.h"
+
+namespace dummy {
+namespace {
+
+using hall::MyUserData;
+using hall::States;
+
+class DummyPrivateRoom : public support::HallTest {
+protected:
+    void SetUp() override { logIn(); }
+
+    int cardsOnServer() { return sandboxServer().bag.count(MyUserData().getId(), sandbox::Prop::RoomCard); }
+    int cardsShown() { return MyUserData().getPropNum(common::kIDPrivateRoomCard).value_or(0); }
+    const table::Room& room() { return robot.room().table().room; }
+
+    void create() {
+        hall::BaseGame& game = *hall::app().getGame(kGameId);
+        hall::app().checkAndDownloadRoomList(kGameId, 0);
+        until([&] { return !game.getRoomList().empty(); }, "the room list");
+        ASSERT_TRUE(game.enterPrivateRoom(States::Lobby, true));
+        waitFor(States::GameRoom);
+        until("privateRoomCreateSucLayout/text_content");
+    }
+
+    drive::DummyRobot robot{*this};
+};
+
+TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughItsBill) {
+    const int cards = cardsOnServer();
+    ASSERT_GT(cards, 0);
+    create();
+    const int code = room().showTid;
+    EXPECT_EQ(code / 10000, 18) << code;
+    EXPECT_FALSE(room().isCreate);
+    EXPECT_EQ(textOf("view_code"), std::to_string(code));
+    EXPECT_NE(textOf("privateRoomCreateSucLayout/text_content").find(std::to_string(code)), std::string::npos);
+    EXPECT_EQ(cardsOnServer(), cards - 1);
+    EXPECT_EQ(cardsShown(), cards - 1);
+    wait(1s); // the popup's opening
+    tap("privateRoomCreateSucLayout/btn_close");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
+
+    // Nobody comes to a private room uninvited.
+    wait(10s);
+    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 1);
+    server("bot join");
+    robot.playHand();
+    // The stake moves at the table, so only the result says that the hand has been paid.
+    until("view_result", 30s);
+
+    tap("btn_bill");
+    const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
+    until(mine);
+    EXPECT_TRUE(shows("img_billBg/text_leftTime"));
+    const std::string cost = textOf(mine + "/text_cost");
+    tap("btn_hidebillList");
+    EXPECT_FALSE(shows("img_billBg"));
+
+    tap("btn_more");
+    until("privateRoomBillLayout/text_money");
+    EXPECT_EQ(textOf("privateRoomBillLayout/text_money"), cost.starts_with("+") ? cost.substr(1) : cost);
+    EXPECT_EQ(textOf("privateRoomBillLayout/" + mine.substr(11) + "/text_cost"), cost);
+    EXPECT_FALSE(shows("privateRoomBillLayout/view_escape")) << "no hand was left unfinished";
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the bill, not the exit answer, leaves the room";
+    wait(1s); // the popup's opening
+    tap("privateRoomBillLayout/btn_confirm");
+    waitFor(States::Lobby);
+}
+
+// Refusals of a creation, each from the room list, and where each leaves the player.
+TEST_F(DummyPrivateRoom, ARefusedCreationLeavesByItsOwnRoad) {
+    struct Case {
+        const char* refusal;
+        const char* popup; ///< to confirm, when one comes
+        States landing;
+    };
+    for (const Case& road :
+         {Case{"deny enter 3", "lobbyConfirmPopuLayout/btn_confirm", States::GameLobby},
+          Case{"deny enter 9", nullptr, States::Lobby}, Case{"deny renew 2", nullptr, States::Lobby}}) {
+        SCOPED_TRACE(road.refusal);
+        hall::BaseGame& game = *hall::app().getGame(kGameId);
+        hall::app().checkAndDownloadRoomList(kGameId, 0);
+        until([&] { return !game.getRoomList().empty(); }, "the room list");
+        game.enterLobby();
+        waitFor(States::GameLobby);
+        server(road.refusal);
+        ASSERT_TRUE(game.enterPrivateRoom(States::GameLobby, true));
+        waitFor(States::GameRoom);
+        if (road.popup) {
+            until(road.popup);
+            wait(1s); // the popup's opening
+            tap(road.popup);
+        }
+        waitFor(road.landing);
+        wait(1s);
+        EXPECT_EQ(hall::StateChange::currentState(), road.landing) << "and stays there";
+    }
+}
+
+// The room that is left for an invitation goes as on any other exit, and a player with cards cannot go.
+TEST_F(DummyPrivateRoom, AnInvitationWaitsForTheEndOfTheHandAndReleasesTheRoom) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const hall::message::acceptPrivateRoomInvite invitation{.gameId = kGameId, .code = 180001};
+    core::dispatch(invitation);
+    wait(2s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the hand holds the player";
+
+    robot.playHand();
+    until("view_result", 30s);
+    core::Weak<RoomController> old = robot.room();
+    core::dispatch(invitation);
+    // The invited room does not exist, which sends the player on to the hall's lobby.
+    until([&] { return !old && hall::StateChange::currentState() == States::Lobby; }, "the lobby", 30s);
+    EXPECT_EQ(dynamic_cast<RoomController*>(hall::StateChange::currentController()), nullptr);
+}
+
+} // namespace
+} // namespace dummy

@@ -1,0 +1,117 @@
+#include "base/user_level.h"
+#include "drive/dummy_robot.h"
+#include "effects/toast_shade.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+namespace dummy {
+namespace {
+
+using hall::MyUserData;
+using hall::States;
+
+class DummyStay : public support::HallTest {
+protected:
+    void SetUp() override { logIn(); }
+
+    /// From the room list to the first room's table, without waiting for a seat.
+    void enterTheFirstRoom() {
+        hall::app().getGame(kGameId)->enterLobby();
+        waitFor(States::GameLobby);
+        until("btn_room_1");
+        wait(1s); // the shade of a popup that has just closed
+        tap("btn_room_1");
+        waitFor(States::GameRoom);
+    }
+
+    void confirm() {
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+    }
+
+    drive::DummyRobot robot{*this};
+};
+
+// Each refusal explains itself; only a taken seat lets the player stay at the table when it is confirmed.
+TEST_F(DummyStay, ARefusedLoginOrSeatIsExplainedAndLeavesButForATakenSeat) {
+    struct Case {
+        const char* refusal;
+        const char* text;
+        States after;
+    };
+    for (const Case& refused :
+         {Case{"deny sit 2", "โต๊ะนี้เต็มแล้ว", States::GameLobby}, Case{"deny sit 3", "ชิปของคุณไม่พอ", States::GameLobby},
+          Case{"deny sit 8", "มีคนนั่งที่นี้ไปแล้ว", States::GameRoom},
+          Case{"deny login 1", "เข้าห้องไม่สำเร็จ", States::GameLobby}}) {
+        SCOPED_TRACE(refused.refusal);
+        server(refused.refusal);
+        enterTheFirstRoom();
+        until("lobbyConfirmPopuLayout/text_content");
+        EXPECT_TRUE(textOf("lobbyConfirmPopuLayout/text_content").starts_with(refused.text))
+            << textOf("lobbyConfirmPopuLayout/text_content");
+        EXPECT_FALSE(dynamic_cast<effects::ToastShade&>(find("view_loading")).isPlaying()) << "the loading shade";
+        confirm();
+        wait(3s);
+        EXPECT_EQ(hall::StateChange::currentState(), refused.after);
+        if (refused.after == States::GameRoom) {
+            EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0) << "watching";
+            back();
+            confirm();
+            waitFor(States::GameLobby);
+        }
+    }
+}
+
+TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpAndOfferedTheWaysBackToChips) {
+    robot.sitAtATable();
+    server("chips 200");
+    until([] { return MyUserData().getMoney() == 200; }, "the chips");
+    until("btn_ready", 90s);
+    if (shows("view_result"))
+        tap("btn_result_close");
+    tap("btn_ready");
+    until("bankruptLayout/btn_getRelief");
+    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the player may stay and watch";
+}
+
+TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
+    robot.sitAtATable();
+    const int seat = robot.room().table().seats.getMySeatId();
+    pause();
+    wait(5s);
+    EXPECT_FALSE(hall::GameSocketMgr().isSocketOpen());
+    EXPECT_FALSE(hall::GameSocketMgr().isSocketOpening()) << "nothing dials while the app is away";
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the socket");
+    until([&] { return robot.room().table().seats.getMySeatId() == seat; }, "the same seat");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+}
+
+// The level is asked for after a hand that reaches it, and paid once; the lobby's next start asks again.
+TEST_F(DummyStay, ALevelReachedAtTheTableBringsItsRewardOnce) {
+    sandbox::Account account = sandboxServer().accounts.get(MyUserData().getId());
+    account.exp = base::userLevelExp.at(1).x1 - 1;
+    sandboxServer().accounts.save(account);
+    robot.sitAtATable();
+    robot.playHand();
+    until("view_result", 30s);
+    until([] { return hall::gameSetting().getLevel() == 2; }, "the new level");
+    const auto paid = [this] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    until([&] { return MyUserData().getMoney() == paid(); }, "the reward on screen");
+    EXPECT_EQ(MyUserData().getLevel(), 2);
+    const auto rewards =
+        sandboxServer().db.queryValue("SELECT COUNT(*) FROM level_rewards WHERE uid = ?", {MyUserData().getId()});
+    EXPECT_EQ(rewards.asInt(), 1);
+}
+
+} // namespace
+} // namespace dummy

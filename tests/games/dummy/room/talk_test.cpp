@@ -1,0 +1,71 @@
+#include "core/drawing_base.h"
+#include "drive/dummy_robot.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/data/room_state.h"
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "strings/dummy/seating.h"
+#include "support/hall_test.h"
+
+namespace dummy {
+namespace {
+
+class DummyTalk : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+        until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
+    }
+
+    const Player& aBot() {
+        for (const Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser())
+                return static_cast<const Player&>(*player);
+        }
+        throw std::logic_error("no bot");
+    }
+
+    std::size_t playing() { return find("view_anim").getChildren().size(); }
+
+    void openChat() {
+        wait(1s); // the shade of an earlier popup
+        tap("btn_chat");
+        until("roomChatPopu/word_1");
+        wait(1s); // the popup's opening
+    }
+
+    drive::DummyRobot robot{*this};
+};
+
+TEST_F(DummyTalk, TheUsersPhraseAndFaceComeBackFromTheServerToTheirOwnSeat) {
+    openChat();
+    const auto* phrases = find("roomChatPopu/sv_words").getChildren().at(0);
+    EXPECT_EQ(phrases->getChildren().size(), strings::dummy::CHAT.texts().size()) << "each phrase once";
+    tap("roomChatPopu/word_2");
+    until("chat_3");
+    const auto& record = hall::G_RoomCfg().getChatHistory();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back().chatInfo, strings::dummy::CHAT.texts().at(1));
+    EXPECT_EQ(record.back().nick, hall::MyUserData().getNick());
+
+    openChat();
+    tap("roomChatPopu/face_3");
+    until("face_" + std::to_string(hall::MyUserData().getId()));
+}
+
+TEST_F(DummyTalk, APropThrownFromABotsCardFliesAndABotsGiftLandsOnTheUsersSeat) {
+    const Player& bot = aBot();
+    const std::size_t before = playing();
+    tap("seat_" + std::to_string(bot.getLocalSeatId()));
+    until("roomPlayerInfoLayout/btn_rose");
+    wait(1s); // the popup's opening
+    tap("roomPlayerInfoLayout/btn_rose");
+    until([&] { return playing() > before; }, "the rose's flight");
+
+    server("bot gift 1 1");
+    until([&] { return robot.room().table().seats.getMyPlayer()->getGiftId() == hall::GiftId{1, 1}; }, "the gift");
+}
+
+} // namespace
+} // namespace dummy
