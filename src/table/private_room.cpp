@@ -13,6 +13,7 @@
 #include "hall/shell/base_game.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "screens/popups/private_room_popus.h"
 #include "strings/common.h"
 #include "strings/private_room.h"
 #include "strings/private_table.h"
@@ -30,18 +31,14 @@ namespace AlarmTip = effects::AlarmTip;
 
 namespace {
 
-constexpr float kBillRowHeight = 50;
 constexpr float kBillNickWidth = 130;
+constexpr float kBillCostInset = 10;
 constexpr auto kOwnRow = core::Color::hex(0x189f5c);
 constexpr auto kOtherRow = core::Color::hex(0xf9e8c0);
 constexpr core::Millis kBannerFade = 500ms;
 constexpr core::Millis kBannerShown = 2500ms;
 constexpr core::Millis kLeaveFallback = 10s;
 constexpr int kBannerFadeSlot = 1;
-
-std::string withSign(Chips cost) {
-    return (cost > 0 ? "+" : "") + std::to_string(cost);
-}
 
 } // namespace
 
@@ -283,29 +280,14 @@ void PrivateRoom::onRunningBill(const wire::RunningBill& bill) {
     showBillRows(bill.billList);
 }
 
-void PrivateRoom::showBillRows(std::vector<wire::BillRow> rows) {
-    std::ranges::stable_sort(rows, std::greater{}, &wire::BillRow::cost);
+void PrivateRoom::showBillRows(const std::vector<wire::BillRow>& rows) {
     auto& list = m_table.screen.find<ui::ScrollView>("img_billBg/sv_bill");
-    list.removeAllChildren();
-    const float width = list.getSize().width;
+    // The nicks stand under their column's head.
     const float nickX = m_table.screen.find("img_billBg/text_nick").getPos().x - list.getPos().x;
-    float y = 0;
-    for (const wire::BillRow& row : rows) {
-        const core::Color colour = row.id == MyUserData().getId() ? kOwnRow : kOtherRow;
-        auto& line = list.add<ui::Node>();
-        line.setName("bill_" + std::to_string(row.id));
-        line.setSize(width, kBillRowHeight);
-        line.setPos(0, y);
-        auto& nick = line.add<ui::Text>("", core::TextOptions{.fontSize = 24, .color = colour});
-        ToolKit::formatTextLength(row.nick, nick, kBillNickWidth);
-        nick.setName("text_nick");
-        nick.align(core::kAlignLeft, nickX, 0);
-        auto& cost = line.add<ui::Text>(withSign(row.cost), core::TextOptions{.fontSize = 24, .color = colour});
-        cost.setName("text_cost");
-        cost.align(core::kAlignRight, 10, 0);
-        y += kBillRowHeight;
-    }
-    list.setViewLength(y);
+    screens::showBill(
+        list, rows, {.nickX = nickX, .nickWidth = kBillNickWidth, .costInset = kBillCostInset, .colourOf = [](int uid) {
+                         return uid == MyUserData().getId() ? kOwnRow : kOtherRow;
+                     }});
 }
 
 void PrivateRoom::askToLeave() {

@@ -70,7 +70,7 @@ private:
     void sendRenewal();
     void showClock();
     void showBanner(const std::string& text);
-    void showBillRows(std::vector<wire::BillRow> rows);
+    void showBillRows(const std::vector<wire::BillRow>& rows);
     void leaveTo(hall::States state);
     bool someoneElseSits() const;
     std::string profile() const;

@@ -32,12 +32,38 @@ constexpr auto kRowColour = core::Color::hex(0x9a684d);
 constexpr auto kWarningColour = core::Color::hex(0xff0000);
 constexpr core::Millis kAutoDisappear = 5000ms;
 
+constexpr float kRowFont = 24;
+
 std::string gameName(int gameId) {
     const BaseGame* game = app().getGame(gameId);
     return game ? game->getName() : std::string();
 }
 
 } // namespace
+
+void showBill(ui::ScrollView& list, std::vector<wire::BillRow> rows, const BillStyle& style) {
+    std::ranges::stable_sort(rows, std::greater{}, &wire::BillRow::cost);
+    list.removeAllChildren();
+    const float width = list.getSize().width;
+    float y = 0;
+    for (const wire::BillRow& row : rows) {
+        const core::Color colour = style.colourOf(row.id);
+        auto& line = list.add<ui::Node>();
+        line.setName("bill_" + std::to_string(row.id));
+        line.setSize(width, kRowHeight);
+        line.setPos(0, y);
+        auto& nick = line.add<ui::Text>("", core::TextOptions{.fontSize = kRowFont, .color = colour});
+        ToolKit::formatTextLength(row.nick, nick, style.nickWidth);
+        nick.setName("text_nick");
+        nick.align(core::kAlignLeft, style.nickX, 0);
+        auto& cost = line.add<ui::Text>((row.cost > 0 ? "+" : "") + std::to_string(row.cost),
+                                        core::TextOptions{.fontSize = kRowFont, .color = colour});
+        cost.setName("text_cost");
+        cost.align(core::kAlignRight, style.costInset, 0);
+        y += kRowHeight;
+    }
+    list.setViewLength(y);
+}
 
 void PrivateRoomBillPopu::initView(const PrivateRoomBillArgs& args) {
     onClick("btn_confirm", [this] {
@@ -60,8 +86,6 @@ void PrivateRoomBillPopu::updateView(const PrivateRoomBillArgs& args) {
 
 void PrivateRoomBillPopu::fill(const PrivateRoomBillArgs& args) {
     m_callback = args.callbackFunc;
-    std::vector<wire::BillRow> rows = args.billList;
-    std::ranges::stable_sort(rows, std::greater{}, &wire::BillRow::cost);
 
     const UserData& user = MyUserData();
     auto& head = find("view_top/img_head");
@@ -78,26 +102,8 @@ void PrivateRoomBillPopu::fill(const PrivateRoomBillArgs& args) {
     if (args.leaveFlag == 1)
         addEscapeWarning();
 
-    auto& list = find<ui::ScrollView>("view_bottom/sv_bill");
-    list.removeAllChildren();
-    const float width = list.getSize().width;
-    float y = 0;
-    for (const wire::BillRow& row : rows) {
-        auto& line = list.add<ui::Node>();
-        line.setName("bill_" + std::to_string(row.id));
-        line.setSize(width, kRowHeight);
-        line.setPos(0, y);
-        auto& nick = line.add<ui::Text>("", core::TextOptions{.fontSize = 24, .color = kRowColour});
-        ToolKit::formatTextLength(row.nick, nick, kBillNickWidth);
-        nick.setName("text_nick");
-        nick.align(core::kAlignLeft, 20, 0);
-        auto& cost = line.add<ui::Text>((row.cost > 0 ? "+" : "") + std::to_string(row.cost),
-                                        core::TextOptions{.fontSize = 24, .color = kRowColour});
-        cost.setName("text_cost");
-        cost.align(core::kAlignRight, 20, 0);
-        y += kRowHeight;
-    }
-    list.setViewLength(y);
+    showBill(find<ui::ScrollView>("view_bottom/sv_bill"), args.billList,
+             {.nickWidth = kBillNickWidth, .colourOf = [](int) { return kRowColour; }});
 }
 
 void PrivateRoomBillPopu::addEscapeWarning() {

@@ -3,8 +3,26 @@
 #include "hall/shell/game_window.h"
 #include "hall/shell/popup_args.h"
 
+#include <functional>
+#include <vector>
+
+namespace ui {
+class ScrollView;
+}
+
 // The three popups of a private room at the table: the bill on leaving, the notice of a new room and the renewal.
 namespace screens {
+
+/// How a bill lists its rows: each player's nick, cut to fit, and the gain or loss at the right, "+" before a gain.
+struct BillStyle {
+    float nickX = 20;
+    float nickWidth = 200;
+    float costInset = 20;
+    std::function<core::Color(int uid)> colourOf;
+};
+
+/// Empties the list and fills it with the rows, highest gain first; row N is named "bill_" and the player's id.
+void showBill(ui::ScrollView& list, std::vector<wire::BillRow> rows, const BillStyle& style);
 
 /// Everybody's gain or loss in the room, the player's own result and, for one who left a hand unfinished, a warning.
 /// Both ways out lead to the lobby: the room has been left on the server already.

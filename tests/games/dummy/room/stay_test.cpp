@@ -96,6 +96,12 @@ TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
+TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
+    robot.sitAtATable();
+    server("retire");
+    waitFor(States::Lobby);
+}
+
 // The level is asked for after a hand that reaches it, and paid once; the lobby's next start asks again.
 TEST_F(DummyStay, ALevelReachedAtTheTableBringsItsRewardOnce) {
     sandbox::Account account = sandboxServer().accounts.get(MyUserData().getId());
