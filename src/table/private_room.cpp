@@ -39,6 +39,12 @@ constexpr core::Millis kBannerFade = 500ms;
 constexpr core::Millis kBannerShown = 2500ms;
 constexpr core::Millis kLeaveFallback = 10s;
 constexpr int kBannerFadeSlot = 1;
+constexpr int kTipGrowSlot = 1;
+constexpr int kTipFadeSlot = 2;
+constexpr core::Millis kTipGrowth = 200ms;
+constexpr core::Millis kTipShown = 5000ms;
+constexpr core::Millis kTipFade = 300ms;
+constexpr int kBillTipsShown = 2;
 
 } // namespace
 
@@ -69,6 +75,7 @@ PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(st
     screen.find<ui::Text>("img_billBg/text_bill").setText(STR_PRIVATE_ROOM_REAL_TIME_BILL);
     screen.find("img_billBg").hide();
     screen.find("img_leaveTimeBg").hide();
+    screen.find("img_billTip").hide();
     screen.onClick("btn_bill", [this] {
         m_hooks.askBill();
         m_table.screen.find("img_billBg").show();
@@ -199,6 +206,35 @@ void PrivateRoom::showBanner(const std::string& text) {
         shown.addPropTransparency(kBannerFadeSlot, {.duration = kBannerFade, .from = 1, .to = 0});
         m_banner = after(kBannerFade, [this] { m_table.screen.find("img_leaveTimeBg").hide(); });
     });
+}
+
+void PrivateRoom::showBillTip() {
+    const int shown = gameSetting().getPrivateBillCount();
+    if (!m_table.room.isPrivate() || shown >= kBillTipsShown)
+        return;
+    auto& tip = m_table.screen.find("img_billTip");
+    tip.find<ui::Text>("text_tip")
+        .setText(shown == 0 ? STR_PRIVATE_ROOM_BILL_TIP_FIRST : STR_PRIVATE_ROOM_BILL_TIP_SECOND);
+    tip.removeProp(kTipFadeSlot);
+    tip.show();
+    tip.addPropScale(
+           kTipGrowSlot,
+           {.duration = kTipGrowth, .from = 0, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::SinInOut})
+        .setEvent({tip, [&tip] {
+                       tip.addPropTransparency(kTipFadeSlot,
+                                               {.duration = kTipFade, .delay = kTipShown, .from = 1, .to = 0})
+                           .setEvent({tip, [&tip] {
+                                          tip.removeProp(kTipGrowSlot);
+                                          tip.removeProp(kTipFadeSlot);
+                                          tip.hide();
+                                      }});
+                   }});
+    gameSetting().setPrivateBillCount(shown + 1).save();
+}
+
+void PrivateRoom::invite() const {
+    windowManager().showWindow(WindowTag::BuddyRoomInvitePopu,
+                               {.gameId = m_table.gameId, .showTid = m_table.room.showTid});
 }
 
 void PrivateRoom::askRenewal() {

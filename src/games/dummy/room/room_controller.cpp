@@ -918,7 +918,15 @@ void RoomController::showSeats() {
                             }});
         if (player->isEmpty()) {
             seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);
-            seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);
+            // A seated player of a private room fills the empty seats with friends.
+            if (m_table.room.isPrivate() && m_table.seats.getMySeatId() != 0) {
+                auto& invite = seat.add<ui::Button>("common/btn_invite.png");
+                invite.setName("btn_invite");
+                invite.align(core::kAlignCenter);
+                invite.setOnClick({invite, [this] { m_private->invite(); }});
+            } else {
+                seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);
+            }
             continue;
         }
         if (player->getSeatId() == m_turnSeat && m_table.hasGamePlaying) {
@@ -1024,6 +1032,7 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
     close.setOnClick({*this, [this] {
                           if (m_result)
                               m_result->destroy();
+                          m_private->showBillTip();
                       }});
     m_resultClock = after(std::chrono::seconds(std::max(1, seconds)), [this] {
         if (m_result)

@@ -4,6 +4,7 @@
 #include "core/event_dispatcher.h"
 #include "drive/dummy_robot.h"
 #include "games/dummy/room/room_controller.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/shell/app.h"
@@ -11,6 +12,7 @@
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "strings/private_table.h"
 #include "support/hall_test.h"
 
 namespace dummy {
@@ -57,10 +59,15 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     // Nobody comes to a private room uninvited.
     wait(10s);
     EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 1);
+    EXPECT_TRUE(shows("seat_1/btn_invite"));
     server("bot join");
     robot.playHand();
     // The stake moves at the table, so only the result says that the hand has been paid.
     until("view_result", 30s);
+    tap("btn_result_close");
+    until("img_billTip/text_tip");
+    EXPECT_EQ(textOf("img_billTip/text_tip"), STR_PRIVATE_ROOM_BILL_TIP_FIRST.text());
+    EXPECT_EQ(hall::gameSetting().getPrivateBillCount(), 1);
 
     tap("btn_bill");
     const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
