@@ -88,6 +88,38 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     waitFor(States::Lobby);
 }
 
+// Renewal takes a card only once a hand has been played, and the end of the time asks for one by itself.
+TEST_F(DummyPrivateRoom, TimeIsBoughtWithACardAndTheEndOfTheTimeAsksForOne) {
+    create();
+    wait(1s); // the popup's opening
+    tap("privateRoomCreateSucLayout/btn_close");
+    wait(1s); // and its closing
+    server("bot join");
+    robot.playHand();
+    until("view_result", 30s);
+    tap("btn_result_close");
+
+    sandboxServer().bag.add(MyUserData().getId(), sandbox::Prop::RoomCard, 1);
+    MyUserData().addPropNum(common::kIDPrivateRoomCard, 1);
+    const int cards = cardsShown();
+    const int before = robot.room().privateRoom().secondsLeft();
+    robot.room().privateRoom().askRenewal();
+    until("privateRoomRenewalLayout/text_count");
+    EXPECT_EQ(textOf("privateRoomRenewalLayout/text_count"), "X" + std::to_string(cards));
+    wait(1s); // the popup's opening
+    tap("privateRoomRenewalLayout/btn_confirm");
+    until("img_leaveTimeBg/text_leftTime");
+    EXPECT_EQ(cardsShown(), cards - 1);
+    EXPECT_EQ(cardsOnServer(), cards - 1);
+    EXPECT_GT(robot.room().privateRoom().secondsLeft(), before + 20 * 60);
+
+    server("room-time 0");
+    until("privateRoomRenewalLayout/text_content");
+    wait(5500ms);
+    EXPECT_FALSE(shows("privateRoomRenewalLayout/text_content")) << "it goes by itself";
+    EXPECT_EQ(cardsOnServer(), cards - 1);
+}
+
 // Refusals of a creation, each from the room list, and where each leaves the player.
 TEST_F(DummyPrivateRoom, ARefusedCreationLeavesByItsOwnRoad) {
     struct Case {
