@@ -68,6 +68,9 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     until("img_billTip/text_tip");
     EXPECT_EQ(textOf("img_billTip/text_tip"), STR_PRIVATE_ROOM_BILL_TIP_FIRST.text());
     EXPECT_EQ(hall::gameSetting().getPrivateBillCount(), 1);
+    // The seat holds the room's stake; the player's own chips are the wallet's.
+    until([&] { return MyUserData().getMoney() == sandboxServer().wallet.balance(MyUserData().getId()); }, "chips");
+    EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
 
     tap("btn_bill");
     const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
