@@ -107,6 +107,8 @@ public:
     /// The feedback service's picture: `api` is its description, {param, method}.
     void uploadFeedbackImage(std::string_view url, std::string_view imageName, const base::Json& api,
                              std::string_view basePath = {}, std::string_view folder = {});
+    /// The record that the hall's own shares fill in turn: a screen sets the fields it knows, the rest stay.
+    base::Json& shareWin() { return m_shareWin; }
 
     /// A page inside the app, with the player's request fields; nothing answers it.
     void openWeb(std::string_view url);
@@ -141,6 +143,7 @@ private:
     bool onWinKeyDown(int key);
 
     std::map<std::string, AnswerHandler, std::less<>> m_answerHandlers;
+    base::Json m_shareWin;
 };
 
 inline NativeEvent& nativeEvent() {

@@ -111,7 +111,10 @@ void LobbyController::chooseFace() {
     if (user.getId() == 0) {
         logoutAnim(false);
         // The automatic login waits a moment so that the face is seen; a tap before then goes first.
-        m_autoLogin = after(kAutoLoginDelay, [this] { onAutoLogin(gameSetting().getLoginType()); });
+        m_autoLogin = after(kAutoLoginDelay, [this] {
+            onAutoLogin(gameSetting().getLoginType());
+            askForAppUpdate();
+        });
         return;
     }
     find("view_login").setVisible(false);
@@ -131,8 +134,18 @@ void LobbyController::onBack() {
     windowManager().showWindow(WindowTag::LobbyExitGamePopu);
 }
 
+// A tap before the automatic login takes its place; the app store is asked about a new build all the same.
 void LobbyController::cancelAutoLogin() {
+    if (m_autoLogin)
+        askForAppUpdate();
     m_autoLogin = {};
+}
+
+void LobbyController::askForAppUpdate() {
+    // Nothing in the hall fills the app-update notice, so its Umeng and forced flags keep their defaults.
+    constexpr int kDeltaUpdate = 0;
+    constexpr int kForceUpdate = 0;
+    nativeEvent().UpdateByUmeng(1, kDeltaUpdate, kForceUpdate, 1);
 }
 
 // Whatever was logged in before goes, and so does its socket.

@@ -52,6 +52,7 @@ private:
     void slideOffRight(core::DrawingBase& node);
     void loadGameList();
     void cancelAutoLogin();
+    void askForAppUpdate();
     void startLogin(common::UserType userType);
 
     // The two bars (lobby_bars.cpp).

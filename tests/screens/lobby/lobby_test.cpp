@@ -1,8 +1,10 @@
 #include "base/user_level.h"
 #include "core/event_dispatcher.h"
+#include "engine/io.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/messages.h"
+#include "phone/native_protocol.h"
 #include "screens/lobby/lobby_controller.h"
 #include "support/hall_test.h"
 
@@ -13,6 +15,17 @@ using namespace std::chrono_literals;
 
 class LobbyTest : public support::HallTest {
 protected:
+    /// From now on, the number of times that the phone was asked whether a newer build of the app exists.
+    const int& countAppUpdateChecks() {
+        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this] {
+            const auto key = engine().io().stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
+            m_appUpdateChecks += key == phone::kUpdateByUmeng;
+        });
+        return m_appUpdateChecks;
+    }
+
+    int m_appUpdateChecks = 0;
+
     // Past the entrance, once both bars have slid in.
     void enterHall() {
         logIn();
@@ -26,6 +39,22 @@ TEST_F(LobbyTest, AGuestTapBeforeTheAutomaticLoginStillLogsIn) {
     until([this] { return sandboxServer().hall.isOnline(hall::MyUserData().getId()); }, "the hall login");
     EXPECT_EQ(hall::MyUserData().getUserType(), common::UserType::Visitor);
     EXPECT_TRUE(shows("view_ui"));
+}
+
+TEST_F(LobbyTest, TheAppStoreIsAskedForANewBuildOnceWhenNobodyTaps) {
+    reachLobby();
+    const int& asked = countAppUpdateChecks();
+    wait(2s);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(shows("btn_visitor"));
+}
+
+TEST_F(LobbyTest, TheAppStoreIsAskedForANewBuildOnceAlsoAfterAnEarlyTap) {
+    reachLobby();
+    const int& asked = countAppUpdateChecks();
+    tap("btn_visitor");
+    wait(2s);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {
