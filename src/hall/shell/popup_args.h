@@ -56,10 +56,16 @@ struct LevelReward {
     int props = 0;
 };
 
+struct FeedbackArgs {
+    std::optional<int> feedbackId;           ///< the app id at the feedback service; the hall's own by default
+    std::optional<std::string> feedbackGame; ///< the product code there
+    bool chooseGame = true;                  ///< whether the player names the game before sending
+};
+
 struct ShareArgs {
     common::StringId content{""}; ///< one of the share texts, which also chooses the picture
     common::FormatValues strParam{};
-    LevelReward reward{}; ///< only for a new level
+    std::optional<LevelReward> reward; ///< only for a new level
 };
 
 enum class ActCenterTab { Any = 0, Notices = 1, Tasks = 2, SignIn = 3, Activities = 4 };

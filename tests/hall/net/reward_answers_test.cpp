@@ -15,6 +15,7 @@ namespace {
 using enum WebCommand;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::Optional;
 
 using RewardAnswers = AnswersTest;
 
@@ -117,7 +118,7 @@ TEST_F(RewardAnswers, OnlyANamedLevelIsSharedAndStored) {
 
     ASSERT_EQ(shares.size(), 1U);
     EXPECT_EQ(shares[0].content.format(shares[0].strParam), STR_SHARE_UPGRADE(8));
-    EXPECT_THAT(shares[0].reward, FieldsAre(4000, 2));
+    EXPECT_THAT(shares[0].reward, Optional(FieldsAre(4000, 2)));
     EXPECT_EQ(showers.size(), 2U);
     gameSetting().load();
     EXPECT_EQ(gameSetting().getLevel(), 8);

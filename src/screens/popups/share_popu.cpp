@@ -1,0 +1,133 @@
+#include "screens/popups/share_popu.h"
+
+#include "common/toolkit.h"
+#include "hall/bridge/native_event.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/net/php_manager.h"
+#include "hall/settings.h"
+#include "hall/shell/app.h"
+#include "strings/share.h"
+#include "ui/button.h"
+#include "ui/text.h"
+#include "ui/text_view.h"
+
+#include <array>
+
+namespace screens {
+
+using namespace hall;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Count { None, Day, Millionaire, Multimillionaire };
+
+struct ShareKind {
+    common::StringId content;
+    std::string_view picture;
+    std::string_view badge;
+    Count count;
+};
+
+const std::array kKinds{
+    ShareKind{STR_SHARE_MULTIMILLIONAIRE, "images/tl/feed/multimillionaire_v1.jpg", "share_multimillionaire",
+              Count::Multimillionaire},
+    ShareKind{STR_SHARE_MILLIONAIRE, "images/tl/feed/millionaire_v1.jpg", "share_millionaire", Count::Millionaire},
+    ShareKind{STR_SHARE_THREE_BOARD, "images/tl/feed/three_board_v2.jpg", "share_threeboard", Count::Day},
+    ShareKind{STR_SHARE_HIT_150, "images/tl/feed/threespecial_v1.jpg", "share_hit150", Count::Day},
+    ShareKind{STR_SHARE_UPGRADE, "images/tl/feed/upgrade_v1.jpg", "share_upgrade", Count::None},
+    ShareKind{STR_SHARE_MAKHOS, "images/tl/feed/makhos_share_v2.jpg", "share_threeboard", Count::None},
+};
+
+const ShareKind* findKind(const common::StringId& content) {
+    for (const auto& kind : kKinds) {
+        if (kind.content == content)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// Every feat but a new level counts towards the day's shares; the milestones are shown once per phone and kind of
+// account.
+void countShare(Count count) {
+    if (count == Count::None)
+        return;
+    auto& setting = gameSetting();
+    const bool guest = MyUserData().getUserType() == common::UserType::Visitor;
+    if (guest)
+        setting.setShareTimesGuest(setting.getShareTimesGuest() + 1);
+    else
+        setting.setShareTimesFb(setting.getShareTimesFb() + 1);
+    if (count == Count::Millionaire)
+        guest ? setting.setMillionaireGuest(1) : setting.setMillionaireFb(1);
+    if (count == Count::Multimillionaire)
+        guest ? setting.setMultimillionaireGuest(1) : setting.setMultimillionaireFb(1);
+}
+
+// Each edition shares its own page; an unknown one shares the hall's, the first of the list.
+std::string shareLink() {
+    if (const EditionSetting* edition = phpManager().edition())
+        return edition->shareLink;
+    const auto& editions = settings().editions;
+    return editions.empty() ? std::string() : editions.front().shareLink;
+}
+
+} // namespace
+
+void SharePopu::initView(const ShareArgs& args) {
+    // Opened with nothing to share, the popup is only a frame that a touch closes.
+    if (args.content.name().empty())
+        return;
+    app().postFrontStaticstics("shareShow");
+    const std::string text = args.content.format(args.strParam);
+    const ShareKind* kind = findKind(args.content);
+    if (kind)
+        find(kind->badge).setVisible(true);
+    countShare(kind ? kind->count : Count::None);
+    gameSetting().save();
+
+    onClick("btn_facebook", [this, args] { onShare(args); });
+    find<ui::Text>("text_title").setText(STR_SHARE);
+    if (args.content == STR_SHARE_UPGRADE) {
+        showReward(args, text);
+    } else {
+        find("share_bgOuter").setVisible(false);
+        find("share_bgInner").setVisible(true);
+        find("btn_facebook").setPos(0, 65);
+        find<ui::TextView>("text_shareContent").setText(text);
+    }
+    m_autoClose = after(7000ms, [this] { dismiss(); });
+}
+
+void SharePopu::showReward(const ShareArgs& args, const std::string& text) {
+    find("share_bgOuter").setVisible(true);
+    find("share_bgInner").setVisible(false);
+    find("btn_facebook").setPos(0, 25);
+    find<ui::TextView>("text_upgradeContent").setText(text);
+    if (!args.reward)
+        return;
+    find<ui::Text>("text_addChip").setText("+" + ToolKit::formatMoney(args.reward->chips));
+    if (args.reward->props != 0) {
+        find<ui::Text>("text_addExpression").setText("+" + std::to_string(args.reward->props));
+    } else {
+        find("view_expression").setVisible(false);
+        find("view_chip").setPos(0, 0);
+    }
+}
+
+void SharePopu::onShare(const ShareArgs& args) {
+    dismiss({.direct = true});
+    const ShareKind* kind = findKind(args.content);
+    auto& record = nativeEvent().shareWin();
+    record.name = args.content.format(args.strParam);
+    record.picture = kind ? settings().pictureHost + std::string(kind->picture) : std::string();
+    record.link = shareLink();
+    record.from = "gameShare";
+    if (record.caption.empty())
+        record.caption = STR_SHARE_CAPTION.text();
+    nativeEvent().share(record);
+    app().postFrontStaticstics("shareClick");
+}
+
+} // namespace screens
