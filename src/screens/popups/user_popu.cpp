@@ -5,7 +5,11 @@
 #include "base/user_level.h"
 #include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
+#include "core/event_dispatcher.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
+#include "engine/engine.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/gifts.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -13,8 +17,10 @@
 #include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "screens/kit/portrait.h"
 #include "screens/lobby/lobby_controller.h"
+#include "screens/popups/portrait_popu.h"
 #include "strings/user.h"
 #include "ui/button.h"
 #include "ui/edit_box.h"
@@ -65,6 +71,7 @@ void UserPopu::initView() {
             MyUserData().refreshHead();
     });
     setUserHead(user.getHeadName());
+    core::listen<core::Event::Call>(*this, [this](const core::Event::Call& call) { onNativeCallBack(call); });
 
     auto& gift = find<ui::Button>("btn_gift");
     UIEx::bind(gift, user.giftId, [&gift](const std::optional<GiftId>& worn, const std::optional<GiftId>&) {
@@ -125,6 +132,27 @@ void UserPopu::setUserHead(const std::string& file) {
                 setUserHead(MyUserData().getHeadName());
         });
     }
+}
+
+// The avatar popup above asked for the picture; it comes here whichever way it was taken.
+void UserPopu::onNativeCallBack(const core::Event::Call& call) {
+    if (call.key != phone::kTakePhoto && call.key != phone::kPickPhoto)
+        return;
+    if (!call.data) {
+        effects::AlarmTip::play(STR_SVAE_HEARD_ERROR);
+        return;
+    }
+    const base::Json& result = *call.data;
+    std::string file;
+    if (core::runtime().engine().platform() == engine::Platform::Ios) {
+        if (result["isSucc"].asText() != "true" || result["tag"].asText() != PortraitPopu::headPhoto().tag)
+            return;
+        file = result["folder"].asText() + result["imgName"].asText();
+    } else {
+        file = result["name"].asText();
+    }
+    MyUserData().setUploadTemp(file);
+    setUserHead(file);
 }
 
 void UserPopu::setSex(int sex) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/chips.h"
+#include "core/events.h"
 #include "hall/shell/game_window.h"
 #include "screens/kit/tab_strip.h"
 
@@ -36,6 +37,7 @@ private:
     void toggleRow(core::DrawingBase& row, int gameId);
     void refreshGameInfo(core::DrawingBase& row, const GameInfo& info);
     void onGetGameInfo(const base::Json& data);
+    void onNativeCallBack(const core::Event::Call& call);
 
     std::vector<GameInfo> m_gameInfo;
     std::map<int, core::DrawingBase*> m_gameInfoItems;
