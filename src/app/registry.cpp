@@ -9,11 +9,14 @@
 #include "screens/popups/bankrupt_popu.h"
 #include "screens/popups/confirm_popu.h"
 #include "screens/popups/dealer_pros_popu.h"
+#include "screens/popups/feedback_popu.h"
 #include "screens/popups/gift_store_popu.h"
 #include "screens/popups/private_room_popus.h"
+#include "screens/popups/portrait_popu.h"
 #include "screens/popups/room_chat_popu.h"
 #include "screens/popups/room_player_info_popu.h"
 #include "screens/popups/setting_popu.h"
+#include "screens/popups/share_popu.h"
 #include "screens/popups/user_popu.h"
 
 namespace app {
@@ -38,6 +41,9 @@ void registerAll() {
     windowManager().link<screens::PrivateRoomBillPopu>(WindowTag::PrivateRoomBillPopu);
     windowManager().link<screens::PrivateRoomCreateSucPopu>(WindowTag::PrivateRoomCreateSucPopu);
     windowManager().link<screens::PrivateRoomRenewalPopu>(WindowTag::PrivateRoomRenewalPopu);
+    windowManager().link<screens::SharePopu>(WindowTag::SharePopu);
+    windowManager().link<screens::FeedbackPopu>(WindowTag::FeedbackPopu);
+    windowManager().link<screens::PortraitPopu>(WindowTag::PortraitPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

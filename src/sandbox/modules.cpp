@@ -1,6 +1,7 @@
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/modules/catalogues.h"
 #include "sandbox/modules/controls.h"
+#include "sandbox/modules/feedback.h"
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/gifts.h"
 #include "sandbox/modules/level_rewards.h"
@@ -36,6 +37,7 @@ void addModules(Server& server) {
     server.add<Updates>();
     server.add<Payments>();
     server.add<Uploads>(login);
+    server.add<Feedback>();
 }
 
 } // namespace sandbox

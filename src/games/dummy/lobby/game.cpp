@@ -17,7 +17,7 @@ constexpr hall::BaseGame::Columns kColumns{.ante = 2, .minchip = 3, .limit = 4};
 Game::Game()
     : BaseGame({.id = kGameId,
                 .name = common::StringId("STR_APP_DUMMY"),
-                .iconFile = "dummy/icon.png",
+                .iconFile = "dummy/dummy_icon.png",
                 .columns = kColumns,
                 .hasPrivateRooms = true}) {
     initRoom();

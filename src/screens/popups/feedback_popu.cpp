@@ -1,0 +1,400 @@
+#include "screens/popups/feedback_popu.h"
+
+#include "base/json.h"
+#include "core/event_dispatcher.h"
+#include "core/game_string.h"
+#include "core/runtime.h"
+#include "effects/alarm_tip.h"
+#include "engine/engine.h"
+#include "hall/bridge/native_event.h"
+#include "hall/data/game_config.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/net/web_answer.h"
+#include "hall/settings.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "phone/native_protocol.h"
+#include "strings/feedback.h"
+#include "ui/edit_box.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+#include "ui/text_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace screens {
+
+using namespace hall;
+using base::Json;
+
+namespace {
+
+constexpr std::size_t kMinBytes = 20;
+constexpr std::size_t kMaxBytes = 1000;
+constexpr base::Color kQuestionColour{109, 60, 36};
+constexpr base::Color kHintColour{170, 140, 120};
+constexpr float kIconGap = 30;
+constexpr float kTextSize = 26;
+constexpr float kItemGap = 10;
+constexpr float kChoiceRowGap = 15;
+constexpr float kPlatePad = 4;
+constexpr base::Insets kPlateGrid{14, 14, 14, 14};
+constexpr const char* kPhotoMask = "feedback.photo_mask.png";
+
+core::ImageSource feedbackFrame(std::string_view name) {
+    return core::atlas("pintu/feedback")[name];
+}
+
+bool onIos() {
+    return core::runtime().engine().platform() == engine::Platform::Ios;
+}
+
+PhotoRequest feedbackPhoto() {
+    return {
+        .name = "feedback", .folder = "feedbackImage/", .basePath = "/user/images/", .imgName = "", .tag = "feedback"};
+}
+
+} // namespace
+
+FeedbackItem::FeedbackItem(float width, const FeedbackEntry& entry) {
+    setSize(width, 0);
+    float height = 0;
+    float y = 5;
+    if (!entry.question.empty()) {
+        const float block = addBlock("feedback.queston_icon.png", entry.question, kQuestionColour, y);
+        height += block;
+        y += block + 15;
+    }
+    if (!entry.answer.empty()) {
+        // The reply is white on a plate of its own, so that it reads on the light list.
+        auto& plate = add<ui::Image>(feedbackFrame("feedback.answer_bg.png"), core::ImageOptions{.grid9 = kPlateGrid});
+        const float block = addBlock("feedback.answer_icon.png", entry.answer, base::Color{255, 255, 255}, y);
+        plate.setSize(width, block + 2 * kPlatePad);
+        plate.setPos(0, y - kPlatePad);
+        height += block;
+        y += block;
+    }
+    auto& line = add<ui::Image>(core::ImageSource("common/scene_hline.png"),
+                                core::ImageOptions{.grid9 = base::Insets{5, 5, 1, 1}});
+    line.setSize(width, 4);
+    line.setPos(0, y + 10);
+    setSize(width, height + 20);
+}
+
+float FeedbackItem::addBlock(std::string_view icon, const std::string& text, base::Color colour, float y) {
+    auto& mark = add<ui::Image>(feedbackFrame(icon));
+    mark.setPos(0, y);
+    const float textWidth = getSize().width - mark.getSize().width - kIconGap;
+    // What the player or the service wrote is shown as it is, never as a format.
+    auto& words = add<ui::TextView>(
+        text, core::TextOptions{
+                  .size = {textWidth, 0}, .fontSize = kTextSize, .color = colour, .multiLines = core::kTextMultiLines});
+    words.setPickable(false);
+    words.setPos(mark.getSize().width + kIconGap, y);
+    return std::max(mark.getSize().height, words.getSize().height);
+}
+
+SelectItem::SelectItem(core::ImageSource icon, std::string title)
+    : ui::Button(core::ImageSource("ui/blank.png")),
+      m_layout(addChild(ui::SceneLoader::load(common::hallLayout("selectItemLayout")))) {
+    setSize(m_layout.getSize());
+    enableAnim(false);
+    setShowImage(std::move(icon));
+    setTitleName(std::move(title));
+    setIsChosen(false);
+}
+
+void SelectItem::setIsChosen(bool chosen) {
+    m_layout.find("img_chosen").setVisible(chosen);
+    m_layout.find("img_chooseBg").setVisible(!chosen);
+}
+
+void SelectItem::setTitleName(const std::string& title) {
+    m_title = title;
+    m_layout.find<ui::Text>("text_itemName").setText(title);
+}
+
+void SelectItem::setShowImage(core::ImageSource icon) {
+    m_layout.find<ui::Image>("img_item").setFile(std::move(icon));
+}
+
+void FeedbackPopu::initView(const FeedbackArgs& args) {
+    m_args = args;
+    m_feedbackId = args.feedbackId;
+    m_feedbackGame = args.feedbackGame.value_or(settings().feedbackGame);
+    onAnswer(*this, WebCommand::GetFeedbackList,
+             [this](const WebAnswer& answer) { requsetFeedbackListCallBack(answer); });
+    onAnswer(*this, WebCommand::SendFeedback, [this](const WebAnswer& answer) { sendFeedbackCallBack(answer); });
+    core::listen<core::Event::Call>(*this, [this](const core::Event::Call& call) { onNativeCallBack(call); });
+
+    find<ui::Text>("text_thankyou").setText(STR_FEEDBACK_THANKYOU);
+    find<ui::Text>("text_upload").setText(STR_UPLOAD_PIC);
+    find<ui::Text>("text_QAtitle").setText(STR_MY_QUESTION);
+    find<ui::Text>("text_chooseGame").setText(STR_FEEDBACK_CHOOSEGAME);
+    auto& question = find<ui::EditTextView>("et_question");
+    question.setHintText(STR_FEEDBACK_INPUT_HINT.text(), kHintColour);
+
+    Json list = commonParameters();
+    list.set("mid", MyUserData().getId());
+    list.set("username", MyUserData().getNick());
+    httpModule().execute(WebCommand::GetFeedbackList, list, Earlier::Keep);
+
+    auto& host = find("view_photo");
+    auto& preview = host.add<ui::Mask>(feedbackFrame(kPhotoMask), feedbackFrame(kPhotoMask));
+    preview.setAlign(core::kAlignCenter);
+    preview.setName("img_uploadPhoto");
+    m_uploadFeedbackImg = &preview;
+    dropPicture();
+
+    closeOnClick("btn_close").enableAnim(false);
+    onClick("btn_confirm", [this] { onConfirm(); });
+    onClick("btn_upload", [this] {
+        dropPicture();
+        nativeEvent().pickPhoto(feedbackPhoto());
+    });
+    onClick("btn_chooseClose", [this] {
+        find("img_chooseBg").setVisible(false);
+        find("img_popuBg").setVisible(true);
+    });
+    onClick("btn_chooseSend", [this] {
+        app().postFrontStaticstics("clickFeedBackSendBtn");
+        if (mGameTitle.empty())
+            effects::AlarmTip::play(STR_FEEDBACK_CHOOSE_FIRST);
+        else
+            onClickSendBtn();
+    });
+}
+
+Json FeedbackPopu::commonParameters() const {
+    // The hall's own id goes as text, an id that a caller names as a number: the service takes both.
+    const Json appid = m_feedbackId ? Json(*m_feedbackId) : Json(FEEDBACK_APPID());
+    return Json{{"appid", appid}, {"ftype", common::FEEDBACK_FTYPE}, {"game", m_feedbackGame}};
+}
+
+void FeedbackPopu::onConfirm() {
+    app().postFrontStaticstics("clickFeedBackConfirmBtn");
+    const std::size_t bytes = find<ui::EditTextView>("et_question").getText().size();
+    if (bytes < kMinBytes) {
+        effects::AlarmTip::play(STR_FEEDBACK_MIN_LEN);
+        return;
+    }
+    if (bytes > kMaxBytes) {
+        effects::AlarmTip::play(STR_FEEDBACK_MAX_LEN);
+        return;
+    }
+    if (m_args.chooseGame)
+        showChooseGame();
+    else
+        onClickSendBtn();
+}
+
+void FeedbackPopu::openChooser() {
+    mGameId.reset();
+    mGameTitle.clear();
+    find("img_popuBg").setVisible(false);
+    find("img_chooseBg").setVisible(true);
+    auto& list = find<ui::ScrollView>("sv_chooseGameList");
+    list.removeAllChildren();
+    list.setDirection(ui::kVertical);
+    list.setScrollBarWidth(0);
+    m_items.clear();
+
+    struct Option {
+        int id;
+        core::ImageSource icon;
+        std::string name;
+    };
+    std::vector<Option> options;
+    for (const int id : app().getGameIds()) {
+        if (id <= 0)
+            continue;
+        if (const BaseGame* game = app().getGame(id))
+            options.push_back({id, core::ImageSource(game->getIconFile()), game->getName()});
+    }
+    options.push_back({kOtherGame, feedbackFrame("feedback.game_666.png"), STR_OTHER.text()});
+
+    const float columnWidth = std::floor(list.getSize().width / 3);
+    float bottom = 0;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        auto& item = list.add<SelectItem>(options[i].icon, options[i].name);
+        item.setName("select_" + std::to_string(options[i].id));
+        const auto column = static_cast<float>(i % 3);
+        const auto row = static_cast<float>(i / 3);
+        item.setPos(column * columnWidth, row * (item.getSize().height + kChoiceRowGap));
+        bottom = item.getPos().y + item.getSize().height;
+        item.setOnClick({item, [this, &item, id = options[i].id] { chooseItem(item, id); }});
+        m_items.emplace_back(item);
+    }
+    list.setViewLength(bottom);
+}
+
+void FeedbackPopu::chooseItem(SelectItem& chosen, int gameId) {
+    for (const auto& item : m_items) {
+        if (item)
+            item->setIsChosen(item.get() == &chosen);
+    }
+    mGameTitle = chosen.getItemTitle();
+    mGameId = gameId;
+}
+
+void FeedbackPopu::onClickSendBtn() {
+    sendFeedbackMessage(find<ui::EditTextView>("et_question").getText(), "");
+}
+
+void FeedbackPopu::sendFeedbackMessage(const std::string& question, const std::string& contact) {
+    find("img_popuBg").setVisible(true);
+    find("img_chooseBg").setVisible(false);
+    if (MyUserData().getId() <= 0) {
+        effects::AlarmTip::play(STR_FEEDBACK_LOGIN);
+        return;
+    }
+    if (mLastQuestion == question) {
+        effects::AlarmTip::play(STR_FEEDBACK_ALREADY);
+        return;
+    }
+    mLastQuestion = question;
+    const std::string words = core::GameString::convert2UTF8(question);
+    app().postFrontStaticstics("clickFeedBackGameType" + (mGameId ? std::to_string(*mGameId) : std::string("nil")));
+    Json send = commonParameters();
+    send.set("title", mGameTitle);
+    send.set("fwords", words);
+    send.set("fcontact", contact);
+    send.set("mid", MyUserData().getId());
+    send.set("username", MyUserData().getNick());
+    httpModule().execute(WebCommand::SendFeedback, send, Earlier::Keep);
+}
+
+void FeedbackPopu::sendFeedbackCallBack(const WebAnswer& answer) {
+    // A question that never reached the service may be sent again as it is.
+    if (!answer.ok() || !answer.data().has("ret")) {
+        mLastQuestion.reset();
+        effects::AlarmTip::play(STR_FEEDBACK_FAILD);
+        return;
+    }
+    const Json& ret = answer.data()["ret"];
+    const std::int64_t fid = ret.isObject() ? ret["fid"].asInt64() : 0;
+    if (fid == 0) {
+        mLastQuestion.reset();
+        effects::AlarmTip::play(STR_FEEDBACK_FAILD);
+        return;
+    }
+    if (!m_uploadFeedbackFile.name.empty())
+        sendFeedbackImg(m_uploadFeedbackFile, fid);
+    effects::AlarmTip::play(STR_FEEDBACK_SUC);
+    auto& question = find<ui::EditTextView>("et_question");
+    question.setText("");
+    question.setHintText(STR_FEEDBACK_INPUT_HINT.text(), kHintColour);
+    mServiceList.push_back({.question = mLastQuestion.value_or("")});
+    updateFeedbackList();
+}
+
+void FeedbackPopu::sendFeedbackImg(const Picture& picture, std::int64_t fid) {
+    Json param = commonParameters();
+    param.set("ftype", common::FEEDBACK_IMG_FTYPE);
+    param.set("title", mGameTitle);
+    param.set("fid", fid);
+    param.set("pfile", picture.name);
+    const Json api{{"param", param}, {"method", "Feedback.mSendFeedBackPicture"}};
+    nativeEvent().uploadFeedbackImage(settings().feedbackUrl, picture.name, api, picture.basePath, picture.folder);
+}
+
+// Closing a ticket and scoring a reply are offered by the service, though no control of the hall asks for them.
+void FeedbackPopu::sendFeedbackSolve(std::int64_t fid, bool solved) {
+    Json param = commonParameters();
+    param.set("title", mGameTitle);
+    param.set("fid", fid);
+    param.set("solved", solved ? "1" : "0");
+    httpModule().execute(WebCommand::SolveFeedback, param, Earlier::Keep);
+}
+
+void FeedbackPopu::sendFeedbackVote(std::int64_t fid, int score) {
+    Json param = commonParameters();
+    param.set("title", mGameTitle);
+    param.set("fid", fid);
+    param.set("score", score);
+    httpModule().execute(WebCommand::VoteFeedback, param, Earlier::Keep);
+}
+
+void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
+    if (!answer.ok() || !answer.data().has("ret"))
+        return;
+    const Json& ret = answer.data()["ret"];
+    if (!ret.isArray() || ret.size() == 0)
+        return;
+    for (std::size_t i = 0; i < ret.size(); ++i) {
+        const Json& one = ret[i];
+        mServiceList.push_back({.id = one["id"].asText(),
+                                .question = one["msgtitle"].asText(),
+                                .answer = one["rptitle"].asText(),
+                                .votescore = one["votescore"].asText(),
+                                .readed = one["readed"].asText()});
+    }
+    updateFeedbackList();
+}
+
+void FeedbackPopu::updateFeedbackList() {
+    auto& list = find<ui::ScrollView>("sc_feedback");
+    list.setScrollBarWidth(8);
+    list.removeAllChildren();
+    float y = 0;
+    int count = 0;
+    for (const FeedbackEntry& entry : std::views::reverse(mServiceList)) {
+        if (entry.question.empty())
+            continue;
+        auto& item = list.add<FeedbackItem>(list.getSize().width, entry);
+        item.setName("feedback_" + std::to_string(++count));
+        item.setPos(0, y);
+        y += item.getSize().height + kItemGap;
+    }
+    list.setViewLength(y);
+}
+
+void FeedbackPopu::onNativeCallBack(const core::Event::Call& call) {
+    if (call.key == phone::kPickPhoto) {
+        if (!call.data)
+            effects::AlarmTip::play(STR_SAVE_PIC_FAILD);
+        else
+            onPickPhoto(*call.data);
+    } else if (call.key == phone::kUploadFeedbackImage) {
+        if (!call.data) {
+            effects::AlarmTip::play(STR_UPLOAD_PIC_FAILD);
+            return;
+        }
+        effects::AlarmTip::play(STR_UPLOAD_PIC_SUC);
+        dropPicture();
+    }
+}
+
+void FeedbackPopu::onPickPhoto(const Json& result) {
+    if (!onIos()) {
+        const std::string name = result["name"].asText();
+        attachPicture({.name = name}, name);
+        return;
+    }
+    if (result["isSucc"].asText() != "true" || result["tag"].asText() != feedbackPhoto().tag)
+        return;
+    const std::string folder = result["folder"].asText();
+    const std::string imgName = result["imgName"].asText();
+    attachPicture({.name = imgName, .basePath = result["basePath"].asText(), .folder = folder}, folder + imgName);
+}
+
+void FeedbackPopu::attachPicture(Picture picture, const std::string& file) {
+    m_uploadFeedbackFile = std::move(picture);
+    m_uploadFeedbackImg->setFile(core::ImageSource(file));
+    m_uploadFeedbackImg->setVisible(true);
+}
+
+// The preview shows exactly while a picture is attached, so that what is seen is what is sent.
+void FeedbackPopu::dropPicture() {
+    m_uploadFeedbackFile = {};
+    m_uploadFeedbackImg->setFile(feedbackFrame(kPhotoMask));
+    m_uploadFeedbackImg->setVisible(false);
+}
+
+} // namespace screens

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/events.h"
+#include "hall/shell/game_window.h"
+#include "hall/shell/popup_args.h"
+#include "ui/button.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace base {
+class Json;
+}
+
+namespace ui {
+class Mask;
+}
+
+namespace hall {
+struct WebAnswer;
+}
+
+namespace screens {
+
+/// One question to customer service and, once it came, the reply.
+struct FeedbackEntry {
+    std::string id;
+    std::string question;
+    std::string answer;
+    std::string votescore;
+    std::string readed;
+};
+
+/// One question-and-answer block of the list, as tall as its text.
+class FeedbackItem : public core::DrawingBase {
+public:
+    FeedbackItem(float width, const FeedbackEntry& entry);
+
+private:
+    float addBlock(std::string_view icon, const std::string& text, base::Color colour, float y);
+};
+
+/// One game that a question may be about.
+class SelectItem : public ui::Button {
+public:
+    SelectItem(core::ImageSource icon, std::string title);
+
+    void setIsChosen(bool chosen);
+    void setTitleName(const std::string& title);
+    void setShowImage(core::ImageSource icon);
+    const std::string& getItemTitle() const { return m_title; }
+
+private:
+    core::DrawingBase& m_layout;
+    std::string m_title;
+};
+
+/// Sends a question to customer service, with a picture if the player likes, and lists the earlier questions with
+/// the service's replies. The service is a web service of its own, reached with the hall's envelope.
+class FeedbackPopu : public hall::Popup<hall::FeedbackArgs> {
+public:
+    using Popup::Popup;
+
+    /// The game named for "anything else" in the chooser.
+    static constexpr int kOtherGame = 666;
+
+    /// Sends what the player wrote, with the game chosen so far.
+    void onClickSendBtn();
+    /// A room may send without the chooser, by putting onClickSendBtn() in its place.
+    std::function<void()> showChooseGame = [this] { openChooser(); };
+
+private:
+    struct Picture {
+        std::string name;
+        std::string basePath;
+        std::string folder;
+    };
+
+    void initView(const hall::FeedbackArgs& args) override;
+    void onConfirm();
+    void openChooser();
+    void chooseItem(SelectItem& item, int gameId);
+    void sendFeedbackMessage(const std::string& question, const std::string& contact);
+    void sendFeedbackImg(const Picture& picture, std::int64_t fid);
+    void sendFeedbackSolve(std::int64_t fid, bool solved);
+    void sendFeedbackVote(std::int64_t fid, int score);
+    void updateFeedbackList();
+    void sendFeedbackCallBack(const hall::WebAnswer& answer);
+    void requsetFeedbackListCallBack(const hall::WebAnswer& answer);
+    void onNativeCallBack(const core::Event::Call& call);
+    void onPickPhoto(const base::Json& result);
+    void attachPicture(Picture picture, const std::string& file);
+    void dropPicture();
+    base::Json commonParameters() const;
+
+    hall::FeedbackArgs m_args;
+    std::optional<int> m_feedbackId;
+    std::string m_feedbackGame;
+    std::vector<FeedbackEntry> mServiceList;
+    std::string mGameTitle;
+    std::optional<int> mGameId;
+    std::optional<std::string> mLastQuestion;
+    Picture m_uploadFeedbackFile;
+    ui::Mask* m_uploadFeedbackImg = nullptr;
+    std::vector<core::Weak<SelectItem>> m_items;
+};
+
+} // namespace screens

@@ -1,0 +1,163 @@
+#include "sandbox/modules/feedback.h"
+
+#include "engine/io.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
+#include "sandbox/server.h"
+#include "screens/popups/feedback_popu.h"
+#include "screens/popups/notice.h"
+#include "strings/feedback.h"
+#include "support/hall_test.h"
+#include "ui/edit_box.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* kQuestion = "เข้าห้องดัมมี่ไม่ได้ค่ะ ช่วยดูให้หน่อย";
+
+/// A guest at the feedback popup, whose phone is the test.
+class FeedbackTest : public support::HallTest {
+protected:
+    FeedbackTest() {
+        logIn();
+        wait(2500ms);
+        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this] {
+            const std::string key = *stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
+            calls.push_back(key + '(' + stores.getString(key, phone::parameterKey(key)).value_or("none") + ')');
+        });
+        open();
+    }
+
+    void open() {
+        tap("btn_feedback");
+        wait(1s);
+    }
+
+    void write(const std::string& text) { dynamic_cast<ui::EditTextView&>(find("et_question")).setText(text); }
+
+    /// Writes, confirms, names the "other" game and sends; gives the notice that followed.
+    std::string ask(const std::string& text) {
+        takeNotice(*this);
+        write(text);
+        tap("btn_confirm");
+        wait(300ms);
+        tap("select_666");
+        tap("btn_chooseSend");
+        wait(1s);
+        return takeNotice(*this);
+    }
+
+    void answer(std::string_view key, std::optional<std::string> text) {
+        engine().io().native.answer(engine::Native::kAnswerEntry, [=, this] {
+            stores.setString(phone::kLuaCallEvent, phone::kLuaCallEvent, std::string(key));
+            stores.setString(key, phone::resultKey(key), text.value_or(""));
+            stores.setInt(key, phone::kCallResult, text ? phone::kCallSucceeded : 1);
+        });
+        wait(100ms);
+    }
+
+    std::vector<const sandbox::Feedback::Ticket*> tickets() {
+        return sandboxServer().module<sandbox::Feedback>().ticketsOf(hall::MyUserData().getId());
+    }
+
+    engine::Stores& stores = engine().io().stores;
+    std::vector<std::string> calls;
+};
+
+TEST_F(FeedbackTest, TheLengthIsCountedInBytesBetweenTwentyAndAThousand) {
+    const std::pair<std::string, std::string> cases[]{
+        {std::string(19, 'a'), STR_FEEDBACK_MIN_LEN.text()},
+        {"กขคฆงจ", STR_FEEDBACK_MIN_LEN.text()},
+        {std::string(1001, 'a'), STR_FEEDBACK_MAX_LEN.text()},
+        {std::string(20, 'a'), ""},
+        {"กขคฆงจฉ", ""},
+        {std::string(1000, 'a'), ""},
+    };
+    for (const auto& [text, notice] : cases) {
+        SCOPED_TRACE(text.size());
+        takeNotice(*this);
+        write(text);
+        tap("btn_confirm");
+        wait(300ms);
+        EXPECT_EQ(takeNotice(*this), notice);
+        EXPECT_EQ(shows("img_chooseBg"), notice.empty());
+        if (shows("img_chooseBg"))
+            tap("btn_chooseClose");
+    }
+}
+
+TEST_F(FeedbackTest, AQuestionGoesOutOnceWithItsGameAndItsReplyComesLater) {
+    EXPECT_EQ(ask(kQuestion), STR_FEEDBACK_SUC.text());
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0]->question, kQuestion);
+    EXPECT_EQ(tickets()[0]->title, STR_OTHER.text());
+    EXPECT_THAT(textOf("feedback_1"), HasSubstr(kQuestion));
+    EXPECT_EQ(ask(kQuestion), STR_FEEDBACK_ALREADY.text());
+    EXPECT_EQ(tickets().size(), 1U);
+
+    tap("btn_close");
+    wait(sandbox::Feedback::kReplySeconds * 1s);
+    open();
+    EXPECT_THAT(textOf("feedback_1"), HasSubstr("ขอบคุณที่แจ้งเข้ามาค่ะ"));
+}
+
+TEST_F(FeedbackTest, TheChooserStartsEmptyAndAsksForAChoice) {
+    write(kQuestion);
+    tap("btn_confirm");
+    wait(300ms);
+    tap("select_666");
+    tap("btn_chooseClose");
+    tap("btn_confirm");
+    wait(300ms);
+    takeNotice(*this);
+    tap("btn_chooseSend");
+    EXPECT_EQ(takeNotice(*this), STR_FEEDBACK_CHOOSE_FIRST.text());
+    EXPECT_TRUE(tickets().empty());
+}
+
+TEST_F(FeedbackTest, AfterARefusalOrALostAnswerTheSameQuestionMayBeSentAgain) {
+    sandboxServer().faults.arm("Feedback.sendFeedback", {.kind = sandbox::Fault::Kind::Fail});
+    EXPECT_EQ(ask(kQuestion), STR_FEEDBACK_FAILD.text());
+    sandboxServer().web.replace("Feedback.sendFeedback", [](const sandbox::WebCall&) {
+        return base::Json{{"ret", base::Json{{"fid", 0}}}};
+    });
+    EXPECT_EQ(ask(kQuestion), STR_FEEDBACK_FAILD.text());
+    EXPECT_NE(ask(kQuestion), STR_FEEDBACK_ALREADY.text());
+}
+
+TEST_F(FeedbackTest, APictureIsUploadedWithTheQuestionAndItsPreviewShowsOnlyWhileAttached) {
+    tap("btn_upload");
+    EXPECT_THAT(calls, Contains(R"(PickPhoto({"name":"feedback"}))"));
+    answer(phone::kPickPhoto, R"({"name": "common/portrait_3.png"})");
+    EXPECT_TRUE(shows("img_uploadPhoto"));
+
+    // Asking for another picture drops the first, also when the pick then fails.
+    tap("btn_upload");
+    EXPECT_FALSE(shows("img_uploadPhoto"));
+    answer(phone::kPickPhoto, std::nullopt);
+    EXPECT_EQ(takeNotice(*this), STR_SAVE_PIC_FAILD.text());
+    ask(kQuestion);
+    EXPECT_THAT(calls, testing::Not(Contains(HasSubstr("UploadFeedbackImage"))));
+
+    tap("btn_upload");
+    answer(phone::kPickPhoto, R"({"name": "common/portrait_3.png"})");
+    EXPECT_EQ(ask("ข้อความที่สอง ยาวพอให้ส่งได้"), STR_FEEDBACK_SUC.text());
+    ASSERT_THAT(calls, Contains(HasSubstr("UploadFeedbackImage")));
+    EXPECT_THAT(calls.back(), HasSubstr(R"("pfile":"common/portrait_3.png")"));
+    EXPECT_THAT(calls.back(), HasSubstr(R"("fid":2)"));
+    EXPECT_THAT(calls.back(), HasSubstr("Feedback.mSendFeedBackPicture"));
+
+    answer(phone::kUploadFeedbackImage, "{}");
+    EXPECT_EQ(takeNotice(*this), STR_UPLOAD_PIC_SUC.text());
+    EXPECT_FALSE(shows("img_uploadPhoto"));
+}
+
+} // namespace
+} // namespace screens
