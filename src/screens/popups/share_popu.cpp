@@ -107,7 +107,7 @@ void SharePopu::showReward(const ShareArgs& args, const std::string& text) {
     find<ui::TextView>("text_upgradeContent").setText(text);
     if (!args.reward)
         return;
-    find<ui::Text>("text_addChip").setText("+" + ToolKit::formatMoney(args.reward->chips));
+    find<ui::Text>("text_addChip").setText("+" + ToolKit::skipMoney(args.reward->chips));
     if (args.reward->props != 0) {
         find<ui::Text>("text_addExpression").setText("+" + std::to_string(args.reward->props));
     } else {

@@ -91,7 +91,7 @@ TEST_F(ShareTest, ALevelUpShowsItsRewardAndTheChipsStandAloneWithoutProps) {
     open({.content = STR_SHARE_UPGRADE, .strParam = {12}, .reward = hall::LevelReward{.chips = 5000, .props = 3}});
     EXPECT_TRUE(shows("share_bgOuter"));
     EXPECT_FALSE(shows("share_bgInner"));
-    expect("text_addChip", "+5000");
+    expect("text_addChip", "+5,000");
     expect("text_addExpression", "+3");
     hall::windowManager().closeWindowByTag(hall::WindowTag::SharePopu);
     wait(1s);

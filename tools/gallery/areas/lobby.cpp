@@ -7,6 +7,8 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
+#include "strings/share.h"
+#include "ui/edit_box.h"
 
 namespace gallery {
 
@@ -50,6 +52,21 @@ void openRoomChat(Stage& stage, hall::RoomChatArgs args) {
 
 void openPlayerCard(Stage& stage, hall::RoomPlayerInfoArgs args) {
     hall::windowManager().showWindow(hall::WindowTag::RoomPlayerInfoPopu, std::move(args));
+    stage.wait(1000ms);
+}
+
+void openShare(Stage& stage, hall::ShareArgs args) {
+    hall::windowManager().showWindow(hall::WindowTag::SharePopu, std::move(args));
+    stage.wait(1000ms);
+}
+
+// A question to customer service, as the player writes and sends it.
+void askCustomerService(Stage& stage, const std::string& question) {
+    dynamic_cast<ui::EditTextView&>(stage.find("et_question")).setText(question);
+    stage.tap("btn_confirm");
+    stage.wait(500ms);
+    stage.tap("select_666");
+    stage.tap("btn_chooseSend");
     stage.wait(1000ms);
 }
 
@@ -202,6 +219,42 @@ void addLobby(Catalog& catalog) {
             hall::WindowTag::ShopPinNoEdit,
             {.title = "TRUEMONEY", .placeHolder = "กรอกรหัสบัตรเงินสด", .confirm = "ตกลง", .cancel = "ยกเลิก"});
         stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/share", [](Stage& stage) {
+        enterHall(stage);
+        openShare(stage, {.content = STR_SHARE_MULTIMILLIONAIRE, .strParam = {"วงไพ่"}});
+    });
+    catalog.addScreen("popups/share-upgrade", [](Stage& stage) {
+        enterHall(stage);
+        openShare(stage,
+                  {.content = STR_SHARE_UPGRADE, .strParam = {60}, .reward = hall::LevelReward{9'999'999'999'999, 12}});
+    });
+    catalog.addScreen("popups/share-upgrade-chips", [](Stage& stage) {
+        enterHall(stage);
+        openShare(stage, {.content = STR_SHARE_UPGRADE, .strParam = {7}, .reward = hall::LevelReward{5000, 0}});
+    });
+    catalog.addScreen("popups/portrait", [](Stage& stage) {
+        openFromHall(stage, "btn_head");
+        stage.tap("btn_portrait");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/feedback", [](Stage& stage) { openFromHall(stage, "btn_feedback"); });
+    catalog.addScreen("popups/feedback-chooser", [](Stage& stage) {
+        openFromHall(stage, "btn_feedback");
+        dynamic_cast<ui::EditTextView&>(stage.find("et_question")).setText("เข้าห้องดัมมี่แล้วหน้าจอค้างค่ะ");
+        stage.tap("btn_confirm");
+        stage.wait(500ms);
+        stage.tap("select_666");
+    });
+    catalog.addScreen("popups/feedback-replies", [](Stage& stage) {
+        openFromHall(stage, "btn_feedback");
+        askCustomerService(stage, "เข้าห้องดัมมี่แล้วหน้าจอค้างค่ะ ช่วยดูให้หน่อยนะคะ");
+        askCustomerService(stage, "ได้รับชิปช่วยเหลือแล้ว แต่ยอดชิปยังไม่เปลี่ยนเลยค่ะ รบกวนตรวจสอบให้ด้วย");
+        stage.tap("btn_close");
+        stage.wait(150s);
+        stage.tap("btn_feedback");
+        stage.wait(1000ms);
+        askCustomerService(stage, "อยากให้เพิ่มโต๊ะส่วนตัวสำหรับเล่นกับเพื่อนค่ะ");
     });
     catalog.addScreen("popups/gift-store", [](Stage& stage) {
         openFromHall(stage, "btn_head");
