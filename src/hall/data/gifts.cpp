@@ -34,6 +34,14 @@ std::string giftValidityText(std::int64_t seconds) {
     return seconds < kDay ? roundedUp(seconds, kHour) + STR_HOUR : roundedUp(seconds, kDay) + STR_DAY;
 }
 
+std::string giftTimeLeftText(std::int64_t seconds) {
+    if (seconds < kDay)
+        return roundedUp(seconds, kHour) + STR_HOUR;
+    const std::string hours = roundedUp(seconds % kDay, kHour);
+    std::string text = std::to_string(seconds / kDay) + STR_DAY;
+    return hours == "0" ? text : text + " " + hours + STR_HOUR;
+}
+
 void GiftItemData::init(const base::Json& param) {
     setId(param["giftId"].asInt());
     setType(param["giftType"].asInt());

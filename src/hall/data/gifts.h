@@ -26,6 +26,9 @@ std::optional<GiftId> wornGift(const base::Json& wearGift);
 /// Whole hours below a day and whole days from there on, both rounded up.
 std::string giftValidityText(std::int64_t seconds);
 
+/// What is left of a gift in the bag: hours rounded up below a day, else whole days and the hours beyond them.
+std::string giftTimeLeftText(std::int64_t seconds);
+
 class GiftItemData : public ImgData {
 public:
     static constexpr int kCostInChips = 1;

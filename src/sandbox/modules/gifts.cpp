@@ -28,6 +28,8 @@ Gifts::Gifts(Server& server) : m_server(server), m_gifts(server.catalogue("gifts
     server.web.on("GiftSystem.newGetGiftConfList", std::bind_front(&Gifts::catalogue, this));
     server.web.on("GiftSystem.buyGift", std::bind_front(&Gifts::buy, this));
     server.web.on("GiftSystem.sendGift", std::bind_front(&Gifts::send, this));
+    server.web.on("GiftSystem.getUserGiftList", std::bind_front(&Gifts::owned, this));
+    server.web.on("GiftSystem.wearGift", std::bind_front(&Gifts::wear, this));
 }
 
 WebReply Gifts::catalogue(const WebCall& call) const {
@@ -96,6 +98,33 @@ WebReply Gifts::buy(const WebCall& call) {
     give(call.uid, *gift);
     announce(call.uid, {call.uid}, *gift, call);
     return Json{{"giftType", gift->type}, {"giftId", gift->id}, {"money", m_server.wallet.balance(call.uid)}};
+}
+
+// Every gift that has not run out, in the order the player got them.
+WebReply Gifts::owned(const WebCall& call) const {
+    Json list = Json::array();
+    const auto rows = m_server.db.query("SELECT type, id, expires FROM gifts_owned WHERE uid = ? AND expires > ? "
+                                        "ORDER BY rowid",
+                                        {call.uid, m_server.clock.now()});
+    for (const auto& row : rows)
+        list.push(Json{{"giftType", row[0].asInt()}, {"giftId", row[1].asInt()}, {"expireTime", row[2].asInt64()}});
+    return list;
+}
+
+// {"gift": {"type": id}}: only a gift that the player still has can be worn.
+WebReply Gifts::wear(const WebCall& call) {
+    const auto members = call.param["gift"].members();
+    if (members.size() != 1)
+        return WebReply::refusal("ไม่พบของขวัญ");
+    const int type = Json(members.front().key).toInt().value_or(0);
+    const int id = members.front().value.asInt();
+    const auto owned =
+        m_server.db.queryRow("SELECT expires FROM gifts_owned WHERE uid = ? AND type = ? AND id = ? AND expires > ?",
+                             {call.uid, type, id, m_server.clock.now()});
+    if (!owned)
+        return WebReply::refusal("ของขวัญชิ้นนี้หมดอายุแล้วค่ะ");
+    m_server.db.run("INSERT OR REPLACE INTO gifts_worn VALUES (?, ?, ?)", {call.uid, type, id});
+    return Json{{"giftType", type}, {"giftId", id}};
 }
 
 WebReply Gifts::send(const WebCall& call) {

@@ -24,6 +24,8 @@ private:
     WebReply catalogue(const WebCall& call) const;
     WebReply buy(const WebCall& call);
     WebReply send(const WebCall& call);
+    WebReply owned(const WebCall& call) const;
+    WebReply wear(const WebCall& call);
 
     std::optional<Gift> find(int type, int id) const;
     void give(Uid uid, const Gift& gift);

@@ -122,6 +122,12 @@ void UserPopu::initView() {
 
     setUserLevel(user.getLevel());
     setSex(sexNumber(user.getSex()));
+
+    m_bag.emplace(find("view_bag"));
+    onGoodAnswer(*this, WebCommand::GIFT_GET_ALL_MINE, [this](const base::Json& data) { m_bag->onGiftAllMine(data); });
+    onGoodAnswer(*this, WebCommand::GIFT_STORE_BUY, [this](const base::Json& data) { m_bag->onGiftStoreBuy(data); });
+    httpModule().execute(WebCommand::GIFT_GET_ALL_MINE);
+    httpModule().execute(WebCommand::GET_USER_ALL_PROPS);
 }
 
 void UserPopu::setUserHead(const std::string& file) {

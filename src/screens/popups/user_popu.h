@@ -4,8 +4,10 @@
 #include "core/events.h"
 #include "hall/shell/game_window.h"
 #include "screens/kit/tab_strip.h"
+#include "screens/popups/user_bag.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +46,7 @@ private:
     std::set<int> m_asked;
     int m_sex = 0;
     TabStrip m_tabs;
+    std::optional<UserBag> m_bag;
 };
 
 /// "34%" for one win in three; "0%" before the first game.

@@ -19,6 +19,13 @@ TEST_F(Records, AGiftLastsWholeHoursBelowADayAndWholeDaysAbove) {
         EXPECT_EQ(makeModel<GiftItemData>({{"time", time}})->getExpireTime(), text);
 }
 
+TEST_F(Records, WhatIsLeftOfAGiftInTheBagCountsDaysDownAndHoursUp) {
+    const std::pair<int, const char*> cases[] = {
+        {3600, "1 ชั่วโมง"}, {3601, "2 ชั่วโมง"}, {86'400, "1 วัน"}, {90'000, "1 วัน 1 ชั่วโมง"}, {172'799, "1 วัน 24 ชั่วโมง"}};
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(giftTimeLeftText(time), text);
+}
+
 TEST_F(Records, AWornGiftCountsOnlyUntilItExpires) {
     const auto wornUntil = [](base::UnixTime time, Json type) {
         const Json wearGift{{"expireTime", time}, {"giftType", type}, {"giftId", 7}};

@@ -1,6 +1,8 @@
 #include "gallery/catalog.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
@@ -34,6 +36,8 @@ void openFromHall(Stage& stage, std::string_view button) {
 void showLargest(Stage& stage) {
     enterHall(stage);
     auto& user = hall::MyUserData();
+    // Shared before, so that the fortune opens no share popup over the screen.
+    hall::gameSetting().setMultimillionaireGuest(1);
     user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง");
     user.setMoney(9'999'999'999'999);
     user.setLevel(60);
@@ -119,6 +123,23 @@ void addLobby(Catalog& catalog) {
         showLargest(stage);
         stage.tap("btn_head");
         stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/user-bag", [](Stage& stage) {
+        enterHall(stage);
+        for (const auto& [type, id] : {std::pair{1, 1}, {1, 3}, {2, 1}, {1, 21}, {2, 2}, {1, 2}}) {
+            const base::Json giftArr{{std::to_string(type), base::Json{{std::to_string(id), 1}}}};
+            hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY, {{"giftArr", giftArr}});
+            stage.wait(300ms);
+        }
+        stage.tap("btn_head");
+        stage.wait(1000ms);
+        stage.tap("view_props/btn_unselect");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("popups/user-bag-empty", [](Stage& stage) {
+        openFromHall(stage, "btn_head");
+        stage.tap("view_props/btn_unselect");
+        stage.wait(500ms);
     });
     catalog.addScreen("popups/room-chat", [](Stage& stage) { openRoomChat(stage, {.gameid = 1007}); });
     catalog.addScreen("popups/room-chat-empty", [](Stage& stage) { openRoomChat(stage, {.gameid = 1008}); });

@@ -1,0 +1,80 @@
+#include "hall/data/now.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Json;
+
+/// A guest at the bag page of the information popup.
+class UserBagTest : public support::HallTest {
+protected:
+    UserBagTest() {
+        logIn();
+        wait(2500ms);
+    }
+
+    void openBag() {
+        tap("btn_head");
+        wait(1s);
+        tap("view_props/btn_unselect");
+        wait(300ms);
+    }
+
+    // As the gift store buys, which the bag hears whoever opened the store.
+    void buy(int type, int id) {
+        const Json giftArr{{std::to_string(type), Json{{std::to_string(id), 1}}}};
+        hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY, {{"giftArr", giftArr}});
+        wait(1s);
+    }
+
+    core::Vec2 cellAt(int gift) { return find("gift_" + std::to_string(gift)).getPos(); }
+};
+
+TEST_F(UserBagTest, GiftsStillValidFollowThePropsInRowsOfFour) {
+    sandboxServer().web.replace("GiftSystem.getUserGiftList", [](const sandbox::WebCall&) {
+        const std::int64_t now = hall::unixNow();
+        Json list = Json::array();
+        for (const auto& [type, id, left] : std::initializer_list<std::tuple<int, int, int>>{
+                 {1, 1, 3600}, {1, 2, 0}, {7, 7, 3600}, {1, 3, 90'000}, {2, 1, 60}, {2, 2, 60}, {2, 3, 60}})
+            list.push(Json{{"giftType", type}, {"giftId", id}, {"expireTime", now + left}});
+        return list;
+    });
+    openBag();
+    // The expired gift and the one the catalogue lacks are left out.
+    EXPECT_FALSE(shows("gift_6"));
+    const core::Vec2 origin = find("image_pros").getPos();
+    const float column = find("sv_bag").getSize().width / 4;
+    EXPECT_EQ(cellAt(1), (core::Vec2{origin.x + 2 * column, origin.y}));
+    EXPECT_EQ(cellAt(2), (core::Vec2{origin.x + 3 * column, origin.y}));
+    EXPECT_EQ(cellAt(3), (core::Vec2{origin.x, origin.y + 136}));
+    EXPECT_EQ(cellAt(5), (core::Vec2{origin.x + 2 * column, origin.y + 136}));
+    expect("gift_1/text_time", "1 ชั่วโมง");
+    expect("gift_2/text_time", "1 วัน 1 ชั่วโมง");
+    expect("text_cardCount", std::to_string(hall::MyUserData().getPrivateRoomCardCount()));
+}
+
+TEST_F(UserBagTest, ABoughtGiftJoinsTheBagOnceAndATapWearsAnother) {
+    openBag();
+    EXPECT_FALSE(shows("gift_1"));
+    buy(1, 1);
+    ASSERT_TRUE(shows("gift_1"));
+    expect("gift_1/text_time", "1 วัน");
+    buy(1, 1);
+    expect("gift_1/text_time", "2 วัน");
+    EXPECT_FALSE(shows("gift_2"));
+    buy(1, 2);
+    ASSERT_TRUE(shows("gift_2"));
+    EXPECT_EQ(hall::MyUserData().getGiftId(), (hall::GiftId{1, 2}));
+
+    tap("gift_1/btn_bg");
+    wait(1s);
+    EXPECT_EQ(hall::MyUserData().getGiftId(), (hall::GiftId{1, 1}));
+}
+
+} // namespace
+} // namespace screens
