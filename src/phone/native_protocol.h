@@ -59,6 +59,7 @@ constexpr std::string_view kShowAd = "ShowAd";
 constexpr std::string_view kUpdateByUmeng = "UpdateByUmeng";
 constexpr std::string_view kUpdateByLocal = "UpdateByLocal";
 constexpr std::string_view kCheckPackByLocal = "CheckPackByLocal";
+constexpr std::string_view kGetStartWay = "getStartWay";
 
 /// Where a jump from the activity page leads: the `target` of a kActivityGoFunction answer.
 namespace jump {

@@ -8,6 +8,8 @@
 namespace hall {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// A Facebook login on a phone whose Facebook is simulated: the player chooses its end in the simulation panel.
 class FacebookLogin : public support::HallTest {
 protected:
@@ -62,6 +64,39 @@ TEST_F(FacebookLogin, AFailedOrCancelledOneLeavesThePlayerAtTheLoginView) {
     wait(2s);
     EXPECT_TRUE(m_token.empty());
     EXPECT_TRUE(shows("btn_visitor"));
+}
+
+/// A guest who leaves for a Facebook account: the new account sees nothing of the old one.
+class AccountSwitch : public support::HallTest {};
+
+TEST_F(AccountSwitch, FacebookAfterAGuestShowsNoneOfTheGuestsProfileChipsOrDots) {
+    logIn();
+    wait(2500ms);
+    const int guest = MyUserData().getId();
+    server("chips 777777");
+    MyUserData().setTaskAward(2).setPropCount(99);
+    wait(500ms);
+    ASSERT_TRUE(shows("btn_task/img_tip"));
+
+    tap("btn_setting");
+    wait(1s);
+    tap("btn_logout");
+    wait(1500ms);
+    ASSERT_TRUE(shows("btn_facebook"));
+    tap("btn_facebook");
+    wait(1s);
+    tap("btn_simSucceed");
+    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
+    tap("btn_simSucceed"); // the friend list that the login asks for
+    wait(2500ms);
+
+    EXPECT_NE(MyUserData().getId(), guest);
+    EXPECT_FALSE(sandboxServer().hall.isOnline(guest));
+    EXPECT_EQ(MyUserData().getNick(), "Facebook Sim");
+    EXPECT_TRUE(textOf("LobbyLayout/text_nick").starts_with("Facebook"));
+    EXPECT_NE(MyUserData().getMoney(), 777777);
+    EXPECT_NE(MyUserData().getPropCount(), 99);
+    EXPECT_FALSE(shows("btn_task/img_tip"));
 }
 
 } // namespace

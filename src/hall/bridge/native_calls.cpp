@@ -139,6 +139,10 @@ void NativeEvent::IosPayResultCallback(std::string_view orderId) {
         callNativeEvent("IosPayResultCallback", orderId);
 }
 
+std::string NativeEvent::getStartWay() {
+    return callForText(kGetStartWay).value_or("");
+}
+
 void NativeEvent::vantrelAd(AdEvent type, std::string_view value) {
     callNativeEvent("vantrelAd", Json{{"type", type}, {"value", value}}.dump());
 }

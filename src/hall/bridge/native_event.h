@@ -109,6 +109,8 @@ public:
                              std::string_view basePath = {}, std::string_view folder = {});
     /// The record that the hall's own shares fill in turn: a screen sets the fields it knows, the rest stay.
     base::Json& shareWin() { return m_shareWin; }
+    /// JSON text with `startWay` and `metadata`: how the app was started. Empty where the phone does not tell.
+    std::string getStartWay();
 
     /// A page inside the app, with the player's request fields; nothing answers it.
     void openWeb(std::string_view url);

@@ -1,10 +1,12 @@
 #include "screens/lobby/lobby_controller.h"
 
 #include "common/sound_players.h"
+#include "core/event_dispatcher.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/base_info.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/hall_config.h"
+#include "hall/data/images.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/web_answer.h"
@@ -15,6 +17,7 @@
 #include "hall/shell/platform.h"
 #include "hall/shell/window_manager.h"
 #include "hall/update/game_version_manager.h"
+#include "phone/native_protocol.h"
 #include "screens/lobby/game_tab.h"
 #include "screens/lobby/marquee.h"
 #include "strings/common.h"
@@ -66,6 +69,10 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
 
     onAnswer(*this, WebCommand::LOGIN_PHP, [this](const WebAnswer& answer) { onLoginPHPResponse(answer); });
     on<message::FaceBooklogin>([this] { onFaceBookLogin(); });
+    core::listen<core::Event::Call>(*this, [this](const core::Event::Call& call) {
+        if (call.key == phone::kActivityGoFunction && call.data)
+            onActivityToFunction(*call.data);
+    });
     on<message::Logout>([this] { onLogout(); });
     on<message::LobbyExitGame>([] {
         // Tells the phone whether a game's unpacking failed in this run, so that it can put its backup back.
@@ -87,6 +94,8 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
         m_marquee->startMarquee();
     });
 
+    if (!MyUserData().getActIconUrl().empty())
+        showOldActIcon(MyUserData().getActIconUrl());
     chooseFace();
     // The rooms ask for the level-up reward again from level 1 on whenever the lobby is built.
     gameSetting().setLevel(1).save();
@@ -95,6 +104,30 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
             tab->initBeginnerHelpOther();
         gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::Playing, .money = MyUserData().getMoney()});
     }
+    UIEx::bind(*this, MySwitchData().lobbyBg, [this](const std::string& url, const std::string&) { showLobbyBg(url); });
+    MySwitchData().setLobbyBg(MySwitchData().getLobbyBg());
+}
+
+// A background that is not on the phone yet is fetched now and shown from the next visit of the lobby on.
+void LobbyController::showLobbyBg(const std::string& url) {
+    if (url.empty())
+        return;
+    auto& image = own<ImgData>();
+    m_lobbyBg = core::Scoped<ImgData>(image);
+    image.setImgUrl(url);
+    if (image.checkImg())
+        find<ui::Image>("scene_bg").setFile(core::ImageSource(image.getImgName()));
+}
+
+void LobbyController::showOldActIcon(const std::string& url) {
+    auto& image = own<ImgData>();
+    m_actIcon = core::Scoped<ImgData>(image);
+    auto& button = find<ui::Button>("btn_oldAct");
+    UIEx::bind(button, image.imgName, [&button, &image](const std::string& file, const std::string&) {
+        if (!file.empty() && image.checkImg())
+            button.setFile(core::ImageSource(file));
+    });
+    image.setImgUrl(url);
 }
 
 void LobbyController::dtor() {
@@ -220,6 +253,8 @@ void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
     const base::Json& user = answer.data()["aUser"];
     MyUserData().setIsShowOldAct(user["haveActivity"].asInt() == 1);
     MyUserData().setActIconUrl(user["actIconUrl"].asText());
+    if (!MyUserData().getActIconUrl().empty())
+        showOldActIcon(MyUserData().getActIconUrl());
     MyUserData().setHasUnckeckMsg(user["haveMessage"].asInt() > 0);
     MyUserData().setMakhosOfflineFlag(OfflinePlay::None);
     if (answer.data()["isCreate"].asInt() == 1)
@@ -231,6 +266,7 @@ void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
     hallInAnim();
     common::kMusicPlayer().play(common::Music::AudioHallBack, true);
     MyPay().logincb();
+    handleStartEvent();
 }
 
 void LobbyController::slideOffRight(core::DrawingBase& node) {

@@ -3,9 +3,14 @@
 #include "common/constants.h"
 #include "hall/shell/base_controller.h"
 
-namespace hall {
-struct WebAnswer;
+namespace base {
+class Json;
 }
+
+namespace hall {
+class ImgData;
+struct WebAnswer;
+} // namespace hall
 
 namespace screens {
 
@@ -52,7 +57,14 @@ private:
     void slideOffRight(core::DrawingBase& node);
     void loadGameList();
     void cancelAutoLogin();
+
+    // The ways in from outside (lobby_start.cpp).
+    void handleStartEvent();
+    void onNotification(const base::Json& metadata);
+    void onActivityToFunction(const base::Json& data);
     void askForAppUpdate();
+    void showLobbyBg(const std::string& url);
+    void showOldActIcon(const std::string& url);
     void startLogin(common::UserType userType);
 
     // The two bars (lobby_bars.cpp).
@@ -72,6 +84,9 @@ private:
     core::Timer m_shine;
     core::Timer m_loginWait;
     core::Timer m_pulse;
+    core::Timer m_startJump;
+    core::Scoped<hall::ImgData> m_lobbyBg;
+    core::Scoped<hall::ImgData> m_actIcon;
 };
 
 } // namespace screens

@@ -3,10 +3,15 @@
 #include "engine/io.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/state_change.h"
 #include "phone/native_protocol.h"
+#include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
 
 namespace screens {
 namespace {
@@ -55,6 +60,23 @@ TEST_F(LobbyTest, TheAppStoreIsAskedForANewBuildOnceAlsoAfterAnEarlyTap) {
     tap("btn_visitor");
     wait(2s);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(LobbyTest, AServerChosenBackgroundIsFetchedAndShownFromTheNextVisitOn) {
+    const std::string url = sandboxServer().files.url("images/sandbox/gifts/rose.png");
+    sandboxServer().web.replace("SwitchControl.getSwitch", [url](const sandbox::WebCall&) {
+        return base::Json{{"lobbyBg", url}};
+    });
+    enterHall();
+    const auto background = [this] { return dynamic_cast<ui::Image&>(find("scene_bg")).getFile().file; };
+    EXPECT_EQ(background(), "lobby/lobby_scenebg.jpg");
+    // To a game's room list and back, which builds the lobby anew.
+    hall::app().getGame(1008)->enterLobby();
+    waitFor(hall::States::GameLobby);
+    hall::StateChange::changeState(hall::States::Lobby);
+    reachLobby();
+    wait(500ms);
+    EXPECT_TRUE(background().starts_with("icon_images/")) << background();
 }
 
 TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {

@@ -1,0 +1,132 @@
+#include "core/event_dispatcher.h"
+#include "engine/io.h"
+#include "hall/bridge/native_event.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/messages.h"
+#include "phone/native_protocol.h"
+#include "sandbox/server.h"
+#include "sandbox/table/table.h"
+#include "sandbox/table/tables.h"
+#include "screens/popups/notice.h"
+#include "strings/lobby.h"
+#include "support/hall_test.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Json;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The phone started the app the way that the test says, and writes down every call of the hall.
+class StartLinkTest : public support::HallTest {
+protected:
+    void startAs(const Json& record) {
+        reachLobby();
+        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this, text = record.dump()] {
+            const std::string key = *stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
+            calls.push_back(key + '(' + stores.getString(key, phone::parameterKey(key)).value_or("none") + ')');
+            if (key == phone::kGetStartWay)
+                stores.setString(key, phone::resultKey(key), text);
+        });
+        sandboxServer().web.called.add([this](const std::string& method, const sandbox::WebCall& call) {
+            web.push_back(method + " " + call.param.dump());
+        });
+        logIn();
+        wait(500ms);
+    }
+
+    static Json notification(const Json& metadata) {
+        return Json{{"startWay", "notification"}, {"metadata", metadata.dump()}};
+    }
+
+    static Json pushTo(const Json& extend, int ruleid = 0) {
+        return notification(Json{{"ruleid", ruleid}, {"extend", extend.dump()}});
+    }
+
+    long count(std::string_view prefix) const {
+        return std::count_if(calls.begin(), calls.end(),
+                             [prefix](const std::string& call) { return call.starts_with(prefix); });
+    }
+
+    void answerActivity(const Json& data) {
+        engine().io().native.answer(engine::Native::kAnswerEntry, [this, text = data.dump()] {
+            stores.setString(phone::kLuaCallEvent, phone::kLuaCallEvent, std::string(phone::kActivityGoFunction));
+            stores.setString(phone::kActivityGoFunction, phone::resultKey(phone::kActivityGoFunction), text);
+            stores.setInt(phone::kActivityGoFunction, phone::kCallResult, phone::kCallSucceeded);
+        });
+        wait(100ms);
+    }
+
+    int tableLevel() {
+        const sandbox::Table* table = sandboxServer().module<sandbox::Tables>().tableOf(hall::MyUserData().getId());
+        return table ? table->room().level : 0;
+    }
+
+    engine::Stores& stores = engine().io().stores;
+    std::vector<std::string> calls;
+    std::vector<std::string> web;
+};
+
+/// The start way as each age of the phone's layer writes it.
+class MessengerStart : public StartLinkTest, public testing::WithParamInterface<Json> {};
+
+TEST_P(MessengerStart, IsCountedOnceARun) {
+    startAs(Json{{"startWay", GetParam()}, {"metadata", R"({"gameId": 1008, "nick": "น้ำฝน", "showTid": 180123})"}});
+    EXPECT_THAT(web, Contains(HasSubstr("startFromMessenger")));
+    // A second login in the same run leaves the start alone.
+    core::dispatch(hall::message::Logout{});
+    wait(1s);
+    logIn();
+    wait(500ms);
+    EXPECT_EQ(count("getStartWay("), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MessengerStart, testing::Values(Json("fbmessenger"), Json(1), Json("1")));
+
+TEST_F(StartLinkTest, APushReportsItsRuleAndClaimsItsRewardUnlessItJumps) {
+    startAs(pushTo(Json{{"jump", "friendRoom"}, {"rewardKey", "abc"}}, 7));
+    EXPECT_THAT(web, Contains(HasSubstr(R"(Gcm.backUserToD {"ruleid":7})")));
+    EXPECT_THAT(web, testing::Not(Contains(HasSubstr("Gcm.rewardMoney"))));
+}
+
+TEST_F(StartLinkTest, APushWithARewardKeyClaimsItAndRuleZeroIsNotReported) {
+    startAs(pushTo(Json{{"rewardKey", "abc"}}));
+    EXPECT_THAT(web, Contains(HasSubstr(R"(Gcm.rewardMoney {"rewardKey":"abc"})")));
+    EXPECT_THAT(web, testing::Not(Contains(HasSubstr("Gcm.backUserToD"))));
+}
+
+TEST_F(StartLinkTest, APushIntoAGameRoomTakesTheNamedRoomOnlyWhenThePlayerHasMoreThanItAsks) {
+    startAs(pushTo(Json{{"jump", "gameRoom"}, {"gameId", 1008}, {"level", 2}}));
+    waitFor(hall::States::GameRoom);
+    wait(2s);
+    EXPECT_EQ(tableLevel(), 2);
+}
+
+TEST_F(StartLinkTest, APushIntoARoomBeyondThePlayersMoneyTakesTheRoomForTheMoney) {
+    startAs(pushTo(Json{{"jump", "gameRoom"}, {"gameId", 1008}, {"level", 3}}));
+    waitFor(hall::States::GameRoom);
+    wait(2s);
+    EXPECT_EQ(tableLevel(), 1);
+}
+
+TEST_F(StartLinkTest, TheActivityPageSharesOnFacebookAndTellsOfAGameThatIsNotHere) {
+    startAs(Json::object());
+    answerActivity(Json{{"target", phone::jump::kShare}, {"desc", Json{{"type", "facebook"}, {"name", "ชวนเพื่อน"}}}});
+    EXPECT_EQ(count("Share("), 1);
+    EXPECT_THAT(calls.back(), HasSubstr(R"("from":"activity")"));
+    answerActivity(Json{{"target", phone::jump::kShare}, {"desc", Json{{"type", "line"}}}});
+    EXPECT_EQ(count("Share("), 1);
+
+    takeNotice(*this);
+    answerActivity(Json{{"target", phone::jump::kGame}, {"desc", Json{{"gameid", 1005}}}});
+    EXPECT_EQ(takeNotice(*this), STR_GAME_CLOSED.text());
+    answerActivity(Json{{"target", phone::jump::kRoom}, {"desc", Json{{"gameid", 1008}}}});
+    waitFor(hall::States::GameLobby);
+}
+
+} // namespace
+} // namespace screens
