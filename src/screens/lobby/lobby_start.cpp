@@ -120,12 +120,10 @@ void LobbyController::onActivityToFunction(const Json& data) {
     } else if (target == phone::jump::kShare) {
         if (desc["type"].asText() != "facebook")
             return;
-        nativeEvent().share({.name = desc["name"].asText(),
-                             .caption = desc["caption"].asText(),
-                             .link = desc["link"].asText(),
-                             .picture = desc["picture"].asText(),
-                             .message = desc["message"].asText(),
-                             .from = "activity"});
+        Json share{{"from", "activity"}};
+        for (const char* field : {"name", "caption", "link", "picture", "message"})
+            share.set(field, desc[field].asText());
+        nativeEvent().share(share);
     } else if (target == phone::jump::kShop) {
         windowManager().showWindow(WindowTag::ShopPopu,
                                    {.to = desc["props"].asText() == "props" ? ShopPage::Props : ShopPage::Chips,

@@ -1,5 +1,6 @@
 #include "screens/popups/share_popu.h"
 
+#include "base/json.h"
 #include "common/toolkit.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
@@ -119,13 +120,13 @@ void SharePopu::showReward(const ShareArgs& args, const std::string& text) {
 void SharePopu::onShare(const ShareArgs& args) {
     dismiss({.direct = true});
     const ShareKind* kind = findKind(args.content);
-    auto& record = nativeEvent().shareWin();
-    record.name = args.content.format(args.strParam);
-    record.picture = kind ? settings().pictureHost + std::string(kind->picture) : std::string();
-    record.link = shareLink();
-    record.from = "gameShare";
-    if (record.caption.empty())
-        record.caption = STR_SHARE_CAPTION.text();
+    base::Json& record = nativeEvent().shareWin();
+    record.set("name", args.content.format(args.strParam));
+    record.set("picture", kind ? settings().pictureHost + std::string(kind->picture) : std::string());
+    record.set("link", shareLink());
+    record.set("from", "gameShare");
+    if (!record.has("caption"))
+        record.set("caption", STR_SHARE_CAPTION.text());
     nativeEvent().share(record);
     app().postFrontStaticstics("shareClick");
 }

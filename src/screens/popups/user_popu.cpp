@@ -149,16 +149,24 @@ void UserPopu::onNativeCallBack(const core::Event::Call& call) {
         return;
     }
     const base::Json& result = *call.data;
-    std::string file;
+    const std::string& upload = MyUserData().getUrls().updateicon;
     if (core::runtime().engine().platform() == engine::Platform::Ios) {
         if (result["isSucc"].asText() != "true" || result["tag"].asText() != PortraitPopu::headPhoto().tag)
             return;
-        file = result["folder"].asText() + result["imgName"].asText();
-    } else {
-        file = result["name"].asText();
+        const std::string folder = result["folder"].asText();
+        const std::string imgName = result["imgName"].asText();
+        MyUserData().setUploadTemp(folder + imgName);
+        setUserHead(folder + imgName);
+        if (!upload.empty())
+            nativeEvent().uploadHeadImage(upload, imgName, 1, result["basePath"].asText(), folder);
+        return;
     }
-    MyUserData().setUploadTemp(file);
-    setUserHead(file);
+    const std::string name = result["name"].asText();
+    MyUserData().setUploadTemp(name);
+    setUserHead(name);
+    // Without an address the picture stays in this popup and goes nowhere.
+    if (!upload.empty())
+        nativeEvent().uploadImage(upload, name, 1);
 }
 
 void UserPopu::setSex(int sex) {
