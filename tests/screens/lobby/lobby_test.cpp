@@ -1,6 +1,5 @@
 #include "base/user_level.h"
 #include "core/event_dispatcher.h"
-#include "engine/io.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
@@ -11,6 +10,7 @@
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 #include "ui/image.h"
 
 namespace screens {
@@ -20,17 +20,6 @@ using namespace std::chrono_literals;
 
 class LobbyTest : public support::HallTest {
 protected:
-    /// From now on, the number of times that the phone was asked whether a newer build of the app exists.
-    const int& countAppUpdateChecks() {
-        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this] {
-            const auto key = engine().io().stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
-            m_appUpdateChecks += key == phone::kUpdateByUmeng;
-        });
-        return m_appUpdateChecks;
-    }
-
-    int m_appUpdateChecks = 0;
-
     // Past the entrance, once both bars have slid in.
     void enterHall() {
         logIn();
@@ -48,18 +37,18 @@ TEST_F(LobbyTest, AGuestTapBeforeTheAutomaticLoginStillLogsIn) {
 
 TEST_F(LobbyTest, TheAppStoreIsAskedForANewBuildOnceWhenNobodyTaps) {
     reachLobby();
-    const int& asked = countAppUpdateChecks();
+    support::NativeRecorder native(*this);
     wait(2s);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(native.count(phone::kUpdateByUmeng), 1);
     EXPECT_TRUE(shows("btn_visitor"));
 }
 
 TEST_F(LobbyTest, TheAppStoreIsAskedForANewBuildOnceAlsoAfterAnEarlyTap) {
     reachLobby();
-    const int& asked = countAppUpdateChecks();
+    support::NativeRecorder native(*this);
     tap("btn_visitor");
     wait(2s);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(native.count(phone::kUpdateByUmeng), 1);
 }
 
 TEST_F(LobbyTest, AServerChosenBackgroundIsFetchedAndShownFromTheNextVisitOn) {

@@ -1,5 +1,4 @@
 #include "core/event_dispatcher.h"
-#include "engine/io.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/messages.h"
@@ -10,6 +9,7 @@
 #include "screens/popups/notice.h"
 #include "strings/lobby.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 
 #include <gmock/gmock.h>
 
@@ -26,12 +26,8 @@ class StartLinkTest : public support::HallTest {
 protected:
     void startAs(const Json& record) {
         reachLobby();
-        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this, text = record.dump()] {
-            const std::string key = *stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
-            calls.push_back(key + '(' + stores.getString(key, phone::parameterKey(key)).value_or("none") + ')');
-            if (key == phone::kGetStartWay)
-                stores.setString(key, phone::resultKey(key), text);
-        });
+        native.emplace(*this);
+        native->result(phone::kGetStartWay, record.dump());
         sandboxServer().web.called.add([this](const std::string& method, const sandbox::WebCall& call) {
             web.push_back(method + " " + call.param.dump());
         });
@@ -47,27 +43,14 @@ protected:
         return notification(Json{{"ruleid", ruleid}, {"extend", extend.dump()}});
     }
 
-    long count(std::string_view prefix) const {
-        return std::count_if(calls.begin(), calls.end(),
-                             [prefix](const std::string& call) { return call.starts_with(prefix); });
-    }
-
-    void answerActivity(const Json& data) {
-        engine().io().native.answer(engine::Native::kAnswerEntry, [this, text = data.dump()] {
-            stores.setString(phone::kLuaCallEvent, phone::kLuaCallEvent, std::string(phone::kActivityGoFunction));
-            stores.setString(phone::kActivityGoFunction, phone::resultKey(phone::kActivityGoFunction), text);
-            stores.setInt(phone::kActivityGoFunction, phone::kCallResult, phone::kCallSucceeded);
-        });
-        wait(100ms);
-    }
+    void answerActivity(const Json& data) { native->answer(phone::kActivityGoFunction, data.dump()); }
 
     int tableLevel() {
         const sandbox::Table* table = sandboxServer().module<sandbox::Tables>().tableOf(hall::MyUserData().getId());
         return table ? table->room().level : 0;
     }
 
-    engine::Stores& stores = engine().io().stores;
-    std::vector<std::string> calls;
+    std::optional<support::NativeRecorder> native;
     std::vector<std::string> web;
 };
 
@@ -82,7 +65,7 @@ TEST_P(MessengerStart, IsCountedOnceARun) {
     wait(1s);
     logIn();
     wait(500ms);
-    EXPECT_EQ(count("getStartWay("), 1);
+    EXPECT_EQ(native->count("getStartWay("), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MessengerStart, testing::Values(Json("fbmessenger"), Json(1), Json("1")));
@@ -116,10 +99,10 @@ TEST_F(StartLinkTest, APushIntoARoomBeyondThePlayersMoneyTakesTheRoomForTheMoney
 TEST_F(StartLinkTest, TheActivityPageSharesOnFacebookAndTellsOfAGameThatIsNotHere) {
     startAs(Json::object());
     answerActivity(Json{{"target", phone::jump::kShare}, {"desc", Json{{"type", "facebook"}, {"name", "ชวนเพื่อน"}}}});
-    EXPECT_EQ(count("Share("), 1);
-    EXPECT_THAT(calls.back(), HasSubstr(R"("from":"activity")"));
+    EXPECT_EQ(native->count("Share("), 1);
+    EXPECT_THAT(native->calls.back(), HasSubstr(R"("from":"activity")"));
     answerActivity(Json{{"target", phone::jump::kShare}, {"desc", Json{{"type", "line"}}}});
-    EXPECT_EQ(count("Share("), 1);
+    EXPECT_EQ(native->count("Share("), 1);
 
     takeNotice(*this);
     answerActivity(Json{{"target", phone::jump::kGame}, {"desc", Json{{"gameid", 1005}}}});

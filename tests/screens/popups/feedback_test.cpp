@@ -1,6 +1,5 @@
 #include "sandbox/modules/feedback.h"
 
-#include "engine/io.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
@@ -9,6 +8,7 @@
 #include "screens/popups/notice.h"
 #include "strings/feedback.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 #include "ui/edit_box.h"
 
 #include <gmock/gmock.h>
@@ -28,10 +28,7 @@ protected:
     FeedbackTest() {
         logIn();
         wait(2500ms);
-        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this] {
-            const std::string key = *stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
-            calls.push_back(key + '(' + stores.getString(key, phone::parameterKey(key)).value_or("none") + ')');
-        });
+        native.emplace(*this);
         open();
     }
 
@@ -54,21 +51,11 @@ protected:
         return takeNotice(*this);
     }
 
-    void answer(std::string_view key, std::optional<std::string> text) {
-        engine().io().native.answer(engine::Native::kAnswerEntry, [=, this] {
-            stores.setString(phone::kLuaCallEvent, phone::kLuaCallEvent, std::string(key));
-            stores.setString(key, phone::resultKey(key), text.value_or(""));
-            stores.setInt(key, phone::kCallResult, text ? phone::kCallSucceeded : 1);
-        });
-        wait(100ms);
-    }
-
     std::vector<const sandbox::Feedback::Ticket*> tickets() {
         return sandboxServer().module<sandbox::Feedback>().ticketsOf(hall::MyUserData().getId());
     }
 
-    engine::Stores& stores = engine().io().stores;
-    std::vector<std::string> calls;
+    std::optional<support::NativeRecorder> native;
 };
 
 TEST_F(FeedbackTest, TheLengthIsCountedInBytesBetweenTwentyAndAThousand) {
@@ -134,27 +121,27 @@ TEST_F(FeedbackTest, AfterARefusalOrALostAnswerTheSameQuestionMayBeSentAgain) {
 
 TEST_F(FeedbackTest, APictureIsUploadedWithTheQuestionAndItsPreviewShowsOnlyWhileAttached) {
     tap("btn_upload");
-    EXPECT_THAT(calls, Contains(R"(PickPhoto({"name":"feedback"}))"));
-    answer(phone::kPickPhoto, R"({"name": "common/portrait_3.png"})");
+    EXPECT_THAT(native->calls, Contains(R"(PickPhoto({"name":"feedback"}))"));
+    native->answer(phone::kPickPhoto, R"({"name": "common/portrait_3.png"})");
     EXPECT_TRUE(shows("img_uploadPhoto"));
 
     // Asking for another picture drops the first, also when the pick then fails.
     tap("btn_upload");
     EXPECT_FALSE(shows("img_uploadPhoto"));
-    answer(phone::kPickPhoto, std::nullopt);
+    native->answer(phone::kPickPhoto, std::nullopt);
     EXPECT_EQ(takeNotice(*this), STR_SAVE_PIC_FAILD.text());
     ask(kQuestion);
-    EXPECT_THAT(calls, testing::Not(Contains(HasSubstr("UploadFeedbackImage"))));
+    EXPECT_THAT(native->calls, testing::Not(Contains(HasSubstr("UploadFeedbackImage"))));
 
     tap("btn_upload");
-    answer(phone::kPickPhoto, R"({"name": "common/portrait_3.png"})");
+    native->answer(phone::kPickPhoto, R"({"name": "common/portrait_3.png"})");
     EXPECT_EQ(ask("ข้อความที่สอง ยาวพอให้ส่งได้"), STR_FEEDBACK_SUC.text());
-    ASSERT_THAT(calls, Contains(HasSubstr("UploadFeedbackImage")));
-    EXPECT_THAT(calls.back(), HasSubstr(R"("pfile":"common/portrait_3.png")"));
-    EXPECT_THAT(calls.back(), HasSubstr(R"("fid":2)"));
-    EXPECT_THAT(calls.back(), HasSubstr("Feedback.mSendFeedBackPicture"));
+    ASSERT_THAT(native->calls, Contains(HasSubstr("UploadFeedbackImage")));
+    EXPECT_THAT(native->calls.back(), HasSubstr(R"("pfile":"common/portrait_3.png")"));
+    EXPECT_THAT(native->calls.back(), HasSubstr(R"("fid":2)"));
+    EXPECT_THAT(native->calls.back(), HasSubstr("Feedback.mSendFeedBackPicture"));
 
-    answer(phone::kUploadFeedbackImage, "{}");
+    native->answer(phone::kUploadFeedbackImage, "{}");
     EXPECT_EQ(takeNotice(*this), STR_UPLOAD_PIC_SUC.text());
     EXPECT_FALSE(shows("img_uploadPhoto"));
 }

@@ -1,10 +1,10 @@
-#include "engine/io.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "screens/popups/notice.h"
 #include "strings/user.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 
 #include <gmock/gmock.h>
 
@@ -21,10 +21,7 @@ protected:
     PortraitTest() {
         logIn();
         wait(2500ms);
-        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this] {
-            const std::string key = *stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
-            calls.push_back(key + '(' + stores.getString(key, phone::parameterKey(key)).value_or("none") + ')');
-        });
+        native.emplace(*this);
         tap("btn_head");
         wait(1s);
     }
@@ -36,21 +33,9 @@ protected:
 
     bool portraitOpen() { return hall::windowManager().containsWindowByTag(hall::WindowTag::PortraitPopu); }
 
-    void answer(std::string_view key, std::optional<std::string> text) {
-        engine().io().native.answer(engine::Native::kAnswerEntry, [=, this] {
-            stores.setString(phone::kLuaCallEvent, phone::kLuaCallEvent, std::string(key));
-            stores.setString(key, phone::resultKey(key), text.value_or(""));
-            stores.setInt(key, phone::kCallResult, text ? phone::kCallSucceeded : 1);
-        });
-        wait(100ms);
-    }
+    long permissionAsks() const { return native->count(R"(getPermission({"permission":"camera"}))"); }
 
-    long permissionAsks() const {
-        return std::count(calls.begin(), calls.end(), R"(getPermission({"permission":"camera"}))");
-    }
-
-    engine::Stores& stores = engine().io().stores;
-    std::vector<std::string> calls;
+    std::optional<support::NativeRecorder> native;
 };
 
 TEST_F(PortraitTest, EveryOpeningAsksForTheCameraAndAPhotoCallClosesIt) {
@@ -66,21 +51,21 @@ TEST_F(PortraitTest, EveryOpeningAsksForTheCameraAndAPhotoCallClosesIt) {
     wait(1s);
     EXPECT_FALSE(portraitOpen());
     const std::string id = std::to_string(hall::MyUserData().getId());
-    EXPECT_THAT(calls, Contains(R"(TakePhoto({"name":")" + id + R"("}))"));
+    EXPECT_THAT(native->calls, Contains(R"(TakePhoto({"name":")" + id + R"("}))"));
 
     openPortrait();
     tap("btn_pickPhoto");
     wait(1s);
     EXPECT_FALSE(portraitOpen());
-    EXPECT_THAT(calls, Contains(R"(PickPhoto({"name":")" + id + R"("}))"));
+    EXPECT_THAT(native->calls, Contains(R"(PickPhoto({"name":")" + id + R"("}))"));
 }
 
 TEST_F(PortraitTest, TheInformationPopupShowsThePictureThatThePhoneTook) {
-    answer(phone::kTakePhoto, R"({"name": "common/portrait_3.png"})");
+    native->answer(phone::kTakePhoto, R"({"name": "common/portrait_3.png"})");
     EXPECT_EQ(hall::MyUserData().getUploadTemp(), "common/portrait_3.png");
     EXPECT_EQ(takeNotice(*this), "");
 
-    answer(phone::kPickPhoto, std::nullopt);
+    native->answer(phone::kPickPhoto, std::nullopt);
     EXPECT_EQ(takeNotice(*this), STR_SVAE_HEARD_ERROR.text());
     EXPECT_EQ(hall::MyUserData().getUploadTemp(), "common/portrait_3.png");
 }

@@ -1,12 +1,11 @@
 #include "strings/share.h"
 
-#include "engine/io.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
-#include "phone/native_protocol.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 
 #include <gmock/gmock.h>
 
@@ -24,11 +23,7 @@ protected:
     ShareTest() {
         logIn();
         wait(2500ms);
-        engine().io().native.setMethod(std::string(phone::kNativeEntry), [this] {
-            auto& stores = engine().io().stores;
-            const std::string key = *stores.getString(phone::kLuaCallEvent, phone::kLuaCallEvent);
-            calls.push_back(key + '(' + stores.getString(key, phone::parameterKey(key)).value_or("none") + ')');
-        });
+        native.emplace(*this);
     }
 
     void open(ShareArgs args) {
@@ -38,7 +33,7 @@ protected:
 
     bool isOpen() { return hall::windowManager().containsWindowByTag(hall::WindowTag::SharePopu); }
 
-    std::vector<std::string> calls;
+    std::optional<support::NativeRecorder> native;
 };
 
 TEST_F(ShareTest, EachFeatShowsItsBadgeAndCountsAsTheTableSays) {
@@ -73,10 +68,10 @@ TEST_F(ShareTest, TheShareButtonClosesAtOnceAndHandsThePhoneTheFeat) {
     tap("btn_facebook");
     step();
     EXPECT_FALSE(isOpen());
-    ASSERT_FALSE(calls.empty());
-    EXPECT_THAT(calls.back(), HasSubstr("Share("));
-    EXPECT_THAT(calls.back(), HasSubstr("millionaire_v1.jpg"));
-    EXPECT_THAT(calls.back(), HasSubstr(R"("from":"gameShare")"));
+    ASSERT_FALSE(native->calls.empty());
+    EXPECT_THAT(native->calls.back(), HasSubstr("Share("));
+    EXPECT_THAT(native->calls.back(), HasSubstr("millionaire_v1.jpg"));
+    EXPECT_THAT(native->calls.back(), HasSubstr(R"("from":"gameShare")"));
 }
 
 TEST_F(ShareTest, LeftAloneItClosesAfterSevenSeconds) {
