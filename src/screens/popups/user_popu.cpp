@@ -21,6 +21,7 @@
 #include "screens/kit/portrait.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/portrait_popu.h"
+#include "strings/phone.h"
 #include "strings/user.h"
 #include "ui/button.h"
 #include "ui/edit_box.h"

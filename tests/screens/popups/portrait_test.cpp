@@ -2,7 +2,7 @@
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "screens/popups/notice.h"
-#include "strings/user.h"
+#include "strings/phone.h"
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
 
