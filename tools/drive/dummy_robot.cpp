@@ -104,7 +104,25 @@ void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
         throw Failure(fmt::format("tapping lifted {} instead of {}", toString(row.selected()), toString(wanted)));
 }
 
+// A player keeps the hand in an order of their own; the server never learns of it.
+void DummyRobot::reorder(const CardRow& row) {
+    m_driver.until([&row] { return !row.moving(); }, "the cards to settle");
+    const std::size_t count = row.cards().size();
+    const std::size_t from = m_drags % count;
+    const std::size_t to = (m_drags * 3 + 1) % count;
+    ++m_drags;
+    if (count < 3 || from == to)
+        return;
+    const Card dragged = row.cards()[from];
+    m_driver.drag(row.centreOf(from), row.centreOf(to), 150ms);
+    m_driver.step();
+    if (row.cards().size() == count && row.cards()[to] != dragged)
+        throw Failure(fmt::format("dragging {} to place {} left the hand as {}", toString(dragged), to + 1,
+                                  toString(row.cards())));
+}
+
 void DummyRobot::playMove() {
+    reorder(room().hand());
     const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
     const std::size_t before = room().hand().cards().size();
     const CardRow& hand = room().hand();

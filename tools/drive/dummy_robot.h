@@ -15,7 +15,7 @@ class Round;
 namespace drive {
 
 /// A Dummy player with a finger. It asks the sandbox's referee only which move a bot would make, and then makes it
-/// with taps on the real screen, as a person would.
+/// with taps on the real screen, as a person would; before each move it drags one card of its hand to another place.
 class DummyRobot {
 public:
     explicit DummyRobot(HallDriver& driver) : m_driver(driver) {}
@@ -44,8 +44,10 @@ public:
 
 private:
     void lift(const ::dummy::CardRow& row, const ::dummy::CardList& wanted);
+    void reorder(const ::dummy::CardRow& row);
 
     HallDriver& m_driver;
+    std::size_t m_drags = 0;
 };
 
 } // namespace drive

@@ -5,6 +5,7 @@
 #include "ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace dummy {
@@ -15,6 +16,9 @@ constexpr core::Size kCardArt{134, 178};
 constexpr float kLift = 26;
 constexpr int kGlideSlot = 1;
 constexpr base::Millis kGlide{300};
+constexpr int kDragSlot = 2;
+/// Less than this is a finger that trembles on a tap.
+constexpr float kDragStart = 14;
 
 bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
@@ -152,10 +156,50 @@ void CardRow::redraw() {
         }
         if (m_style.selectable)
             face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) {
-                                    if (touch.isTap() && !m_moving)
+                                    if (touch.isTap() && !m_moving && !m_dragged)
                                         toggle(i);
                                 }});
+        if (m_style.reorderable)
+            face.setEventDrag({*this, [this, i, &face](const core::TouchEvent& touch) { drag(i, face, touch); }});
     }
+}
+
+void CardRow::drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch) {
+    if (touch.action == core::kFingerDown) {
+        m_dragFrom = touch.point;
+        m_dragged = false;
+        return;
+    }
+    const float dx = touch.point.x - m_dragFrom.x;
+    if (m_moving || (!m_dragged && std::abs(dx) < kDragStart))
+        return;
+    m_dragged = true;
+    if (!touch.ends()) {
+        // The card rides above its neighbours under the finger.
+        face.setLevel(1);
+        face.removeProp(kDragSlot);
+        face.addPropTranslateSolid(kDragSlot, {dx, 0});
+        return;
+    }
+    const float step = spacing();
+    const long last = static_cast<long>(m_cards.size()) - 1;
+    const long to = std::clamp(std::lround((static_cast<float>(index) * step + dx) / step), 0L, last);
+    moveCard(index, static_cast<std::size_t>(to));
+}
+
+void CardRow::moveCard(std::size_t from, std::size_t to) {
+    const auto shift = [from, to](auto& list) {
+        if (from >= list.size() || to >= list.size())
+            return;
+        // A copy, not vector<bool>'s proxy, which would follow the erase.
+        const typename std::decay_t<decltype(list)>::value_type item = list[from];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), item);
+    };
+    shift(m_cards);
+    shift(m_lifted);
+    shift(m_marks);
+    redraw();
 }
 
 void CardRow::toggle(std::size_t index) {

@@ -23,6 +23,7 @@ public:
         float spacing = 68;
         float maxWidth = 1000; ///< a long row packs its cards closer
         bool selectable = false;
+        bool reorderable = false; ///< a finger may drag a card to another place in the row
         std::string_view namePrefix = "card_";
     };
 
@@ -58,6 +59,8 @@ public:
 private:
     void redraw();
     void toggle(std::size_t index);
+    void drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch);
+    void moveCard(std::size_t from, std::size_t to);
     void glide(const std::vector<float>& offsets, std::function<void()> done);
     void endGlide();
     float spacing() const;
@@ -67,6 +70,8 @@ private:
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
     bool m_moving = false;
+    bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
+    core::Vec2 m_dragFrom;
     int m_glides = 0;
     std::function<void()> m_onGlided;
 };

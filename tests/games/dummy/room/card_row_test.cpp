@@ -16,7 +16,7 @@ protected:
     /// Taps the strip of the card that shows, as a finger would.
     void tapCard(std::size_t index) { tap(row.centreOf(index)); }
 
-    CardRow& row = root().add<CardRow>(CardRow::Style{.selectable = true});
+    CardRow& row = root().add<CardRow>(CardRow::Style{.selectable = true, .reorderable = true});
 };
 
 TEST_F(HandRow, ASortGlidesWithTouchOffAndGivesTouchBackWhenItEnds) {
@@ -61,6 +61,39 @@ TEST_F(HandRow, AnOldGlidesClockDoesNotEndTheNextOne) {
     EXPECT_TRUE(row.moving());
     advance(base::Millis{250});
     EXPECT_FALSE(row.moving());
+}
+
+TEST_F(HandRow, ADraggedCardTakesThePlaceWhereItIsDropped) {
+    struct Case {
+        std::size_t from, to;
+        const char* order;
+    };
+    for (const Case& c :
+         {Case{0, 3, "7c 9s 7h Kd 10s"}, Case{4, 0, "10s Kd 7c 9s 7h"}, Case{2, 4, "Kd 7c 7h 10s 9s"}}) {
+        SCOPED_TRACE(c.order);
+        row.setCards(parse("Kd 7c 9s 7h 10s"));
+        drag(row.centreOf(c.from), row.centreOf(c.to));
+        EXPECT_EQ(toString(row.cards()), c.order);
+        EXPECT_TRUE(row.selected().empty()) << "a drag is no tap";
+    }
+}
+
+// The lifted cards and the danger marks belong to their cards, wherever these go.
+TEST_F(HandRow, ADraggedCardKeepsItsLiftAndItsMark) {
+    row.setDangerMarks({CardTools::Danger::Feeds, CardTools::Danger::None, CardTools::Danger::None,
+                        CardTools::Danger::None, CardTools::Danger::None});
+    tapCard(0);
+    drag(row.centreOf(0), row.centreOf(2));
+    EXPECT_EQ(toString(row.cards()), "7c 9s Kd 7h 10s");
+    EXPECT_EQ(toString(row.selected()), "Kd");
+    EXPECT_NE(row.find("card_Kd").findChildByName("img_danger"), nullptr);
+    EXPECT_EQ(row.find("card_7c").findChildByName("img_danger"), nullptr);
+}
+
+TEST_F(HandRow, AFingerThatHardlyMovesStillLiftsTheCard) {
+    drag(row.centreOf(1), row.centreOf(1) + core::Vec2{6, 0}, 3);
+    EXPECT_EQ(toString(row.cards()), "Kd 7c 9s 7h 10s");
+    EXPECT_EQ(toString(row.selected()), "7c");
 }
 
 } // namespace
