@@ -81,6 +81,30 @@ void addDummy(Catalog& catalog) {
                 robot.playMove();
         }
     });
+    catalog.addScreen("dummy/menu", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot(stage).sitAtATable();
+        stage.tap("btn_more");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("dummy/rules", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot(stage).sitAtATable();
+        stage.tap("btn_more");
+        stage.wait(300ms);
+        stage.tap("btn_help");
+        stage.wait(800ms);
+    });
+    // The user picks up the head card with a pair of aces, and its bonus bursts over the new meld.
+    catalog.addScreen("dummy/head-card-token", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(
+            stage,
+            "deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
+        stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        robot.playMove();
+        stage.until("anim_token");
+        stage.wait(700ms);
+    });
     catalog.addScreen("dummy/result", [](Stage& stage) {
         stage.logIn();
         drive::DummyRobot robot(stage);

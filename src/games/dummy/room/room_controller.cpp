@@ -8,7 +8,9 @@
 #include "effects/toast_shade.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/protocol/server_packets.h"
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/sounds.h"
+#include "games/dummy/room/table_anims.h"
 #include "games/dummy/rules/knock.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
@@ -23,6 +25,7 @@
 #include "strings/dummy/play.h"
 #include "strings/dummy/room.h"
 #include "strings/dummy/seating.h"
+#include "strings/private_table.h"
 #include "strings/table.h"
 #include "table/level_reward.h"
 #include "table/private_room.h"
@@ -53,6 +56,8 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
+constexpr int kMoreSlot = 1;
+constexpr int kBurstLevel = 50;
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
 
@@ -70,7 +75,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     auto& operatorView = find("view_operator");
     m_hand = &operatorView.add<CardRow>(
-        CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true});
+        CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true, .reorderable = true});
     m_hand->setName("view_hand_row");
     m_hand->onSelectionChanged = [this] { showButtons(); };
     auto& pileArea = find("img_dis_bg");
@@ -123,7 +128,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_readyClock = {};
     });
     onClick("btn_cancle_trustee", [this] { table::send(CancelTrusteeReq{MyUserData().getId()}); });
-    onClick("btn_more", [this] { leave(); });
 
     on(&RoomController::onGetTableId);
     on(&RoomController::onFollowFailed);
@@ -169,6 +173,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
     showPlate("view_base_chip", ToolKit::skipMoney(m_table.room.listed.ante));
+    dummyPopuInit(*this);
+    initButtonMore();
     show();
     // Until the first snapshot paints the table.
     m_loading = &find("view_anim")
@@ -454,6 +460,72 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
     show();
 }
 
+// ---- The menu behind the more button
+
+void RoomController::initButtonMore() {
+    // A private room lists the renewal too, so its menu is half as tall again.
+    const auto showLevel = [this](int level, int) {
+        auto& menu = find<ui::Image>("img_moreBg");
+        const bool privateRoom = level == kPrivateRoomLevel;
+        const float height = menu.getResSize().height;
+        menu.setHeight(privateRoom ? height * 1.5f : height);
+        find("view_renewal").setVisible(privateRoom);
+    };
+    UIEx::bind(*this, m_table.room.level, showLevel);
+    showLevel(m_table.room.level.get(), 0);
+
+    find<ui::Text>("btn_back/text_button").setText(STR_LEAVE_GAME);
+    find<ui::Text>("btn_help/text_button").setText(STR_RULE);
+    find<ui::Text>("btn_renewal/text_button").setText(STR_PRIVATE_ROOM_RENEWAL);
+    onClick("btn_more", [this] { openMore(); });
+    onClick("btn_hideMore", [this] { closeMore(); });
+    onClick("btn_back", [this] {
+        closeMore();
+        askToLeave();
+    });
+    onClick("btn_help", [this] {
+        closeMore();
+        windowManager().showWindow(WindowTag::GameRulePopu);
+    });
+    onClick("btn_renewal", [this] {
+        closeMore();
+        m_private->askRenewal();
+    });
+}
+
+void RoomController::openMore() {
+    auto& more = find("view_more");
+    more.show();
+    more.addPropScale(kMoreSlot, {.duration = 200ms, .from = core::Scale{1, 0}, .to = 1, .ease = core::Ease::SinOut});
+}
+
+void RoomController::closeMore() {
+    auto& more = find("view_more");
+    if (!more.getVisible())
+        return;
+    more.addPropScale(kMoreSlot, {.duration = 300ms, .from = 1, .to = core::Scale{1, 0}, .ease = core::Ease::SinOut})
+        .setEvent({more, [&more] {
+                       more.removeProp(kMoreSlot);
+                       more.hide();
+                   }});
+}
+
+void RoomController::askToLeave() {
+    // Between hands a private room's bill is the question.
+    if (m_table.room.isPrivate() && !m_table.inThisGame) {
+        leave();
+        return;
+    }
+    // Leaving mid-hand leaves the cards to the server, which plays them out; the player is told so first.
+    hall::ConfirmArgs question{.title = STR_EXIT_ROOM_TITLE.text(),
+                               .content =
+                                   m_table.inThisGame ? STR_LEAVE_TIME_TIPS.text() : STR_EXIT_GAME_CONTENT.text(),
+                               .confirm = STR_EXIT_GAME_CONFIRM.text(),
+                               .cancel = STR_EXIT_GAME_CANCEL.text()};
+    question.confirmFunc = {*this, [this] { leave(); }};
+    windowManager().showWindow(hall::WindowTag::LobbyExitPopu, std::move(question));
+}
+
 void RoomController::leave() {
     // Outside a hand a private room first settles the bill; its answer decides where the player goes.
     if (m_table.room.isPrivate() && !m_table.inThisGame) {
@@ -588,6 +660,8 @@ void RoomController::onPickedUp(const PickedUp& picked) {
     setCardNumber(mover, picked.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
+    if (mover)
+        labelGroup(mover->getSeatId(), meldsOf(mover->getSeatId()).size(), CardGroupAnim::PickUpMeld);
 }
 
 void RoomController::layDown(Player& owner, const CardList& cards, int score) {
@@ -620,6 +694,8 @@ void RoomController::onMelded(const Melded& melded) {
     setCardNumber(mover, melded.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
+    if (mover)
+        labelGroup(mover->getSeatId(), meldsOf(mover->getSeatId()).size(), CardGroupAnim::HandMeld);
 }
 
 void RoomController::onLaidOff(const LaidOff& laid) {
@@ -634,6 +710,7 @@ void RoomController::onLaidOff(const LaidOff& laid) {
     setCardNumber(mover, laid.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
+    labelGroup(laid.target.dstSeatId, static_cast<std::size_t>(laid.target.dstGroupIndex), CardGroupAnim::LayOff);
 }
 
 void RoomController::onDiscarded(const Discarded& discarded) {
@@ -658,7 +735,7 @@ void RoomController::onKnocked(const Knocked& knocked) {
         setCardNumber(mover, 0);
         if (isMe(knocked.uid))
             m_hand->setCards({});
-        common::kEffectPlayer().play(AUDIO::EFFECT_KNOCK);
+        playKnock(*mover);
     }
     show();
 }
@@ -678,15 +755,64 @@ void RoomController::onOneShotKnocked(const OneShotKnocked& knock) {
         m_hand->setCards({});
     setSection(Section::SECTION_OTHER);
     effects::AlarmTip::play(STR_ONE_SHOT(mover->getNick()));
-    common::kEffectPlayer().play(AUDIO::EFFECT_KNOCK);
     show();
+    playKnock(*mover);
 }
 
 void RoomController::onTokenScored(const TokenScored& token) {
-    if (Player* player = moverOf(token.uid, token.seatId))
-        player->setCurScore(player->getCurScore() + token.score);
-    common::kEffectPlayer().play(token.score >= 0 ? AUDIO::EFFECT_FLOWER_ADD : AUDIO::EFFECT_FLOWER_SUB);
+    Player* player = moverOf(token.uid, token.seatId);
+    if (!player)
+        return;
+    player->setCurScore(player->getCurScore() + token.score);
     showSeats();
+    auto& panel = find("view_panel_" + std::to_string(player->getLocalSeatId()));
+    const int value = valueOf(token.flowerCard);
+    TickAnim* burst = nullptr;
+    if (kindOf(token.flowerCard) == TokenKind::Bonus) {
+        auto& praise = panel.add<PraiseAnim>();
+        praise.play(value);
+        burst = &praise;
+    } else if (kindOf(token.flowerCard) == TokenKind::Penalty) {
+        auto& blame = panel.add<DerogativeAnim>();
+        blame.play(value);
+        burst = &blame;
+    } else {
+        return;
+    }
+    burst->setName("anim_token");
+    burst->setLevel(kBurstLevel);
+    burst->align(core::kAlignCenter);
+    burst->setOnAnimEnd({*burst, [burst] { burst->destroy(); }});
+}
+
+void RoomController::playKnock(const Player& knocker) {
+    // The user's own knock fills the middle of the table; another player's bursts over their melds.
+    const bool mine = knocker.isUser();
+    auto& holder = mine ? find("view_anim") : find("view_panel_" + std::to_string(knocker.getLocalSeatId()));
+    auto& knock = holder.add<KnockAnim>();
+    knock.setName("anim_knock");
+    knock.setLevel(kBurstLevel);
+    if (mine)
+        knock.setSize(350, 350);
+    knock.align(core::kAlignCenter);
+    knock.setOnAnimEnd({knock, [&knock] { knock.destroy(); }});
+    knock.play();
+}
+
+void RoomController::labelGroup(int seatId, std::size_t groupNumber, int kind) {
+    const Player* owner = m_table.seats.at(seatId);
+    if (!owner || groupNumber == 0)
+        return;
+    auto& panel = find("view_panel_" + std::to_string(owner->getLocalSeatId()));
+    const auto* group = panel.findChildByPath("meld_panel/meld_" + std::to_string(groupNumber));
+    if (!group)
+        return;
+    auto& label = panel.add<CardGroupAnim>();
+    label.setName("anim_group");
+    const core::Vec2 centre = group->getPos() + core::Vec2{group->getSize().width / 2, group->getSize().height / 2};
+    label.setPos(centre.x - label.getSize().width / 2, centre.y - label.getSize().height / 2);
+    label.setOnAnimEnd({label, [&label] { label.destroy(); }});
+    label.play(kind);
 }
 
 void RoomController::settle(const std::vector<ResultRecord>& records) {

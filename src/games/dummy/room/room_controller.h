@@ -72,6 +72,10 @@ private:
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void initButtonMore();
+    void openMore();
+    void closeMore();
+    void askToLeave();
     void leave();
     void onAcceptInvitation(const hall::message::acceptPrivateRoomInvite& invitation);
 
@@ -92,6 +96,8 @@ private:
     void onKnocked(const Knocked& knocked);
     void onOneShotKnocked(const OneShotKnocked& knock);
     void onTokenScored(const TokenScored& token);
+    void playKnock(const Player& knocker);
+    void labelGroup(int seatId, std::size_t groupNumber, int kind);
     void onGameOver(const GameOver& over);
     void settle(const std::vector<ResultRecord>& records);
     void onCardError(const CardError& error);

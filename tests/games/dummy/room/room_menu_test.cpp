@@ -1,0 +1,88 @@
+#include "drive/dummy_robot.h"
+#include "games/dummy/room/popups.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "support/hall_test.h"
+
+namespace dummy {
+namespace {
+
+class DummyTable : public support::HallTest {
+protected:
+    void SetUp() override { logIn(); }
+
+    void openMenuEntry(std::string_view entry) {
+        tap("btn_more");
+        wait(250ms);
+        tap(entry);
+    }
+
+    drive::DummyRobot robot{*this};
+};
+
+TEST_F(DummyTable, TheMoreMenuOpensTheRulesAndFoldsAway) {
+    robot.sitAtATable();
+    EXPECT_FALSE(shows("view_more"));
+    tap("btn_more");
+    wait(250ms);
+    EXPECT_EQ(textOf("btn_back/text_button"), "ออกห้อง");
+    EXPECT_EQ(textOf("btn_help/text_button"), "กติกา");
+    EXPECT_FALSE(shows("btn_renewal")) << "an ordinary table sells no time";
+    tap("btn_help");
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameRulePopu) != nullptr; }, "the rules");
+    wait(400ms);
+    EXPECT_FALSE(shows("view_more"));
+    EXPECT_TRUE(shows("sc_content"));
+    wait(800ms); // the popup takes touches once it has opened
+    tap("btn_close");
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameRulePopu) == nullptr; }, "it to close");
+}
+
+TEST_F(DummyTable, TappingBesideTheMenuFoldsItAndLeavesThePlayerSeated) {
+    robot.sitAtATable();
+    tap("btn_more");
+    wait(250ms);
+    tapAt({1000, 600});
+    wait(400ms);
+    EXPECT_FALSE(shows("view_more"));
+    EXPECT_NE(robot.room().table().seats.getMySeatId(), 0);
+}
+
+// While the user holds cards the question warns that the server will play them out.
+TEST_F(DummyTable, LeavingAsksFirstAndWarnsOfAutoPlayMidHand) {
+    robot.sitAtATable();
+    openMenuEntry("btn_back");
+    until("btn_confirm");
+    wait(800ms);
+    EXPECT_EQ(textOf("text_content"), "ยืนยันที่จะออกจากเกมส์หรือไม่?");
+    tap("btn_cancel");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu) == nullptr; },
+          "the question to close");
+    wait(500ms);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+
+    robot.awaitDeal();
+    openMenuEntry("btn_back");
+    until("btn_confirm");
+    wait(800ms);
+    EXPECT_EQ(textOf("text_content").rfind("ออกห้องตอนนี้ ระบบจะเล่นให้อัตโนมัติ", 0), 0U) << textOf("text_content");
+    tap("btn_confirm");
+    waitFor(hall::States::GameLobby);
+}
+
+// Taking the head card is a bonus: its token bursts over the user's melds.
+TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
+    robot.sitAtATable();
+    server("deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
+    robot.awaitDeal();
+    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    robot.playMove();
+    until("view_panel_3/anim_token", 5s);
+    until("view_panel_3/anim_group", 1s);
+    wait(3s);
+    EXPECT_FALSE(shows("view_panel_3/anim_token")) << "the burst removes itself";
+}
+
+} // namespace
+} // namespace dummy
