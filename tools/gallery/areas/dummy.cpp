@@ -102,7 +102,7 @@ void addDummy(Catalog& catalog) {
             "deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
         stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
         robot.playMove();
-        stage.until("anim_token");
+        stage.until("anim_token_3");
         stage.wait(700ms);
     });
     catalog.addScreen("dummy/result", [](Stage& stage) {

@@ -2,8 +2,10 @@
 
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
+#include "strings/dummy/room.h"
 #include "ui/image.h"
 #include "ui/scroll_view.h"
+#include "ui/text.h"
 
 namespace dummy {
 
@@ -21,6 +23,7 @@ void dummyPopuInit(core::Object& room) {
 }
 
 void GameRulePopu::initView() {
+    find<ui::Text>("text_title").setText(strings::dummy::RULE);
     closeOnClick("btn_close");
     auto& content = find<ui::ScrollView>("sc_content");
     content.addChild(core::make<ui::Image>("dummy/room/rule/rule.png"));

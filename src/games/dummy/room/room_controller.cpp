@@ -31,6 +31,8 @@
 #include "table/private_room.h"
 #include "table/stay.h"
 #include "table/talk.h"
+#include "table/widgets/countdown.h"
+#include "table/widgets/head_progress.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
@@ -57,7 +59,6 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
 constexpr int kMoreSlot = 1;
-constexpr int kBurstLevel = 50;
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
 
@@ -108,6 +109,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         Player& player = *m_table.seats.at(seat);
         player.setSeatId(seat).setLocalSeatId(seat);
         player.clear();
+        auto& ring =
+            find("view_rings").add<table::HeadProgress>("dummy/anim/head_progress/", core::Size{kSeatSize, kSeatSize});
+        ring.setName("ring_" + std::to_string(seat));
+        m_rings[seat] = &ring;
     }
 
     onClick("btn_get_new", [this] { draw(); });
@@ -584,12 +589,40 @@ void RoomController::onGameStarted(const GameStarted&) {
     if (m_result)
         m_result->destroy();
     clearGame();
+    auto& stage = find("view_start");
+    stage.removeAllChildren();
+    stage.show();
+    std::vector<std::string> count;
+    for (const char* second : {"1", "2", "3"})
+        count.push_back(std::string("dummy/room/anim/start/") + second + ".png");
+    stage
+        .add<table::Countdown>(std::move(count),
+                               core::Callback<void(int)>{*this, [this](int left) { showStartCount(left); }})
+        .align(core::kAlignCenter);
+}
+
+// 3, 2, 1 and then the start itself, each with its tick; the deal follows the start.
+void RoomController::showStartCount(int left) {
     common::kEffectPlayer().play(AUDIO::GAME_START_TIMER);
+    if (left > 0)
+        return;
+    auto& stage = find("view_start");
+    stage.removeAllChildren();
+    stage.add<ui::Image>("dummy/room/anim/start/start.png").align(core::kAlignCenter);
+    m_startClock = after(900ms, [this] { hideStartCount(); });
+}
+
+void RoomController::hideStartCount() {
+    m_startClock = {};
+    auto& stage = find("view_start");
+    stage.removeAllChildren();
+    stage.hide();
 }
 
 // ---- The hand
 
 void RoomController::onDealBegun(const DealBegun& deal) {
+    hideStartCount();
     m_table.hasGamePlaying = true;
     m_table.onlineData.setFirstCardByte(deal.firstCard).setRemainCount(deal.remainCount).setDirection(deal.direction);
     m_pile->setCards({deal.firstCard});
@@ -611,15 +644,37 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
 
 void RoomController::onTurnBegun(const TurnBegun& turn) {
     m_turnSeat = turn.seatId;
+    stopTurnClocks();
     if (isMe(turn.uid)) {
         setSection(Section::SECTION_IN_CARD);
         common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
     } else {
         setSection(Section::SECTION_OTHER);
     }
-    if (Player* player = m_table.seats.at(turn.seatId))
+    if (Player* player = m_table.seats.at(turn.seatId)) {
         player->setAlarmTime(turn.alarmTime);
+        startTurnClock(*player, turn.alarmTime);
+    }
     show();
+}
+
+void RoomController::startTurnClock(const Player& player, int seconds) {
+    const int local = player.getLocalSeatId();
+    find("view_panel_" + std::to_string(local) + "/img_table_light").show();
+    if (seconds <= 0)
+        return;
+    // The last five seconds of anybody's turn tick aloud.
+    m_rings.at(local)->playTimerAnim(seconds, {*this, [seconds](int elapsed) {
+                                                   if (seconds - elapsed <= 5)
+                                                       common::kEffectPlayer().play(AUDIO::TIME_WARNING);
+                                               }});
+}
+
+void RoomController::stopTurnClocks() {
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        m_rings.at(local)->stopTimerAnim();
+        find("view_panel_" + std::to_string(local) + "/img_table_light").hide();
+    }
 }
 
 void RoomController::onDrew(const Drew& drew) {
@@ -765,38 +820,47 @@ void RoomController::onTokenScored(const TokenScored& token) {
         return;
     player->setCurScore(player->getCurScore() + token.score);
     showSeats();
-    auto& panel = find("view_panel_" + std::to_string(player->getLocalSeatId()));
+    auto& layer = find("view_anim");
     const int value = valueOf(token.flowerCard);
     TickAnim* burst = nullptr;
     if (kindOf(token.flowerCard) == TokenKind::Bonus) {
-        auto& praise = panel.add<PraiseAnim>();
+        auto& praise = layer.add<PraiseAnim>();
         praise.play(value);
         burst = &praise;
     } else if (kindOf(token.flowerCard) == TokenKind::Penalty) {
-        auto& blame = panel.add<DerogativeAnim>();
+        auto& blame = layer.add<DerogativeAnim>();
         blame.play(value);
         burst = &blame;
     } else {
         return;
     }
-    burst->setName("anim_token");
-    burst->setLevel(kBurstLevel);
-    burst->align(core::kAlignCenter);
+    burst->setName("anim_token_" + std::to_string(player->getLocalSeatId()));
+    centreOnPanel(*burst, player->getLocalSeatId());
     burst->setOnAnimEnd({*burst, [burst] { burst->destroy(); }});
 }
 
 void RoomController::playKnock(const Player& knocker) {
     // The user's own knock fills the middle of the table; another player's bursts over their melds.
     const bool mine = knocker.isUser();
-    auto& holder = mine ? find("view_anim") : find("view_panel_" + std::to_string(knocker.getLocalSeatId()));
-    auto& knock = holder.add<KnockAnim>();
+    auto& knock = find("view_anim").add<KnockAnim>();
     knock.setName("anim_knock");
-    knock.setLevel(kBurstLevel);
-    if (mine)
+    if (mine) {
         knock.setSize(350, 350);
-    knock.align(core::kAlignCenter);
+        knock.align(core::kAlignCenter);
+    } else {
+        centreOnPanel(knock, knocker.getLocalSeatId());
+    }
     knock.setOnAnimEnd({knock, [&knock] { knock.destroy(); }});
     knock.play();
+}
+
+// Above the buttons and the hand, over the middle of the seat's melds.
+void RoomController::centreOnPanel(core::DrawingBase& burst, int localSeat) {
+    const core::Rect panel = find("view_panel_" + std::to_string(localSeat)).getScreenRect();
+    const core::Vec2 corner = find("view_anim")
+                                  .convertSurfacePointToView({panel.x + (panel.width - burst.getSize().width) / 2,
+                                                              panel.y + (panel.height - burst.getSize().height) / 2});
+    burst.setPos(corner);
 }
 
 void RoomController::labelGroup(int seatId, std::size_t groupNumber, int kind) {
@@ -836,6 +900,7 @@ void RoomController::onGameOver(const GameOver& over) {
     }
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
+    stopTurnClocks();
     setSection(Section::SECTION_OTHER);
     showResult(over.user, over.alarmTime);
     if (m_table.seats.getMySeatId() != 0)
@@ -864,6 +929,7 @@ void RoomController::clearGame() {
     m_pile->setCards({});
     m_melds.clear();
     m_turnSeat = 0;
+    stopTurnClocks();
     m_table.onlineData.setHasMaked(false).setRemainCount(0).setFirstCardByte(Card{});
     setSection(Section::SECTION_OTHER);
     for (Player* player : m_table.seats.all())
@@ -1036,6 +1102,7 @@ void RoomController::showSeats() {
         seat.setSize(kSeatSize, kSeatSize);
         const core::Vec2 at = seatPos(local);
         seat.setPos(at.x, at.y);
+        m_rings.at(local)->setPos(at.x, at.y);
         m_seatViews[player->getSeatId()] = &seat;
         const int seatId = player->getSeatId();
         seat.setEventTouch({seat, [this, seatId](const core::TouchEvent& touch) {

@@ -19,6 +19,7 @@ class ToastShade;
 }
 
 namespace table {
+class HeadProgress;
 class PrivateRoom;
 class Stay;
 class Talk;
@@ -83,11 +84,15 @@ private:
     void onUserReady(const UserReady& ready);
     void showReady(int seconds);
     void onGameStarted(const GameStarted&);
+    void showStartCount(int left);
+    void hideStartCount();
 
     // The hand
     void onDealBegun(const DealBegun& deal);
     void onHandDealt(const HandDealt& dealt);
     void onTurnBegun(const TurnBegun& turn);
+    void startTurnClock(const Player& player, int seconds);
+    void stopTurnClocks();
     void onDrew(const Drew& drew);
     void onPickedUp(const PickedUp& picked);
     void onMelded(const Melded& melded);
@@ -97,6 +102,7 @@ private:
     void onOneShotKnocked(const OneShotKnocked& knock);
     void onTokenScored(const TokenScored& token);
     void playKnock(const Player& knocker);
+    void centreOnPanel(core::DrawingBase& burst, int localSeat);
     void labelGroup(int seatId, std::size_t groupNumber, int kind);
     void onGameOver(const GameOver& over);
     void settle(const std::vector<ResultRecord>& records);
@@ -144,10 +150,12 @@ private:
     std::map<int, MeldPanel::Groups> m_melds; ///< by server seat
     const MeldPanel::Groups m_noMelds;
     std::map<int, core::DrawingBase*> m_seatViews;
+    std::map<int, table::HeadProgress*> m_rings; ///< by local seat
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;
     core::Timer m_resultClock;
+    core::Timer m_startClock;
     core::Weak<core::DrawingBase> m_result;
     bool m_leaving = false;
 };

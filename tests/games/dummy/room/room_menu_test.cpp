@@ -78,10 +78,10 @@ TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
     robot.awaitDeal();
     until([&] { return robot.myTurn(); }, "the user's turn", 30s);
     robot.playMove();
-    until("view_panel_3/anim_token", 5s);
+    until("anim_token_3", 5s);
     until("view_panel_3/anim_group", 1s);
     wait(3s);
-    EXPECT_FALSE(shows("view_panel_3/anim_token")) << "the burst removes itself";
+    EXPECT_FALSE(shows("anim_token_3")) << "the burst removes itself";
 }
 
 } // namespace

@@ -79,7 +79,7 @@ protected:
 };
 
 // After every move the screen must hold what the referee holds, and after every hand the chips too.
-TEST_P(DummyHands, ARobotThatOnlyTapsPlaysWholeHandsAndTheScreenKeepsUp) {
+TEST_P(DummyHands, ARobotThatTapsAndDragsPlaysWholeHandsAndTheScreenKeepsUp) {
     robot.sitAtATable();
     for (int hand = 0; hand < 3; ++hand) {
         const int moves = robot.playHand([this] { EXPECT_EQ(robot.differences(), ""); });
@@ -90,11 +90,22 @@ TEST_P(DummyHands, ARobotThatOnlyTapsPlaysWholeHandsAndTheScreenKeepsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DummyHands, testing::Values(1, 7, 42));
 
-// A long run for a person to start now and then: DUMMY_HANDS=1000 with --gtest_also_run_disabled_tests.
-TEST_F(DummyRoom, DISABLED_ManyHandsInARow) {
+class DummyLongRun : public DummyRoom {
+protected:
+    DummyLongRun() : DummyRoom(seedOfTheRun()) {}
+
+    static std::uint64_t seedOfTheRun() {
+        const char* seed = std::getenv("DUMMY_SEED");
+        return seed ? std::strtoull(seed, nullptr, 10) : 3;
+    }
+};
+
+// Hand after hand at one table, the chips kept equal to the wallet's. DUMMY_HANDS=1000 makes it a long run, and
+// DUMMY_SEED gives each of several runs a game of its own.
+TEST_F(DummyLongRun, ManyHandsInARow) {
     robot.sitAtATable();
     const char* wanted = std::getenv("DUMMY_HANDS");
-    const int hands = wanted ? std::atoi(wanted) : 100;
+    const int hands = wanted ? std::atoi(wanted) : 6;
     int mismatches = 0;
     for (int hand = 0; hand < hands; ++hand) {
         robot.playHand([&] { mismatches += robot.differences().empty() ? 0 : 1; });
