@@ -1,8 +1,10 @@
 #include "drive/dummy_robot.h"
 
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
 #include "sandbox/server.h"
@@ -63,11 +65,21 @@ void DummyRobot::sitAtATable() {
     m_driver.until([this] { return room().table().seats.getMySeatId() != 0; }, "a seat");
 }
 
+void DummyRobot::goOnFromTheResult() {
+    const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    if (!result())
+        return;
+    m_driver.until([&] { return !result() || !result()->isPlayAnim(); }, "the result to open");
+    if (result())
+        m_driver.tap("btn_go_on");
+    m_driver.until([&] { return !result() && !m_driver.shows("shade"); }, "the result to close");
+}
+
 void DummyRobot::awaitDeal() {
     m_driver.until([this] { return inPlay() || m_driver.shows("btn_ready"); }, "the ready button or a deal", 90s);
-    if (!inPlay() && m_driver.shows("view_result"))
-        m_driver.tap("btn_result_close");
     if (!inPlay())
+        goOnFromTheResult();
+    if (!inPlay() && m_driver.shows("btn_ready"))
         m_driver.tap("btn_ready");
     m_driver.until([this] { return inPlay() && !room().hand().cards().empty(); }, "a dealt hand", 90s);
 }

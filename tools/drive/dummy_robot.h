@@ -45,6 +45,7 @@ public:
 private:
     void lift(const ::dummy::CardRow& row, const ::dummy::CardList& wanted);
     void reorder(const ::dummy::CardRow& row);
+    void goOnFromTheResult();
 
     HallDriver& m_driver;
     std::size_t m_drags = 0;

@@ -110,7 +110,19 @@ void addDummy(Catalog& catalog) {
         drive::DummyRobot robot(stage);
         robot.sitAtATable();
         robot.playHand();
-        stage.until("view_result");
+        stage.until("gameResultLayout");
+        stage.wait(600ms);
+    });
+    catalog.addScreen("dummy/result-detail", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        robot.playHand();
+        stage.until("btn_detail");
+        stage.wait(600ms);
+        stage.tap("btn_detail");
+        stage.until("resultDetailLayout");
+        stage.wait(600ms);
     });
     catalog.addScreen("dummy/private-created", [](Stage& stage) {
         openPrivateRoom(stage);

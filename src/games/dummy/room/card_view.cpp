@@ -252,4 +252,14 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     }
 }
 
+FlowerCard::FlowerCard(int type, int value) : m_type(type), m_value(value) {
+    setSize(40, 53);
+    const bool bonus = type == static_cast<int>(TokenKind::Bonus);
+    const bool penalty = type == static_cast<int>(TokenKind::Penalty);
+    // The speto bonus has no picture of its own.
+    if ((bonus && value >= 1 && value <= 8 && value != 2) || (penalty && value >= 1 && value <= 7))
+        add<ui::Image>("dummy/card/" + std::string(bonus ? "p_" : "d_") + std::to_string(value) + ".png")
+            .setSize(40, 53);
+}
+
 } // namespace dummy

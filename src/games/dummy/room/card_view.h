@@ -90,4 +90,19 @@ private:
     int m_owner;
 };
 
+/// A bonus or penalty token as the result's details list it, the size of a small card. A token without a picture
+/// still takes its place.
+class FlowerCard : public ui::Node {
+public:
+    FlowerCard(int type, int value);
+
+    int getType() const { return m_type; }
+    int getValue() const { return m_value; }
+    int getByte() const { return m_type * 16 + m_value; }
+
+private:
+    int m_type;
+    int m_value;
+};
+
 } // namespace dummy

@@ -1,29 +1,205 @@
 #include "games/dummy/room/popups.h"
 
+#include "common/toolkit.h"
+#include "games/dummy/protocol/requests.h"
+#include "games/dummy/room/card_view.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
+#include "strings/dummy/play.h"
 #include "strings/dummy/room.h"
+#include "table/table.h"
+#include "table/widgets/card_face.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
+#include "ui/mask.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
+
+#include <algorithm>
 
 namespace dummy {
 
 namespace {
 
+using namespace strings::dummy;
+
 constexpr std::string_view kFolder = "view/dummy/";
 constexpr int kPopupLevel = 220;
+constexpr int kClockSlot = 1;
+constexpr int kMostSeconds = 99;
+constexpr int kUsualSeconds = 15;
+constexpr core::Millis kClockStep = 50ms;
+constexpr float kRowHeight = 100;
+constexpr base::Chips kBust = 1000;
+constexpr float kSmallCard = 53;
+
+void showHead(core::DrawingBase& holder, const ResultPlayer& player) {
+    holder.removeAllChildren();
+    const core::Size room = holder.getSize();
+    auto& head = holder.add<ui::Mask>(core::ImageSource(player.headName), core::ImageSource("dummy/head_mask.png"));
+    head.setSize(room.width - 8, room.height - 8);
+    head.align(core::kAlignCenter);
+}
+
+void fillRow(core::DrawingBase& row, const ResultPlayer& player) {
+    row.show();
+    row.find("img_stripe").setVisible(player.isUser);
+    row.find<ui::Text>("text_nick").setText(ToolKit::formatNick(player.nick, 10));
+    row.find<ui::Text>("text_score").setText(std::to_string(player.totalScore));
+    showHead(row.find("img_head_bg"), player);
+}
+
+/// The cards in a row of small faces, the head card marked.
+void showCards(core::DrawingBase& area, const CardList& cards, Card head) {
+    area.removeAllChildren();
+    const float step = std::min(30.0f, cards.size() > 1 ? (area.getSize().width - 40) / (cards.size() - 1) : 0);
+    float x = 0;
+    for (const Card card : cards) {
+        auto& face = addCard(area, card, kSmallCard);
+        face.setPos(x, 0);
+        if (card == head)
+            face.root().add<ui::Image>("dummy/card/first_flag.png").align(core::kAlignBottomRight, 2, 2);
+        x += step;
+    }
+}
+
+void showTokens(core::DrawingBase& area, const std::vector<Token>& tokens) {
+    area.removeAllChildren();
+    float x = 0;
+    for (const Token token : tokens) {
+        area.add<FlowerCard>(static_cast<int>(token) / 16, static_cast<int>(token) % 16).setPos(x, 0);
+        x += 45;
+    }
+}
 
 } // namespace
 
 void dummyPopuInit(core::Object& room) {
-    hall::windowManager().addWindow<GameRulePopu>(
+    auto& windows = hall::windowManager();
+    windows.addWindow<GameResultPopu>(room, WindowTag::GameResultPopu,
+                                      {.layout = "gameResultLayout", .zOrder = kPopupLevel, .folder = kFolder});
+    windows.addWindow<GameRulePopu>(
         room, WindowTag::GameRulePopu,
         {.layout = "gameRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
+    windows.addWindow<ResultDetailPopu>(room, WindowTag::ResultDetailPopu,
+                                        {.layout = "resultDetailLayout", .zOrder = kPopupLevel, .folder = kFolder});
 }
 
+std::vector<ResultPlayer> rankByTotal(std::vector<ResultPlayer> players) {
+    std::ranges::stable_sort(players, std::greater{}, &ResultPlayer::totalScore);
+    return players;
+}
+
+int resultSeconds(int alarmTime) {
+    if (alarmTime > kMostSeconds)
+        return kUsualSeconds;
+    return std::max(alarmTime, 0);
+}
+
+// ---- The result
+
+void GameResultPopu::initView(const GameResultArgs& args) {
+    m_args = args;
+    find<ui::Text>("text_title").setText(STR_RESULT_TITLE);
+    find<ui::Text>("btn_go_on/text_button").setText(STR_RESULT_GO_ON);
+    find<ui::Text>("btn_detail/text_button").setText(STR_RESULT_DETAIL);
+    closeOnClick("btn_close");
+    onClick("btn_detail", [this] {
+        hall::windowManager().showWindow(WindowTag::ResultDetailPopu, m_args);
+        dismiss();
+    });
+    onClick("btn_go_on", [this] {
+        table::send(ReadyReq{});
+        if (m_args.onGoOn)
+            m_args.onGoOn();
+        dismiss();
+    });
+
+    const std::vector<ResultPlayer> ranked = rankByTotal(args.resultPlayers);
+    for (std::size_t i = 0; i < ranked.size() && i < 4; ++i) {
+        const ResultPlayer& player = ranked[i];
+        auto& row = find("img_rank_bg_" + std::to_string(i + 1));
+        fillRow(row, player);
+        row.find("img_bust").setVisible(player.chips < kBust);
+        auto& chips = row.find<ui::Text>("text_chip");
+        chips.setText(std::to_string(player.winMoney));
+        chips.setColor(player.winMoney < 0 ? core::Color::hex(0xff8577) : core::Color::hex(0x9af072));
+        row.find<ui::Image>("img_head_color")
+            .setFile("dummy/room/result/head_color_" + std::to_string(player.localSeatId) + ".png");
+    }
+    // The buttons rise with every row that is missing.
+    const float missing = static_cast<float>(4 - std::min<std::size_t>(ranked.size(), 4));
+    auto& bottom = find("view_bottom");
+    const core::Vec2 at = bottom.getLayout().offset;
+    bottom.setPos(at.x, at.y + missing * kRowHeight);
+    startClock(args.detailData.alarmTime);
+}
+
+void GameResultPopu::startClock(int alarmTime) {
+    m_seconds = resultSeconds(alarmTime);
+    find("img_clock_bg").removeProp(kClockSlot);
+    showSeconds();
+    m_frames = 0;
+    m_clock = every(kClockStep, [this] { tickClock(); });
+}
+
+void GameResultPopu::tickClock() {
+    if (++m_frames % (1000ms / kClockStep) != 0 || m_seconds <= 0)
+        return;
+    --m_seconds;
+    showSeconds();
+    if (m_seconds == 0)
+        dismiss();
+}
+
+void GameResultPopu::showSeconds() {
+    table::showNumber(find("img_clock_bg"), "dummy/room/alarm_number/", m_seconds, core::kAlignCenter)
+        .setName("view_clock_number");
+}
+
+bool GameResultPopu::dismiss(const hall::Dismissal& how) {
+    if (!Popup::dismiss(how))
+        return false;
+    if (auto closed = std::exchange(m_args.closeFunc, {}))
+        closed();
+    return true;
+}
+
+// ---- Its details
+
+void ResultDetailPopu::initView(const GameResultArgs& args) {
+    find<ui::Text>("text_title").setText(STR_RESULT_DETAIL_TITLE);
+    const std::vector<ResultPlayer> ranked = rankByTotal(args.resultPlayers);
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto& row = find("view_rank_" + std::to_string(i + 1));
+        if (i >= ranked.size()) {
+            row.hide();
+            continue;
+        }
+        const ResultPlayer& player = ranked[i];
+        fillRow(row, player);
+        row.find<ui::Image>("img_rank_color")
+            .setFile("dummy/room/result/rank_color_" + std::to_string(player.localSeatId) + ".png");
+        const auto& records = args.detailData.user;
+        const auto entry = std::ranges::find(records, player.seatId, &ResultRecord::seatId);
+        for (const char* group : {"img_make", "img_hand", "img_special"})
+            row.find(group).setVisible(entry != records.end());
+        if (entry == records.end())
+            continue;
+        row.find<ui::Text>("img_make/text_sub_score").setText("+" + std::to_string(entry->makeUpScore));
+        showCards(row.find("img_make/view_card"), entry->makeUpCards, args.firstCard);
+        row.find<ui::Text>("img_hand/text_sub_score").setText(std::to_string(entry->handScore));
+        showCards(row.find("img_hand/view_card"), entry->handCards, args.firstCard);
+        row.find<ui::Text>("img_special/text_sub_score").setText(std::to_string(entry->specialScore));
+        showTokens(row.find("img_special/view_card"), entry->specialCards);
+    }
+}
+
+// ---- The rules
+
 void GameRulePopu::initView() {
-    find<ui::Text>("text_title").setText(strings::dummy::RULE);
+    find<ui::Text>("text_title").setText(RULE);
     closeOnClick("btn_close");
     auto& content = find<ui::ScrollView>("sc_content");
     content.addChild(core::make<ui::Image>("dummy/room/rule/rule.png"));

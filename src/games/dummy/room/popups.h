@@ -1,17 +1,83 @@
 #pragma once
 
+#include "base/chips.h"
+#include "games/dummy/protocol/snapshots.h"
 #include "hall/shell/game_window.h"
+
+#include <optional>
 
 namespace dummy {
 
 /// The Dummy room's popup tags. Other games use the same names with numbers of their own, so the room registers its
 /// rows for as long as it lives.
+struct GameResultArgs;
+
 namespace WindowTag {
+inline constexpr hall::Tag<GameResultArgs> GameResultPopu{1000};
 inline constexpr hall::Tag<> GameRulePopu{1004};
-}
+inline constexpr hall::Tag<GameResultArgs> ResultDetailPopu{1005};
+} // namespace WindowTag
+
+/// A player of the hand as the result shows them, with the chips after the settlement.
+struct ResultPlayer {
+    int uid = 0;
+    int seatId = 0;
+    int localSeatId = 1; ///< gives the colour of the row
+    std::string nick{};
+    std::string headName{};
+    bool isUser = false;
+    int totalScore = 0;
+    base::Chips winMoney = 0;
+    base::Chips chips = 0;
+};
+
+/// What both result popups show: the players of the hand and the game-over packet as it came.
+struct GameResultArgs {
+    std::vector<ResultPlayer> resultPlayers{};
+    GameOver detailData{};
+    Card firstCard{};
+    core::Callback<void()> onGoOn{};    ///< the player said ready for the next hand
+    core::Callback<void()> closeFunc{}; ///< heard once, whichever way the result closes
+};
 
 /// Registers the room's popups for the life of `room`.
 void dummyPopuInit(core::Object& room);
+
+/// The hand's result: the players by their totals, their chips won or lost, a clock that closes it, and the way on.
+class GameResultPopu : public hall::Popup<GameResultArgs> {
+public:
+    using Arguments = GameResultArgs;
+    using Popup::Popup;
+
+    bool dismiss(const hall::Dismissal& how = {}) override;
+
+private:
+    void initView(const GameResultArgs& args) override;
+    void startClock(int alarmTime);
+    void tickClock();
+    void showSeconds();
+
+    GameResultArgs m_args;
+    int m_seconds = 0;
+    int m_frames = 0;
+    core::Timer m_clock;
+};
+
+/// The same result card by card: what each player melded, what stayed in the hand, and the tokens.
+class ResultDetailPopu : public hall::Popup<GameResultArgs> {
+public:
+    using Arguments = GameResultArgs;
+    using Popup::Popup;
+
+private:
+    void initView(const GameResultArgs& args) override;
+};
+
+/// The players of the result, highest total first.
+std::vector<ResultPlayer> rankByTotal(std::vector<ResultPlayer> players);
+
+/// The seconds that the result's clock starts from.
+int resultSeconds(int alarmTime);
 
 /// The rules of Dummy as one picture that scrolls.
 class GameRulePopu : public hall::Popup<> {

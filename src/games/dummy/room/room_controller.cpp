@@ -128,9 +128,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     onClick("btn_sort", [this] { m_hand->arrange(sortCardsByType(m_hand->cards())); });
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
-        find("btn_ready").hide();
-        find<ui::Text>("text_ready_tips").setText(STR_WAIT_OTHERS);
-        m_readyClock = {};
+        saidReady();
     });
     onClick("btn_cancle_trustee", [this] { table::send(CancelTrusteeReq{MyUserData().getId()}); });
 
@@ -348,7 +346,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     // The snapshot's chips are those from before the settlement.
     if (snapshot.status == TableStatus::Settling && snapshot.resultData) {
         settle(snapshot.resultData->user);
-        showResult(snapshot.resultData->user, snapshot.resultData->alarmTime);
+        showResult(snapshot.resultData->user, snapshot.resultData->alarmTime, snapshot.resultData->firstCard);
     } else if (const Player* me = m_table.seats.getMyPlayer(); me && !m_table.room.isPrivate()) {
         MyUserData().setMoney(me->getChip());
     }
@@ -569,6 +567,12 @@ void RoomController::onUserReady(const UserReady& ready) {
     showSeats();
 }
 
+void RoomController::saidReady() {
+    find("btn_ready").hide();
+    find<ui::Text>("text_ready_tips").setText(STR_WAIT_OTHERS);
+    m_readyClock = {};
+}
+
 void RoomController::showReady(int seconds) {
     find("view_ready").show();
     find("btn_ready").show();
@@ -586,8 +590,6 @@ void RoomController::showReady(int seconds) {
 void RoomController::onGameStarted(const GameStarted&) {
     find("view_ready").hide();
     m_readyClock = {};
-    if (m_result)
-        m_result->destroy();
     clearGame();
     auto& stage = find("view_start");
     stage.removeAllChildren();
@@ -902,7 +904,7 @@ void RoomController::onGameOver(const GameOver& over) {
     m_table.inThisGame = false;
     stopTurnClocks();
     setSection(Section::SECTION_OTHER);
-    showResult(over.user, over.alarmTime);
+    showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
     if (m_table.seats.getMySeatId() != 0)
         showReady(over.alarmTime);
     show();
@@ -1197,40 +1199,31 @@ void RoomController::showButtons() {
     showIf("btn_p_makeup", false);
 }
 
-void RoomController::showResult(const std::vector<ResultRecord>& records, int seconds) {
-    if (m_result)
-        m_result->destroy();
-    auto& panel =
-        find("view_anim").add<ui::Image>("common/panel.png", core::ImageOptions{.grid9 = core::Insets{40, 40, 40, 40}});
-    m_result = panel;
-    panel.setName("view_result");
-    panel.setSize(720, 420);
-    panel.align(core::kAlignCenter);
-    panel.swallowTouches();
-    panel.add<ui::Text>(STR_RESULT_TITLE, textOf(40, kGold)).align(core::kAlignTop, 0, 24);
-    float y = 100;
+void RoomController::showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard) {
+    GameResultArgs args{.detailData = {.user = records, .alarmTime = seconds}, .firstCard = firstCard};
     for (const ResultRecord& record : records) {
-        const Player* player = m_table.seats.at(record.seatId);
-        const std::string nick = player ? player->getNick() : std::string();
-        const std::string money = (record.winMoney > 0 ? "+" : "") + ToolKit::skipMoney(record.winMoney);
-        auto& row = panel.add<ui::Text>(STR_RESULT_ROW(nick, record.totalScore, money),
-                                        textOf(28, record.winMoney > 0 ? kGold : kWhite));
-        row.setName("text_result_" + std::to_string(record.seatId));
-        row.align(core::kAlignTop, 0, y);
-        y += 52;
+        const Player* player = moverOf(record.uid, record.seatId);
+        if (!player)
+            continue;
+        args.resultPlayers.push_back({.uid = record.uid,
+                                      .seatId = player->getSeatId(),
+                                      .localSeatId = player->getLocalSeatId(),
+                                      .nick = player->getNick(),
+                                      .headName = player->isUser() ? MyUserData().getHeadName() : player->getHeadName(),
+                                      .isUser = player->isUser(),
+                                      .totalScore = record.totalScore,
+                                      .winMoney = record.winMoney,
+                                      .chips = player->getChip()});
     }
-    auto& close = panel.add<ui::Button>("common/btn_close.png");
-    close.setName("btn_result_close");
-    close.align(core::kAlignTopRight, 10, 10);
-    close.setOnClick({*this, [this] {
-                          if (m_result)
-                              m_result->destroy();
-                          m_private->showBillTip();
-                      }});
-    m_resultClock = after(std::chrono::seconds(std::max(1, seconds)), [this] {
-        if (m_result)
-            m_result->destroy();
-    });
+    args.onGoOn = {*this, [this] { saidReady(); }};
+    // Closing a private room's result points to its bill, for the first hands on this device.
+    if (m_table.room.isPrivate())
+        args.closeFunc = {*this, [this] { m_private->showBillTip(); }};
+    // A result still open from the hand before gives way to this one, with its clock from the start.
+    auto& windows = windowManager();
+    for (const auto tag : {WindowTag::GameResultPopu, WindowTag::ResultDetailPopu})
+        windows.closeWindowByTag(tag, true);
+    windows.showWindow(WindowTag::GameResultPopu, std::move(args));
 }
 
 } // namespace dummy

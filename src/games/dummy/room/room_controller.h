@@ -83,6 +83,7 @@ private:
     // Between hands
     void onUserReady(const UserReady& ready);
     void showReady(int seconds);
+    void saidReady();
     void onGameStarted(const GameStarted&);
     void showStartCount(int left);
     void hideStartCount();
@@ -134,7 +135,7 @@ private:
     void showSeats();
     void showMelds();
     void showButtons();
-    void showResult(const std::vector<ResultRecord>& records, int seconds);
+    void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
     int colourOf(int seatId) const;
     void showPlate(std::string_view view, const std::string& text);
     core::Vec2 seatPos(int localSeat) const;
@@ -154,9 +155,7 @@ private:
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;
-    core::Timer m_resultClock;
     core::Timer m_startClock;
-    core::Weak<core::DrawingBase> m_result;
     bool m_leaving = false;
 };
 
