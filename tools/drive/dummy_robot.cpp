@@ -98,6 +98,9 @@ int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
         if (++moves > kMostMovesOfAHand)
             throw Failure("the hand does not end");
     }
+    // The chips are compared once the result is in, or they would match the figures from before the settlement.
+    m_driver.until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) != nullptr; },
+                   "the result");
     m_driver.until([this] { return hall::MyUserData().getMoney() == m_driver.sandboxServer().wallet.balance(me()); },
                    "the payout");
     return moves;

@@ -16,6 +16,7 @@ constexpr double kSquashHeights[] = {1, 0.2, 1, 0.95, 1};
 Countdown::Countdown(std::vector<std::string> paths, core::Callback<void(int)> onSecond)
     : m_paths(std::move(paths)), m_onSecond(std::move(onSecond)) {
     setSize(kSize);
+    m_picture.setName("img_count");
     m_picture.setAlign(core::kAlignCenter);
     showPicture();
     m_clock = every(1s, [this] { tick(); });

@@ -32,6 +32,7 @@
 #include "table/stay.h"
 #include "table/talk.h"
 #include "table/widgets/countdown.h"
+#include "table/widgets/digits.h"
 #include "table/widgets/head_progress.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -59,6 +60,7 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
 constexpr int kMoreSlot = 1;
+constexpr int kNoTableId = 99999;
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
 
@@ -175,9 +177,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onAcceptInvitation);
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
-    showPlate("view_base_chip", ToolKit::skipMoney(m_table.room.listed.ante));
+    // The room list's ante stands until the table's own arrives.
+    m_table.tableId.setAnte(m_table.room.listed.ante);
+    initHeader();
     dummyPopuInit(*this);
     initButtonMore();
+    followUsersChips();
     show();
     // Until the first snapshot paints the table.
     m_loading = &find("view_anim")
@@ -373,8 +378,6 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
         player->setBeReady(record.playerStatus != 0);
     }
     m_table.seats.reLocateSeat();
-    showPlate("view_table_id", std::to_string(m_table.tableId.getId()));
-    showPlate("view_base_chip", ToolKit::skipMoney(snapshot.baseChip));
 }
 
 void RoomController::applyHand(const HandInPlay& hand) {
@@ -461,6 +464,18 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
             player->setProfile(*profile);
     }
     show();
+}
+
+// Chips that reach the user while seated, a purchase or a gift, go onto the seat too, or the next settlement would
+// start from the seat's old figure. A private room's seat holds a stake of its own.
+void RoomController::followUsersChips() {
+    UIEx::bind(*this, MyUserData().money, [this](base::Chips now, base::Chips) {
+        Player* me = m_table.seats.getMyPlayer();
+        if (m_table.room.isPrivate() || !me || me->getChip() == now)
+            return;
+        me->setChip(now);
+        showSeats();
+    });
 }
 
 // ---- The menu behind the more button
@@ -997,19 +1012,42 @@ void RoomController::showHints() {
         if (!tips.empty()) {
             m_hand->select(commonCards(tips.front(), m_hand->cards()));
             m_pile->select(commonCards(tips.front(), m_pile->cards()));
-            showButtons();
-            return;
         }
+        showButtons();
+        lightButton(tips.empty() ? "btn_get_new" : "btn_first");
     } else if (phase == Section::SECTION_MAKE_DIS) {
-        const MeldList melds = getAllMakeUpCards(m_hand->cards());
-        const MeldList layOffs = getAllDepositCards2(m_hand->cards(), tableMelds());
-        if (!melds.empty() || !layOffs.empty()) {
-            m_hand->select(!melds.empty() ? melds.front() : layOffs.front());
-            showButtons();
-            return;
+        // Before the first pick-up nothing may be melded, and a meld never takes the last card.
+        MeldList melds;
+        MeldList layOffs;
+        if (m_table.onlineData.getHasMaked()) {
+            melds = getAllMakeUpCards(m_hand->cards());
+            if (melds.size() == 1 && melds.front().size() == m_hand->cards().size())
+                melds.clear();
+            if (melds.empty())
+                layOffs = getAllDepositCards2(m_hand->cards(), tableMelds());
         }
+        if (!melds.empty() || !layOffs.empty())
+            m_hand->select(!melds.empty() ? melds.front() : layOffs.front());
+        showButtons();
+        lightButton(!melds.empty() ? "btn_make_up" : !layOffs.empty() ? "btn_deposit" : "btn_dis");
+    } else if (phase == Section::SECTION_ONCE_KNOCK) {
+        lightButton("btn_once_knock");
+    } else {
+        effects::AlarmTip::play(STR_NO_HINT);
     }
-    effects::AlarmTip::play(STR_NO_HINT);
+}
+
+void RoomController::lightButton(std::string_view name) {
+    auto& button = find(name);
+    if (!button.getVisible())
+        return;
+    button.find("img_light").show();
+    if (!m_buttonLight)
+        m_buttonLight = &find("view_buttons").add<BtnLightAnim>();
+    m_buttonLight->addTo(button);
+    m_buttonLight->align(core::kAlignCenter);
+    m_buttonLight->setName("anim_button_light");
+    m_buttonLight->play();
 }
 
 // ---- Drawing
@@ -1068,10 +1106,28 @@ void RoomController::show() {
     showButtons();
 }
 
-void RoomController::showPlate(std::string_view view, const std::string& text) {
-    auto& plate = find(view);
-    plate.removeAllChildren();
-    plate.add<ui::Text>(text, textOf(22, kGold)).align(core::kAlignLeft);
+void RoomController::initHeader() {
+    auto& tableText = find<ui::Text>("text_table_id");
+    tableText.setTransparency(0.35f);
+    UIEx::follow(*this, m_table.tableId.id, [this, &tableText](int id) {
+        const int shown = id > 0 ? id : kNoTableId;
+        tableText.setText(STR_TABLE_ID(shown));
+        table::showNumber(find("view_table_id"), "dummy/room/id_number/", shown, core::kAlignLeft);
+    });
+    auto& anteText = find<ui::Text>("text_base_chip");
+    anteText.setTransparency(0.15f);
+    UIEx::follow(*this, m_table.tableId.ante, [this, &anteText](base::Chips ante) {
+        const base::Chips shown = std::max<base::Chips>(ante, 0);
+        anteText.setText(STR_BASE_CHIP(shown));
+        table::showNumber(find("view_base_chip"), "dummy/room/id_number/", shown, core::kAlignLeft);
+    });
+    // A dot on the task button while rewards wait.
+    UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
+        auto& task = find("btn_task");
+        task.removeAllChildren();
+        if (count > 0)
+            task.add<ui::Image>("common/tips.png").setPos(65, 0);
+    });
 }
 
 core::Vec2 RoomController::seatPos(int localSeat) const {
@@ -1181,6 +1237,9 @@ void RoomController::showMelds() {
 
 void RoomController::showButtons() {
     const Section phase = section();
+    for (const char* button : {"btn_tips", "btn_make_up", "btn_first", "btn_deposit", "btn_dis", "btn_knock",
+                               "btn_get_new", "btn_once_knock"})
+        find(std::string(button) + "/img_light").hide();
     find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
     const bool hasMelded = m_table.onlineData.getHasMaked();
     const auto showIf = [this](std::string_view name, bool visible) { find(name).setVisible(visible); };

@@ -32,6 +32,8 @@ class Text;
 
 namespace dummy {
 
+class BtnLightAnim;
+
 /// The Dummy table: the seats, the user's hand, the pile and the melds, the action buttons and the result.
 ///
 /// Every packet writes the models and the row of cards it concerns, and show() draws the rest from them, so a snapshot
@@ -73,6 +75,7 @@ private:
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void followUsersChips();
     void initButtonMore();
     void openMore();
     void closeMore();
@@ -123,6 +126,7 @@ private:
     void knock();
     void knockOnce();
     void showHints();
+    void lightButton(std::string_view name);
 
     // Drawing
     Player* moverOf(int uid, int seatId) const;
@@ -137,7 +141,7 @@ private:
     void showButtons();
     void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
     int colourOf(int seatId) const;
-    void showPlate(std::string_view view, const std::string& text);
+    void initHeader();
     core::Vec2 seatPos(int localSeat) const;
 
     Table m_table;
@@ -152,6 +156,7 @@ private:
     const MeldPanel::Groups m_noMelds;
     std::map<int, core::DrawingBase*> m_seatViews;
     std::map<int, table::HeadProgress*> m_rings; ///< by local seat
+    BtnLightAnim* m_buttonLight = nullptr;
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;

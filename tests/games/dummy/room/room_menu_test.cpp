@@ -1,6 +1,7 @@
 #include "drive/dummy_robot.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "support/hall_test.h"
@@ -82,6 +83,43 @@ TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
     until("view_panel_3/anim_group", 1s);
     wait(3s);
     EXPECT_FALSE(shows("anim_token_3")) << "the burst removes itself";
+}
+
+// The hint lifts the cards of a pick-up and lights the button that makes it; a move clears the light.
+TEST_F(DummyTable, TheHintLightsTheButtonOfTheMoveItSuggests) {
+    robot.sitAtATable();
+    server("deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
+    robot.awaitDeal();
+    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
+    tap("btn_tips");
+    step();
+    EXPECT_EQ(toString(robot.room().hand().selected()), "Ac Ad");
+    EXPECT_EQ(toString(robot.room().pile().selected()), "Ah");
+    EXPECT_TRUE(shows("btn_first/img_light"));
+    EXPECT_TRUE(shows("btn_first/anim_button_light"));
+    EXPECT_FALSE(shows("btn_get_new/img_light"));
+    tap("btn_first");
+    until([&] { return !robot.room().meldsOf(robot.room().table().seats.getMySeatId()).empty(); }, "the pick-up");
+    EXPECT_FALSE(shows("btn_first/img_light"));
+}
+
+// Chips bought or given while seated used to be lost to the seat's old figure at the next settlement.
+TEST_F(DummyTable, ChipsThatArriveAtTheTableCountInTheNextSettlement) {
+    robot.sitAtATable();
+    server("chips 123456");
+    until(
+        [&] {
+            const auto* me = robot.room().table().seats.getMyPlayer();
+            return me && me->getChip() == 123'456;
+        },
+        "the seat's chips");
+    robot.playHand();
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) != nullptr; }, "the result");
+    const int uid = hall::MyUserData().getId();
+    EXPECT_NE(sandboxServer().wallet.balance(uid), 123'456) << "the hand was settled";
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(uid));
+    EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getChip(), sandboxServer().wallet.balance(uid));
 }
 
 } // namespace

@@ -107,10 +107,16 @@ TEST_F(DummyLongRun, ManyHandsInARow) {
     const char* wanted = std::getenv("DUMMY_HANDS");
     const int hands = wanted ? std::atoi(wanted) : 6;
     int mismatches = 0;
+    const auto held = [this] { return sandboxServer().wallet.balance(hall::MyUserData().getId()); };
     for (int hand = 0; hand < hands; ++hand) {
-        robot.playHand([&] { mismatches += robot.differences().empty() ? 0 : 1; });
+        try {
+            robot.playHand([&] { mismatches += robot.differences().empty() ? 0 : 1; });
+        } catch (const std::exception& failure) {
+            FAIL() << "in hand " << hand << " with " << hall::MyUserData().getMoney() << " chips shown and " << held()
+                   << " held: " << failure.what();
+        }
         ASSERT_EQ(mismatches, 0) << "in hand " << hand;
-        ASSERT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(hall::MyUserData().getId()));
+        ASSERT_EQ(hall::MyUserData().getMoney(), held()) << "in hand " << hand;
         if (hall::MyUserData().getMoney() < 5'000)
             server("chips 50000");
     }
