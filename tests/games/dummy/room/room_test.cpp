@@ -7,6 +7,7 @@
 #include "support/hall_test.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace dummy {
 namespace {
@@ -117,6 +118,8 @@ TEST_F(DummyLongRun, ManyHandsInARow) {
         }
         ASSERT_EQ(mismatches, 0) << "in hand " << hand;
         ASSERT_EQ(hall::MyUserData().getMoney(), held()) << "in hand " << hand;
+        if (wanted && (hand + 1) % 25 == 0)
+            std::cerr << hand + 1 << " hands played\n";
         if (hall::MyUserData().getMoney() < 5'000)
             server("chips 50000");
     }
