@@ -45,6 +45,16 @@ drive::DummyRobot openPrivateRoom(Stage& stage) {
     return drive::DummyRobot(stage);
 }
 
+/// A whole hand, and its result once it has opened.
+void showResult(Stage& stage) {
+    stage.logIn();
+    drive::DummyRobot robot(stage);
+    robot.sitAtATable();
+    robot.playHand();
+    stage.until("gameResultLayout");
+    stage.wait(600ms);
+}
+
 } // namespace
 
 void addDummy(Catalog& catalog) {
@@ -105,21 +115,9 @@ void addDummy(Catalog& catalog) {
         stage.until("anim_token_3");
         stage.wait(700ms);
     });
-    catalog.addScreen("dummy/result", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot robot(stage);
-        robot.sitAtATable();
-        robot.playHand();
-        stage.until("gameResultLayout");
-        stage.wait(600ms);
-    });
+    catalog.addScreen("dummy/result", [](Stage& stage) { showResult(stage); });
     catalog.addScreen("dummy/result-detail", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot robot(stage);
-        robot.sitAtATable();
-        robot.playHand();
-        stage.until("btn_detail");
-        stage.wait(600ms);
+        showResult(stage);
         stage.tap("btn_detail");
         stage.until("resultDetailLayout");
         stage.wait(600ms);

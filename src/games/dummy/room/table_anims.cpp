@@ -100,8 +100,25 @@ void TickAnim::runFrames(ui::Image& image, std::string_view pattern, int first, 
     image.playAnimation(std::move(run));
 }
 
-void TickAnim::pop(ui::Image& image, double from, double to, core::Millis delay) {
-    image.addPropScale(kMoveSlot, grow(200ms, from, to, delay));
+void TickAnim::showToken(bool bonus, int value) {
+    for (const char* part : {"card", "name", "score"})
+        setPicture(picture(std::string("img_") + part), tokenPicture(bonus, part, value));
+}
+
+// The name and the score swell and come back, the score a moment after the name.
+void TickAnim::popLabels() {
+    picture("img_name").addPropScale(kMoveSlot, grow(200ms, 1, 2));
+    picture("img_score").addPropScale(kMoveSlot, grow(200ms, 1, 1.5, 100ms));
+}
+
+void TickAnim::settleLabels() {
+    picture("img_name").addPropScale(kMoveSlot, grow(200ms, 2, 1));
+    picture("img_score").addPropScale(kMoveSlot, grow(200ms, 1.5, 1, 100ms));
+}
+
+void TickAnim::stopCard() {
+    for (const char* name : {"img_card", "img_name", "img_score"})
+        picture(name).removeProp(kMoveSlot);
 }
 
 // ---- The knock
@@ -135,12 +152,10 @@ bool KnockAnim::step(int tick) {
         light.addPropRotate(kMoveSlot, {.duration = 20000ms, .from = 0, .to = 360, .pivot = core::kCenterDrawing});
         light.addPropTransparency(kFadeSlot, {.duration = 250ms, .from = 0, .to = 1});
         runFrames(picture("img_gold_light"), std::string(kFlowers) + "gold_", 2, 15, 160ms);
-        pop(picture("img_name"), 1, 2);
-        pop(picture("img_score"), 1, 1.5, 100ms);
+        popLabels();
         break;
     case 6:
-        pop(picture("img_name"), 2, 1);
-        pop(picture("img_score"), 1.5, 1, 100ms);
+        settleLabels();
         break;
     case 30:
         hide();
@@ -154,8 +169,7 @@ bool KnockAnim::step(int tick) {
 }
 
 void KnockAnim::stopSteps() {
-    for (const char* name : {"img_card", "img_name", "img_score"})
-        picture(name).removeProp(kMoveSlot);
+    stopCard();
     picture("img_light").removeProp(kMoveSlot);
     picture("img_light").removeProp(kFadeSlot);
 }
@@ -168,9 +182,7 @@ PraiseAnim::PraiseAnim() {
 }
 
 void PraiseAnim::play(int value) {
-    setPicture(picture("img_card"), tokenPicture(true, "card", value));
-    setPicture(picture("img_name"), tokenPicture(true, "name", value));
-    setPicture(picture("img_score"), tokenPicture(true, "score", value));
+    showToken(true, value);
     TickAnim::play();
 }
 
@@ -189,12 +201,10 @@ bool PraiseAnim::step(int tick) {
     case 3:
         runFrames(picture("img_light"), std::string(kFlowers) + "light_", 2, 13, 160ms);
         runFrames(picture("img_star_light"), std::string(kFlowers) + "star_light_", 2, 13, 160ms);
-        pop(picture("img_name"), 1, 2);
-        pop(picture("img_score"), 1, 1.5, 100ms);
+        popLabels();
         break;
     case 5:
-        pop(picture("img_name"), 2, 1);
-        pop(picture("img_score"), 1.5, 1, 100ms);
+        settleLabels();
         break;
     case 25:
         layout().hide();
@@ -207,8 +217,7 @@ bool PraiseAnim::step(int tick) {
 }
 
 void PraiseAnim::stopSteps() {
-    for (const char* name : {"img_card", "img_name", "img_score"})
-        picture(name).removeProp(kMoveSlot);
+    stopCard();
 }
 
 // ---- A penalty token
@@ -219,9 +228,7 @@ DerogativeAnim::DerogativeAnim() {
 }
 
 void DerogativeAnim::play(int value) {
-    setPicture(picture("img_card"), tokenPicture(false, "card", value));
-    setPicture(picture("img_name"), tokenPicture(false, "name", value));
-    setPicture(picture("img_score"), tokenPicture(false, "score", value));
+    showToken(false, value);
     TickAnim::play();
 }
 
@@ -251,12 +258,10 @@ bool DerogativeAnim::step(int tick) {
         runFrames(picture("img_leaf"), std::string(kFlowers) + "leaf_", 2, 15, 160ms);
         shadow.show();
         shadow.addPropTransparency(kMoveSlot, {.duration = 200ms, .from = 0, .to = 1});
-        pop(picture("img_name"), 1, 2);
-        pop(picture("img_score"), 1, 1.5, 100ms);
+        popLabels();
         break;
     case 11:
-        pop(picture("img_name"), 2, 1);
-        pop(picture("img_score"), 1.5, 1, 100ms);
+        settleLabels();
         break;
     case 25:
         layout().hide();
@@ -270,8 +275,8 @@ bool DerogativeAnim::step(int tick) {
 }
 
 void DerogativeAnim::stopSteps() {
-    for (const char* name : {"img_card", "img_name", "img_score", "img_light"})
-        picture(name).removeProp(kMoveSlot);
+    stopCard();
+    picture("img_light").removeProp(kMoveSlot);
 }
 
 // ---- The label over a meld group

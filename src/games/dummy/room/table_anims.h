@@ -30,8 +30,12 @@ protected:
 
     /// Shows the picture at once, then frames `first` to `last` of the file pattern every `interval`; hides it after.
     static void runFrames(ui::Image& image, std::string_view pattern, int first, int last, core::Millis interval);
-    /// Grows one picture and brings it back, as a name or a score pops.
-    static void pop(ui::Image& image, double from, double to, core::Millis delay = {});
+    /// The card, name and score of a token's value, from a loaded layout.
+    void showToken(bool bonus, int value);
+    void popLabels();
+    void settleLabels();
+    /// Ends the moves of the card, its name and its score.
+    void stopCard();
 
     void dtor() override;
 
