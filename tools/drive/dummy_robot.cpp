@@ -66,12 +66,20 @@ void DummyRobot::sitAtATable() {
 }
 
 void DummyRobot::goOnFromTheResult() {
+    leaveTheResult("btn_go_on");
+}
+
+void DummyRobot::closeTheResult() {
+    leaveTheResult("btn_close");
+}
+
+void DummyRobot::leaveTheResult(std::string_view button) {
     const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
     if (!result())
         return;
     m_driver.until([&] { return !result() || !result()->isPlayAnim(); }, "the result to open");
     if (result())
-        m_driver.tap("btn_go_on");
+        m_driver.tap("gameResultLayout/" + std::string(button));
     m_driver.until([&] { return !result() && !m_driver.shows("shade"); }, "the result to close");
 }
 

@@ -23,6 +23,10 @@ public:
     /// From the lobby through the room list to a seat at a table of the first room.
     void sitAtATable();
 
+    /// The result of the last hand, if it is open: ready for the next, or only closed.
+    void goOnFromTheResult();
+    void closeTheResult();
+
     /// Closes the last result, says ready, and waits for the deal.
     void awaitDeal();
 
@@ -45,7 +49,7 @@ public:
 private:
     void lift(const ::dummy::CardRow& row, const ::dummy::CardList& wanted);
     void reorder(const ::dummy::CardRow& row);
-    void goOnFromTheResult();
+    void leaveTheResult(std::string_view button);
 
     HallDriver& m_driver;
     std::size_t m_drags = 0;

@@ -133,8 +133,7 @@ void addDummy(Catalog& catalog) {
         stage.wait(1000ms);
         stage.server("bot join");
         robot.playHand();
-        stage.until("view_result", 30s);
-        stage.tap("btn_result_close");
+        robot.closeTheResult();
         stage.tap("btn_bill");
         stage.until("img_billBg/sv_bill/bill_" + std::to_string(hall::MyUserData().getId()));
         stage.server("room-time 290");

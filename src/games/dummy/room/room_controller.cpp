@@ -267,15 +267,15 @@ void RoomController::onPlaced() {
 
 void RoomController::onFollowFailed(const wire::FollowRsp&) {
     m_loading->stop();
-    windowManager().showWindow(WindowTag::LobbyExitPopu, {.title = STR_FRIEND_FOLLOW_TITLE,
-                                                          .content = STR_FRIEND_FOLLOW_CONTENT,
-                                                          .confirm = STR_EXIT_GAME_CONFIRM,
-                                                          .confirmFunc = {*this, [this] {
-                                                                              // An ordinary table of the same room,
-                                                                              // then.
-                                                                              m_table.followId.reset();
-                                                                              getTableId();
-                                                                          }}});
+    windowManager().showWindow(hall::WindowTag::LobbyExitPopu, {.title = STR_FRIEND_FOLLOW_TITLE,
+                                                                .content = STR_FRIEND_FOLLOW_CONTENT,
+                                                                .confirm = STR_EXIT_GAME_CONFIRM,
+                                                                .confirmFunc = {*this, [this] {
+                                                                                    // An ordinary table of the same
+                                                                                    // room, then.
+                                                                                    m_table.followId.reset();
+                                                                                    getTableId();
+                                                                                }}});
 }
 
 void RoomController::onFollowed(const wire::FollowedRsp& followed) {

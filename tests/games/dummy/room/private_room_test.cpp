@@ -63,8 +63,8 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     server("bot join");
     robot.playHand();
     // The stake moves at the table, so only the result says that the hand has been paid.
-    until("view_result", 30s);
-    tap("btn_result_close");
+    until("gameResultLayout", 30s);
+    robot.closeTheResult();
     until("img_billTip/text_tip");
     EXPECT_EQ(textOf("img_billTip/text_tip"), STR_PRIVATE_ROOM_BILL_TIP_FIRST.text());
     EXPECT_EQ(hall::gameSetting().getPrivateBillCount(), 1);
@@ -81,6 +81,8 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     EXPECT_FALSE(shows("img_billBg"));
 
     tap("btn_more");
+    wait(250ms);
+    tap("btn_back");
     until("privateRoomBillLayout/text_money");
     EXPECT_EQ(textOf("privateRoomBillLayout/text_money"), cost.starts_with("+") ? cost.substr(1) : cost);
     EXPECT_EQ(textOf("privateRoomBillLayout/" + mine.substr(11) + "/text_cost"), cost);
@@ -99,8 +101,8 @@ TEST_F(DummyPrivateRoom, TimeIsBoughtWithACardAndTheEndOfTheTimeAsksForOne) {
     wait(1s); // and its closing
     server("bot join");
     robot.playHand();
-    until("view_result", 30s);
-    tap("btn_result_close");
+    until("gameResultLayout", 30s);
+    robot.closeTheResult();
 
     sandboxServer().bag.add(MyUserData().getId(), sandbox::Prop::RoomCard, 1);
     MyUserData().addPropNum(common::kIDPrivateRoomCard, 1);
@@ -163,7 +165,7 @@ TEST_F(DummyPrivateRoom, AnInvitationWaitsForTheEndOfTheHandAndReleasesTheRoom) 
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the hand holds the player";
 
     robot.playHand();
-    until("view_result", 30s);
+    until("gameResultLayout", 30s);
     core::Weak<RoomController> old = robot.room();
     core::dispatch(invitation);
     // The invited room does not exist, which sends the player on to the hall's lobby.

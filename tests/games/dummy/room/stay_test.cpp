@@ -75,8 +75,7 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpAndOfferedTheWaysBackToChi
     server("chips 200");
     until([] { return MyUserData().getMoney() == 200; }, "the chips");
     until("btn_ready", 90s);
-    if (shows("view_result"))
-        tap("btn_result_close");
+    robot.closeTheResult();
     tap("btn_ready");
     until("bankruptLayout/btn_getRelief");
     EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
@@ -109,7 +108,7 @@ TEST_F(DummyStay, ALevelReachedAtTheTableBringsItsRewardOnce) {
     sandboxServer().accounts.save(account);
     robot.sitAtATable();
     robot.playHand();
-    until("view_result", 30s);
+    until("gameResultLayout", 30s);
     until([] { return hall::gameSetting().getLevel() == 2; }, "the new level");
     const auto paid = [this] { return sandboxServer().wallet.balance(MyUserData().getId()); };
     until([&] { return MyUserData().getMoney() == paid(); }, "the reward on screen");
