@@ -51,7 +51,7 @@ TEST(UpdateSizes, CountInThousands) {
 /// The update services over a phone that the test plays.
 class UpdateServices : public support::ServicesTest {
 protected:
-    UpdateServices() {
+    explicit UpdateServices(engine::Options options = {}) : ServicesTest(std::move(options)) {
         engine.io().native.setMethod(std::string(phone::kNativeEntry), [this] { onCall(); });
         MyUserData().setLobbyGames(
             {{.gameid = 1005, .path = "zarn"}, {.gameid = 1006, .path = "mixedTen"}, {.gameid = 1007, .path = "hilo"}});
@@ -106,6 +106,18 @@ TEST_F(UpdateServices, AnArchiveWithoutADigestOfItsOwnIsThrownAwayAndTheGameStay
     const LobbyGame& status = app().getGameStatus(1006);
     EXPECT_EQ(status.getStatus(), GameStatus::NotInstalled);
     EXPECT_EQ(status.getUpdateState(), UpdateState::Settled);
+    EXPECT_THAT(calls, testing::Contains(R"(deleteFile {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
+}
+
+class IosUpdateServices : public UpdateServices {
+protected:
+    IosUpdateServices() : UpdateServices({.platform = engine::Platform::Ios}) {}
+};
+
+TEST_F(IosUpdateServices, AnArchiveIsCheckedAsOnAndroidAndABadOneThrownAway) {
+    const std::string digest(32, 'a');
+    EXPECT_FALSE(MyGameVerManager().checkFileMD5("update_1006_100_150_0.zip", digest, "downloadZipMD5Error"));
+    EXPECT_THAT(calls, testing::Contains(R"(getFileMD5 {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
     EXPECT_THAT(calls, testing::Contains(R"(deleteFile {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
 }
 
