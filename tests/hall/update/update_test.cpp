@@ -100,6 +100,17 @@ TEST_F(UpdateServices, ARefusedBackupLeavesNoGameBusy) {
     EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("Unzip"))));
 }
 
+TEST_F(UpdateServices, EachScanFindsItsChainsAnew) {
+    archives = "update_1006_100_150_0.zip,update_1006_150_152_0.zip,";
+    backup = 0;
+    MyGameVerManager().loadGameOnDisk();
+    // At the next login the same archives are there, and this time the backup succeeds.
+    backup = 1;
+    calls.clear();
+    MyGameVerManager().loadGameOnDisk();
+    EXPECT_THAT(calls, testing::Contains(R"(getFileMD5 {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
+}
+
 TEST_F(UpdateServices, AnArchiveWithoutADigestOfItsOwnIsThrownAwayAndTheGameStaysUninstalled) {
     archives = "update_1006_100_150_0.zip,";
     MyGameVerManager().loadGameOnDisk();
