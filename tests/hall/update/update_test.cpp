@@ -164,6 +164,25 @@ TEST_F(UpdateServices, AQueuedDownloadThatCannotStartLeavesTheQueue) {
     EXPECT_THAT(downloads.back(), testing::HasSubstr("1007.zip"));
 }
 
+TEST_F(UpdateServices, AFailedUnpackingOfAMissingGameKeepsItsOfferForTheNextTap) {
+    // The phone answers no digest, which reads as 32 zeros.
+    MyGameVerManager().setGameUpdateInfo(
+        "tressik_hall_1006",
+        {.fullURL = "http://x.org/1006.zip", .fullMD5 = std::string(32, '0'), .checkUpdate = UpdateKind::Full});
+    app().getGameStatus(1006).setStatus(GameStatus::NotInstalled);
+    EXPECT_FALSE(MyGameVerManager().updateGameFromNet(1006));
+    answer(phone::kDownloadFile, {{"status", 1}, {"tag", "t1"}});
+    answer(phone::kUnzip, {{"status", 0}, {"tag", "t1"}});
+
+    EXPECT_EQ(app().getGameStatus(1006).getStatus(), GameStatus::NotInstalled);
+    const UpdateInfo* offer = MyGameVerManager().getGameUpdateInfo("tressik_hall_1006");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->checkUpdate, UpdateKind::Full);
+    calls.clear();
+    EXPECT_FALSE(MyGameVerManager().updateGameFromNet(1006));
+    EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("1006.zip")));
+}
+
 TEST_F(UpdateServices, OnlyTheEndOfAnUnpackingReachesItsCaller) {
     std::vector<int> heard;
     MyUnzip().unzip("update", "a.zip", "", {app(), [&](const Json& end) { heard.push_back(end["status"].asInt()); }});
