@@ -40,6 +40,7 @@ void fields(phone::DeviceSetting& device, auto&& visit) {
     visit("location", device.location);
     visit("refused", device.refused);
     visit("startWay", device.startWay);
+    visit("pushToken", device.pushToken);
     visit("outcome", device.outcome);
 }
 

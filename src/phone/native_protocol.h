@@ -38,6 +38,7 @@ constexpr std::string_view kDownloadFile = "DownloadFile";
 constexpr std::string_view kDownloadUpdate = "DownloadUpdate";
 constexpr std::string_view kUnzip = "Unzip";
 constexpr std::string_view kUnzipGame = "UnzipGame";
+constexpr std::string_view kRenameImage = "RenameImage";
 constexpr std::string_view kOpenLink = "OpenLink";
 constexpr std::string_view kPay = "Pay";
 constexpr std::string_view kInviteFbFriend = "InviteFbFriend";

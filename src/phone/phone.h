@@ -20,6 +20,8 @@ struct DeviceSetting {
     std::string location;             ///< JSON with `latitude` and `longitude`; empty when the phone has none
     std::vector<std::string> refused; ///< the permissions that the player refuses: "storage", "sms", "camera"
     std::string startWay;             ///< JSON with `startWay` and `metadata`; empty for an ordinary start
+    /// The push service's id of this device; empty gives one made from the device id, the same on every start.
+    std::string pushToken;
     /// How every simulated service ends: "succeed", "fail" or "cancel"; "ask" shows a panel in which the player
     /// chooses.
     std::string outcome = "ask";
@@ -101,6 +103,8 @@ private:
     void downloadFile(const std::string& key, const base::Json& parameter);
     void unzip(const std::string& key, const base::Json& parameter);
     void downloadImage(const std::string& key, const base::Json& parameter);
+    void unzipGame(const std::string& key, const base::Json& parameter);
+    void renameImage(const std::string& key, const base::Json& parameter);
     void readUrl();
 
     // The simulated social network.
@@ -110,6 +114,7 @@ private:
     void share(const std::string& key, const base::Json& parameter);
     void shareToMessenger(const std::string& key, const base::Json& parameter);
     void messengerExists(const std::string& key, const base::Json& parameter);
+    void pushClientId(const std::string& key, const base::Json& parameter);
 
     // The simulated web pages, the activity page and its jumps, and the app-update service.
     void openWeb(const std::string& key, const base::Json& parameter);

@@ -147,6 +147,28 @@ void Phone::unzip(const std::string& /*key*/, const base::Json& parameter) {
     });
 }
 
+void Phone::unzipGame(const std::string& key, const base::Json& parameter) {
+    const std::string file = parameter["file"].asText();
+    const auto archive = archivePath(file);
+    base::zip::UnpackResult result;
+    if (archive)
+        result = base::zip::unpack(*archive, m_engine.io().paths.folder(engine::Folder::Update));
+    else
+        result.error = "not a kept archive";
+    if (!result)
+        base::log::info("phone: unpacking {} failed: {}", file, result.error);
+    answer(key, {{"status", result ? kTaskDone : kTaskFailed}, {"file", file}});
+}
+
+void Phone::renameImage(const std::string& key, const base::Json& parameter) {
+    const std::string user = m_engine.io().paths.folder(engine::Folder::User);
+    const auto from = base::pathInside(user, parameter["oldName"].asText());
+    const auto to = base::pathInside(user, parameter["newName"].asText());
+    // Both names come from the hall's callers: neither may lead out of the player's own folder.
+    const bool renamed = from && to && base::fileExists(*from) && base::movePath(*from, *to);
+    answer(key, {{"status", renamed ? 1 : 0}, {"url", parameter["url"]}});
+}
+
 void Phone::downloadImage(const std::string& /*key*/, const base::Json& parameter) {
     const base::Json id = parameter["id"];
     const std::string folder = parameter["folder"].asText();

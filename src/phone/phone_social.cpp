@@ -105,4 +105,12 @@ void Phone::messengerExists(const std::string& key, const base::Json& /*paramete
     setResult(key, 1);
 }
 
+void Phone::pushClientId(const std::string& /*key*/, const base::Json& /*parameter*/) {
+    // A push service keeps one id per installed app, so a second ask brings the same one.
+    std::string token = m_app.device.pushToken;
+    if (token.empty())
+        token = "simpush:" + base::md5("push|" + m_engine.io().secrets.deviceId());
+    answer("postClientId", {{"clientId", token}});
+}
+
 } // namespace phone

@@ -97,6 +97,49 @@ TEST_F(PhoneTest, AnUnpackingEndsInOneAnswerAndARefusalChangesNothing) {
     EXPECT_EQ(updateFile("scripts/version"), "152");
 }
 
+TEST_F(PhoneTest, UnpacksAKeptGameArchiveAndNamesItInTheAnswer) {
+    ASSERT_TRUE(base::writeFile(engine.paths().folder(engine::Folder::Update) + "scripts/version", "150"));
+    keepArchive("good.zip", base::zip::pack({{"scripts/version", "152"}}));
+    keepArchive("bad.zip", base::zip::pack({{"../x", "x"}}));
+    for (const char* file : {"bad.zip", "../dict/stores.db", "missing.zip", "good.zip"})
+        call(kUnzipGame, {{"file", file}});
+    engine.poll();
+    EXPECT_THAT(answers, ElementsAre(R"(UnzipGame {"status":0,"file":"bad.zip"})",
+                                     R"(UnzipGame {"status":0,"file":"../dict/stores.db"})",
+                                     R"(UnzipGame {"status":0,"file":"missing.zip"})",
+                                     R"(UnzipGame {"status":1,"file":"good.zip"})"));
+    EXPECT_EQ(updateFile("scripts/version"), "152");
+}
+
+TEST_F(PhoneTest, RenamesOnlyPicturesOfThePlayersOwnFolder) {
+    const std::string user = engine.paths().folder(engine::Folder::User);
+    ASSERT_TRUE(base::writeFile(user + "headImage/new.png", "p"));
+    const Json url = "http://127.0.0.1:8700/head/42.png";
+    call(kRenameImage, {{"oldName", "headImage/new.png"}, {"newName", "../moved.png"}, {"url", url}});
+    call(kRenameImage, {{"oldName", "../dict/stores.db"}, {"newName", "headImage/db.png"}, {"url", url}});
+    call(kRenameImage, {{"oldName", "headImage/new.png"}, {"newName", "headImage/42.png"}, {"url", url}});
+    engine.poll();
+    const std::string refused = R"(RenameImage {"status":0,"url":")" + url.asText() + R"("})";
+    EXPECT_THAT(answers, ElementsAre(refused, refused, R"(RenameImage {"status":1,"url":")" + url.asText() + R"("})"));
+    EXPECT_EQ(base::readFile(user + "headImage/42.png").value_or(""), "p");
+    EXPECT_TRUE(base::fileExists(engine.paths().folder(engine::Folder::Dict) + "stores.db"));
+}
+
+TEST_F(PhoneTest, ThePushIdIsTheSameOnEveryAskAndTheSettingsCanNameIt) {
+    call(kClientId, Json::object());
+    call(kClientId, Json::object());
+    engine.poll();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_THAT(answers[0], testing::StartsWith(R"(postClientId {"clientId":"simpush:)"));
+
+    Phone named{engine, {.device = {.pushToken = "token-7"}}};
+    answers.clear();
+    call(kClientId, Json::object());
+    engine.poll();
+    EXPECT_THAT(answers, ElementsAre(R"(postClientId {"clientId":"token-7"})"));
+}
+
 TEST_F(PhoneTest, KeepsListsChecksAndDeletesArchives) {
     keepArchive("update_1006_100_150_150.zip", "a");
     keepArchive("update_1006_150_152_170.zip", "b");

@@ -70,11 +70,35 @@ void onUploadHeadImage(const Call& answer) {
     effects::AlarmTip::play(stored ? STR_UPLOAD_SUCC : STR_UPLOAD_HEADER_ERROR);
 }
 
+void onUnzipGame(const Call& answer) {
+    // A failed answer carries no status, and so reads as a failed unpacking.
+    const int status = answer.data ? (*answer.data)["status"].asInt(0) : 0;
+    effects::AlarmTip::play(status == 1 ? "解压成功" : "解压失败");
+}
+
+void onRenameImage(const Call& answer) {
+    if (!answer.data || (*answer.data)["status"].asInt(0) != 1)
+        return;
+    auto* user = core::ServiceList::find<UserData>();
+    if (user && user->getId() > 0)
+        user->setHeadUrl((*answer.data)["url"].asText());
+}
+
 } // namespace
 
 void NativeEvent::addMediaAnswers() {
     setAnswerHandler(kUploadImage, {*this, onUploadImage});
     setAnswerHandler(kUploadHeadImage, {*this, onUploadHeadImage});
+    setAnswerHandler(kUnzipGame, {*this, onUnzipGame});
+    setAnswerHandler(kRenameImage, {*this, onRenameImage});
+}
+
+void NativeEvent::unzipGame(std::string_view file) {
+    callNativeEvent(kUnzipGame, Json{{"file", file}}.dump());
+}
+
+void NativeEvent::renameImage(std::string_view oldName, std::string_view newName, std::string_view url) {
+    callNativeEvent(kRenameImage, Json{{"oldName", oldName}, {"newName", newName}, {"url", url}}.dump());
 }
 
 void NativeEvent::inviteFbFriend(const Json& param) {

@@ -32,6 +32,10 @@ std::string NativeEvent::getLocation() {
     return isOn(Platform::Android) ? callForText("getLocation").value_or("") : "";
 }
 
+int NativeEvent::GetNetAvaliable() {
+    return isOn(Platform::Desktop) ? 1 : callForInt("GetNetAvaliable");
+}
+
 void NativeEvent::CloseStartScreen() {
     callNativeEvent("CloseStartScreen");
 }

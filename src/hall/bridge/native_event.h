@@ -51,6 +51,8 @@ public:
     std::optional<std::string> GetInitValue();
     /// JSON text with `latitude` and `longitude`, or empty.
     std::string getLocation();
+    /// 1 while a network is there; the desktop always has one.
+    int GetNetAvaliable();
     void CloseStartScreen();
     void Exit();
     void ReportLuaError(std::string_view faultInfo);
@@ -74,6 +76,10 @@ public:
     void downloadFile(const base::Json& parameter);
     void unzip(const base::Json& parameter);
     void downloadImage(const base::Json& task);
+    /// Unpacks the kept archive `file`; the answer tells the player how it went.
+    void unzipGame(std::string_view file);
+    /// Renames a kept picture; a renamed head picture takes `url` as the player's head address.
+    void renameImage(std::string_view oldName, std::string_view newName, std::string_view url);
     /// Only an http or https address is handed to the phone.
     void openLink(std::string_view url);
 

@@ -8,6 +8,8 @@
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 
+#include <algorithm>
+
 // The hall's calls for web pages, the activity page, ratings, adverts and the app-update service.
 namespace hall {
 
@@ -20,7 +22,8 @@ namespace {
 constexpr int kThai = 1;
 /// The App Store page that the rating button opens on iOS.
 constexpr std::string_view kStorePage = "https://apps.apple.com/app/id";
-constexpr std::string_view kStoreAppId = "1452436751";
+/// The hall's own app, for a build whose game id is none of the editions'.
+constexpr std::string_view kDefaultStoreAppId = "1452436751";
 
 Platform platform() {
     return core::runtime().engine().platform();
@@ -43,6 +46,14 @@ Json activityRecord() {
     return record;
 }
 
+/// Each edition is an app of its own in the store, found by the game id that the edition runs under.
+std::string_view storeAppId() {
+    const std::string gameId = std::to_string(phpManager().gameId());
+    const auto& editions = settings().editions;
+    const auto found = std::ranges::find(editions, gameId, &EditionSetting::iosId);
+    return found == editions.end() || found->appStoreId.empty() ? kDefaultStoreAppId : found->appStoreId;
+}
+
 } // namespace
 
 void NativeEvent::addPageAnswers() {
@@ -50,6 +61,9 @@ void NativeEvent::addPageAnswers() {
                                      core::overridePrint("NativeEvent").info("the activity page answered");
                                  }});
     setAnswerHandler("ActivityClose", {*this, [](const core::Event::Call&) { windowManager().onKeyBack(); }});
+    // The rating page and the sound preloading answer, and nobody waits for either.
+    setAnswerHandler(kScore, {*this, [](const core::Event::Call&) {}});
+    setAnswerHandler("LoadSoundRes", {*this, [](const core::Event::Call&) {}});
 }
 
 void NativeEvent::openWeb(std::string_view url) {
@@ -74,7 +88,7 @@ void NativeEvent::openActivity() {
 
 void NativeEvent::score() {
     if (platform() == Platform::Ios)
-        openLink(std::string(kStorePage).append(kStoreAppId));
+        openLink(std::string(kStorePage).append(storeAppId()));
     else
         callNativeEvent(kScore, Json("").dump());
 }

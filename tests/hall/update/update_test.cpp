@@ -51,7 +51,7 @@ TEST(UpdateSizes, CountInThousands) {
 /// The update services over a phone that the test plays.
 class UpdateServices : public support::ServicesTest {
 protected:
-    UpdateServices() {
+    explicit UpdateServices(engine::Options options = {}) : ServicesTest(std::move(options)) {
         engine.io().native.setMethod(std::string(phone::kNativeEntry), [this] { onCall(); });
         MyUserData().setLobbyGames(
             {{.gameid = 1005, .path = "zarn"}, {.gameid = 1006, .path = "mixedTen"}, {.gameid = 1007, .path = "hilo"}});
@@ -100,12 +100,35 @@ TEST_F(UpdateServices, ARefusedBackupLeavesNoGameBusy) {
     EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("Unzip"))));
 }
 
+TEST_F(UpdateServices, EachScanFindsItsChainsAnew) {
+    archives = "update_1006_100_150_0.zip,update_1006_150_152_0.zip,";
+    backup = 0;
+    MyGameVerManager().loadGameOnDisk();
+    // At the next login the same archives are there, and this time the backup succeeds.
+    backup = 1;
+    calls.clear();
+    MyGameVerManager().loadGameOnDisk();
+    EXPECT_THAT(calls, testing::Contains(R"(getFileMD5 {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
+}
+
 TEST_F(UpdateServices, AnArchiveWithoutADigestOfItsOwnIsThrownAwayAndTheGameStaysUninstalled) {
     archives = "update_1006_100_150_0.zip,";
     MyGameVerManager().loadGameOnDisk();
     const LobbyGame& status = app().getGameStatus(1006);
     EXPECT_EQ(status.getStatus(), GameStatus::NotInstalled);
     EXPECT_EQ(status.getUpdateState(), UpdateState::Settled);
+    EXPECT_THAT(calls, testing::Contains(R"(deleteFile {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
+}
+
+class IosUpdateServices : public UpdateServices {
+protected:
+    IosUpdateServices() : UpdateServices({.platform = engine::Platform::Ios}) {}
+};
+
+TEST_F(IosUpdateServices, AnArchiveIsCheckedAsOnAndroidAndABadOneThrownAway) {
+    const std::string digest(32, 'a');
+    EXPECT_FALSE(MyGameVerManager().checkFileMD5("update_1006_100_150_0.zip", digest, "downloadZipMD5Error"));
+    EXPECT_THAT(calls, testing::Contains(R"(getFileMD5 {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
     EXPECT_THAT(calls, testing::Contains(R"(deleteFile {"type":"updateZip","file":"update_1006_100_150_0.zip"})"));
 }
 
@@ -139,6 +162,25 @@ TEST_F(UpdateServices, AQueuedDownloadThatCannotStartLeavesTheQueue) {
     std::ranges::copy_if(calls, std::back_inserter(downloads), [](auto& c) { return c.starts_with("DownloadFile"); });
     ASSERT_EQ(downloads.size(), 2u);
     EXPECT_THAT(downloads.back(), testing::HasSubstr("1007.zip"));
+}
+
+TEST_F(UpdateServices, AFailedUnpackingOfAMissingGameKeepsItsOfferForTheNextTap) {
+    // The phone answers no digest, which reads as 32 zeros.
+    MyGameVerManager().setGameUpdateInfo(
+        "tressik_hall_1006",
+        {.fullURL = "http://x.org/1006.zip", .fullMD5 = std::string(32, '0'), .checkUpdate = UpdateKind::Full});
+    app().getGameStatus(1006).setStatus(GameStatus::NotInstalled);
+    EXPECT_FALSE(MyGameVerManager().updateGameFromNet(1006));
+    answer(phone::kDownloadFile, {{"status", 1}, {"tag", "t1"}});
+    answer(phone::kUnzip, {{"status", 0}, {"tag", "t1"}});
+
+    EXPECT_EQ(app().getGameStatus(1006).getStatus(), GameStatus::NotInstalled);
+    const UpdateInfo* offer = MyGameVerManager().getGameUpdateInfo("tressik_hall_1006");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->checkUpdate, UpdateKind::Full);
+    calls.clear();
+    EXPECT_FALSE(MyGameVerManager().updateGameFromNet(1006));
+    EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("1006.zip")));
 }
 
 TEST_F(UpdateServices, OnlyTheEndOfAnUnpackingReachesItsCaller) {
