@@ -45,6 +45,9 @@ constexpr core::Millis kTipGrowth = 200ms;
 constexpr core::Millis kTipShown = 5000ms;
 constexpr core::Millis kTipFade = 300ms;
 constexpr int kBillTipsShown = 2;
+constexpr int kBillSlideSlot = 100;
+constexpr core::Millis kBillSlide = 300ms;
+constexpr core::Ease kBillEase = core::Ease::SinOut;
 
 } // namespace
 
@@ -76,11 +79,26 @@ PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(st
     screen.find("img_billBg").hide();
     screen.find("img_leaveTimeBg").hide();
     screen.find("img_billTip").hide();
-    screen.onClick("btn_bill", [this] {
+    screen.find("btn_hidebillList").hide();
+    // The panel comes in from beyond the right edge, by its own width, and goes back there.
+    const float width = screen.find("img_billBg").getSize().width;
+    screen.onClick("btn_bill", [this, width] {
         m_hooks.askBill();
-        m_table.screen.find("img_billBg").show();
+        m_table.screen.find("btn_hidebillList").show();
+        auto& panel = m_table.screen.find("img_billBg");
+        panel.show();
+        panel.addPropTranslate(kBillSlideSlot,
+                               {.duration = kBillSlide, .from = {width, 0}, .to = {}, .ease = kBillEase});
     });
-    screen.onClick("btn_hidebillList", [this] { m_table.screen.find("img_billBg").hide(); });
+    screen.onClick("btn_hidebillList", [this, width] {
+        m_table.screen.find("btn_hidebillList").hide();
+        auto& panel = m_table.screen.find("img_billBg");
+        panel.addPropTranslate(kBillSlideSlot, {.duration = kBillSlide, .to = {width, 0}, .ease = kBillEase})
+            .setEvent({panel, [&panel] {
+                           panel.removeProp(kBillSlideSlot);
+                           panel.hide();
+                       }});
+    });
     showClock();
 }
 

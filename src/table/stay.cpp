@@ -1,8 +1,10 @@
 #include "table/stay.h"
 
 #include "core/events.h"
+#include "core/logging.h"
 #include "effects/alarm_tip.h"
 #include "hall/data/user_data.h"
+#include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
@@ -44,6 +46,9 @@ void leaveThen(States from, std::function<void()> next) {
 Stay::Stay(Table& table) : m_table(table) {
     m_table.screen.on<core::Event::onEventPause>([] { GameSocketMgr().closeSocketSync(); });
     m_table.screen.on<core::Event::onEventResume>([this] { onAppResumed(); });
+    // Whatever the grant's outcome, the question that led to the bankruptcy popup has been answered.
+    onAnswer(*this, WebCommand::GET_BROKEN_MONEY,
+             [](const WebAnswer&) { windowManager().closeWindowByTag(WindowTag::LobbyExitPopu); });
 }
 
 void Stay::onAppResumed() {
@@ -80,6 +85,8 @@ std::string Stay::notEnoughMoney() const {
 }
 
 void Stay::onSitDownRefused(SitDownCode code) {
+    if (core::DEBUG_MODE)
+        effects::AlarmTip::play(std::to_string(static_cast<int>(code)));
     ConfirmArgs popup{.title = STR_EXIT_ROOM_TITLE, .confirm = STR_EXIT_GAME_CONFIRM};
     switch (code) {
     case SitDownCode::ERROR_TABLE_MAX_COUNT:

@@ -14,6 +14,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/popups/room_chat_popu.h"
 #include "strings/table.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ constexpr float kFaceSize = 110;
 constexpr core::Millis kGiftFlight = 500ms;
 constexpr int kFlightSlot = 1;
 constexpr core::Vec2 kScreenCentre{640, 360};
+constexpr float kGiftButtonSize = 56;
+constexpr std::string_view kGiftIcon = "gift/icon_gift.png";
 // The chips that a player may give from another's card at a table that allows it.
 const std::vector<base::Chips> kPresents{};
 
@@ -140,11 +143,10 @@ void Talk::onGift(const message::giftSendBroadcast& gift) {
     if (!item)
         return;
     const Player* sender = gift.sender ? m_table.seats.getUserByUid(*gift.sender) : nullptr;
-    const std::optional<core::Rect> senderSeat = sender && seatRect ? seatRect(sender->getSeatId()) : std::nullopt;
+    const std::optional<core::Vec2> senderButton = sender ? giftButtonOf(sender->getSeatId()) : std::nullopt;
     for (const int uid : gift.receiver) {
         Player* receiver = m_table.seats.getUserByUid(uid);
-        const std::optional<core::Rect> seat = receiver && seatRect ? seatRect(receiver->getSeatId()) : std::nullopt;
-        if (!receiver || !seat)
+        if (!receiver || !giftButtonOf(receiver->getSeatId()))
             continue;
         if (sender && sender == receiver) {
             receiver->setGiftId(pair);
@@ -152,15 +154,49 @@ void Talk::onGift(const message::giftSendBroadcast& gift) {
         }
         if (!sender && gift.sender != MyUserData().getId())
             effects::AlarmTip::play(STR_GIFT_GET_FROM_FRIEND(gift.name, gift.sender.value_or(0), item->getName()));
-        flyGift(item->getImgName(), senderSeat ? centreOf(*senderSeat) : kScreenCentre, *receiver, pair);
+        flyGift(item->getImgName(), senderButton.value_or(kScreenCentre), *receiver, pair);
     }
 }
 
-void Talk::flyGift(const std::string& image, core::Vec2 from, Player& receiver, GiftId gift) {
-    const std::optional<core::Rect> seat = seatRect(receiver.getSeatId());
+std::optional<core::Vec2> Talk::giftButtonOf(int seatId) const {
+    const std::optional<core::Rect> seat = seatRect ? seatRect(seatId) : std::nullopt;
     if (!seat)
+        return {};
+    const Player* player = m_table.seats.at(seatId);
+    const auto button = player ? m_giftButtons.find(player->getId()) : m_giftButtons.end();
+    if (button == m_giftButtons.end() || !button->second)
+        return centreOf(*seat);
+    return centreOf(core::Rect{button->second->getAbsolutePos(), button->second->getSize()});
+}
+
+void Talk::addGiftButton(core::DrawingBase& seat, const Player& player, core::Align corner, core::Vec2 offset) {
+    auto& button = seat.add<ui::Button>(core::ImageSource(kGiftIcon));
+    button.setName("btn_gift");
+    UIEx::follow(button, player.giftId, [&button](const std::optional<GiftId>& gift) {
+        const auto item = gift ? MyUserData().findGift(*gift) : nullptr;
+        button.setFile(item ? core::ImageSource(item->getImgName()) : core::ImageSource(kGiftIcon));
+        button.setSize(kGiftButtonSize, kGiftButtonSize);
+    });
+    button.align(corner, offset.x, offset.y);
+    m_giftButtons[player.getId()] = button;
+    const int uid = player.getId();
+    button.setOnClick({button, [this, uid] {
+                           GiftStoreArgs store{.broadcastId = m_table.seats.playerIds()};
+                           if (uid == MyUserData().getId()) {
+                               store.from = GiftStoreFrom::myInfoInGame;
+                           } else {
+                               store.from = GiftStoreFrom::otherInfoInGame;
+                               store.sendId = {uid};
+                           }
+                           windowManager().showWindow(WindowTag::GiftStorePopu, std::move(store));
+                       }});
+}
+
+void Talk::flyGift(const std::string& image, core::Vec2 from, Player& receiver, GiftId gift) {
+    const std::optional<core::Vec2> end = giftButtonOf(receiver.getSeatId());
+    if (!end)
         return;
-    const core::Vec2 to = centreOf(*seat);
+    const core::Vec2 to = *end;
     auto& flight = layer().add<ui::Image>(image);
     flight.setName("gift_flight");
     const core::Size size = flight.getSize();

@@ -4,6 +4,7 @@
 #include "wire/table_packets.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     void onProp(const wire::SendPropRsp& prop);
     void onGift(const hall::message::giftSendBroadcast& gift);
 
+    /// The gift button of an occupied seat: it shows the gift the player last got and opens the gift store, to buy
+    /// for oneself or the whole table on the user's own seat, to give to that player on another. Gifts fly from it.
+    void addGiftButton(core::DrawingBase& seat, const Player& player, core::Align corner, core::Vec2 offset);
+
     /// The player card of a seat, from which props, chips and gifts go.
     void showPlayerCard(int seatId);
 
@@ -48,10 +53,12 @@ private:
     void playPhraseSound(const std::string& text) const;
     core::DrawingBase& layer() const;
     std::optional<core::Rect> rectOf(int uid) const;
+    std::optional<core::Vec2> giftButtonOf(int seatId) const;
     void flyGift(const std::string& image, core::Vec2 from, Player& receiver, hall::GiftId gift);
 
     Table& m_table;
     Setup m_setup;
+    std::map<int, core::Weak<core::DrawingBase>> m_giftButtons; ///< by uid, rebuilt with the seats
 };
 
 } // namespace table

@@ -3,6 +3,7 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/logging.h"
 #include "effects/alarm_tip.h"
 #include "effects/anim_chat.h"
 #include "effects/toast_shade.h"
@@ -15,6 +16,7 @@
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
+#include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/messages.h"
@@ -176,6 +178,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<LeaveBillRsp>([this](const auto& bill) { m_private->onLeavingBill(bill); });
     on(&RoomController::onAcceptInvitation);
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
+    onAnswer(*this, WebCommand::DUMMY_GET_TIPS_COUNT, [](const WebAnswer& answer) {
+        // An answer without a body says nothing; a refusal means the hints are used up.
+        if (answer.arrived())
+            MyUserData().setDummyTipsCount(answer.code() == 1 ? answer.data()["pcnter"].asInt() : 0);
+    });
 
     // The room list's ante stands until the table's own arrives.
     m_table.tableId.setAnte(m_table.room.listed.ante);
@@ -324,6 +331,8 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 }
 
 void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    if (core::DEBUG_MODE)
+        effects::AlarmTip::play("onReLoginGame");
     // Whatever the last hand left must go before the snapshot paints the table anew.
     m_loading->stop();
     clearGame();
@@ -1202,6 +1211,8 @@ void RoomController::showSeats() {
         auto& chips = seat.add<ui::Text>(ToolKit::skipMoney(player->getChip()), textOf(20, kGold));
         chips.setName("text_chip");
         chips.align(core::kAlignBottom, 0, -52);
+        // Over the portrait's corner that faces the table.
+        m_talk->addGiftButton(seat, *player, local <= 2 ? core::kAlignTopLeft : core::kAlignTopRight, {-18, -18});
         if (player->getCardNumber() >= 0 && m_table.hasGamePlaying) {
             // A small card back beside the portrait, on the side towards the table, tells the cards in hand.
             auto& back = seat.add<ui::Image>("dummy/room/stock_top.png");

@@ -73,11 +73,16 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
 
     tap("btn_bill");
+    EXPECT_TRUE(find("img_billBg").hasProp(100)) << "it slides in";
+    wait(400ms);
     const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
     until(mine);
     EXPECT_TRUE(shows("img_billBg/text_leftTime"));
     const std::string cost = textOf(mine + "/text_cost");
     tap("btn_hidebillList");
+    EXPECT_TRUE(shows("img_billBg")) << "it slides out before it goes";
+    EXPECT_TRUE(find("img_billBg").hasProp(100));
+    wait(400ms);
     EXPECT_FALSE(shows("img_billBg"));
 
     tap("btn_more");

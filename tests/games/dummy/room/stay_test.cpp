@@ -1,14 +1,19 @@
 #include "base/user_level.h"
+#include "core/event_dispatcher.h"
+#include "core/logging.h"
 #include "drive/dummy_robot.h"
 #include "effects/toast_shade.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
+#include "sandbox/store/bag.h"
 #include "support/hall_test.h"
 
 namespace dummy {
@@ -20,6 +25,9 @@ using hall::States;
 class DummyStay : public support::HallTest {
 protected:
     void SetUp() override { logIn(); }
+    void TearDown() override { core::DEBUG_MODE = false; }
+
+    bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
 
     /// From the room list to the first room's table, without waiting for a seat.
     void enterTheFirstRoom() {
@@ -99,6 +107,61 @@ TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
     robot.sitAtATable();
     server("retire");
     waitFor(States::Lobby);
+}
+
+// A tester sees the refusal's code and the reconnect as notices; a player sees neither.
+TEST_F(DummyStay, TheDebugFlagShowsARefusalsCodeAndAReconnect) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        core::DEBUG_MODE = debug;
+        server("deny sit 4");
+        enterTheFirstRoom();
+        until("lobbyConfirmPopuLayout/text_content");
+        EXPECT_EQ(notices("4"), debug);
+        confirm();
+        waitFor(States::GameLobby);
+        wait(3s); // the popup's shade
+    }
+    robot.sitAtATable();
+    pause();
+    wait(5s);
+    resume();
+    until([&] { return notices("onReLoginGame"); }, "the reconnect's notice");
+}
+
+// The question to leave is moot once the bankruptcy grant has answered, whatever it said.
+TEST_F(DummyStay, TheBankruptcyGrantsAnswerClosesTheQuestionToLeave) {
+    robot.sitAtATable();
+    back();
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    hall::httpModule().execute(hall::WebCommand::GET_BROKEN_MONEY, {{"tid", 1}});
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the question closed");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+}
+
+// Every hint spent on the server comes back as the count left; a refusal means none is left.
+TEST_F(DummyStay, TheHintAnswerSetsTheHintsLeft) {
+    robot.sitAtATable();
+    sandboxServer().bag.add(MyUserData().getId(), sandbox::Prop::DummyHint, 3);
+    const auto spend = [] { hall::httpModule().execute(hall::WebCommand::DUMMY_GET_TIPS_COUNT, {{"pnid", 1000}}); };
+    const int had = sandboxServer().bag.count(MyUserData().getId(), sandbox::Prop::DummyHint);
+    spend();
+    until([&] { return MyUserData().getDummyTipsCount() == had - 1; }, "one hint spent");
+    ASSERT_TRUE(sandboxServer().bag.take(MyUserData().getId(), sandbox::Prop::DummyHint, had - 1));
+    spend();
+    until([] { return MyUserData().getDummyTipsCount() == 0; }, "none left");
+}
+
+// A table that belongs to a game this hall cannot open sends the player back, and the Dummy room goes with it.
+TEST_F(DummyStay, ATableOfAnUnknownGameReleasesTheRoom) {
+    robot.sitAtATable();
+    core::Weak<RoomController> old = robot.room();
+    hall::message::loginserver login;
+    login.isInTable = 1;
+    login.roomInfo = wire::RoomInfo{.gameID = 1099, .gameSerID = 1, .tid = 7, .serverLvl = 1};
+    core::dispatch(login);
+    until([&] { return !old && hall::StateChange::currentState() != States::GameRoom; }, "the way back", 30s);
 }
 
 // The level is asked for after a hand that reaches it, and paid once; the lobby's next start asks again.

@@ -6,6 +6,7 @@
 #include "sandbox/server.h"
 #include "strings/dummy/seating.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 
 namespace dummy {
 namespace {
@@ -65,6 +66,34 @@ TEST_F(DummyTalk, APropThrownFromABotsCardFliesAndABotsGiftLandsOnTheUsersSeat) 
 
     server("bot gift 1 1");
     until([&] { return robot.room().table().seats.getMyPlayer()->getGiftId() == hall::GiftId{1, 1}; }, "the gift");
+}
+
+// A gift leaves from the giver's gift button and ends on the receiver's, which then shows it; each seat's button opens
+// the gift store.
+TEST_F(DummyTalk, GiftsFlyBetweenTheSeatsGiftButtons) {
+    const std::string botSeat = "seat_" + std::to_string(aBot().getLocalSeatId());
+    const std::string mySeat = "seat_" + std::to_string(robot.room().table().seats.getMyPlayer()->getLocalSeatId());
+    until(botSeat + "/btn_gift");
+    const auto centreOf = [](const core::DrawingBase& drawing) {
+        const core::Size size = drawing.getSize();
+        return drawing.getAbsolutePos() + core::Vec2{size.width / 2, size.height / 2};
+    };
+    const core::Vec2 from = centreOf(find(botSeat + "/btn_gift"));
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find(mySeat + "/btn_gift")).getFile(), core::ImageSource("gift/icon_gift.png"));
+
+    server("bot gift 1 1");
+    until("gift_flight");
+    const core::DrawingBase& flight = find("gift_flight");
+    const core::Vec2 start = flight.getPos() + core::Vec2{flight.getSize().width / 2, flight.getSize().height / 2};
+    EXPECT_NEAR(start.x, from.x, 1);
+    EXPECT_NEAR(start.y, from.y, 1);
+    until([&] { return !shows("gift_flight"); }, "the landing");
+    const auto gift = hall::MyUserData().findGift({1, 1});
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find(mySeat + "/btn_gift")).getFile(), core::ImageSource(gift->getImgName()));
+
+    tap(botSeat + "/btn_gift");
+    until("giftStorePopuLayout/btn_close");
 }
 
 } // namespace
