@@ -52,6 +52,7 @@ using namespace CardTools;
 namespace {
 
 constexpr float kSeatSize = 110;
+constexpr int kOwnReadyMargin = 2;
 
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
@@ -370,6 +371,9 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
 }
 
 void RoomController::applyTable(const TableSnapshot& snapshot) {
+    // A hand that ended while the connection was away must not hold the player at the table.
+    m_table.hasGamePlaying = snapshot.status == TableStatus::Playing;
+    m_table.inThisGame = false;
     m_table.tableId.setGameLevel(snapshot.gameLevel).setAnte(snapshot.baseChip);
     if (snapshot.roomReadyTime > 0)
         m_table.tableId.setReadyTime(snapshot.roomReadyTime);
@@ -398,6 +402,8 @@ void RoomController::applyHand(const HandInPlay& hand) {
         if (!player)
             continue;
         player->setCardNumber(record.cardNumber).setCurScore(record.curScore);
+        if (isMe(record.uid) && record.cardNumber > 0)
+            m_table.inThisGame = true;
         auto& groups = m_melds[record.seatId];
         groups = record.groups;
     }
@@ -427,9 +433,11 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     player->setChip(answer.money);
     player->setProfile(table::Profile::ofUser());
     m_table.seats.reLocateSeat();
-    // Seated between hands, the player has the table's time to say they are ready.
+    // Seated between hands, the player has the table's time to say they are ready, less two seconds so that the
+    // ready request reaches the server before its own clock runs out.
+    player->setReadyTime(std::max(0, m_table.tableId.getReadyTime() - kOwnReadyMargin));
     if (!m_table.hasGamePlaying)
-        showReady(m_table.tableId.getReadyTime());
+        showReady(player->getReadyTime());
     show();
 }
 
@@ -468,9 +476,11 @@ void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
 void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
     if (Player* player = m_table.seats.at(login.seatId)) {
         player->setId(login.uid);
-        player->setChip(login.money);
-        if (const auto profile = table::Profile::parse(login.userInfo))
+        // A broadcast without a profile names only who sits there.
+        if (const auto profile = table::Profile::parse(login.userInfo)) {
             player->setProfile(*profile);
+            player->setChip(login.money);
+        }
     }
     show();
 }

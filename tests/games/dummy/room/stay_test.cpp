@@ -3,6 +3,8 @@
 #include "core/logging.h"
 #include "drive/dummy_robot.h"
 #include "effects/toast_shade.h"
+#include "games/dummy/protocol/broadcasts.h"
+#include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -151,6 +153,45 @@ TEST_F(DummyStay, TheHintAnswerSetsTheHintsLeft) {
     ASSERT_TRUE(sandboxServer().bag.take(MyUserData().getId(), sandbox::Prop::DummyHint, had - 1));
     spend();
     until([] { return MyUserData().getDummyTipsCount() == 0; }, "none left");
+}
+
+// A player who enters the table without a profile is known by id and seat alone, with the chips the seat had.
+TEST_F(DummyStay, AnEntryWithoutAProfileNamesOnlyWhoSitsThere) {
+    robot.sitAtATable();
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
+    const Player* bot = nullptr;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            bot = player;
+    }
+    ASSERT_TRUE(bot);
+    const base::Chips chips = bot->getChip();
+    const std::string nick = bot->getNick();
+    core::dispatch(UserLoggedIn{.uid = bot->getId(), .seatId = bot->getSeatId(), .money = chips + 5});
+    EXPECT_EQ(bot->getChip(), chips);
+    EXPECT_EQ(bot->getNick(), nick);
+    core::dispatch(UserLoggedIn{
+        .uid = bot->getId(), .seatId = bot->getSeatId(), .money = chips + 5, .userInfo = R"({"nick":"ฝน"})"});
+    EXPECT_EQ(bot->getChip(), chips + 5);
+    EXPECT_EQ(bot->getNick(), "ฝน");
+}
+
+// A hand that ended while the connection was away holds the player no longer, and its table is gone.
+TEST_F(DummyStay, AReconnectBetweenHandsEndsTheHandThatWasInPlay) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const auto& table = robot.room().table();
+    ASSERT_TRUE(table.inThisGame);
+    ReconnectSnapshot between;
+    between.gameLevel = 1;
+    between.status = TableStatus::Waiting;
+    between.baseChip = 100;
+    between.user = {PlayerRecord{.seatId = table.seats.getMySeatId(), .uid = MyUserData().getId(), .chip = 5000}};
+    core::dispatch(between);
+    EXPECT_FALSE(table.hasGamePlaying);
+    EXPECT_FALSE(table.inThisGame);
+    EXPECT_TRUE(robot.room().hand().cards().empty());
+    EXPECT_TRUE(robot.room().pile().cards().empty());
 }
 
 // A table that belongs to a game this hall cannot open sends the player back, and the Dummy room goes with it.

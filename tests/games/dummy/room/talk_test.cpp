@@ -94,6 +94,7 @@ TEST_F(DummyTalk, GiftsFlyBetweenTheSeatsGiftButtons) {
 
     tap(botSeat + "/btn_gift");
     until("giftStorePopuLayout/btn_close");
+    EXPECT_FALSE(shows("roomPlayerInfoLayout")) << "the button, not the seat under it";
 }
 
 } // namespace
