@@ -5,6 +5,7 @@
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "screens/economy/attendence_popu.h"
 #include "screens/economy/duijiang_popu.h"
 #include "screens/economy/register_reward_popu.h"
 #include "screens/economy/shop_popu.h"
@@ -50,6 +51,7 @@ void registerAll() {
     windowManager().link<screens::ShopPopu>(WindowTag::ShopPopu);
     windowManager().link<screens::RegisterRewardPopu>(WindowTag::RegisterRewardPopu);
     windowManager().link<screens::DuiJiangPopu>(WindowTag::DuiJiangPopu);
+    windowManager().link<screens::AttendencePopu>(WindowTag::AttendencePopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -14,6 +14,7 @@
 #include "sandbox/modules/redeem_codes.h"
 #include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
+#include "sandbox/modules/sign_in.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/modules/uploads.h"
 #include "sandbox/table/private_rooms.h"
@@ -42,6 +43,7 @@ void addModules(Server& server) {
     server.add<Feedback>();
     server.add<NewPlayerDays>(login);
     server.add<RedeemCodes>();
+    server.add<SignIn>(login);
 }
 
 } // namespace sandbox

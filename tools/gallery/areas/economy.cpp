@@ -1,4 +1,5 @@
 #include "gallery/catalog.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
@@ -10,6 +11,16 @@ namespace {
 void enterHall(Stage& stage) {
     stage.logIn();
     stage.wait(2500ms);
+}
+
+void openSignIn(Stage& stage, int signNum) {
+    stage.server("sign-in on");
+    enterHall(stage);
+    auto signIn = hall::MyUserData().getAttendenceReward().value_or(hall::SignIn{});
+    signIn.signNum = signNum;
+    hall::MyUserData().setAttendenceReward(signIn);
+    hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
+    stage.wait(1000ms);
 }
 
 void openShop(Stage& stage, hall::ShopArgs args) {
@@ -69,6 +80,18 @@ void addEconomy(Catalog& catalog) {
     catalog.addScreen("new-player/empty", [](Stage& stage) {
         enterHall(stage);
         hall::windowManager().showWindow(hall::WindowTag::RegisterRewardPopu, hall::RegisterRewardArgs{});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("sign-in/first-day", [](Stage& stage) { openSignIn(stage, 0); });
+    catalog.addScreen("sign-in/second-row", [](Stage& stage) { openSignIn(stage, 9); });
+    catalog.addScreen("sign-in/signed", [](Stage& stage) {
+        openSignIn(stage, 2);
+        stage.tap("btn_confirm");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("sign-in/empty", [](Stage& stage) {
+        enterHall(stage);
+        hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
         stage.wait(1000ms);
     });
     catalog.addScreen("redeem/empty", [](Stage& stage) {
