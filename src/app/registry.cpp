@@ -5,6 +5,7 @@
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "screens/economy/act_center_popu.h"
 #include "screens/economy/attendence_popu.h"
 #include "screens/economy/duijiang_popu.h"
 #include "screens/economy/register_reward_popu.h"
@@ -52,6 +53,7 @@ void registerAll() {
     windowManager().link<screens::RegisterRewardPopu>(WindowTag::RegisterRewardPopu);
     windowManager().link<screens::DuiJiangPopu>(WindowTag::DuiJiangPopu);
     windowManager().link<screens::AttendencePopu>(WindowTag::AttendencePopu);
+    windowManager().link<screens::ActPopu>(WindowTag::ActCenterPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -94,6 +94,15 @@ void addEconomy(Catalog& catalog) {
         hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
         stage.wait(1000ms);
     });
+    catalog.addScreen("act-center/after-login", [](Stage& stage) {
+        stage.server("sign-in on");
+        enterHall(stage);
+    });
+    catalog.addScreen("act-center/empty", [](Stage& stage) {
+        enterHall(stage);
+        stage.tap("btn_activity");
+        stage.wait(1500ms);
+    });
     catalog.addScreen("redeem/empty", [](Stage& stage) {
         enterHall(stage);
         hall::windowManager().showWindow(hall::WindowTag::DuiJiangPopu);
