@@ -10,6 +10,7 @@
 #include "screens/economy/duijiang_popu.h"
 #include "screens/economy/register_reward_popu.h"
 #include "screens/economy/shop_popu.h"
+#include "screens/economy/task_popu.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
 #include "screens/popups/confirm_popu.h"
@@ -54,6 +55,7 @@ void registerAll() {
     windowManager().link<screens::DuiJiangPopu>(WindowTag::DuiJiangPopu);
     windowManager().link<screens::AttendencePopu>(WindowTag::AttendencePopu);
     windowManager().link<screens::ActPopu>(WindowTag::ActCenterPopu);
+    windowManager().link<screens::TaskPopu>(WindowTag::TaskPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

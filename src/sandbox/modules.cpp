@@ -15,6 +15,7 @@
 #include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
 #include "sandbox/modules/sign_in.h"
+#include "sandbox/modules/tasks.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/modules/uploads.h"
 #include "sandbox/table/private_rooms.h"
@@ -44,6 +45,7 @@ void addModules(Server& server) {
     server.add<NewPlayerDays>(login);
     server.add<RedeemCodes>();
     server.add<SignIn>(login);
+    server.add<Tasks>(tables);
 }
 
 } // namespace sandbox

@@ -107,10 +107,17 @@ void ActPopu::initView(const ActCenterArgs& args) {
 }
 
 void ActPopu::onShowEnd() {
+    // The task tab is drawn when the list has been answered, and again after a sign-in.
+    m_tasks.request();
     Popup::onShowEnd();
     if (isSignWillShow() && !m_calendar.built())
         m_calendar.initRewards();
     execHttpCmd(WebCommand::GET_HALL_ACTIVITY_LIST);
+}
+
+void ActPopu::dtor() {
+    m_tasks.keep();
+    Popup::dtor();
 }
 
 void ActPopu::onGetHallActivityList(const base::Json& data) {

@@ -5,6 +5,7 @@
 #include "hall/shell/game_window.h"
 #include "hall/shell/popup_args.h"
 #include "screens/kit/sign_in_calendar.h"
+#include "screens/kit/task_list.h"
 
 #include <map>
 #include <memory>
@@ -63,6 +64,7 @@ public:
 private:
     void initView(const hall::ActCenterArgs& args) override;
     void onShowEnd() override;
+    void dtor() override;
 
     void onGetHallActivityList(const base::Json& data);
     void buildColumn(const std::vector<ActRecord>& activities, std::optional<int> remembered);
@@ -80,6 +82,7 @@ private:
     std::map<int, core::DrawingBase*> m_actView;
     ui::ScrollViewEx* m_column = nullptr;
     SignInCalendar m_calendar{*this, "actCenterSignItemLayout"};
+    TaskList m_tasks{*this, {.itemLayout = "actCenterTaskItemLayout", .shadeParent = "view1"}};
 };
 
 } // namespace screens

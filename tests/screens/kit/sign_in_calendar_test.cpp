@@ -43,7 +43,9 @@ protected:
         wait(2500ms);
     }
 
+    /// The sign-in popup, in place of the activity centre that the login opened on its sign-in tab.
     void open() {
+        hall::windowManager().closeWindowByTag(hall::WindowTag::ActCenterPopu, true);
         hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
         wait(1s);
     }
@@ -69,7 +71,7 @@ TEST_F(SignInTest, AWeekOfSignInsPaysEachDayOnceAndTheRunGoesOn) {
         const auto& record = hall::MyUserData().getAttendenceReward();
         ASSERT_TRUE(record && !record->hasSigned);
         EXPECT_EQ(record->signNum, day - 1);
-        open();
+        ASSERT_TRUE(shows("actCenterPopuLayout")) << "the login opens the activity centre on its sign-in tab";
         const Chips before = sandboxChips();
         tap("btn_confirm");
         wait(2s);
@@ -78,10 +80,10 @@ TEST_F(SignInTest, AWeekOfSignInsPaysEachDayOnceAndTheRunGoesOn) {
         EXPECT_TRUE(hall::MyUserData().getAttendenceReward()->hasSigned);
         EXPECT_TRUE(shows("view_fb")) << "a guest is told what Facebook would give";
         EXPECT_FALSE(shows("btn_confirm"));
-        hall::windowManager().closeWindowByTag(hall::WindowTag::AttendencePopu, true);
 
         logInAgain();
         EXPECT_TRUE(hall::MyUserData().getAttendenceReward()->hasSigned) << "signed today";
+        EXPECT_FALSE(shows("actCenterPopuLayout"));
         engine().clock().setNow(engine().clock().now() + 86'400);
         logInAgain();
     }

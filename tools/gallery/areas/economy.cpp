@@ -103,6 +103,29 @@ void addEconomy(Catalog& catalog) {
         stage.tap("btn_activity");
         stage.wait(1500ms);
     });
+    catalog.addScreen("tasks/popup", [](Stage& stage) {
+        stage.server("sign-in on");
+        enterHall(stage);
+        hall::windowManager().closeWindowByTag(hall::WindowTag::ActCenterPopu, true);
+        stage.wait(500ms);
+        stage.server("task 101 2");
+        stage.server("task 103");
+        stage.tap("btn_task");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("tasks/empty", [](Stage& stage) {
+        stage.sandboxServer().web.replace("Task.getAllTask",
+                                          [](const sandbox::WebCall&) { return base::Json::array(); });
+        enterHall(stage);
+        stage.tap("btn_task");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("act-center/tasks", [](Stage& stage) {
+        enterHall(stage);
+        stage.server("task 102");
+        stage.tap("btn_activity");
+        stage.wait(1500ms);
+    });
     catalog.addScreen("redeem/empty", [](Stage& stage) {
         enterHall(stage);
         hall::windowManager().showWindow(hall::WindowTag::DuiJiangPopu);
