@@ -8,6 +8,7 @@
 #include "screens/economy/act_center_popu.h"
 #include "screens/economy/attendence_popu.h"
 #include "screens/economy/duijiang_popu.h"
+#include "screens/economy/notice_popu.h"
 #include "screens/economy/register_reward_popu.h"
 #include "screens/economy/shop_popu.h"
 #include "screens/economy/task_popu.h"
@@ -56,6 +57,7 @@ void registerAll() {
     windowManager().link<screens::AttendencePopu>(WindowTag::AttendencePopu);
     windowManager().link<screens::ActPopu>(WindowTag::ActCenterPopu);
     windowManager().link<screens::TaskPopu>(WindowTag::TaskPopu);
+    windowManager().link<screens::NoticePopu>(WindowTag::NoticePopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -7,6 +7,7 @@
 #include "sandbox/modules/level_rewards.h"
 #include "sandbox/modules/login.h"
 #include "sandbox/modules/new_player_days.h"
+#include "sandbox/modules/notices.h"
 #include "sandbox/modules/payments.h"
 #include "sandbox/modules/player_cards.h"
 #include "sandbox/modules/profile.h"
@@ -46,6 +47,7 @@ void addModules(Server& server) {
     server.add<RedeemCodes>();
     server.add<SignIn>(login);
     server.add<Tasks>(tables);
+    server.add<Notices>();
 }
 
 } // namespace sandbox

@@ -58,6 +58,14 @@ const Reward kRewards[] = {
          test.tap("input");
          test.type("SONGKRAN");
      }},
+    {"Notice", "notice", "Notice.receiveUserNotice", "sc_notice/btn_getaward", WindowTag::NoticePopu, "",
+     [](support::HallTest& test) {
+         windowManager().showWindow(WindowTag::NoticePopu);
+         test.wait(1500ms);
+         test.tap("view_sysBtn/btn_unselect");
+         test.wait(1500ms);
+         test.tap("sc_notice/btn_fulltext");
+     }},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {

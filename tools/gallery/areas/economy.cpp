@@ -126,6 +126,27 @@ void addEconomy(Catalog& catalog) {
         stage.tap("btn_activity");
         stage.wait(1500ms);
     });
+    catalog.addScreen("notices/messages", [](Stage& stage) {
+        enterHall(stage);
+        stage.tap("btn_message");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("notices/system", [](Stage& stage) {
+        enterHall(stage);
+        stage.tap("btn_message");
+        stage.wait(1500ms);
+        stage.tap("view_sysBtn/btn_unselect");
+        stage.wait(1500ms);
+        stage.tap("sc_notice/btn_fulltext");
+        stage.wait(500ms);
+    });
+    catalog.addScreen("notices/empty", [](Stage& stage) {
+        stage.sandboxServer().web.replace("Message.getUserMessage",
+                                          [](const sandbox::WebCall&) { return base::Json::array(); });
+        enterHall(stage);
+        stage.tap("btn_message");
+        stage.wait(1500ms);
+    });
     catalog.addScreen("redeem/empty", [](Stage& stage) {
         enterHall(stage);
         hall::windowManager().showWindow(hall::WindowTag::DuiJiangPopu);
