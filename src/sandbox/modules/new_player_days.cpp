@@ -1,5 +1,6 @@
 #include "sandbox/modules/new_player_days.h"
 
+#include "sandbox/kit/days.h"
 #include "sandbox/store/bag.h"
 
 #include <fmt/core.h>
@@ -7,8 +8,6 @@
 namespace sandbox {
 
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86'400;
 
 std::string withCommas(Chips chips) {
     std::string digits = std::to_string(chips);
@@ -23,22 +22,12 @@ NewPlayerDays::NewPlayerDays(Server& server, Login& login)
     : m_server(server), m_days(server.catalogue("new_player")["days"]) {
     login.answering.add([this](const WebCall& call, Json& data) { offer(call, data); });
     server.web.on("Award.upRegisterAward", std::bind_front(&NewPlayerDays::take, this));
-    server.console.add("new-player on|off", [this](Arguments& arguments) {
-        const std::string word = arguments.word();
-        if (word != "on" && word != "off")
-            arguments.reject();
-        m_offered = word == "on";
-        return std::string();
-    });
+    server.console.addSwitch("new-player", m_offered);
 }
 
 int NewPlayerDays::dayOf(const Account& account) const {
-    const auto midnight = [this](base::UnixTime time) {
-        base::Date date = m_server.clock.dateOf(time);
-        date.hour = date.minute = date.second = 0;
-        return m_server.clock.timeOf(date);
-    };
-    return int((midnight(m_server.clock.now()) - midnight(account.registered)) / kSecondsPerDay) + 1;
+    const auto& clock = m_server.clock;
+    return int(dayNumber(clock, clock.now()) - dayNumber(clock, account.registered)) + 1;
 }
 
 void NewPlayerDays::offer(const WebCall& call, Json& data) const {

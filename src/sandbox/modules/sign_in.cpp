@@ -1,33 +1,16 @@
 #include "sandbox/modules/sign_in.h"
 
+#include "sandbox/kit/days.h"
 #include "sandbox/store/bag.h"
 
 namespace sandbox {
-
-namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86'400;
-
-} // namespace
 
 SignIn::SignIn(Server& server, Login& login) : m_server(server), m_run(server.catalogue("sign_in")) {
     server.db.runScript(R"(
         CREATE TABLE IF NOT EXISTS sign_runs (uid INTEGER PRIMARY KEY, last_day INTEGER NOT NULL, days INTEGER NOT NULL);)");
     login.answering.add([this](const WebCall& call, Json& data) { offer(call, data); });
     server.web.on("Sign.singnIn", std::bind_front(&SignIn::sign, this));
-    server.console.add("sign-in on|off", [this](Arguments& arguments) {
-        const std::string word = arguments.word();
-        if (word != "on" && word != "off")
-            arguments.reject();
-        m_offered = word == "on";
-        return std::string();
-    });
-}
-
-std::int64_t SignIn::dayNumber(base::UnixTime time) const {
-    base::Date date = m_server.clock.dateOf(time);
-    date.hour = date.minute = date.second = 0;
-    return m_server.clock.timeOf(date) / kSecondsPerDay;
+    server.console.addSwitch("sign-in", m_offered);
 }
 
 int SignIn::signedDays(Uid uid) const {
@@ -36,7 +19,7 @@ int SignIn::signedDays(Uid uid) const {
         return 0;
     const std::int64_t last = rows[0][0].asInt64();
     const int days = int(rows[0][1].asInt64());
-    const std::int64_t today = dayNumber(m_server.clock.now());
+    const std::int64_t today = dayNumber(m_server.clock, m_server.clock.now());
     const bool continues = last == today - 1 || last == today;
     const int length = int(m_run["days"].size());
     if (!continues || (last == today - 1 && days >= length))
@@ -48,7 +31,7 @@ void SignIn::offer(const WebCall& call, Json& data) const {
     if (!m_offered)
         return;
     const auto last = m_server.db.queryValue("SELECT last_day FROM sign_runs WHERE uid = ?", {call.uid});
-    if (!last.isNull() && last.asInt64() == dayNumber(m_server.clock.now())) {
+    if (!last.isNull() && last.asInt64() == dayNumber(m_server.clock, m_server.clock.now())) {
         data.set("signAward", Json{{"type", 0}});
         return;
     }
@@ -59,7 +42,7 @@ void SignIn::offer(const WebCall& call, Json& data) const {
 }
 
 WebReply SignIn::sign(const WebCall& call) {
-    const std::int64_t today = dayNumber(m_server.clock.now());
+    const std::int64_t today = dayNumber(m_server.clock, m_server.clock.now());
     const int before = signedDays(call.uid);
     const Json& prize = m_run["days"][std::size_t(before)];
     if (!m_server.wallet.payOnce(call.uid, prize["money"].asInt64(), "sign-in", "sign-in:" + std::to_string(today)))

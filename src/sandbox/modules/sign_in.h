@@ -16,7 +16,6 @@ public:
 private:
     void offer(const WebCall& call, Json& data) const;
     WebReply sign(const WebCall& call);
-    std::int64_t dayNumber(base::UnixTime time) const;
 
     Server& m_server;
     const Json m_run;

@@ -160,7 +160,9 @@ void ShopPopu::addChannel(const std::shared_ptr<PayMode>& channel, const ShopCha
     goodsView.find<ui::Button>("btn_prop").setOnClick({goodsView, [&goodsView] {
                                                            showPage(goodsView, ShopPage::Props);
                                                        }});
-    showPage(goodsView, m_pmode == channel->getId() || !m_pmode ? m_to : ShopPage::Chips);
+    // Only the channel that the opening selects may start on its prop tab.
+    const bool selectedNow = m_pmode ? channel->getId() == *m_pmode : shown == 1;
+    showPage(goodsView, selectedNow ? m_to : ShopPage::Chips);
 
     auto& button = m_channelList->addChild(ui::SceneLoader::load(common::hallLayout("shopPayItemLayout")));
     auto& background = button.find<ui::Button>("btn_bg");

@@ -111,6 +111,9 @@ TEST_F(ShopTest, OnlyKnownChannelsAreShownAndTheNamedOneIsSelected) {
     ASSERT_EQ(channelsShown(), 2U) << "the unknown 5 is left out";
     EXPECT_EQ(hall::MyPayMode().get(2)->getStatus(), 1) << "the first shown channel, on its prop tab";
     EXPECT_TRUE(find("view_prop").isShown());
+    tap(*findAll("btn_bg").at(1));
+    wait(500ms);
+    EXPECT_TRUE(find("view_money").isShown()) << "another channel opens on its chips";
 
     // A channel that is named but not shown selects none.
     hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);
