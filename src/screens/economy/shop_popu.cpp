@@ -12,6 +12,7 @@
 #include "strings/common.h"
 #include "strings/player_card.h"
 #include "strings/shop.h"
+#include "strings/user.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
