@@ -5,6 +5,13 @@
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "screens/economy/act_center_popu.h"
+#include "screens/economy/attendence_popu.h"
+#include "screens/economy/duijiang_popu.h"
+#include "screens/economy/notice_popu.h"
+#include "screens/economy/register_reward_popu.h"
+#include "screens/economy/shop_popu.h"
+#include "screens/economy/task_popu.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/bankrupt_popu.h"
 #include "screens/popups/confirm_popu.h"
@@ -44,6 +51,13 @@ void registerAll() {
     windowManager().link<screens::SharePopu>(WindowTag::SharePopu);
     windowManager().link<screens::FeedbackPopu>(WindowTag::FeedbackPopu);
     windowManager().link<screens::PortraitPopu>(WindowTag::PortraitPopu);
+    windowManager().link<screens::ShopPopu>(WindowTag::ShopPopu);
+    windowManager().link<screens::RegisterRewardPopu>(WindowTag::RegisterRewardPopu);
+    windowManager().link<screens::DuiJiangPopu>(WindowTag::DuiJiangPopu);
+    windowManager().link<screens::AttendencePopu>(WindowTag::AttendencePopu);
+    windowManager().link<screens::ActPopu>(WindowTag::ActCenterPopu);
+    windowManager().link<screens::TaskPopu>(WindowTag::TaskPopu);
+    windowManager().link<screens::NoticePopu>(WindowTag::NoticePopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

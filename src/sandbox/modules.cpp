@@ -6,12 +6,17 @@
 #include "sandbox/modules/gifts.h"
 #include "sandbox/modules/level_rewards.h"
 #include "sandbox/modules/login.h"
+#include "sandbox/modules/new_player_days.h"
+#include "sandbox/modules/notices.h"
 #include "sandbox/modules/payments.h"
 #include "sandbox/modules/player_cards.h"
 #include "sandbox/modules/profile.h"
 #include "sandbox/modules/props.h"
+#include "sandbox/modules/redeem_codes.h"
 #include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
+#include "sandbox/modules/sign_in.h"
+#include "sandbox/modules/tasks.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/modules/uploads.h"
 #include "sandbox/table/private_rooms.h"
@@ -38,6 +43,11 @@ void addModules(Server& server) {
     server.add<Payments>();
     server.add<Uploads>(login);
     server.add<Feedback>();
+    server.add<NewPlayerDays>(login);
+    server.add<RedeemCodes>();
+    server.add<SignIn>(login);
+    server.add<Tasks>(tables);
+    server.add<Notices>();
 }
 
 } // namespace sandbox

@@ -89,6 +89,17 @@ struct ShopArgs {
     std::optional<int> pmode{}; ///< the payment channel to open on
 };
 
+/// The task list; from a game's room the go buttons are hidden.
+struct TaskArgs {
+    bool inRoom = false;
+};
+
+enum class FbInvitePage { Invite, Recall };
+
+struct FbInviteArgs {
+    FbInvitePage to = FbInvitePage::Invite;
+};
+
 enum class FriendPage { Friends, Gifts };
 
 struct FriendArgs {

@@ -55,4 +55,14 @@ std::string Console::help() const {
     return text;
 }
 
+void Console::addSwitch(std::string_view name, bool& flag) {
+    add(std::string(name) + " on|off", [&flag](Arguments& arguments) {
+        const std::string word = arguments.word();
+        if (word != "on" && word != "off")
+            arguments.reject();
+        flag = word == "on";
+        return std::string();
+    });
+}
+
 } // namespace sandbox

@@ -45,6 +45,9 @@ public:
     /// The first word of the usage is the name: `add("chips [AMOUNT]", ...)`.
     void add(std::string_view usage, Command command);
 
+    /// A command `NAME on|off` that sets the flag, which lives as long as the console.
+    void addSwitch(std::string_view name, bool& flag);
+
     /// Throws a CommandError.
     std::string run(std::string_view line);
 

@@ -131,7 +131,16 @@ bool Payments::settle(std::int64_t order) {
         m_server.hall.push(uid, wire::BroadcastType::ChipsBought,
                            {{"addMoney", chips}, {"money", m_server.wallet.balance(uid)}});
     }
+    const int props = goods ? (*goods)["pnum"].asInt() : 0;
+    if (props > 0 && m_server.wallet.claim(uid, "props of order:" + std::to_string(order)))
+        deliverProps(uid, Prop((*goods)["pcard"].asInt()), props);
     return true;
+}
+
+void Payments::deliverProps(Uid uid, Prop prop, int number) {
+    m_server.bag.add(uid, prop, number);
+    m_server.hall.push(uid, wire::BroadcastType::PropBought,
+                       {{"pnid", int(prop)}, {"count", m_server.bag.count(uid, prop)}, {"num", number}});
 }
 
 } // namespace sandbox

@@ -1,0 +1,86 @@
+#include "sandbox/modules/notices.h"
+
+#include <string_view>
+
+namespace sandbox {
+
+namespace {
+
+std::string awardKey(std::int64_t notice) {
+    return "notice:" + std::to_string(notice);
+}
+
+} // namespace
+
+Notices::Notices(Server& server) : m_server(server), m_catalogue(server.catalogue("notices")) {
+    server.db.runScript(R"(
+        CREATE TABLE IF NOT EXISTS notice_marks (
+            uid INTEGER NOT NULL, kind TEXT NOT NULL, id INTEGER NOT NULL,
+            seen INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (uid, kind, id));)");
+    server.web.on("Notice.getShowUserNotice", std::bind_front(&Notices::notices, this));
+    server.web.on("Notice.receiveUserNotice", std::bind_front(&Notices::award, this));
+    server.web.on("Notice.updateUserNotice", [this](const WebCall& call) { return mark(call, "notice", "seen"); });
+    server.web.on("Notice.deleteNotice", [this](const WebCall& call) { return mark(call, "notice", "deleted"); });
+    server.web.on("Message.getUserMessage", std::bind_front(&Notices::messages, this));
+    server.web.on("Message.deleteUserMessage",
+                  [this](const WebCall& call) { return mark(call, "message", "deleted"); });
+}
+
+bool Notices::isSet(Uid uid, const char* kind, std::int64_t id, const char* column) const {
+    const base::sql::Parameters where{uid, std::string(kind), id};
+    if (std::string_view(column) == "seen")
+        return m_server.db.queryValue("SELECT seen FROM notice_marks WHERE uid = ? AND kind = ? AND id = ?", where)
+                   .asInt64() == 1;
+    return m_server.db.queryValue("SELECT deleted FROM notice_marks WHERE uid = ? AND kind = ? AND id = ?", where)
+               .asInt64() == 1;
+}
+
+WebReply Notices::notices(const WebCall& call) const {
+    Json rows = Json::array();
+    for (Json notice : m_catalogue["notices"].items()) {
+        const std::int64_t id = notice["id"].asInt64();
+        if (isSet(call.uid, "notice", id, "deleted"))
+            continue;
+        notice.set("islook", int(isSet(call.uid, "notice", id, "seen")));
+        if (notice["reward"].asInt() == 1)
+            notice.set("isreward", int(m_server.wallet.hasClaimed(call.uid, awardKey(id))));
+        rows.push(std::move(notice));
+    }
+    return rows;
+}
+
+WebReply Notices::messages(const WebCall& call) const {
+    Json rows = Json::array();
+    for (const Json& message : m_catalogue["messages"].items()) {
+        if (!isSet(call.uid, "message", message["id"].asInt64(), "deleted"))
+            rows.push(message);
+    }
+    return rows;
+}
+
+WebReply Notices::award(const WebCall& call) {
+    const std::int64_t id = call.param["nid"].asInt64();
+    for (const Json& notice : m_catalogue["notices"].items()) {
+        if (notice["id"].asInt64() != id || notice["reward"].asInt() != 1)
+            continue;
+        const Chips money = notice["money"].asInt64();
+        if (!m_server.wallet.payOnce(call.uid, money, "notice", awardKey(id)))
+            return WebReply::refusal("รับรางวัลของประกาศนี้ไปแล้วค่ะ");
+        return Json{{"money", money}, {"pinfo", Json::object()}};
+    }
+    return WebReply::refusal("ประกาศนี้ไม่มีรางวัล");
+}
+
+WebReply Notices::mark(const WebCall& call, const char* kind, const char* column) {
+    const std::int64_t id = call.param["id"].asInt64();
+    m_server.db.run("INSERT OR IGNORE INTO notice_marks (uid, kind, id) VALUES (?, ?, ?)",
+                    {call.uid, std::string(kind), id});
+    const base::sql::Parameters where{call.uid, std::string(kind), id};
+    if (std::string_view(column) == "seen")
+        m_server.db.run("UPDATE notice_marks SET seen = 1 WHERE uid = ? AND kind = ? AND id = ?", where);
+    else
+        m_server.db.run("UPDATE notice_marks SET deleted = 1 WHERE uid = ? AND kind = ? AND id = ?", where);
+    return WebReply::done();
+}
+
+} // namespace sandbox

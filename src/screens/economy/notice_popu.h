@@ -1,0 +1,60 @@
+#pragma once
+
+#include "hall/data/notices.h"
+#include "hall/shell/game_window.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ui {
+class ScrollViewEx;
+}
+
+namespace screens {
+
+/// The first web link of a text: its first and last byte, counted from 1. A closing mark of the sentence after it is
+/// not part of it.
+std::optional<std::pair<std::size_t, std::size_t>> getUrlLinkIndex(std::string_view text);
+
+/// The link itself, empty without one.
+std::string linkIn(std::string_view text);
+
+/// The message box: the player's own messages, read and deleted, and the system notices, whose rewards are taken.
+class NoticePopu : public hall::Popup<> {
+public:
+    using Popup::Popup;
+
+private:
+    struct Row {
+        hall::NoticeRow data;
+        bool deleted = false;
+    };
+    enum class Page { News = 1, Notices = 2 };
+
+    void initView() override;
+    void onShowEnd() override;
+    void dtor() override;
+
+    void select(Page page);
+    void onHallUserNews(const base::Json& data);
+    void onHallUserNotice(const base::Json& data);
+    void initNews();
+    void initNotice();
+    void addNotice(std::size_t index);
+    void deleteRow(Page page, std::size_t index, core::DrawingBase& row);
+    void takeReward(std::size_t index, core::DrawingBase& row);
+    void restoreReward(std::int64_t id);
+    void showNoData(Page page);
+    void keep(Page page);
+
+    static bool untaken(const hall::NoticeRow& notice) { return notice.reward && !notice.isreward; }
+
+    std::optional<std::vector<Row>> m_news;
+    std::optional<std::vector<Row>> m_notices;
+    bool m_asked[3] = {};
+    std::deque<std::int64_t> m_awarding; ///< notices whose reward is asked for, oldest first
+};
+
+} // namespace screens

@@ -1,0 +1,147 @@
+#include "core/event_dispatcher.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+#include <functional>
+
+namespace hall {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Chips;
+
+/// A reward, from the popup that offers it to the button that takes it.
+struct Reward {
+    const char* name;
+    const char* reason; ///< of the sandbox's ledger
+    const char* method; ///< that pays it
+    const char* button;
+    AnyTag popup;
+    const char* before = ""; ///< a sandbox command before the login
+    std::function<void(support::HallTest&)> open{};
+};
+
+enum class Mishap { DoubleTap, FailedAnswer, AnswerAfterReopening };
+
+struct Case {
+    Reward reward;
+    Mishap mishap;
+};
+
+const Reward kRewards[] = {
+    {"NewPlayer", "new player", "Award.upRegisterAward", "gain", WindowTag::RegisterRewardPopu, "new-player on",
+     [](support::HallTest&) {
+         if (!windowManager().containsWindowByTag(WindowTag::RegisterRewardPopu)) {
+             RegisterRewardArgs args;
+             args.day = 1;
+             windowManager().showWindow(WindowTag::RegisterRewardPopu, args);
+         }
+     }},
+    {"SignIn", "sign-in", "Sign.singnIn", "btn_confirm", WindowTag::AttendencePopu, "sign-in on",
+     [](support::HallTest&) {
+         windowManager().closeWindowByTag(WindowTag::ActCenterPopu, true);
+         windowManager().showWindow(WindowTag::AttendencePopu);
+     }},
+    {"Task", "task", "Task.getReward", "sc_task/btn_task", WindowTag::TaskPopu, "",
+     [](support::HallTest& test) {
+         test.server("task 101 3");
+         windowManager().showWindow(WindowTag::TaskPopu, TaskArgs{});
+     }},
+    {"RedeemCode", "redeem code", "Invite.checkConversionCode", "duijiang", WindowTag::DuiJiangPopu, "",
+     [](support::HallTest& test) {
+         windowManager().showWindow(WindowTag::DuiJiangPopu);
+         test.wait(1s);
+         test.tap("input");
+         test.type("SONGKRAN");
+     }},
+    {"Notice", "notice", "Notice.receiveUserNotice", "sc_notice/btn_getaward", WindowTag::NoticePopu, "",
+     [](support::HallTest& test) {
+         windowManager().showWindow(WindowTag::NoticePopu);
+         test.wait(1500ms);
+         test.tap("view_sysBtn/btn_unselect");
+         test.wait(1500ms);
+         test.tap("sc_notice/btn_fulltext");
+     }},
+};
+
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    static const char* const kMishaps[] = {"DoubleTap", "FailedAnswer", "AnswerAfterReopening"};
+    return std::string(info.param.reward.name) + "_" + kMishaps[int(info.param.mishap)];
+}
+
+std::vector<Case> allCases() {
+    std::vector<Case> cases;
+    for (const Reward& reward : kRewards) {
+        for (const Mishap mishap : {Mishap::DoubleTap, Mishap::FailedAnswer, Mishap::AnswerAfterReopening})
+            cases.push_back({reward, mishap});
+    }
+    return cases;
+}
+
+/// Whatever befalls a reward's request, it is paid at most once, and the next login shows the server's chips.
+class RewardMishap : public support::HallTest, public testing::WithParamInterface<Case> {
+protected:
+    const Reward& reward() const { return GetParam().reward; }
+
+    void open() {
+        reward().open(*this);
+        wait(1500ms);
+    }
+
+    int credits() {
+        int count = 0;
+        for (const auto& entry : sandboxServer().wallet.ledger(MyUserData().getId()))
+            count += entry.reason == reward().reason;
+        return count;
+    }
+};
+
+TEST_P(RewardMishap, NeverCreditsTwiceAndTheNextLoginAgrees) {
+    if (*reward().before)
+        server(reward().before);
+    logIn();
+    wait(2500ms);
+    open();
+    const std::string method = reward().method;
+    switch (GetParam().mishap) {
+    case Mishap::DoubleTap:
+        tap(reward().button);
+        if (shows(reward().button))
+            tap(reward().button);
+        wait(3s);
+        EXPECT_EQ(credits(), 1);
+        break;
+    case Mishap::FailedAnswer:
+        server("fail " + method);
+        tap(reward().button);
+        wait(3s);
+        EXPECT_EQ(credits(), 0);
+        break;
+    case Mishap::AnswerAfterReopening:
+        server("delay " + method + " 1500");
+        tap(reward().button);
+        windowManager().closeWindowByTag(reward().popup, true);
+        open();
+        wait(3s);
+        EXPECT_EQ(credits(), 1);
+        break;
+    }
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
+        << "what the screen shows before the next login";
+
+    core::dispatch(message::Restart{});
+    step();
+    logIn();
+    wait(2500ms);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    EXPECT_LE(credits(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, RewardMishap, testing::ValuesIn(allCases()), nameOf);
+
+} // namespace
+} // namespace hall

@@ -1,0 +1,159 @@
+#include "hall/data/shop.h"
+
+#include "core/event_dispatcher.h"
+#include "core/runtime.h"
+#include "hall/data/user_data.h"
+#include "hall/net/web_answer.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "screens/economy/shop_popu.h"
+#include "support/hall_test.h"
+#include "ui/scroll_view.h"
+
+#include <map>
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Chips;
+
+constexpr Chips kFirstTileChips = 6'500'000 + 500'000; // the goods with a bonus come first
+constexpr int kPropGoods = 20;                         // interactive props of the first prop goods
+
+class ShopTest : public support::HallTest {
+protected:
+    ShopTest() {
+        logIn();
+        core::listen<hall::WebAnswer>(core::runtime().owner(), [this](const hall::WebAnswer& answer) {
+            using enum hall::WebCommand;
+            for (const auto command : {GET_PAY_MODE, GET_PAY_LIST, GET_PAY_PROP_LIST})
+                asked[command] += answer.command == command;
+        });
+        wait(2500ms);
+    }
+
+    void open(hall::ShopArgs args = {}) {
+        hall::windowManager().showWindow(hall::WindowTag::ShopPopu, std::move(args));
+        wait(1500ms);
+    }
+
+    std::size_t channelsShown() { return find("sv_payList").getChildren().size(); }
+
+    int tilesOn(const char* page) {
+        int tiles = 0;
+        for (auto* view : findAll(page))
+            tiles += view->isShown() ? int(view->getChildren().size()) : 0;
+        return tiles;
+    }
+
+    std::vector<core::DrawingBase*> findAll(const char* name) {
+        std::vector<core::DrawingBase*> found;
+        collect(find("shopLayout"), name, found);
+        return found;
+    }
+
+    static void collect(core::DrawingBase& node, std::string_view name, std::vector<core::DrawingBase*>& found) {
+        if (node.getName() == name)
+            found.push_back(&node);
+        for (auto* child : node.getChildren())
+            collect(*child, name, found);
+    }
+
+    Chips sandboxChips() { return sandboxServer().wallet.balance(hall::MyUserData().getId()); }
+
+    std::map<hall::WebCommand, int> asked;
+};
+
+TEST_F(ShopTest, ChipsBoughtByTileArriveOnTheShopsOwnDisplay) {
+    tap("btn_iconShop");
+    wait(1500ms);
+    const Chips before = hall::MyUserData().getMoney();
+    expect("img_payModeBg/text_money", std::to_string(before));
+    tap("sv_money/btn_buy");
+    wait(1s);
+    tap("btn_simSucceed");
+    wait(3s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + kFirstTileChips);
+    EXPECT_EQ(sandboxChips(), before + kFirstTileChips);
+    expect("img_payModeBg/text_money", std::to_string(before + kFirstTileChips));
+}
+
+TEST_F(ShopTest, PropsBoughtByTileAreCountedOnce) {
+    open({.to = hall::ShopPage::Props});
+    const int before = hall::MyUserData().getPropCount();
+    tap("sv_prop/btn_buy");
+    wait(1s);
+    tap("btn_simSucceed");
+    wait(3s);
+    EXPECT_EQ(hall::MyUserData().getPropCount(), before + kPropGoods);
+    EXPECT_EQ(sandboxServer().bag.count(hall::MyUserData().getId(), sandbox::Prop::Interactive), before + kPropGoods);
+}
+
+TEST_F(ShopTest, ACardFormOrdersItsFirstGoods) {
+    open({.pmode = 645});
+    EXPECT_EQ(tilesOn("sv_money"), 1) << "one form for the whole list";
+    const Chips before = hall::MyUserData().getMoney();
+    tap("shopItemLayout1/btn_buy");
+    wait(1s);
+    tap("btn_simSucceed");
+    wait(3s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + kFirstTileChips);
+}
+
+TEST_F(ShopTest, OnlyKnownChannelsAreShownAndTheNamedOneIsSelected) {
+    sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) {
+        return base::Json::parse(R"([{"pmode": 5, "name": "?"}, {"pmode": 646}, {"pmode": 12}])");
+    });
+    hall::MyPayMode().clear();
+    open({.to = hall::ShopPage::Props});
+    ASSERT_EQ(channelsShown(), 2U) << "the unknown 5 is left out";
+    EXPECT_EQ(hall::MyPayMode().get(2)->getStatus(), 1) << "the first shown channel, on its prop tab";
+    EXPECT_TRUE(find("view_prop").isShown());
+    tap(*findAll("btn_bg").at(1));
+    wait(500ms);
+    EXPECT_TRUE(find("view_money").isShown()) << "another channel opens on its chips";
+
+    // A channel that is named but not shown selects none.
+    hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);
+    wait(500ms);
+    open({.pmode = 600});
+    for (const auto& channel : hall::MyPayMode())
+        EXPECT_EQ(channel->getStatus(), 0) << channel->getId();
+}
+
+TEST_F(ShopTest, ListsAreFetchedOnceAndATapOnTheSelectedChannelAsksNothing) {
+    open();
+    const auto afterFirst = asked;
+    EXPECT_EQ(afterFirst.at(hall::WebCommand::GET_PAY_LIST), 1);
+    EXPECT_EQ(afterFirst.at(hall::WebCommand::GET_PAY_PROP_LIST), 1);
+    tap("sv_payList/btn_bg"); // the selected one
+    wait(1s);
+    EXPECT_EQ(asked, afterFirst);
+
+    hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);
+    wait(500ms);
+    open();
+    EXPECT_EQ(asked, afterFirst) << "kept until logout";
+    EXPECT_GT(tilesOn("sv_money"), 0);
+}
+
+TEST_F(ShopTest, AnEmptyListIsAskedForAgainAtTheNextSelection) {
+    sandboxServer().web.replace("Payment.getAllPayList", [](const sandbox::WebCall&) { return base::Json::array(); });
+    open();
+    EXPECT_EQ(tilesOn("sv_money"), 0);
+    const auto channels = findAll("btn_bg");
+    ASSERT_GE(channels.size(), 2U);
+    tap(*channels[1]);
+    wait(1s);
+    const int before = asked[hall::WebCommand::GET_PAY_LIST];
+    tap(*channels[0]);
+    wait(1s);
+    EXPECT_EQ(asked[hall::WebCommand::GET_PAY_LIST], before + 1);
+    EXPECT_EQ(hall::MyPayMode().get(1)->getPay(), nullptr);
+    EXPECT_EQ(tilesOn("sv_money"), 0);
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,148 @@
+#include "screens/kit/sign_in_calendar.h"
+
+#include "core/event_dispatcher.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+#include "ui/scroll_view.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Chips;
+
+TEST(SignInCalendar, AmountsAreCutNeverRounded) {
+    const std::pair<Chips, const char*> cases[] = {
+        {0, "x0"},        {500, "x500"},      {999, "x999"},      {1000, "x1k"},      {1500, "x1k"},
+        {25'000, "x25k"}, {999'999, "x999k"}, {1'000'000, "x1m"}, {2'500'000, "x2m"}, {1'000'000'000, "x1000m"}};
+    for (const auto& [amount, shown] : cases)
+        EXPECT_EQ(formatNumber(amount), shown) << amount;
+}
+
+TEST(SignInCalendar, TodayIsTheDayAfterTheSignedOnes) {
+    EXPECT_EQ(dayState(0, 1), 2);
+    EXPECT_EQ(dayState(0, 2), 1);
+    // Seven signed of fourteen: day 8 is today, in the second row.
+    EXPECT_EQ(dayState(7, 7), 3);
+    EXPECT_EQ(dayState(7, 8), 2);
+    EXPECT_EQ(dayState(7, 9), 1);
+}
+
+class SignInTest : public support::HallTest {
+protected:
+    static constexpr Chips kRun[] = {1000, 2000, 3000, 5000, 8000, 10000, 20000};
+
+    SignInTest() { server("sign-in on"); }
+
+    void enter() {
+        logIn();
+        wait(2500ms);
+    }
+
+    /// The sign-in popup, in place of the activity centre that the login opened on its sign-in tab.
+    void open() {
+        hall::windowManager().closeWindowByTag(hall::WindowTag::ActCenterPopu, true);
+        hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
+        wait(1s);
+    }
+
+    void logInAgain() {
+        core::dispatch(hall::message::Restart{});
+        step();
+        enter();
+    }
+
+    Chips sandboxChips() { return sandboxServer().wallet.balance(hall::MyUserData().getId()); }
+    std::int64_t runLength() {
+        return sandboxServer()
+            .db.queryValue("SELECT days FROM sign_runs WHERE uid = ?", {std::int64_t(hall::MyUserData().getId())})
+            .asInt64();
+    }
+};
+
+TEST_F(SignInTest, AWeekOfSignInsPaysEachDayOnceAndTheRunGoesOn) {
+    enter();
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        const auto& record = hall::MyUserData().getAttendenceReward();
+        ASSERT_TRUE(record && !record->hasSigned);
+        EXPECT_EQ(record->signNum, day - 1);
+        ASSERT_TRUE(shows("actCenterPopuLayout")) << "the login opens the activity centre on its sign-in tab";
+        const Chips before = sandboxChips();
+        tap("btn_confirm");
+        wait(2s);
+        EXPECT_EQ(sandboxChips(), before + kRun[day - 1]);
+        EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
+        EXPECT_TRUE(hall::MyUserData().getAttendenceReward()->hasSigned);
+        EXPECT_TRUE(shows("view_fb")) << "a guest is told what Facebook would give";
+        EXPECT_FALSE(shows("btn_confirm"));
+
+        logInAgain();
+        EXPECT_TRUE(hall::MyUserData().getAttendenceReward()->hasSigned) << "signed today";
+        EXPECT_FALSE(shows("actCenterPopuLayout"));
+        engine().clock().setNow(engine().clock().now() + 86'400);
+        logInAgain();
+    }
+    EXPECT_EQ(runLength(), 7);
+}
+
+TEST_F(SignInTest, ADoubleTapCreditsTheDayOnceEvenWhenBothAnswersSucceed) {
+    enter();
+    open();
+    const Chips before = hall::MyUserData().getMoney();
+    // A server that answers a repeated request as done; the day pays once on screen all the same.
+    sandboxServer().web.replace("Sign.singnIn", [](const sandbox::WebCall&) { return sandbox::WebReply::done(); });
+    tap("sv_attendence/btn_bg"); // today's cell: the first that can be tapped
+    tap("btn_confirm");
+    wait(2s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + kRun[0]);
+}
+
+TEST_F(SignInTest, ADoubleTapIsPaidOnceByTheServer) {
+    enter();
+    open();
+    const Chips before = hall::MyUserData().getMoney();
+    tap("sv_attendence/btn_bg");
+    tap("btn_confirm");
+    wait(2s);
+    EXPECT_EQ(sandboxChips(), before + kRun[0]);
+    logInAgain();
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
+}
+
+TEST_F(SignInTest, AFailedAnswerLeavesTheCalendarAndTheButtonUsable) {
+    enter();
+    open();
+    const Chips before = hall::MyUserData().getMoney();
+    server("fail Sign.singnIn");
+    tap("btn_confirm");
+    wait(2s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before);
+    EXPECT_FALSE(hall::MyUserData().getAttendenceReward()->hasSigned);
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_confirm")).getEnable());
+    tap("btn_confirm");
+    wait(2s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + kRun[0]);
+}
+
+TEST_F(SignInTest, AnAnswerAfterThePopupClosedCreditsNothingTwice) {
+    enter();
+    open();
+    const Chips before = hall::MyUserData().getMoney();
+    server("delay Sign.singnIn 1500");
+    tap("btn_confirm");
+    hall::windowManager().closeWindowByTag(hall::WindowTag::AttendencePopu, true);
+    open(); // reopened before the answer: the new calendar takes it
+    wait(2s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + kRun[0]);
+    logInAgain();
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
+    EXPECT_EQ(sandboxChips(), before + kRun[0]);
+}
+
+} // namespace
+} // namespace screens

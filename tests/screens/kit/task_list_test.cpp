@@ -1,0 +1,139 @@
+#include "screens/kit/task_list.h"
+
+#include "core/event_dispatcher.h"
+#include "drive/dummy_robot.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "screens/popups/notice.h"
+#include "strings/lobby.h"
+#include "strings/tasks.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using base::Chips;
+
+TEST(TaskProgress, TheFillFollowsTheFirstDoneOfTotalAndStaysOnItsTrack) {
+    const std::pair<const char*, float> cases[] = {
+        {"3/10", 28 + 107 * 0.3F},
+        {"0/0", 28},
+        {"", 28},
+        {"done", 28},
+        {"10/10", 135},
+        {"15/10", 135},
+        {"1/2 3/4", 28 + 107 * 0.5F},
+        {"a 5/10 b", 28 + 107 * 0.5F},
+    };
+    for (const auto& [process, length] : cases)
+        EXPECT_FLOAT_EQ(progressLength(process), length) << process;
+}
+
+class TaskTest : public support::HallTest {
+protected:
+    TaskTest() {
+        logIn();
+        wait(2500ms);
+    }
+
+    void open(hall::TaskArgs args = {}) {
+        hall::windowManager().showWindow(hall::WindowTag::TaskPopu, args);
+        wait(1500ms);
+    }
+
+    core::DrawingBase& row(int index) { return *find("sc_task").getChildren().at(std::size_t(index)); }
+    std::string caption(int index) { return dynamic_cast<ui::Text&>(row(index).find("text_btnTitle")).getText(); }
+    Chips sandboxChips() { return sandboxServer().wallet.balance(hall::MyUserData().getId()); }
+};
+
+TEST_F(TaskTest, ATaskFollowedIntoADummyRoomIsFinishedByPlayAndCollectedOnce) {
+    open();
+    ASSERT_EQ(caption(0), std::string(STR_DO_TASK));
+    tap(row(0).find("btn_task"));
+    wait(2s);
+    if (hall::StateChange::currentState() == hall::States::Lobby) {
+        // The first tap fetched the room list, which had not come yet.
+        EXPECT_EQ(takeNotice(*this), std::string(STR_NETWORK_TERRIBLE_AND_RETRY));
+        tap(row(0).find("btn_task"));
+        wait(5s);
+    }
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom) << "the go button leads into Dummy";
+
+    // Three hands at the table the go button found, played by taps.
+    drive::DummyRobot robot(*this);
+    for (int hand = 1; hand <= 3; ++hand) {
+        SCOPED_TRACE(hand);
+        robot.awaitDeal();
+        robot.playHand();
+    }
+    wait(1s);
+    EXPECT_GE(hall::MyUserData().getTaskAward(), 1) << "the server announces the finished task";
+    back(); // out of the room, so that its hands no longer move the chips
+    wait(2s);
+    core::dispatch(hall::message::Restart{});
+    step();
+    logIn();
+    wait(2500ms);
+    open();
+    ASSERT_EQ(caption(0), std::string(STR_GET_TASK_AWARD));
+    const Chips before = sandboxChips();
+    const int waiting = hall::MyUserData().getTaskAward();
+    tap(row(0).find("btn_task"));
+    tap(row(0).find("btn_task")); // a double tap
+    wait(2s);
+    EXPECT_EQ(caption(0), std::string(STR_GOT_TASK_AWARD));
+    EXPECT_FALSE(dynamic_cast<ui::Button&>(row(0).find("btn_task")).getEnable());
+    EXPECT_EQ(sandboxChips(), before + 3000);
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
+    EXPECT_EQ(hall::MyUserData().getTaskAward(), waiting - 1);
+}
+
+TEST_F(TaskTest, FromARoomOnlyRewardsCanBeTaken) {
+    server("task 102");
+    wait(500ms);
+    open({.inRoom = true});
+    EXPECT_FALSE(row(0).find("btn_task").getVisible()) << "to go is not offered in a room";
+    EXPECT_TRUE(row(1).find("btn_task").getVisible());
+    EXPECT_EQ(caption(1), std::string(STR_GET_TASK_AWARD));
+}
+
+TEST_F(TaskTest, AFailedRewardChangesNothing) {
+    server("task 101 3");
+    wait(500ms);
+    open();
+    const Chips before = hall::MyUserData().getMoney();
+    server("fail Task.getReward");
+    tap(row(0).find("btn_task"));
+    wait(2s);
+    EXPECT_EQ(caption(0), std::string(STR_GET_TASK_AWARD));
+    EXPECT_EQ(hall::MyUserData().getMoney(), before);
+    EXPECT_EQ(hall::MyUserData().getTaskAward(), 1);
+}
+
+TEST_F(TaskTest, ARewardThatArrivesAfterThePopupClosedIsCreditedOnce) {
+    server("task 101 3");
+    wait(500ms);
+    open();
+    const Chips before = sandboxChips();
+    server("delay Task.getReward 1500");
+    tap(row(0).find("btn_task"));
+    hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+    open();
+    wait(2s);
+    core::dispatch(hall::message::Restart{});
+    step();
+    logIn();
+    wait(2500ms);
+    EXPECT_EQ(sandboxChips(), before + 3000);
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
+}
+
+} // namespace
+} // namespace screens
