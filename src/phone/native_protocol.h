@@ -61,6 +61,18 @@ constexpr std::string_view kUpdateByUmeng = "UpdateByUmeng";
 constexpr std::string_view kUpdateByLocal = "UpdateByLocal";
 constexpr std::string_view kCheckPackByLocal = "CheckPackByLocal";
 constexpr std::string_view kGetStartWay = "getStartWay";
+constexpr std::string_view kLoadSoundRes = "LoadSoundRes";
+constexpr std::string_view kCompressString = "compressString";
+constexpr std::string_view kUnCompressString = "unCompressString";
+constexpr std::string_view kCollectByUmeng = "CollectByUmeng";
+constexpr std::string_view kStartRecord = "StartRecord";
+constexpr std::string_view kStopRecord = "StopRecord";
+constexpr std::string_view kPlayBack = "PlayBack";
+constexpr std::string_view kStopPlayBack = "StopPlayBack";
+constexpr std::string_view kInviteSmsFriend = "InviteSmsFriend";
+constexpr std::string_view kPayConfig = "payConfig";
+constexpr std::string_view kStartPay = "startPay";
+constexpr std::string_view kUnitePay = "unitePay";
 
 /// Where a jump from the activity page leads: the `target` of a kActivityGoFunction answer.
 namespace jump {

@@ -135,6 +135,22 @@ public:
     void UpdateByLocal(std::string_view url, int force = 0);
     void CheckPackByLocal(std::string_view url);
 
+    /// Calls of the phone that no screen of this hall makes; each hands its text on as it is.
+    void PreloadAllSound(const base::Json& musicsMap, const base::Json& effectsMap);
+    static std::string encodeStr(std::string_view str) { return std::string(str); }
+    /// JSON {flag, result} from the phone; nothing on the desktop.
+    std::optional<std::string> compressString(std::string_view str);
+    std::optional<std::string> unCompressString(std::string_view str);
+    void collectByUmeng(std::string_view param);
+    void startRecord();
+    void stopRecord();
+    void playBack();
+    void stopPlayBack();
+    void inviteSmsFriend(const base::Json& param);
+    void payConfig(const base::Json& param);
+    void startPay(const base::Json& param);
+    void StartUnitePay(const base::Json& param);
+
     void vantrelAd(AdEvent type, std::string_view value);
     void vantrelAdPurchase(std::string_view userId, std::string_view payMoney, std::string_view currencyCode);
     void loadAdData(std::int64_t userId, bool isShowAd);

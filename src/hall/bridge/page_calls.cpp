@@ -63,7 +63,7 @@ void NativeEvent::addPageAnswers() {
     setAnswerHandler("ActivityClose", {*this, [](const core::Event::Call&) { windowManager().onKeyBack(); }});
     // The rating page and the sound preloading answer, and nobody waits for either.
     setAnswerHandler(kScore, {*this, [](const core::Event::Call&) {}});
-    setAnswerHandler("LoadSoundRes", {*this, [](const core::Event::Call&) {}});
+    setAnswerHandler(kLoadSoundRes, {*this, [](const core::Event::Call&) {}});
 }
 
 void NativeEvent::openWeb(std::string_view url) {
@@ -111,6 +111,54 @@ void NativeEvent::UpdateByLocal(std::string_view url, int force) {
 
 void NativeEvent::CheckPackByLocal(std::string_view url) {
     callNativeEvent(kCheckPackByLocal, Json{{"url", url}}.dump());
+}
+
+void NativeEvent::PreloadAllSound(const Json& musicsMap, const Json& effectsMap) {
+    callNativeEvent(kLoadSoundRes, Json{{"bgMusic", musicsMap}, {"soundRes", effectsMap}}.dump());
+}
+
+std::optional<std::string> NativeEvent::compressString(std::string_view str) {
+    return callForText(kCompressString, str);
+}
+
+std::optional<std::string> NativeEvent::unCompressString(std::string_view str) {
+    return callForText(kUnCompressString, str);
+}
+
+void NativeEvent::collectByUmeng(std::string_view param) {
+    callNativeEvent(kCollectByUmeng, param);
+}
+
+void NativeEvent::startRecord() {
+    callNativeEvent(kStartRecord, "");
+}
+
+void NativeEvent::stopRecord() {
+    callNativeEvent(kStopRecord, "");
+}
+
+void NativeEvent::playBack() {
+    callNativeEvent(kPlayBack, "");
+}
+
+void NativeEvent::stopPlayBack() {
+    callNativeEvent(kStopPlayBack, "");
+}
+
+void NativeEvent::inviteSmsFriend(const Json& param) {
+    callNativeEvent(kInviteSmsFriend, param.dump());
+}
+
+void NativeEvent::payConfig(const Json& param) {
+    callNativeEvent(kPayConfig, param.dump());
+}
+
+void NativeEvent::startPay(const Json& param) {
+    callNativeEvent(kStartPay, param.dump());
+}
+
+void NativeEvent::StartUnitePay(const Json& param) {
+    callNativeEvent(kUnitePay, param.dump());
 }
 
 } // namespace hall

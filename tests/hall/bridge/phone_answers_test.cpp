@@ -4,6 +4,7 @@
 #include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
 #include "hall/net/net_test.h"
+#include "phone/native_protocol.h"
 
 namespace hall {
 namespace {
@@ -56,6 +57,41 @@ TEST_P(PhoneAnswers, ARenamedHeadPictureBecomesThePlayersHead) {
     nativeEvent().renameImage("headImage/taken.png", "headImage/1.png", "http://127.0.0.1:9/head.png");
     wait(100ms);
     EXPECT_EQ(MyUserData().getHeadUrl(), "http://127.0.0.1:9/head.png");
+}
+
+TEST_P(PhoneAnswers, TheHallsTextIsPackedAndUnpackedByThePhone) {
+    const auto packed = base::Json::parse(nativeEvent().compressString(R"({"content":"ห้อง 42"})").value_or("{}"));
+    ASSERT_EQ(packed["flag"], base::Json(1));
+    const auto unpacked = base::Json::parse(
+        nativeEvent().unCompressString(base::Json{{"content", packed["result"]}}.dump()).value_or("{}"));
+    EXPECT_EQ(unpacked["result"], base::Json("ห้อง 42"));
+    EXPECT_EQ(NativeEvent::encodeStr("a b&c"), "a b&c");
+}
+
+TEST_P(PhoneAnswers, CallsThatNoScreenMakesStillReachThePhoneWithTheirText) {
+    const base::Json param{{"to", "0812345678"}};
+    nativeEvent().inviteSmsFriend(param);
+    nativeEvent().payConfig(param);
+    nativeEvent().startPay(param);
+    nativeEvent().StartUnitePay(param);
+    nativeEvent().collectByUmeng("event=1");
+    nativeEvent().startRecord();
+    nativeEvent().stopRecord();
+    nativeEvent().playBack();
+    nativeEvent().stopPlayBack();
+    nativeEvent().PreloadAllSound(base::Json{{"bg", "a.ogg"}}, base::Json{{"tap", "b.ogg"}});
+    wait(100ms);
+    auto& stores = engine().io().stores;
+    for (const auto& [key, text] : std::vector<std::pair<std::string_view, std::string>>{
+             {phone::kInviteSmsFriend, param.dump()},
+             {phone::kPayConfig, param.dump()},
+             {phone::kStartPay, param.dump()},
+             {phone::kUnitePay, param.dump()},
+             {phone::kCollectByUmeng, "event=1"},
+             {phone::kStartRecord, ""},
+             {phone::kPlayBack, ""},
+             {phone::kLoadSoundRes, R"({"bgMusic":{"bg":"a.ogg"},"soundRes":{"tap":"b.ogg"}})"}})
+        EXPECT_EQ(stores.getString(key, phone::parameterKey(key)), text) << key;
 }
 
 } // namespace
