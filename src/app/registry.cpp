@@ -18,6 +18,8 @@
 #include "screens/popups/setting_popu.h"
 #include "screens/popups/share_popu.h"
 #include "screens/popups/user_popu.h"
+#include "screens/social/friend_info_popu.h"
+#include "screens/social/friend_popu.h"
 
 namespace app {
 
@@ -44,6 +46,8 @@ void registerAll() {
     windowManager().link<screens::SharePopu>(WindowTag::SharePopu);
     windowManager().link<screens::FeedbackPopu>(WindowTag::FeedbackPopu);
     windowManager().link<screens::PortraitPopu>(WindowTag::PortraitPopu);
+    windowManager().link<screens::FriendPopu>(WindowTag::FriendPopu);
+    windowManager().link<screens::FriendInfoPopu>(WindowTag::FriendInfoPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -7,8 +7,8 @@ namespace sandbox {
 
 namespace {
 
-// Who a new account knows, by their place in the bots' catalogue: the second one sits at a table to be followed.
-constexpr std::size_t kFirstFriends[] = {0, 1, 2};
+// Who a new account knows, by their place in the bots' catalogue: the third one sits at a table to be followed.
+constexpr std::size_t kFirstFriends[] = {0, 2, 5};
 constexpr std::size_t kFirstApplicant = 3;
 constexpr std::size_t kFirstGivers[] = {0, 2};
 
@@ -35,7 +35,7 @@ Friends::Friends(Server& server, Bots& bots, Tables& tables) : m_server(server),
 
 void Friends::welcome(const Account& account) {
     const std::vector<Uid>& bots = m_bots.all();
-    if (account.loginType == LoginType::Bot || bots.size() <= kFirstApplicant)
+    if (account.loginType == LoginType::Bot || bots.size() <= kFirstFriends[2])
         return;
     for (const std::size_t each : kFirstFriends)
         befriend(account.id, bots[each]);

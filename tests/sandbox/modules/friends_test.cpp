@@ -20,7 +20,7 @@ protected:
 
 TEST_F(SandboxFriends, ANewAccountKnowsThreeBotsOneAsksAndTwoSentChips) {
     const Player player = logIn("phone-a");
-    EXPECT_EQ(friendIds(player), Json::array({bot(0), bot(1), bot(2)}));
+    EXPECT_EQ(friendIds(player), Json::array({bot(0), bot(2), bot(5)}));
 
     const Json asks = call(player, "Friends.applyAddFriendsList", {{"gameid", 1002}})["data"];
     ASSERT_EQ(asks.size(), 1u);
@@ -34,8 +34,8 @@ TEST_F(SandboxFriends, ANewAccountKnowsThreeBotsOneAsksAndTwoSentChips) {
 
     // The one who haunts a table can be followed there.
     const Json list = call(player, "Friends.getFriendsList", {{"gameid", 1002}})["data"]["friendsList"];
-    EXPECT_EQ(list[1]["gameid"], 1008);
-    EXPECT_EQ(list[1]["gameName"], "ดัมมี่");
+    EXPECT_EQ(list[2]["gameid"], 1008);
+    EXPECT_EQ(list[2]["gameName"], "ดัมมี่");
     EXPECT_EQ(list[0]["gameid"], 0);
 }
 
@@ -55,18 +55,18 @@ TEST_F(SandboxFriends, AcceptingMakesFriendsOnceAndRefusingForgetsTheAsk) {
 
 TEST_F(SandboxFriends, ABotAskedAcceptsAMomentLaterAndAnAskIsTakenOnce) {
     const Player player = logIn("phone-a");
-    EXPECT_EQ(call(player, "Friends.searchFriends", {{"userid", bot(5)}})["data"]["fid"], bot(5));
+    EXPECT_EQ(call(player, "Friends.searchFriends", {{"userid", bot(6)}})["data"]["fid"], bot(6));
     EXPECT_NE(call(player, "Friends.searchFriends", {{"userid", 0}})["code"], 1);
 
-    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(5)}})["code"], 1);
-    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(5)}})["code"], Friends::kAlreadyAsked);
+    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(6)}})["code"], 1);
+    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(6)}})["code"], Friends::kAlreadyAsked);
     EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(0)}})["code"], Friends::kAlreadyAsked);
     advance(2s);
-    EXPECT_TRUE(server->module<Friends>().areFriends(player.uid, bot(5)));
+    EXPECT_TRUE(server->module<Friends>().areFriends(player.uid, bot(6)));
 
-    EXPECT_EQ(call(player, "Friends.deleteFriends", {{"fid", bot(5)}})["data"]["fid"], bot(5));
-    EXPECT_FALSE(server->module<Friends>().areFriends(bot(5), player.uid));
-    EXPECT_NE(call(player, "Friends.deleteFriends", {{"fid", bot(5)}})["code"], 1);
+    EXPECT_EQ(call(player, "Friends.deleteFriends", {{"fid", bot(6)}})["data"]["fid"], bot(6));
+    EXPECT_FALSE(server->module<Friends>().areFriends(bot(6), player.uid));
+    EXPECT_NE(call(player, "Friends.deleteFriends", {{"fid", bot(6)}})["code"], 1);
 }
 
 TEST_F(SandboxFriends, ChipsGoToAFriendOnceADayAndAreCollectedUpToTheDailyNumber) {
@@ -76,8 +76,8 @@ TEST_F(SandboxFriends, ChipsGoToAFriendOnceADayAndAreCollectedUpToTheDailyNumber
     EXPECT_NE(call(player, "Friends.giveChouma", {{"fid", bot(6)}})["code"], 1) << "not a friend";
     EXPECT_EQ(call(player, "Friends.getFriendsList")["data"]["friendsList"][0]["canSendMoney"], 0);
 
-    // Bot 0 already sent its gift today, so only bot 1 answers a gift with one.
-    EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(1)}})["code"], 1);
+    // Bot 0 already sent its gift today, so only bot 5 answers a gift with one.
+    EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(5)}})["code"], 1);
     advance(2s);
     auto& friends = server->module<Friends>();
     for (int i = 0; i < 4; ++i)
