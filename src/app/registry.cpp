@@ -20,6 +20,7 @@
 #include "screens/popups/user_popu.h"
 #include "screens/social/friend_info_popu.h"
 #include "screens/social/friend_popu.h"
+#include "screens/social/private_room_popu.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ void registerAll() {
     windowManager().link<screens::PortraitPopu>(WindowTag::PortraitPopu);
     windowManager().link<screens::FriendPopu>(WindowTag::FriendPopu);
     windowManager().link<screens::FriendInfoPopu>(WindowTag::FriendInfoPopu);
+    windowManager().link<screens::PrivateRoomPopu>(WindowTag::PrivateRoomPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

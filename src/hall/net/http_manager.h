@@ -67,7 +67,7 @@ private:
         std::vector<Request> live;
         Request current;
         std::map<const core::Http*, base::Json> sent; ///< the parameters of each live request
-        core::Timer timer; ///< started by the first request of the burst
+        core::Timer timer;                            ///< started by the first request of the burst
 
         bool isLive(const Request& request) const;
         void abandon(Request request);

@@ -109,6 +109,9 @@ struct FriendInfoArgs {
     std::weak_ptr<PlayerInfoCache> cache{};   ///< the friends popup's
 };
 
+/// The private rooms popup takes nothing.
+struct PrivateRoomArgs {};
+
 /// An invitation that came by Messenger.
 struct PrivateRoomFbInviteSucArgs {
     int gameId = 0;

@@ -59,9 +59,9 @@ void FriendInfoPopu::initView(const FriendInfoArgs& args) {
     initViewAfterGetData();
     onClick("btn_gift", [this] {
         const int id = m_record->getId();
-        windowManager().showWindow(WindowTag::GiftStorePopu, {.from = GiftStoreFrom::otherInfo,
-                                                              .sendId = {id},
-                                                              .broadcastId = {MyUserData().getId(), id}});
+        windowManager().showWindow(
+            WindowTag::GiftStorePopu,
+            {.from = GiftStoreFrom::otherInfo, .sendId = {id}, .broadcastId = {MyUserData().getId(), id}});
     });
 }
 
@@ -69,7 +69,8 @@ std::shared_ptr<PlayerInfoData> FriendInfoPopu::findOrMakeRecord() {
     const auto cache = m_args.cache.lock();
     const FriendData& entry = *m_args.playerInfo;
     if (cache) {
-        const auto found = std::ranges::find_if(*cache, [&](const auto& each) { return each->getId() == entry.getId(); });
+        const auto found =
+            std::ranges::find_if(*cache, [&](const auto& each) { return each->getId() == entry.getId(); });
         if (found != cache->end())
             return *found;
     }
@@ -96,8 +97,9 @@ void FriendInfoPopu::initViewAfterGetData() {
 
     auto& coin = find<ui::Text>("text_coin");
     UIEx::bind(coin, m_record->money, [&coin](base::Chips now, base::Chips) { coin.setText(std::to_string(now)); });
-    UIEx::bind(find("sv_game"), m_record->winRate,
-               [this](const PlayerInfoData::ResultsByGame&, const PlayerInfoData::ResultsByGame&) { refreshGameInfo(); });
+    UIEx::bind(
+        find("sv_game"), m_record->winRate,
+        [this](const PlayerInfoData::ResultsByGame&, const PlayerInfoData::ResultsByGame&) { refreshGameInfo(); });
     auto& portrait = find("view_portrait");
     UIEx::follow(portrait, m_record->headName, [&portrait](const std::string& file) { showPortrait(portrait, file); });
     auto& gift = find<ui::Button>("btn_gift");
@@ -133,11 +135,11 @@ void FriendInfoPopu::setUpAction() {
     case ProfileOrigin::Apply:
         caption.setText(STR_FRIEND_APPLY_ACCEPT);
         green();
-        button.setOnClick({button, [this, id] {
-                               httpModule().execute(WebCommand::FRIEND_ACCEPT, {{"fid", id}, {"isagree", 1}},
-                                                    Earlier::Keep);
-                               dismiss();
-                           }});
+        button.setOnClick(
+            {button, [this, id] {
+                 httpModule().execute(WebCommand::FRIEND_ACCEPT, {{"fid", id}, {"isagree", 1}}, Earlier::Keep);
+                 dismiss();
+             }});
         break;
     case ProfileOrigin::Search:
         caption.setText(STR_FRIEND_ADD);

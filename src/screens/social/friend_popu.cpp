@@ -473,7 +473,7 @@ void FriendPopu::follow(const FriendData& entry) {
     }
     if (entry.getLv() == kPrivateRoomLevel) {
         dismiss({.direct = true});
-        windowManager().showWindow(AnyTag(WindowTag::PrivateRoomPopu));
+        windowManager().showWindow(WindowTag::PrivateRoomPopu, PrivateRoomArgs{});
         return;
     }
     // The hall fetches a game's rooms when its lobby is first shown; a friend may be followed before that.

@@ -1,4 +1,5 @@
 #include "sandbox/modules/friends.h"
+
 #include "sandbox/table/bots.h"
 #include "support/sandbox_test.h"
 
@@ -10,7 +11,8 @@ class SandboxFriends : public support::SandboxTest {
 protected:
     Json friendIds(const Player& player) {
         Json ids = Json::array();
-        for (const Json& each : call(player, "Friends.getFriendsList", {{"gameid", 1002}})["data"]["friendsList"].items())
+        for (const Json& each :
+             call(player, "Friends.getFriendsList", {{"gameid", 1002}})["data"]["friendsList"].items())
             ids.push(each["fid"]);
         return ids;
     }

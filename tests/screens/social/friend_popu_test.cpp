@@ -1,3 +1,5 @@
+#include "screens/social/friend_popu.h"
+
 #include "hall/data/friends.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
@@ -5,7 +7,6 @@
 #include "sandbox/server.h"
 #include "sandbox/table/bots.h"
 #include "screens/popups/notice.h"
-#include "screens/social/friend_popu.h"
 #include "strings/friends.h"
 #include "strings/player_card.h"
 #include "support/hall_test.h"
@@ -199,8 +200,9 @@ TEST_F(FriendPopuTest, AFoundPlayerIsAskedOnceAndTheLimitCountsOnlyListedFriends
             list.push(base::Json{{"fid", 500'000 + i}, {"name", fmt::format("เพื่อน {}", i)}});
         return sandbox::WebReply(base::Json{{"friendsList", list}});
     });
-    sandboxServer().web.replace("Friends.deleteFriends",
-                                [](const sandbox::WebCall& call) { return sandbox::WebReply(base::Json{{"fid", call.param["fid"]}}); });
+    sandboxServer().web.replace("Friends.deleteFriends", [](const sandbox::WebCall& call) {
+        return sandbox::WebReply(base::Json{{"fid", call.param["fid"]}});
+    });
     openTab("view_btnFriend");
     openTab("view_btnAddFriend");
     tap("btn_addfriend");

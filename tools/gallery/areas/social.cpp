@@ -13,8 +13,7 @@ constexpr int kManyFriends = 200;
 
 // Names of every length, chips from nothing to billions, and every state a row can be in.
 base::Json someone(int i) {
-    static const char* const kNames[] = {"ลุงชัย", "น้ำฝน", "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", "Jenny", "ป้าแดง", "阿明",
-                                         "ครูนิด 🌸"};
+    static const char* const kNames[] = {"ลุงชัย", "น้ำฝน", "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", "Jenny", "ป้าแดง", "阿明", "ครูนิด 🌸"};
     return base::Json{{"fid", 900'000 + i},
                       {"name", kNames[i % 7]},
                       {"msex", 1 + i % 2},
@@ -58,7 +57,8 @@ void serveGifts(Stage& stage, int count) {
             }
             list.push(std::move(gift));
         }
-        return count > 0 ? sandbox::WebReply(list) : sandbox::WebReply(base::Json{{"todayGotNum", 0}, {"maxGotNum", 5}});
+        return count > 0 ? sandbox::WebReply(list)
+                         : sandbox::WebReply(base::Json{{"todayGotNum", 0}, {"maxGotNum", 5}});
     });
 }
 
@@ -67,6 +67,13 @@ void openFriends(Stage& stage, hall::FriendPage to) {
     stage.wait(2500ms);
     hall::windowManager().showWindow(hall::WindowTag::FriendPopu, {.to = to});
     stage.wait(1500ms);
+}
+
+void openPrivateRooms(Stage& stage) {
+    stage.logIn();
+    stage.wait(2500ms);
+    hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
+    stage.wait(1000ms);
 }
 
 // Pulls the list up by most of its height, as a thumb would, and lets it come to rest.
@@ -126,6 +133,33 @@ void addSocial(Catalog& catalog) {
         stage.tap("btn_head");
         stage.wait(1000ms);
         stage.tap("btn_detail");
+        stage.wait(800ms);
+    });
+    catalog.addScreen("social/private-rooms", [](Stage& stage) { openPrivateRooms(stage); });
+    catalog.addScreen("social/private-rooms-keypad", [](Stage& stage) {
+        openPrivateRooms(stage);
+        stage.tap("btn_enterRoom");
+        for (const char* key : {"btn_1", "btn_8", "btn_0"})
+            stage.tap(key);
+        stage.wait(300ms);
+    });
+    catalog.addScreen("social/private-rooms-games", [](Stage& stage) {
+        openPrivateRooms(stage);
+        stage.tap("btn_createRoom");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("social/private-rooms-bills", [](Stage& stage) {
+        stage.sandboxServer().web.replace("Room.getFriendRoomBill", [](const sandbox::WebCall& call) {
+            base::Json lines = base::Json::array({base::Json{{"uid", call.uid}, {"name", "มะลิ"}, {"turnmoney", 12'500}},
+                                                  base::Json{{"uid", 2}, {"name", "ลุงชัย"}, {"turnmoney", -12'500}}});
+            return sandbox::WebReply(base::Json{
+                {"stateList", base::Json::array({base::Json{{"code", 180'042}, {"num", 3}}})},
+                {"billList",
+                 base::Json::array({base::Json{{"roomInfo", base::Json{{"gameid", 1008}, {"time", 1'705'290'000}}},
+                                               {"list", lines}}})}});
+        });
+        openPrivateRooms(stage);
+        stage.tap("btn_bill");
         stage.wait(800ms);
     });
     catalog.addScreen("social/friend-card-apply", [](Stage& stage) {
