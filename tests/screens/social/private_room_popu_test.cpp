@@ -1,8 +1,11 @@
 #include "screens/social/private_room_popu.h"
 
+#include "base/strings.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "screens/popups/notice.h"
+#include "strings/broadcasts.h"
 #include "strings/private_rooms.h"
 #include "support/hall_test.h"
 
@@ -94,6 +97,43 @@ TEST_F(PrivateRoomPopuTest, ARoomCardCreatesADummyRoom) {
     EXPECT_TRUE(shows("1008/img_select"));
     tap("img_chooseBg/btn_createRoom");
     waitFor(hall::States::GameRoom);
+}
+
+} // namespace
+} // namespace screens
+
+namespace screens {
+namespace {
+
+class MessengerLandingTest : public support::HallTest {
+protected:
+    MessengerLandingTest() {
+        logIn();
+        wait(2500ms);
+    }
+
+    void open(hall::PrivateRoomFbInviteSucArgs args) {
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomFbInviteSucPopu, std::move(args));
+        wait(1s);
+    }
+};
+
+TEST_F(MessengerLandingTest, TheInvitationNamesTheFriendTheGameAndTheCodeAndEntersTheRoom) {
+    open({.gameId = 1008, .nick = "น้ำฝน", .showTid = 180'042});
+    expect("text_invite", STR_BUDDY_INVITE_TO_GAME("น้ำฝน", "ดัมมี่"));
+    expect("text_code", "(" + STR_PRIVATE_ROOM_UNIQUE_CODE.text() + "180042)");
+    tap("btn_enter");
+    waitFor(hall::States::GameRoom);
+}
+
+TEST_F(MessengerLandingTest, AGameWithoutCodeHereShowsNoNameAndEntersNothing) {
+    open({.gameId = 1006, .nick = "", .showTid = 0});
+    // The line starts with the missing nick, so it begins with the invitation itself.
+    expect("text_invite", std::string(base::trim(STR_BUDDY_INVITE_TO_GAME("", ""))));
+    expect("text_code", "(" + STR_PRIVATE_ROOM_UNIQUE_CODE.text() + "0)");
+    tap("btn_enter");
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
 }
 
 } // namespace
