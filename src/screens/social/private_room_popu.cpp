@@ -40,6 +40,7 @@ using namespace hall;
 namespace {
 
 constexpr int kColumns = 3;
+constexpr int kFeedbackId = 16;
 constexpr float kTipSize = 18;
 constexpr float kTipGap = 5;
 constexpr float kDetailRowHeight = 50;
@@ -114,7 +115,10 @@ void PrivateRoomPopu::initView(const PrivateRoomArgs&) {
 
 void PrivateRoomPopu::initMainBtn() {
     closeOnClick("btn_back");
-    onClick("btn_feedback", [] { windowManager().showWindow(AnyTag(WindowTag::FeedbackPopu)); });
+    // Feedback about private rooms goes to their own channel, with no game to choose.
+    onClick("btn_feedback", [] {
+        windowManager().showWindow(WindowTag::FeedbackPopu, {.feedbackId = kFeedbackId, .chooseGame = false});
+    });
     onClick("btn_enterRoom", [this] { find("img_inputCodeFrame").setVisible(true); });
     auto& create = find("view_btns").find<ui::Button>("btn_createRoom");
     create.setOnClick(
