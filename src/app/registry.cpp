@@ -20,7 +20,6 @@
 #include "screens/popups/user_popu.h"
 #include "screens/social/friend_info_popu.h"
 #include "screens/social/friend_popu.h"
-#include "screens/social/private_room_fb_invite_suc_popu.h"
 #include "screens/social/private_room_popu.h"
 
 namespace app {
@@ -51,7 +50,6 @@ void registerAll() {
     windowManager().link<screens::FriendPopu>(WindowTag::FriendPopu);
     windowManager().link<screens::FriendInfoPopu>(WindowTag::FriendInfoPopu);
     windowManager().link<screens::PrivateRoomPopu>(WindowTag::PrivateRoomPopu);
-    windowManager().link<screens::PrivateRoomFbInviteSucPopu>(WindowTag::PrivateRoomFbInviteSucPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -1,7 +1,9 @@
 #include "screens/social/private_room_fb_invite_suc_popu.h"
 
+#include "core/event_dispatcher.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "hall/shell/messages.h"
 #include "hall/update/game_version_manager.h"
 #include "strings/broadcasts.h"
 #include "strings/private_rooms.h"
@@ -23,6 +25,7 @@ void PrivateRoomFbInviteSucPopu::initView(const PrivateRoomFbInviteSucArgs& args
     find<ui::Text>("text_invite").setText(STR_BUDDY_INVITE_TO_GAME(m_args.nick, game ? game->getName() : ""));
     find<ui::Text>("text_code").setText(fmt::format("({}{})", STR_PRIVATE_ROOM_UNIQUE_CODE.text(), m_args.showTid));
     onClick("btn_enter", [this] { enter(); });
+    core::listen<message::Logout>(*this, [this] { dismiss({.direct = true}); });
 }
 
 void PrivateRoomFbInviteSucPopu::enter() {

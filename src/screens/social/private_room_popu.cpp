@@ -2,6 +2,7 @@
 
 #include "common/constants.h"
 #include "common/toolkit_nodes.h"
+#include "core/event_dispatcher.h"
 #include "core/runtime.h"
 #include "core/touch.h"
 #include "effects/alarm_tip.h"
@@ -13,6 +14,7 @@
 #include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "hall/shell/messages.h"
 #include "hall/shell/window_manager.h"
 #include "hall/update/game_version_manager.h"
 #include "screens/kit/portrait.h"
@@ -111,6 +113,8 @@ void PrivateRoomPopu::initView(const PrivateRoomArgs&) {
         initBillAndRoom();
     });
     httpModule().execute(WebCommand::GET_PRIVATE_ROOM_UNREAD_BILL);
+    // The rooms are the player's: another login finds them closed.
+    core::listen<message::Logout>(*this, [this] { dismiss({.direct = true}); });
 }
 
 void PrivateRoomPopu::initMainBtn() {

@@ -5,6 +5,7 @@
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "screens/popups/notice.h"
+#include "screens/social/private_room_fb_invite_suc_popu.h"
 #include "strings/broadcasts.h"
 #include "strings/private_rooms.h"
 #include "support/hall_test.h"
@@ -108,6 +109,8 @@ namespace {
 class MessengerLandingTest : public support::HallTest {
 protected:
     MessengerLandingTest() {
+        // Not yet linked in the hall: the lobby's start from Messenger still has to put it away before a new login.
+        hall::windowManager().link<PrivateRoomFbInviteSucPopu>(hall::WindowTag::PrivateRoomFbInviteSucPopu);
         logIn();
         wait(2500ms);
     }

@@ -162,12 +162,6 @@ void addSocial(Catalog& catalog) {
         stage.tap("btn_bill");
         stage.wait(800ms);
     });
-    catalog.addScreen("social/messenger-landing", [](Stage& stage) {
-        openPrivateRooms(stage);
-        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomFbInviteSucPopu,
-                                         {.gameId = 1008, .nick = "น้ำฝน", .showTid = 180'042});
-        stage.wait(1000ms);
-    });
     catalog.addScreen("social/friend-card-apply", [](Stage& stage) {
         openFriends(stage, hall::FriendPage::Apply);
         stage.tap("btn_head");
