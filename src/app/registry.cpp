@@ -25,6 +25,9 @@
 #include "screens/popups/setting_popu.h"
 #include "screens/popups/share_popu.h"
 #include "screens/popups/user_popu.h"
+#include "screens/social/friend_info_popu.h"
+#include "screens/social/friend_popu.h"
+#include "screens/social/private_room_popu.h"
 
 namespace app {
 
@@ -58,6 +61,9 @@ void registerAll() {
     windowManager().link<screens::ActPopu>(WindowTag::ActCenterPopu);
     windowManager().link<screens::TaskPopu>(WindowTag::TaskPopu);
     windowManager().link<screens::NoticePopu>(WindowTag::NoticePopu);
+    windowManager().link<screens::FriendPopu>(WindowTag::FriendPopu);
+    windowManager().link<screens::FriendInfoPopu>(WindowTag::FriendInfoPopu);
+    windowManager().link<screens::PrivateRoomPopu>(WindowTag::PrivateRoomPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

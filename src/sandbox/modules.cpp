@@ -2,6 +2,7 @@
 #include "sandbox/modules/catalogues.h"
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/feedback.h"
+#include "sandbox/modules/friends.h"
 #include "sandbox/modules/games.h"
 #include "sandbox/modules/gifts.h"
 #include "sandbox/modules/level_rewards.h"
@@ -37,6 +38,7 @@ void addModules(Server& server) {
     server.add<LevelRewards>();
     server.add<Profile>();
     server.add<PlayerCards>(tables);
+    server.add<Friends>(bots, tables);
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

@@ -1,12 +1,18 @@
 // Measures what the engine's daily work costs on this machine: a painted frame, a frame that is skipped, a step of
-// many animators and the packets of the hall socket. It runs with no display and no sound card.
+// many animators, a long list of friends scrolling and the packets of the hall socket. It runs with no display and no
+// sound card.
 
+#include "common/base_layer.h"
+#include "common/string_tables.h"
 #include "core/anim.h"
 #include "core/drawing_image.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
 #include "gallery/demo_scene.h"
+#include "screens/kit/paged_list.h"
+#include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
 #include "wire/frame.h"
 #include "wire/hall_packets.h"
 
@@ -77,6 +83,43 @@ void measureFrames(int frames) {
            }));
 }
 
+// The friends popup's list: 200 rows of the real layout, made ten at a time, gliding under the finger.
+void measureFriendList(int frames) {
+    constexpr int kFriends = 200;
+    constexpr int kPerPage = 10;
+    engine::Engine engine;
+    core::Runtime runtime(engine);
+    common::loadStringTables();
+    auto& list = runtime.root().add<ui::ScrollViewEx>(core::Rect{400, 180, 750, 392});
+    screens::PagedList rows(list, kPerPage,
+                            [](int) { return ui::SceneLoader::load(common::hallLayout("lobbyFriendItem")); });
+    engine.screenshot();
+
+    int pages = 0;
+    const double page = microsecondsPer(1, [&] {
+        rows.restart(kFriends);
+        for (pages = 1; rows.hasMore(); ++pages)
+            rows.loadMore();
+    });
+    report("friend list: a page of 10 rows made and stacked", page / pages,
+           fmt::format("{} rows in {} pages", rows.drawn(), pages));
+
+    double offset = 0;
+    const auto glide = [&] {
+        offset = offset < -20'000 ? 0 : offset - 37;
+        list.scrollWithDistance(offset);
+        engine.step();
+    };
+    report("friend list of 200 gliding, handed to OpenGL", microsecondsPer(frames, [&] {
+               glide();
+               engine.render();
+           }));
+    report("the same, drawn to the last pixel and read back", microsecondsPer(frames, [&] {
+               glide();
+               engine.screenshot();
+           }));
+}
+
 void measureAnimators(int frames) {
     constexpr int kAnimators = 2000;
     engine::Engine engine;
@@ -133,6 +176,7 @@ int main(int argc, char** argv) {
     try {
         measureFrames(frames);
         measureAnimators(frames);
+        measureFriendList(frames);
         measurePackets();
     } catch (const std::exception& error) {
         fmt::print(stderr, "wongphai-bench: {}\n", error.what());

@@ -27,6 +27,7 @@ void HttpManager::Burst::abandon(Request request) {
         return;
     timer.reset();
     std::erase(live, request);
+    sent.erase(request.get());
     if (current == request)
         current = nullptr;
 }
@@ -75,6 +76,7 @@ void HttpManager::start(WebCommand command, const std::string& address, const ba
         http.setData(m_owner.postDataOrganizer(config.method, data));
 
     burst.live.emplace_back(http);
+    burst.sent[&http] = data;
     burst.current = http;
     if (earlier == Earlier::Drop || !burst.timer)
         burst.timer = after(config.timeout.value_or(m_timeout),
@@ -89,10 +91,11 @@ void HttpManager::onResponse(WebCommand command, core::Http& http) {
     Burst& burst = m_bursts[command];
     if (burst.isLive(http)) {
         burst.timer.reset();
+        const base::Json request = takeSent(burst, &http);
         if (http.getError() != 0 || http.getResponseCode() != kStatusOk)
-            m_owner.report(command, HttpErrorType::NETWORKERROR, {});
+            m_owner.report(command, HttpErrorType::NETWORKERROR, {}, request);
         else
-            m_owner.report(command, HttpErrorType::SUCCESSED, http.getResponse());
+            m_owner.report(command, HttpErrorType::SUCCESSED, http.getResponse(), request);
     }
     // A listener may have replaced this request by now. If not, what is left of the burst runs on untimed.
     if (burst.isLive(http)) {
@@ -104,8 +107,19 @@ void HttpManager::onResponse(WebCommand command, core::Http& http) {
 
 // Abandoned first, so that a retry from a listener is a request like any other.
 void HttpManager::onTimeout(WebCommand command, const Request& overdue) {
-    m_bursts[command].abandon(overdue);
-    m_owner.report(command, HttpErrorType::TIMEOUT, {});
+    Burst& burst = m_bursts[command];
+    const base::Json request = takeSent(burst, overdue.get());
+    burst.abandon(overdue);
+    m_owner.report(command, HttpErrorType::TIMEOUT, {}, request);
+}
+
+base::Json HttpManager::takeSent(Burst& burst, const core::Http* http) {
+    const auto found = burst.sent.find(http);
+    if (found == burst.sent.end())
+        return {};
+    base::Json request = std::move(found->second);
+    burst.sent.erase(found);
+    return request;
 }
 
 } // namespace hall

@@ -41,7 +41,8 @@ public:
     struct Owner {
         std::function<std::string(const std::string& method, const base::Json& data)> postDataOrganizer;
         std::function<std::string(const HttpConfig&)> urlOrganizer;
-        std::function<void(WebCommand, HttpErrorType, const std::string& text)> report;
+        /// `request` is what that request was sent with.
+        std::function<void(WebCommand, HttpErrorType, const std::string& text, const base::Json& request)> report;
     };
 
     explicit HttpManager(Owner owner);
@@ -65,7 +66,8 @@ private:
     struct Burst {
         std::vector<Request> live;
         Request current;
-        core::Timer timer; ///< started by the first request of the burst
+        std::map<const core::Http*, base::Json> sent; ///< the parameters of each live request
+        core::Timer timer;                            ///< started by the first request of the burst
 
         bool isLive(const Request& request) const;
         void abandon(Request request);
@@ -75,6 +77,7 @@ private:
     void start(WebCommand command, const std::string& address, const base::Json& data, Earlier earlier);
     void onResponse(WebCommand command, core::Http& http);
     void onTimeout(WebCommand command, const Request& overdue);
+    static base::Json takeSent(Burst& burst, const core::Http* http);
 
     Owner m_owner;
     HttpConfigMap m_configMap;

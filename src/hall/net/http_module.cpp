@@ -53,13 +53,13 @@ std::string failureText(HttpErrorType outcome) {
     return text ? *text : std::string();
 }
 
-void onHttpResponse(WebCommand command, HttpErrorType outcome, const std::string& text) {
+void onHttpResponse(WebCommand command, HttpErrorType outcome, const std::string& text, const Json& request) {
     core::printInfo("web command {} ended with outcome {}", int(command), int(outcome));
     if (outcome == HttpErrorType::SUCCESSED)
-        core::dispatch(
-            WebAnswer{.command = command, .isSuccess = true, .envelope = Json::parse(text), .rawText = text});
+        core::dispatch(WebAnswer{
+            .command = command, .isSuccess = true, .envelope = Json::parse(text), .rawText = text, .request = request});
     else
-        core::dispatch(WebAnswer{.command = command, .failure = failureText(outcome)});
+        core::dispatch(WebAnswer{.command = command, .failure = failureText(outcome), .request = request});
 }
 
 } // namespace

@@ -25,6 +25,9 @@ struct WebAnswer {
 
     std::string rawText{};
 
+    /// The parameters that the request was sent with, so that a caller can tell its requests apart.
+    base::Json request{};
+
     /// The server answered something readable, good or not.
     bool arrived() const { return isSuccess && envelope.exists(); }
 

@@ -6,6 +6,7 @@
 #include "hall/data/login_records.h"
 #include "wire/private_room_packets.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,11 +101,27 @@ struct FbInviteArgs {
     FbInvitePage to = FbInvitePage::Invite;
 };
 
-enum class FriendPage { Friends, Gifts };
+enum class FriendPage { Friends, Gifts, Apply, Search };
 
 struct FriendArgs {
     FriendPage to = FriendPage::Friends;
 };
+
+class FriendData;
+class PlayerInfoData;
+enum class ProfileOrigin;
+
+/// The profiles that friend cards fetched while the friends popup is open, so that each is asked for once.
+using PlayerInfoCache = std::vector<std::shared_ptr<PlayerInfoData>>;
+
+struct FriendInfoArgs {
+    ProfileOrigin from{};
+    std::shared_ptr<FriendData> playerInfo{}; ///< the row's own entry, which the card refreshes
+    std::weak_ptr<PlayerInfoCache> cache{};   ///< the friends popup's
+};
+
+/// The private rooms popup takes nothing.
+struct PrivateRoomArgs {};
 
 /// An invitation that came by Messenger.
 struct PrivateRoomFbInviteSucArgs {

@@ -6,7 +6,6 @@ namespace sandbox {
 
 PlayerCards::PlayerCards(Server& server, Tables& tables) : m_server(server), m_tables(tables) {
     server.web.on("Friends.friendInfo", std::bind_front(&PlayerCards::profile, this));
-    server.web.on("Friends.addFriends", std::bind_front(&PlayerCards::apply, this));
     server.web.on("Room.sendInRoomMoney", std::bind_front(&PlayerCards::giveChips, this));
     server.web.on("Props.interactiveProps", std::bind_front(&PlayerCards::throwProp, this));
 }
@@ -29,16 +28,6 @@ WebReply PlayerCards::profile(const WebCall& call) const {
                 {"maxwmoney", account->maxWin},
                 {"canSendApply", account->id == call.uid ? 0 : 1},
                 {std::to_string(kRecordedGame), Json{{"win", account->wins}, {"lose", account->losses}}}};
-}
-
-WebReply PlayerCards::apply(const WebCall& call) {
-    const Uid friendId = call.param["fid"].asInt();
-    if (friendId == call.uid || !m_server.accounts.find(friendId))
-        return WebReply::refusal("ส่งคำขอไม่ได้ค่ะ");
-    if (!m_applied.emplace(call.uid, friendId).second)
-        return WebReply::refusal("ส่งคำขอไปแล้วค่ะ");
-    m_tables.showThrow(wire::ThrowType::FriendRequest, call.uid, friendId, Json::object());
-    return WebReply::done();
 }
 
 WebReply PlayerCards::giveChips(const WebCall& call) {

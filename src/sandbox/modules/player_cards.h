@@ -3,13 +3,10 @@
 #include "sandbox/server.h"
 #include "sandbox/table/tables.h"
 
-#include <set>
-#include <utility>
-
 namespace sandbox {
 
-/// What a player does with another's card at a table: reads the profile, applies for friendship, gives chips and throws
-/// props. Applications live only as long as the run. What goes from one seat to another shows at the sender's table.
+/// What a player does with another's card at a table: reads the profile, gives chips and throws props. What goes from
+/// one seat to another shows at the sender's table. Asking for friendship is the Friends module's.
 class PlayerCards : public Module {
 public:
     /// The game whose record the accounts keep.
@@ -21,13 +18,11 @@ public:
 
 private:
     WebReply profile(const WebCall& call) const;
-    WebReply apply(const WebCall& call);
     WebReply giveChips(const WebCall& call);
     WebReply throwProp(const WebCall& call);
 
     Server& m_server;
     Tables& m_tables;
-    std::set<std::pair<Uid, Uid>> m_applied;
 };
 
 } // namespace sandbox

@@ -1,6 +1,5 @@
 #include "screens/popups/room_player_info_popu.h"
 
-#include "base/digest.h"
 #include "base/json.h"
 #include "common/constants.h"
 #include "common/toolkit.h"
@@ -13,6 +12,7 @@
 #include "hall/net/messages.h"
 #include "hall/net/web_answer.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/friend_request.h"
 #include "screens/kit/portrait.h"
 #include "screens/kit/prop_throw.h"
 #include "strings/common.h"
@@ -101,10 +101,8 @@ void RoomPlayerInfoPopu::initView(const RoomPlayerInfoArgs& args) {
     m_card->checkHeadAndDownload();
 
     onClick("btn_addfriend", [this] {
-        const auto& user = MyUserData();
-        const std::string content = base::Json{{"id", user.getId()}, {"name", user.getNick()}}.dump();
         httpModule().execute(WebCommand::ADD_FRIEND,
-                             {{"isroom", 1}, {"fid", m_card->getId()}, {"content", base::base64::encode(content)}});
+                             {{"isroom", 1}, {"fid", m_card->getId()}, {"content", friendRequestContent()}});
         m_card->setCanSendApply(0);
     });
     wireChips();

@@ -41,21 +41,12 @@ namespace {
 // The server takes profile changes from the hall's own product.
 constexpr int kProfileSid = 102;
 constexpr float kEditRoom = 10;
-constexpr base::Color kCaptionColour{0xd2, 0xbd, 0xf5};
-constexpr base::Color kValueColour{0xfb, 0xe2, 0x69};
-constexpr float kStatSize = 20;
 
 int sexNumber(Sex sex) {
     return sex == Sex::Female ? 1 : 0;
 }
 
 } // namespace
-
-std::string winRate(int wins, int losses) {
-    if (wins + losses <= 0)
-        return "0%";
-    return fmt::format("{}%", (wins * 100 + wins + losses - 1) / (wins + losses));
-}
 
 void UserPopu::initView() {
     for (int id : app().getGameIds()) {
@@ -206,55 +197,26 @@ void UserPopu::onNickEntered(const std::string& text) {
 
 void UserPopu::addGameRows() {
     auto& list = find<ui::ScrollView>("sv_gameInfo");
-    float y = 0;
     for (const GameInfo& info : m_gameInfo) {
         if (!app().getGame(info.gameId))
             continue;
-        auto& row = list.addChild(ui::SceneLoader::load(common::hallLayout("gameinfoItem")));
-        const auto* site = MyUserData().findGameSite(info.gameId);
-        row.find<ui::Text>("game1_text").setText(site ? site->localName : std::string());
-        row.find<ui::Image>("logo1").setFile(core::atlas("pintu/user")[fmt::format("user.game_{}.png", info.gameId)]);
+        auto& row = addGameStatRow(list, info.gameId);
         refreshGameInfo(row, info);
-        row.setPos(0, y);
-        y += row.getSize().height;
         m_gameInfoItems[info.gameId] = &row;
         const int id = info.gameId;
         row.find<ui::Button>("btn_detail").setOnClick({row, [this, &row, id] { toggleRow(row, id); }});
     }
-    list.setViewLength(y);
     find("img_noData").setVisible(m_gameInfoItems.empty());
 }
 
 void UserPopu::toggleRow(core::DrawingBase& row, int gameId) {
     if (m_asked.insert(gameId).second)
         httpModule().execute(WebCommand::GET_GAMEINFO, {{"gameid", gameId}}, Earlier::Keep);
-    const bool open = !row.find("game_detail").getVisible();
-    row.find("game_detail").setVisible(open);
-    row.find("game_bg1").setVisible(!open);
-    row.setSize(row.find(open ? "game_detail" : "game_bg1").getSize());
-    float y = 0;
-    for (const GameInfo& info : m_gameInfo) {
-        const auto item = m_gameInfoItems.find(info.gameId);
-        if (item == m_gameInfoItems.end())
-            continue;
-        item->second->setPos(0, y);
-        y += item->second->getSize().height;
-    }
-    auto& list = find<ui::ScrollView>("sv_gameInfo");
-    list.setViewLength(y);
-    list.scrollItemToView(row);
+    toggleGameStatRow(find<ui::ScrollView>("sv_gameInfo"), row);
 }
 
 void UserPopu::refreshGameInfo(core::DrawingBase& row, const GameInfo& info) {
-    const auto fill = [&row](const char* holder, std::string_view caption, const std::string& value) {
-        auto& node = row.find(holder);
-        node.removeAllChildren();
-        ToolKit::formatRichText(node, caption, value, {kStatSize, kCaptionColour}, {kStatSize, kValueColour},
-                                core::kAlignLeft);
-    };
-    fill("view_win_count", STR_USER_WINCOUNT, std::to_string(info.wintimes + info.losetimes));
-    fill("view_win_rate", STR_USER_WINRATE, winRate(info.wintimes, info.losetimes));
-    fill("view_max_pot", STR_USER_WIN_MAX_COINS, std::to_string(info.maxwmoney));
+    fillGameStats(row, info.wintimes, info.losetimes, info.maxwmoney);
 }
 
 void UserPopu::onGetGameInfo(const base::Json& data) {

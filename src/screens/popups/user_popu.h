@@ -3,6 +3,7 @@
 #include "base/chips.h"
 #include "core/events.h"
 #include "hall/shell/game_window.h"
+#include "screens/kit/game_stats.h"
 #include "screens/kit/tab_strip.h"
 #include "screens/popups/user_bag.h"
 
@@ -48,8 +49,5 @@ private:
     TabStrip m_tabs;
     std::optional<UserBag> m_bag;
 };
-
-/// "34%" for one win in three; "0%" before the first game.
-std::string winRate(int wins, int losses);
 
 } // namespace screens

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sandbox/server.h"
+#include "sandbox/table/bots.h"
+#include "sandbox/table/tables.h"
+
+#include <vector>
+
+namespace sandbox {
+
+/// Friendships, applications and the chips that friends send each other. Bots are people here too: a new account
+/// starts with some of them as friends, one asking to become one and two gifts waiting; a bot that is asked accepts
+/// a moment later, and one that is sent chips sends some back the next time it is asked to.
+class Friends : public Module {
+public:
+    /// Most friends an account may have.
+    static constexpr int kMostFriends = 200;
+    /// Gifts of chips that may be collected per day.
+    static constexpr int kGiftsPerDay = 5;
+    /// What one gift of chips is worth.
+    static constexpr Chips kGiftChips = 1'000;
+
+    // The codes of the friendship answer, as the client tells them apart.
+    static constexpr int kMyListFull = -3;
+    static constexpr int kTheirListFull = -4;
+    static constexpr int kAlreadyFriends = -5;
+    /// Of the friend request.
+    static constexpr int kAlreadyAsked = -3;
+
+    Friends(Server& server, Bots& bots, Tables& tables);
+
+    bool areFriends(Uid one, Uid other) const;
+    void befriend(Uid one, Uid other);
+    /// A gift of chips from one to the other, waiting to be collected.
+    void sendChips(Uid from, Uid to);
+    std::vector<Uid> friendsOf(Uid uid) const;
+
+private:
+    void welcome(const Account& account);
+    Json record(Uid viewer, Uid other) const;
+    int countFriends(Uid uid) const;
+    bool sentToday(Uid from, Uid to) const;
+    std::string today() const;
+
+    WebReply friendList(const WebCall& call) const;
+    WebReply applications(const WebCall& call) const;
+    WebReply answerApplication(const WebCall& call);
+    WebReply giveChips(const WebCall& call);
+    WebReply giftList(const WebCall& call) const;
+    WebReply collect(const WebCall& call);
+    WebReply search(const WebCall& call) const;
+    WebReply apply(const WebCall& call);
+    WebReply remove(const WebCall& call);
+
+    Server& m_server;
+    Bots& m_bots;
+    Tables& m_tables;
+};
+
+} // namespace sandbox

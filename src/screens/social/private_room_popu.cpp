@@ -1,0 +1,392 @@
+#include "screens/social/private_room_popu.h"
+
+#include "common/constants.h"
+#include "common/toolkit_nodes.h"
+#include "core/event_dispatcher.h"
+#include "core/runtime.h"
+#include "core/touch.h"
+#include "effects/alarm_tip.h"
+#include "engine/engine.h"
+#include "engine/paths.h"
+#include "hall/data/lobby_game.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/net/web_answer.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/window_manager.h"
+#include "hall/update/game_version_manager.h"
+#include "screens/kit/portrait.h"
+#include "screens/lobby/lobby_controller.h"
+#include "strings/common.h"
+#include "strings/lobby.h"
+#include "strings/private_rooms.h"
+#include "strings/private_table.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+#include "ui/text_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace screens {
+
+using namespace hall;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kFeedbackId = 16;
+constexpr float kTipSize = 18;
+constexpr float kTipGap = 5;
+constexpr float kDetailRowHeight = 50;
+constexpr float kDetailNarrower = 15;
+constexpr float kDetailNameRoom = 150;
+constexpr float kDetailInset = 10;
+constexpr float kDetailSize = 26;
+constexpr base::Color kOwnLine{0x14, 0xaf, 0x65};
+constexpr base::Color kWhite{0xff, 0xff, 0xff};
+
+/// The games whose banners the package carries.
+const std::set<int> kBanners{1006, 1008};
+
+std::string formatTime(base::UnixTime time) {
+    return core::runtime().engine().clock().format("%Y-%m-%d %H:%M", time);
+}
+
+void showBanner(ui::Image& image, int gameId) {
+    const std::string file = PrivateRoomPopu::gameNameImage(gameId);
+    image.setVisible(!file.empty());
+    if (file.empty())
+        return;
+    image.setFile(core::ImageSource(file));
+    image.setSize(image.getResSize());
+}
+
+} // namespace
+
+std::vector<PrivateRoomPopu::Room> PrivateRoomPopu::readRooms(const base::Json& data) {
+    std::vector<Room> rooms;
+    for (const base::Json& state : data["stateList"].items()) {
+        const int code = state["code"].asInt();
+        rooms.push_back({gameOfCode(code), code, state["num"].toText().value_or("")});
+    }
+    return rooms;
+}
+
+std::vector<PrivateRoomPopu::Bill> PrivateRoomPopu::readBills(const base::Json& data) {
+    std::vector<Bill> bills;
+    for (const base::Json& record : data["billList"].items()) {
+        Bill bill{record["roomInfo"]["gameid"].asInt(), record["roomInfo"]["time"].asInt64(), {}};
+        for (const base::Json& line : record["list"].items())
+            bill.lines.push_back({line["uid"].asInt(), line["name"].asText(), line["turnmoney"].asInt64()});
+        std::ranges::stable_sort(bill.lines, [](const BillLine& a, const BillLine& b) { return a.cost > b.cost; });
+        bills.push_back(std::move(bill));
+    }
+    std::ranges::stable_sort(bills, [](const Bill& a, const Bill& b) { return a.time > b.time; });
+    return bills;
+}
+
+std::string PrivateRoomPopu::gameNameImage(int gameId) {
+    return kBanners.contains(gameId) ? fmt::format("privateRoom/gameName_{}.png", gameId) : std::string();
+}
+
+void PrivateRoomPopu::initView(const PrivateRoomArgs&) {
+    initMainBtn();
+    initHeadView();
+    initEnterCodeFrame();
+    initChooseGameFrame();
+    initBillFrame();
+    onGoodAnswer(*this, WebCommand::GET_PRIVATE_ROOM_UNREAD_BILL, [](const base::Json& data) {
+        if (data["billFlag"].asInt() == 1)
+            MyUserData().setHasUnReadBill(true);
+    });
+    onGoodAnswer(*this, WebCommand::GET_PRIVATE_ROOM_BILL_LIST, [this](const base::Json& data) {
+        m_rooms = readRooms(data);
+        m_bills = readBills(data);
+        initBillAndRoom();
+    });
+    httpModule().execute(WebCommand::GET_PRIVATE_ROOM_UNREAD_BILL);
+    // The rooms are the player's: another login finds them closed.
+    core::listen<message::Logout>(*this, [this] { dismiss({.direct = true}); });
+}
+
+void PrivateRoomPopu::initMainBtn() {
+    closeOnClick("btn_back");
+    // Feedback about private rooms goes to their own channel, with no game to choose.
+    onClick("btn_feedback", [] {
+        windowManager().showWindow(WindowTag::FeedbackPopu, {.feedbackId = kFeedbackId, .chooseGame = false});
+    });
+    onClick("btn_enterRoom", [this] { find("img_inputCodeFrame").setVisible(true); });
+    auto& create = find("view_btns").find<ui::Button>("btn_createRoom");
+    create.setOnClick(
+        {create, [this] {
+             if (MyUserData().getPrivateRoomCardCount() > 0) {
+                 find("img_chooseGameFrame").setVisible(true);
+                 return;
+             }
+             windowManager().showWindow(
+                 WindowTag::LobbyConfirmPopu,
+                 {.content = STR_PRIVATE_ROOM_NO_CARD_TIP,
+                  .confirm = STR_EXIT_GAME_CONFIRM,
+                  .cancel = STR_EXIT_GAME_CANCEL.text(),
+                  .confirmFunc = {*this,
+                                  [] { windowManager().showWindow(WindowTag::ShopPopu, {.to = ShopPage::Props}); }}});
+         }});
+    UIEx::bind(find("view_createTip"), MyUserData().privateRoomCardCount, [this](int, int) { showCardLine(); });
+    showCardLine();
+}
+
+void PrivateRoomPopu::showCardLine() {
+    auto& holder = find("view_createTip");
+    holder.removeAllChildren();
+    auto& line =
+        holder.addChild(ToolKit::createTexts({{STR_PRIVATE_ROOM_CREATE_CONSUME_TIP.text(), {kTipSize, kWhite}}}));
+    auto& icon = line.add<ui::Image>(core::ImageSource("privateRoom/icon_roomCard.png"));
+    icon.setAlign(core::kAlignLeft);
+    icon.setPos(line.getSize().width + kTipGap, 0);
+    auto& count = line.add<ui::Text>(fmt::format("x{}", MyUserData().getPrivateRoomCardCount()),
+                                     core::TextOptions{.fontSize = kTipSize, .color = kWhite});
+    count.setAlign(core::kAlignLeft);
+    count.setPos(icon.getPos().x + icon.getSize().width + kTipGap, 0);
+    line.setSize(count.getPos().x + count.getSize().width, holder.getSize().height);
+    line.setAlign(core::kAlignCenter);
+}
+
+void PrivateRoomPopu::initHeadView() {
+    const auto& user = MyUserData();
+    auto& name = find<ui::Text>("text_name");
+    ToolKit::formatTextLength(user.getNick(), name, find("view_name").getSize().width);
+    find<ui::Text>("text_level").setText(fmt::format("Lv.{}", user.getLevel()));
+    auto& track = find("img_progressBg");
+    auto& bar = find("img_progress");
+    fillLevelBar(bar, bar.getSize().width, track.getSize().width, levelPercent(user.getLevel(), user.getExp()));
+    auto& head = find<ui::Button>("btn_headBg");
+    UIEx::follow(head, MyUserData().headName, [&head](const std::string& file) {
+        showPortrait(head, file);
+        MyUserData().checkHeadAndDownload();
+    });
+    head.setOnClick({head, [] { windowManager().showWindow(WindowTag::UserPopu); }});
+}
+
+void PrivateRoomPopu::initEnterCodeFrame() {
+    auto& frame = find("img_inputCodeFrame");
+    frame.find<ui::Text>("text_title").setText(STR_PRIVATE_ROOM_INPUT_AND_ENTER);
+    auto& pad = frame.find("view_btn");
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        auto& key = pad.find<ui::Button>(fmt::format("btn_{}", digit));
+        key.setOnClick({key, [this, digit] { typeDigit(digit); }});
+    }
+    auto& erase = pad.find<ui::Button>("btn_delete");
+    erase.setOnClick({erase, [this] {
+                          if (!m_code.empty())
+                              m_code.pop_back();
+                          showCode();
+                      }});
+    auto& clear = pad.find<ui::Button>("btn_cancel");
+    clear.setOnClick({clear, [this] {
+                          m_code.clear();
+                          showCode();
+                      }});
+    // A touch beside the keypad puts it away; one on the keypad goes no further.
+    frame.find("img_inputBg").swallowTouches();
+    frame.setEventTouch({frame, [this](const core::TouchEvent& touch) {
+                             if (!touch.isTap())
+                                 return;
+                             m_code.clear();
+                             showCode();
+                             hideEnterCodeFrame();
+                         }});
+    showCode();
+}
+
+void PrivateRoomPopu::showCode() {
+    auto& boxes = find("img_inputText");
+    const std::size_t length = m_code.size();
+    for (std::size_t i = 1; i <= kCodeLength; ++i) {
+        const std::string shown = i <= length ? std::string(1, m_code[length - i]) : std::string();
+        boxes.find(fmt::format("view_{}", i)).find<ui::Text>("text_num").setText(shown);
+    }
+}
+
+void PrivateRoomPopu::typeDigit(char digit) {
+    if (m_code.size() >= kCodeLength)
+        return;
+    m_code.push_back(digit);
+    showCode();
+    if (m_code.size() < kCodeLength)
+        return;
+    const int code = std::stoi(m_code);
+    if (!enterPrivateRoom(gameOfCode(code), false, code)) {
+        m_code.clear();
+        showCode();
+        hideEnterCodeFrame();
+    }
+}
+
+void PrivateRoomPopu::hideEnterCodeFrame() {
+    find("img_inputCodeFrame").setVisible(false);
+}
+
+void PrivateRoomPopu::initChooseGameFrame() {
+    auto& frame = find("img_chooseGameFrame");
+    frame.find<ui::Text>("text_title").setText(STR_PRIVATE_ROOM_CHOOSE_GAME);
+    auto& list = frame.find<ui::ScrollView>("sv_gameList");
+    list.removeAllChildren();
+    int index = 0;
+    for (const int id : app().getGameIds()) {
+        const GameSite* site = MyUserData().findGameSite(id);
+        if (id <= 0 || !site || !site->hasPrivate)
+            continue;
+        auto& item = list.addChild(ui::SceneLoader::load(common::hallLayout("privateRoomChooseGameItem")));
+        item.setName(std::to_string(id));
+        item.find<ui::Image>("img_game").setFile(core::ImageSource(fmt::format("privateRoom/game_{}.png", id)));
+        item.find<ui::Text>("text_gameName").setText(site->localName);
+        const float column = list.getSize().width / kColumns;
+        item.setAlign(core::kAlignTop);
+        item.setPos(column * (static_cast<float>(index % kColumns) + 0.5F) - list.getSize().width / 2,
+                    item.getSize().height * static_cast<float>(index / kColumns));
+        auto& bar = item.find("img_progressBg");
+        auto& fill = bar.find("img_progress");
+        const float least = fill.getSize().width;
+        UIEx::follow(bar, app().getGameStatus(id).progress, [&bar, &fill, least](const int& progress) {
+            bar.setVisible(progress < 100);
+            fillLevelBar(fill, least, bar.getSize().width, progress);
+        });
+        auto& button = item.find<ui::Button>("btn_game");
+        button.setOnClick({button, [this, id] { chooseGame(id); }});
+        if (index == 0)
+            chooseGame(id);
+        ++index;
+    }
+    auto& create = frame.find<ui::Button>("btn_createRoom");
+    create.setOnClick({create, [this] {
+                           if (m_createGameId)
+                               enterPrivateRoom(*m_createGameId, true);
+                       }});
+    frame.find("img_chooseBg").swallowTouches();
+    frame.setEventTouch({frame, [this](const core::TouchEvent& touch) {
+                             if (touch.isTap())
+                                 find("img_chooseGameFrame").setVisible(false);
+                         }});
+}
+
+void PrivateRoomPopu::chooseGame(int gameId) {
+    for (core::DrawingBase* item : find<ui::ScrollView>("sv_gameList").getChildren())
+        item->find("img_select").setVisible(item->getName() == std::to_string(gameId));
+    m_createGameId = gameId;
+    MyGameVerManager().updateGameFromNet(gameId);
+}
+
+bool PrivateRoomPopu::enterPrivateRoom(int gameId, bool isCreate, int code) {
+    if (app().getGameInstallPath(gameId).empty()) {
+        effects::AlarmTip::play(STR_PRIVATE_ROOM_CODE_ERROR1);
+        return false;
+    }
+    if (!MyGameVerManager().updateGameFromNet(gameId))
+        return false;
+    BaseGame* game = app().getGame(gameId);
+    if (!game || !game->hasPrivateRooms()) {
+        effects::AlarmTip::play(STR_PRIVATE_ROOM_CODE_ERROR1);
+        return false;
+    }
+    if (game->enterPrivateRoom(States::Lobby, isCreate, code))
+        return true;
+    app().checkAndDownloadRoomList(gameId, 1);
+    effects::AlarmTip::play(STR_NETWORK_TERRIBLE_AND_RETRY);
+    return false;
+}
+
+void PrivateRoomPopu::initBillFrame() {
+    auto& panel = find("img_billBg");
+    panel.find<ui::Text>("text_billTime").setText(STR_PRIVATE_ROOM_BILL_EXPIRETIME);
+    panel.find<ui::TextView>("text_tip").setText(STR_PRIVATE_ROOM_BILL_CLICK_TIP);
+    auto& tip = panel.find("img_tip");
+    onClick("btn_tip", [&tip] { tip.setVisible(!tip.getVisible()); });
+    tip.setEventTouch({tip, [&tip](const core::TouchEvent& touch) {
+                           if (touch.isTap())
+                               tip.setVisible(false);
+                       }});
+    panel.swallowTouches();
+    auto& dot = find("btn_bill").find("img_tips");
+    UIEx::follow(dot, MyUserData().hasUnReadBill, [&dot](const bool& unread) { dot.setVisible(unread); });
+    onClick("btn_bill", [this] {
+        httpModule().execute(WebCommand::GET_PRIVATE_ROOM_BILL_LIST);
+        find("img_billBg").setVisible(true);
+        find("btn_hide").setVisible(true);
+        find("view_btns").setVisible(false);
+        MyUserData().setHasUnReadBill(false);
+    });
+    onClick("btn_hide", [this] {
+        find("img_tip").setVisible(false);
+        find("btn_hide").setVisible(false);
+        find("img_billBg").setVisible(false);
+        find("view_btns").setVisible(true);
+    });
+    auto& back = panel.find("view_billDetail").find<ui::Button>("btn_back");
+    back.setOnClick({back, [this] {
+                         find("view_billDetail").setVisible(false);
+                         find("view_roomAndBill").setVisible(true);
+                     }});
+}
+
+void PrivateRoomPopu::initBillAndRoom() {
+    auto& list = find<ui::ScrollView>("sv_roomAndBill");
+    list.removeAllChildren();
+    for (const Room& room : m_rooms) {
+        auto& item = list.addChild(ui::SceneLoader::load(common::hallLayout("privateRoomListItemLayout")));
+        item.setName(fmt::format("room_{}", room.code));
+        showBanner(item.find<ui::Image>("img_gameName"), room.gameId);
+        item.find<ui::Text>("text_friendNum")
+            .setText(room.friends.empty() ? std::string() : STR_PRIVATE_ROOM_FRIEND_NUM(room.friends));
+        item.find<ui::Text>("text_code").setText(STR_PRIVATE_ROOM_UNIQUE_CODE.text() + std::to_string(room.code));
+        auto& enter = item.find<ui::Button>("btn_enter");
+        enter.setOnClick({enter, [this, room] { enterPrivateRoom(room.gameId, false, room.code); }});
+    }
+    const int me = MyUserData().getId();
+    for (std::size_t i = 0; i < m_bills.size(); ++i) {
+        const Bill& bill = m_bills[i];
+        auto& item = list.addChild(ui::SceneLoader::load(common::hallLayout("privateRoomBillBriefItemLayout")));
+        item.setName(fmt::format("bill_{}", i));
+        showBanner(item.find<ui::Image>("img_gameName"), bill.gameId);
+        item.find<ui::Text>("text_time").setText(formatTime(bill.time));
+        const auto own = std::ranges::find_if(bill.lines, [me](const BillLine& line) { return line.uid == me; });
+        item.find<ui::Text>("text_nick").setText(own == bill.lines.end() ? std::string() : own->name);
+        item.find<ui::Text>("text_goal").setText(own == bill.lines.end() ? std::string() : std::to_string(own->cost));
+        auto& detail = item.find<ui::Button>("btn_detail");
+        detail.setOnClick({detail, [this, i] { showBillDetail(m_bills[i]); }});
+    }
+    list.reposition();
+}
+
+void PrivateRoomPopu::showBillDetail(const Bill& bill) {
+    find("view_roomAndBill").setVisible(false);
+    auto& view = find("view_billDetail");
+    view.setVisible(true);
+    showBanner(view.find<ui::Image>("img_gameName"), bill.gameId);
+    view.find<ui::Text>("text_time").setText(formatTime(bill.time));
+    auto& list = view.find<ui::ScrollView>("sv_billDetail");
+    list.removeAllChildren();
+    const float width = list.getSize().width - kDetailNarrower;
+    const int me = MyUserData().getId();
+    for (const BillLine& line : bill.lines) {
+        auto& row = list.add<ui::Node>();
+        row.setSize(width, kDetailRowHeight);
+        const core::TextOptions style{.fontSize = kDetailSize, .color = line.uid == me ? kOwnLine : kWhite};
+        auto& name = row.add<ui::Text>("", style);
+        ToolKit::formatTextLength(line.name, name, kDetailNameRoom);
+        name.setAlign(core::kAlignLeft);
+        auto& cost = row.add<ui::Text>(std::to_string(line.cost), style);
+        cost.setAlign(core::kAlignRight);
+        cost.setPos(kDetailInset, 0);
+    }
+    list.reposition();
+}
+
+} // namespace screens

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/chips.h"
+#include "base/clock.h"
+#include "base/json.h"
+#include "hall/shell/game_window.h"
+#include "hall/shell/popup_args.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace screens {
+
+/// The private-room centre: create a room for a game with a room card, join one by its six-digit code, go back into
+/// the rooms the player belongs to and read the bills of the hands played in them.
+class PrivateRoomPopu : public hall::Popup<hall::PrivateRoomArgs> {
+public:
+    static constexpr std::size_t kCodeLength = 6;
+
+    struct Room {
+        int gameId = 0;
+        int code = 0;
+        std::string friends;
+    };
+    struct BillLine {
+        int uid = 0;
+        std::string name;
+        base::Chips cost = 0;
+    };
+    struct Bill {
+        int gameId = 0;
+        base::UnixTime time = 0;
+        std::vector<BillLine> lines;
+    };
+
+    using Popup::Popup;
+
+    /// A code names its game: 18xxxx is Dummy's, 16xxxx Mixed Ten's.
+    static int gameOfCode(int code) { return code / 10000 + 990; }
+
+    /// The rooms and the bills of an answer, the bills newest first and their lines best first.
+    static std::vector<Room> readRooms(const base::Json& data);
+    static std::vector<Bill> readBills(const base::Json& data);
+
+    /// The banner of a game, or none for a game that has none: the id comes from the server.
+    static std::string gameNameImage(int gameId);
+
+private:
+    void initView(const hall::PrivateRoomArgs& args) override;
+
+    void initMainBtn();
+    void initHeadView();
+    void initEnterCodeFrame();
+    void initChooseGameFrame();
+    void initBillFrame();
+    void showCardLine();
+    void showCode();
+    void typeDigit(char digit);
+    void hideEnterCodeFrame();
+    void chooseGame(int gameId);
+    bool enterPrivateRoom(int gameId, bool isCreate, int code = 0);
+    void initBillAndRoom();
+    void showBillDetail(const Bill& bill);
+
+    std::string m_code;
+    std::optional<int> m_createGameId;
+    std::vector<Room> m_rooms;
+    std::vector<Bill> m_bills;
+};
+
+} // namespace screens

@@ -1,0 +1,101 @@
+#include "sandbox/modules/friends.h"
+
+#include "sandbox/table/bots.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+using namespace sandbox;
+
+class SandboxFriends : public support::SandboxTest {
+protected:
+    Json friendIds(const Player& player) {
+        Json ids = Json::array();
+        for (const Json& each :
+             call(player, "Friends.getFriendsList", {{"gameid", 1002}})["data"]["friendsList"].items())
+            ids.push(each["fid"]);
+        return ids;
+    }
+
+    Uid bot(std::size_t index) { return server->module<Bots>().all().at(index); }
+};
+
+TEST_F(SandboxFriends, ANewAccountKnowsThreeBotsOneAsksAndTwoSentChips) {
+    const Player player = logIn("phone-a");
+    EXPECT_EQ(friendIds(player), Json::array({bot(0), bot(2), bot(5)}));
+
+    const Json asks = call(player, "Friends.applyAddFriendsList", {{"gameid", 1002}})["data"];
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]["fid"], bot(3));
+
+    const Json gifts = call(player, "Friends.getGiftList", {{"gameid", 1002}})["data"];
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_FALSE(gifts[0].has("gift"));
+    EXPECT_EQ(gifts[1]["todayGotNum"], 0);
+    EXPECT_EQ(gifts[1]["maxGotNum"], Friends::kGiftsPerDay);
+
+    // The one who haunts a table can be followed there.
+    const Json list = call(player, "Friends.getFriendsList", {{"gameid", 1002}})["data"]["friendsList"];
+    EXPECT_EQ(list[2]["gameid"], 1008);
+    EXPECT_EQ(list[2]["gameName"], "ดัมมี่");
+    EXPECT_EQ(list[0]["gameid"], 0);
+}
+
+TEST_F(SandboxFriends, AcceptingMakesFriendsOnceAndRefusingForgetsTheAsk) {
+    const Player player = logIn("phone-a");
+    const Json accepted = call(player, "Friends.isAgreeAdd", {{"fid", bot(3)}, {"isagree", 1}});
+    EXPECT_EQ(accepted["code"], 1);
+    EXPECT_EQ(accepted["data"]["fid"], bot(3));
+    EXPECT_EQ(call(player, "Friends.isAgreeAdd", {{"fid", bot(3)}, {"isagree", 1}})["code"], Friends::kAlreadyFriends);
+    EXPECT_EQ(friendIds(player).size(), 4u);
+
+    const Player other = logIn("phone-b");
+    EXPECT_EQ(call(other, "Friends.isAgreeAdd", {{"fid", bot(3)}, {"isagree", 0}})["code"], 1);
+    EXPECT_EQ(call(other, "Friends.applyAddFriendsList")["data"].size(), 0u);
+    EXPECT_NE(call(other, "Friends.isAgreeAdd", {{"fid", bot(3)}, {"isagree", 1}})["code"], 1);
+}
+
+TEST_F(SandboxFriends, ABotAskedAcceptsAMomentLaterAndAnAskIsTakenOnce) {
+    const Player player = logIn("phone-a");
+    EXPECT_EQ(call(player, "Friends.searchFriends", {{"userid", bot(6)}})["data"]["fid"], bot(6));
+    EXPECT_NE(call(player, "Friends.searchFriends", {{"userid", 0}})["code"], 1);
+
+    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(6)}})["code"], 1);
+    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(6)}})["code"], Friends::kAlreadyAsked);
+    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(0)}})["code"], Friends::kAlreadyAsked);
+    advance(2s);
+    EXPECT_TRUE(server->module<Friends>().areFriends(player.uid, bot(6)));
+
+    EXPECT_EQ(call(player, "Friends.deleteFriends", {{"fid", bot(6)}})["data"]["fid"], bot(6));
+    EXPECT_FALSE(server->module<Friends>().areFriends(bot(6), player.uid));
+    EXPECT_NE(call(player, "Friends.deleteFriends", {{"fid", bot(6)}})["code"], 1);
+}
+
+TEST_F(SandboxFriends, ChipsGoToAFriendOnceADayAndAreCollectedUpToTheDailyNumber) {
+    const Player player = logIn("phone-a");
+    EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(0)}})["code"], 1);
+    EXPECT_NE(call(player, "Friends.giveChouma", {{"fid", bot(0)}})["code"], 1);
+    EXPECT_NE(call(player, "Friends.giveChouma", {{"fid", bot(6)}})["code"], 1) << "not a friend";
+    EXPECT_EQ(call(player, "Friends.getFriendsList")["data"]["friendsList"][0]["canSendMoney"], 0);
+
+    // Bot 0 already sent its gift today, so only bot 5 answers a gift with one.
+    EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(5)}})["code"], 1);
+    advance(2s);
+    auto& friends = server->module<Friends>();
+    for (int i = 0; i < 4; ++i)
+        friends.sendChips(bot(2), player.uid);
+    const Json gifts = call(player, "Friends.getGiftList")["data"];
+    ASSERT_EQ(gifts.size(), 7u);
+
+    Json all = Json::object();
+    for (const Json& gift : gifts.items())
+        all.set(gift["giftid"].asText(), gift["fid"]);
+    const Chips before = server->wallet.balance(player.uid);
+    const Json collected = call(player, "Friends.receiveChouma", {{"gift", all}})["data"];
+    EXPECT_EQ(collected["friends"]["fid"].members().size(), std::size_t(Friends::kGiftsPerDay));
+    EXPECT_EQ(collected["money"], before + Friends::kGiftsPerDay * Friends::kGiftChips);
+    EXPECT_NE(call(player, "Friends.receiveChouma", {{"gift", all}})["code"], 1);
+    EXPECT_EQ(call(player, "Friends.getGiftList")["data"][1]["todayGotNum"], Friends::kGiftsPerDay);
+}
+
+} // namespace

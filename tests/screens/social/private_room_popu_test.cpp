@@ -1,0 +1,143 @@
+#include "screens/social/private_room_popu.h"
+
+#include "base/strings.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "screens/popups/notice.h"
+#include "screens/social/private_room_fb_invite_suc_popu.h"
+#include "strings/broadcasts.h"
+#include "strings/private_rooms.h"
+#include "support/hall_test.h"
+
+namespace screens {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = base::Json;
+
+TEST(PrivateRoomBills, ReadAsNumbersNewestFirstWithTheBestLineFirst) {
+    const Json data = Json::parse(R"({
+        "stateList": [{"code": "180042", "num": 2}, {"code": 160007}],
+        "billList": [
+            {"roomInfo": {"gameid": 1008, "time": 100}, "list": [{"uid": 1, "name": "a", "turnmoney": -50},
+                                                                {"uid": 2, "name": "b", "turnmoney": "x"},
+                                                                {"uid": 3, "name": "c", "turnmoney": 80}]},
+            {"roomInfo": {"gameid": "../../../etc/passwd", "time": 300}},
+            {"roomInfo": {"gameid": "1006", "time": 200}, "list": []}]})");
+    const auto rooms = PrivateRoomPopu::readRooms(data);
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0].gameId, 1008);
+    EXPECT_EQ(rooms[0].code, 180042);
+    EXPECT_EQ(rooms[0].friends, "2");
+    EXPECT_EQ(rooms[1].gameId, 1006);
+    EXPECT_EQ(rooms[1].friends, "");
+
+    const auto bills = PrivateRoomPopu::readBills(data);
+    ASSERT_EQ(bills.size(), 3u);
+    EXPECT_EQ(bills[0].time, 300);
+    EXPECT_EQ(bills[0].gameId, 0);
+    EXPECT_TRUE(bills[0].lines.empty());
+    EXPECT_EQ(bills[1].gameId, 1006);
+    ASSERT_EQ(bills[2].lines.size(), 3u);
+    EXPECT_EQ(bills[2].lines[0].uid, 3);
+    EXPECT_EQ(bills[2].lines[1].cost, 0);
+    EXPECT_EQ(bills[2].lines[2].cost, -50);
+
+    // A game id from the server only picks among the banners the package has.
+    EXPECT_EQ(PrivateRoomPopu::gameNameImage(1008), "privateRoom/gameName_1008.png");
+    EXPECT_EQ(PrivateRoomPopu::gameNameImage(bills[0].gameId), "");
+    EXPECT_EQ(PrivateRoomPopu::gameNameImage(1005), "");
+}
+
+class PrivateRoomPopuTest : public support::HallTest {
+protected:
+    PrivateRoomPopuTest() {
+        logIn();
+        wait(2500ms);
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
+        wait(1s);
+    }
+
+    void key(char digit) {
+        tap(std::string("btn_") + digit);
+        step();
+    }
+};
+
+TEST_F(PrivateRoomPopuTest, TheBoxesShowTheLastDigitFirstAndAWrongCodeIsCleared) {
+    tap("btn_enterRoom");
+    step();
+    key('4');
+    key('2');
+    expect("view_1/text_num", "2");
+    expect("view_2/text_num", "4");
+    expect("view_3/text_num", "");
+    tap("btn_delete");
+    step();
+    expect("view_1/text_num", "4");
+    tap("btn_cancel");
+    tap("btn_delete");
+    step();
+    expect("view_1/text_num", "");
+
+    for (const char digit : std::string("012345"))
+        key(digit);
+    EXPECT_EQ(takeNotice(*this), STR_PRIVATE_ROOM_CODE_ERROR1.text());
+    EXPECT_FALSE(shows("img_inputCodeFrame"));
+    tap("btn_enterRoom");
+    step();
+    expect("view_1/text_num", "");
+}
+
+TEST_F(PrivateRoomPopuTest, ARoomCardCreatesADummyRoom) {
+    ASSERT_GT(hall::MyUserData().getPrivateRoomCardCount(), 0);
+    tap("btn_createRoom");
+    wait(500ms);
+    ASSERT_TRUE(shows("img_chooseGameFrame"));
+    EXPECT_TRUE(shows("1008/img_select"));
+    tap("img_chooseBg/btn_createRoom");
+    waitFor(hall::States::GameRoom);
+}
+
+} // namespace
+} // namespace screens
+
+namespace screens {
+namespace {
+
+class MessengerLandingTest : public support::HallTest {
+protected:
+    MessengerLandingTest() {
+        // Not yet linked in the hall: the lobby's start from Messenger still has to put it away before a new login.
+        hall::windowManager().link<PrivateRoomFbInviteSucPopu>(hall::WindowTag::PrivateRoomFbInviteSucPopu);
+        logIn();
+        wait(2500ms);
+    }
+
+    void open(hall::PrivateRoomFbInviteSucArgs args) {
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomFbInviteSucPopu, std::move(args));
+        wait(1s);
+    }
+};
+
+TEST_F(MessengerLandingTest, TheInvitationNamesTheFriendTheGameAndTheCodeAndEntersTheRoom) {
+    open({.gameId = 1008, .nick = "น้ำฝน", .showTid = 180'042});
+    expect("text_invite", STR_BUDDY_INVITE_TO_GAME("น้ำฝน", "ดัมมี่"));
+    expect("text_code", "(" + STR_PRIVATE_ROOM_UNIQUE_CODE.text() + "180042)");
+    tap("btn_enter");
+    waitFor(hall::States::GameRoom);
+}
+
+TEST_F(MessengerLandingTest, AGameWithoutCodeHereShowsNoNameAndEntersNothing) {
+    open({.gameId = 1006, .nick = "", .showTid = 0});
+    // The line starts with the missing nick, so it begins with the invitation itself.
+    expect("text_invite", std::string(base::trim(STR_BUDDY_INVITE_TO_GAME("", ""))));
+    expect("text_code", "(" + STR_PRIVATE_ROOM_UNIQUE_CODE.text() + "0)");
+    tap("btn_enter");
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,172 @@
+#include "gallery/catalog.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+
+#include <fmt/format.h>
+
+namespace gallery {
+
+namespace {
+
+constexpr int kManyFriends = 200;
+
+// Names of every length, chips from nothing to billions, and every state a row can be in.
+base::Json someone(int i) {
+    static const char* const kNames[] = {"ลุงชัย", "น้ำฝน", "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", "Jenny", "ป้าแดง", "阿明", "ครูนิด 🌸"};
+    return base::Json{{"fid", 900'000 + i},
+                      {"name", kNames[i % 7]},
+                      {"msex", 1 + i % 2},
+                      {"money", (i * 7'919LL) % 50 == 0 ? 0 : (i * 987'654'321LL) % 9'999'999'999LL},
+                      {"mltime", 1'705'000'000 - i * 86'400},
+                      {"canSendMoney", i % 3 == 0 ? 0 : 1},
+                      {"bankHelp", i % 11 == 0 ? 1 : 0},
+                      {"gameid", i % 5 == 0 ? 1008 : 0},
+                      {"gameName", i % 5 == 0 ? "ดัมมี่" : ""},
+                      {"lv", 1}};
+}
+
+base::Json many(int count) {
+    base::Json list = base::Json::array();
+    for (int i = 0; i < count; ++i)
+        list.push(someone(i));
+    return list;
+}
+
+void serveFriends(Stage& stage, int count) {
+    stage.sandboxServer().web.replace("Friends.getFriendsList", [count](const sandbox::WebCall&) {
+        return sandbox::WebReply(base::Json{{"friendsList", many(count)}});
+    });
+}
+
+void serveApplications(Stage& stage, int count) {
+    stage.sandboxServer().web.replace("Friends.applyAddFriendsList",
+                                      [count](const sandbox::WebCall&) { return sandbox::WebReply(many(count)); });
+}
+
+void serveGifts(Stage& stage, int count) {
+    stage.sandboxServer().web.replace("Friends.getGiftList", [count](const sandbox::WebCall&) {
+        base::Json list = base::Json::array();
+        for (int i = 0; i < count; ++i) {
+            base::Json gift = someone(i);
+            gift.set("giftid", 70'000 + i);
+            gift.set("time", 1'705'290'000);
+            if (i == count - 1) {
+                gift.set("todayGotNum", 1);
+                gift.set("maxGotNum", 5);
+            }
+            list.push(std::move(gift));
+        }
+        return count > 0 ? sandbox::WebReply(list)
+                         : sandbox::WebReply(base::Json{{"todayGotNum", 0}, {"maxGotNum", 5}});
+    });
+}
+
+void openFriends(Stage& stage, hall::FriendPage to) {
+    stage.logIn();
+    stage.wait(2500ms);
+    hall::windowManager().showWindow(hall::WindowTag::FriendPopu, {.to = to});
+    stage.wait(1500ms);
+}
+
+void openPrivateRooms(Stage& stage) {
+    stage.logIn();
+    stage.wait(2500ms);
+    hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
+    stage.wait(1000ms);
+}
+
+// Pulls the list up by most of its height, as a thumb would, and lets it come to rest.
+void scrollList(Stage& stage, int pulls) {
+    for (int i = 0; i < pulls; ++i) {
+        stage.drag({800, 560}, {800, 200}, 250ms);
+        stage.wait(900ms);
+    }
+}
+
+} // namespace
+
+void addSocial(Catalog& catalog) {
+    catalog.addScreen("social/friends", [](Stage& stage) { openFriends(stage, hall::FriendPage::Friends); });
+    catalog.addScreen("social/friends-empty", [](Stage& stage) {
+        serveFriends(stage, 0);
+        openFriends(stage, hall::FriendPage::Friends);
+    });
+    catalog.addScreen("social/friends-200", [](Stage& stage) {
+        serveFriends(stage, kManyFriends);
+        openFriends(stage, hall::FriendPage::Friends);
+    });
+    catalog.addScreen("social/friends-200-scrolled", [](Stage& stage) {
+        serveFriends(stage, kManyFriends);
+        openFriends(stage, hall::FriendPage::Friends);
+        scrollList(stage, 12);
+    });
+    catalog.addScreen("social/applications", [](Stage& stage) { openFriends(stage, hall::FriendPage::Apply); });
+    catalog.addScreen("social/applications-empty", [](Stage& stage) {
+        serveApplications(stage, 0);
+        openFriends(stage, hall::FriendPage::Apply);
+    });
+    catalog.addScreen("social/applications-200", [](Stage& stage) {
+        serveApplications(stage, kManyFriends);
+        openFriends(stage, hall::FriendPage::Apply);
+        scrollList(stage, 4);
+    });
+    catalog.addScreen("social/gifts", [](Stage& stage) { openFriends(stage, hall::FriendPage::Gifts); });
+    catalog.addScreen("social/gifts-empty", [](Stage& stage) {
+        serveGifts(stage, 0);
+        openFriends(stage, hall::FriendPage::Gifts);
+    });
+    catalog.addScreen("social/gifts-200", [](Stage& stage) {
+        serveGifts(stage, kManyFriends);
+        openFriends(stage, hall::FriendPage::Gifts);
+    });
+    catalog.addScreen("social/search", [](Stage& stage) {
+        openFriends(stage, hall::FriendPage::Search);
+        stage.tap("et_search");
+        stage.type(std::to_string(stage.sandboxServer().accounts.findByKey("bot:ลุงชัย")->id));
+        stage.tap("btn_search");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("social/search-empty", [](Stage& stage) { openFriends(stage, hall::FriendPage::Search); });
+    catalog.addScreen("social/friend-card", [](Stage& stage) {
+        openFriends(stage, hall::FriendPage::Friends);
+        stage.tap("btn_head");
+        stage.wait(1000ms);
+        stage.tap("btn_detail");
+        stage.wait(800ms);
+    });
+    catalog.addScreen("social/private-rooms", [](Stage& stage) { openPrivateRooms(stage); });
+    catalog.addScreen("social/private-rooms-keypad", [](Stage& stage) {
+        openPrivateRooms(stage);
+        stage.tap("btn_enterRoom");
+        for (const char* key : {"btn_1", "btn_8", "btn_0"})
+            stage.tap(key);
+        stage.wait(300ms);
+    });
+    catalog.addScreen("social/private-rooms-games", [](Stage& stage) {
+        openPrivateRooms(stage);
+        stage.tap("btn_createRoom");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("social/private-rooms-bills", [](Stage& stage) {
+        stage.sandboxServer().web.replace("Room.getFriendRoomBill", [](const sandbox::WebCall& call) {
+            base::Json lines = base::Json::array({base::Json{{"uid", call.uid}, {"name", "มะลิ"}, {"turnmoney", 12'500}},
+                                                  base::Json{{"uid", 2}, {"name", "ลุงชัย"}, {"turnmoney", -12'500}}});
+            return sandbox::WebReply(base::Json{
+                {"stateList", base::Json::array({base::Json{{"code", 180'042}, {"num", 3}}})},
+                {"billList",
+                 base::Json::array({base::Json{{"roomInfo", base::Json{{"gameid", 1008}, {"time", 1'705'290'000}}},
+                                               {"list", lines}}})}});
+        });
+        openPrivateRooms(stage);
+        stage.tap("btn_bill");
+        stage.wait(800ms);
+    });
+    catalog.addScreen("social/friend-card-apply", [](Stage& stage) {
+        openFriends(stage, hall::FriendPage::Apply);
+        stage.tap("btn_head");
+        stage.wait(1000ms);
+    });
+}
+
+} // namespace gallery
