@@ -7,7 +7,9 @@
 #include "hall/data/game_setting.h"
 #include "hall/data/hall_config.h"
 #include "hall/data/images.h"
+#include "hall/data/shop.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/web_answer.h"
 #include "hall/pay/pay.h"
@@ -74,6 +76,7 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
             onActivityToFunction(*call.data);
     });
     on<message::Logout>([this] { onLogout(); });
+    listenToHall();
     on<message::LobbyExitGame>([] {
         // Tells the phone whether a game's unpacking failed in this run, so that it can put its backup back.
         MyGameVerManager().checkUpdateFinish();
@@ -155,12 +158,6 @@ void LobbyController::chooseFace() {
     find("scene_bg").setVisible(true);
     find("scene_bg_clear").setVisible(false);
     m_marquee->getSysMsg();
-    common::kMusicPlayer().play(common::Music::AudioHallBack, true);
-}
-
-void LobbyController::resume(const core::Bundle& bundle) {
-    BaseController::resume(bundle);
-    updateUserInfo();
 }
 
 void LobbyController::onBack() {
@@ -226,6 +223,7 @@ void LobbyController::onLogout() {
     // A touch on the login face must not bring the old account back through the hall socket.
     MyUserData().setAddrList({});
     GameSocketMgr().closeSocketSync();
+    nativeEvent().vantrelAd(AdEvent::Logout, std::to_string(MyUserData().getId()));
     gameSetting().setSesskey({});
     gameSetting().setRegisterGame({});
     gameSetting().setLoginType(UserType::None).save();
@@ -251,22 +249,43 @@ void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
         return;
     }
     const base::Json& user = answer.data()["aUser"];
+    loadGameList();
+    if (answer.data()["isCreate"].asInt() == 1) {
+        gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::First});
+        nativeEvent().vantrelAd(AdEvent::Register, std::to_string(MyUserData().getId()));
+    }
     MyUserData().setIsShowOldAct(user["haveActivity"].asInt() == 1);
     MyUserData().setActIconUrl(user["actIconUrl"].asText());
     if (!MyUserData().getActIconUrl().empty())
         showOldActIcon(MyUserData().getActIconUrl());
-    MyUserData().setHasUnckeckMsg(user["haveMessage"].asInt() > 0);
-    MyUserData().setMakhosOfflineFlag(OfflinePlay::None);
-    if (answer.data()["isCreate"].asInt() == 1)
-        gameSetting().setBeginnerStep({.stage = BeginnerStep::Stage::First});
-    loadGameList();
     updateUserInfo();
     // After the list, so that the games are already sorted into its tabs.
     MyGameVerManager().loadGameOnDisk();
     hallInAnim();
     common::kMusicPlayer().play(common::Music::AudioHallBack, true);
     MyPay().logincb();
+    askForLoginCounts(user);
     handleStartEvent();
+    MyUserData().setMakhosOfflineFlag(OfflinePlay::None);
+}
+
+// The dots of the bars light up as these answers come in.
+void LobbyController::askForLoginCounts(const base::Json& user) {
+    // Every login start empties the channels, so each account loads them once.
+    if (!MyPayMode().getInit())
+        httpModule().execute(WebCommand::GET_PAY_MODE, {}, Earlier::Keep);
+    // An answer without the count says nothing about the messages, so the dot stays as it is.
+    if (user.has("haveMessage"))
+        MyUserData().setHasUnckeckMsg(user["haveMessage"].asInt() > 0);
+    httpModule().execute(WebCommand::FRIEND_UNREAD);
+    httpModule().execute(WebCommand::HAS_TASK_AWARD, {{"mid", MyUserData().getId()}});
+}
+
+void LobbyController::onGetFriendUnread(const base::Json& data) {
+    if (!data.isObject())
+        return;
+    MyUserData().setUnreadApply(data["applyNum"].asInt());
+    MyUserData().setUnreadGigt(data["giftNum"].asInt());
 }
 
 void LobbyController::slideOffRight(core::DrawingBase& node) {

@@ -12,6 +12,11 @@ class ImgData;
 struct WebAnswer;
 } // namespace hall
 
+namespace hall::message {
+struct loginserver;
+struct giftSendBroadcast;
+} // namespace hall::message
+
 namespace screens {
 
 /// How far the experience has come within its level, 0 to 99: the bar never shows a level as complete.
@@ -57,6 +62,14 @@ private:
     void slideOffRight(core::DrawingBase& node);
     void loadGameList();
     void cancelAutoLogin();
+    void askForLoginCounts(const base::Json& user);
+
+    // What the rest of the hall tells the lobby (lobby_messages.cpp).
+    void listenToHall();
+    void onGetFriendUnread(const base::Json& data);
+    void onLoginServer(const hall::message::loginserver& login);
+    void onGiftSendBroadcast(const hall::message::giftSendBroadcast& gift);
+    void askForRating();
 
     // The ways in from outside (lobby_start.cpp).
     void handleStartEvent();

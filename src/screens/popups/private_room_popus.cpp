@@ -143,23 +143,25 @@ void PrivateRoomRenewalPopu::initView(const PrivateRoomRenewalArgs& args) {
     find<ui::TextView>("text_content").setText(args.content);
     find<ui::Text>("view_button/btn_cancel/text_title").setText(STR_EXIT_GAME_CANCEL);
     find<ui::Text>("view_button/btn_confirm/text_title").setText(STR_EXIT_GAME_CONFIRM);
-    onClick("btn_cancel", [this] {
-        if (m_cancelFunc)
-            m_cancelFunc();
-        dismiss();
-    });
-    onClick("btn_confirm", [this] {
-        // Once only: a second tap during the closing animation must not spend a second card.
-        const core::Callback<void()> run = std::exchange(m_confirmFunc, {});
-        if (run)
-            run();
-        dismiss();
-    });
+    onClick("btn_cancel", [this] { answer(m_cancelFunc); });
+    onClick("btn_confirm", [this] { answer(m_confirmFunc); });
     closeOnClick("btn_close");
     find<ui::Text>("text_count")
         .setText("X" + std::to_string(MyUserData().getPropNum(common::kIDPrivateRoomCard).value_or(0)));
     if (args.autoDisappear)
         m_disappear = find("img_bg").after(kAutoDisappear, [this] { dismiss(); });
+}
+
+// Only the first answer counts: a second tap while the popup is still closing must not spend another card.
+void PrivateRoomRenewalPopu::answer(core::Callback<void()>& chosen) {
+    const core::Callback<void()> run = std::exchange(chosen, {});
+    m_confirmFunc = {};
+    m_cancelFunc = {};
+    if (run)
+        run();
+    // An answer in the middle of the opening closes at once, since the animation would refuse it.
+    if (!dismiss())
+        dismiss({.direct = true});
 }
 
 } // namespace screens

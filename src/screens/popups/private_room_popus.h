@@ -59,6 +59,7 @@ public:
 
 private:
     void initView(const hall::PrivateRoomRenewalArgs& args) override;
+    void answer(core::Callback<void()>& chosen);
 
     core::Callback<void()> m_confirmFunc;
     core::Callback<void()> m_cancelFunc;

@@ -1,6 +1,9 @@
+#include "strings/lobby.h"
+
 #include "base/user_level.h"
 #include "core/event_dispatcher.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
@@ -68,11 +71,49 @@ TEST_F(LobbyTest, AServerChosenBackgroundIsFetchedAndShownFromTheNextVisitOn) {
     EXPECT_TRUE(background().starts_with("icon_images/")) << background();
 }
 
+TEST_F(LobbyTest, ANewAccountsLoginAsksForItsCountsAndTellsTheAdvertsOnce) {
+    std::vector<std::pair<std::string, base::Json>> asked;
+    sandboxServer().web.called.add(
+        [&asked](const std::string& method, const sandbox::WebCall& call) { asked.emplace_back(method, call.param); });
+    sandboxServer().web.replace("Friends.getApplyGiftNum", [](const sandbox::WebCall&) {
+        return base::Json{{"applyNum", 2}, {"giftNum", 3}};
+    });
+    reachLobby();
+    support::NativeRecorder native(*this);
+    enterHall();
+    const auto times = [&asked](std::string_view method) {
+        return std::ranges::count_if(asked, [method](const auto& call) { return call.first == method; });
+    };
+    EXPECT_EQ(times("Payment.getPmode"), 1);
+    EXPECT_EQ(times("Friends.getApplyGiftNum"), 1);
+    ASSERT_EQ(times("Task.unclaimedReward"), 1);
+    const auto task =
+        std::ranges::find(asked, std::string("Task.unclaimedReward"), &decltype(asked)::value_type::first);
+    EXPECT_EQ(task->second["mid"].asInt(), hall::MyUserData().getId());
+    EXPECT_EQ(native.count("vantrelAd({\"type\":2"), 1) << ::testing::PrintToString(native.calls);
+    EXPECT_EQ(hall::MyUserData().getUnreadApply(), 2);
+    EXPECT_EQ(hall::MyUserData().getUnreadGigt(), 3);
+    EXPECT_TRUE(shows("btn_friend/img_tip"));
+}
+
+TEST_F(LobbyTest, AHallLoginThatStillHasATableOffersToGoBack) {
+    enterHall();
+    hall::message::loginserver login;
+    login.isInTable = 1;
+    login.roomInfo = wire::RoomInfo{.gameID = 1008, .tid = 7, .serverLvl = 1};
+    core::dispatch(login);
+    step();
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), std::string(STR_RELOGIN_LOBBY_IN_GAME.text()));
+}
+
 TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {
     logIn();
     const int id = hall::MyUserData().getId();
+    support::NativeRecorder native(*this);
     core::dispatch(hall::message::Logout{});
     step();
+    EXPECT_EQ(native.count("vantrelAd({\"type\":8,\"value\":\"" + std::to_string(id) + "\"}"), 1)
+        << ::testing::PrintToString(native.calls);
     EXPECT_TRUE(hall::MyUserData().getAddrList().empty());
     EXPECT_TRUE(hall::GameSocketMgr().isSocketClosed());
     wait(30s); // long enough for any reconnection to have been tried

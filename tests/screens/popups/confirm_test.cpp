@@ -65,6 +65,35 @@ TEST_F(ConfirmTest, EveryWayOfCancellingRunsTheCancelFunctionOnceAndClosesAtOnce
     }
 }
 
+// Each confirm spends a room card, so taps while the popup grows or shrinks must not answer again.
+TEST_F(ConfirmTest, TheRenewalCountsOnlyItsFirstAnswerAndAlwaysCloses) {
+    int confirmed = 0;
+    int cancelled = 0;
+    const auto renewal = [&] {
+        windowManager().showWindow(
+            WindowTag::PrivateRoomRenewalPopu,
+            {.content = "?", .confirmFunc = counting(confirmed), .cancelFunc = counting(cancelled)});
+    };
+    renewal();
+    wait(100ms); // still growing
+    tap("btn_confirm");
+    wait(1s);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(open(WindowTag::PrivateRoomRenewalPopu));
+
+    renewal();
+    wait(1s);
+    tap("btn_confirm");
+    for (const auto* control : {"btn_cancel", "btn_confirm"}) {
+        if (shows(control))
+            tap(control); // while it shrinks
+    }
+    wait(1s);
+    EXPECT_EQ(confirmed, 2);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(open(WindowTag::PrivateRoomRenewalPopu));
+}
+
 TEST_F(ConfirmTest, TheBackKeyAndTheTimerCloseWithoutRunningAFunction) {
     int ran = 0;
     windowManager().showWindow(

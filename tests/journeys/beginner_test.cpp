@@ -1,0 +1,44 @@
+#include "core/event_dispatcher.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/state_change.h"
+#include "support/hall_test.h"
+
+namespace hall {
+namespace {
+
+using namespace std::chrono_literals;
+using Stage = BeginnerStep::Stage;
+
+/// A new player is shown the main game first and, back from it, the other games.
+class BeginnerGuide : public support::HallTest {};
+
+TEST_F(BeginnerGuide, PointsAtTheMainGameThenAtTheOthersAfterTheFirstVisit) {
+    logIn();
+    wait(2500ms);
+    ASSERT_EQ(gameSetting().getBeginnerStep().stage, Stage::First); // a new account
+
+    // What the new-player reward sends as it closes.
+    core::dispatch(message::showBeginnerHelp{});
+    step();
+    EXPECT_TRUE(shows("beginnerGuidLayout/view_main"));
+    EXPECT_FALSE(shows("beginnerGuidLayout/view_other"));
+    EXPECT_EQ(gameSetting().getBeginnerStep().stage, Stage::Second);
+
+    app().getGame(1008)->enterLobby();
+    waitFor(States::GameLobby);
+    StateChange::changeState(States::Lobby);
+    reachLobby();
+    wait(2s);
+    EXPECT_TRUE(shows("beginnerGuidLayout/view_other"));
+    EXPECT_FALSE(shows("beginnerGuidLayout/view_main"));
+    const BeginnerStep step = gameSetting().getBeginnerStep();
+    EXPECT_EQ(step.stage, Stage::Playing);
+    EXPECT_EQ(step.money, MyUserData().getMoney());
+}
+
+} // namespace
+} // namespace hall
