@@ -30,6 +30,7 @@ Friends::Friends(Server& server, Bots& bots, Tables& tables) : m_server(server),
     server.web.on("Friends.searchFriends", std::bind_front(&Friends::search, this));
     server.web.on("Friends.addFriends", std::bind_front(&Friends::apply, this));
     server.web.on("Friends.deleteFriends", std::bind_front(&Friends::remove, this));
+    server.web.on("Friends.getApplyGiftNum", std::bind_front(&Friends::unread, this));
     server.accounts.created.add([this](const Account& account) { welcome(account); });
 }
 
@@ -125,6 +126,15 @@ WebReply Friends::applications(const WebCall& call) const {
     for (const auto& row : m_server.db.query("SELECT uid FROM friend_asks WHERE fid = ? ORDER BY rowid", {call.uid}))
         list.push(record(call.uid, row[0].asInt()));
     return list;
+}
+
+WebReply Friends::unread(const WebCall& call) const {
+    const int applications =
+        m_server.db.queryValue("SELECT COUNT(*) FROM friend_asks WHERE fid = ?", {call.uid}).asInt();
+    const int gifts =
+        m_server.db.queryValue("SELECT COUNT(*) FROM chip_gifts WHERE receiver = ? AND collected IS NULL", {call.uid})
+            .asInt();
+    return Json{{"applyNum", applications}, {"giftNum", gifts}};
 }
 
 WebReply Friends::answerApplication(const WebCall& call) {

@@ -44,6 +44,8 @@ private:
 
     WebReply friendList(const WebCall& call) const;
     WebReply applications(const WebCall& call) const;
+    /// How many applications and uncollected chip gifts wait for the caller.
+    WebReply unread(const WebCall& call) const;
     WebReply answerApplication(const WebCall& call);
     WebReply giveChips(const WebCall& call);
     WebReply giftList(const WebCall& call) const;

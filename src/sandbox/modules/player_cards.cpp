@@ -8,10 +8,6 @@ PlayerCards::PlayerCards(Server& server, Tables& tables) : m_server(server), m_t
     server.web.on("Friends.friendInfo", std::bind_front(&PlayerCards::profile, this));
     server.web.on("Room.sendInRoomMoney", std::bind_front(&PlayerCards::giveChips, this));
     server.web.on("Props.interactiveProps", std::bind_front(&PlayerCards::throwProp, this));
-    // Nobody here keeps friend applications or friends' gifts yet, so none waits after a login.
-    server.web.on("Friends.getApplyGiftNum", [](const WebCall&) {
-        return WebReply(Json{{"applyNum", 0}, {"giftNum", 0}});
-    });
 }
 
 WebReply PlayerCards::profile(const WebCall& call) const {

@@ -33,6 +33,8 @@ TEST_F(SandboxFriends, ANewAccountKnowsThreeBotsOneAsksAndTwoSentChips) {
     EXPECT_FALSE(gifts[0].has("gift"));
     EXPECT_EQ(gifts[1]["todayGotNum"], 0);
     EXPECT_EQ(gifts[1]["maxGotNum"], Friends::kGiftsPerDay);
+    // The lobby's red dot counts what waits.
+    EXPECT_EQ(call(player, "Friends.getApplyGiftNum")["data"], (Json{{"applyNum", 1}, {"giftNum", 2}}));
 
     // The one who haunts a table can be followed there.
     const Json list = call(player, "Friends.getFriendsList", {{"gameid", 1002}})["data"]["friendsList"];
