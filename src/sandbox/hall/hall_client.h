@@ -34,6 +34,7 @@ public:
 
     /// Closes once so many more packets have been sent.
     void closeAfter(int packets);
+    bool closesSoon() const { return m_packetsLeft.has_value(); }
 
 private:
     void transmit(const wire::Frame& frame);

@@ -47,6 +47,11 @@ void HallServer::drop(Uid uid, int afterPackets) {
         client->closeAfter(afterPackets);
 }
 
+bool HallServer::dropPending(Uid uid) const {
+    const HallClient* client = clientOf(uid);
+    return client && client->closesSoon();
+}
+
 Lease HallServer::seat(Uid uid, wire::RoomInfo room, const PacketRouter& table) {
     const auto place = std::make_shared<Place>(Place{room, table});
     m_places[uid] = place;

@@ -40,6 +40,8 @@ public:
 
     /// Cuts the player's connection, at once or when so many more packets have been sent to it.
     void drop(Uid uid, int afterPackets = 0);
+    /// A drop asked for that has not come yet.
+    bool dropPending(Uid uid) const;
 
     /// Puts the player at a table for as long as the lease is kept, connected or not. Every hall login answer then
     /// names the room, and the table's router is asked before `packets`: games use the same numbers differently.

@@ -115,6 +115,13 @@ void addDummy(Catalog& catalog) {
         stage.until("anim_token_3");
         stage.wait(700ms);
     });
+    // The user lets a turn run out: the server plays on and the bar offers to take the cards back.
+    catalog.addScreen("dummy/auto-play", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(stage, kDeck);
+        stage.until([&] { return robot.myTurn(); }, "the user's turn", 120s);
+        stage.until("img_trustee_bg", 30s);
+        stage.wait(600ms);
+    });
     catalog.addScreen("dummy/result", [](Stage& stage) { showResult(stage); });
     catalog.addScreen("dummy/result-detail", [](Stage& stage) {
         showResult(stage);

@@ -408,6 +408,9 @@ void RoomController::applyHand(const HandInPlay& hand) {
         groups = record.groups;
     }
     m_turnSeat = hand.current.seatId;
+    // A table come back mid-turn runs that turn's clock again; a hand between turns names no seat.
+    if (hand.current.seatId > 0)
+        onTurnBegun(hand.current);
 }
 
 void RoomController::sitDownAnywhere() {

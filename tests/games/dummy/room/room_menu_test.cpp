@@ -72,6 +72,35 @@ TEST_F(DummyTable, LeavingAsksFirstAndWarnsOfAutoPlayMidHand) {
     waitFor(hall::States::GameLobby);
 }
 
+// The back key asks its own plain question even mid-hand; the auto-play warning belongs to the menu's entry.
+TEST_F(DummyTable, TheBackKeyAsksWhetherToLeaveTheRoomAndConfirmingLeavesAtOnce) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    back();
+    until("btn_confirm");
+    wait(800ms);
+    EXPECT_EQ(textOf("text_content"), "ยืนยันที่จะออกจากห้องนี้หรือไม่?");
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom) << "the key alone must not leave";
+    tap("btn_confirm");
+    waitFor(hall::States::GameLobby);
+}
+
+// A turn left to run out hands the cards to the server, which plays them; the bar's cancel takes them back.
+TEST_F(DummyTable, AnIdleTurnIsPlayedByTheServerUntilTheUserCancelsAutoPlay) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    until([&] { return robot.myTurn(); }, "the user's turn", 120s);
+    const std::size_t held = robot.room().hand().cards().size();
+    until("img_trustee_bg", 30s);
+    until([&] { return !robot.inPlay() || robot.room().hand().cards().size() != held; }, "the server to play", 30s);
+    if (robot.inPlay()) {
+        EXPECT_EQ(robot.differences(), "");
+    }
+    tap("btn_cancle_trustee");
+    until([&] { return !shows("img_trustee_bg"); }, "the bar to go");
+    robot.playHand([&] { EXPECT_FALSE(shows("img_trustee_bg")) << "the user plays again"; });
+}
+
 // Taking the head card is a bonus: its token bursts over the user's melds.
 TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
     robot.sitAtATable();

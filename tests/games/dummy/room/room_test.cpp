@@ -6,8 +6,10 @@
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <numeric>
 
 namespace dummy {
 namespace {
@@ -147,6 +149,64 @@ TEST_F(DummyRoom, ACutConnectionBringsBackTheRefereesTableAndTheHandCanBeFinishe
     until([&] { return hall::MyUserData().getMoney() == sandboxServer().wallet.balance(hall::MyUserData().getId()); },
           "the payout");
 }
+
+bool myRingShows(const drive::DummyRobot& robot, const drive::HallDriver& driver) {
+    const Player* me = robot.room().table().seats.getMyPlayer();
+    return me && driver.shows("ring_" + std::to_string(me->getLocalSeatId()));
+}
+
+TEST_F(DummyRoom, ATableThatComesBackMidTurnRunsThatTurnsClockAgain) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    until([&] { return robot.myTurn(); }, "the user's turn", 120s);
+    ASSERT_TRUE(myRingShows(robot, *this));
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.myTurn() && robot.differences().empty(); }, "the user's turn back");
+    EXPECT_TRUE(myRingShows(robot, *this));
+    robot.playHand();
+}
+
+// One run for each packet: the connection goes right after the n-th packet that follows the user's sitting down,
+// the hand is played out, and at every turn of the user the table equals the referee's, its clock running.
+// DUMMY_CUTS=N tries every packet from 1 to N; a packet beyond the end of the hand has nothing to test.
+class DummyCutAfterAPacket : public DummyRoom, public testing::WithParamInterface<int> {};
+
+std::vector<int> packetsToCutAfter() {
+    std::vector<int> cuts{1, 2, 3, 4, 5, 7, 10, 15, 23, 34, 51, 60};
+    if (const char* wanted = std::getenv("DUMMY_CUTS")) {
+        cuts.resize(static_cast<std::size_t>(std::max(std::atoi(wanted), 1)));
+        std::iota(cuts.begin(), cuts.end(), 1);
+    }
+    return cuts;
+}
+
+TEST_P(DummyCutAfterAPacket, TheTableComesBackAsTheRefereesAndTheHandIsFinished) {
+    robot.sitAtATable();
+    const int me = hall::MyUserData().getId();
+    server("drop " + std::to_string(GetParam()));
+    int turns = 0;
+    bool cameBack = false;
+    robot.playHand([&] {
+        ++turns;
+        if (!cameBack && !sandboxServer().hall.dropPending(me)) {
+            // Cut while the user was to move: the snapshot must land before the robot's fingers do.
+            until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+            wait(500ms);
+            until([&] { return robot.myTurn(); }, "the user's turn again", 60s);
+            cameBack = true;
+        }
+        EXPECT_EQ(robot.differences(), "") << "at turn " << turns;
+        EXPECT_TRUE(myRingShows(robot, *this)) << "at turn " << turns;
+    });
+    if (sandboxServer().hall.dropPending(me)) {
+        server("drop 1000000000");
+        GTEST_SKIP() << "the hand ended before packet " << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPacket, DummyCutAfterAPacket, testing::ValuesIn(packetsToCutAfter()));
 
 } // namespace
 } // namespace dummy
