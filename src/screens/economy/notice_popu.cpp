@@ -11,6 +11,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/kit/expandable_rows.h"
 #include "strings/common.h"
+#include "strings/friends.h"
 #include "strings/notices.h"
 #include "strings/tasks.h"
 #include "ui/button.h"
