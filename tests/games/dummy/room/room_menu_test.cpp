@@ -23,6 +23,14 @@ protected:
         tap(entry);
     }
 
+    /// Deals the deck and waits until the user's first turn, with the hand at rest.
+    void dealUntilMyTurn(const std::string& deck) {
+        server("deck " + deck);
+        robot.awaitDeal();
+        until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
+    }
+
     drive::DummyRobot robot{*this};
 };
 
@@ -121,10 +129,7 @@ TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
 // The hint lifts the cards of a pick-up and lights the button that makes it; a move clears the light.
 TEST_F(DummyTable, TheHintLightsTheButtonOfTheMoveItSuggests) {
     robot.sitAtATable();
-    server("deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
-    robot.awaitDeal();
-    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
-    until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
+    dealUntilMyTurn("Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
     tap("btn_tips");
     step();
     EXPECT_EQ(toString(robot.room().hand().selected()), "Ac Ad");
@@ -140,10 +145,7 @@ TEST_F(DummyTable, TheHintLightsTheButtonOfTheMoveItSuggests) {
 // With two pick-ups on offer, repeated taps go from one to the other and back.
 TEST_F(DummyTable, RepeatedHintTapsCycleThroughTheSuggestions) {
     robot.sitAtATable();
-    server("deck Ac Ad Qh Kh 8s 9s 10s | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc 7h Qd Qc Kd | 2s 3s 4s 5s 6s 8c 9c | Ah");
-    robot.awaitDeal();
-    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
-    until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
+    dealUntilMyTurn("Ac Ad Qh Kh 8s 9s 10s | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc 7h Qd Qc Kd | 2s 3s 4s 5s 6s 8c 9c | Ah");
     std::vector<std::string> picked;
     for (int tapCount = 0; tapCount < 3; ++tapCount) {
         tap("btn_tips");
@@ -165,10 +167,7 @@ TEST_F(DummyTable, TheHintSpendsOneAndIsGatedOnTheHintsLeft) {
     ASSERT_TRUE(bag.take(uid, sandbox::Prop::DummyHint, bag.count(uid, sandbox::Prop::DummyHint)));
     bag.add(uid, sandbox::Prop::DummyHint, 1);
     hall::MyUserData().setDummyTipsCount(0);
-    server("deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
-    robot.awaitDeal();
-    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
-    until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
+    dealUntilMyTurn("Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
 
     // No hint known here: only the toast, yet the request still goes out and spends the server's last one.
     EXPECT_EQ(textOf("btn_tips/img_tips_count"), "0");
