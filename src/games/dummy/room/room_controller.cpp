@@ -1,5 +1,6 @@
 #include "games/dummy/room/room_controller.h"
 
+#include "common/constants.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
@@ -14,6 +15,7 @@
 #include "games/dummy/room/table_anims.h"
 #include "games/dummy/rules/knock.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
 #include "hall/net/web_answer.h"
@@ -1028,12 +1030,19 @@ void RoomController::knockOnce() {
 }
 
 void RoomController::showHints() {
+    // The answer is what refreshes the count, so the request goes out before the count is looked at.
+    hall::httpModule().execute(WebCommand::DUMMY_GET_TIPS_COUNT, {{"pnid", common::KIDDummyTips}});
+    if (MyUserData().getDummyTipsCount() <= 0) {
+        playTipsToastAnim();
+        return;
+    }
     const Section phase = section();
     if (phase == Section::SECTION_IN_CARD) {
         const MeldList tips = getInCardTipsCards(m_hand->cards(), m_pile->cards());
         if (!tips.empty()) {
-            m_hand->select(commonCards(tips.front(), m_hand->cards()));
-            m_pile->select(commonCards(tips.front(), m_pile->cards()));
+            const CardList& tip = nextTip(tips);
+            m_hand->select(commonCards(tip, m_hand->cards()));
+            m_pile->select(commonCards(tip, m_pile->cards()));
         }
         showButtons();
         lightButton(tips.empty() ? "btn_get_new" : "btn_first");
@@ -1049,14 +1058,30 @@ void RoomController::showHints() {
                 layOffs = getAllDepositCards2(m_hand->cards(), tableMelds());
         }
         if (!melds.empty() || !layOffs.empty())
-            m_hand->select(!melds.empty() ? melds.front() : layOffs.front());
+            m_hand->select(nextTip(!melds.empty() ? melds : layOffs));
         showButtons();
         lightButton(!melds.empty() ? "btn_make_up" : !layOffs.empty() ? "btn_deposit" : "btn_dis");
     } else if (phase == Section::SECTION_ONCE_KNOCK) {
         lightButton("btn_once_knock");
-    } else {
-        effects::AlarmTip::play(STR_NO_HINT);
     }
+}
+
+const CardList& RoomController::nextTip(const MeldList& tips) {
+    if (m_tipsTurnNum > tips.size())
+        m_tipsTurnNum = 1;
+    return tips[m_tipsTurnNum++ - 1];
+}
+
+void RoomController::playTipsToastAnim() {
+    auto& button = find("btn_tips");
+    if (!m_tipsToast) {
+        m_tipsToast = &button.add<ui::Image>("dummy/room/tips_toast.png");
+        m_tipsToast->setName("img_tips_toast");
+        m_tipsToast->setPos(0, -65);
+    }
+    m_tipsToast->show();
+    m_tipsToast->addPropScale(kToastSlot, {.duration = 300ms, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
+    m_tipsToastClock = after(2300ms, [this] { m_tipsToast->hide(); });
 }
 
 void RoomController::lightButton(std::string_view name) {
@@ -1094,6 +1119,7 @@ void RoomController::takeFromHand(const CardList& cards) {
 }
 
 void RoomController::setSection(Section section) {
+    m_tipsTurnNum = 1;
     m_table.onlineData.setMySection(section);
 }
 
@@ -1142,6 +1168,10 @@ void RoomController::initHeader() {
         const base::Chips shown = std::max<base::Chips>(ante, 0);
         anteText.setText(STR_BASE_CHIP(shown));
         table::showNumber(find("view_base_chip"), "dummy/room/id_number/", shown, core::kAlignLeft);
+    });
+    // The hints left, on the hint button; drawn at once from what the hall already knows.
+    UIEx::follow(*this, MyUserData().dummyTipsCount, [this](int count) {
+        table::showNumber(find("img_tips_count"), "dummy/room/count_number/", std::max(count, 0));
     });
     // A dot on the task button while rewards wait.
     UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
@@ -1268,7 +1298,8 @@ void RoomController::showButtons() {
     const bool hasMelded = m_table.onlineData.getHasMaked();
     const auto showIf = [this](std::string_view name, bool visible) { find(name).setVisible(visible); };
     const bool mayDiscard = phase == Section::SECTION_MAKE_DIS || phase == Section::SECTION_ONCE_KNOCK;
-    showIf("btn_tips", phase == Section::SECTION_IN_CARD || phase == Section::SECTION_MAKE_DIS);
+    showIf("btn_tips", phase == Section::SECTION_IN_CARD || phase == Section::SECTION_MAKE_DIS ||
+                           phase == Section::SECTION_KNOCK || phase == Section::SECTION_ONCE_KNOCK);
     showIf("btn_get_new", phase == Section::SECTION_IN_CARD);
     showIf("btn_first", phase == Section::SECTION_IN_CARD);
     showIf("btn_make_up", phase == Section::SECTION_MAKE_DIS && hasMelded);
@@ -1276,8 +1307,6 @@ void RoomController::showButtons() {
     showIf("btn_dis", mayDiscard);
     showIf("btn_knock", phase == Section::SECTION_KNOCK);
     showIf("btn_once_knock", phase == Section::SECTION_ONCE_KNOCK);
-    // The hint counter belongs to the shop's hint props, which this table does not sell.
-    find("img_tips_count").hide();
     showIf("btn_p_first", false);
     showIf("btn_p_makeup", false);
 }

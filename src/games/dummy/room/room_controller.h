@@ -27,6 +27,7 @@ class Talk;
 
 namespace ui {
 class Button;
+class Image;
 class Text;
 } // namespace ui
 
@@ -127,6 +128,10 @@ private:
     void knockOnce();
     void showHints();
     void lightButton(std::string_view name);
+    /// The suggestion this tap selects; repeated taps cycle through them until the phase changes.
+    const CardList& nextTip(const MeldList& tips);
+    /// Tells the player over the hint button that no hints are left.
+    void playTipsToastAnim();
 
     // Drawing
     Player* moverOf(int uid, int seatId) const;
@@ -157,6 +162,10 @@ private:
     std::map<int, core::DrawingBase*> m_seatViews;
     std::map<int, table::HeadProgress*> m_rings; ///< by local seat
     BtnLightAnim* m_buttonLight = nullptr;
+    static constexpr int kToastSlot = 1;
+    std::size_t m_tipsTurnNum = 1;
+    ui::Image* m_tipsToast = nullptr;
+    core::Timer m_tipsToastClock;
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;

@@ -4,7 +4,11 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "sandbox/store/bag.h"
 #include "support/hall_test.h"
+
+#include <gmock/gmock.h>
 
 namespace dummy {
 namespace {
@@ -17,6 +21,14 @@ protected:
         tap("btn_more");
         wait(250ms);
         tap(entry);
+    }
+
+    /// Deals the deck and waits until the user's first turn, with the hand at rest.
+    void dealUntilMyTurn(const std::string& deck) {
+        server("deck " + deck);
+        robot.awaitDeal();
+        until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
     }
 
     drive::DummyRobot robot{*this};
@@ -117,10 +129,7 @@ TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
 // The hint lifts the cards of a pick-up and lights the button that makes it; a move clears the light.
 TEST_F(DummyTable, TheHintLightsTheButtonOfTheMoveItSuggests) {
     robot.sitAtATable();
-    server("deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
-    robot.awaitDeal();
-    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
-    until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
+    dealUntilMyTurn("Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
     tap("btn_tips");
     step();
     EXPECT_EQ(toString(robot.room().hand().selected()), "Ac Ad");
@@ -131,6 +140,63 @@ TEST_F(DummyTable, TheHintLightsTheButtonOfTheMoveItSuggests) {
     tap("btn_first");
     until([&] { return !robot.room().meldsOf(robot.room().table().seats.getMySeatId()).empty(); }, "the pick-up");
     EXPECT_FALSE(shows("btn_first/img_light"));
+}
+
+// With two pick-ups on offer, repeated taps go from one to the other and back.
+TEST_F(DummyTable, RepeatedHintTapsCycleThroughTheSuggestions) {
+    robot.sitAtATable();
+    dealUntilMyTurn("Ac Ad Qh Kh 8s 9s 10s | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc 7h Qd Qc Kd | 2s 3s 4s 5s 6s 8c 9c | Ah");
+    std::vector<std::string> picked;
+    for (int tapCount = 0; tapCount < 3; ++tapCount) {
+        tap("btn_tips");
+        step();
+        picked.push_back(toString(robot.room().hand().selected()));
+    }
+    EXPECT_THAT(picked[0], testing::AnyOf("Ac Ad", "Qh Kh"));
+    EXPECT_NE(picked[1], picked[0]);
+    EXPECT_THAT(picked[1], testing::AnyOf("Ac Ad", "Qh Kh"));
+    EXPECT_EQ(picked[2], picked[0]);
+    EXPECT_EQ(toString(robot.room().pile().selected()), "Ah");
+}
+
+// Each tap spends a hint on the server, whose answer sets the badge; without hints the tap only shows the toast.
+TEST_F(DummyTable, TheHintSpendsOneAndIsGatedOnTheHintsLeft) {
+    robot.sitAtATable();
+    const int uid = hall::MyUserData().getId();
+    auto& bag = sandboxServer().bag;
+    ASSERT_TRUE(bag.take(uid, sandbox::Prop::DummyHint, bag.count(uid, sandbox::Prop::DummyHint)));
+    bag.add(uid, sandbox::Prop::DummyHint, 1);
+    hall::MyUserData().setDummyTipsCount(0);
+    dealUntilMyTurn("Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
+
+    // No hint known here: only the toast, yet the request still goes out and spends the server's last one.
+    EXPECT_EQ(textOf("btn_tips/img_tips_count"), "0");
+    tap("btn_tips");
+    step();
+    EXPECT_TRUE(shows("btn_tips/img_tips_toast"));
+    EXPECT_FALSE(shows("btn_first/img_light"));
+    EXPECT_TRUE(robot.room().hand().selected().empty());
+    until([&] { return bag.count(uid, sandbox::Prop::DummyHint) == 0; }, "the request spent a hint");
+    wait(2500ms);
+    EXPECT_FALSE(shows("btn_tips/img_tips_toast"));
+
+    // Hints bought elsewhere show on the badge; a tap spends one and the answer counts it down.
+    bag.add(uid, sandbox::Prop::DummyHint, 2);
+    hall::MyUserData().setDummyTipsCount(2);
+    EXPECT_EQ(textOf("btn_tips/img_tips_count"), "2");
+    tap("btn_tips");
+    step();
+    EXPECT_TRUE(shows("btn_first/img_light"));
+    EXPECT_EQ(toString(robot.room().hand().selected()), "Ac Ad");
+    until([&] { return hall::MyUserData().getDummyTipsCount() == 1; }, "one hint spent");
+    EXPECT_EQ(bag.count(uid, sandbox::Prop::DummyHint), 1);
+    EXPECT_EQ(textOf("btn_tips/img_tips_count"), "1");
+
+    // The server refuses once none is left there, and the badge falls to 0.
+    ASSERT_TRUE(bag.take(uid, sandbox::Prop::DummyHint));
+    tap("btn_tips");
+    until([&] { return hall::MyUserData().getDummyTipsCount() == 0; }, "the refusal");
+    EXPECT_EQ(textOf("btn_tips/img_tips_count"), "0");
 }
 
 // Chips bought or given while seated used to be lost to the seat's old figure at the next settlement.
