@@ -113,9 +113,10 @@ TEST_F(BroadcastJourney, AFriendRequestIsAnsweredFromItsNotice) {
     const auto& answers = record<WebAnswer>();
     const auto lastCommand = [&] { return answers.empty() ? WebCommand() : answers.back().command; };
 
+    const int waiting = user.getUnreadApply(); // what the login found
     push(R"(2 {"id": 7, "name": "%s%n"})");
     EXPECT_EQ(notice(), STR_FRIEND_APPLY_TIPS("%s%n"));
-    EXPECT_EQ(user.getUnreadApply(), 1);
+    EXPECT_EQ(user.getUnreadApply(), waiting + 1);
     choose(Choice::First);
     EXPECT_EQ(lastCommand(), WebCommand::FRIEND_REFUSE);
     EXPECT_EQ(notice(), "");
@@ -126,7 +127,7 @@ TEST_F(BroadcastJourney, AFriendRequestIsAnsweredFromItsNotice) {
 
     push("2 broken");
     choose(Choice::Second);
-    EXPECT_EQ(user.getUnreadApply(), 0);
+    EXPECT_EQ(user.getUnreadApply(), waiting);
     const auto& calls = webCalls["Friends.isAgreeAdd"];
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].param, (Json{{"fid", 7}, {"isagree", 0}}));
@@ -135,9 +136,10 @@ TEST_F(BroadcastJourney, AFriendRequestIsAnsweredFromItsNotice) {
 
 TEST_F(BroadcastJourney, SmallPushesLightTheirMarks) {
     const auto& heard = record<wire::BroadcastRsp>();
+    const int gifts = user.getUnreadGigt(); // what the login found
     for (const char* line : {"3 {}", "3 {}", "4", "5", "11", "13", "99"})
         push(line);
-    EXPECT_EQ(user.getUnreadGigt(), 2);
+    EXPECT_EQ(user.getUnreadGigt(), gifts + 2);
     EXPECT_EQ(user.getTaskAward(), 1);
     EXPECT_EQ(user.getUnreadBankruptHelp(), 1);
     EXPECT_TRUE(user.getHasUnReadBill());

@@ -81,6 +81,11 @@ TEST_F(TaskTest, ATaskFollowedIntoADummyRoomIsFinishedByPlayAndCollectedOnce) {
     step();
     logIn();
     wait(2500ms);
+    // The hall may still remember the table and offer the way back to it; the player stays in the lobby.
+    if (shows("lobbyConfirmPopuLayout/img_popuBg/btn_close")) {
+        tap("lobbyConfirmPopuLayout/img_popuBg/btn_close");
+        wait(1s);
+    }
     open();
     ASSERT_EQ(caption(0), std::string(STR_GET_TASK_AWARD));
     const Chips before = sandboxChips();
