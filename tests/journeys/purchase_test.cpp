@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "core/event_dispatcher.h"
+#include "core/logging.h"
 #include "engine/io.h"
 #include "hall/data/shop.h"
 #include "hall/data/user_data.h"
@@ -112,9 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Ios, Purchase,
 class CardPurchase : public Purchase {
 protected:
     CardPurchase() : Purchase(Platform::Android) {}
+
+    void TearDown() override { core::DEBUG_MODE = false; }
 };
 
 TEST_F(CardPurchase, TheMolPinIsJudgedByTheServerAndNeverWrittenDown) {
+    core::DEBUG_MODE = true; // the most that is ever logged
     base::log::Capture log;
     logIn();
     const Chips before = MyUserData().getMoney();
