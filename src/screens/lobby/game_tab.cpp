@@ -358,9 +358,17 @@ void GameTab::initBeginnerHelpMain() {
     auto& blink = guide.find<ui::Button>("btn_enterMainGame");
     blink.schedule(
         [&blink] {
-            blink.addPropScale(
-                kPulseSlot,
-                {.duration = 1000ms, .from = 1, .to = 1.2, .pivot = core::kCenterDrawing, .ease = Ease::SinInOut});
+            blink
+                .addPropScale(
+                    kPulseSlot,
+                    {.duration = 500ms, .from = 0.9, .to = 1.1, .pivot = core::kCenterDrawing, .ease = Ease::SinInOut})
+                .setEvent({blink, [&blink] {
+                               blink.addPropScale(kPulseSlot, {.duration = 500ms,
+                                                               .from = 1.1,
+                                                               .to = 0.9,
+                                                               .pivot = core::kCenterDrawing,
+                                                               .ease = Ease::SinInOut});
+                           }});
         },
         2000ms);
     blink.setOnClick({*this, [this] {

@@ -5,6 +5,7 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/base_info.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -113,7 +114,10 @@ void LobbyController::loadBars() {
         if (button.caption)
             node.find<ui::Text>("text_button").setText(*button.caption);
     }
-    onClick("btn_oldAct", [] { app().postFrontStaticstics("clickActivity"); });
+    onClick("btn_oldAct", [] {
+        nativeEvent().openActivity();
+        app().postFrontStaticstics("clickActivity");
+    });
     bindUiNotice();
     startDecorations();
 }

@@ -80,8 +80,8 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
     on<message::LobbyExitGame>([] {
         // Tells the phone whether a game's unpacking failed in this run, so that it can put its backup back.
         MyGameVerManager().checkUpdateFinish();
-        GameSocketMgr().closeSocketSync();
         nativeEvent().Exit();
+        GameSocketMgr().closeSocketSync();
     });
     on<message::showBeginnerHelp>([this] {
         if (auto* tab = m_gameTab.get())

@@ -8,6 +8,7 @@
 #include "hall/net/answer_messages.h"
 #include "hall/net/http_module.h"
 #include "hall/net/web_answer.h"
+#include "hall/pay/pay.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
 #include "strings/bankrupt.h"
@@ -29,6 +30,7 @@ constexpr float kRowHeight = 116;
 constexpr base::Chips kDefaultCallbackReward = 1000;
 constexpr int kTaskRewardGrant = 7; // the task that pays the grant when the popup is opened with state 0
 constexpr std::array<int, 2> kPreferredChannels{240, 741};
+constexpr const char* kOfferIcon = "shop.chip_6.png";
 constexpr std::array<const char*, 5> kRows{"img_relief", "img_shop", "img_invite", "img_callback", "img_help"};
 
 std::string withCommas(base::Chips chips) {
@@ -99,7 +101,7 @@ void BankruptPopu::initView(const BankruptArgs& args) {
     find("btn_callback").find<ui::Text>("button_text").setText(STR_FRIEND_CALLBACK);
     onClick("btn_callback", [this] {
         dismiss({.direct = true});
-        windowManager().showWindow(WindowTag::FbInvitePopu);
+        windowManager().showWindow(WindowTag::FbInvitePopu, {.to = FbInvitePage::Recall});
     });
     restack();
 }
@@ -157,9 +159,9 @@ void BankruptPopu::showOffer(const PayMode& channel) {
         return;
     find<ui::TextView>("content2").setText(fmt::format("{} ({})", withCommas(first->getPchips()), first->getPdesc()));
     find<ui::Text>("button_text2").setText(fmt::format("{}{}", first->getPamount(), first->getCurrency()));
-    onClick("btn_shop", [] {
+    onClick("btn_shop", [pmode = channel.getId(), first] {
         app().postFrontStaticstics("bankruptAndBuyCoins");
-        // The purchase itself belongs to the payment flow, which takes the channel, the goods and the icon.
+        MyPay().payOrder(pmode, *first, kOfferIcon);
     });
 }
 

@@ -6,8 +6,10 @@
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/php_manager.h"
 #include "hall/settings.h"
 #include "hall/shell/messages.h"
+#include "screens/economy/duijiang_popu.h"
 #include "screens/kit/portrait.h"
 #include "strings/common.h"
 #include "strings/settings.h"
@@ -61,10 +63,16 @@ void SettingPopu::initView() {
     setting.setMusicVolume(setting.getMusicVolume());
     setting.setSoundVolume(setting.getSoundVolume());
 
-    // The edition's fan page is opened outside the app, by the phone, once it offers links.
-    onClick("btn_follow", [this] { dismiss({.direct = true}); });
-    onClick("btn_score", [] {});
-    onClick("btn_more", [this] { dismiss(); });
+    onClick("btn_follow", [this] {
+        dismiss({.direct = true});
+        if (const auto page = fanPageOf(phpManager().getGame()))
+            nativeEvent().openLink(*page);
+    });
+    onClick("btn_score", [] { nativeEvent().score(); });
+    onClick("btn_more", [this] {
+        dismiss();
+        nativeEvent().showAd(false);
+    });
     onClick("btn_about", [] {});
 }
 

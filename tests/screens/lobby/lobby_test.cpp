@@ -1,7 +1,9 @@
 #include "strings/lobby.h"
 
+#include "base/files.h"
 #include "base/user_level.h"
 #include "core/event_dispatcher.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
@@ -9,12 +11,15 @@
 #include "hall/shell/base_game.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
 #include "ui/image.h"
+
+#include <gmock/gmock.h>
 
 namespace screens {
 namespace {
@@ -23,10 +28,21 @@ using namespace std::chrono_literals;
 
 class LobbyTest : public support::HallTest {
 protected:
+    using HallTest::HallTest;
+
     // Past the entrance, once both bars have slid in.
     void enterHall() {
         logIn();
         wait(2500ms);
+    }
+
+    /// To a game's room list and back, which builds the lobby anew and resumes it.
+    void revisitLobby() {
+        hall::app().getGame(1008)->enterLobby();
+        waitFor(hall::States::GameLobby);
+        hall::StateChange::changeState(hall::States::Lobby);
+        reachLobby();
+        wait(500ms);
     }
 };
 
@@ -62,12 +78,7 @@ TEST_F(LobbyTest, AServerChosenBackgroundIsFetchedAndShownFromTheNextVisitOn) {
     enterHall();
     const auto background = [this] { return dynamic_cast<ui::Image&>(find("scene_bg")).getFile().file; };
     EXPECT_EQ(background(), "lobby/lobby_scenebg.jpg");
-    // To a game's room list and back, which builds the lobby anew.
-    hall::app().getGame(1008)->enterLobby();
-    waitFor(hall::States::GameLobby);
-    hall::StateChange::changeState(hall::States::Lobby);
-    reachLobby();
-    wait(500ms);
+    revisitLobby();
     EXPECT_TRUE(background().starts_with("icon_images/")) << background();
 }
 
@@ -104,6 +115,61 @@ TEST_F(LobbyTest, AHallLoginThatStillHasATableOffersToGoBack) {
     core::dispatch(login);
     step();
     EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), std::string(STR_RELOGIN_LOBBY_IN_GAME.text()));
+}
+
+TEST_F(LobbyTest, AGameThatAsksForThePrivateRoomsHasThemOpenedOnceOnTheWayBack) {
+    enterHall();
+    hall::gameSetting().setShowPrivateRoomPopu(true);
+    revisitLobby();
+    EXPECT_TRUE(hall::windowManager().containsWindowByTag(hall::WindowTag::PrivateRoomPopu));
+    EXPECT_FALSE(hall::gameSetting().getShowPrivateRoomPopu());
+    hall::windowManager().closeWindowByTag(hall::WindowTag::PrivateRoomPopu, true);
+    revisitLobby();
+    EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::PrivateRoomPopu));
+}
+
+/// A beginner who comes back from a game richer than at the guide's second step is asked for a review, in the one
+/// edition that asks: the Mixed Ten app on iOS.
+class RatingTest : public testing::WithParamInterface<std::string>, private base::TempFolder, public LobbyTest {
+protected:
+    RatingTest() : LobbyTest({.engine = {.platform = engine::Platform::Ios}, .config = configFile()}) {}
+
+    std::string configFile() const {
+        const std::string file = *this / "config.json";
+        base::writeFile(file, R"({"packageName": ")" + GetParam() + R"("})");
+        return file;
+    }
+
+    void comeBackRicher() {
+        enterHall();
+        const base::Chips before = hall::MyUserData().getMoney();
+        hall::gameSetting().setBeginnerStep({.stage = hall::BeginnerStep::Stage::Playing, .money = before});
+        server("chips " + std::to_string(before + 3000));
+        until([before] { return hall::MyUserData().getMoney() > before; }, "the chips won");
+        revisitLobby();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Edition, RatingTest, testing::Values("com.wongphai.mixedten", "com.wongphai.dummy"),
+                         [](const auto& edition) { return edition.param.substr(edition.param.rfind('.') + 1); });
+
+TEST_P(RatingTest, AskedOnceInItsEditionAndItsConfirmOpensTheActivityPage) {
+    support::NativeRecorder native(*this);
+    comeBackRicher();
+    const bool asking = GetParam() == "com.wongphai.mixedten";
+    ASSERT_EQ(shows("lobbyConfirmPopuLayout/text_content"), asking);
+    if (!asking) {
+        EXPECT_EQ(hall::gameSetting().getBeginnerStep().stage, hall::BeginnerStep::Stage::Playing);
+        return;
+    }
+    EXPECT_THAT(textOf("lobbyConfirmPopuLayout/text_content"), testing::HasSubstr("5 ดาวใน App Store"));
+    EXPECT_EQ(hall::gameSetting().getBeginnerStep().stage, hall::BeginnerStep::Stage::None);
+    tap("btn_confirm");
+    wait(1s);
+    EXPECT_EQ(native.count("Activity("), 1) << ::testing::PrintToString(native.calls);
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout/text_content"));
+    revisitLobby(); // the guide has ended, so it asks no more
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout/text_content"));
 }
 
 TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {

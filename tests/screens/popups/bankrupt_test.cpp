@@ -50,6 +50,26 @@ TEST_F(BankruptTest, AnEmptyChipListIsAskedForOnceAndLeavesTheOfferBlank) {
     EXPECT_EQ(textOf("btn_shop"), "");
 }
 
+// The sandbox lists Google Play before the SMS channel, whose goods with a bonus come first.
+TEST_F(BankruptTest, TheOfferShowsTheSmsChannelsFirstGoodsAndItsButtonBuysIt) {
+    std::vector<sandbox::Json> orders;
+    sandboxServer().web.called.add([&orders](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "Payment.callPayOrderV3")
+            orders.push_back(call.param);
+    });
+    openBroke("200");
+    EXPECT_TRUE(textOf("content2").starts_with("6,500,000 (")) << textOf("content2");
+    EXPECT_EQ(textOf("button_text2"), "99THB");
+    tap("btn_shop");
+    wait(1s);
+    if (shows("btn_confirm")) // channels that ask before they charge
+        tap("btn_confirm");
+    wait(1s);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["pmode"].asInt(), 240);
+    EXPECT_EQ(orders[0]["id"].asInt(), 2);
+}
+
 TEST_F(BankruptTest, APlayerWithChipsIsOfferedNoGrant) {
     openBroke("50000");
     EXPECT_FALSE(shows("img_relief"));

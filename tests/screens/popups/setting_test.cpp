@@ -1,5 +1,7 @@
 #include "hall/data/game_setting.h"
+#include "hall/shell/window_manager.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 
 namespace screens {
 namespace {
@@ -32,6 +34,27 @@ TEST_F(SettingTest, LoggingOutReturnsToTheLoginFace) {
     wait(1s);
     EXPECT_FALSE(shows("btn_logout"));
     EXPECT_TRUE(shows("btn_visitor"));
+}
+
+TEST_F(SettingTest, TheRowsHandOverToThePhone) {
+    support::NativeRecorder native(*this);
+    tap("btn_score");
+    wait(500ms);
+    EXPECT_EQ(native.count("Score("), 1);
+    EXPECT_TRUE(shows("btn_score")); // rating keeps the popup open
+    tap("btn_about");
+    tap("btn_more");
+    wait(1s);
+    EXPECT_EQ(native.count("ShowAd({\"isFloat\":false})"), 1) << ::testing::PrintToString(native.calls);
+    EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::SettingPopu));
+
+    tap("btn_setting");
+    wait(1s);
+    tap("btn_follow");
+    EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::SettingPopu)); // at once
+    wait(500ms);
+    ASSERT_EQ(native.count("OpenLink("), 1) << ::testing::PrintToString(native.calls);
+    EXPECT_NE(native.calls.back().find("/pages/fans/dummy"), std::string::npos) << native.calls.back();
 }
 
 } // namespace
