@@ -99,5 +99,36 @@ TEST_F(AccountSwitch, FacebookAfterAGuestShowsNoneOfTheGuestsProfileChipsOrDots)
     EXPECT_FALSE(shows("btn_task/img_tip"));
 }
 
+TEST_F(AccountSwitch, AGuestAfterFacebookShowsNoneOfTheFacebookProfileChipsOrDots) {
+    reachLobby();
+    tap("btn_facebook");
+    wait(1s);
+    tap("btn_simSucceed");
+    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
+    tap("btn_simSucceed");
+    wait(2500ms);
+    const int facebook = MyUserData().getId();
+    server("chips 777777");
+    MyUserData().setTaskAward(2).setPropCount(99);
+    wait(500ms);
+    ASSERT_TRUE(shows("btn_task/img_tip"));
+
+    tap("btn_setting");
+    wait(1s);
+    tap("btn_logout");
+    wait(1500ms);
+    tap("btn_visitor");
+    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
+    wait(2500ms);
+
+    EXPECT_NE(MyUserData().getId(), facebook);
+    EXPECT_FALSE(sandboxServer().hall.isOnline(facebook));
+    EXPECT_EQ(MyUserData().getUserType(), common::UserType::Visitor);
+    EXPECT_FALSE(textOf("LobbyLayout/text_nick").starts_with("Facebook"));
+    EXPECT_NE(MyUserData().getMoney(), 777777);
+    EXPECT_NE(MyUserData().getPropCount(), 99);
+    EXPECT_FALSE(shows("btn_task/img_tip"));
+}
+
 } // namespace
 } // namespace hall

@@ -50,6 +50,9 @@ public:
 
     void closeWindowByTag(AnyTag tag, bool noAnim = false);
 
+    /// Whether the tag has a class to build, so that a control leading to it has something to open.
+    bool isLinked(AnyTag tag) const { return findRow(tag) != nullptr; }
+
     /// The tag's popup, open or hidden, or null.
     GameWindow* containsWindowByTag(AnyTag tag) const;
 

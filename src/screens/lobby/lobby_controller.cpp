@@ -48,9 +48,11 @@ constexpr core::Millis kLoginWait = 800ms;
 LobbyController::LobbyController(BaseState& state) : BaseController(common::hallLayout("LobbyLayout"), state) {
     hallConfig().freshNetConfig();
 
-    const bool checkers = settings().packageName == "com.wongphai.makhos";
-    find("btn_makhosOffline").setVisible(checkers);
-    if (checkers) {
+    // Offline play belongs to the checkers edition; until that edition links its popup the button stays away.
+    const bool offline =
+        settings().packageName == "com.wongphai.makhos" && windowManager().isLinked(WindowTag::OfflinePopu);
+    find("btn_makhosOffline").setVisible(offline);
+    if (offline) {
         onClick("btn_makhosOffline", [] {
             MyUserData().setMakhosOfflineFlag(OfflinePlay::Chosen);
             windowManager().showWindow(WindowTag::OfflinePopu);

@@ -174,7 +174,8 @@ void UserPopu::setUserLevel(int level) {
     find<ui::Text>("level_text").setText(fmt::format("Lv.{}", level));
     const int percent = levelPercent(level, MyUserData().getExp());
     find<ui::Text>("level_percent").setText(fmt::format("{}%", percent));
-    const core::Size track = find("level_bg").getLayout().size;
+    // The track fills its view, whose size is the one the layout gives before anything is laid out.
+    const core::Size track = find("view_level").getSize();
     fillLevelBar(find("level_progress"), track.height, track.width, percent);
 }
 

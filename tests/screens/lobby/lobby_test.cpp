@@ -128,17 +128,35 @@ TEST_F(LobbyTest, AGameThatAsksForThePrivateRoomsHasThemOpenedOnceOnTheWayBack) 
     EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::PrivateRoomPopu));
 }
 
-/// A beginner who comes back from a game richer than at the guide's second step is asked for a review, in the one
-/// edition that asks: the Mixed Ten app on iOS.
-class RatingTest : public testing::WithParamInterface<std::string>, private base::TempFolder, public LobbyTest {
+/// The settings file of one edition of the app.
+class EditionFile : private base::TempFolder {
 protected:
-    RatingTest() : LobbyTest({.engine = {.platform = engine::Platform::Ios}, .config = configFile()}) {}
-
-    std::string configFile() const {
+    std::string editionFile(const std::string& packageName) const {
         const std::string file = *this / "config.json";
-        base::writeFile(file, R"({"packageName": ")" + GetParam() + R"("})");
+        base::writeFile(file, R"({"packageName": ")" + packageName + R"("})");
         return file;
     }
+};
+
+class CheckersEditionTest : private EditionFile, public LobbyTest {
+protected:
+    CheckersEditionTest() : LobbyTest({.config = editionFile("com.wongphai.makhos")}) {}
+};
+
+TEST_F(CheckersEditionTest, OffersNoOfflinePlayWhileThereIsNothingToOpenForIt) {
+    reachLobby();
+    wait(1s);
+    EXPECT_FALSE(shows("btn_makhosOffline"));
+    EXPECT_TRUE(shows("btn_facebook"));
+    tap("btn_visitor");
+    until([this] { return sandboxServer().hall.isOnline(hall::MyUserData().getId()); }, "the hall login");
+}
+
+/// A beginner who comes back from a game richer than at the guide's second step is asked for a review, in the one
+/// edition that asks: the Mixed Ten app on iOS.
+class RatingTest : public testing::WithParamInterface<std::string>, private EditionFile, public LobbyTest {
+protected:
+    RatingTest() : LobbyTest({.engine = {.platform = engine::Platform::Ios}, .config = editionFile(GetParam())}) {}
 
     void comeBackRicher() {
         enterHall();

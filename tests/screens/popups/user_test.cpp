@@ -50,6 +50,24 @@ TEST_F(UserTest, AGuestsSexTogglesAndIsKept) {
     EXPECT_NE(account().sex, stored);
 }
 
+TEST_F(UserTest, TheLevelBarRunsFromASquareToItsTracksEnd) {
+    back();
+    wait(1s);
+    struct Case {
+        int level;
+        float width;
+    };
+    // The track is 170 by 22; the top level stops at 99 per cent.
+    for (const Case& each : {Case{60, 22 + 148 * 0.99F}, Case{0, 22}}) {
+        hall::MyUserData().setLevel(each.level);
+        tap("btn_head");
+        wait(1s);
+        EXPECT_FLOAT_EQ(find("userLayout/level_progress").getSize().width, each.width) << "level " << each.level;
+        back();
+        wait(1s);
+    }
+}
+
 TEST(WinRate, RoundsUpAndStartsAtNothing) {
     EXPECT_EQ(winRate(1, 2), "34%");
     EXPECT_EQ(winRate(0, 3), "0%");
