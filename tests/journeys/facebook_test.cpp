@@ -66,68 +66,66 @@ TEST_F(FacebookLogin, AFailedOrCancelledOneLeavesThePlayerAtTheLoginView) {
     EXPECT_TRUE(shows("btn_visitor"));
 }
 
-/// A guest who leaves for a Facebook account: the new account sees nothing of the old one.
-class AccountSwitch : public support::HallTest {};
+/// One account logs out and another logs in on the same phone: the new account sees nothing of the old one.
+class AccountSwitch : public support::HallTest {
+protected:
+    void logInWithFacebook() {
+        tap("btn_facebook");
+        wait(1s);
+        tap("btn_simSucceed");
+        untilOnline();
+        tap("btn_simSucceed"); // the friend list that the login asks for
+        wait(2500ms);
+    }
+
+    void untilOnline() {
+        until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
+    }
+
+    /// Gives the account chips, props and a dot of its own, then logs it out. Gives its id.
+    int markAndLogOut() {
+        const int id = MyUserData().getId();
+        server("chips 777777");
+        MyUserData().setTaskAward(2).setPropCount(99);
+        wait(500ms);
+        EXPECT_TRUE(shows("btn_task/img_tip"));
+        tap("btn_setting");
+        wait(1s);
+        tap("btn_logout");
+        wait(1500ms);
+        return id;
+    }
+
+    void expectNothingOf(int before) {
+        EXPECT_NE(MyUserData().getId(), before);
+        EXPECT_FALSE(sandboxServer().hall.isOnline(before));
+        EXPECT_NE(MyUserData().getMoney(), 777777);
+        EXPECT_NE(MyUserData().getPropCount(), 99);
+        EXPECT_FALSE(shows("btn_task/img_tip"));
+    }
+};
 
 TEST_F(AccountSwitch, FacebookAfterAGuestShowsNoneOfTheGuestsProfileChipsOrDots) {
     logIn();
     wait(2500ms);
-    const int guest = MyUserData().getId();
-    server("chips 777777");
-    MyUserData().setTaskAward(2).setPropCount(99);
-    wait(500ms);
-    ASSERT_TRUE(shows("btn_task/img_tip"));
-
-    tap("btn_setting");
-    wait(1s);
-    tap("btn_logout");
-    wait(1500ms);
+    const int guest = markAndLogOut();
     ASSERT_TRUE(shows("btn_facebook"));
-    tap("btn_facebook");
-    wait(1s);
-    tap("btn_simSucceed");
-    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
-    tap("btn_simSucceed"); // the friend list that the login asks for
-    wait(2500ms);
-
-    EXPECT_NE(MyUserData().getId(), guest);
-    EXPECT_FALSE(sandboxServer().hall.isOnline(guest));
+    logInWithFacebook();
+    expectNothingOf(guest);
     EXPECT_EQ(MyUserData().getNick(), "Facebook Sim");
     EXPECT_TRUE(textOf("LobbyLayout/text_nick").starts_with("Facebook"));
-    EXPECT_NE(MyUserData().getMoney(), 777777);
-    EXPECT_NE(MyUserData().getPropCount(), 99);
-    EXPECT_FALSE(shows("btn_task/img_tip"));
 }
 
 TEST_F(AccountSwitch, AGuestAfterFacebookShowsNoneOfTheFacebookProfileChipsOrDots) {
     reachLobby();
-    tap("btn_facebook");
-    wait(1s);
-    tap("btn_simSucceed");
-    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
-    tap("btn_simSucceed");
-    wait(2500ms);
-    const int facebook = MyUserData().getId();
-    server("chips 777777");
-    MyUserData().setTaskAward(2).setPropCount(99);
-    wait(500ms);
-    ASSERT_TRUE(shows("btn_task/img_tip"));
-
-    tap("btn_setting");
-    wait(1s);
-    tap("btn_logout");
-    wait(1500ms);
+    logInWithFacebook();
+    const int facebook = markAndLogOut();
     tap("btn_visitor");
-    until([this] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the hall login");
+    untilOnline();
     wait(2500ms);
-
-    EXPECT_NE(MyUserData().getId(), facebook);
-    EXPECT_FALSE(sandboxServer().hall.isOnline(facebook));
+    expectNothingOf(facebook);
     EXPECT_EQ(MyUserData().getUserType(), common::UserType::Visitor);
     EXPECT_FALSE(textOf("LobbyLayout/text_nick").starts_with("Facebook"));
-    EXPECT_NE(MyUserData().getMoney(), 777777);
-    EXPECT_NE(MyUserData().getPropCount(), 99);
-    EXPECT_FALSE(shows("btn_task/img_tip"));
 }
 
 } // namespace

@@ -236,6 +236,14 @@ TEST_F(LobbyTest, TheBarsFollowThePlayer) {
     EXPECT_EQ(textOf("text_level"), "Lv.12");
 }
 
+TEST_F(LobbyTest, TheOldActivityButtonOpensThePhonesActivityPage) {
+    enterHall();
+    support::NativeRecorder native(*this);
+    tap("btn_oldAct");
+    wait(500ms);
+    EXPECT_EQ(native.count("Activity("), 1) << ::testing::PrintToString(native.calls);
+}
+
 TEST_F(LobbyTest, TheMessageBarShowsTheHallsNoticesAndSlidesAway) {
     logIn();
     until("marqueeLayout/text_content");

@@ -2,6 +2,7 @@
 #include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "sandbox/table/table.h"
@@ -109,6 +110,32 @@ TEST_F(StartLinkTest, TheActivityPageSharesOnFacebookAndTellsOfAGameThatIsNotHer
     EXPECT_EQ(takeNotice(*this), STR_GAME_CLOSED.text());
     answerActivity(Json{{"target", phone::jump::kRoom}, {"desc", Json{{"gameid", 1008}}}});
     waitFor(hall::States::GameLobby);
+}
+
+/// Every jump of a push or of the activity page that leads to a popup of the hall opens that popup.
+TEST_F(StartLinkTest, EachJumpToABuiltPopupOpensIt) {
+    startAs(pushTo(Json{{"jump", "friendSend"}}));
+    EXPECT_TRUE(hall::windowManager().containsWindowByTag(hall::WindowTag::FriendPopu));
+    hall::windowManager().closeWindowByTag(hall::WindowTag::FriendPopu, true);
+
+    struct Jump {
+        std::string_view target;
+        hall::AnyTag tag;
+    };
+    for (const Jump& jump :
+         {Jump{phone::jump::kMessage, hall::WindowTag::NoticePopu}, Jump{phone::jump::kTask, hall::WindowTag::TaskPopu},
+          Jump{phone::jump::kShop, hall::WindowTag::ShopPopu}}) {
+        answerActivity(Json{{"target", jump.target}, {"desc", Json{{"pmode", 12}, {"props", "props"}}}});
+        wait(500ms);
+        EXPECT_TRUE(hall::windowManager().containsWindowByTag(jump.tag)) << jump.target;
+        hall::windowManager().closeWindowByTag(jump.tag, true);
+        wait(500ms);
+    }
+}
+
+TEST_F(StartLinkTest, APushToTheActivitiesOpensThePhonesActivityPage) {
+    startAs(pushTo(Json{{"jump", "activityRoom"}}));
+    EXPECT_EQ(native->count("Activity("), 1) << testing::PrintToString(native->calls);
 }
 
 } // namespace
