@@ -45,8 +45,10 @@ std::optional<std::string> Phone::archivePath(std::string_view file) const {
 
 void Phone::fileExists(const std::string& key, const base::Json& parameter) {
     const std::string name = parameter["folder"].asText() + parameter["path"].asText();
+    // The app's storage is what it downloaded and what it was installed with, as pictures are looked up.
     const auto path = base::pathInside(m_engine.io().paths.folder(engine::Folder::User), name);
-    setResult(key, path && base::fileExists(*path) ? 1 : 0);
+    const bool found = (path && base::fileExists(*path)) || m_engine.io().paths.findImage(name);
+    setResult(key, found ? 1 : 0);
 }
 
 void Phone::deleteFile(const std::string& /*key*/, const base::Json& parameter) {

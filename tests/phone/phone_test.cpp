@@ -153,6 +153,19 @@ TEST_F(PhoneTest, KeepsListsChecksAndDeletesArchives) {
     EXPECT_TRUE(base::fileExists(engine.paths().folder(engine::Folder::Dict) + "stores.db"));
 }
 
+TEST_F(PhoneTest, AFileExistsWhenItWasDownloadedOrCameWithTheApp) {
+    const auto exists = [this](const char* path, const char* folder) {
+        return call("isFileExist", {{"path", path}, {"folder", folder}});
+    };
+    ASSERT_TRUE(base::writeFile(engine.paths().folder(engine::Folder::User) + "lobby/1008_s.png", "png"));
+    ASSERT_TRUE(base::writeFile(engine.paths().folder(engine::Folder::Update) + "images/lobby/1007_s.png", "png"));
+    EXPECT_EQ(exists("1008_s.png", "lobby/"), "1");
+    EXPECT_EQ(exists("1007_s.png", "lobby/"), "1");
+    EXPECT_EQ(exists("4242_s.png", "lobby/"), "0");
+    EXPECT_EQ(exists("../dict/stores.db", ""), "0");
+    EXPECT_EQ(exists("../../dict/stores.db", "lobby/"), "0");
+}
+
 TEST_F(PhoneTest, RestoresOnlyABackupOfThisRun) {
     const std::string version = engine.paths().folder(engine::Folder::Update) + "scripts/version";
     ASSERT_TRUE(base::writeFile(version, "150"));

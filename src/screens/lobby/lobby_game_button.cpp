@@ -2,10 +2,12 @@
 
 #include "common/base_layer.h"
 #include "effects/alarm_tip.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/update/game_version_manager.h"
+#include "hall/update/update.h"
 #include "strings/common.h"
 #include "strings/lobby.h"
 #include "ui/image.h"
@@ -27,6 +29,7 @@ namespace {
 // A tile that has no icon of its own shows the default picture a little aside, as the closed games do.
 constexpr core::Vec2 kDefaultPictureShift{20, 10};
 constexpr float kBigNameSize = 64;
+constexpr std::string_view kIconFolder = "lobby/";
 
 } // namespace
 
@@ -38,7 +41,7 @@ LobbyGameButton::LobbyGameButton(int gameId, bool big)
 
     auto& picture = find<ui::Image>("img_gamebg");
     m_picturePlace = picture.getPos();
-    picture.setFile({fmt::format("lobby/{}_{}.png", gameId, big ? 'b' : 's'), shownIconFrame(big)});
+    picture.setFile({std::string(kIconFolder) + iconName(gameId), shownIconFrame(big)});
     find<ui::Text>("text_status").setText(STR_LOAING);
     m_barWidth = find("img_progressBg").getSize().width;
     m_barMinimum = find("img_progress").getSize();
@@ -76,12 +79,36 @@ void LobbyGameButton::checkIcon(int gameId) {
         m_record.setStatus(GameStatus::Closed);
         return;
     }
-    // The icons of the games that the hall knows come with it; a game it does not list has no picture.
-    const bool listed = !hall::app().getGameInstallPath(gameId).empty();
-    if (!listed)
+    // A game the server lists without a package is closed, whatever icon it has.
+    if (hall::app().getGameInstallPath(gameId).empty()) {
         m_record.setStatus(GameStatus::Closed);
-    else
-        m_record.setStatus(hall::app().isGameInstalled(gameId) ? GameStatus::Installed : GameStatus::NotInstalled);
+        return;
+    }
+    const std::string icon = iconName(gameId);
+    if (hall::nativeEvent().isFileExist(icon, kIconFolder)) {
+        showInstallStatus(gameId);
+        return;
+    }
+    // Until its icon has arrived the game counts as not open.
+    m_record.setStatus(GameStatus::Closed);
+    hall::MyUpdate().downloadImage(hall::app().getGameIconUrl(gameId), std::string(kIconFolder), icon,
+                                   {*this, [this, gameId, icon](int stat, const std::string&, const std::string&) {
+                                        if (stat != 1 || !hall::nativeEvent().isFileExist(icon, kIconFolder))
+                                            return;
+                                        // The default picture stood in for the icon: put the icon back first.
+                                        auto& picture = find<ui::Image>("img_gamebg");
+                                        picture.setFile({std::string(kIconFolder) + icon, shownIconFrame(m_big)});
+                                        picture.setPos(m_picturePlace);
+                                        showInstallStatus(gameId);
+                                    }});
+}
+
+std::string LobbyGameButton::iconName(int gameId) const {
+    return fmt::format("{}_{}.png", gameId, m_big ? 'b' : 's');
+}
+
+void LobbyGameButton::showInstallStatus(int gameId) {
+    m_record.setStatus(hall::app().isGameInstalled(gameId) ? GameStatus::Installed : GameStatus::NotInstalled);
 }
 
 void LobbyGameButton::showStatus() {

@@ -3,6 +3,7 @@
 #include "ui/button.h"
 
 #include <functional>
+#include <string>
 
 namespace hall {
 class LobbyGame;
@@ -25,6 +26,8 @@ public:
 
 private:
     void checkIcon(int gameId);
+    void showInstallStatus(int gameId);
+    std::string iconName(int gameId) const;
     void showStatus();
     void showProgress(int percent);
     bool mayEnter() const;
