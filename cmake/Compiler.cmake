@@ -17,3 +17,9 @@ if(WONGPHAI_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(WONGPHAI_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main. clang warns of more
+    # than g++, and the g++ builds are the ones that hold warnings back.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()

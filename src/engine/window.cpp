@@ -9,7 +9,16 @@
 #include <cstdlib>
 #include <utility>
 
-#ifdef __SANITIZE_ADDRESS__
+// g++ announces AddressSanitizer with a macro, clang as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define WINDOW_UNDER_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WINDOW_UNDER_ASAN
+#endif
+#endif
+
+#ifdef WINDOW_UNDER_ASAN
 // Mesa keeps memory in the globals of its driver. Once that is unloaded, LeakSanitizer takes the memory for lost.
 extern "C" int dlclose(void*) {
     return 0;

@@ -1,6 +1,8 @@
 #include "hall/net/game_socket.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace hall {
 
@@ -55,6 +57,15 @@ void GameSocket::onHeartBeat() {
         stopHeartBeat();
         onTimeout();
     });
+}
+
+std::vector<int> GameSocket::commands() const {
+    std::set<int> commands;
+    for (const auto& processer : m_processers) {
+        if (processer)
+            std::ranges::copy(processer->commands(), std::inserter(commands, commands.end()));
+    }
+    return {commands.begin(), commands.end()};
 }
 
 void GameSocket::dtor() {

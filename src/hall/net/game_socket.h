@@ -39,6 +39,9 @@ public:
     void addCommonSocketProcesser(SocketProcesser& processer);
     void removeCommonSocketProcesser(SocketProcesser& processer);
 
+    /// Every command that a processer of the chain reads, in order and once.
+    std::vector<int> commands() const;
+
     /// A beat goes every two intervals, and some packet must follow it within one.
     void setHeartBeatInterval(base::Millis interval) { m_heartBeatInterval = interval; }
     void setHeartBeatCmd(int command) { m_heartBeatCmd = command; }

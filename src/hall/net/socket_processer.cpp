@@ -10,4 +10,11 @@ bool SocketProcesser::onReceivePacket(int command, wire::Reader& reader) const {
     return true;
 }
 
+std::vector<int> SocketProcesser::commands() const {
+    std::vector<int> commands;
+    for (const auto& [command, reader] : m_readers)
+        commands.push_back(command);
+    return commands;
+}
+
 } // namespace hall

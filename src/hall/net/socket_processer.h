@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace hall {
 
@@ -39,6 +40,9 @@ public:
 
     /// False, and nothing is read, when the command is not one of this protocol.
     bool onReceivePacket(int command, wire::Reader& reader) const;
+
+    /// Every command that it reads.
+    std::vector<int> commands() const;
 
 private:
     std::map<int, std::function<void(wire::Reader&)>> m_readers;

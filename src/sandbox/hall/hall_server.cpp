@@ -25,8 +25,10 @@ bool HallServer::poll() {
 
 void HallServer::send(Uid uid, int command, std::string body) {
     HallClient* client = clientOf(uid);
-    if (client && !m_faults.isSilent(Service::Hall))
+    if (client && !m_faults.isSilent(Service::Hall)) {
+        said(uid, command, body);
         client->send(command, std::move(body));
+    }
 }
 
 void HallServer::push(Uid uid, wire::BroadcastType type, const base::Json& data) {

@@ -59,6 +59,9 @@ public:
     /// Every frame that arrives, before any fault strikes; the player is 0 before the login.
     Hook<Uid, const wire::Frame&> heard;
 
+    /// Every command and body that goes to a player.
+    Hook<Uid, int, std::string_view> said;
+
 private:
     struct Place {
         wire::RoomInfo room;

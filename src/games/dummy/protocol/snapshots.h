@@ -106,15 +106,16 @@ struct TableSnapshot {
     HandInPlay hand; ///< only while Playing
     Int roomReadyTime = -1;
 
+    // Before its first use: clang deduces a return type only from a definition it has already seen.
+    auto perUser(auto& list) {
+        return wire::Adapter{[this, &list](auto& io) { io(wire::repeated(list, user.size())); }};
+    }
+
     void leadingFields(auto& io) {
         Int userCount = wire::countOf(user);
         io(gameLevel, status, userCount, baseChip, direction, wire::repeated(user, userCount));
         if (status == TableStatus::Playing)
             io(hand.current, hand.firstCard, hand.remainCount, hand.disCardTable, perUser(hand.updateUsers));
-    }
-
-    auto perUser(auto& list) {
-        return wire::Adapter{[this, &list](auto& io) { io(wire::repeated(list, user.size())); }};
     }
 };
 

@@ -1,0 +1,165 @@
+#include "drive/dummy_robot.h"
+#include "drive/hall_driver.h"
+#include "fuzz/survive.h"
+#include "fuzz/targets.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/server.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+namespace fuzz {
+namespace {
+
+using drive::HallDriver;
+using hall::States;
+
+/// A place in the program where every reader of a protocol listens. A new game joins with one row in protocols().
+struct Protocol {
+    std::string name;
+    /// From the lobby to that place.
+    std::function<void(HallDriver&)> enter;
+    States state = States::Lobby;
+    /// Plays there a while, so that the server says what it says there.
+    std::function<void(HallDriver&)> play;
+};
+
+/// Every kind of push, the two announcements and the server's retirement.
+void hearTheHall(HallDriver& driver) {
+    driver.server("chips 123456");
+    constexpr int kLastPush = 15;
+    for (int type = 1; type <= kLastPush; ++type) {
+        driver.server(fmt::format(R"(push {} {{"mid":2,"money":500,"name":"น้องแมว","id":1,"num":2,"tid":3}})", type));
+        driver.wait(500ms);
+    }
+    driver.server(R"(announce {"type":1,"msg":"ปิดปรับปรุง"})");
+    driver.server(R"(announce {"type":2,"sender":"a","receiver":"b","giftName":"กุหลาบ","R":255,"g":9})");
+    driver.wait(1s);
+    driver.server("retire");
+    driver.wait(1s);
+}
+
+std::vector<Protocol> protocols() {
+    return {
+        {"hall", [](HallDriver&) {}, States::Lobby, hearTheHall},
+        {"dummy", [](HallDriver& driver) { drive::DummyRobot(driver).sitAtATable(); }, States::GameRoom,
+         [](HallDriver& driver) {
+             drive::DummyRobot(driver).playHand();
+             driver.server("bot chat สวัสดี");
+             driver.server("bot face 1");
+             driver.wait(2s);
+         }},
+    };
+}
+
+constexpr std::size_t kMostPackets = 16;
+constexpr std::size_t kMostSeeds = 300;
+constexpr std::size_t kSeedRun = 4;
+constexpr base::Millis kAfterPackets = 200ms;
+
+/// An input is a run of packets: a byte that picks the command among those the place reads, a 16-bit length, and the
+/// body. Each goes out from the sandbox, so it travels the whole way: socket, frame, reader, handler, screen.
+class PacketTarget : public Target {
+public:
+    explicit PacketTarget(Protocol protocol) : m_protocol(std::move(protocol)) {}
+
+    std::vector<std::string> seeds() override {
+        std::vector<std::pair<int, std::string>> heard;
+        m_heard = &heard;
+        begin();
+        m_protocol.play(*m_driver);
+        m_heard = nullptr;
+
+        std::set<std::string> seeds;
+        std::string run;
+        for (std::size_t said = 0; said < heard.size() && seeds.size() < kMostSeeds; ++said) {
+            const auto picked = std::ranges::find(m_commands, heard[said].first);
+            if (picked == m_commands.end())
+                continue;
+            const std::string packet = record(picked - m_commands.begin(), heard[said].second);
+            seeds.insert(packet);
+            run += packet;
+            if (said % kSeedRun == kSeedRun - 1)
+                seeds.insert(std::exchange(run, {}));
+        }
+        return {seeds.begin(), seeds.end()};
+    }
+
+    void feed(std::string_view input) override {
+        if (!inside())
+            reenter();
+        sandbox::Server& server = m_driver->sandboxServer();
+        const sandbox::Uid uid = server.player();
+        for (std::size_t packets = 0; packets < kMostPackets && input.size() >= 3; ++packets) {
+            const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(input[at]); };
+            const int command = m_commands[byte(0) % m_commands.size()];
+            const std::size_t size = std::min<std::size_t>(byte(1) << 8 | byte(2), input.size() - 3);
+            server.hall.send(uid, command, std::string(input.substr(3, size)));
+            input.remove_prefix(3 + size);
+            survive(*m_driver, [&] { m_driver->step(); });
+        }
+        survive(*m_driver, [&] { m_driver->wait(kAfterPackets); });
+    }
+
+private:
+    static std::string record(std::size_t selector, std::string_view body) {
+        const std::size_t size = std::min<std::size_t>(body.size(), 0xffff);
+        return std::string{static_cast<char>(selector), static_cast<char>(size >> 8), static_cast<char>(size & 0xff)} +
+               std::string(body.substr(0, size));
+    }
+
+    void begin() {
+        m_driver.reset();
+        m_driver = std::make_unique<HallDriver>();
+        m_driver->sandboxServer().hall.said.add([this](sandbox::Uid, int command, std::string_view body) {
+            if (m_heard)
+                m_heard->emplace_back(command, std::string(body));
+        });
+        m_driver->logIn();
+        m_protocol.enter(*m_driver);
+        m_commands = hall::GameSocketMgr().commands();
+        require(!m_commands.empty(), "no packet is read there");
+    }
+
+    bool inside() {
+        return m_driver && hall::StateChange::currentState() == m_protocol.state &&
+               m_driver->sandboxServer().hall.isOnline(hall::MyUserData().getId());
+    }
+
+    /// Hostile packets may rightly send the player elsewhere, or cut the connection.
+    void reenter() {
+        if (m_driver) {
+            survive(*m_driver, [&] { m_protocol.enter(*m_driver); });
+        }
+        if (!inside())
+            begin();
+    }
+
+    Protocol m_protocol;
+    std::unique_ptr<HallDriver> m_driver;
+    std::vector<int> m_commands;
+    std::vector<std::pair<int, std::string>>* m_heard = nullptr;
+};
+
+} // namespace
+
+std::vector<std::string> protocolNames() {
+    std::vector<std::string> names;
+    for (const Protocol& protocol : protocols())
+        names.push_back(protocol.name);
+    return names;
+}
+
+std::unique_ptr<Target> makePacketTarget(std::string_view name) {
+    for (Protocol& protocol : protocols()) {
+        if (protocol.name == name)
+            return std::make_unique<PacketTarget>(std::move(protocol));
+    }
+    return nullptr;
+}
+
+} // namespace fuzz
