@@ -1,5 +1,6 @@
 #include "table/models.h"
 
+#include "base/saturated.h"
 #include "hall/data/user_data.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void Player::setProfile(const Profile& profile) {
 }
 
 void Player::addChip(Chips change) {
-    setChip(std::max<Chips>(getChip() + change, 0));
+    setChip(std::max<Chips>(base::saturatedSum(getChip(), change), 0));
 }
 
 // The id goes before the chips: while the seat is still the user's, its chips are the user's money.

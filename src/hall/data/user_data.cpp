@@ -1,10 +1,9 @@
 #include "hall/data/user_data.h"
 
 #include "base/log.h"
+#include "base/saturated.h"
 #include "hall/data/coin_shower.h"
 #include "hall/data/shop.h"
-
-#include <limits>
 
 namespace hall {
 
@@ -23,15 +22,6 @@ Counter counterOf(int propId) {
     default:
         return nullptr;
     }
-}
-
-/// The server chooses the amounts, so a sum may not fit.
-template <class Number>
-Number saturatedSum(Number held, Number added) {
-    Number sum = 0;
-    if (!__builtin_add_overflow(held, added, &sum))
-        return sum;
-    return added > 0 ? std::numeric_limits<Number>::max() : std::numeric_limits<Number>::min();
 }
 
 } // namespace
@@ -98,7 +88,7 @@ UserData& UserData::setMoney(Chips amount, bool animate) {
 }
 
 void UserData::addMoney(Chips delta, bool animate) {
-    setMoney(saturatedSum(getMoney(), delta));
+    setMoney(base::saturatedSum(getMoney(), delta));
     if (animate)
         playCoinShowerWithSound();
 }
@@ -115,7 +105,7 @@ void UserData::setPropNum(int propId, int count) {
 
 void UserData::addPropNum(int propId, int count) {
     if (const auto held = getPropNum(propId))
-        setPropNum(propId, saturatedSum(*held, count));
+        setPropNum(propId, base::saturatedSum(*held, count));
 }
 
 const GameSite* UserData::findGameSite(int gameId) const {

@@ -1,5 +1,6 @@
 #include "games/dummy/room/room_controller.h"
 
+#include "base/saturated.h"
 #include "common/constants.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
@@ -54,6 +55,11 @@ using namespace CardTools;
 namespace {
 
 constexpr float kSeatSize = 110;
+
+/// The server names the points, so the running score must not overflow on a wild one.
+void addScore(Player& player, int points) {
+    player.setCurScore(base::saturatedSum(player.getCurScore(), points));
+}
 constexpr int kOwnReadyMargin = 2;
 
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
@@ -765,7 +771,7 @@ void RoomController::layDown(Player& owner, const CardList& cards, int score) {
     for (const Card card : cards)
         group.push_back({card, owner.getId(), owner.getSeatId()});
     m_melds[owner.getSeatId()].push_back(std::move(group));
-    owner.setCurScore(owner.getCurScore() + score);
+    addScore(owner, score);
 }
 
 void RoomController::layOffOn(const MeldTarget& target, const MeldedCard& card) {
@@ -798,7 +804,7 @@ void RoomController::onLaidOff(const LaidOff& laid) {
     Player* mover = moverOf(laid.uid, laid.seatId);
     layOffOn(laid.target, {laid.cardValue, laid.uid, laid.seatId});
     if (mover)
-        mover->setCurScore(mover->getCurScore() + laid.score);
+        addScore(*mover, laid.score);
     if (isMe(laid.uid)) {
         takeFromHand({laid.cardValue});
         setSection(laid.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
@@ -844,7 +850,7 @@ void RoomController::onOneShotKnocked(const OneShotKnocked& knock) {
         layDown(*mover, group.makeUpCards, group.makeUpScore);
     for (const auto& deposit : knock.depositCards) {
         layOffOn(deposit.target, {deposit.cardValue, knock.uid, mover->getSeatId()});
-        mover->setCurScore(mover->getCurScore() + deposit.depositScore);
+        addScore(*mover, deposit.depositScore);
     }
     setCardNumber(mover, 0);
     if (isMe(knock.uid))
@@ -859,7 +865,7 @@ void RoomController::onTokenScored(const TokenScored& token) {
     Player* player = moverOf(token.uid, token.seatId);
     if (!player)
         return;
-    player->setCurScore(player->getCurScore() + token.score);
+    addScore(*player, token.score);
     showSeats();
     auto& layer = find("view_anim");
     const int value = valueOf(token.flowerCard);

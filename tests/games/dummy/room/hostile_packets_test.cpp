@@ -1,0 +1,56 @@
+#include "drive/dummy_robot.h"
+#include "games/dummy/protocol/broadcasts.h"
+#include "games/dummy/protocol/snapshots.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+#include <limits>
+
+namespace dummy {
+namespace {
+
+/// What a broken or hostile server may send to a seated player, sent as the server would.
+class HostilePackets : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+        robot.awaitDeal();
+    }
+
+    template <class Packet>
+    void send(const Packet& packet) {
+        sandboxServer().hall.send(hall::MyUserData().getId(), packet);
+        step();
+    }
+
+    int myScore() { return robot.room().table().seats.at(mySeat())->getCurScore(); }
+    base::Chips myChips() { return robot.room().table().seats.at(mySeat())->getChip(); }
+    int mySeat() { return robot.room().table().seats.getMySeatId(); }
+
+    drive::DummyRobot robot{*this};
+};
+
+TEST_F(HostilePackets, AScoreBeyondTheRangeStopsAtItsEnd) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const int before = myScore();
+    send(TokenScored{.uid = hall::MyUserData().getId(), .seatId = mySeat(), .score = 50});
+    EXPECT_EQ(myScore(), before + 50);
+    send(TokenScored{.uid = hall::MyUserData().getId(), .seatId = mySeat(), .score = kMost});
+    send(TokenScored{.uid = hall::MyUserData().getId(), .seatId = mySeat(), .score = kMost});
+    EXPECT_EQ(myScore(), kMost);
+}
+
+TEST_F(HostilePackets, WinningsBeyondTheRangeStopAtItsEnd) {
+    constexpr base::Chips kMost = std::numeric_limits<base::Chips>::max();
+    const ResultRecord won{.uid = hall::MyUserData().getId(), .seatId = mySeat(), .winMoney = kMost};
+    send(GameOver{.user = {won}});
+    send(GameOver{.user = {won}});
+    EXPECT_EQ(myChips(), kMost);
+    EXPECT_EQ(hall::MyUserData().getMoney(), kMost);
+}
+
+} // namespace
+} // namespace dummy
