@@ -1,6 +1,12 @@
 #include "core/event_dispatcher.h"
 
+#include "core/live_count.h"
+#include "core/system.h"
+
 namespace core {
+
+/// What the leak checks count listeners by.
+struct LiveListener;
 
 class EventDispatcher::Listener : public Object {
 public:
@@ -8,7 +14,14 @@ public:
 
     const std::type_index type;
     const Handler handler;
+
+private:
+    LiveCount<LiveListener> m_live;
 };
+
+int System::getListenerNum() {
+    return LiveCount<LiveListener>::count();
+}
 
 /// Keeps every list in shape while a dispatch walks one, also when a listener throws.
 class EventDispatcher::Dispatching {

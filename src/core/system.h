@@ -73,6 +73,7 @@ public:
     static int getAnimNum();
     static int getPropNum();
     static int getDrawingNum();
+    static int getListenerNum();
 
     static std::size_t getTextureMemory();
     static int getTextureSwitchTimes();
