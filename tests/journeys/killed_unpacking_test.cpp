@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 namespace hall {
@@ -137,6 +138,7 @@ TEST(KilledUnpacking, EveryStartAfterAKillFindsOneWholeVersion) {
         ASSERT_TRUE(found == installed || found == installed + 1) << "kill " << kill << " left version " << found;
         installed = found;
     }
+    std::cout << killedMidWay << " of " << killCount() << " kills came before the unpacking ended\n";
     EXPECT_GT(killedMidWay, 0) << "every kill came too late";
 
     drive::HallDriver last(launch);
@@ -200,6 +202,7 @@ TEST(KilledSaving, EveryStartAfterAKillLogsInOnSavedData) {
             << "kill " << kill << ": music at " << music;
         ASSERT_FALSE(damagedFilesIn(profile.path())) << "kill " << kill << " damaged a saved file";
     }
+    std::cout << killedMidWay << " of " << killCount() << " kills came before the run ended\n";
     EXPECT_GT(killedMidWay, 0) << "every kill came too late";
 }
 
