@@ -1,4 +1,6 @@
 #include "sandbox/dummy/dummy_game.h"
+#include "sandbox/modules/activities.h"
+#include "sandbox/modules/cash_points.h"
 #include "sandbox/modules/catalogues.h"
 #include "sandbox/modules/controls.h"
 #include "sandbox/modules/feedback.h"
@@ -50,6 +52,8 @@ void addModules(Server& server) {
     server.add<SignIn>(login);
     server.add<Tasks>(tables);
     server.add<Notices>();
+    auto& cashPoints = server.add<CashPoints>();
+    server.add<Activities>(login, cashPoints);
 }
 
 } // namespace sandbox

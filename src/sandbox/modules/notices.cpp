@@ -22,6 +22,7 @@ Notices::Notices(Server& server) : m_server(server), m_catalogue(server.catalogu
     server.web.on("Notice.updateUserNotice", [this](const WebCall& call) { return mark(call, "notice", "seen"); });
     server.web.on("Notice.deleteNotice", [this](const WebCall& call) { return mark(call, "notice", "deleted"); });
     server.web.on("Message.getUserMessage", std::bind_front(&Notices::messages, this));
+    server.console.addSwitch("urgent-notices", m_urgent);
     server.web.on("Message.deleteUserMessage",
                   [this](const WebCall& call) { return mark(call, "message", "deleted"); });
 }
@@ -39,9 +40,12 @@ WebReply Notices::notices(const WebCall& call) const {
     Json rows = Json::array();
     for (Json notice : m_catalogue["notices"].items()) {
         const std::int64_t id = notice["id"].asInt64();
-        if (isSet(call.uid, "notice", id, "deleted"))
+        // Notices that pop up after the login are held back until asked for, so that a login ends in the lobby.
+        if (isSet(call.uid, "notice", id, "deleted") || (notice["popup"].asInt() == 1 && !m_urgent))
             continue;
         notice.set("islook", int(isSet(call.uid, "notice", id, "seen")));
+        if (notice["picture"].exists())
+            notice.set("content", notice["content"].asText() + " " + m_server.files.url(notice["picture"].asText()));
         if (notice["reward"].asInt() == 1)
             notice.set("isreward", int(m_server.wallet.hasClaimed(call.uid, awardKey(id))));
         rows.push(std::move(notice));
@@ -66,6 +70,10 @@ WebReply Notices::award(const WebCall& call) {
         const Chips money = notice["money"].asInt64();
         if (!m_server.wallet.payOnce(call.uid, money, "notice", awardKey(id)))
             return WebReply::refusal("รับรางวัลของประกาศนี้ไปแล้วค่ะ");
+        // A notice whose reward is taken has been read, and pops up no more.
+        m_server.db.run("INSERT INTO notice_marks (uid, kind, id, seen) VALUES (?, 'notice', ?, 1) "
+                        "ON CONFLICT (uid, kind, id) DO UPDATE SET seen = 1",
+                        {call.uid, id});
         return Json{{"money", money}, {"pinfo", Json::object()}};
     }
     return WebReply::refusal("ประกาศนี้ไม่มีรางวัล");

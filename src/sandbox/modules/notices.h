@@ -19,6 +19,7 @@ private:
 
     Server& m_server;
     const Json m_catalogue;
+    bool m_urgent = false;
 };
 
 } // namespace sandbox

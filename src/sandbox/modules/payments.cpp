@@ -17,6 +17,8 @@ constexpr int kIosCards[] = {621, 623};
 constexpr int kCardAccepted = 200;
 constexpr int kCardRefused = 400;
 
+constexpr int kFirstIosSite = 500;
+
 bool isIosCard(int pmode) {
     return std::ranges::count(kIosCards, pmode) > 0;
 }
@@ -47,8 +49,15 @@ Chips Payments::credited(std::int64_t order) const {
     return m_server.db.queryValue("SELECT credited FROM orders WHERE id = ?", {order}).asInt64();
 }
 
-WebReply Payments::channels(const WebCall& /*call*/) const {
-    return m_catalogue["channels"];
+// Each app is published under two site ids, its iOS edition's from 500 on: a platform is offered only its own channels.
+WebReply Payments::channels(const WebCall& call) const {
+    const std::string platform = call.sid >= kFirstIosSite ? "ios" : "android";
+    Json offered = Json::array();
+    for (const Json& channel : m_catalogue["channels"].items()) {
+        if (channel["platform"].asText() == platform)
+            offered.push(channel);
+    }
+    return offered;
 }
 
 WebReply Payments::goods(const WebCall& call, const char* list) const {
