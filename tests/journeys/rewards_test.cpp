@@ -5,6 +5,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/text.h"
 
 #include <functional>
 
@@ -65,6 +66,17 @@ const Reward kRewards[] = {
          test.tap("view_sysBtn/btn_unselect");
          test.wait(1500ms);
          test.tap("sc_notice/btn_fulltext");
+     }},
+    {"Activity", "activity", "HallActivity.getActivityReward", "view6/act_btn", WindowTag::ActCenterPopu, "",
+     [](support::HallTest& test) {
+         test.server("activity 3");
+         windowManager().showWindow(WindowTag::ActCenterPopu, ActCenterArgs{});
+         test.wait(1500ms);
+         // Once the reward is taken the activity has no tab.
+         for (auto* item : test.find("scBtnList").getChildren()) {
+             if (dynamic_cast<ui::Text&>(item->find("btn_text")).getText() == "สงกรานต์สาดความสุข")
+                 test.tap(item->find("btn_bg"));
+         }
      }},
 };
 

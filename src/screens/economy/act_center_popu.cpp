@@ -39,6 +39,8 @@ std::string today() {
 ActRecord ActRecord::read(const base::Json& record) {
     return {.id = record["id"].asInt(),
             .name = record["name"].asText(),
+            .content = record["content"].asText(),
+            .templateName = record["template"].asText(),
             .rewardStatus = record["rewardStatus"].asInt(),
             .sort = record["sort"].asInt(),
             .special = record["special"].asInt() == 1,
@@ -90,6 +92,8 @@ int ActPopu::getTargetTabIdx() const {
 
 void ActPopu::initView(const ActCenterArgs& args) {
     m_tabFlag = args.tab;
+    if (isNoticeWillShow())
+        noticeInitView();
     closeOnClick("btn_close");
     auto& holder = find("Image2");
     const core::Size size = find("view_btn_list").getSize();
@@ -104,6 +108,12 @@ void ActPopu::initView(const ActCenterArgs& args) {
     find("btn_close").setLevel(1);
     onGoodAnswer(*this, WebCommand::GET_HALL_ACTIVITY_LIST,
                  [this](const base::Json& data) { onGetHallActivityList(data); });
+    onGoodAnswer(*this, WebCommand::HALL_ACTIVITY_JOIN, [this](const base::Json& data) { onHallActivityJoin(data); });
+    onGoodAnswer(*this, WebCommand::HALL_ACTIVITY_FINISH,
+                 [this](const base::Json& data) { onHallActivityFinish(data); });
+    onGoodAnswer(*this, WebCommand::GET_HALL_ACTIVITY_REWARD,
+                 [this](const base::Json& data) { onGetHallActivityReward(data); });
+    onGoodAnswer(*this, WebCommand::GET_ACT_SHARE_URL, [this](const base::Json& data) { onGetActShareUrl(data); });
 }
 
 void ActPopu::onShowEnd() {
@@ -150,7 +160,8 @@ void ActPopu::onGetHallActivityList(const base::Json& data) {
     buildColumn(activities, remembered);
 }
 
-void ActPopu::buildColumn(const std::vector<ActRecord>& activities, std::optional<int> remembered) {
+void ActPopu::buildColumn(std::vector<ActRecord> activities, std::optional<int> remembered) {
+    activities = fillPages(activities);
     m_special.clear();
     for (int position = 1; position <= int(activities.size()); ++position) {
         if (activities[std::size_t(position - 1)].special)
@@ -217,6 +228,14 @@ core::DrawingBase* ActPopu::pageOf(const ActTab& tab) const {
         return &find(m_fixed.pages[std::size_t(-tab.id - 1)]);
     const auto found = m_actView.find(tab.id);
     return found == m_actView.end() ? nullptr : found->second;
+}
+
+const ActTab* ActPopu::tabOf(std::int64_t id) const {
+    for (const auto& tab : m_actBtnData) {
+        if (tab->id == id)
+            return tab.get();
+    }
+    return nullptr;
 }
 
 /// Every page but the selected tab's is hidden, whatever the column held before.

@@ -2,6 +2,7 @@
 
 #include "core/dict.h"
 #include "core/property.h"
+#include "hall/data/notices.h"
 #include "hall/shell/game_window.h"
 #include "hall/shell/popup_args.h"
 #include "screens/kit/sign_in_calendar.h"
@@ -10,6 +11,10 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace hall {
+class ImgData;
+}
 
 namespace ui {
 class ScrollViewEx;
@@ -30,6 +35,8 @@ struct ActTab {
 struct ActRecord {
     int id = 0;
     std::string name;
+    std::string content;
+    std::string templateName;
     int rewardStatus = 0; ///< 1 not joined, 2 reward ready, 3 taken
     int sort = 0;
     bool special = false;
@@ -47,6 +54,19 @@ struct FixedTabs {
     std::vector<std::string> pages;
 };
 FixedTabs fixedTabs(bool notices, bool signIn);
+
+/// What an activity's reward gave, as its answer tells: each count is 0 when absent.
+struct ActReward {
+    base::Chips money = 0;
+    std::int64_t props = 0;
+    std::int64_t diamond = 0;
+};
+
+/// The message of a reward, naming the activity and every amount above 0; a reward of nothing only thanks.
+std::string activityRewardText(const ActReward& reward, const std::string& name);
+
+/// The picture of a page named by the activity's class, or none when the name could leave the folder.
+std::optional<std::string> activityBackground(const std::string& classname);
 
 /// The activity centre: urgent notices, today's sign-in, the tasks and the server's activities behind one column of
 /// tabs. The column is built when the activity list has been answered.
@@ -67,12 +87,32 @@ private:
     void dtor() override;
 
     void onGetHallActivityList(const base::Json& data);
-    void buildColumn(const std::vector<ActRecord>& activities, std::optional<int> remembered);
+    void buildColumn(std::vector<ActRecord> activities, std::optional<int> remembered);
     void addTab(const std::shared_ptr<ActTab>& tab, int position);
     void redraw(const ActTab& tab, core::DrawingBase& item);
     void showSelectedPage();
     void onTabClick(const std::shared_ptr<ActTab>& tab);
     core::DrawingBase* pageOf(const ActTab& tab) const;
+    const ActTab* tabOf(std::int64_t id) const;
+
+    // The urgent notices, one at a time, each read or rewarded before the next.
+    void noticeInitView();
+    void initNotice(const hall::NoticeRow& notice);
+    void setNotice(const hall::NoticeRow& notice);
+    void setImageNotice(const hall::NoticeRow& notice);
+    void initActivityNotice(const hall::NoticeRow& notice);
+    void showNoticePicture(const std::string& file);
+    void onNoticeDone();
+
+    // The activities' pages and their flow.
+    std::vector<ActRecord> fillPages(const std::vector<ActRecord>& activities);
+    void fillTemplate0(const ActRecord& activity, core::DrawingBase& page, int slot);
+    void fillTemplatePage(const ActRecord& activity, core::DrawingBase& page);
+    void onPageButton(const ActRecord& activity);
+    void onHallActivityJoin(const base::Json& data);
+    void onHallActivityFinish(const base::Json& data);
+    void onGetHallActivityReward(const base::Json& data);
+    void onGetActShareUrl(const base::Json& data);
 
     hall::ActCenterTab m_tabFlag = hall::ActCenterTab::Any;
     core::Dict m_dict{"actCenterDict"};
@@ -80,6 +120,9 @@ private:
     std::vector<std::shared_ptr<ActTab>> m_actBtnData;
     FixedTabs m_fixed;
     std::map<int, core::DrawingBase*> m_actView;
+    std::string m_rewardContent;
+    core::Timer m_finish;
+    core::Scoped<hall::ImgData> m_noticeImage;
     ui::ScrollViewEx* m_column = nullptr;
     SignInCalendar m_calendar{*this, "actCenterSignItemLayout"};
     TaskList m_tasks{*this, {.itemLayout = "actCenterTaskItemLayout", .shadeParent = "view1"}};

@@ -66,6 +66,8 @@ void countShare(Count count) {
         guest ? setting.setMultimillionaireGuest(1) : setting.setMultimillionaireFb(1);
 }
 
+} // namespace
+
 // Each edition shares its own page; an unknown one shares the hall's, the first of the list.
 std::string shareLink() {
     if (const EditionSetting* edition = phpManager().edition())
@@ -73,8 +75,6 @@ std::string shareLink() {
     const auto& editions = settings().editions;
     return editions.empty() ? std::string() : editions.front().shareLink;
 }
-
-} // namespace
 
 void SharePopu::initView(const ShareArgs& args) {
     // Opened with nothing to share, the popup is only a frame that a touch closes.

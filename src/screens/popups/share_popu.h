@@ -5,6 +5,9 @@
 
 namespace screens {
 
+/// The page that a share of this edition links to.
+std::string shareLink();
+
 /// Congratulates the player on a feat and offers to share it on Facebook. It closes by itself after a while and stays
 /// through a change of screen, so that a feat at the table is still shown in the lobby.
 class SharePopu : public hall::Popup<hall::ShareArgs> {

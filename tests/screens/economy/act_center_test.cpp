@@ -1,15 +1,23 @@
+#include "app/hall.h"
 #include "core/event_dispatcher.h"
 #include "core/image_source.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/modules/activities.h"
+#include "sandbox/modules/cash_points.h"
 #include "sandbox/server.h"
 #include "screens/economy/act_center_popu.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/image.h"
 #include "ui/text.h"
+#include "ui/text_view.h"
+
+#include <gmock/gmock.h>
 
 namespace screens {
 namespace {
@@ -29,6 +37,12 @@ TEST(ActCenterColumn, ReadyRewardsComeFirstThenTheHigherSortAndTakenOnesGo) {
                                         {.id = 3, .rewardStatus = 2, .sort = 7},
                                         {.id = 4, .rewardStatus = 3, .sort = 9}};
     EXPECT_EQ(idsOf(orderForFirstBuild(answer)), (std::vector<int>{3, 2, 1}));
+}
+
+TEST(ActCenterPages, AClassNameThatLeavesThePictureFolderLoadsNoBackground) {
+    EXPECT_EQ(activityBackground("actFiveStar"), "actCenter/act_id_actFiveStar.png");
+    for (const char* name : {"../../../../etc/passwd", "a/b", "a\\b", "..", "x..y"})
+        EXPECT_EQ(activityBackground(name), std::nullopt) << name;
 }
 
 class ActCenterTest : public support::HallTest {
@@ -93,8 +107,37 @@ protected:
         FAIL() << caption;
     }
 
+    hall::GameWindow& popup() { return *hall::windowManager().containsWindowByTag(hall::WindowTag::ActCenterPopu); }
+    phone::Phone& phone() { return dynamic_cast<app::Hall&>(program()).phone(); }
+
+    /// Counts the requests of one web method from now on.
+    int& counted(const std::string& method) {
+        auto& count = m_counts[method];
+        sandboxServer().web.called.add(
+            [&count, method](const std::string& called, const sandbox::WebCall&) { count += called == method; });
+        return count;
+    }
+
     std::vector<std::string> statistics;
+
+private:
+    std::map<std::string, int> m_counts;
 };
+
+TEST_F(ActCenterTest, ARewardsMessageNamesEveryAmountAboveZero) {
+    const std::pair<ActReward, std::string> cases[] = {
+        {{5000, 3, 2}, "คุณได้รับ 5,000 ชิป ไอเทมโต้ตอบ 3 ชิ้น และแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
+        {{5000, 3, 0}, "คุณได้รับ 5,000 ชิป และไอเทมโต้ตอบ 3 ชิ้น จากกิจกรรม「A」"},
+        {{5000, 0, 2}, "คุณได้รับ 5,000 ชิป และแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
+        {{0, 3, 2}, "คุณได้รับไอเทมโต้ตอบ 3 ชิ้น และแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
+        {{5000, 0, 0}, "คุณได้รับ 5,000 ชิป จากกิจกรรม「A」"},
+        {{0, 3, 0}, "คุณได้รับไอเทมโต้ตอบ 3 ชิ้น จากกิจกรรม「A」"},
+        {{0, 0, 2}, "คุณได้รับแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
+        {{0, 0, 0}, "ได้รับรางวัลจากกิจกรรม「A」แล้วค่ะ"},
+    };
+    for (const auto& [reward, text] : cases)
+        EXPECT_EQ(activityRewardText(reward, "A"), text);
+}
 
 TEST_F(ActCenterTest, TheFixedTabsFollowTheNoticesAndTheSignIn) {
     const std::pair<std::pair<bool, bool>, std::vector<std::string>> cases[] = {
@@ -164,6 +207,138 @@ TEST_F(ActCenterTest, TheDaysFirstActivityClickIsCountedOnceAcrossRestarts) {
     tapTab("B");
     wait(1s);
     EXPECT_EQ(statistics, (std::vector<std::string>{"id12_actCenterClickRenCi", "id12_actCenterClickRenShu"}));
+}
+
+TEST_F(ActCenterTest, AFiveStarActivityIsJoinedFinishedCollectedAndShared) {
+    const base::Chips before = hall::MyUserData().getMoney();
+    int& finishes = counted("HallActivity.finishActivity");
+    open(hall::ActCenterTab::Any);
+    tapTab("ให้ 5 ดาว");
+    EXPECT_EQ(pagesShown(), (std::vector<std::string>{"view3"}));
+    expect("view3/act_text1", "เข้าร่วม");
+    tap("view3/act_btn1");
+    wait(1s);
+    EXPECT_THAT(phone().openedLinks(), testing::ElementsAre("https://wongphai.example/rate"));
+    wait(4s);
+    tap("view3/act_btn1"); // joined again: the wait starts again from this answer
+    wait(9s);
+    EXPECT_EQ(finishes, 0);
+    wait(2s);
+    EXPECT_EQ(finishes, 1);
+    wait(10s);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_THAT(statistics, testing::Contains("id1_actCenterFinishRenShu"));
+    ASSERT_EQ(column()[1], "[ให้ 5 ดาว]") << "the rebuild keeps the selected position";
+    expect("view3/act_text1", "รับรางวัล");
+    EXPECT_TRUE(shows("scBtnList/finish_flag"));
+
+    tap("view3/act_btn1");
+    wait(1500ms);
+    const auto uid = hall::MyUserData().getId();
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + 5000);
+    EXPECT_EQ(sandboxServer().wallet.balance(uid), hall::MyUserData().getMoney());
+    EXPECT_EQ(sandboxServer().module<sandbox::CashPoints>().balance(uid), 2);
+    EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::ActCenterPopu));
+    expect("text_content", "คุณได้รับ 5,000 ชิป และแต้มเงินสด 2 แต้ม จากกิจกรรม「ให้ 5 ดาว」");
+    tap("btn_confirm");
+    wait(500ms);
+    const base::Json& shared = hall::nativeEvent().shareWin();
+    EXPECT_EQ(shared["shareFrom"].asText(), "gameShare");
+    EXPECT_EQ(shared["name"].asText(), "ฉันให้ 5 ดาวกับวงไพ่ และได้รับ 5,000 ชิป");
+    EXPECT_FALSE(shared["link"].asText().empty());
+}
+
+TEST_F(ActCenterTest, ClosingBeforeTheFinishIsDueSendsNone) {
+    int& finishes = counted("HallActivity.finishActivity");
+    open(hall::ActCenterTab::Any);
+    tapTab("ให้ 5 ดาว");
+    tap("view3/act_btn1");
+    wait(3s);
+    hall::windowManager().closeWindowByTag(hall::WindowTag::ActCenterPopu, true);
+    wait(15s);
+    EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(ActCenterTest, TheLikeActivityTellsAGuestItNeedsFacebook) {
+    int& joins = counted("HallActivity.joinActivity");
+    open(hall::ActCenterTab::Any);
+    tapTab("กดไลก์แฟนเพจ");
+    EXPECT_EQ(pagesShown(), (std::vector<std::string>{"view4"}));
+    tap("view4/act_btn2");
+    wait(1s);
+    expect("text_content", "กิจกรรมนี้สำหรับผู้เล่นที่เข้าสู่ระบบด้วย Facebook ค่ะ");
+    EXPECT_EQ(joins, 0);
+}
+
+TEST_F(ActCenterTest, ATemplatePageShowsTheServersTextAndItsRewardOnce) {
+    const auto uid = hall::MyUserData().getId();
+    open(hall::ActCenterTab::Any);
+    tapTab("สงกรานต์สาดความสุข");
+    EXPECT_EQ(pagesShown(), (std::vector<std::string>{"view6"}));
+    expect("view6/act_view_title", "สงกรานต์สาดความสุข");
+    EXPECT_EQ(dynamic_cast<ui::Image&>(find("view6/act_bg")).getFile(), core::ImageSource("actCenter/t1.png"));
+    tap("view6/act_btn");
+    wait(1s);
+    expect("view6/act_btn_text", "เข้าร่วม"); // nothing changes before the next list
+
+    server("activity 3");
+    hall::windowManager().closeWindowByTag(hall::WindowTag::ActCenterPopu, true);
+    open(hall::ActCenterTab::Any);
+    tapTab("สงกรานต์สาดความสุข");
+    expect("view6/act_btn_text", "รับรางวัล");
+    server("fail HallActivity.getActivityReward");
+    tap("view6/act_btn");
+    wait(1s);
+    EXPECT_TRUE(shows("view6/act_btn")) << "a failed answer leaves the page as it was";
+    EXPECT_EQ(sandboxServer().module<sandbox::Activities>().status(uid, 3), sandbox::Activities::kRewardReady);
+    tap("view6/act_btn");
+    wait(1500ms);
+    EXPECT_EQ(sandboxServer().module<sandbox::Activities>().status(uid, 3), sandbox::Activities::kRewardTaken);
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(uid));
+}
+
+/// The notices that pop up after the login, walked through on the activity centre's first tab.
+class UrgentNoticeTest : public support::HallTest {
+protected:
+    UrgentNoticeTest() {
+        server("urgent-notices on");
+        logIn();
+        wait(3s);
+    }
+
+    bool centreOpen() { return hall::windowManager().containsWindowByTag(hall::WindowTag::ActCenterPopu) != nullptr; }
+};
+
+TEST_F(UrgentNoticeTest, EachNoticeIsTakenOrReadInTurnAndTheLastClosesTheCentre) {
+    ASSERT_TRUE(centreOpen());
+    EXPECT_TRUE(shows("view5/view_textNotice"));
+    const base::Chips before = hall::MyUserData().getMoney();
+    expect("view5/text_btnReaded", "รับรางวัล");
+    EXPECT_FALSE(shows("view5/btn_jump"));
+    tap("view5/btn_readed");
+    wait(1500ms);
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + 2000);
+
+    expect("view5/text_btnReaded", "อ่านแล้ว");
+    EXPECT_TRUE(shows("view5/btn_jump")) << "an activity notice offers to take part";
+    tap("view5/btn_jump");
+    tap("view5/btn_readed");
+    wait(1500ms);
+
+    EXPECT_TRUE(shows("view5/view_imageNotice"));
+    EXPECT_FALSE(shows("view5/btn_jump")) << "a later notice of another kind";
+    EXPECT_FALSE(shows("view5/btn_readed")) << "a picture without a reward is read by being shown";
+    const auto& picture = dynamic_cast<ui::Image&>(find("view5/img_notice"));
+    EXPECT_THAT(picture.getFile().file, testing::HasSubstr("icon_images/"));
+    EXPECT_EQ(picture.getSize(), (core::Size{640, 340}));
+    EXPECT_EQ(hall::MyUserData().getTextUrgentNotice().size(), 1u);
+
+    core::dispatch(hall::message::Restart{});
+    step();
+    logIn();
+    wait(3s);
+    EXPECT_FALSE(centreOpen()) << "every notice was read or taken";
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(hall::MyUserData().getId()));
 }
 
 } // namespace

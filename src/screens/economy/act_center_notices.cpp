@@ -1,0 +1,133 @@
+// The activity centre's notice tab: the urgent notices of this login, shown one by one until each is read.
+#include "core/runtime.h"
+#include "hall/bridge/native_event.h"
+#include "hall/data/images.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/shell/app.h"
+#include "screens/economy/act_center_popu.h"
+#include "screens/economy/notice_popu.h"
+#include "strings/act_center.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/text.h"
+#include "ui/text_view.h"
+
+namespace screens {
+
+using namespace hall;
+
+namespace {
+
+constexpr const char* kNoticePictures = "noticeImage/";
+
+core::ImageSource readButton(bool reward) {
+    return core::atlas("pintu/popu")[reward ? "popu.public.lobby_btn_gold.png" : "popu.public.lobby_btn_confirm.png"];
+}
+
+} // namespace
+
+void ActPopu::noticeInitView() {
+    initNotice(MyUserData().getTextUrgentNotice().front());
+    find<ui::Button>("btn_readed").setOnClick({*this, [this] { onNoticeDone(); }});
+}
+
+void ActPopu::initNotice(const NoticeRow& notice) {
+    // Only an activity notice offers to take part; the notices after it do not inherit the link.
+    find("btn_jump").setVisible(false);
+    if (notice.getway == NoticeKind::Picture)
+        setImageNotice(notice);
+    else if (notice.getway == NoticeKind::Activity)
+        initActivityNotice(notice);
+    else
+        setNotice(notice);
+}
+
+void ActPopu::setNotice(const NoticeRow& notice) {
+    find("view_imageNotice").setVisible(false);
+    find("view_textNotice").setVisible(true);
+    auto& readed = find<ui::Button>("btn_readed");
+    readed.setVisible(true);
+    readed.setFile(readButton(notice.reward));
+    find<ui::Text>("text_btnReaded").setText(notice.reward ? STR_URGENT_NOTICE_GETREWARD : STR_URGENT_NOTICE_READED);
+    find<ui::TextView>("text_urgentNotice").setText(notice.content);
+    // A title that fits stands on one line at its size; a longer one is shrunk into the strip.
+    auto& boxed = find<ui::Text>("text_urgentTitle");
+    auto& natural = find<ui::Text>("text_urgentTitle2");
+    boxed.setText(notice.title);
+    natural.setText(notice.title);
+    const bool tooLong = natural.getSize().width > boxed.getSize().width;
+    boxed.setVisible(tooLong);
+    natural.setVisible(!tooLong);
+    const std::string link = linkIn(notice.content);
+    auto& open = find<ui::Button>("btn_notice");
+    open.setVisible(!link.empty());
+    if (!link.empty())
+        open.setOnClick({*this, [link] { nativeEvent().openLink(link); }});
+}
+
+void ActPopu::setImageNotice(const NoticeRow& notice) {
+    auto& readed = find<ui::Button>("btn_readed");
+    if (notice.reward) {
+        readed.setVisible(true);
+        readed.setFile(readButton(true));
+        find<ui::Text>("text_btnReaded").setText(STR_URGENT_NOTICE_GETREWARD);
+    } else {
+        // A picture without a reward counts as read once it is shown.
+        readed.setVisible(false);
+        httpModule().execute(WebCommand::GET_HALL_USER_NOTICES_READED, {{"id", notice.id}}, Earlier::Keep);
+    }
+    find("view_textNotice").setVisible(false);
+    find("view_imageNotice").setVisible(true);
+    const std::string link = linkIn(notice.content);
+    const std::string name = link.substr(link.find_last_of('/') + 1);
+    if (link.empty() || name.empty())
+        return;
+    if (nativeEvent().isFileExist(name, kNoticePictures)) {
+        showNoticePicture(kNoticePictures + name);
+        return;
+    }
+    auto& image = own<ImgData>();
+    m_noticeImage = core::Scoped<ImgData>(image);
+    UIEx::bind(image, image.imgName, [this, &image](const std::string& file, const std::string&) {
+        if (!file.empty() && image.checkImg())
+            showNoticePicture(image.getImgName());
+    });
+    image.setImgUrl(link);
+}
+
+void ActPopu::showNoticePicture(const std::string& file) {
+    auto& picture = find<ui::Image>("img_notice");
+    picture.setFile(core::ImageSource(file));
+    picture.setSize(picture.getResSize());
+}
+
+void ActPopu::initActivityNotice(const NoticeRow& notice) {
+    setNotice(notice);
+    auto& jump = find<ui::Button>("btn_jump");
+    jump.setVisible(true);
+    auto& caption = find<ui::Text>("text_jump");
+    caption.setFontAndSize(ui::kFontTextUnderLine, 28);
+    caption.setText(STR_NOTICE_PARTICIPATE);
+    jump.setOnClick({*this, [] { app().postFrontStaticstics("clickActivity"); }});
+}
+
+/// The notice leaves the list whether or not the server hears of it: it is not shown again in this login.
+void ActPopu::onNoticeDone() {
+    auto urgent = MyUserData().getTextUrgentNotice();
+    if (urgent.empty())
+        return;
+    const NoticeRow notice = urgent.front();
+    if (notice.reward)
+        httpModule().execute(WebCommand::GET_HALL_USER_NOTICES_AWARD, {{"nid", notice.id}}, Earlier::Keep);
+    else
+        httpModule().execute(WebCommand::GET_HALL_USER_NOTICES_READED, {{"id", notice.id}}, Earlier::Keep);
+    urgent.erase(urgent.begin());
+    MyUserData().setTextUrgentNotice(urgent);
+    if (urgent.empty())
+        dismiss();
+    else
+        initNotice(urgent.front());
+}
+
+} // namespace screens
