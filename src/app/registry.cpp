@@ -7,6 +7,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/economy/act_center_popu.h"
 #include "screens/economy/attendence_popu.h"
+#include "screens/economy/cash_exchange_popu.h"
 #include "screens/economy/duijiang_popu.h"
 #include "screens/economy/notice_popu.h"
 #include "screens/economy/register_reward_popu.h"
@@ -61,6 +62,8 @@ void registerAll() {
     windowManager().link<screens::ActPopu>(WindowTag::ActCenterPopu);
     windowManager().link<screens::TaskPopu>(WindowTag::TaskPopu);
     windowManager().link<screens::NoticePopu>(WindowTag::NoticePopu);
+    windowManager().link<screens::CashExchangePopu>(WindowTag::CashExchangePopu);
+    windowManager().link<screens::CashBuyConfirmPopu>(WindowTag::CashBuyConfirmPopu);
     windowManager().link<screens::FriendPopu>(WindowTag::FriendPopu);
     windowManager().link<screens::FriendInfoPopu>(WindowTag::FriendInfoPopu);
     windowManager().link<screens::PrivateRoomPopu>(WindowTag::PrivateRoomPopu);

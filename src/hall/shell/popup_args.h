@@ -29,6 +29,16 @@ struct ConfirmArgs {
     core::Millis disappearTime{3000};
 };
 
+/// The result of a cash-point exchange that the player must keep, such as a phone card. Missing texts show empty.
+struct CashBuyConfirmArgs {
+    std::string title{};
+    std::string content{};
+    std::string confirm{};
+    std::string cancel{}; ///< its button stays hidden
+    core::Callback<void()> confirmFunc{};
+    core::Callback<void()> cancelFunc{};
+};
+
 /// The purchase confirmation: what is bought, with its picture.
 struct ShopBuyConfirmArgs {
     std::string title{};

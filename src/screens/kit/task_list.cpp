@@ -10,6 +10,7 @@
 #include "hall/shell/game_window.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/progress_bar.h"
 #include "strings/lobby.h"
 #include "strings/tasks.h"
 #include "ui/button.h"
@@ -77,11 +78,7 @@ float progressLength(std::string_view process) {
         return TaskList::kProgressLenMin;
     const double done = std::stod(match[1].str());
     const double total = std::stod(match[2].str());
-    if (total <= 0)
-        return TaskList::kProgressLenMin;
-    const double length =
-        TaskList::kProgressLenMin + (TaskList::kProgressLenMax - TaskList::kProgressLenMin) * done / total;
-    return float(std::min<double>(length, TaskList::kProgressLenMax));
+    return barLength(done, total, TaskList::kProgressLenMin, TaskList::kProgressLenMax);
 }
 
 TaskList::TaskList(GameWindow& host, TaskListOptions options) : m_host(host), m_options(std::move(options)) {

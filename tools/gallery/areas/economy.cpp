@@ -1,8 +1,10 @@
+#include "drive/scene.h"
 #include "gallery/catalog.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
+#include "ui/text.h"
 
 namespace gallery {
 
@@ -21,6 +23,22 @@ void openSignIn(Stage& stage, int signNum) {
     hall::MyUserData().setAttendenceReward(signIn);
     hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
     stage.wait(1000ms);
+}
+
+/// Opens the activity centre on the tab of that caption.
+void openActivity(Stage& stage, const std::string& caption) {
+    stage.tap("btn_activity");
+    stage.wait(1500ms);
+    for (auto* item : stage.find("scBtnList").getChildren()) {
+        if (dynamic_cast<ui::Text&>(item->find("btn_text")).getText() == caption)
+            stage.tap(item->find("btn_bg"));
+    }
+    stage.wait(500ms);
+}
+
+void openCash(Stage& stage) {
+    hall::windowManager().showWindow(hall::WindowTag::CashExchangePopu);
+    stage.wait(1500ms);
 }
 
 void openShop(Stage& stage, hall::ShopArgs args) {
@@ -46,7 +64,7 @@ void addEconomy(Catalog& catalog) {
     });
     catalog.addScreen("shop/card-props", [](Stage& stage) {
         enterHall(stage);
-        openShop(stage, {.to = hall::ShopPage::Props, .pmode = 623});
+        openShop(stage, {.to = hall::ShopPage::Props, .pmode = 646});
     });
     catalog.addScreen("shop/empty", [](Stage& stage) {
         stage.sandboxServer().web.replace("Payment.getPmode",
@@ -99,8 +117,111 @@ void addEconomy(Catalog& catalog) {
         enterHall(stage);
     });
     catalog.addScreen("act-center/empty", [](Stage& stage) {
+        stage.sandboxServer().web.replace("HallActivity.getActivityList",
+                                          [](const sandbox::WebCall&) { return base::Json::array(); });
         enterHall(stage);
         stage.tap("btn_activity");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("act-center/five-star", [](Stage& stage) {
+        enterHall(stage);
+        openActivity(stage, "ให้ 5 ดาว");
+    });
+    catalog.addScreen("act-center/like", [](Stage& stage) {
+        enterHall(stage);
+        openActivity(stage, "กดไลก์แฟนเพจ");
+    });
+    catalog.addScreen("act-center/template", [](Stage& stage) {
+        enterHall(stage);
+        openActivity(stage, "สงกรานต์สาดความสุข");
+    });
+    catalog.addScreen("act-center/reward-ready", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(1000ms);
+        stage.server("activity 1");
+        stage.wait(1500ms);
+        openActivity(stage, "ให้ 5 ดาว");
+    });
+    catalog.addScreen("act-center/reward-share", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(1000ms);
+        stage.server("activity 3");
+        stage.wait(1500ms);
+        openActivity(stage, "สงกรานต์สาดความสุข");
+        stage.tap("view6/act_btn");
+        stage.wait(2500ms);
+    });
+    catalog.addScreen("act-center/urgent-reward", [](Stage& stage) {
+        stage.server("urgent-notices on");
+        enterHall(stage);
+    });
+    catalog.addScreen("act-center/urgent-activity", [](Stage& stage) {
+        stage.server("urgent-notices on");
+        enterHall(stage);
+        stage.tap("view5/btn_readed");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("act-center/urgent-picture", [](Stage& stage) {
+        stage.server("urgent-notices on");
+        enterHall(stage);
+        stage.tap("view5/btn_readed");
+        stage.wait(1000ms);
+        stage.tap("view5/btn_readed");
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("cash/goods", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(1000ms);
+        stage.server("cash-points 120");
+        stage.wait(1500ms);
+        stage.tap("btn_cashShop");
+        stage.wait(2000ms);
+    });
+    catalog.addScreen("cash/chips", [](Stage& stage) {
+        enterHall(stage);
+        openCash(stage);
+        const auto categories = drive::findShown("sv_awardType/btn_awardType");
+        if (categories.size() > 1)
+            stage.tap(*categories[1]);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("cash/card-bought", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(1000ms);
+        stage.server("cash-points 120");
+        stage.wait(1500ms);
+        openCash(stage);
+        stage.tap("btn_bg");
+        stage.wait(800ms);
+        stage.tap("btn_confirm");
+        stage.wait(2000ms);
+    });
+    catalog.addScreen("cash/records", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(1000ms);
+        stage.server("cash-points 120");
+        stage.wait(1500ms);
+        openCash(stage);
+        stage.tap("btn_bg");
+        stage.wait(800ms);
+        stage.tap("btn_confirm");
+        stage.wait(1500ms);
+        hall::windowManager().closeWindowByTag(hall::WindowTag::CashBuyConfirmPopu, true);
+        stage.tap("btn_record");
+        stage.wait(1500ms);
+        stage.tap("sv_record/btn_total");
+        stage.wait(500ms);
+    });
+    catalog.addScreen("cash/empty", [](Stage& stage) {
+        stage.sandboxServer().web.replace("Diamond.getAllExRule",
+                                          [](const sandbox::WebCall&) { return base::Json::object(); });
+        enterHall(stage);
+        openCash(stage);
+    });
+    catalog.addScreen("cash/no-records", [](Stage& stage) {
+        enterHall(stage);
+        openCash(stage);
+        stage.tap("btn_record");
         stage.wait(1500ms);
     });
     catalog.addScreen("tasks/popup", [](Stage& stage) {
