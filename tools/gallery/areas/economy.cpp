@@ -36,9 +36,25 @@ void openActivity(Stage& stage, const std::string& caption) {
     stage.wait(500ms);
 }
 
+void enterWithPoints(Stage& stage) {
+    stage.logIn();
+    stage.wait(1000ms);
+    stage.server("cash-points 120");
+    stage.wait(1500ms);
+}
+
 void openCash(Stage& stage) {
     hall::windowManager().showWindow(hall::WindowTag::CashExchangePopu);
     stage.wait(1500ms);
+}
+
+void buyFirstCard(Stage& stage) {
+    enterWithPoints(stage);
+    openCash(stage);
+    stage.tap("btn_bg");
+    stage.wait(800ms);
+    stage.tap("btn_confirm");
+    stage.wait(2000ms);
 }
 
 void openShop(Stage& stage, hall::ShopArgs args) {
@@ -170,10 +186,7 @@ void addEconomy(Catalog& catalog) {
         stage.wait(1500ms);
     });
     catalog.addScreen("cash/goods", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(1000ms);
-        stage.server("cash-points 120");
-        stage.wait(1500ms);
+        enterWithPoints(stage);
         stage.tap("btn_cashShop");
         stage.wait(2000ms);
     });
@@ -185,27 +198,9 @@ void addEconomy(Catalog& catalog) {
             stage.tap(*categories[1]);
         stage.wait(1000ms);
     });
-    catalog.addScreen("cash/card-bought", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(1000ms);
-        stage.server("cash-points 120");
-        stage.wait(1500ms);
-        openCash(stage);
-        stage.tap("btn_bg");
-        stage.wait(800ms);
-        stage.tap("btn_confirm");
-        stage.wait(2000ms);
-    });
+    catalog.addScreen("cash/card-bought", [](Stage& stage) { buyFirstCard(stage); });
     catalog.addScreen("cash/records", [](Stage& stage) {
-        stage.logIn();
-        stage.wait(1000ms);
-        stage.server("cash-points 120");
-        stage.wait(1500ms);
-        openCash(stage);
-        stage.tap("btn_bg");
-        stage.wait(800ms);
-        stage.tap("btn_confirm");
-        stage.wait(1500ms);
+        buyFirstCard(stage);
         hall::windowManager().closeWindowByTag(hall::WindowTag::CashBuyConfirmPopu, true);
         stage.tap("btn_record");
         stage.wait(1500ms);
