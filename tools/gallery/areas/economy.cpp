@@ -48,6 +48,16 @@ void openCash(Stage& stage) {
     stage.wait(1500ms);
 }
 
+void openInviteTask(Stage& stage, int invites) {
+    stage.logIn();
+    stage.wait(1000ms);
+    stage.server("invite " + std::to_string(invites));
+    stage.wait(1500ms);
+    openCash(stage);
+    stage.tap("view_cashTaskBtn/btn_unselect");
+    stage.wait(1500ms);
+}
+
 void buyFirstCard(Stage& stage) {
     enterWithPoints(stage);
     openCash(stage);
@@ -207,6 +217,8 @@ void addEconomy(Catalog& catalog) {
         stage.tap("sv_record/btn_total");
         stage.wait(500ms);
     });
+    catalog.addScreen("cash/invite-task", [](Stage& stage) { openInviteTask(stage, 2); });
+    catalog.addScreen("cash/invite-reward", [](Stage& stage) { openInviteTask(stage, 3); });
     catalog.addScreen("cash/empty", [](Stage& stage) {
         stage.sandboxServer().web.replace("Diamond.getAllExRule",
                                           [](const sandbox::WebCall&) { return base::Json::object(); });
