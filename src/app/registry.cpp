@@ -26,8 +26,11 @@
 #include "screens/popups/setting_popu.h"
 #include "screens/popups/share_popu.h"
 #include "screens/popups/user_popu.h"
+#include "screens/social/buddy_room_invite_popu.h"
+#include "screens/social/fb_invite_popu.h"
 #include "screens/social/friend_info_popu.h"
 #include "screens/social/friend_popu.h"
+#include "screens/social/private_room_fb_invite_suc_popu.h"
 #include "screens/social/private_room_popu.h"
 
 namespace app {
@@ -67,6 +70,9 @@ void registerAll() {
     windowManager().link<screens::FriendPopu>(WindowTag::FriendPopu);
     windowManager().link<screens::FriendInfoPopu>(WindowTag::FriendInfoPopu);
     windowManager().link<screens::PrivateRoomPopu>(WindowTag::PrivateRoomPopu);
+    windowManager().link<screens::BuddyRoomInvitePopu>(WindowTag::BuddyRoomInvitePopu);
+    windowManager().link<screens::FbInvitePopu>(WindowTag::FbInvitePopu);
+    windowManager().link<screens::PrivateRoomFbInviteSucPopu>(WindowTag::PrivateRoomFbInviteSucPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/modules/cash_points.h"
 #include "sandbox/modules/catalogues.h"
 #include "sandbox/modules/controls.h"
+#include "sandbox/modules/facebook_friends.h"
 #include "sandbox/modules/feedback.h"
 #include "sandbox/modules/friends.h"
 #include "sandbox/modules/games.h"
@@ -32,7 +33,7 @@ void addModules(Server& server) {
     auto& games = server.add<Games>(login);
     auto& bots = server.add<Bots>();
     auto& tables = server.add<Tables>(games, bots);
-    server.add<PrivateRooms>(tables);
+    auto& rooms = server.add<PrivateRooms>(tables);
     server.add<dummy::DummyGame>(tables);
     server.add<Props>();
     server.add<Gifts>();
@@ -40,7 +41,8 @@ void addModules(Server& server) {
     server.add<LevelRewards>();
     server.add<Profile>();
     server.add<PlayerCards>(tables);
-    server.add<Friends>(bots, tables);
+    server.add<Friends>(bots, tables, rooms);
+    server.add<FacebookFriends>(bots);
     server.add<Catalogues>();
     server.add<Reports>();
     server.add<Updates>();

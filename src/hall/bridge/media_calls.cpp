@@ -109,7 +109,7 @@ void NativeEvent::share(const Json& param) {
     callNativeEvent(kShare, param.dump());
 }
 
-void NativeEvent::shareToMessenger(std::string_view nick, int gameId, std::string_view showTid) {
+void NativeEvent::shareToMessenger(std::string_view nick, int gameId, int showTid) {
     if (isOn(Platform::Android))
         callNativeEvent(kShareToMessenger, Json{{"nick", nick}, {"gameId", gameId}, {"showTid", showTid}}.dump());
 }

@@ -100,7 +100,7 @@ public:
     /// The share sheet; `param` names the sharing screen in `from`, which the answer hands back.
     void share(const base::Json& param);
     /// Android only.
-    void shareToMessenger(std::string_view nick, int gameId, std::string_view showTid);
+    void shareToMessenger(std::string_view nick, int gameId, int showTid);
     /// 1 when the Messenger app is installed; iOS and the desktop say 0 without asking.
     int isMessengerExist();
     void takePhoto(const PhotoRequest& request);

@@ -61,6 +61,8 @@ public:
     PROPERTY(std::string, nickname, Nickname);
     PROPERTY(base::Chips, money, Money, 0); ///< The reward for inviting this friend.
     PROPERTY(bool, check, Check, false);
+
+    int userId = 0; ///< The game's own id of a friend who can be called back; 0 for one who is invited.
 };
 
 using FacebookFriendData = DataList<FacebookFriend>;

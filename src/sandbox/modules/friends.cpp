@@ -11,10 +11,13 @@ namespace {
 constexpr std::size_t kFirstFriends[] = {0, 2, 5};
 constexpr std::size_t kFirstApplicant = 3;
 constexpr std::size_t kFirstGivers[] = {0, 2};
+/// The level by which the client knows a private room.
+constexpr int kPrivateRoomLevel = 100;
 
 } // namespace
 
-Friends::Friends(Server& server, Bots& bots, Tables& tables) : m_server(server), m_bots(bots), m_tables(tables) {
+Friends::Friends(Server& server, Bots& bots, Tables& tables, PrivateRooms& rooms)
+    : m_server(server), m_bots(bots), m_tables(tables), m_rooms(rooms) {
     server.db.runScript(R"(
         CREATE TABLE IF NOT EXISTS friendships (uid INTEGER, fid INTEGER, PRIMARY KEY (uid, fid));
         CREATE TABLE IF NOT EXISTS friend_asks (uid INTEGER, fid INTEGER, PRIMARY KEY (uid, fid));
@@ -31,6 +34,8 @@ Friends::Friends(Server& server, Bots& bots, Tables& tables) : m_server(server),
     server.web.on("Friends.addFriends", std::bind_front(&Friends::apply, this));
     server.web.on("Friends.deleteFriends", std::bind_front(&Friends::remove, this));
     server.web.on("Friends.getApplyGiftNum", std::bind_front(&Friends::unread, this));
+    server.web.on("Friends.getOnlineFriendList", std::bind_front(&Friends::onlineFriends, this));
+    server.web.on("Friends.sendPrivateRoomInvite", std::bind_front(&Friends::inviteToRoom, this));
     server.accounts.created.add([this](const Account& account) { welcome(account); });
 }
 
@@ -271,6 +276,59 @@ WebReply Friends::remove(const WebCall& call) {
     m_server.db.run("DELETE FROM friendships WHERE (uid = ?1 AND fid = ?2) OR (uid = ?2 AND fid = ?1)",
                     {call.uid, gone});
     return Json{{"fid", gone}};
+}
+
+bool Friends::isOnline(Uid uid) const {
+    return m_bots.isBot(uid) || m_server.hall.isOnline(uid);
+}
+
+int Friends::secondsUntilInvitable(Uid from, Uid to) const {
+    const auto next = m_invited.find({from, to});
+    return next == m_invited.end() ? 0 : m_server.timers.secondsUntil(next->second);
+}
+
+WebReply Friends::onlineFriends(const WebCall& call) {
+    Json list = Json::array();
+    for (const Uid each : friendsOf(call.uid)) {
+        Json friendRecord = record(call.uid, each);
+        const int wait = secondsUntilInvitable(call.uid, each);
+        friendRecord.set("isOnline", isOnline(each) ? 1 : 0);
+        friendRecord.set("invite", wait > 0 ? 0 : 1);
+        friendRecord.set("canInviteTime", wait);
+        // In a private room the room is named by its code, as the player typed it.
+        if (const std::optional<int> code = m_rooms.codeOf(each)) {
+            friendRecord.set("roomid", *code);
+            friendRecord.set("lv", kPrivateRoomLevel);
+        }
+        list.push(std::move(friendRecord));
+    }
+    return list;
+}
+
+WebReply Friends::inviteToRoom(const WebCall& call) {
+    const Uid to = call.param["fid"].asInt();
+    const Json& expand = call.param["expand"];
+    const int code = expand["code"].asInt();
+    Table* table = m_rooms.tableOf(code);
+    // Only a member of the room may bring friends into it, and only friends who are there to be asked.
+    if (!areFriends(call.uid, to) || !isOnline(to) || !table || !table->has(call.uid))
+        return WebReply::refusal("เชิญเพื่อนคนนี้ไม่ได้ค่ะ");
+    if (const int wait = secondsUntilInvitable(call.uid, to); wait > 0)
+        return Json{{"status", 1}, {"fid", to}, {"canInviteTime", wait}};
+    m_invited[{call.uid, to}] = m_server.clock.ticks() + kInviteAgain;
+    const Json invitation{{"gameId", expand["gameId"].asInt()}, {"code", code}};
+    if (!m_bots.isBot(to)) {
+        m_server.hall.push(to, wire::BroadcastType::PrivateRoomInvite,
+                           Json{{"name", m_server.accounts.get(call.uid).name}, {"expand", invitation}});
+    } else {
+        // A bot comes a moment later, when the room is still open and has a seat for it.
+        m_server.timers.later(m_bots.humanMoment(), [this, to, code] {
+            if (Table* room = m_rooms.tableOf(code))
+                room->seatBot(to);
+        });
+    }
+    const auto again = std::chrono::ceil<std::chrono::seconds>(kInviteAgain).count();
+    return Json{{"status", kInvitationSent}, {"fid", to}, {"canInviteTime", again}};
 }
 
 } // namespace sandbox

@@ -2,15 +2,19 @@
 
 #include "sandbox/server.h"
 #include "sandbox/table/bots.h"
+#include "sandbox/table/private_rooms.h"
 #include "sandbox/table/tables.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
 
 /// Friendships, applications and the chips that friends send each other. Bots are people here too: a new account
 /// starts with some of them as friends, one asking to become one and two gifts waiting; a bot that is asked accepts
-/// a moment later, and one that is sent chips sends some back the next time it is asked to.
+/// a moment later, and one that is sent chips sends some back the next time it is asked to. Bots are always online,
+/// and one invited into a private room comes and sits down.
 class Friends : public Module {
 public:
     /// Most friends an account may have.
@@ -19,6 +23,10 @@ public:
     static constexpr int kGiftsPerDay = 5;
     /// What one gift of chips is worth.
     static constexpr Chips kGiftChips = 1'000;
+    /// How long a friend who was invited into a private room cannot be invited again by the same player.
+    static constexpr Millis kInviteAgain = std::chrono::seconds(30);
+    /// The invitation's answer when it went out.
+    static constexpr int kInvitationSent = 2;
 
     // The codes of the friendship answer, as the client tells them apart.
     static constexpr int kMyListFull = -3;
@@ -27,7 +35,7 @@ public:
     /// Of the friend request.
     static constexpr int kAlreadyAsked = -3;
 
-    Friends(Server& server, Bots& bots, Tables& tables);
+    Friends(Server& server, Bots& bots, Tables& tables, PrivateRooms& rooms);
 
     bool areFriends(Uid one, Uid other) const;
     void befriend(Uid one, Uid other);
@@ -53,10 +61,16 @@ private:
     WebReply search(const WebCall& call) const;
     WebReply apply(const WebCall& call);
     WebReply remove(const WebCall& call);
+    WebReply onlineFriends(const WebCall& call);
+    WebReply inviteToRoom(const WebCall& call);
+    bool isOnline(Uid uid) const;
+    int secondsUntilInvitable(Uid from, Uid to) const;
 
     Server& m_server;
     Bots& m_bots;
     Tables& m_tables;
+    PrivateRooms& m_rooms;
+    std::map<std::pair<Uid, Uid>, Millis> m_invited; ///< when each player may next invite each friend
 };
 
 } // namespace sandbox

@@ -5,7 +5,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86'400;
-constexpr Chips kCallbackReward = 1000;
 
 } // namespace
 
@@ -13,9 +12,6 @@ Relief::Relief(Server& server) : m_server(server) {
     server.web.on("Bankruptcy.bankruptcyNums", std::bind_front(&Relief::counts, this));
     server.web.on("Bankruptcy.bankruptcyGrant", std::bind_front(&Relief::grant, this));
     server.web.on("Bankruptcy.askForHelp", [](const WebCall&) { return WebReply::done(); });
-    server.web.on("Friends.initOldFriendToPlayCfg", [](const WebCall&) {
-        return WebReply(Json{{"perReward", kCallbackReward}, {"msg", "เพื่อนกลับมาเล่นครบ 3 วัน รับเพิ่มอีก 5,000 ชิป"}});
-    });
 }
 
 int& Relief::takenToday(Uid uid) {

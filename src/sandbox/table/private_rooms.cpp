@@ -49,6 +49,11 @@ Table* PrivateRooms::tableOf(int code) {
     return room == m_rooms.end() ? nullptr : &room->second.table;
 }
 
+std::optional<int> PrivateRooms::codeOf(Uid uid) {
+    const Room* room = roomOf(uid);
+    return room ? std::optional(room->code) : std::nullopt;
+}
+
 PrivateRooms::Room* PrivateRooms::roomOf(Uid uid) {
     for (auto& [code, room] : m_rooms) {
         if (room.table.has(uid))

@@ -16,6 +16,9 @@ public:
     /// The table of an open room.
     Table* tableOf(int code);
 
+    /// The code of the room that the player is in, if any.
+    std::optional<int> codeOf(Uid uid);
+
     /// The rooms that the player made or has been in, and that are still open.
     std::vector<int> codesOf(Uid uid) const;
 

@@ -61,12 +61,17 @@ class MessengerStart : public StartLinkTest, public testing::WithParamInterface<
 TEST_P(MessengerStart, IsCountedOnceARun) {
     startAs(Json{{"startWay", GetParam()}, {"metadata", R"({"gameId": 1008, "nick": "น้ำฝน", "showTid": 180123})"}});
     EXPECT_THAT(web, Contains(HasSubstr("startFromMessenger")));
-    // A second login in the same run leaves the start alone.
+    EXPECT_TRUE(shows("privateRoomFbInviteSucPopu/text_code"));
+    EXPECT_TRUE(shows("privateRoomLayout"));
+    // A second login in the same run leaves the start alone, and the landing has gone with the first.
     core::dispatch(hall::message::Logout{});
     wait(1s);
+    EXPECT_FALSE(shows("privateRoomFbInviteSucPopu"));
+    EXPECT_FALSE(shows("privateRoomLayout"));
     logIn();
     wait(500ms);
     EXPECT_EQ(native->count("getStartWay("), 1);
+    EXPECT_FALSE(shows("privateRoomFbInviteSucPopu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MessengerStart, testing::Values(Json("fbmessenger"), Json(1), Json("1")));

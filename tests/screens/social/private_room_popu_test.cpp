@@ -109,8 +109,6 @@ namespace {
 class MessengerLandingTest : public support::HallTest {
 protected:
     MessengerLandingTest() {
-        // Not yet linked in the hall: the lobby's start from Messenger still has to put it away before a new login.
-        hall::windowManager().link<PrivateRoomFbInviteSucPopu>(hall::WindowTag::PrivateRoomFbInviteSucPopu);
         logIn();
         wait(2500ms);
     }
