@@ -219,7 +219,7 @@ void FriendPopu::routeAnswers() {
     onAnswer(*this, WebCommand::SEND_GIFT, [this](const WebAnswer& answer) { onSendGift(answer); });
     onGoodAnswer(*this, WebCommand::FRIEND_DELETE, [this](const base::Json& data) { onDelete(data); });
     onGoodAnswer(*this, WebCommand::GET_GIFT, [this](const base::Json& data) { onGift(data); });
-    onGoodAnswer(*this, WebCommand::FETCH_GIFT, [this](const base::Json& data) { onFetchGift(data); });
+    onAnswer(*this, WebCommand::FETCH_GIFT, [this](const WebAnswer& answer) { onFetchGift(answer); });
     onAnswer(*this, WebCommand::SEARCH_FRIEND, [this](const WebAnswer& answer) { onSearchFriend(answer); });
     onAnswer(*this, WebCommand::ADD_FRIEND, [this](const WebAnswer& answer) { onAddFriend(answer); });
     onGoodAnswer(*this, WebCommand::GET_ROOM_LIST, [this](const base::Json&) {
@@ -505,6 +505,7 @@ void FriendPopu::sendBack(const Entry& entry) {
 }
 
 void FriendPopu::fetchGifts(const base::Json& gifts) {
+    m_fetchOrder.emplace(gifts.dump(), ++m_fetchesSent);
     execHttpCmd(WebCommand::FETCH_GIFT, {{"gift", gifts}}, {.continueLast = true, .parentNode = &find("view_gift")});
 }
 
@@ -611,9 +612,20 @@ void FriendPopu::onGift(const base::Json& data) {
     showEmpty(m_gifts, "view_gift");
 }
 
-void FriendPopu::onFetchGift(const base::Json& data) {
-    if (const auto money = data["money"].toInt64())
+void FriendPopu::onFetchGift(const WebAnswer& answer) {
+    // Quick collects may be answered out of order: the chips shown take only a total newer than the last one taken.
+    int sent = 0;
+    if (const auto found = m_fetchOrder.find(answer.request["gift"].dump()); found != m_fetchOrder.end()) {
+        sent = found->second;
+        m_fetchOrder.erase(found);
+    }
+    if (!answer.ok())
+        return;
+    const base::Json& data = answer.data();
+    if (const auto money = data["money"].toInt64(); money && sent > m_newestTotal) {
+        m_newestTotal = sent;
         MyUserData().setMoney(*money, true);
+    }
     if (!m_gifts)
         return;
     base::Chips total = 0;

@@ -93,7 +93,7 @@ private:
     void onSendGift(const hall::WebAnswer& answer);
     void onDelete(const base::Json& data);
     void onGift(const base::Json& data);
-    void onFetchGift(const base::Json& data);
+    void onFetchGift(const hall::WebAnswer& answer);
     void onSearchFriend(const hall::WebAnswer& answer);
     void onAddFriend(const hall::WebAnswer& answer);
 
@@ -110,7 +110,10 @@ private:
     GotData m_gotData;
     std::shared_ptr<hall::PlayerInfoCache> m_cache = std::make_shared<hall::PlayerInfoCache>();
     std::multimap<std::pair<hall::WebCommand, int>, Pending> m_pending;
-    int m_following = 0; ///< the friend to follow once the rooms of the game have come
+    int m_following = 0;                          ///< the friend to follow once the rooms of the game have come
+    std::multimap<std::string, int> m_fetchOrder; ///< the unanswered collects, by their gifts, and when each was sent
+    int m_fetchesSent = 0;
+    int m_newestTotal = 0; ///< the collect whose chip total is shown
 };
 
 } // namespace screens

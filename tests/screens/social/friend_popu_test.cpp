@@ -171,6 +171,18 @@ TEST_F(FriendPopuTest, GiftsAreCollectedUpToTheDailyNumberAndKeptWhenTheScreenCh
     expect(row("gift", gifts[1]) + "/btn_getgift", STR_FRIEND_GIFT_SEND.text());
 }
 
+TEST_F(FriendPopuTest, ALateAnswerToAnEarlierCollectLeavesTheNewerChipTotal) {
+    open(hall::FriendPage::Gifts);
+    const std::vector<Uid> gifts = giftIds();
+    ASSERT_EQ(gifts.size(), 2u);
+    server("delay Friends.receiveChouma 900");
+    tap(row("gift", gifts[0]) + "/btn_getgift");
+    tap(row("gift", gifts[1]) + "/btn_getgift");
+    wait(2s);
+    EXPECT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(hall::MyUserData().getId()));
+    expect("text_lefttip", fmt::format("{} 2/{}", STR_FRIEND_GETTABLE.text(), sandbox::Friends::kGiftsPerDay));
+}
+
 TEST_F(FriendPopuTest, AFoundPlayerIsAskedOnceAndTheLimitCountsOnlyListedFriends) {
     const sandbox::Account other = sandboxServer().accounts.create("phone:other", {.name = "น้องใหม่"});
     open(hall::FriendPage::Search);
