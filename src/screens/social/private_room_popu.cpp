@@ -42,6 +42,13 @@ using namespace hall;
 namespace {
 
 constexpr int kColumns = 3;
+constexpr int kPopSlot = 1;
+constexpr int kBubbleSlot = 2;
+constexpr int kSlideSlot = 3;
+constexpr base::Millis kPopIn{600};
+constexpr base::Millis kPopOut{300};
+constexpr base::Millis kBubbleGrowth{200};
+constexpr base::Millis kSlide{300};
 constexpr int kFeedbackId = 16;
 constexpr float kTipSize = 18;
 constexpr float kTipGap = 5;
@@ -123,12 +130,12 @@ void PrivateRoomPopu::initMainBtn() {
     onClick("btn_feedback", [] {
         windowManager().showWindow(WindowTag::FeedbackPopu, {.feedbackId = kFeedbackId, .chooseGame = false});
     });
-    onClick("btn_enterRoom", [this] { find("img_inputCodeFrame").setVisible(true); });
+    onClick("btn_enterRoom", [this] { popIn(find("img_inputCodeFrame"), "img_inputBg"); });
     auto& create = find("view_btns").find<ui::Button>("btn_createRoom");
     create.setOnClick(
         {create, [this] {
              if (MyUserData().getPrivateRoomCardCount() > 0) {
-                 find("img_chooseGameFrame").setVisible(true);
+                 popIn(find("img_chooseGameFrame"), "img_chooseBg");
                  return;
              }
              windowManager().showWindow(
@@ -231,7 +238,23 @@ void PrivateRoomPopu::typeDigit(char digit) {
 }
 
 void PrivateRoomPopu::hideEnterCodeFrame() {
-    find("img_inputCodeFrame").setVisible(false);
+    popOut(find("img_inputCodeFrame"), "img_inputBg");
+}
+
+void PrivateRoomPopu::popIn(core::DrawingBase& frame, std::string_view panelName) {
+    auto& panel = frame.find(panelName);
+    frame.setVisible(true);
+    panel.addPropScaleWithEasing(kPopSlot, {.duration = kPopIn, .ease = core::Ease::BackOut, .start = 0, .change = 1});
+}
+
+void PrivateRoomPopu::popOut(core::DrawingBase& frame, std::string_view panelName) {
+    auto& panel = frame.find(panelName);
+    panel
+        .addPropScaleWithEasing(kPopSlot, {.duration = kPopOut, .ease = core::Ease::BackIn, .start = 1, .change = -0.5})
+        .setEvent({panel, [&frame, &panel] {
+                       frame.setVisible(false);
+                       panel.removeProp(kPopSlot);
+                   }});
 }
 
 void PrivateRoomPopu::initChooseGameFrame() {
@@ -273,7 +296,7 @@ void PrivateRoomPopu::initChooseGameFrame() {
     frame.find("img_chooseBg").swallowTouches();
     frame.setEventTouch({frame, [this](const core::TouchEvent& touch) {
                              if (touch.isTap())
-                                 find("img_chooseGameFrame").setVisible(false);
+                                 popOut(find("img_chooseGameFrame"), "img_chooseBg");
                          }});
 }
 
@@ -308,17 +331,36 @@ void PrivateRoomPopu::initBillFrame() {
     panel.find<ui::Text>("text_billTime").setText(STR_PRIVATE_ROOM_BILL_EXPIRETIME);
     panel.find<ui::TextView>("text_tip").setText(STR_PRIVATE_ROOM_BILL_CLICK_TIP);
     auto& tip = panel.find("img_tip");
-    onClick("btn_tip", [&tip] { tip.setVisible(!tip.getVisible()); });
-    tip.setEventTouch({tip, [&tip](const core::TouchEvent& touch) {
-                           if (touch.isTap())
-                               tip.setVisible(false);
-                       }});
+    onClick("btn_tip", [&tip] {
+        if (tip.getVisible()) {
+            tip.setVisible(false);
+            return;
+        }
+        // The bubble grows out of its corner by the button.
+        tip.setVisible(true);
+        tip.addPropScaleWithEasing(kBubbleSlot, {.duration = kBubbleGrowth,
+                                                 .ease = core::Ease::SinOut,
+                                                 .start = 0,
+                                                 .change = 1,
+                                                 .pivot = core::Vec2{tip.getSize().width, tip.getSize().height}});
+    });
+    // The words take touches of their own, so they hide the bubble too.
+    for (core::DrawingBase* part : {&tip, &tip.find("text_tip")}) {
+        part->setEventTouch({*part, [&tip](const core::TouchEvent& touch) {
+                                 if (touch.isTap())
+                                     tip.setVisible(false);
+                             }});
+    }
     panel.swallowTouches();
     auto& dot = find("btn_bill").find("img_tips");
     UIEx::follow(dot, MyUserData().hasUnReadBill, [&dot](const bool& unread) { dot.setVisible(unread); });
     onClick("btn_bill", [this] {
         httpModule().execute(WebCommand::GET_PRIVATE_ROOM_BILL_LIST);
-        find("img_billBg").setVisible(true);
+        auto& bills = find("img_billBg");
+        const float width = bills.getSize().width;
+        bills.setVisible(true);
+        bills.addPropTranslateWithEasing(
+            kSlideSlot, {.duration = kSlide, .ease = core::Ease::SinOut, .start = {width, 0}, .change = {-width, 0}});
         find("btn_hide").setVisible(true);
         find("view_btns").setVisible(false);
         MyUserData().setHasUnReadBill(false);
@@ -326,8 +368,16 @@ void PrivateRoomPopu::initBillFrame() {
     onClick("btn_hide", [this] {
         find("img_tip").setVisible(false);
         find("btn_hide").setVisible(false);
-        find("img_billBg").setVisible(false);
-        find("view_btns").setVisible(true);
+        auto& bills = find("img_billBg");
+        const float width = bills.getSize().width;
+        bills
+            .addPropTranslateWithEasing(
+                kSlideSlot, {.duration = kSlide, .ease = core::Ease::SinOut, .start = {0, 0}, .change = {width, 0}})
+            .setEvent({bills, [this, &bills] {
+                           bills.setVisible(false);
+                           bills.removeProp(kSlideSlot);
+                           find("view_btns").setVisible(true);
+                       }});
     });
     auto& back = panel.find("view_billDetail").find<ui::Button>("btn_back");
     back.setOnClick({back, [this] {

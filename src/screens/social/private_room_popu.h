@@ -58,6 +58,9 @@ private:
     void showCode();
     void typeDigit(char digit);
     void hideEnterCodeFrame();
+    /// The keypad and the game chooser open by growing out of nothing and close by shrinking away.
+    void popIn(core::DrawingBase& frame, std::string_view panelName);
+    void popOut(core::DrawingBase& frame, std::string_view panelName);
     void chooseGame(int gameId);
     bool enterPrivateRoom(int gameId, bool isCreate, int code = 0);
     void initBillAndRoom();

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(PrivateRoomPopuTest, TheBoxesShowTheLastDigitFirstAndAWrongCodeIsCleared) {
     tap("btn_enterRoom");
-    step();
+    wait(700ms);
     key('4');
     key('2');
     expect("view_1/text_num", "2");
@@ -84,10 +84,35 @@ TEST_F(PrivateRoomPopuTest, TheBoxesShowTheLastDigitFirstAndAWrongCodeIsCleared)
     for (const char digit : std::string("012345"))
         key(digit);
     EXPECT_EQ(takeNotice(*this), STR_PRIVATE_ROOM_CODE_ERROR1.text());
+    EXPECT_TRUE(shows("img_inputCodeFrame")) << "the keypad shrinks away";
+    wait(400ms);
     EXPECT_FALSE(shows("img_inputCodeFrame"));
     tap("btn_enterRoom");
-    step();
+    wait(700ms);
     expect("view_1/text_num", "");
+}
+
+TEST_F(PrivateRoomPopuTest, TheBillsSlideInFromTheRightAndOutAgain) {
+    tap("btn_bill");
+    step();
+    const float width = find("img_billBg").getSize().width;
+    EXPECT_GT(find("img_billBg").getPose().offset.x, width / 2);
+    wait(400ms);
+    EXPECT_EQ(find("img_billBg").getPose().offset.x, 0);
+    tap("btn_tip");
+    wait(300ms);
+    EXPECT_TRUE(shows("img_billBg/img_tip"));
+    tap("img_billBg/img_tip");
+    step();
+    EXPECT_FALSE(shows("img_billBg/img_tip"));
+
+    tap("btn_hide");
+    wait(150ms);
+    EXPECT_TRUE(shows("img_billBg"));
+    EXPECT_GT(find("img_billBg").getPose().offset.x, 0);
+    wait(300ms);
+    EXPECT_FALSE(shows("img_billBg"));
+    EXPECT_TRUE(shows("btn_enterRoom"));
 }
 
 TEST_F(PrivateRoomPopuTest, ARoomCardCreatesADummyRoom) {

@@ -139,6 +139,7 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/private-rooms-keypad", [](Stage& stage) {
         openPrivateRooms(stage);
         stage.tap("btn_enterRoom");
+        stage.wait(700ms);
         for (const char* key : {"btn_1", "btn_8", "btn_0"})
             stage.tap(key);
         stage.wait(300ms);
@@ -146,7 +147,7 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/private-rooms-games", [](Stage& stage) {
         openPrivateRooms(stage);
         stage.tap("btn_createRoom");
-        stage.wait(300ms);
+        stage.wait(700ms);
     });
     catalog.addScreen("social/private-rooms-bills", [](Stage& stage) {
         stage.sandboxServer().web.replace("Room.getFriendRoomBill", [](const sandbox::WebCall& call) {
