@@ -432,6 +432,7 @@ void FbInvitePopu::initTaskPanel() {
                      }});
     auto& panel = find("img_taskBg");
     panel.setVisible(false);
+    panel.swallowTouches();
     panel.find<ui::Text>("text_title").setText(STR_INVITE_SUCCESS_COUNT);
     auto& close = panel.find<ui::Button>("btn_taskClose");
     close.setOnClick({close, [this] { hideTaskPanel(); }});

@@ -1,4 +1,5 @@
 #include "gallery/catalog.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
@@ -74,6 +75,52 @@ void openPrivateRooms(Stage& stage) {
     stage.wait(2500ms);
     hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
     stage.wait(1000ms);
+}
+
+// Online friends to invite into a private room: some in the hall, some at tables, one in this very room, some waiting.
+void serveOnline(Stage& stage, int count) {
+    stage.sandboxServer().web.replace("Friends.getOnlineFriendList", [count](const sandbox::WebCall&) {
+        base::Json list = base::Json::array();
+        for (int i = 0; i < count; ++i) {
+            base::Json record = someone(i);
+            record.set("isOnline", 1);
+            record.set("invite", i % 4 == 3 ? 0 : 1);
+            record.set("canInviteTime", i % 4 == 3 ? 25 + i : 0);
+            if (i == 1) {
+                record.set("gameid", 1008);
+                record.set("roomid", 180'042);
+            }
+            list.push(std::move(record));
+        }
+        return sandbox::WebReply(list);
+    });
+}
+
+void openInvite(Stage& stage, int count) {
+    serveOnline(stage, count);
+    stage.logIn();
+    stage.wait(2500ms);
+    hall::windowManager().showWindow(hall::WindowTag::BuddyRoomInvitePopu, {.gameId = 1008, .showTid = 180'042});
+    stage.wait(1500ms);
+}
+
+// Sixty Facebook friends whose names run from short to long.
+void keepFacebookFriends(int count) {
+    static const char* const kNames[] = {"Somchai", "น้ำฝน", "Jennifer Lawrence-Smith", "ป้าแดง", "阿明", "ครูนิด"};
+    std::vector<hall::InvitableFriend> friends;
+    for (int i = 0; i < count; ++i)
+        friends.push_back({std::to_string(100'000 + i), kNames[i % 6], kNames[i % 6], ""});
+    hall::MyUserData().setInviteFriend(friends);
+}
+
+void openFbInvite(Stage& stage, int friends, hall::FbInvitePage to = hall::FbInvitePage::Invite) {
+    stage.logIn();
+    stage.wait(2500ms);
+    keepFacebookFriends(friends);
+    if (to == hall::FbInvitePage::Recall)
+        hall::MyUserData().setUserType(common::UserType::Facebook);
+    hall::windowManager().showWindow(hall::WindowTag::FbInvitePopu, {.to = to});
+    stage.wait(1500ms);
 }
 
 // Pulls the list up by most of its height, as a thumb would, and lets it come to rest.
@@ -162,6 +209,51 @@ void addSocial(Catalog& catalog) {
         openPrivateRooms(stage);
         stage.tap("btn_bill");
         stage.wait(800ms);
+    });
+    catalog.addScreen("social/invite-online", [](Stage& stage) { openInvite(stage, 6); });
+    catalog.addScreen("social/invite-online-empty", [](Stage& stage) { openInvite(stage, 0); });
+    catalog.addScreen("social/invite-online-200", [](Stage& stage) {
+        openInvite(stage, kManyFriends);
+        scrollList(stage, 3);
+    });
+    catalog.addScreen("social/fb-invite", [](Stage& stage) { openFbInvite(stage, 60); });
+    catalog.addScreen("social/fb-invite-empty", [](Stage& stage) { openFbInvite(stage, 0); });
+    catalog.addScreen("social/fb-invite-200", [](Stage& stage) {
+        openFbInvite(stage, kManyFriends);
+        scrollList(stage, 3);
+    });
+    catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
+        openFbInvite(stage, 60);
+        stage.tap("btn_inviteTask");
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("social/fb-recall", [](Stage& stage) {
+        stage.sandboxServer().web.replace("Friends.callOldFriendToPlayList", [](const sandbox::WebCall&) {
+            base::Json list = base::Json::array();
+            for (int i = 0; i < 20; ++i) {
+                const base::Json record = someone(i);
+                list.push({{"sitemid", std::to_string(300'000 + i)},
+                           {"name", record["name"]},
+                           {"micon", ""},
+                           {"mid", record["fid"]}});
+            }
+            return sandbox::WebReply(list);
+        });
+        openFbInvite(stage, 0, hall::FbInvitePage::Recall);
+    });
+    catalog.addScreen("social/fb-recall-guest", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        hall::windowManager().showWindow(hall::WindowTag::FbInvitePopu, {.to = hall::FbInvitePage::Recall});
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("social/messenger-landing", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
+        hall::windowManager().showWindow(hall::WindowTag::PrivateRoomFbInviteSucPopu,
+                                         {.gameId = 1008, .nick = "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", .showTid = 180'042});
+        stage.wait(1500ms);
     });
     catalog.addScreen("social/friend-card-apply", [](Stage& stage) {
         openFriends(stage, hall::FriendPage::Apply);
