@@ -1,10 +1,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "drive/dummy_robot.h"
-#include "games/dummy/protocol/commands.h"
 #include "hall/data/user_data.h"
-#include "hall/shell/app.h"
-#include "hall/shell/base_game.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/server.h"
 #include "sandbox/table/private_rooms.h"
@@ -82,12 +79,8 @@ protected:
 };
 
 TEST_F(TwoClients, OneCreatesARoomTheOtherJoinsByItsCodeAndTheyPlayAHand) {
-    logIn();
-    hall::BaseGame& game = *hall::app().getGame(dummy::kGameId);
-    hall::app().checkAndDownloadRoomList(dummy::kGameId, 0);
-    until([&] { return !game.getRoomList().empty(); }, "the room list");
-    game.enterPrivateRoom(hall::States::Lobby, true);
-    until("privateRoomCreateSucLayout/btn_close");
+    drive::DummyRobot robot(*this);
+    robot.createPrivateRoom();
     wait(1s);
     tap("privateRoomCreateSucLayout/btn_close");
     wait(1s);
@@ -118,7 +111,6 @@ TEST_F(TwoClients, OneCreatesARoomTheOtherJoinsByItsCodeAndTheyPlayAHand) {
     const auto* round = sandboxServer().module<sandbox::dummy::DummyGame>().roundOf(me);
     ASSERT_TRUE(round->find(other)) << "both are dealt";
 
-    drive::DummyRobot robot(*this);
     EXPECT_GT(robot.playHand([&robot] { EXPECT_EQ(robot.differences(), ""); }), 0);
     EXPECT_TRUE(sandboxServer().hall.isOnline(other)) << "the second player saw the hand through at the table";
     EXPECT_TRUE(table->has(other));

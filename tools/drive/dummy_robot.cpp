@@ -4,6 +4,7 @@
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
@@ -63,6 +64,15 @@ void DummyRobot::sitAtATable() {
     m_driver.tap("btn_room_1");
     m_driver.waitFor(States::GameRoom);
     m_driver.until([this] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+}
+
+void DummyRobot::createPrivateRoom() {
+    m_driver.logIn();
+    hall::BaseGame& game = *hall::app().getGame(kGameId);
+    hall::app().checkAndDownloadRoomList(kGameId, 0);
+    m_driver.until([&] { return !game.getRoomList().empty(); }, "the room list");
+    game.enterPrivateRoom(States::Lobby, true);
+    m_driver.until("privateRoomCreateSucLayout/text_content");
 }
 
 void DummyRobot::goOnFromTheResult() {

@@ -23,6 +23,9 @@ public:
     /// From the lobby through the room list to a seat at a table of the first room.
     void sitAtATable();
 
+    /// Logs in and opens a private room of one's own with the room card; its notice of the code is showing.
+    void createPrivateRoom();
+
     /// The result of the last hand, if it is open: ready for the next, or only closed.
     void goOnFromTheResult();
     void closeTheResult();

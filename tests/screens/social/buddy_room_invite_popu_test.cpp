@@ -1,8 +1,7 @@
 #include "screens/social/buddy_room_invite_popu.h"
 
+#include "drive/dummy_robot.h"
 #include "games/dummy/protocol/commands.h"
-#include "hall/shell/app.h"
-#include "hall/shell/base_game.h"
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/modules/friends.h"
@@ -164,12 +163,7 @@ TEST_F(InviteOnDesktopTest, WithoutMessengerTheFacebookInvitationOpens) {
 class RoomInviteTest : public support::HallTest {
 protected:
     RoomInviteTest() {
-        logIn();
-        hall::BaseGame& game = *hall::app().getGame(dummy::kGameId);
-        hall::app().checkAndDownloadRoomList(dummy::kGameId, 0);
-        until([&] { return !game.getRoomList().empty(); }, "the room list");
-        game.enterPrivateRoom(hall::States::Lobby, true);
-        until("privateRoomCreateSucLayout/btn_confirm");
+        drive::DummyRobot(*this).createPrivateRoom();
         wait(1s);
     }
 

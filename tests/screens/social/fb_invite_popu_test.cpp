@@ -100,13 +100,18 @@ TEST_F(FbInviteTest, ARecallPaysForExactlyThoseItReachedAndOnlyOnceItWasSent) {
     open(hall::FbInvitePage::Recall);
     expect("view_callback/invite_tip1", STR_INVITE_NUM1(50));
 
-    // Backed out of in Facebook's dialog: nobody counts as recalled.
+    // Backed out of in Facebook's dialog: nobody counts as recalled, and the list is kept for this login.
     tap("view_callback/btn_callback");
     wait(500ms);
     tap("btn_simCancel");
     wait(1s);
     EXPECT_TRUE(paramsOf("Friends.rewardCallOldFriend").empty());
-    EXPECT_TRUE(shows("view_callbackList/friend_1"));
+    hall::windowManager().closeWindowByTag(hall::WindowTag::FbInvitePopu, true);
+    wait(1s);
+    EXPECT_EQ(hall::gameSetting().getCallbackIdFb(), "");
+    open(hall::FbInvitePage::Recall);
+    expect("view_callback/invite_tip1", STR_INVITE_NUM1(50));
+    EXPECT_EQ(paramsOf("Friends.callOldFriendToPlayList").size(), 1u);
 
     tap("view_callback/btn_callback");
     wait(500ms);

@@ -36,13 +36,9 @@ drive::DummyRobot dealtRobot(Stage& stage, std::optional<std::string_view> deck 
 
 /// Opens a private room of one's own, which shows its notice.
 drive::DummyRobot openPrivateRoom(Stage& stage) {
-    stage.logIn();
-    hall::BaseGame& game = *hall::app().getGame(dummy::kGameId);
-    hall::app().checkAndDownloadRoomList(dummy::kGameId, 0);
-    stage.until([&] { return !game.getRoomList().empty(); }, "the room list");
-    game.enterPrivateRoom(hall::States::Lobby, true);
-    stage.until("privateRoomCreateSucLayout/text_content");
-    return drive::DummyRobot(stage);
+    drive::DummyRobot robot(stage);
+    robot.createPrivateRoom();
+    return robot;
 }
 
 /// A whole hand, and its result once it has opened.
