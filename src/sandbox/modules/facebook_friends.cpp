@@ -8,20 +8,15 @@ namespace {
 
 /// Stand-ins for the app-scoped ids that Facebook gives the friends who play.
 constexpr std::int64_t kFirstPlatformId = 200000000000000;
-/// The cash-point exchange's friend task: so many friends bring so many points.
-constexpr int kFriendTaskAim = 3;
-constexpr int kFriendTaskReward = 20;
 
 } // namespace
 
 FacebookFriends::FacebookFriends(Server& server, Bots& bots) : m_server(server), m_bots(bots) {
-    server.db.runScript("CREATE TABLE IF NOT EXISTS fb_invited (uid INTEGER, friend TEXT, PRIMARY KEY (uid, friend));");
     server.web.on("Friends.setInviteFriends", std::bind_front(&FacebookFriends::payInvitations, this));
     server.web.on("Friends.initOldFriendToPlayCfg", std::bind_front(&FacebookFriends::recallConfig, this));
     server.web.on("Friends.callOldFriendToPlayList", std::bind_front(&FacebookFriends::recallable, this));
     server.web.on("Friends.rewardCallOldFriend", std::bind_front(&FacebookFriends::payRecalls, this));
     server.web.on("Friends.diamondRewardStep", std::bind_front(&FacebookFriends::stages, this));
-    server.web.on("Diamond.getSchedule", std::bind_front(&FacebookFriends::accepted, this));
 }
 
 std::string FacebookFriends::today() const {
@@ -37,10 +32,8 @@ WebReply FacebookFriends::payInvitations(const WebCall& call) {
     for (const Json& id : call.param["arrFriends"].items()) {
         const std::string friendId = id.asText();
         if (!friendId.empty() && m_server.wallet.payOnce(call.uid, kInviteReward, "Facebook invitation",
-                                                         fmt::format("fb-invite:{}", friendId))) {
-            m_server.db.run("INSERT OR IGNORE INTO fb_invited VALUES (?, ?)", {call.uid, friendId});
+                                                         fmt::format("fb-invite:{}", friendId)))
             paid += kInviteReward;
-        }
     }
     if (paid == 0)
         return WebReply::refusal("เพื่อนเหล่านี้เคยได้รับคำเชิญแล้วค่ะ", 2);
@@ -83,13 +76,6 @@ WebReply FacebookFriends::stages(const WebCall& /*call*/) const {
     return Json::parse(R"([{"threshold": 3, "rewardtype": 1, "rewardNum": 5000},
                            {"threshold": 10, "rewardtype": 2, "rewardNum": 10},
                            {"threshold": 11, "rewardtype": 1, "rewardNum": 20000}])");
-}
-
-WebReply FacebookFriends::accepted(const WebCall& call) {
-    // Here every friend who was invited has come.
-    const int invited = m_server.db.queryValue("SELECT COUNT(*) FROM fb_invited WHERE uid = ?", {call.uid}).asInt();
-    // The cash-point exchange reads the same answer as its friend task.
-    return Json{{"invCount", invited}, {"finished", invited}, {"aim", kFriendTaskAim}, {"reward", kFriendTaskReward}};
 }
 
 } // namespace sandbox

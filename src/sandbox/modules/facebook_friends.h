@@ -26,7 +26,6 @@ private:
     WebReply recallable(const WebCall& call);
     WebReply payRecalls(const WebCall& call);
     WebReply stages(const WebCall& call) const;
-    WebReply accepted(const WebCall& call);
 
     Server& m_server;
     Bots& m_bots;
