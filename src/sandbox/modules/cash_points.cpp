@@ -140,9 +140,15 @@ Json CashPoints::schedule(Uid uid) const {
     const auto& stages = m_catalogue["inviteStages"].items();
     const std::size_t stage =
         rows.empty() ? 0 : std::min<std::size_t>(std::size_t(rows[0][0].asInt64()), stages.size() - 1);
-    return Json{{"finished", rows.empty() ? 0 : rows[0][1].asInt64()},
+    const std::int64_t finished = rows.empty() ? 0 : rows[0][1].asInt64();
+    // Every friend who came counts, also those of the stages already paid.
+    std::int64_t invited = finished;
+    for (std::size_t passed = 0; passed < stage; ++passed)
+        invited += stages[passed]["aim"].asInt64();
+    return Json{{"finished", finished},
                 {"aim", stages[stage]["aim"]},
-                {"reward", stages[stage]["reward"]}};
+                {"reward", stages[stage]["reward"]},
+                {"invCount", invited}};
 }
 
 WebReply CashPoints::inviteReward(const WebCall& call) {

@@ -148,11 +148,12 @@ TEST_F(FbInviteTest, TheSandboxPaysARecallOncePerFriendAndDay) {
 }
 
 TEST_F(FbInviteTest, TheTaskPanelUnfoldsWithItsStagesAndFoldsAway) {
+    server("invite 2");
     open();
     tap("btn_inviteTask");
     wait(1s);
     ASSERT_TRUE(shows("img_taskBg"));
-    expect("img_taskBg/view_textProgress", "0");
+    expect("img_taskBg/view_textProgress", "2");
     expect("img_taskBg/sv_task", common::format(STR_INVITE_SUCCESS_REWARD.texts()[0], {1, 3, 5000}));
     tap("btn_taskClose");
     wait(1s);
