@@ -93,18 +93,18 @@ TEST_P(DummyHands, ARobotThatTapsAndDragsPlaysWholeHandsAndTheScreenKeepsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DummyHands, testing::Values(1, 7, 42));
 
+/// DUMMY_SEED gives each of several runs a game of its own.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("DUMMY_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
 class DummyLongRun : public DummyRoom {
 protected:
-    DummyLongRun() : DummyRoom(seedOfTheRun()) {}
-
-    static std::uint64_t seedOfTheRun() {
-        const char* seed = std::getenv("DUMMY_SEED");
-        return seed ? std::strtoull(seed, nullptr, 10) : 3;
-    }
+    DummyLongRun() : DummyRoom(seedOfTheRun(3)) {}
 };
 
-// Hand after hand at one table, the chips kept equal to the wallet's. DUMMY_HANDS=1000 makes it a long run, and
-// DUMMY_SEED gives each of several runs a game of its own.
+// Hand after hand at one table, the chips kept equal to the wallet's. DUMMY_HANDS=1000 makes it a long run.
 TEST_F(DummyLongRun, ManyHandsInARow) {
     robot.sitAtATable();
     const char* wanted = std::getenv("DUMMY_HANDS");
@@ -170,11 +170,16 @@ TEST_F(DummyRoom, ATableThatComesBackMidTurnRunsThatTurnsClockAgain) {
 
 // One run for each packet: the connection goes right after the n-th packet that follows the user's sitting down,
 // the hand is played out, and at every turn of the user the table equals the referee's, its clock running.
-// DUMMY_CUTS=N tries every packet from 1 to N; a packet beyond the end of the hand has nothing to test.
-class DummyCutAfterAPacket : public DummyRoom, public testing::WithParamInterface<int> {};
+// The player is still seated afterwards and is dealt the next hand. DUMMY_CUTS=N tries every packet from 1 to N; a
+// packet beyond the end of the hand has nothing to test.
+class DummyCutAfterAPacket : public DummyRoom, public testing::WithParamInterface<int> {
+protected:
+    DummyCutAfterAPacket() : DummyRoom(seedOfTheRun(1)) {}
+};
 
 std::vector<int> packetsToCutAfter() {
-    std::vector<int> cuts{1, 2, 3, 4, 5, 7, 10, 15, 23, 34, 51, 60};
+    // 77 is the user's last move of the first hand: the way back comes only after its result has gone by.
+    std::vector<int> cuts{1, 2, 3, 4, 5, 7, 10, 15, 23, 34, 51, 60, 77};
     if (const char* wanted = std::getenv("DUMMY_CUTS")) {
         cuts.resize(static_cast<std::size_t>(std::max(std::atoi(wanted), 1)));
         std::iota(cuts.begin(), cuts.end(), 1);
@@ -204,6 +209,8 @@ TEST_P(DummyCutAfterAPacket, TheTableComesBackAsTheRefereesAndTheHandIsFinished)
         server("drop 1000000000");
         GTEST_SKIP() << "the hand ended before packet " << GetParam();
     }
+    EXPECT_NE(robot.room().table().seats.getMySeatId(), 0);
+    robot.awaitDeal();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPacket, DummyCutAfterAPacket, testing::ValuesIn(packetsToCutAfter()));
