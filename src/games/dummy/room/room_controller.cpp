@@ -496,6 +496,17 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
     show();
 }
 
+// An empty seat takes a player who sits nowhere; an occupied one shows who sits there.
+void RoomController::onSeatTapped(int seatId) {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player || !player->isEmpty()) {
+        m_talk->showPlayerCard(seatId);
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
+        table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
+}
+
 // Chips that reach the user while seated, a purchase or a gift, go onto the seat too, or the next settlement would
 // start from the seat's old figure. A private room's seat holds a stake of its own.
 void RoomController::followUsersChips() {
@@ -587,7 +598,8 @@ void RoomController::leave() {
 }
 
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
-    if (answer.money >= 0 && !m_table.room.isPrivate())
+    // The answer names the player's own chips, in a private room too: only a seat's chips are the room's stake.
+    if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
     if (const auto invitation = m_private->takeInvitation()) {
         table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
@@ -1223,7 +1235,7 @@ void RoomController::showSeats() {
         const int seatId = player->getSeatId();
         seat.setEventTouch({seat, [this, seatId](const core::TouchEvent& touch) {
                                 if (touch.action == core::kFingerUp)
-                                    m_talk->showPlayerCard(seatId);
+                                    onSeatTapped(seatId);
                             }});
         if (player->isEmpty()) {
             seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);

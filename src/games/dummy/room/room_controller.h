@@ -76,6 +76,7 @@ private:
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onSeatTapped(int seatId);
     void followUsersChips();
     void initButtonMore();
     void openMore();

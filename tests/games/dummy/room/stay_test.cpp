@@ -16,6 +16,7 @@
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 
 namespace dummy {
@@ -80,16 +81,46 @@ TEST_F(DummyStay, ARefusedLoginOrSeatIsExplainedAndLeavesButForATakenSeat) {
     }
 }
 
-TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpAndOfferedTheWaysBackToChips) {
+// Stood up for too few chips, the player is offered the ways back to chips and watches meanwhile; an empty seat asks
+// for the room's least chips, and takes the player once the chips have come.
+TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWithNewChips) {
     robot.sitAtATable();
     server("chips 200");
     until([] { return MyUserData().getMoney() == 200; }, "the chips");
     until("btn_ready", 90s);
     robot.closeTheResult();
     tap("btn_ready");
-    until("bankruptLayout/btn_getRelief");
-    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    until("bankruptLayout/btn_help");
+    const auto& table = robot.room().table();
+    EXPECT_EQ(table.seats.getMySeatId(), 0);
+    wait(1s); // the popup's opening
+    // Asking friends for help is the last way in the list.
+    const core::Rect list = find("bankruptLayout/sv_inner").getScreenRect();
+    const core::Vec2 middle{list.x + list.width / 2, list.y + list.height / 2};
+    drag(middle, {middle.x, list.y}, 400ms);
+    wait(1s);
+    tap("bankruptLayout/btn_help");
+    until([&] { return !shows("bankruptLayout/img_help"); }, "the friends asked for help");
+    tap("bankruptLayout/btn_close");
+    until([&] { return !shows("bankruptLayout") && !shows("shade"); }, "the popup closed");
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the player may stay and watch";
+    until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
+    EXPECT_FALSE(table.inThisGame);
+
+    tap("seat_3");
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_NOT_ENOUGH_MONEY_SIT_DOWN(table.room.listed.minchip));
+    confirm();
+    until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the refusal closed");
+    EXPECT_EQ(table.seats.getMySeatId(), 0);
+
+    server("chips 50000");
+    until([] { return MyUserData().getMoney() == 50'000; }, "the new chips");
+    tap("seat_3");
+    until([&] { return table.seats.getMySeatId() != 0; }, "the seat again");
+    until("btn_ready", 120s); // once the bots' hand is over
+    robot.awaitDeal();
+    EXPECT_TRUE(table.inThisGame);
 }
 
 TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
