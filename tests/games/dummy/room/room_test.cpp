@@ -1,8 +1,10 @@
 #include "drive/dummy_robot.h"
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 
@@ -74,6 +76,44 @@ TEST_F(DummyRoom, ABotsChatShowsInABubbleBesideItsSeat) {
     };
     until([&] { return bubbles() == 1; }, "the bubble");
     EXPECT_FALSE(shows("chat_3")) << "the user said nothing";
+}
+
+// The result of a played hand ranks its players with what each won, the user's row the wallet's change, and its
+// details list every player of the hand.
+TEST_F(DummyRoom, TheResultOfAPlayedHandAndItsDetailsShowWhatTheHandGave) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const auto held = [this] { return sandboxServer().wallet.balance(hall::MyUserData().getId()); };
+    const base::Chips before = held();
+    const auto players = static_cast<std::size_t>(robot.room().table().seats.getPlayerCount());
+    robot.playHand();
+    const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return result() && !result()->isPlayAnim(); }, "the result to open");
+    std::string ownRow;
+    std::size_t rows = 0;
+    for (int row = 1; row <= 4; ++row) {
+        const std::string name = "gameResultLayout/img_rank_bg_" + std::to_string(row);
+        rows += shows(name) ? 1 : 0;
+        if (shows(name + "/img_stripe"))
+            ownRow = name;
+    }
+    EXPECT_EQ(rows, players);
+    ASSERT_NE(ownRow, "");
+    EXPECT_EQ(textOf(ownRow + "/text_chip"), std::to_string(held() - before));
+    const std::string ownScore = textOf(ownRow + "/text_score");
+
+    tap("gameResultLayout/btn_detail");
+    until("resultDetailLayout/view_rank_1");
+    for (std::size_t row = 1; row <= 4; ++row) {
+        const std::string name = "resultDetailLayout/view_rank_" + std::to_string(row);
+        EXPECT_EQ(shows(name), row <= players) << row;
+        if (row <= players) {
+            EXPECT_TRUE(shows(name + "/img_make")) << "every player of the hand has a record";
+        }
+        if (shows(name + "/img_stripe")) {
+            EXPECT_EQ(textOf(name + "/text_score"), ownScore);
+        }
+    }
 }
 
 class DummyHands : public DummyRoom, public testing::WithParamInterface<std::uint64_t> {
