@@ -592,9 +592,7 @@ void RoomController::leave() {
         return;
     }
     m_leaving = true;
-    table::send(wire::ExitRoomReq{});
-    // The server may be gone; the player leaves all the same.
-    m_turnClock = after(2s, [this] { StateChange::changeState(m_table.stateFrom); });
+    m_stay->exit();
 }
 
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
