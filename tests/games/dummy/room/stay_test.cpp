@@ -123,6 +123,33 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
     EXPECT_TRUE(table.inThisGame);
 }
 
+// Between hands another player's seat shows that they are not ready yet, with the seconds left to do so; a seat that
+// the server plays for shows that too.
+TEST_F(DummyStay, ASeatShowsWhetherItsPlayerIsReadyAndWhetherTheServerPlaysForThem) {
+    server("bots 1");
+    robot.sitAtATable();
+    const auto& seats = robot.room().table().seats;
+    until([&] { return seats.getPlayerCount() == 2; }, "the bot");
+    const std::vector<int> free = seats.emptySeatIds();
+    ASSERT_FALSE(free.empty());
+    const int seat = free.front();
+    core::dispatch(wire::BroadcastSitDown{.uid = 4242, .seatId = seat, .money = 5000, .userInfo = R"({"nick": "ฝน"})"});
+    step();
+    const std::string name = "seat_" + std::to_string(seats.at(seat)->getLocalSeatId());
+    EXPECT_TRUE(shows(name + "/img_notready"));
+    const int start = std::stoi(textOf(name + "/img_readytime"));
+    EXPECT_GT(start, 10);
+    wait(2s);
+    EXPECT_EQ(std::stoi(textOf(name + "/img_readytime")), start - 2);
+    core::dispatch(UserReady{4242});
+    step();
+    EXPECT_FALSE(shows(name + "/img_notready"));
+    EXPECT_FALSE(shows(name + "/img_ai"));
+    core::dispatch(AutoPlayChanged{.uid = 4242, .seatId = seat, .aiType = 1});
+    step();
+    EXPECT_TRUE(shows(name + "/img_ai"));
+}
+
 TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
     robot.sitAtATable();
     const int seat = robot.room().table().seats.getMySeatId();
