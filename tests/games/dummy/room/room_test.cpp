@@ -236,11 +236,18 @@ TEST_P(DummyCutAfterAPacket, TheTableComesBackAsTheRefereesAndTheHandIsFinished)
     robot.playHand([&] {
         ++turns;
         if (!cameBack && !sandboxServer().hall.dropPending(me)) {
-            // Cut while the user was to move: the snapshot must land before the robot's fingers do.
+            // Cut while the user was to move: the snapshot must land before the robot's fingers do. The way back can
+            // take longer than the turn, and then the server plays for the user, maybe to the end of the hand.
             until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
             wait(500ms);
-            until([&] { return robot.myTurn(); }, "the user's turn again", 60s);
+            if (shows("btn_cancle_trustee")) {
+                tap("btn_cancle_trustee");
+                until([&] { return !shows("img_trustee_bg"); }, "the user to play again");
+            }
+            until([&] { return !robot.inPlay() || robot.myTurn(); }, "the user's turn again", 60s);
             cameBack = true;
+            if (!robot.inPlay())
+                return;
         }
         EXPECT_EQ(robot.differences(), "") << "at turn " << turns;
         EXPECT_TRUE(myRingShows(robot, *this)) << "at turn " << turns;
