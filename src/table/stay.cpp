@@ -115,6 +115,15 @@ void Stay::onSitDownRefused(SitDownCode code) {
     windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(popup));
 }
 
+bool Stay::checkSitDown() {
+    const Chips least = m_table.room.listed.minchip;
+    if (MyUserData().getMoney() >= least)
+        return true;
+    windowManager().showWindow(WindowTag::LobbyExitPopu,
+                               {.content = STR_NOT_ENOUGH_MONEY_SIT_DOWN(least), .confirm = STR_EXIT_GAME_CONFIRM});
+    return false;
+}
+
 void Stay::onStoodUp(const wire::StandUpRsp& answer) {
     if (answer.code != 0)
         return;

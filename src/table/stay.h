@@ -27,6 +27,9 @@ public:
     /// the popup's close button keeps them watching.
     void onSitDownRefused(wire::SitDownCode code);
 
+    /// Whether the user has the chips that this room asks of one who sits down; if not, says how many it takes.
+    bool checkSitDown();
+
     /// The user's chips follow the answer; one stood up for too few chips is offered help or a way out.
     void onStoodUp(const wire::StandUpRsp& answer);
 

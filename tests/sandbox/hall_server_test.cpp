@@ -48,9 +48,11 @@ TEST_F(SandboxHall, ATableGetsItsPlayersPacketsFirstAndOutlastsTheConnection) {
     });
 
     join(player);
+    EXPECT_EQ(received<wire::LoginServerRsp>(player).at(0).isInTable, 0) << "a watcher has no seat to go back to";
+    server->hall.setSeated(player.uid, true);
     server->console.run("drop");
     join(player);
-    EXPECT_EQ(received<wire::LoginServerRsp>(player).at(1).roomInfo.value().tid, 42);
+    EXPECT_EQ(received<wire::LoginServerRsp>(player).at(0).roomInfo.value().tid, 42);
     send(player, Move{});
     send(player, Move{});
     EXPECT_EQ(events, "joined left joined table hall ");

@@ -155,6 +155,9 @@ void DummyRobot::reorder(const CardRow& row) {
 }
 
 void DummyRobot::playMove() {
+    // The server may have played the hand out meanwhile.
+    if (!inPlay())
+        return;
     reorder(room().hand());
     const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
     const std::size_t before = room().hand().cards().size();

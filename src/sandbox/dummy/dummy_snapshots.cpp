@@ -9,10 +9,16 @@ void DummyTable::showTable(Uid uid, bool isBack) {
     // The snapshot has the final scores already; told again, they would count twice.
     if (m_round && m_round->over())
         m_sawTheEnding.insert(uid);
-    if (isBack)
-        send(uid, reconnectSnapshot(uid));
-    else
+    if (!isBack) {
         send(uid, loginSnapshot());
+        return;
+    }
+    // Back between hands, the player has the whole time to get ready again, as the snapshot tells the client.
+    if (!isBusy() && !m_seatStates.at(uid).ready)
+        awaitReady(uid);
+    send(uid, reconnectSnapshot(uid));
+    if (m_settling)
+        m_settling->missedBy.erase(uid);
 }
 
 TableSnapshot DummyTable::describeTable() const {
@@ -57,7 +63,9 @@ ReconnectSnapshot DummyTable::reconnectSnapshot(Uid uid) const {
     } else if (isSettlingFor(uid)) {
         snapshot.status = TableStatus::Settling;
         snapshot.resultData = m_settling->result;
-        snapshot.resultData->alarmTime = secondsUntil(m_settling->end);
+        // A result that was missed is shown for its whole time.
+        const int left = secondsUntil(m_settling->end);
+        snapshot.resultData->alarmTime = left > 0 ? left : kResultSeconds;
         // The client adds the winnings itself.
         std::erase_if(snapshot.resultData->user,
                       [this](const ResultRecord& result) { return seatOf(result.uid) != result.seatId; });
@@ -70,7 +78,8 @@ ReconnectSnapshot DummyTable::reconnectSnapshot(Uid uid) const {
 }
 
 bool DummyTable::isSettlingFor(Uid uid) const {
-    return m_settling && secondsUntil(m_settling->end) > 0 && !m_seatStates.at(uid).ready;
+    return m_settling && !m_seatStates.at(uid).ready &&
+           (secondsUntil(m_settling->end) > 0 || m_settling->missedBy.contains(uid));
 }
 
 } // namespace sandbox::dummy

@@ -74,8 +74,11 @@ void DummyTable::awaitReady(Uid uid) {
     else if (m_bots.isBot(uid))
         seat.readyClock = timers.after(m_bots.humanMoment(), [this, uid] { getReady(uid); });
     else if (!room().isPrivate())
-        seat.readyClock =
-            timers.after(seconds(kReadySeconds), [this, uid] { standUp(uid, wire::StandUpReason::Idle); });
+        seat.readyClock = timers.after(seconds(kReadySeconds), [this, uid] {
+            // One who was cut off keeps the seat, and has the whole time again on coming back.
+            if (isPresent(uid))
+                standUp(uid, wire::StandUpReason::Idle);
+        });
 }
 
 void DummyTable::getReady(Uid uid) {
@@ -242,6 +245,10 @@ void DummyTable::endHand() {
     broadcast(over);
 
     m_settling = {{over.user, kResultSeconds, m_round->headCard()}, m_server.clock.ticks() + seconds(kResultSeconds)};
+    for (const HandResult& result : results) {
+        if (!m_bots.isBot(result.uid) && !isPresent(result.uid))
+            m_settling->missedBy.insert(result.uid);
+    }
     m_round.reset();
     m_sawTheEnding.clear();
     for (const Uid uid : seated())

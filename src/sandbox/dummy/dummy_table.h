@@ -41,6 +41,7 @@ private:
     struct Settling {
         SettlingResult result;
         Millis end{};
+        std::set<Uid> missedBy; ///< were cut off when it was told, and are shown it whenever they come back
     };
 
     template <class Request>

@@ -49,6 +49,10 @@ public:
 
     std::optional<wire::RoomInfo> roomOf(Uid uid) const;
 
+    /// Whether the player has a seat at the table of that place. The hall login answer names only a seat: a
+    /// watcher has nothing to go back to.
+    void setSeated(Uid uid, bool seated);
+
     /// For what a player sends wherever they are, such as the request for a table.
     PacketRouter packets;
 
@@ -66,6 +70,7 @@ private:
     struct Place {
         wire::RoomInfo room;
         const PacketRouter& table;
+        bool seated = false;
     };
 
     HallClient* clientOf(Uid uid) const;
@@ -81,7 +86,7 @@ private:
     Timers& m_timers;
     TcpListener m_listener;
     std::vector<std::unique_ptr<HallClient>> m_clients;
-    std::map<Uid, std::weak_ptr<const Place>> m_places;
+    std::map<Uid, std::weak_ptr<Place>> m_places;
 };
 
 } // namespace sandbox

@@ -47,6 +47,11 @@ std::vector<Uid> Table::seatedBots() const {
     return uids;
 }
 
+bool Table::isPresent(Uid uid) const {
+    const auto member = m_members.find(uid);
+    return member != m_members.end() && member->second.present;
+}
+
 int Table::seatOf(Uid uid) const {
     const auto seat = std::find(m_seats.begin(), m_seats.end(), uid);
     return seat == m_seats.end() ? 0 : static_cast<int>(seat - m_seats.begin()) + 1;
@@ -128,6 +133,7 @@ SitDownCode Table::judgeSitDown(Uid uid, int seat) {
 
 void Table::takeSeat(Uid uid, int seat) {
     m_seats[seat - 1] = uid;
+    m_server.hall.setSeated(uid, true);
     m_members.at(uid).stake = m_room.leastChips;
     send(uid, wire::SitDownRsp{SitDownCode::Seated, chipsAtTable(uid), seat, 0});
     broadcast(wire::BroadcastSitDown{uid, seat, chipsAtTable(uid), profileOf(uid), 0}, uid);
@@ -139,6 +145,7 @@ void Table::vacate(Uid uid) {
     if (seat == 0)
         return;
     m_seats[seat - 1] = 0;
+    m_server.hall.setSeated(uid, false);
     broadcast(wire::BroadcastStandUp{uid, seat});
     onVacated(uid);
 }

@@ -60,6 +60,9 @@ public:
 
     bool has(Uid uid) const { return m_members.contains(uid); }
 
+    /// Has been shown the table and is still connected.
+    bool isPresent(Uid uid) const;
+
     /// 0 for a watcher.
     int seatOf(Uid uid) const;
 
@@ -94,7 +97,7 @@ public:
     /// To those who are looking at the table.
     template <wire::Packet Packet>
     void send(Uid uid, const Packet& packet) {
-        if (const auto member = m_members.find(uid); member != m_members.end() && member->second.present)
+        if (isPresent(uid))
             m_server.hall.send(uid, packet);
     }
 

@@ -102,6 +102,43 @@ TEST_F(DummyTables, BotsFillTheTableHideTheirCardsAndTheHandIsPaidOnce) {
     EXPECT_EQ(last<wire::StandUpRsp>(me).reason, wire::StandUpReason::Idle);
 }
 
+// One who is cut off keeps the seat however long the hand takes: no hand is dealt without them, the result that went by
+// comes back for its whole time over the chips from before it, and the time to get ready starts again. One who only
+// watches has no table to go back to.
+TEST_F(DummyTables, APlayerWhoWasCutOffKeepsTheSeatAndIsShownTheResultThatWentBy) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    advanceUntil([&] { return round(me) != nullptr; });
+    advanceUntil([&] {
+        const Round* hand = round(me);
+        if (hand && !hand->over() && hand->current().uid == me.uid)
+            std::visit([&](const auto& move) { send(me, move); }, chooseMove(viewOf(*hand)));
+        return hand && hand->over();
+    });
+    // Cut off while the end of the hand is being told, and away for longer than the result and the time to get ready.
+    server->hall.drop(me.uid);
+    advance(std::chrono::seconds(kReadySeconds + 5), 500ms);
+    EXPECT_FALSE(round(me)) << "the bots wait for the player";
+
+    join(me);
+    EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 1);
+    EXPECT_THAT(received<GameOver>(me), IsEmpty());
+    enterTable(me);
+    const auto snapshot = last<ReconnectSnapshot>(me);
+    ASSERT_EQ(snapshot.status, TableStatus::Settling);
+    EXPECT_EQ(snapshot.resultData.value().alarmTime, kResultSeconds);
+    EXPECT_EQ(snapshot.user.at(0).chip + resultOf(me, snapshot.resultData->user).winMoney, chips(me));
+
+    advance(std::chrono::seconds(kReadySeconds - 1), 500ms);
+    EXPECT_THAT(received<wire::StandUpRsp>(me), IsEmpty());
+    advance(2s, 500ms);
+    EXPECT_EQ(last<wire::StandUpRsp>(me).reason, wire::StandUpReason::Idle);
+    server->hall.drop(me.uid);
+    join(me);
+    EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
+}
+
 TEST_F(DummyTables, ASlowPlayerIsPlayedForAndOneWhoWalksAwayIsToldTheirBalance) {
     const Player me = arrive("mine");
     server->console.run("deck 2c 4d 6h 8s 10c Qd Ah | Kd 3s");

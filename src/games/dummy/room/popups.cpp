@@ -100,7 +100,6 @@ int resultSeconds(int alarmTime) {
 // ---- The result
 
 void GameResultPopu::initView(const GameResultArgs& args) {
-    m_args = args;
     find<ui::Text>("text_title").setText(STR_RESULT_TITLE);
     find<ui::Text>("btn_go_on/text_button").setText(STR_RESULT_GO_ON);
     find<ui::Text>("btn_detail/text_button").setText(STR_RESULT_DETAIL);
@@ -115,8 +114,14 @@ void GameResultPopu::initView(const GameResultArgs& args) {
             m_args.onGoOn();
         dismiss();
     });
+    showResult(args);
+}
 
+void GameResultPopu::showResult(const GameResultArgs& args) {
+    m_args = args;
     const std::vector<ResultPlayer> ranked = rankByTotal(args.resultPlayers);
+    for (std::size_t i = 0; i < 4; ++i)
+        find("img_rank_bg_" + std::to_string(i + 1)).setVisible(i < ranked.size());
     for (std::size_t i = 0; i < ranked.size() && i < 4; ++i) {
         const ResultPlayer& player = ranked[i];
         auto& row = find("img_rank_bg_" + std::to_string(i + 1));

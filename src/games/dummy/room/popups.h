@@ -53,6 +53,9 @@ public:
 
 private:
     void initView(const GameResultArgs& args) override;
+    /// A result still open from an earlier hand shows the new one, its clock started again.
+    void updateView(const GameResultArgs& args) override { showResult(args); }
+    void showResult(const GameResultArgs& args);
     void startClock(int alarmTime);
     void tickClock();
     void showSeconds();
@@ -71,6 +74,7 @@ public:
 
 private:
     void initView(const GameResultArgs& args) override;
+    void updateView(const GameResultArgs& args) override { initView(args); }
 };
 
 /// The players of the result, highest total first.

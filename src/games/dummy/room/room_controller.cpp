@@ -333,6 +333,10 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     for (const ReadyRecord& ready : snapshot.userReadyTimes) {
         if (isMe(ready.uid) && ready.readyTime > 0)
             showReady(ready.readyTime);
+        if (Player* player = m_table.seats.getUserByUid(ready.uid); player && !player->getBeReady()) {
+            player->setReadyTime(ready.readyTime);
+            countDownToReady(*player);
+        }
     }
     if (m_table.seats.getMySeatId() == 0)
         sitDownAnywhere();
@@ -462,6 +466,9 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
     if (const auto profile = table::Profile::parse(sat.userInfo))
         player->setProfile(*profile);
     m_table.seats.reLocateSeat();
+    // Another player has the table's whole time to get ready.
+    player->setReadyTime(m_table.tableId.getReadyTime());
+    countDownToReady(*player);
     show();
 }
 
@@ -494,6 +501,17 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
         }
     }
     show();
+}
+
+// An empty seat takes a player who sits nowhere; an occupied one shows who sits there.
+void RoomController::onSeatTapped(int seatId) {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player || !player->isEmpty()) {
+        m_talk->showPlayerCard(seatId);
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
+        table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
 }
 
 // Chips that reach the user while seated, a purchase or a gift, go onto the seat too, or the next settlement would
@@ -581,13 +599,12 @@ void RoomController::leave() {
         return;
     }
     m_leaving = true;
-    table::send(wire::ExitRoomReq{});
-    // The server may be gone; the player leaves all the same.
-    m_turnClock = after(2s, [this] { StateChange::changeState(m_table.stateFrom); });
+    m_stay->exit();
 }
 
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
-    if (answer.money >= 0 && !m_table.room.isPrivate())
+    // The answer names the player's own chips, in a private room too: only a seat's chips are the room's stake.
+    if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
     if (const auto invitation = m_private->takeInvitation()) {
         table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
@@ -605,8 +622,10 @@ void RoomController::onAcceptInvitation(const message::acceptPrivateRoomInvite& 
 // ---- Between hands
 
 void RoomController::onUserReady(const UserReady& ready) {
-    if (Player* player = m_table.seats.getUserByUid(ready.uid))
+    if (Player* player = m_table.seats.getUserByUid(ready.uid)) {
         player->setBeReady(true);
+        m_readyLeft.erase(player->getSeatId());
+    }
     if (isMe(ready.uid))
         find("view_ready").hide();
     showSeats();
@@ -952,7 +971,46 @@ void RoomController::onGameOver(const GameOver& over) {
     showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
     if (m_table.seats.getMySeatId() != 0)
         showReady(over.alarmTime);
+    // Everybody has to say ready again for the next hand.
+    for (Player* player : m_table.seats.all()) {
+        if (player->isEmpty() || player->isUser())
+            continue;
+        player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
+        countDownToReady(*player);
+    }
     show();
+}
+
+void RoomController::countDownToReady(const Player& player) {
+    m_readyLeft[player.getSeatId()] = std::max(0, player.getReadyTime());
+    if (m_seatReadyClock)
+        return;
+    m_seatReadyClock = every(1s, [this] {
+        bool running = false;
+        for (auto& [seat, left] : m_readyLeft) {
+            left = std::max(0, left - 1);
+            running |= left > 0;
+        }
+        if (!running)
+            m_seatReadyClock = {};
+        showSeats();
+    });
+}
+
+// Between hands a player who has not said ready shows it, with the seconds left; a private room waits without a clock.
+void RoomController::showReadiness(core::DrawingBase& seat, const Player& player) {
+    if (m_table.hasGamePlaying || player.getBeReady() || player.isUser())
+        return;
+    auto& mark = seat.add<ui::Image>("dummy/room/not_ready.png");
+    mark.setName("img_notready");
+    mark.align(core::kAlignTop, 0, -40);
+    const auto left = m_readyLeft.find(player.getSeatId());
+    if (m_table.room.isPrivate() || left == m_readyLeft.end())
+        return;
+    auto& clock = seat.add<ui::Image>("dummy/room/ready_time_bg.png");
+    clock.setName("img_readytime");
+    clock.align(core::kAlignCenter);
+    table::showNumber(clock, "dummy/room/count_number/", left->second, core::kAlignCenter);
 }
 
 void RoomController::onCardError(const CardError&) {
@@ -969,6 +1027,7 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
         player->setAi(changed.aiType == 1);
     if (isMe(changed.uid))
         find("img_trustee_bg").setVisible(changed.aiType == 1);
+    showSeats();
 }
 
 void RoomController::clearGame() {
@@ -1223,7 +1282,7 @@ void RoomController::showSeats() {
         const int seatId = player->getSeatId();
         seat.setEventTouch({seat, [this, seatId](const core::TouchEvent& touch) {
                                 if (touch.action == core::kFingerUp)
-                                    m_talk->showPlayerCard(seatId);
+                                    onSeatTapped(seatId);
                             }});
         if (player->isEmpty()) {
             seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);
@@ -1278,6 +1337,12 @@ void RoomController::showSeats() {
             score.setName("text_score");
             score.align(core::kAlignTop, 0, -28);
         }
+        if (player->getAi()) {
+            auto& ai = seat.add<ui::Image>("dummy/room/seat_ai.png");
+            ai.setName("img_ai");
+            ai.align(local <= 2 ? core::kAlignBottomLeft : core::kAlignBottomRight, local <= 2 ? -14 : 14, 14);
+        }
+        showReadiness(seat, *player);
     }
 }
 

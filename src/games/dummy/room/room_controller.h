@@ -76,6 +76,7 @@ private:
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onSeatTapped(int seatId);
     void followUsersChips();
     void initButtonMore();
     void openMore();
@@ -87,6 +88,8 @@ private:
     // Between hands
     void onUserReady(const UserReady& ready);
     void showReady(int seconds);
+    void countDownToReady(const Player& player);
+    void showReadiness(core::DrawingBase& seat, const Player& player);
     void saidReady();
     void onGameStarted(const GameStarted&);
     void showStartCount(int left);
@@ -169,6 +172,8 @@ private:
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;
+    std::map<int, int> m_readyLeft; ///< by server seat: the seconds another player has left to say ready
+    core::Timer m_seatReadyClock;
     core::Timer m_startClock;
     bool m_leaving = false;
 };

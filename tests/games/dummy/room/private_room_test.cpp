@@ -14,6 +14,7 @@
 #include "sandbox/store/bag.h"
 #include "strings/private_table.h"
 #include "support/hall_test.h"
+#include "wire/table_packets.h"
 
 namespace dummy {
 namespace {
@@ -96,6 +97,20 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     wait(1s); // the popup's opening
     tap("privateRoomBillLayout/btn_confirm");
     waitFor(States::Lobby);
+}
+
+// The exit answer names the player's own chips, which it sets in a private room too; the bill is what leaves the room.
+TEST_F(DummyPrivateRoom, TheExitAnswerSetsThePlayersChipsAndLeavesTheWayOutToTheBill) {
+    create();
+    wait(1s); // the popup's opening
+    tap("privateRoomCreateSucLayout/btn_close");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
+    const base::Chips stake = robot.room().table().seats.getMyPlayer()->getChip();
+    core::dispatch(wire::ExitRoomRsp{.money = 123'456});
+    step();
+    EXPECT_EQ(MyUserData().getMoney(), 123'456);
+    EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getChip(), stake) << "the seat keeps the room's stake";
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
 // Renewal takes a card only once a hand has been played, and the end of the time asks for one by itself.

@@ -105,6 +105,23 @@ TEST_F(ResultPopups, AClockFromNothingNeverClosesTheResult) {
     EXPECT_EQ(closed, 1);
 }
 
+// A result still open from an earlier hand shows the new one, and its clock starts again.
+TEST_F(ResultPopups, AResultOpenedAgainShowsTheNewHandWithItsClockStartedAgain) {
+    windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
+    wait(10s);
+    GameResultArgs next = twoPlayers(15);
+    next.resultPlayers.resize(1);
+    next.resultPlayers[0].totalScore = 42;
+    windowManager().showWindow(WindowTag::GameResultPopu, next);
+    step();
+    EXPECT_EQ(textOf("img_rank_bg_1/text_score"), "42");
+    EXPECT_FALSE(shows("img_rank_bg_2")) << "the earlier hand's second row";
+    wait(10s);
+    EXPECT_TRUE(open(WindowTag::GameResultPopu)) << "the earlier clock would have closed it";
+    wait(6s);
+    EXPECT_FALSE(open(WindowTag::GameResultPopu));
+}
+
 TEST_F(ResultPopups, TheDetailsReplaceTheResultAndListCardsAndTokens) {
     windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
     wait(1s);

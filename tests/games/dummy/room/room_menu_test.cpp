@@ -80,8 +80,10 @@ TEST_F(DummyTable, LeavingAsksFirstAndWarnsOfAutoPlayMidHand) {
     until("btn_confirm");
     wait(800ms);
     EXPECT_EQ(textOf("text_content").rfind("ออกห้องตอนนี้ ระบบจะเล่นให้อัตโนมัติ", 0), 0U) << textOf("text_content");
+    // The player goes at once, whether or not the server answers.
+    server("silent hall");
     tap("btn_confirm");
-    waitFor(hall::States::GameLobby);
+    waitFor(hall::States::GameLobby, 1s);
 }
 
 // The back key asks its own plain question even mid-hand; the auto-play warning belongs to the menu's entry.

@@ -1,8 +1,10 @@
 #include "drive/dummy_robot.h"
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 
@@ -76,6 +78,44 @@ TEST_F(DummyRoom, ABotsChatShowsInABubbleBesideItsSeat) {
     EXPECT_FALSE(shows("chat_3")) << "the user said nothing";
 }
 
+// The result of a played hand ranks its players with what each won, the user's row the wallet's change, and its
+// details list every player of the hand.
+TEST_F(DummyRoom, TheResultOfAPlayedHandAndItsDetailsShowWhatTheHandGave) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const auto held = [this] { return sandboxServer().wallet.balance(hall::MyUserData().getId()); };
+    const base::Chips before = held();
+    const auto players = static_cast<std::size_t>(robot.room().table().seats.getPlayerCount());
+    robot.playHand();
+    const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return result() && !result()->isPlayAnim(); }, "the result to open");
+    std::string ownRow;
+    std::size_t rows = 0;
+    for (int row = 1; row <= 4; ++row) {
+        const std::string name = "gameResultLayout/img_rank_bg_" + std::to_string(row);
+        rows += shows(name) ? 1 : 0;
+        if (shows(name + "/img_stripe"))
+            ownRow = name;
+    }
+    EXPECT_EQ(rows, players);
+    ASSERT_NE(ownRow, "");
+    EXPECT_EQ(textOf(ownRow + "/text_chip"), std::to_string(held() - before));
+    const std::string ownScore = textOf(ownRow + "/text_score");
+
+    tap("gameResultLayout/btn_detail");
+    until("resultDetailLayout/view_rank_1");
+    for (std::size_t row = 1; row <= 4; ++row) {
+        const std::string name = "resultDetailLayout/view_rank_" + std::to_string(row);
+        EXPECT_EQ(shows(name), row <= players) << row;
+        if (row <= players) {
+            EXPECT_TRUE(shows(name + "/img_make")) << "every player of the hand has a record";
+        }
+        if (shows(name + "/img_stripe")) {
+            EXPECT_EQ(textOf(name + "/text_score"), ownScore);
+        }
+    }
+}
+
 class DummyHands : public DummyRoom, public testing::WithParamInterface<std::uint64_t> {
 protected:
     DummyHands() : DummyRoom(GetParam()) {}
@@ -93,18 +133,18 @@ TEST_P(DummyHands, ARobotThatTapsAndDragsPlaysWholeHandsAndTheScreenKeepsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DummyHands, testing::Values(1, 7, 42));
 
+/// DUMMY_SEED gives each of several runs a game of its own.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("DUMMY_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
 class DummyLongRun : public DummyRoom {
 protected:
-    DummyLongRun() : DummyRoom(seedOfTheRun()) {}
-
-    static std::uint64_t seedOfTheRun() {
-        const char* seed = std::getenv("DUMMY_SEED");
-        return seed ? std::strtoull(seed, nullptr, 10) : 3;
-    }
+    DummyLongRun() : DummyRoom(seedOfTheRun(3)) {}
 };
 
-// Hand after hand at one table, the chips kept equal to the wallet's. DUMMY_HANDS=1000 makes it a long run, and
-// DUMMY_SEED gives each of several runs a game of its own.
+// Hand after hand at one table, the chips kept equal to the wallet's. DUMMY_HANDS=1000 makes it a long run.
 TEST_F(DummyLongRun, ManyHandsInARow) {
     robot.sitAtATable();
     const char* wanted = std::getenv("DUMMY_HANDS");
@@ -170,11 +210,16 @@ TEST_F(DummyRoom, ATableThatComesBackMidTurnRunsThatTurnsClockAgain) {
 
 // One run for each packet: the connection goes right after the n-th packet that follows the user's sitting down,
 // the hand is played out, and at every turn of the user the table equals the referee's, its clock running.
-// DUMMY_CUTS=N tries every packet from 1 to N; a packet beyond the end of the hand has nothing to test.
-class DummyCutAfterAPacket : public DummyRoom, public testing::WithParamInterface<int> {};
+// The player is still seated afterwards and is dealt the next hand. DUMMY_CUTS=N tries every packet from 1 to N; a
+// packet beyond the end of the hand has nothing to test.
+class DummyCutAfterAPacket : public DummyRoom, public testing::WithParamInterface<int> {
+protected:
+    DummyCutAfterAPacket() : DummyRoom(seedOfTheRun(1)) {}
+};
 
 std::vector<int> packetsToCutAfter() {
-    std::vector<int> cuts{1, 2, 3, 4, 5, 7, 10, 15, 23, 34, 51, 60};
+    // 77 is the user's last move of the first hand: the way back comes only after its result has gone by.
+    std::vector<int> cuts{1, 2, 3, 4, 5, 7, 10, 15, 23, 34, 51, 60, 77};
     if (const char* wanted = std::getenv("DUMMY_CUTS")) {
         cuts.resize(static_cast<std::size_t>(std::max(std::atoi(wanted), 1)));
         std::iota(cuts.begin(), cuts.end(), 1);
@@ -191,11 +236,18 @@ TEST_P(DummyCutAfterAPacket, TheTableComesBackAsTheRefereesAndTheHandIsFinished)
     robot.playHand([&] {
         ++turns;
         if (!cameBack && !sandboxServer().hall.dropPending(me)) {
-            // Cut while the user was to move: the snapshot must land before the robot's fingers do.
+            // Cut while the user was to move: the snapshot must land before the robot's fingers do. The way back can
+            // take longer than the turn, and then the server plays for the user, maybe to the end of the hand.
             until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
             wait(500ms);
-            until([&] { return robot.myTurn(); }, "the user's turn again", 60s);
+            if (shows("btn_cancle_trustee")) {
+                tap("btn_cancle_trustee");
+                until([&] { return !shows("img_trustee_bg"); }, "the user to play again");
+            }
+            until([&] { return !robot.inPlay() || robot.myTurn(); }, "the user's turn again", 60s);
             cameBack = true;
+            if (!robot.inPlay())
+                return;
         }
         EXPECT_EQ(robot.differences(), "") << "at turn " << turns;
         EXPECT_TRUE(myRingShows(robot, *this)) << "at turn " << turns;
@@ -204,6 +256,8 @@ TEST_P(DummyCutAfterAPacket, TheTableComesBackAsTheRefereesAndTheHandIsFinished)
         server("drop 1000000000");
         GTEST_SKIP() << "the hand ended before packet " << GetParam();
     }
+    EXPECT_NE(robot.room().table().seats.getMySeatId(), 0);
+    robot.awaitDeal();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPacket, DummyCutAfterAPacket, testing::ValuesIn(packetsToCutAfter()));

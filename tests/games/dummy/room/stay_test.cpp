@@ -16,6 +16,7 @@
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 
 namespace dummy {
@@ -80,16 +81,73 @@ TEST_F(DummyStay, ARefusedLoginOrSeatIsExplainedAndLeavesButForATakenSeat) {
     }
 }
 
-TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpAndOfferedTheWaysBackToChips) {
+// Stood up for too few chips, the player is offered the ways back to chips and watches meanwhile; an empty seat asks
+// for the room's least chips, and takes the player once the chips have come.
+TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWithNewChips) {
     robot.sitAtATable();
     server("chips 200");
     until([] { return MyUserData().getMoney() == 200; }, "the chips");
     until("btn_ready", 90s);
     robot.closeTheResult();
     tap("btn_ready");
-    until("bankruptLayout/btn_getRelief");
-    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    until("bankruptLayout/btn_help");
+    const auto& table = robot.room().table();
+    EXPECT_EQ(table.seats.getMySeatId(), 0);
+    wait(1s); // the popup's opening
+    // Asking friends for help is the last way in the list.
+    const core::Rect list = find("bankruptLayout/sv_inner").getScreenRect();
+    const core::Vec2 middle{list.x + list.width / 2, list.y + list.height / 2};
+    drag(middle, {middle.x, list.y}, 400ms);
+    wait(1s);
+    tap("bankruptLayout/btn_help");
+    until([&] { return !shows("bankruptLayout/img_help"); }, "the friends asked for help");
+    tap("bankruptLayout/btn_close");
+    until([&] { return !shows("bankruptLayout") && !shows("shade"); }, "the popup closed");
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the player may stay and watch";
+    until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
+    EXPECT_FALSE(table.inThisGame);
+
+    tap("seat_3");
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_NOT_ENOUGH_MONEY_SIT_DOWN(table.room.listed.minchip));
+    confirm();
+    until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the refusal closed");
+    EXPECT_EQ(table.seats.getMySeatId(), 0);
+
+    server("chips 50000");
+    until([] { return MyUserData().getMoney() == 50'000; }, "the new chips");
+    tap("seat_3");
+    until([&] { return table.seats.getMySeatId() != 0; }, "the seat again");
+    until("btn_ready", 120s); // once the bots' hand is over
+    robot.awaitDeal();
+    EXPECT_TRUE(table.inThisGame);
+}
+
+// Between hands another player's seat shows that they are not ready yet, with the seconds left to do so; a seat that
+// the server plays for shows that too.
+TEST_F(DummyStay, ASeatShowsWhetherItsPlayerIsReadyAndWhetherTheServerPlaysForThem) {
+    server("bots 1");
+    robot.sitAtATable();
+    const auto& seats = robot.room().table().seats;
+    until([&] { return seats.getPlayerCount() == 2; }, "the bot");
+    const std::vector<int> free = seats.emptySeatIds();
+    ASSERT_FALSE(free.empty());
+    const int seat = free.front();
+    core::dispatch(wire::BroadcastSitDown{.uid = 4242, .seatId = seat, .money = 5000, .userInfo = R"({"nick": "ฝน"})"});
+    step();
+    const std::string name = "seat_" + std::to_string(seats.at(seat)->getLocalSeatId());
+    EXPECT_TRUE(shows(name + "/img_notready"));
+    const int start = std::stoi(textOf(name + "/img_readytime"));
+    EXPECT_GT(start, 10);
+    wait(2s);
+    EXPECT_EQ(std::stoi(textOf(name + "/img_readytime")), start - 2);
+    core::dispatch(UserReady{4242});
+    step();
+    EXPECT_FALSE(shows(name + "/img_notready"));
+    EXPECT_FALSE(shows(name + "/img_ai"));
+    core::dispatch(AutoPlayChanged{.uid = 4242, .seatId = seat, .aiType = 1});
+    step();
+    EXPECT_TRUE(shows(name + "/img_ai"));
 }
 
 TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
