@@ -100,6 +100,7 @@ int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
         if (!inPlay())
             break;
         m_driver.wait(100ms);
+        settle();
         if (beforeEachMove)
             beforeEachMove();
         playMove();
@@ -114,7 +115,12 @@ int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
     return moves;
 }
 
+void DummyRobot::settle() {
+    m_driver.until([this] { return !room().cardsInFlight(); }, "the cards to land");
+}
+
 void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
+    settle();
     m_driver.until([&row] { return !row.moving(); }, "the cards to settle");
     for (std::size_t i = 0; i < row.cards().size(); ++i) {
         const bool lifted = CardTools::isContainValue(row.selected(), row.cards()[i]);
@@ -129,6 +135,7 @@ void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
 
 // A player keeps the hand in an order of their own; the server never learns of it.
 void DummyRobot::reorder(const CardRow& row) {
+    settle();
     m_driver.until([&row] { return !row.moving(); }, "the cards to settle");
     const std::size_t count = row.cards().size();
     const std::size_t from = m_drags % count;
@@ -185,6 +192,9 @@ std::string DummyRobot::differences() {
     if (!hand)
         return "no hand is being played";
     std::string found;
+    // Whatever has landed must be in sight.
+    if (const CardList hidden = room().hiddenCards(); !room().cardsInFlight() && !hidden.empty())
+        found += fmt::format("{} landed out of sight; ", toString(hidden));
     const CardList shown = CardTools::sortCardsByValue(room().hand().cards());
     const CardList held = CardTools::sortCardsByValue(hand->find(me())->hand);
     if (shown != held)
