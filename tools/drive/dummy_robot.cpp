@@ -154,7 +154,8 @@ void DummyRobot::reorder(const CardRow& row) {
 void DummyRobot::playMove() {
     reorder(room().hand());
     const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
-    const std::size_t before = room().hand().cards().size();
+    const CardList before = room().hand().cards();
+    const Section phase = room().section();
     const CardRow& hand = room().hand();
     std::visit(
         [&]<class Move>(const Move& chosen) {
@@ -180,11 +181,9 @@ void DummyRobot::playMove() {
             }
         },
         move);
-    m_driver.until(
-        [&] {
-            return !inPlay() || room().hand().cards().size() != before || room().section() == Section::SECTION_OTHER;
-        },
-        "the move to be made");
+    // A pick-up may give back as many cards as it takes, so the hand is compared whole.
+    m_driver.until([&] { return !inPlay() || room().hand().cards() != before || room().section() != phase; },
+                   "the move to be made");
 }
 
 std::string DummyRobot::differences() {

@@ -107,6 +107,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_hand = &operatorView.add<CardRow>(
         CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true, .reorderable = true});
     m_hand->setName("view_hand_row");
+    // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back.
+    find("img_trustee_bg").setLevel(1);
     m_hand->onSelectionChanged = [this] { showButtons(); };
     auto& pileArea = find("img_dis_bg");
     m_pile = &pileArea.add<CardRow>(
