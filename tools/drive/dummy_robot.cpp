@@ -78,6 +78,14 @@ void DummyRobot::leaveTheResult(std::string_view button) {
     if (!result())
         return;
     m_driver.until([&] { return !result() || !result()->isPlayAnim(); }, "the result to open");
+    // A level reached in the hand brings its reward over the result; the player puts it away first.
+    const auto reward = [] { return hall::windowManager().containsWindowByTag(hall::WindowTag::SharePopu); };
+    if (reward()) {
+        m_driver.until([&] { return !reward() || !reward()->isPlayAnim(); }, "the reward to open");
+        if (reward())
+            m_driver.back();
+        m_driver.until([&] { return !reward(); }, "the reward to close");
+    }
     if (result())
         m_driver.tap("gameResultLayout/" + std::string(button));
     m_driver.until([&] { return !result() && !m_driver.shows("shade"); }, "the result to close");
