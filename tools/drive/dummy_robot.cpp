@@ -160,10 +160,16 @@ void DummyRobot::reorder(const CardRow& row) {
 }
 
 void DummyRobot::playMove() {
+    // The server plays for a player who was away too long; the player takes the cards back first.
+    if (m_driver.shows("btn_cancle_trustee")) {
+        m_driver.tap("btn_cancle_trustee");
+        m_driver.until([this] { return !m_driver.shows("img_trustee_bg"); }, "the cards back");
+        if (!myTurn())
+            return;
+    }
     reorder(room().hand());
     const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
     const CardList before = room().hand().cards();
-    const Section phase = room().section();
     const CardRow& hand = room().hand();
     std::visit(
         [&]<class Move>(const Move& chosen) {
@@ -190,8 +196,9 @@ void DummyRobot::playMove() {
         },
         move);
     // A pick-up may give back as many cards as it takes, so the hand is compared whole.
-    m_driver.until([&] { return !inPlay() || room().hand().cards() != before || room().section() != phase; },
-                   "the move to be made");
+    m_driver.until(
+        [&] { return !inPlay() || room().hand().cards() != before || room().section() == Section::SECTION_OTHER; },
+        "the move to be made");
 }
 
 std::string DummyRobot::differences() {

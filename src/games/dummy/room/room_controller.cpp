@@ -396,6 +396,10 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                    : once                                      ? Section::SECTION_ONCE_KNOCK
                                                                : Section::SECTION_MAKE_DIS);
         find("img_trustee_bg").setVisible(snapshot.isTrustee == 1);
+        for (const AutoPlayChanged& changed : snapshot.usersAi) {
+            if (Player* player = moverOf(changed.uid, changed.seatId))
+                player->setAi(changed.aiType == 1);
+        }
     }
     // The snapshot's chips are those from before the settlement.
     if (snapshot.status == TableStatus::Settling && snapshot.resultData) {
@@ -1157,6 +1161,9 @@ void RoomController::onCardError(const CardError&) {
 }
 
 void RoomController::onTrustee(const TrusteeRsp& trustee) {
+    // Only a seated player has cards for the server to play.
+    if (m_table.seats.getMySeatId() == 0)
+        return;
     find("img_trustee_bg").setVisible(trustee.isTrustee == 1);
 }
 
@@ -1165,6 +1172,7 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
         player->setAi(changed.aiType == 1);
     if (isMe(changed.uid))
         find("img_trustee_bg").setVisible(changed.aiType == 1);
+    showSeats();
 }
 
 void RoomController::clearGame() {
@@ -1487,6 +1495,12 @@ void RoomController::showSeats() {
             auto& count = disc.add<ui::Text>(std::to_string(player->getCardNumber()), textOf(22, kWhite));
             count.setName("text_card_count");
             count.align(core::kAlignCenter);
+        }
+        // The server plays for this player.
+        if (player->getAi() && !player->isUser()) {
+            auto& robot = seat.add<ui::Image>("dummy/room/ai.png");
+            robot.setName("img_ai");
+            robot.align(local <= 2 ? core::kAlignBottomLeft : core::kAlignBottomRight, -10, 0);
         }
         if (player->getCurScore() != 0) {
             auto& score = seat.add<ui::Text>(std::to_string(player->getCurScore()), textOf(22, kGold));

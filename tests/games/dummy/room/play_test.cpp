@@ -149,5 +149,33 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
 }
 
+// Every token that the server may announce bursts over the seat's melds with its own pictures, and its score joins
+// the seat's; a byte of another kind changes only the score.
+TEST_F(DummyPlay, EachTokenBurstsOverItsSeatAndAddsItsScore) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const auto seats = robot.room().table().seats.all();
+    const auto bot =
+        std::ranges::find_if(seats, [](const Player* player) { return !player->isUser() && !player->isEmpty(); });
+    ASSERT_NE(bot, seats.end());
+    const std::string burst = "anim_token_" + std::to_string((*bot)->getLocalSeatId());
+    for (const int byte :
+         {0x31, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x57}) {
+        SCOPED_TRACE(byte);
+        const bool bonus = byte / 16 == 4;
+        const int before = (*bot)->getCurScore();
+        core::dispatch(TokenScored{.uid = (*bot)->getId(),
+                                   .seatId = (*bot)->getSeatId(),
+                                   .flowerCard = static_cast<Token>(byte),
+                                   .score = bonus ? 50 : -50});
+        step();
+        EXPECT_EQ((*bot)->getCurScore(), before + (bonus ? 50 : -50));
+        EXPECT_EQ(shows(burst), byte / 16 == 4 || byte / 16 == 5);
+        wait(200ms);
+    }
+    wait(2600ms);
+    EXPECT_FALSE(shows(burst)) << "each burst removes itself";
+}
+
 } // namespace
 } // namespace dummy
