@@ -3,6 +3,8 @@
 #include "games/dummy/room/popups.h"
 #include "hall/shell/window_manager.h"
 
+#include <stdexcept>
+
 namespace dummy {
 namespace {
 
@@ -22,6 +24,24 @@ protected:
         return face && face->getVisible();
     }
     static Card card(std::string_view text) { return parseCards(text).value().front(); }
+
+    /// Sits down, is dealt the hand, draws the first card of the stock and waits for it to land.
+    void drawInto(std::string_view mine, std::string_view headAndStock, Section phase) {
+        robot.sitAtATable();
+        dealUntilMyTurn(deck(mine, headAndStock));
+        tap("btn_get_new");
+        until([&] { return robot.room().section() == phase; }, "the draw");
+        robot.settle();
+    }
+
+    /// A bot at the table, in whose name a test has the server announce things.
+    const Player& aBot() const {
+        for (const auto* player : robot.room().table().seats.all()) {
+            if (!player->isUser() && !player->isEmpty())
+                return *player;
+        }
+        throw std::runtime_error("no bot sits at the table");
+    }
 
     /// Somewhere on the bare cloth: the user's meld panel before anything is melded.
     static constexpr core::Vec2 kCloth{420, 130};
@@ -72,11 +92,7 @@ TEST_F(DummyPlay, ATapOnTheBareClothPutsTheLiftedCardsDown) {
 // A hint that can only advise a discard marks the cards that would feed the others; the marks go with the cards
 // put down on the cloth.
 TEST_F(DummyPlay, AHintThatAdvisesADiscardMarksTheCardsThatWouldFeedSomebody) {
-    robot.sitAtATable();
-    dealUntilMyTurn(deck("Ac 7h 9s Js 3h 5d 10d", "Ah Kd"));
-    tap("btn_get_new");
-    until([&] { return robot.room().section() == Section::SECTION_MAKE_DIS; }, "the draw");
-    robot.settle();
+    drawInto("Ac 7h 9s Js 3h 5d 10d", "Ah Kd", Section::SECTION_MAKE_DIS);
     EXPECT_FALSE(shows("card_Ac/img_danger")) << "marks cost a hint";
     tap("btn_tips");
     step();
@@ -90,11 +106,7 @@ TEST_F(DummyPlay, AHintThatAdvisesADiscardMarksTheCardsThatWouldFeedSomebody) {
 
 // Drawn into a hand that goes down whole, the one-shot knock lays out its melds one by one within two seconds.
 TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
-    robot.sitAtATable();
-    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s 9s", "Kd 10s"));
-    tap("btn_get_new");
-    until([&] { return robot.room().section() == Section::SECTION_ONCE_KNOCK; }, "a hand that goes down whole");
-    robot.settle();
+    drawInto("2h 3h 4h 5h 7s 8s 9s", "Kd 10s", Section::SECTION_ONCE_KNOCK);
     EXPECT_TRUE(shows("btn_once_knock"));
     EXPECT_TRUE(shows("btn_dis"));
     tap("btn_once_knock");
@@ -125,12 +137,8 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
 TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     robot.sitAtATable();
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
-    const auto others = robot.room().table().seats.all();
-    const auto bot =
-        std::ranges::find_if(others, [](const Player* player) { return !player->isUser() && !player->isEmpty(); });
-    ASSERT_NE(bot, others.end());
-    const int uid = (*bot)->getId();
-    const int seat = (*bot)->getSeatId();
+    const int uid = aBot().getId();
+    const int seat = aBot().getSeatId();
 
     core::dispatch(OneShotKnocked{.uid = uid, .seatId = seat, .handCount = 7});
     step();
@@ -154,22 +162,19 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
 TEST_F(DummyPlay, EachTokenBurstsOverItsSeatAndAddsItsScore) {
     robot.sitAtATable();
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
-    const auto seats = robot.room().table().seats.all();
-    const auto bot =
-        std::ranges::find_if(seats, [](const Player* player) { return !player->isUser() && !player->isEmpty(); });
-    ASSERT_NE(bot, seats.end());
-    const std::string burst = "anim_token_" + std::to_string((*bot)->getLocalSeatId());
+    const Player* bot = &aBot();
+    const std::string burst = "anim_token_" + std::to_string(bot->getLocalSeatId());
     for (const int byte :
          {0x31, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x57}) {
         SCOPED_TRACE(byte);
         const bool bonus = byte / 16 == 4;
-        const int before = (*bot)->getCurScore();
-        core::dispatch(TokenScored{.uid = (*bot)->getId(),
-                                   .seatId = (*bot)->getSeatId(),
+        const int before = bot->getCurScore();
+        core::dispatch(TokenScored{.uid = bot->getId(),
+                                   .seatId = bot->getSeatId(),
                                    .flowerCard = static_cast<Token>(byte),
                                    .score = bonus ? 50 : -50});
         step();
-        EXPECT_EQ((*bot)->getCurScore(), before + (bonus ? 50 : -50));
+        EXPECT_EQ(bot->getCurScore(), before + (bonus ? 50 : -50));
         EXPECT_EQ(shows(burst), byte / 16 == 4 || byte / 16 == 5);
         wait(200ms);
     }
