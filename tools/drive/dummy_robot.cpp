@@ -88,6 +88,14 @@ void DummyRobot::leaveTheResult(std::string_view button) {
     if (!result())
         return;
     m_driver.until([&] { return !result() || !result()->isPlayAnim(); }, "the result to open");
+    // A level reached in the hand brings its reward over the result; the player puts it away first.
+    const auto reward = [] { return hall::windowManager().containsWindowByTag(hall::WindowTag::SharePopu); };
+    if (reward()) {
+        m_driver.until([&] { return !reward() || !reward()->isPlayAnim(); }, "the reward to open");
+        if (reward())
+            m_driver.back();
+        m_driver.until([&] { return !reward(); }, "the reward to close");
+    }
     if (result())
         m_driver.tap("gameResultLayout/" + std::string(button));
     m_driver.until([&] { return !result() && !m_driver.shows("shade"); }, "the result to close");
@@ -110,6 +118,7 @@ int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
         if (!inPlay())
             break;
         m_driver.wait(100ms);
+        settle();
         if (beforeEachMove)
             beforeEachMove();
         playMove();
@@ -124,7 +133,12 @@ int DummyRobot::playHand(const std::function<void()>& beforeEachMove) {
     return moves;
 }
 
+void DummyRobot::settle() {
+    m_driver.until([this] { return !room().cardsInFlight(); }, "the cards to land");
+}
+
 void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
+    settle();
     m_driver.until([&row] { return !row.moving(); }, "the cards to settle");
     for (std::size_t i = 0; i < row.cards().size(); ++i) {
         const bool lifted = CardTools::isContainValue(row.selected(), row.cards()[i]);
@@ -139,6 +153,7 @@ void DummyRobot::lift(const CardRow& row, const CardList& wanted) {
 
 // A player keeps the hand in an order of their own; the server never learns of it.
 void DummyRobot::reorder(const CardRow& row) {
+    settle();
     m_driver.until([&row] { return !row.moving(); }, "the cards to settle");
     const std::size_t count = row.cards().size();
     const std::size_t from = m_drags % count;
@@ -158,9 +173,16 @@ void DummyRobot::playMove() {
     // The server may have played the hand out meanwhile.
     if (!inPlay())
         return;
+    // The server plays for a player who was away too long; the player takes the cards back first.
+    if (m_driver.shows("btn_cancle_trustee")) {
+        m_driver.tap("btn_cancle_trustee");
+        m_driver.until([this] { return !m_driver.shows("img_trustee_bg"); }, "the cards back");
+        if (!myTurn())
+            return;
+    }
     reorder(room().hand());
     const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
-    const std::size_t before = room().hand().cards().size();
+    const CardList before = room().hand().cards();
     const CardRow& hand = room().hand();
     std::visit(
         [&]<class Move>(const Move& chosen) {
@@ -186,10 +208,9 @@ void DummyRobot::playMove() {
             }
         },
         move);
+    // A pick-up may give back as many cards as it takes, so the hand is compared whole.
     m_driver.until(
-        [&] {
-            return !inPlay() || room().hand().cards().size() != before || room().section() == Section::SECTION_OTHER;
-        },
+        [&] { return !inPlay() || room().hand().cards() != before || room().section() == Section::SECTION_OTHER; },
         "the move to be made");
 }
 
@@ -198,6 +219,9 @@ std::string DummyRobot::differences() {
     if (!hand)
         return "no hand is being played";
     std::string found;
+    // Whatever has landed must be in sight.
+    if (const CardList hidden = room().hiddenCards(); !room().cardsInFlight() && !hidden.empty())
+        found += fmt::format("{} landed out of sight; ", toString(hidden));
     const CardList shown = CardTools::sortCardsByValue(room().hand().cards());
     const CardList held = CardTools::sortCardsByValue(hand->find(me())->hand);
     if (shown != held)

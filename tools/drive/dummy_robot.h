@@ -39,6 +39,9 @@ public:
     /// One move of the user's turn, which must have come.
     void playMove();
 
+    /// Waits for the cards in the air to land.
+    void settle();
+
     /// What the screen shows otherwise than the referee: the user's hand, the pile, the melds. Empty when nothing.
     std::string differences();
 

@@ -111,6 +111,26 @@ void addDummy(Catalog& catalog) {
         stage.until("anim_token_3");
         stage.wait(700ms);
     });
+    // The drawn card half-way from the stock to the hand, growing as it comes.
+    catalog.addScreen("dummy/draw-flight", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(stage, kDeck);
+        stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        stage.tap("btn_get_new");
+        stage.until("flying_card");
+        stage.wait(150ms);
+    });
+    // A hand that goes down whole at once: the first of its melds is on the table, the second on its way.
+    catalog.addScreen("dummy/one-shot-knock", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(stage, "deck 2h 3h 4h 5h 7s 8s 9s | 2d 3d 4d 6c 7c 9d Jc | Jh Jd Qh Qd Qc "
+                                                    "Kh Kc | 2c 3c 4c 5c 6d 8c 9c | Kd 10s");
+        stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        stage.tap("btn_get_new");
+        stage.until("btn_once_knock");
+        robot.settle();
+        stage.tap("btn_once_knock");
+        stage.until("anim_knock");
+        stage.wait(1100ms);
+    });
     // The user lets a turn run out: the server plays on and the bar offers to take the cards back.
     catalog.addScreen("dummy/auto-play", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage, kDeck);

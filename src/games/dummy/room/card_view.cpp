@@ -48,6 +48,7 @@ void CardRow::setCards(const CardList& cards) {
     m_lifted.assign(m_cards.size(), false);
     for (std::size_t i = 0; i < m_cards.size(); ++i)
         m_lifted[i] = CardTools::isContainValue(lifted, m_cards[i]);
+    std::erase_if(m_awaited, [this](Card card) { return !CardTools::isContainValue(m_cards, card); });
     m_marks.clear();
     redraw();
 }
@@ -136,6 +137,29 @@ core::Vec2 CardRow::centreOf(std::size_t index) const {
     return {frame.x + static_cast<float>(index) * spacing() + reach, frame.y + m_style.cardHeight / 2 + kLift};
 }
 
+std::optional<core::Rect> CardRow::rectOf(Card card) const {
+    const auto* face = getChildByName(std::string(m_style.namePrefix) + toString(card));
+    if (!face)
+        return {};
+    return face->getScreenRect();
+}
+
+void CardRow::await(const CardList& cards) {
+    for (const Card card : cards) {
+        if (!CardTools::isContainValue(m_cards, card) || CardTools::isContainValue(m_awaited, card))
+            continue;
+        m_awaited.push_back(card);
+        if (auto* face = getChildByName(std::string(m_style.namePrefix) + toString(card)))
+            face->hide();
+    }
+}
+
+void CardRow::arrive(Card card) {
+    std::erase(m_awaited, card);
+    if (auto* face = getChildByName(std::string(m_style.namePrefix) + toString(card)))
+        face->show();
+}
+
 void CardRow::redraw() {
     endGlide();
     removeAllChildren();
@@ -147,6 +171,7 @@ void CardRow::redraw() {
         auto& face = addCard(*this, m_cards[i], m_style.cardHeight);
         face.setName(std::string(m_style.namePrefix) + toString(m_cards[i]));
         face.setPos(static_cast<float>(i) * step, m_lifted[i] ? 0 : kLift);
+        face.setVisible(!CardTools::isContainValue(m_awaited, m_cards[i]));
         if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
             const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
             auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
@@ -215,7 +240,7 @@ MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(own
     setSize(size);
 }
 
-void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat) {
+void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden) {
     removeAllChildren();
     if (groups.empty())
         return;
@@ -241,6 +266,7 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
             auto& face = addCard(meld, melded.cardByte, cardHeight);
             face.setName("card_" + toString(melded.cardByte));
             face.setPos(cardX, 0);
+            face.setVisible(!CardTools::isContainValue(hidden, melded.cardByte));
             if (melded.srcSeatId != 0 && melded.srcSeatId != m_owner) {
                 auto& rim = face.root().add<ui::Image>("dummy/card/flag_" +
                                                        std::to_string(colourOfSeat(melded.srcSeatId)) + ".png");

@@ -56,6 +56,14 @@ public:
     /// Where a card of the row stands, for a robot's finger or an animation.
     core::Vec2 centreOf(std::size_t index) const;
 
+    /// The card as it is drawn on the screen, if the row holds it.
+    std::optional<core::Rect> rectOf(Card card) const;
+
+    /// These cards of the row stay hidden until they arrive: they are still on their way to it.
+    void await(const CardList& cards);
+    void arrive(Card card);
+    bool awaiting() const { return !m_awaited.empty(); }
+
 private:
     void redraw();
     void toggle(std::size_t index);
@@ -69,6 +77,7 @@ private:
     CardList m_cards;
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
+    CardList m_awaited;
     bool m_moving = false;
     bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
     core::Vec2 m_dragFrom;
@@ -83,7 +92,8 @@ public:
 
     MeldPanel(core::Size size, int ownerSeat);
 
-    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat);
+    /// The cards of `hidden` take their places but are not seen yet: they are still flying in.
+    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden = {});
 
 private:
     core::Size m_area;

@@ -71,9 +71,25 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
 constexpr int kMoreSlot = 1;
+constexpr int kStartGrowSlot = 1;
+constexpr int kStartFadeSlot = 2;
+constexpr int kStartRiseSlot = 3;
+constexpr int kTurnSlot = 1;
 constexpr int kNoTableId = 99999;
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
+
+// How long cards take across the table. The server leaves a move at least a second before the next one.
+constexpr base::Millis kDrawFlight{400};
+constexpr base::Millis kDiscardFlight{350};
+constexpr base::Millis kMeldFlight{450};
+constexpr base::Millis kDealFlight{300};
+/// Between the cards of one move, so that they leave one after another.
+constexpr base::Millis kFlightStagger{70};
+/// The height of the card back beside a portrait.
+constexpr float kSeatCardHeight = 58;
+/// The one-shot knock lays out its melds and lay-offs one after another within this time.
+constexpr int kKnockReplayMillis = 2000;
 
 core::TextOptions textOf(float size, core::Color colour) {
     return {.fontSize = size, .color = colour};
@@ -91,6 +107,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_hand = &operatorView.add<CardRow>(
         CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true, .reorderable = true});
     m_hand->setName("view_hand_row");
+    // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back.
+    find("img_trustee_bg").setLevel(1);
     m_hand->onSelectionChanged = [this] { showButtons(); };
     auto& pileArea = find("img_dis_bg");
     m_pile = &pileArea.add<CardRow>(
@@ -98,6 +116,18 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_pile->setName("view_pile_row");
     m_pile->setPos(110, 8);
     m_pile->onSelectionChanged = [this] { showButtons(); };
+    // Under the bursts of the same layer, above everything else on the table.
+    m_flights = &find("view_anim").add<CardFlights>();
+    // A tap on the bare cloth puts down whatever cards are lifted.
+    find("view_touch").setEventTouch({*this, [this](const core::TouchEvent& touch) {
+                                          if (touch.action != core::kFingerUp)
+                                              return;
+                                          m_dangerShown = false;
+                                          m_hand->clearSelection();
+                                          m_pile->clearSelection();
+                                          m_hand->setDangerMarks({});
+                                          showButtons();
+                                      }});
 
     m_stay = &own<table::Stay>(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
@@ -196,6 +226,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     // The room list's ante stands until the table's own arrives.
     m_table.tableId.setAnte(m_table.room.listed.ante);
     initHeader();
+    followDirection();
     dummyPopuInit(*this);
     initButtonMore();
     followUsersChips();
@@ -369,6 +400,10 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                    : once                                      ? Section::SECTION_ONCE_KNOCK
                                                                : Section::SECTION_MAKE_DIS);
         find("img_trustee_bg").setVisible(snapshot.isTrustee == 1);
+        for (const AutoPlayChanged& changed : snapshot.usersAi) {
+            if (Player* player = moverOf(changed.uid, changed.seatId))
+                player->setAi(changed.aiType == 1);
+        }
     }
     // The snapshot's chips are those from before the settlement.
     if (snapshot.status == TableStatus::Settling && snapshot.resultData) {
@@ -674,8 +709,15 @@ void RoomController::showStartCount(int left) {
         return;
     auto& stage = find("view_start");
     stage.removeAllChildren();
-    stage.add<ui::Image>("dummy/room/anim/start/start.png").align(core::kAlignCenter);
-    m_startClock = after(900ms, [this] { hideStartCount(); });
+    auto& start = stage.add<ui::Image>("dummy/room/anim/start/start.png");
+    start.align(core::kAlignCenter);
+    start.addPropScale(
+        kStartGrowSlot,
+        {.duration = 800ms, .from = 0.7, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BounceOut});
+    // Then it rises and fades away, unless the deal comes first.
+    start.addPropTransparency(kStartFadeSlot, {.duration = 1200ms, .delay = 800ms, .from = 1, .to = 0});
+    start.addPropTranslate(kStartRiseSlot, {.duration = 1200ms, .delay = 800ms, .to = {0, -60}});
+    m_startClock = after(2000ms, [this] { hideStartCount(); });
 }
 
 void RoomController::hideStartCount() {
@@ -700,6 +742,16 @@ void RoomController::onDealBegun(const DealBegun& deal) {
     m_table.inThisGame = m_table.seats.getMySeatId() != 0;
     common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
     show();
+    // A few backs go out to each of the others while the user's own hand fans out.
+    const End stock = stockEnd();
+    base::Millis delay{};
+    for (Player* player : m_table.seats.all()) {
+        if (player->isEmpty() || player->isUser())
+            continue;
+        flyToSeat(
+            player->getSeatId(), {}, 3, [stock](Card) { return stock; }, delay);
+        delay += kFlightStagger;
+    }
 }
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
@@ -744,6 +796,8 @@ void RoomController::stopTurnClocks() {
 }
 
 void RoomController::onDrew(const Drew& drew) {
+    m_flights->landAll();
+    const End stock = stockEnd();
     m_table.onlineData.setRemainCount(drew.remainCount);
     Player* mover = moverOf(drew.uid, drew.seatId);
     setCardNumber(mover, drew.cardNumber);
@@ -752,37 +806,73 @@ void RoomController::onDrew(const Drew& drew) {
         cards.push_back(drew.card);
         m_hand->setCards(cards);
         m_hand->select({drew.card});
+        m_hand->await({drew.card});
         // Before the first meld, a hand that goes down whole may knock in one shot.
         const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), tableMelds());
         setSection(once ? Section::SECTION_ONCE_KNOCK : Section::SECTION_MAKE_DIS);
     }
     common::kEffectPlayer().play(AUDIO::EFFECT_IN_CARD);
     show();
+    const From fromStock = [stock](Card) { return stock; };
+    if (isMe(drew.uid))
+        flyIntoRow(*m_hand, {drew.card}, fromStock, kDrawFlight);
+    else if (mover)
+        flyToSeat(mover->getSeatId(), {}, 1, fromStock);
 }
 
 void RoomController::onPickedUp(const PickedUp& picked) {
+    m_flights->landAll();
     // The pick-up takes the deepest of the meld's pile cards and every card above it.
     CardList pile = m_pile->cards();
     const auto deepest = std::ranges::find_if(pile, [&](Card card) { return isContainValue(picked.makeCards, card); });
     const CardList taken(deepest, pile.end());
     pile.erase(deepest, pile.end());
+    // Where each card leaves from, read before the rows change.
+    std::map<std::uint8_t, End> starts;
+    for (const Card card : taken) {
+        if (const auto rect = m_pile->rectOf(card))
+            starts[card.byte] = CardFlights::endOf(*rect);
+    }
     m_pile->setCards(pile);
 
     Player* mover = moverOf(picked.uid, picked.seatId);
-    if (isMe(picked.uid)) {
+    const bool mine = isMe(picked.uid);
+    const From otherwise = mine ? fromHand() : fromSeat(mover ? mover->getSeatId() : 0);
+    for (const Card card : picked.makeCards) {
+        if (!starts.contains(card.byte)) {
+            if (const auto start = otherwise(card))
+                starts[card.byte] = *start;
+        }
+    }
+    const From from = [starts](Card card) -> std::optional<End> {
+        const auto found = starts.find(card.byte);
+        return found == starts.end() ? std::nullopt : std::optional<End>(found->second);
+    };
+    if (mine) {
         const CardList fromHand = removeCards(picked.makeCards, taken);
         m_hand->setCards(joinCards(removeCards(m_hand->cards(), fromHand), picked.inCards));
         m_hand->clearSelection();
+        m_hand->await(picked.inCards);
         m_table.onlineData.setHasMaked(true);
         setSection(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
     }
-    if (mover)
+    if (mover) {
         layDown(*mover, picked.makeCards, picked.makeScore);
+        awaitMelds(picked.makeCards);
+    }
     setCardNumber(mover, picked.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
-    if (mover)
-        labelGroup(mover->getSeatId(), meldsOf(mover->getSeatId()).size(), CardGroupAnim::PickUpMeld);
+    if (!mover)
+        return;
+    flyIntoMelds(mover->getSeatId(), picked.makeCards, from);
+    // The pile cards above the one the meld needed go into the taker's hand.
+    const CardList rest = removeCards(taken, picked.makeCards);
+    if (mine)
+        flyIntoRow(*m_hand, picked.inCards, from, kMeldFlight);
+    else
+        flyToSeat(mover->getSeatId(), rest, 0, from);
+    labelGroup(mover->getSeatId(), meldsOf(mover->getSeatId()).size(), CardGroupAnim::PickUpMeld);
 }
 
 void RoomController::layDown(Player& owner, const CardList& cards, int score) {
@@ -804,9 +894,18 @@ void RoomController::layOffOn(const MeldTarget& target, const MeldedCard& card) 
 }
 
 void RoomController::onMelded(const Melded& melded) {
+    m_flights->landAll();
     Player* mover = m_table.seats.getUserByUid(melded.uid);
-    if (mover)
+    const From from = isMe(melded.uid) ? fromHand() : fromSeat(mover ? mover->getSeatId() : 0);
+    std::map<std::uint8_t, End> starts;
+    for (const Card card : melded.cards) {
+        if (const auto start = from(card))
+            starts[card.byte] = *start;
+    }
+    if (mover) {
         layDown(*mover, melded.cards, melded.score);
+        awaitMelds(melded.cards);
+    }
     if (isMe(melded.uid)) {
         takeFromHand(melded.cards);
         m_table.onlineData.setHasMaked(true);
@@ -815,13 +914,21 @@ void RoomController::onMelded(const Melded& melded) {
     setCardNumber(mover, melded.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
-    if (mover)
-        labelGroup(mover->getSeatId(), meldsOf(mover->getSeatId()).size(), CardGroupAnim::HandMeld);
+    if (!mover)
+        return;
+    flyIntoMelds(mover->getSeatId(), melded.cards, [starts](Card card) -> std::optional<End> {
+        const auto found = starts.find(card.byte);
+        return found == starts.end() ? std::nullopt : std::optional<End>(found->second);
+    });
+    labelGroup(mover->getSeatId(), meldsOf(mover->getSeatId()).size(), CardGroupAnim::HandMeld);
 }
 
 void RoomController::onLaidOff(const LaidOff& laid) {
+    m_flights->landAll();
     Player* mover = moverOf(laid.uid, laid.seatId);
+    const std::optional<End> start = isMe(laid.uid) ? fromHand()(laid.cardValue) : seatEnd(laid.seatId);
     layOffOn(laid.target, {laid.cardValue, laid.uid, laid.seatId});
+    awaitMelds({laid.cardValue});
     if (mover)
         addScore(*mover, laid.score);
     if (isMe(laid.uid)) {
@@ -831,13 +938,17 @@ void RoomController::onLaidOff(const LaidOff& laid) {
     setCardNumber(mover, laid.cardNumber);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
+    flyIntoMelds(laid.target.dstSeatId, {laid.cardValue}, [start](Card) { return start; });
     labelGroup(laid.target.dstSeatId, static_cast<std::size_t>(laid.target.dstGroupIndex), CardGroupAnim::LayOff);
 }
 
 void RoomController::onDiscarded(const Discarded& discarded) {
+    m_flights->landAll();
+    const std::optional<End> start = isMe(discarded.uid) ? fromHand()(discarded.card) : seatEnd(discarded.seatId);
     CardList pile = m_pile->cards();
     pile.push_back(discarded.card);
     m_pile->setCards(pile);
+    m_pile->await({discarded.card});
     setCardNumber(moverOf(discarded.uid, discarded.seatId), discarded.cardNumber);
     if (isMe(discarded.uid)) {
         takeFromHand({discarded.card});
@@ -845,9 +956,12 @@ void RoomController::onDiscarded(const Discarded& discarded) {
     }
     common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
     show();
+    flyIntoRow(
+        *m_pile, {discarded.card}, [start](Card) { return start; }, kDiscardFlight);
 }
 
 void RoomController::onKnocked(const Knocked& knocked) {
+    m_flights->landAll();
     setSection(Section::SECTION_OTHER);
     if (knocked.stockRanOut()) {
         effects::AlarmTip::play(STR_STOCK_OUT);
@@ -862,22 +976,107 @@ void RoomController::onKnocked(const Knocked& knocked) {
 }
 
 void RoomController::onOneShotKnocked(const OneShotKnocked& knock) {
+    m_flights->landAll();
+    m_knockSteps.clear();
+    m_knockClock = {};
+    setSection(Section::SECTION_OTHER);
+    show();
     Player* mover = moverOf(knock.uid, knock.seatId);
     if (!mover)
         return;
-    for (const auto& group : knock.makeGroups)
-        layDown(*mover, group.makeUpCards, group.makeUpScore);
-    for (const auto& deposit : knock.depositCards) {
-        layOffOn(deposit.target, {deposit.cardValue, knock.uid, mover->getSeatId()});
-        addScore(*mover, deposit.depositScore);
-    }
-    setCardNumber(mover, 0);
-    if (isMe(knock.uid))
-        m_hand->setCards({});
-    setSection(Section::SECTION_OTHER);
     effects::AlarmTip::play(STR_ONE_SHOT(mover->getNick()));
-    show();
     playKnock(*mover);
+    const std::size_t steps = knock.makeGroups.size() + knock.depositCards.size();
+    // Nothing to lay out: the server settles the hand all the same.
+    if (steps == 0)
+        return;
+    // The melds and then the lay-offs go down one after another, the first at once, all within two seconds.
+    const int uid = knock.uid;
+    const int seatId = mover->getSeatId();
+    auto left = std::make_shared<int>(knock.handCount);
+    for (const auto& group : knock.makeGroups) {
+        m_knockSteps.push_back([this, uid, seatId, left, group] {
+            Player* owner = moverOf(uid, seatId);
+            if (!owner || group.makeUpCards.empty())
+                return;
+            const From from = isMe(uid) ? fromHand() : fromSeat(seatId);
+            std::map<std::uint8_t, End> starts;
+            for (const Card card : group.makeUpCards) {
+                if (const auto start = from(card))
+                    starts[card.byte] = *start;
+            }
+            layDown(*owner, group.makeUpCards, group.makeUpScore);
+            awaitMelds(group.makeUpCards);
+            if (isMe(uid))
+                takeFromHand(group.makeUpCards);
+            *left -= static_cast<int>(group.makeUpCards.size());
+            setCardNumber(owner, std::max(*left, 0));
+            common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+            show();
+            flyIntoMelds(seatId, group.makeUpCards, [starts](Card card) -> std::optional<End> {
+                const auto found = starts.find(card.byte);
+                return found == starts.end() ? std::nullopt : std::optional<End>(found->second);
+            });
+            // A one-shot knock never picks up, so its melds are always from the hand.
+            labelGroup(seatId, meldsOf(seatId).size(), CardGroupAnim::HandMeld);
+        });
+    }
+    for (const auto& deposit : knock.depositCards) {
+        m_knockSteps.push_back([this, uid, seatId, left, deposit] {
+            Player* owner = moverOf(uid, seatId);
+            if (!owner)
+                return;
+            const std::optional<End> start = isMe(uid) ? fromHand()(deposit.cardValue) : seatEnd(seatId);
+            layOffOn(deposit.target, {deposit.cardValue, uid, seatId});
+            awaitMelds({deposit.cardValue});
+            addScore(*owner, deposit.depositScore);
+            if (isMe(uid))
+                takeFromHand({deposit.cardValue});
+            *left -= 1;
+            setCardNumber(owner, std::max(*left, 0));
+            common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+            show();
+            flyIntoMelds(deposit.target.dstSeatId, {deposit.cardValue}, [start](Card) { return start; });
+            labelGroup(deposit.target.dstSeatId, static_cast<std::size_t>(deposit.target.dstGroupIndex),
+                       CardGroupAnim::LayOff);
+        });
+    }
+    // The last step also clears what the broadcast did not list: the hand is down.
+    m_knockSteps.push_back([this, uid, seatId] {
+        if (isMe(uid))
+            m_hand->setCards({});
+        setCardNumber(moverOf(uid, seatId), 0);
+        show();
+    });
+    std::ranges::reverse(m_knockSteps);
+    runKnockStep();
+    if (!m_knockSteps.empty())
+        m_knockClock = every(base::Millis{kKnockReplayMillis / static_cast<int>(steps)}, [this] { runKnockStep(); });
+}
+
+void RoomController::runKnockStep() {
+    if (m_knockSteps.empty()) {
+        m_knockClock = {};
+        return;
+    }
+    const auto step = std::move(m_knockSteps.back());
+    m_knockSteps.pop_back();
+    step();
+    // The closing step goes with the last listed one.
+    if (m_knockSteps.size() == 1) {
+        const auto last = std::move(m_knockSteps.back());
+        m_knockSteps.clear();
+        last();
+    }
+    if (m_knockSteps.empty())
+        m_knockClock = {};
+}
+
+void RoomController::finishKnockReplay() {
+    m_knockClock = {};
+    while (!m_knockSteps.empty())
+        runKnockStep();
+    m_flights->landAll();
 }
 
 void RoomController::onTokenScored(const TokenScored& token) {
@@ -959,6 +1158,7 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
 }
 
 void RoomController::onGameOver(const GameOver& over) {
+    finishKnockReplay();
     settle(over.user);
     for (const ExperienceRecord& experience : over.expList) {
         if (isMe(experience.uid) && experience.getExp >= 0)
@@ -1019,6 +1219,9 @@ void RoomController::onCardError(const CardError&) {
 }
 
 void RoomController::onTrustee(const TrusteeRsp& trustee) {
+    // Only a seated player has cards for the server to play.
+    if (m_table.seats.getMySeatId() == 0)
+        return;
     find("img_trustee_bg").setVisible(trustee.isTrustee == 1);
 }
 
@@ -1031,6 +1234,11 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
 }
 
 void RoomController::clearGame() {
+    // What was on its way lands before the table is cleared, and a replay of the last hand's knock stops.
+    m_knockSteps.clear();
+    m_knockClock = {};
+    m_flights->landAll();
+    m_meldsAwaited.clear();
     m_hand->setCards({});
     m_pile->setCards({});
     m_melds.clear();
@@ -1124,7 +1332,9 @@ void RoomController::showHints() {
         }
         if (!melds.empty() || !layOffs.empty())
             m_hand->select(nextTip(!melds.empty() ? melds : layOffs));
-        showButtons();
+        // Advised to discard, the player is shown which cards would feed somebody.
+        m_dangerShown = melds.empty() && layOffs.empty();
+        show();
         lightButton(!melds.empty() ? "btn_make_up" : !layOffs.empty() ? "btn_deposit" : "btn_dis");
     } else if (phase == Section::SECTION_ONCE_KNOCK) {
         lightButton("btn_once_knock");
@@ -1185,6 +1395,7 @@ void RoomController::takeFromHand(const CardList& cards) {
 
 void RoomController::setSection(Section section) {
     m_tipsTurnNum = 1;
+    m_dangerShown = false;
     m_table.onlineData.setMySection(section);
 }
 
@@ -1211,7 +1422,7 @@ void RoomController::show() {
     const core::Size screen = root().getSize();
     m_hand->setPos((screen.width - m_hand->getSize().width) / 2, screen.height - m_hand->getSize().height - 2);
     m_hand->setDangerMarks(
-        section() == Section::SECTION_MAKE_DIS || section() == Section::SECTION_ONCE_KNOCK
+        m_dangerShown && section() == Section::SECTION_MAKE_DIS
             ? getDangerMarks(m_hand->cards(), m_pile->cards(), tableMelds(), m_table.onlineData.getFirstCardByte())
             : std::vector<Danger>{});
     showSeats();
@@ -1244,6 +1455,17 @@ void RoomController::initHeader() {
         task.removeAllChildren();
         if (count > 0)
             task.add<ui::Image>("common/tips.png").setPos(65, 0);
+    });
+}
+
+// The arrow on the pile turns once the way the hand goes round.
+void RoomController::followDirection() {
+    UIEx::bind(*this, m_table.onlineData.direction, [this](Direction direction, Direction) {
+        auto& arrow = find<ui::Image>("img_direction");
+        const bool anticlockwise = direction == Direction::Anticlockwise;
+        arrow.setFile(anticlockwise ? "dummy/room/direction_left.png" : "dummy/room/direction_right.png");
+        arrow.addPropRotate(kTurnSlot,
+                            {.duration = 500ms, .to = anticlockwise ? -360.0 : 360.0, .pivot = core::kCenterDrawing});
     });
 }
 
@@ -1332,6 +1554,12 @@ void RoomController::showSeats() {
             count.setName("text_card_count");
             count.align(core::kAlignCenter);
         }
+        // The server plays for this player.
+        if (player->getAi() && !player->isUser()) {
+            auto& robot = seat.add<ui::Image>("dummy/room/ai.png");
+            robot.setName("img_ai");
+            robot.align(local <= 2 ? core::kAlignBottomLeft : core::kAlignBottomRight, -10, 0);
+        }
         if (player->getCurScore() != 0) {
             auto& score = seat.add<ui::Text>(std::to_string(player->getCurScore()), textOf(22, kGold));
             score.setName("text_score");
@@ -1356,7 +1584,8 @@ void RoomController::showMelds() {
         auto& view = find("view_panel_" + std::to_string(player->getLocalSeatId()));
         auto& panel = view.add<MeldPanel>(view.getSize(), player->getSeatId());
         panel.setName("meld_panel");
-        panel.setMelds(meldsOf(player->getSeatId()), [this](int seat) { return colourOf(seat); });
+        panel.setMelds(
+            meldsOf(player->getSeatId()), [this](int seat) { return colourOf(seat); }, m_meldsAwaited);
     }
 }
 
@@ -1407,6 +1636,131 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
     for (const auto tag : {WindowTag::GameResultPopu, WindowTag::ResultDetailPopu})
         windows.closeWindowByTag(tag, true);
     windows.showWindow(WindowTag::GameResultPopu, std::move(args));
+}
+
+// ---- Flights
+
+CardFlights::End RoomController::stockEnd() const {
+    return CardFlights::endOf(find("btn_remain_cards/img_remain_cards").getScreenRect());
+}
+
+std::optional<CardFlights::End> RoomController::seatEnd(int seatId) const {
+    const auto seat = m_seatViews.find(seatId);
+    if (seat == m_seatViews.end() || !seat->second)
+        return {};
+    if (const auto* back = seat->second->getChildByName("img_card_count"))
+        return CardFlights::endOf(back->getScreenRect());
+    const core::Rect rect = seat->second->getScreenRect();
+    return End{{rect.x + rect.width / 2, rect.y + rect.height / 2}, kSeatCardHeight};
+}
+
+RoomController::From RoomController::fromHand() const {
+    // Read at once: the row is about to change.
+    std::map<std::uint8_t, End> starts;
+    for (const Card card : m_hand->cards()) {
+        if (const auto rect = m_hand->rectOf(card))
+            starts[card.byte] = CardFlights::endOf(*rect);
+    }
+    return [starts](Card card) -> std::optional<End> {
+        const auto found = starts.find(card.byte);
+        return found == starts.end() ? std::nullopt : std::optional<End>(found->second);
+    };
+}
+
+RoomController::From RoomController::fromSeat(int seatId) const {
+    return [start = seatEnd(seatId)](Card) { return start; };
+}
+
+std::optional<CardFlights::End> RoomController::meldEnd(int ownerSeat, Card card) const {
+    const Player* owner = m_table.seats.at(ownerSeat);
+    if (!owner)
+        return {};
+    const auto* panel = find("view_panel_" + std::to_string(owner->getLocalSeatId())).getChildByName("meld_panel");
+    const auto* face = panel ? panel->findChildByName("card_" + toString(card)) : nullptr;
+    if (!face)
+        return {};
+    return CardFlights::endOf(face->getScreenRect());
+}
+
+void RoomController::flyIntoRow(CardRow& row, const CardList& cards, const From& from, base::Millis duration) {
+    base::Millis delay{};
+    for (const Card card : cards) {
+        const auto start = from(card);
+        const auto rect = row.rectOf(card);
+        if (!start || !rect) {
+            row.arrive(card);
+            continue;
+        }
+        m_flights->launch({.face = card,
+                           .from = *start,
+                           .to = CardFlights::endOf(*rect),
+                           .duration = duration,
+                           .delay = delay,
+                           .landed = [&row, card] { row.arrive(card); }});
+        delay += kFlightStagger;
+    }
+}
+
+void RoomController::awaitMelds(const CardList& cards) {
+    for (const Card card : cards) {
+        if (!isContainValue(m_meldsAwaited, card))
+            m_meldsAwaited.push_back(card);
+    }
+}
+
+void RoomController::flyIntoMelds(int ownerSeat, const CardList& cards, const From& from) {
+    base::Millis delay{};
+    for (const Card card : cards) {
+        const auto start = from(card);
+        const auto end = meldEnd(ownerSeat, card);
+        if (!start || !end) {
+            revealMeldCard(card);
+            continue;
+        }
+        m_flights->launch(
+            {.face = card, .from = *start, .to = *end, .duration = kMeldFlight, .delay = delay, .landed = [this, card] {
+                 revealMeldCard(card);
+             }});
+        delay += kFlightStagger;
+    }
+}
+
+void RoomController::revealMeldCard(Card card) {
+    std::erase(m_meldsAwaited, card);
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const auto* panel = find("view_panel_" + std::to_string(local)).getChildByName("meld_panel");
+        if (auto* face = panel ? panel->findChildByName("card_" + toString(card)) : nullptr)
+            face->show();
+    }
+}
+
+void RoomController::flyToSeat(int seatId, const CardList& faces, int backs, const From& from, base::Millis delay) {
+    const auto end = seatEnd(seatId);
+    if (!end)
+        return;
+    const auto launch = [&](std::optional<Card> face, std::optional<End> start) {
+        if (!start)
+            return;
+        m_flights->launch(
+            {.face = face, .from = *start, .to = *end, .duration = kDealFlight * 4 / 3, .delay = delay, .landed = {}});
+        delay += kFlightStagger;
+    };
+    for (const Card card : faces)
+        launch(card, from(card));
+    for (int back = 0; back < backs; ++back)
+        launch(std::nullopt, from(Card{}));
+}
+
+CardList RoomController::hiddenCards() const {
+    CardList hidden = m_meldsAwaited;
+    for (const CardRow* row : {m_hand, m_pile}) {
+        for (const Card card : row->cards()) {
+            const auto* face = row->getChildByName(std::string(row == m_hand ? "card_" : "pile_") + toString(card));
+            if (!face || !face->getVisible())
+                hidden.push_back(card);
+        }
+    }
+    return hidden;
 }
 
 } // namespace dummy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/dummy/room/card_flights.h"
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/models.h"
 #include "hall/shell/base_controller.h"
@@ -53,6 +54,10 @@ public:
     Section section() const { return m_table.onlineData.getMySection(); }
     const Table& table() const { return m_table; }
     table::PrivateRoom& privateRoom() const { return *m_private; }
+    /// Cards are still flying, or a one-shot knock is still being laid out: the table is not yet what it will show.
+    bool cardsInFlight() const { return m_flights->flying() || !m_knockSteps.empty(); }
+    /// Cards that the table holds but does not show, when nothing flies: empty unless a flight lost its card.
+    CardList hiddenCards() const;
 
 private:
     void dtor() override;
@@ -108,6 +113,9 @@ private:
     void onDiscarded(const Discarded& discarded);
     void onKnocked(const Knocked& knocked);
     void onOneShotKnocked(const OneShotKnocked& knock);
+    void runKnockStep();
+    /// A replay cut short by the end of the hand lays out the rest at once.
+    void finishKnockReplay();
     void onTokenScored(const TokenScored& token);
     void playKnock(const Player& knocker);
     void centreOnPanel(core::DrawingBase& burst, int localSeat);
@@ -120,6 +128,23 @@ private:
     void clearGame();
     void layDown(Player& owner, const CardList& cards, int score);
     void layOffOn(const MeldTarget& target, const MeldedCard& card);
+
+    // Flights
+    using End = CardFlights::End;
+    using From = std::function<std::optional<End>(Card)>;
+    End stockEnd() const;
+    /// Where a player who is not the user takes cards from and puts them: the small back beside the portrait.
+    std::optional<End> seatEnd(int seatId) const;
+    From fromHand() const;
+    From fromSeat(int seatId) const;
+    std::optional<End> meldEnd(int ownerSeat, Card card) const;
+    /// The cards, already in the row and waiting there, fly in from where `from` says.
+    void flyIntoRow(CardRow& row, const CardList& cards, const From& from, base::Millis duration);
+    /// The same for cards that wait in the melds of a seat; call awaitMelds() before the panels are drawn.
+    void awaitMelds(const CardList& cards);
+    void flyIntoMelds(int ownerSeat, const CardList& cards, const From& from);
+    void revealMeldCard(Card card);
+    void flyToSeat(int seatId, const CardList& faces, int backs, const From& from, base::Millis delay = {});
 
     // The user's moves
     void draw();
@@ -150,6 +175,7 @@ private:
     void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
     int colourOf(int seatId) const;
     void initHeader();
+    void followDirection();
     core::Vec2 seatPos(int localSeat) const;
 
     Table m_table;
@@ -160,6 +186,10 @@ private:
     core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
     CardRow* m_pile = nullptr;
+    CardFlights* m_flights = nullptr;
+    CardList m_meldsAwaited; ///< on the panels, still flying in
+    std::vector<std::function<void()>> m_knockSteps;
+    core::Timer m_knockClock;
     std::map<int, MeldPanel::Groups> m_melds; ///< by server seat
     const MeldPanel::Groups m_noMelds;
     std::map<int, core::DrawingBase*> m_seatViews;
@@ -167,6 +197,7 @@ private:
     BtnLightAnim* m_buttonLight = nullptr;
     static constexpr int kToastSlot = 1;
     std::size_t m_tipsTurnNum = 1;
+    bool m_dangerShown = false; ///< the hint advised a discard, until the phase changes or the cards are put down
     ui::Image* m_tipsToast = nullptr;
     core::Timer m_tipsToastClock;
     int m_turnSeat = 0;

@@ -1,4 +1,4 @@
-#include "drive/dummy_robot.h"
+#include "games/dummy/room/dummy_table.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
@@ -6,33 +6,11 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
-#include "support/hall_test.h"
 
 #include <gmock/gmock.h>
 
 namespace dummy {
 namespace {
-
-class DummyTable : public support::HallTest {
-protected:
-    void SetUp() override { logIn(); }
-
-    void openMenuEntry(std::string_view entry) {
-        tap("btn_more");
-        wait(250ms);
-        tap(entry);
-    }
-
-    /// Deals the deck and waits until the user's first turn, with the hand at rest.
-    void dealUntilMyTurn(const std::string& deck) {
-        server("deck " + deck);
-        robot.awaitDeal();
-        until([&] { return robot.myTurn(); }, "the user's turn", 30s);
-        until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
-    }
-
-    drive::DummyRobot robot{*this};
-};
 
 TEST_F(DummyTable, TheMoreMenuOpensTheRulesAndFoldsAway) {
     robot.sitAtATable();
