@@ -114,6 +114,11 @@ void ActPopu::initView(const ActCenterArgs& args) {
     onGoodAnswer(*this, WebCommand::GET_HALL_ACTIVITY_REWARD,
                  [this](const base::Json& data) { onGetHallActivityReward(data); });
     onGoodAnswer(*this, WebCommand::GET_ACT_SHARE_URL, [this](const base::Json& data) { onGetActShareUrl(data); });
+    // A good sign-in draws the task tab again, from the list it holds.
+    onGoodAnswer(*this, WebCommand::SET_HALL_ATTENDENCE, [this](const base::Json&) {
+        if (m_calendar.built())
+            m_tasks.initTask();
+    });
 }
 
 void ActPopu::onShowEnd() {

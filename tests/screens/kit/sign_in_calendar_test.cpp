@@ -64,6 +64,33 @@ protected:
     }
 };
 
+TEST_F(SignInTest, TodayIsTheDayAfterTheSignedRunAndItsRowScrollsIntoView) {
+    enter();
+    struct Case {
+        int signNum;
+        int days;
+        double offset; ///< the popup's cells are 123 high in a view of 324
+    };
+    for (const Case& c : {Case{0, 7, 0}, Case{7, 14, 0}, Case{14, 28, -123}, Case{26, 28, -(4 * 123.0 - 324)}}) {
+        SCOPED_TRACE(c.signNum);
+        hall::MyUserData().attendenceReward.edit() =
+            hall::SignIn{.hasSigned = false,
+                         .signNum = c.signNum,
+                         .prizes = std::vector(std::size_t(c.days), hall::DayPrize{.type = hall::PrizeType::Chips})};
+        open();
+        auto& view = dynamic_cast<ui::ScrollView&>(find("sv_attendence"));
+        EXPECT_DOUBLE_EQ(view.getOffset(), c.offset);
+        const auto cells = view.getChildren();
+        EXPECT_TRUE(cells.at(std::size_t(c.signNum))->find("img_choose").getVisible())
+            << "day " << c.signNum + 1 << " is today";
+        if (c.signNum > 0) {
+            EXPECT_TRUE(cells.at(std::size_t(c.signNum - 1))->find("img_rewarded").getVisible());
+        }
+        hall::windowManager().closeWindowByTag(hall::WindowTag::AttendencePopu, true);
+        step();
+    }
+}
+
 TEST_F(SignInTest, AWeekOfSignInsPaysEachDayOnceAndTheRunGoesOn) {
     enter();
     for (int day = 1; day <= 7; ++day) {
