@@ -174,22 +174,26 @@ void KnockAnim::stopSteps() {
     picture("img_light").removeProp(kFadeSlot);
 }
 
-// ---- A bonus token
+// ---- A token
 
-PraiseAnim::PraiseAnim() {
-    load("view/dummy/praiseAnimLayout");
+TokenAnim::TokenAnim(std::string_view layoutName, bool bonus, std::string_view sound) : m_bonus(bonus), m_sound(sound) {
+    load(layoutName);
     ui::Node::setSize(kBurstSize, kBurstSize);
 }
 
-void PraiseAnim::play(int value) {
-    showToken(true, value);
+void TokenAnim::play(int value) {
+    showToken(m_bonus, value);
     TickAnim::play();
 }
 
-void PraiseAnim::begin() {
+void TokenAnim::begin() {
     layout().show();
-    common::kEffectPlayer().play(AUDIO::EFFECT_FLOWER_ADD);
+    common::kEffectPlayer().play(m_sound);
 }
+
+// ---- A bonus token
+
+PraiseAnim::PraiseAnim() : TokenAnim("view/dummy/praiseAnimLayout", true, AUDIO::EFFECT_FLOWER_ADD) {}
 
 bool PraiseAnim::step(int tick) {
     ui::Image& card = picture("img_card");
@@ -222,20 +226,7 @@ void PraiseAnim::stopSteps() {
 
 // ---- A penalty token
 
-DerogativeAnim::DerogativeAnim() {
-    load("view/dummy/derogativeAnimLayout");
-    ui::Node::setSize(kBurstSize, kBurstSize);
-}
-
-void DerogativeAnim::play(int value) {
-    showToken(false, value);
-    TickAnim::play();
-}
-
-void DerogativeAnim::begin() {
-    layout().show();
-    common::kEffectPlayer().play(AUDIO::EFFECT_FLOWER_SUB);
-}
+DerogativeAnim::DerogativeAnim() : TokenAnim("view/dummy/derogativeAnimLayout", false, AUDIO::EFFECT_FLOWER_SUB) {}
 
 bool DerogativeAnim::step(int tick) {
     ui::Image& card = picture("img_card");

@@ -67,29 +67,38 @@ private:
     void stopSteps() override;
 };
 
-/// A bonus token with its name and its plus score.
-class PraiseAnim : public TickAnim {
+/// A token's burst: its card, name and score over the token's own layout, with its sound.
+class TokenAnim : public TickAnim {
 public:
-    PraiseAnim();
-
     /// The token's value, the low four bits of its byte.
     void play(int value);
 
+protected:
+    TokenAnim(std::string_view layout, bool bonus, std::string_view sound);
+
 private:
     void begin() override;
+
+    bool m_bonus;
+    std::string_view m_sound;
+};
+
+/// A bonus token with its name and its plus score.
+class PraiseAnim : public TokenAnim {
+public:
+    PraiseAnim();
+
+private:
     bool step(int tick) override;
     void stopSteps() override;
 };
 
 /// A penalty token falling in with its name, its minus score and falling leaves.
-class DerogativeAnim : public TickAnim {
+class DerogativeAnim : public TokenAnim {
 public:
     DerogativeAnim();
 
-    void play(int value);
-
 private:
-    void begin() override;
     bool step(int tick) override;
     void stopSteps() override;
 };
