@@ -15,6 +15,18 @@ void enterHall(Stage& stage) {
     stage.wait(2500ms);
 }
 
+/// The sandbox answers the web method with nothing in it.
+void answerEmpty(Stage& stage, const char* method, const base::Json& empty = base::Json::array()) {
+    stage.sandboxServer().web.replace(method, [empty](const sandbox::WebCall&) { return empty; });
+}
+
+/// From the lobby through one of its buttons, until the popup has opened.
+void openFromLobby(Stage& stage, const char* button) {
+    enterHall(stage);
+    stage.tap(button);
+    stage.wait(1500ms);
+}
+
 void openSignIn(Stage& stage, int signNum) {
     stage.server("sign-in on");
     enterHall(stage);
@@ -75,11 +87,7 @@ void openShop(Stage& stage, hall::ShopArgs args) {
 } // namespace
 
 void addEconomy(Catalog& catalog) {
-    catalog.addScreen("shop/chips", [](Stage& stage) {
-        enterHall(stage);
-        stage.tap("btn_iconShop");
-        stage.wait(1500ms);
-    });
+    catalog.addScreen("shop/chips", [](Stage& stage) { openFromLobby(stage, "btn_iconShop"); });
     catalog.addScreen("shop/props", [](Stage& stage) {
         enterHall(stage);
         openShop(stage, {.to = hall::ShopPage::Props});
@@ -93,14 +101,12 @@ void addEconomy(Catalog& catalog) {
         openShop(stage, {.to = hall::ShopPage::Props, .pmode = 646});
     });
     catalog.addScreen("shop/empty", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Payment.getPmode",
-                                          [](const sandbox::WebCall&) { return base::Json::array(); });
+        answerEmpty(stage, "Payment.getPmode");
         enterHall(stage);
         openShop(stage, {});
     });
     catalog.addScreen("shop/no-goods", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Payment.getAllPayList",
-                                          [](const sandbox::WebCall&) { return base::Json::array(); });
+        answerEmpty(stage, "Payment.getAllPayList");
         enterHall(stage);
         openShop(stage, {});
     });
@@ -143,11 +149,8 @@ void addEconomy(Catalog& catalog) {
         enterHall(stage);
     });
     catalog.addScreen("act-center/empty", [](Stage& stage) {
-        stage.sandboxServer().web.replace("HallActivity.getActivityList",
-                                          [](const sandbox::WebCall&) { return base::Json::array(); });
-        enterHall(stage);
-        stage.tap("btn_activity");
-        stage.wait(1500ms);
+        answerEmpty(stage, "HallActivity.getActivityList");
+        openFromLobby(stage, "btn_activity");
     });
     catalog.addScreen("act-center/five-star", [](Stage& stage) {
         enterHall(stage);
@@ -183,9 +186,7 @@ void addEconomy(Catalog& catalog) {
     });
     catalog.addScreen("act-center/urgent-activity", [](Stage& stage) {
         stage.server("urgent-notices on");
-        enterHall(stage);
-        stage.tap("view5/btn_readed");
-        stage.wait(1500ms);
+        openFromLobby(stage, "view5/btn_readed");
     });
     catalog.addScreen("act-center/urgent-picture", [](Stage& stage) {
         stage.server("urgent-notices on");
@@ -220,8 +221,7 @@ void addEconomy(Catalog& catalog) {
     catalog.addScreen("cash/invite-task", [](Stage& stage) { openInviteTask(stage, 2); });
     catalog.addScreen("cash/invite-reward", [](Stage& stage) { openInviteTask(stage, 3); });
     catalog.addScreen("cash/empty", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Diamond.getAllExRule",
-                                          [](const sandbox::WebCall&) { return base::Json::object(); });
+        answerEmpty(stage, "Diamond.getAllExRule", base::Json::object());
         enterHall(stage);
         openCash(stage);
     });
@@ -242,11 +242,8 @@ void addEconomy(Catalog& catalog) {
         stage.wait(1500ms);
     });
     catalog.addScreen("tasks/empty", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Task.getAllTask",
-                                          [](const sandbox::WebCall&) { return base::Json::array(); });
-        enterHall(stage);
-        stage.tap("btn_task");
-        stage.wait(1500ms);
+        answerEmpty(stage, "Task.getAllTask");
+        openFromLobby(stage, "btn_task");
     });
     catalog.addScreen("act-center/tasks", [](Stage& stage) {
         enterHall(stage);
@@ -254,11 +251,7 @@ void addEconomy(Catalog& catalog) {
         stage.tap("btn_activity");
         stage.wait(1500ms);
     });
-    catalog.addScreen("notices/messages", [](Stage& stage) {
-        enterHall(stage);
-        stage.tap("btn_message");
-        stage.wait(1500ms);
-    });
+    catalog.addScreen("notices/messages", [](Stage& stage) { openFromLobby(stage, "btn_message"); });
     catalog.addScreen("notices/system", [](Stage& stage) {
         enterHall(stage);
         stage.tap("btn_message");
@@ -269,11 +262,8 @@ void addEconomy(Catalog& catalog) {
         stage.wait(500ms);
     });
     catalog.addScreen("notices/empty", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Message.getUserMessage",
-                                          [](const sandbox::WebCall&) { return base::Json::array(); });
-        enterHall(stage);
-        stage.tap("btn_message");
-        stage.wait(1500ms);
+        answerEmpty(stage, "Message.getUserMessage");
+        openFromLobby(stage, "btn_message");
     });
     catalog.addScreen("redeem/empty", [](Stage& stage) {
         enterHall(stage);
