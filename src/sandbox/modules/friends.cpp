@@ -322,10 +322,7 @@ WebReply Friends::inviteToRoom(const WebCall& call) {
                            Json{{"name", m_server.accounts.get(call.uid).name}, {"expand", invitation}});
     } else {
         // A bot comes a moment later, when the room is still open and has a seat for it.
-        m_server.timers.later(m_bots.humanMoment(), [this, to, code] {
-            if (Table* room = m_rooms.tableOf(code))
-                room->seatBot(to);
-        });
+        m_server.timers.later(m_bots.humanMoment(), [this, to, code] { m_rooms.seatInvitedBot(code, to); });
     }
     const auto again = std::chrono::ceil<std::chrono::seconds>(kInviteAgain).count();
     return Json{{"status", kInvitationSent}, {"fid", to}, {"canInviteTime", again}};

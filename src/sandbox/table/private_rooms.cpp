@@ -71,6 +71,14 @@ std::vector<int> PrivateRooms::codesOf(Uid uid) const {
     return codes;
 }
 
+bool PrivateRooms::seatInvitedBot(int code, Uid bot) {
+    const auto found = m_rooms.find(code);
+    if (found == m_rooms.end() || !found->second.table.seatBot(bot))
+        return false;
+    found->second.visitors.insert(bot);
+    return true;
+}
+
 void PrivateRooms::create(Uid uid, const wire::PrivateRoomCreateReq& request) {
     const std::vector<RoomRules> rooms = m_tables.roomsOf(request.gameId);
     if (rooms.empty() || std::cmp_greater_equal(m_rooms.size(), m_terms["mostRooms"].asInt())) {

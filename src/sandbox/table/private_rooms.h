@@ -22,6 +22,10 @@ public:
     /// The rooms that the player made or has been in, and that are still open.
     std::vector<int> codesOf(Uid uid) const;
 
+    /// Seats a bot that was invited into the room, as a visitor like any other; false when the room has gone or
+    /// has no seat left.
+    bool seatInvitedBot(int code, Uid bot);
+
 private:
     struct Room {
         Table& table;

@@ -274,6 +274,7 @@ core::Owned<core::DrawingBase> FriendPopu::makeFriendRow(const Entry& entry) {
     wirePerson(item, entry, ProfileOrigin::Friend);
     bindVisible(item, entry, *m_friendRows, m_friends);
     item.setVisible(entry->getVisible());
+    entry->sex.refresh();
     item.find<ui::TextView>("text_game")
         .setText(getNameByGameId(entry->getGameid(), entry->getMltime(), entry->getGameName()));
 
@@ -440,6 +441,9 @@ void FriendPopu::onSearchFriend(const WebAnswer& answer) {
     area.removeAllChildren();
     auto& row = area.addChild(makeSearchRow(m_found));
     row.setAlign(core::kAlignTopLeft);
+    // A record without chips shows none rather than a made-up 0.
+    if (!answer.data().has("money"))
+        row.find<ui::Text>("text_chip").setText("");
 }
 
 void FriendPopu::addFriend() {

@@ -1,6 +1,9 @@
 #include "games/dummy/cards.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
+#include "sandbox/modules/friends.h"
+#include "sandbox/table/bots.h"
+#include "sandbox/table/private_rooms.h"
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
@@ -217,6 +220,33 @@ TEST_F(DummyTables, APrivateRoomCostsACardTakesNoBotsAndEndsInABill) {
     EXPECT_EQ(listed["billList"][0]["list"][0]["turnmoney"].asInt64(), chips(host) - before);
     EXPECT_TRUE(listed["stateList"].empty());
     EXPECT_EQ(call(guest, "Room.getFriendRoomBillFlag")["data"]["billFlag"].asInt(), 0);
+}
+
+TEST_F(DummyTables, ABotInvitedIntoAPrivateRoomIsAVisitorAndHasItsLineInTheBill) {
+    const Player host = arrive("host");
+    send(host, wire::PrivateRoomCreateReq{kGameId});
+    const int code = last<wire::PrivateRoomEnterRsp>(host).showTid;
+    sitReady(host, 1);
+    Uid guest = 0;
+    for (const Uid each : server->module<Friends>().friendsOf(host.uid)) {
+        if (!server->hall.roomOf(each))
+            guest = each;
+    }
+    ASSERT_NE(guest, 0);
+    const Json sent = call(host, "Friends.sendPrivateRoomInvite",
+                           {{"fid", guest}, {"expand", {{"gameId", kGameId}, {"code", code}}}});
+    EXPECT_EQ(sent["data"]["status"].asInt(), 2);
+    advanceUntil([&] { return server->module<PrivateRooms>().tableOf(code)->has(guest); });
+    EXPECT_THAT(server->module<PrivateRooms>().codesOf(guest), testing::ElementsAre(code));
+    playOutHand({host});
+
+    server->console.run("room-time 1");
+    advance(10s);
+    const Json bill = call(host, "Room.getFriendRoomBill")["data"]["billList"][0]["list"];
+    std::vector<Uid> lines;
+    for (const Json& line : bill.items())
+        lines.push_back(line["uid"].asInt());
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(host.uid, guest));
 }
 
 TEST_F(DummyTables, ARoomInWhichNobodyPlayedGivesItsCardBack) {

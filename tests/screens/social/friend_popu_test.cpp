@@ -71,8 +71,15 @@ TEST(FriendOrder, HelpThenATableThenChipsToSend) {
 }
 
 TEST_F(FriendPopuTest, FriendsAreListedWithTheOneAtATableFirstAndCanBeFollowed) {
+    sandbox::Account woman = sandboxServer().accounts.get(bot(0));
+    woman.sex = sandbox::Sex::Female;
+    sandboxServer().accounts.save(woman);
     open();
     ASSERT_TRUE(isOpen());
+    EXPECT_TRUE(shows(row("friend", bot(0)) + "/img_female"));
+    EXPECT_FALSE(shows(row("friend", bot(0)) + "/img_male"));
+    EXPECT_EQ(shows(row("friend", bot(2)) + "/img_male"),
+              sandboxServer().accounts.get(bot(2)).sex == sandbox::Sex::Male);
     EXPECT_FALSE(shows("view_friend/img_noData"));
     expect(row("friend", bot(5)) + "/text_name", name(bot(5)));
     expect(row("friend", bot(5)) + "/btn_sendcoin", STR_FRIEND_FOLLOW_GAME.text());
