@@ -66,6 +66,15 @@ protected:
         return shows(list + "/friend_" + std::to_string(entry)) && !shows(next);
     }
 
+    /// Pulled past its end, the list builds its next page.
+    void pullPastEnd(const std::string& list) {
+        auto& view = dynamic_cast<ui::ScrollView&>(find(list + "/sv_list"));
+        view.scrollWithDistance(-std::max(0.0, view.getViewLength() - view.getSize().height) - 1);
+        step();
+        view.scrollWithDistance(-std::max(0.0, view.getViewLength() - view.getSize().height));
+        step();
+    }
+
     std::vector<std::pair<std::string, Json>> calls;
 };
 
@@ -113,6 +122,11 @@ TEST_F(FbInviteTest, ARecallPaysForExactlyThoseItReachedAndOnlyOnceItWasSent) {
     expect("view_callback/invite_tip1", STR_INVITE_NUM1(50));
     EXPECT_EQ(paramsOf("Friends.callOldFriendToPlayList").size(), 1u);
 
+    // One more chosen by hand beyond the fifty: it is not sent, so it is neither paid for nor taken off the list.
+    for (int page = 2; page <= 4; ++page)
+        pullPastEnd("view_callbackList");
+    tap("view_callbackList/friend_55/btn_check");
+    expect("view_callback/invite_tip1", STR_INVITE_NUM1(51));
     tap("view_callback/btn_callback");
     wait(500ms);
     tap("btn_simSucceed");
