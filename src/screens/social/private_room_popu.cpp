@@ -428,10 +428,12 @@ void PrivateRoomPopu::showBillDetail(const Bill& bill) {
     for (const BillLine& line : bill.lines) {
         auto& row = list.add<ui::Node>();
         row.setSize(width, kDetailRowHeight);
+        row.setAlign(core::kAlignTop);
         const core::TextOptions style{.fontSize = kDetailSize, .color = line.uid == me ? kOwnLine : kWhite};
         auto& name = row.add<ui::Text>("", style);
         ToolKit::formatTextLength(line.name, name, kDetailNameRoom);
         name.setAlign(core::kAlignLeft);
+        name.setPos(kDetailInset, 0);
         auto& cost = row.add<ui::Text>(std::to_string(line.cost), style);
         cost.setAlign(core::kAlignRight);
         cost.setPos(kDetailInset, 0);

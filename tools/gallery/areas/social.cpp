@@ -131,6 +131,21 @@ void scrollList(Stage& stage, int pulls) {
     }
 }
 
+/// One open Dummy room and one bill of a hand won against a bot, in the bill panel.
+void openBills(Stage& stage) {
+    stage.sandboxServer().web.replace("Room.getFriendRoomBill", [](const sandbox::WebCall& call) {
+        base::Json lines = base::Json::array({base::Json{{"uid", call.uid}, {"name", "มะลิ"}, {"turnmoney", 12'500}},
+                                              base::Json{{"uid", 2}, {"name", "ลุงชัย"}, {"turnmoney", -12'500}}});
+        return sandbox::WebReply(base::Json{
+            {"stateList", base::Json::array({base::Json{{"code", 180'042}, {"num", 3}}})},
+            {"billList", base::Json::array({base::Json{
+                             {"roomInfo", base::Json{{"gameid", 1008}, {"time", 1'705'290'000}}}, {"list", lines}}})}});
+    });
+    openPrivateRooms(stage);
+    stage.tap("btn_bill");
+    stage.wait(800ms);
+}
+
 } // namespace
 
 void addSocial(Catalog& catalog) {
@@ -196,19 +211,11 @@ void addSocial(Catalog& catalog) {
         stage.tap("btn_createRoom");
         stage.wait(700ms);
     });
-    catalog.addScreen("social/private-rooms-bills", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Room.getFriendRoomBill", [](const sandbox::WebCall& call) {
-            base::Json lines = base::Json::array({base::Json{{"uid", call.uid}, {"name", "มะลิ"}, {"turnmoney", 12'500}},
-                                                  base::Json{{"uid", 2}, {"name", "ลุงชัย"}, {"turnmoney", -12'500}}});
-            return sandbox::WebReply(base::Json{
-                {"stateList", base::Json::array({base::Json{{"code", 180'042}, {"num", 3}}})},
-                {"billList",
-                 base::Json::array({base::Json{{"roomInfo", base::Json{{"gameid", 1008}, {"time", 1'705'290'000}}},
-                                               {"list", lines}}})}});
-        });
-        openPrivateRooms(stage);
-        stage.tap("btn_bill");
-        stage.wait(800ms);
+    catalog.addScreen("social/private-rooms-bills", [](Stage& stage) { openBills(stage); });
+    catalog.addScreen("social/private-rooms-bill-detail", [](Stage& stage) {
+        openBills(stage);
+        stage.tap("btn_detail");
+        stage.wait(300ms);
     });
     catalog.addScreen("social/invite-online", [](Stage& stage) { openInvite(stage, 6); });
     catalog.addScreen("social/invite-online-empty", [](Stage& stage) { openInvite(stage, 0); });
