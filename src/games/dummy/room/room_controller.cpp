@@ -973,6 +973,8 @@ void RoomController::onKnocked(const Knocked& knocked) {
         effects::AlarmTip::play(STR_STOCK_OUT);
     } else if (Player* mover = moverOf(knocked.uid, knocked.seatId)) {
         effects::AlarmTip::play(STR_KNOCKED(mover->getNick()));
+        // The knock's own points come with it and nowhere else.
+        addScore(*mover, knocked.score);
         setCardNumber(mover, 0);
         if (isMe(knocked.uid))
             m_hand->setCards({});
