@@ -581,12 +581,12 @@ void RoomController::initButtonMore() {
     UIEx::bind(*this, m_table.room.level, showLevel);
     showLevel(m_table.room.level.get(), 0);
 
-    find<ui::Text>("btn_back/text_button").setText(STR_LEAVE_GAME);
+    find<ui::Text>("img_moreBg/btn_back/text_button").setText(STR_LEAVE_GAME);
     find<ui::Text>("btn_help/text_button").setText(STR_RULE);
     find<ui::Text>("btn_renewal/text_button").setText(STR_PRIVATE_ROOM_RENEWAL);
     onClick("btn_more", [this] { openMore(); });
     onClick("btn_hideMore", [this] { closeMore(); });
-    onClick("btn_back", [this] {
+    onClick("img_moreBg/btn_back", [this] {
         closeMore();
         askToLeave();
     });
