@@ -1557,7 +1557,7 @@ void RoomController::orientSeat(core::DrawingBase& seat, int local) {
     seat.find("img_ai").setPos(right ? -40 : 115, 0);
     seat.find("img_warning").setPos(right ? -40 : 115, 0);
     seat.find("btn_gift").align(right ? core::kAlignBottomLeft : core::kAlignBottomRight, 0, 0);
-    seat.find("img_readytime").align(right ? core::kAlignLeft : core::kAlignRight, -24, 0);
+    seat.find("img_readytime").align(right ? core::kAlignLeft : core::kAlignRight, -40, 0);
 }
 
 void RoomController::showSeat(Player& player) {
