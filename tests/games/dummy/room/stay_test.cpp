@@ -107,7 +107,7 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
     until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
     EXPECT_FALSE(table.inThisGame);
 
-    tap("seat_3");
+    tap("seat_3/btn_player");
     until("lobbyConfirmPopuLayout/text_content");
     EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_NOT_ENOUGH_MONEY_SIT_DOWN(table.room.listed.minchip));
     confirm();
@@ -116,7 +116,7 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
 
     server("chips 50000");
     until([] { return MyUserData().getMoney() == 50'000; }, "the new chips");
-    tap("seat_3");
+    tap("seat_3/btn_player");
     until([&] { return table.seats.getMySeatId() != 0; }, "the seat again");
     until("btn_ready", 120s); // once the bots' hand is over
     robot.awaitDeal();
