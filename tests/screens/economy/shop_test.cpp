@@ -103,6 +103,18 @@ TEST_F(ShopTest, ACardFormOrdersItsFirstGoods) {
     EXPECT_EQ(hall::MyUserData().getMoney(), before + kFirstTileChips);
 }
 
+TEST_F(ShopTest, APropCardFormOrdersItsFirstPropGoods) {
+    open({.to = hall::ShopPage::Props, .pmode = 646});
+    EXPECT_EQ(tilesOn("sv_prop"), 1) << "one form for the whole list";
+    const int before = hall::MyUserData().getPropCount();
+    tap("sv_prop/shopItemLayout1/btn_buy");
+    wait(1s);
+    tap("btn_simSucceed");
+    wait(3s);
+    EXPECT_EQ(hall::MyUserData().getPropCount(), before + kPropGoods);
+    EXPECT_EQ(sandboxServer().bag.count(hall::MyUserData().getId(), sandbox::Prop::Interactive), before + kPropGoods);
+}
+
 TEST_F(ShopTest, TheCardFormsListLiesInsideItWithRoomBesideTheLongestLine) {
     constexpr float kMargin = 16; // between a line and the edge of the list's box
     for (const int pmode : {645, 646}) {
