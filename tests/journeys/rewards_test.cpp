@@ -1,19 +1,29 @@
 #include "core/event_dispatcher.h"
+#include "drive/scene.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/modules/cash_points.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/text.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace hall {
 namespace {
 
 using namespace std::chrono_literals;
 using base::Chips;
+
+std::int64_t sandboxPoints(support::HallTest& test) {
+    return test.sandboxServer().module<sandbox::CashPoints>().balance(MyUserData().getId());
+}
+
+/// The first stage of the sandbox's invite task pays this many points.
+constexpr std::int64_t kFirstInviteReward = 20;
 
 /// A reward, from the popup that offers it to the button that takes it.
 struct Reward {
@@ -24,7 +34,37 @@ struct Reward {
     AnyTag popup;
     const char* before = ""; ///< a sandbox command before the login
     std::function<void(support::HallTest&)> open{};
+    const char* afterLogin = "";                      ///< a sandbox command once, after the login
+    bool points = false;                              ///< cash points change hands too
+    std::function<int(support::HallTest&)> credits{}; ///< where the ledger does not count them
 };
+
+/// The first shown node of that path whose caption below it reads so.
+core::DrawingBase& captioned(const char* path, const char* caption, const std::string& text) {
+    for (auto* node : drive::findShown(path)) {
+        if (auto* shown = dynamic_cast<ui::Text*>(node->findChildByPath(caption)); shown && shown->getText() == text)
+            return *node;
+    }
+    throw std::runtime_error("nothing shows " + text);
+}
+
+/// The exchange, open on the question whether to spend 5 points on 10,000 chips.
+void askForChips(support::HallTest& test) {
+    windowManager().showWindow(WindowTag::CashExchangePopu);
+    test.wait(2s);
+    // An exchange answer held back by the mishap has reached the reopened popup by now, which tells its result.
+    if (windowManager().containsWindowByTag(WindowTag::LobbyConfirmPopu))
+        return;
+    test.tap(captioned("sv_awardType/btn_awardType", "text_typeName", "ชิป"));
+    test.wait(300ms);
+    test.tap(captioned("btn_bg", "text_awardName", "10,000 ชิป"));
+}
+
+void openInviteTask(support::HallTest& test) {
+    windowManager().showWindow(WindowTag::CashExchangePopu);
+    test.wait(1500ms);
+    test.tap("view_cashTaskBtn/btn_unselect");
+}
 
 enum class Mishap { DoubleTap, FailedAnswer, AnswerAfterReopening };
 
@@ -78,6 +118,23 @@ const Reward kRewards[] = {
                  test.tap(item->find("btn_bg"));
          }
      }},
+    {.name = "CashExchange",
+     .reason = "cash exchange",
+     .method = "Diamond.exchange",
+     .button = "btn_confirm",
+     .popup = WindowTag::CashExchangePopu,
+     .open = askForChips,
+     .afterLogin = "cash-points 20",
+     .points = true},
+    {.name = "InviteTask",
+     .reason = "",
+     .method = "Diamond.getReward",
+     .button = "inviteFriendTask/btn_getAward",
+     .popup = WindowTag::CashExchangePopu,
+     .open = openInviteTask,
+     .afterLogin = "invite 3",
+     .points = true,
+     .credits = [](support::HallTest& test) { return int(sandboxPoints(test) / kFirstInviteReward); }},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
@@ -105,6 +162,8 @@ protected:
     }
 
     int credits() {
+        if (reward().credits)
+            return reward().credits(*this);
         int count = 0;
         for (const auto& entry : sandboxServer().wallet.ledger(MyUserData().getId()))
             count += entry.reason == reward().reason;
@@ -117,10 +176,14 @@ TEST_P(RewardMishap, NeverCreditsTwiceAndTheNextLoginAgrees) {
         server(reward().before);
     logIn();
     wait(2500ms);
+    if (*reward().afterLogin)
+        server(reward().afterLogin);
     open();
     const std::string method = reward().method;
     switch (GetParam().mishap) {
     case Mishap::DoubleTap:
+        // The second tap comes before the first answer.
+        server("delay " + method + " 300");
         tap(reward().button);
         if (shows(reward().button))
             tap(reward().button);
@@ -144,6 +207,9 @@ TEST_P(RewardMishap, NeverCreditsTwiceAndTheNextLoginAgrees) {
     }
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
         << "what the screen shows before the next login";
+    if (reward().points) {
+        EXPECT_EQ(MyUserData().getCashPoint(), sandboxPoints(*this)) << "before the next login";
+    }
 
     core::dispatch(message::Restart{});
     step();
@@ -151,6 +217,11 @@ TEST_P(RewardMishap, NeverCreditsTwiceAndTheNextLoginAgrees) {
     wait(2500ms);
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     EXPECT_LE(credits(), 1);
+    if (reward().points) {
+        windowManager().showWindow(WindowTag::CashExchangePopu);
+        wait(1500ms);
+        EXPECT_EQ(MyUserData().getCashPoint(), sandboxPoints(*this)) << "after the next login";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, RewardMishap, testing::ValuesIn(allCases()), nameOf);

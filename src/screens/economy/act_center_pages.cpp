@@ -155,6 +155,10 @@ void ActPopu::fillTemplatePage(const ActRecord& activity, core::DrawingBase& pag
 void ActPopu::onPageButton(const ActRecord& activity) {
     const base::Json request{{"activityId", activity.id}};
     if (activity.rewardStatus == kRewardReady) {
+        // A second request would drop the first one's answer, and with it the reward that the server paid.
+        if (m_rewardAsked)
+            return;
+        m_rewardAsked = true;
         execHttpCmd(WebCommand::GET_HALL_ACTIVITY_REWARD, request);
         return;
     }

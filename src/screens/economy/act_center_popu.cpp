@@ -111,8 +111,11 @@ void ActPopu::initView(const ActCenterArgs& args) {
     onGoodAnswer(*this, WebCommand::HALL_ACTIVITY_JOIN, [this](const base::Json& data) { onHallActivityJoin(data); });
     onGoodAnswer(*this, WebCommand::HALL_ACTIVITY_FINISH,
                  [this](const base::Json& data) { onHallActivityFinish(data); });
-    onGoodAnswer(*this, WebCommand::GET_HALL_ACTIVITY_REWARD,
-                 [this](const base::Json& data) { onGetHallActivityReward(data); });
+    onAnswer(*this, WebCommand::GET_HALL_ACTIVITY_REWARD, [this](const WebAnswer& answer) {
+        m_rewardAsked = false;
+        if (answer.ok())
+            onGetHallActivityReward(answer.data());
+    });
     onGoodAnswer(*this, WebCommand::GET_ACT_SHARE_URL, [this](const base::Json& data) { onGetActShareUrl(data); });
     // A good sign-in draws the task tab again, from the list it holds.
     onGoodAnswer(*this, WebCommand::SET_HALL_ATTENDENCE, [this](const base::Json&) {

@@ -122,6 +122,7 @@ private:
     std::map<int, core::DrawingBase*> m_actView;
     std::string m_rewardContent;
     core::Timer m_finish;
+    bool m_rewardAsked = false; ///< a reward request waits for its answer
     core::Scoped<hall::ImgData> m_noticeImage;
     ui::ScrollViewEx* m_column = nullptr;
     SignInCalendar m_calendar{*this, "actCenterSignItemLayout"};

@@ -10,6 +10,7 @@
 #include "screens/economy/shop_popu.h"
 #include "support/hall_test.h"
 #include "ui/scroll_view.h"
+#include "ui/text_view.h"
 
 #include <map>
 
@@ -100,6 +101,31 @@ TEST_F(ShopTest, ACardFormOrdersItsFirstGoods) {
     tap("btn_simSucceed");
     wait(3s);
     EXPECT_EQ(hall::MyUserData().getMoney(), before + kFirstTileChips);
+}
+
+TEST_F(ShopTest, APropCardFormOrdersItsFirstPropGoods) {
+    open({.to = hall::ShopPage::Props, .pmode = 646});
+    EXPECT_EQ(tilesOn("sv_prop"), 1) << "one form for the whole list";
+    const int before = hall::MyUserData().getPropCount();
+    tap("sv_prop/shopItemLayout1/btn_buy");
+    wait(1s);
+    tap("btn_simSucceed");
+    wait(3s);
+    EXPECT_EQ(hall::MyUserData().getPropCount(), before + kPropGoods);
+    EXPECT_EQ(sandboxServer().bag.count(hall::MyUserData().getId(), sandbox::Prop::Interactive), before + kPropGoods);
+}
+
+TEST_F(ShopTest, TheCardFormsListLiesInsideItWithRoomBesideTheLongestLine) {
+    constexpr float kMargin = 16; // between a line and the edge of the list's box
+    for (const int pmode : {645, 646}) {
+        open({.to = pmode == 646 ? hall::ShopPage::Props : hall::ShopPage::Chips, .pmode = pmode});
+        const base::Rect form = find("shopItemLayout1").getScreenRect();
+        const base::Rect well = find("shopItemLayout1/img_listWell").getScreenRect();
+        EXPECT_EQ(well.intersection(form), well) << pmode;
+        const auto& goods = dynamic_cast<const ui::TextView&>(find("shopItemLayout1/tv_goods"));
+        EXPECT_LE(goods.getTextSize().width + 2 * kMargin, well.width) << pmode;
+        hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);
+    }
 }
 
 TEST_F(ShopTest, OnlyKnownChannelsAreShownAndTheNamedOneIsSelected) {
