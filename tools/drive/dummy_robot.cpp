@@ -55,6 +55,11 @@ bool DummyRobot::myTurn() {
 }
 
 void DummyRobot::sitAtATable() {
+    takeASeat();
+    m_driver.until([this] { return !room().seatsMoving(); }, "the seats to come to rest");
+}
+
+void DummyRobot::takeASeat() {
     hall::BaseGame* game = hall::app().getGame(kGameId);
     if (!game)
         throw Failure("Dummy is not installed");

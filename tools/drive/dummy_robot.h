@@ -17,8 +17,10 @@ class DummyRobot {
 public:
     explicit DummyRobot(HallDriver& driver) : m_driver(driver) {}
 
-    /// From the lobby through the room list to a seat at a table of the first room.
+    /// From the lobby through the room list to a seat at a table of the first room, the seats come to rest.
     void sitAtATable();
+    /// The same, returning as soon as the seat is given, while the portraits still fly.
+    void takeASeat();
 
     /// Logs in and opens a private room of one's own with the room card; its notice of the code is showing.
     void createPrivateRoom();

@@ -80,6 +80,8 @@ constexpr int kStartRiseSlot = 3;
 constexpr int kTurnSlot = 1;
 constexpr int kBottomBarSlot = 1;
 constexpr base::Millis kBottomBarSlide{500};
+constexpr int kSitdownSlot = 1;
+constexpr base::Millis kSitdownFlight{500};
 constexpr int kNoTableId = 99999;
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
@@ -377,6 +379,8 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     }
     if (m_table.seats.getMySeatId() == 0)
         sitDownAnywhere();
+    else
+        playSitdownAnim(true);
     show();
 }
 
@@ -420,6 +424,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     }
     if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
         showReady(snapshot.roomReadyTime);
+    if (m_table.seats.getMySeatId() != 0)
+        playSitdownAnim(true);
     show();
 }
 
@@ -488,13 +494,68 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     player->setId(MyUserData().getId());
     player->setChip(answer.money);
     player->setProfile(table::Profile::ofUser());
-    m_table.seats.reLocateSeat();
     // Seated between hands, the player has the table's time to say they are ready, less two seconds so that the
     // ready request reaches the server before its own clock runs out.
     player->setReadyTime(std::max(0, m_table.tableId.getReadyTime() - kOwnReadyMargin));
-    if (!m_table.hasGamePlaying)
-        showReady(player->getReadyTime());
+    playSitdownAnim();
     show();
+}
+
+// Every portrait flies to the middle of the table and back while the seats turn so that the user sits at the bottom;
+// a table that comes back with the user seated is simply turned.
+void RoomController::playSitdownAnim(bool isReconnect) {
+    if (isReconnect) {
+        m_table.seats.reLocateSeat();
+        auto& bar = find("view_bottom");
+        bar.removeProp(kBottomBarSlot);
+        bar.show();
+        m_bottomBarShown = true;
+        return;
+    }
+    for (Player* player : m_table.seats.all())
+        player->setSitdownAnim(true);
+}
+
+// How far the portrait has to go from its place for its middle to sit on the middle of the screen. The flight so
+// far is taken off first, so the place is where the seat now puts it.
+core::Vec2 RoomController::towardsCentre(core::DrawingBase& head) const {
+    head.removeProp(kSitdownSlot);
+    const core::Size screen = root().getSize();
+    const core::Rect place = head.getScreenRect();
+    // The portrait's frame may be drawn scaled; the move is told in the portrait's own units.
+    const float scale = head.getSize().width > 0 ? place.width / head.getSize().width : 1.0f;
+    return {((screen.width - place.width) / 2 - place.x) / scale,
+            ((screen.height - place.height) / 2 - place.y) / scale};
+}
+
+void RoomController::flySitdown(Player& player) {
+    const int seatId = player.getSeatId();
+    auto& head = m_seatViews.at(seatId)->find("view_phead");
+    m_sitdownFlights.insert(seatId);
+    head.addPropTranslate(kSitdownSlot,
+                          {.duration = kSitdownFlight, .to = towardsCentre(head), .ease = core::Ease::SinOut})
+        .setEvent({head, [this, &head, seatId] {
+                       m_table.seats.reLocateSeat();
+                       show();
+                       head.addPropTranslate(
+                               kSitdownSlot,
+                               {.duration = kSitdownFlight, .from = towardsCentre(head), .ease = core::Ease::SinOut})
+                           .setEvent({head, [this, seatId] { landSitdown(seatId); }});
+                   }});
+}
+
+void RoomController::landSitdown(int seatId) {
+    m_sitdownFlights.erase(seatId);
+    Player* player = m_table.seats.at(seatId);
+    // The user may have stood up, or a hand begun, while the portraits were in the air.
+    if (player && player->isUser() && !player->getBeReady() && !m_table.hasGamePlaying)
+        showReady(player->getReadyTime());
+    if (!m_table.tableId.getReconn() && m_table.seats.getMySeatId() != 0 && !m_bottomBarShown) {
+        m_bottomBarShown = true;
+        playerOperationInAnim();
+    }
+    // The cards on the panels take the colours of the seats as they now are.
+    showMelds();
 }
 
 void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
@@ -1439,7 +1500,8 @@ void RoomController::show() {
 // user seated has it there at once.
 void RoomController::showBottomBar() {
     const bool seated = m_table.seats.getMySeatId() != 0;
-    if (seated == m_bottomBarShown)
+    // While the portraits fly the bar waits for them to come back.
+    if (seated == m_bottomBarShown || (seated && !m_sitdownFlights.empty()))
         return;
     m_bottomBarShown = seated;
     if (!seated)
@@ -1534,6 +1596,10 @@ void RoomController::buildSeats() {
         seat.find<ui::Button>("btn_player").setOnClick({seat, [this, seatId] { onSeatTapped(seatId); }});
         seat.find<ui::Button>("btn_invite").setOnClick({seat, [this] { m_private->invite(); }});
         m_talk->wireGiftButton(seat.find<ui::Button>("btn_gift"), *player);
+        UIEx::bind(seat, player->sitdownAnim, [this, player](bool now, bool) {
+            if (now)
+                flySitdown(*player);
+        });
     }
 }
 

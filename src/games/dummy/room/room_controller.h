@@ -6,6 +6,7 @@
 #include "hall/shell/base_controller.h"
 
 #include <map>
+#include <set>
 
 namespace hall {
 class SocketProcesser;
@@ -58,6 +59,8 @@ public:
     bool cardsInFlight() const { return m_flights->flying() || !m_knockSteps.empty(); }
     /// Cards that the table holds but does not show, when nothing flies: empty unless a flight lost its card.
     CardList hiddenCards() const;
+    /// The portraits are still flying after the user sat down: the seats may yet turn.
+    bool seatsMoving() const { return !m_sitdownFlights.empty(); }
 
 private:
     void dtor() override;
@@ -77,6 +80,10 @@ private:
     void sitDownAnywhere();
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
+    void playSitdownAnim(bool isReconnect = false);
+    core::Vec2 towardsCentre(core::DrawingBase& head) const;
+    void flySitdown(Player& player);
+    void landSitdown(int seatId);
     void onStandUp(const wire::StandUpRsp& answer);
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
@@ -202,6 +209,7 @@ private:
     std::map<int, core::DrawingBase*> m_seatViews; ///< by server seat, built once
     std::map<int, int> m_seatOrientation;          ///< the local seat each seat is turned for
     bool m_bottomBarShown = false;
+    std::set<int> m_sitdownFlights;              ///< by server seat: portraits still in the air after the user sat down
     std::map<int, table::HeadProgress*> m_rings; ///< by local seat
     BtnLightAnim* m_buttonLight = nullptr;
     static constexpr int kToastSlot = 1;

@@ -9,6 +9,7 @@
 #include "support/hall_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <numeric>
@@ -62,6 +63,57 @@ TEST_F(DummyRoom, AWatcherSeesTheBotsPlayWithoutJoiningTheHand) {
     EXPECT_TRUE(robot.room().hand().cards().empty());
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_FALSE(shows("btn_ready"));
+}
+
+// A portrait at rest sits in the middle of its frame.
+bool atRest(const core::DrawingBase& head) {
+    const core::Rect own = head.getScreenRect();
+    const core::Rect frame = head.getParent()->getScreenRect();
+    return std::abs(own.x + own.width / 2 - (frame.x + frame.width / 2)) < 0.5f &&
+           std::abs(own.y + own.height / 2 - (frame.y + frame.height / 2)) < 0.5f;
+}
+
+// Sitting down sends every portrait to the middle of the table and back; the ready panel and the bottom bar wait for
+// the return, a second after the seat was given.
+TEST_F(DummyRoom, TheReadyPanelAndTheBottomBarWaitForThePortraitsToComeBack) {
+    robot.takeASeat();
+    ASSERT_FALSE(robot.room().table().hasGamePlaying);
+    const auto headOfMine = [&]() -> core::DrawingBase& {
+        const Player* me = robot.room().table().seats.getMyPlayer();
+        return find("seat_" + std::to_string(me->getLocalSeatId()) + "/view_phead");
+    };
+    const auto centre = [&] {
+        const core::DrawingBase& head = headOfMine();
+        const core::Rect at = head.getScreenRect();
+        return core::Vec2{at.x + at.width / 2, at.y + at.height / 2};
+    };
+    // Frame by frame: the portrait reaches the middle of the 1280 x 720 table, and nothing waiting for its return
+    // shows while it is away.
+    float nearest = 1e9f;
+    for (int frame = 0; !shows("btn_ready"); ++frame) {
+        ASSERT_LT(frame, 120) << "the ready panel never opened";
+        nearest = std::min(nearest, std::hypot(centre().x - 640, centre().y - 360));
+        EXPECT_FALSE(shows("view_bottom")) << "frame " << frame;
+        step();
+    }
+    EXPECT_LT(nearest, 3);
+    EXPECT_TRUE(atRest(headOfMine())) << "back in its place";
+    wait(100ms);
+    EXPECT_TRUE(shows("view_bottom")) << "sliding in";
+}
+
+// A table that comes back with the user seated turns the seats and has the bar there at once, with no flight.
+TEST_F(DummyRoom, ATableThatComesBackWithTheUserSeatedShowsTheBottomBarAtOnce) {
+    robot.sitAtATable();
+    until("btn_ready");
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0 && shows("view_bottom"); }, "the seat back");
+    const core::Rect bar = find("view_bottom").getScreenRect();
+    EXPECT_EQ(bar.y + bar.height, 720) << "no slide";
+    const Player* me = robot.room().table().seats.getMyPlayer();
+    EXPECT_TRUE(atRest(find("seat_" + std::to_string(me->getLocalSeatId()) + "/view_phead"))) << "no flight";
 }
 
 TEST_F(DummyRoom, ABotsChatShowsInABubbleBesideItsSeat) {
