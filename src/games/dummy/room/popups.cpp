@@ -100,7 +100,6 @@ int resultSeconds(int alarmTime) {
 // ---- The result
 
 void GameResultPopu::initView(const GameResultArgs& args) {
-    find<ui::Text>("text_title").setText(STR_RESULT_TITLE);
     find<ui::Text>("btn_go_on/text_button").setText(STR_RESULT_GO_ON);
     find<ui::Text>("btn_detail/text_button").setText(STR_RESULT_DETAIL);
     closeOnClick("btn_close");
@@ -204,7 +203,6 @@ void ResultDetailPopu::initView(const GameResultArgs& args) {
 // ---- The rules
 
 void GameRulePopu::initView() {
-    find<ui::Text>("text_title").setText(RULE);
     closeOnClick("btn_close");
     auto& content = find<ui::ScrollView>("sc_content");
     content.addChild(core::make<ui::Image>("dummy/room/rule/rule.png"));
