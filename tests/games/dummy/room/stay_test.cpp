@@ -155,6 +155,8 @@ TEST_F(DummyStay, ASeatShowsWhetherItsPlayerIsReadyAndWhetherTheServerPlaysForTh
 TEST_F(DummyStay, ASeatIsBuiltOnceAndFacesTheTable) {
     server("bots 1");
     robot.sitAtATable();
+    // The bar rises once the portraits are back from the sit-down flight.
+    step();
     const auto& bar = find("view_bottom");
     EXPECT_TRUE(shows("view_bottom"));
     EXPECT_GT(bar.getScreenRect().y, 560) << "the bar is still on its way up";
