@@ -172,7 +172,7 @@ void Phone::renameImage(const std::string& key, const base::Json& parameter) {
 }
 
 void Phone::downloadImage(const std::string& /*key*/, const base::Json& parameter) {
-    const base::Json id = parameter["id"];
+    const base::Json& id = parameter["id"];
     const std::string folder = parameter["folder"].asText();
     const std::string name = parameter["name"].asText();
     const std::string url = parameter["url"].asText();
