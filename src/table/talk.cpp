@@ -162,25 +162,24 @@ std::optional<core::Vec2> Talk::giftButtonOf(int seatId) const {
     const std::optional<core::Rect> seat = seatRect ? seatRect(seatId) : std::nullopt;
     if (!seat)
         return {};
-    const Player* player = m_table.seats.at(seatId);
-    const auto button = player ? m_giftButtons.find(player->getId()) : m_giftButtons.end();
-    if (button == m_giftButtons.end() || !button->second)
+    const auto button = m_giftButtons.find(seatId);
+    if (button == m_giftButtons.end() || !button->second || !button->second->isShown())
         return centreOf(*seat);
     return centreOf(core::Rect{button->second->getAbsolutePos(), button->second->getSize()});
 }
 
-void Talk::addGiftButton(core::DrawingBase& seat, const Player& player, core::Align corner, core::Vec2 offset) {
-    auto& button = seat.add<ui::Button>(core::ImageSource(kGiftIcon));
-    button.setName("btn_gift");
-    UIEx::follow(button, player.giftId, [&button](const std::optional<GiftId>& gift) {
+void Talk::wireGiftButton(ui::Button& button, const Player& seat) {
+    UIEx::follow(button, seat.giftId, [&button](const std::optional<GiftId>& gift) {
         const auto item = gift ? MyUserData().findGift(*gift) : nullptr;
         button.setFile(item ? core::ImageSource(item->getImgName()) : core::ImageSource(kGiftIcon));
         button.setSize(kGiftButtonSize, kGiftButtonSize);
     });
-    button.align(corner, offset.x, offset.y);
-    m_giftButtons[player.getId()] = button;
-    const int uid = player.getId();
-    button.setOnClick({button, [this, uid] {
+    m_giftButtons[seat.getSeatId()] = button;
+    // The seat changes hands; a tap goes to whoever sits there now.
+    button.setOnClick({button, [this, &seat] {
+                           const int uid = seat.getId();
+                           if (uid == 0)
+                               return;
                            GiftStoreArgs store{.broadcastId = m_table.seats.playerIds()};
                            if (uid == MyUserData().getId()) {
                                store.from = GiftStoreFrom::myInfoInGame;

@@ -15,6 +15,10 @@ struct sendChatFace;
 struct sendChatWord;
 } // namespace hall::message
 
+namespace ui {
+class Button;
+}
+
 namespace table {
 
 /// Chat, faces, props and gifts at a table. Each is drawn when the server's echo arrives, the user's own included, and
@@ -39,9 +43,9 @@ public:
     void onProp(const wire::SendPropRsp& prop);
     void onGift(const hall::message::giftSendBroadcast& gift);
 
-    /// The gift button of an occupied seat: it shows the gift the player last got and opens the gift store, to buy
-    /// for oneself or the whole table on the user's own seat, to give to that player on another. Gifts fly from it.
-    void addGiftButton(core::DrawingBase& seat, const Player& player, core::Align corner, core::Vec2 offset);
+    /// Wires a seat's gift button, once: it shows the gift its player last got and opens the gift store, to buy for
+    /// oneself or the whole table on the user's own seat, to give to that player on another. Gifts fly from it.
+    void wireGiftButton(ui::Button& button, const Player& seat);
 
     /// The player card of a seat, from which props, chips and gifts go.
     void showPlayerCard(int seatId);
@@ -58,7 +62,7 @@ private:
 
     Table& m_table;
     Setup m_setup;
-    std::map<int, core::Weak<core::DrawingBase>> m_giftButtons; ///< by uid, rebuilt with the seats
+    std::map<int, core::Weak<core::DrawingBase>> m_giftButtons; ///< by seat
 };
 
 } // namespace table

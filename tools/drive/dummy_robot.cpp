@@ -181,7 +181,14 @@ void DummyRobot::playMove() {
             return;
     }
     reorder(room().hand());
-    const referee::Move move = referee::chooseMove(referee::viewOf(*round()));
+    make(referee::chooseMove(referee::viewOf(*round())));
+}
+
+void DummyRobot::make(const referee::Move& move) {
+    m_driver.until([this] { return !inPlay() || myTurn(); }, "the user's turn", 120s);
+    if (!inPlay())
+        throw Failure("the hand is over before the move");
+    settle();
     const CardList before = room().hand().cards();
     const CardRow& hand = room().hand();
     std::visit(

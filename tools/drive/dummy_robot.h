@@ -2,15 +2,12 @@
 
 #include "drive/hall_driver.h"
 #include "games/dummy/rules/card.h"
+#include "sandbox/dummy/round.h"
 
 namespace dummy {
 class CardRow;
 class RoomController;
 } // namespace dummy
-
-namespace sandbox::dummy {
-class Round;
-}
 
 namespace drive {
 
@@ -36,8 +33,11 @@ public:
     /// Plays the user's turns until the hand is over and paid out. Gives how many moves it tapped.
     int playHand(const std::function<void()>& beforeEachMove = {});
 
-    /// One move of the user's turn, which must have come.
+    /// One move of the user's turn, which must have come: the one a bot would make.
     void playMove();
+
+    /// That move of the user's turn, tapped as a person would, once the turn has come.
+    void make(const sandbox::dummy::Move& move);
 
     /// Waits for the cards in the air to land.
     void settle();

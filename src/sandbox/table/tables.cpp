@@ -113,8 +113,9 @@ void Tables::assignTable(Uid uid, const wire::GetTableIdReq& request) {
         }
         table = &tableWithASeat(*room);
     }
-    m_server.hall.send(uid,
-                       wire::GetTableIdRsp{table->id(), table->has(uid), table->room().level, table->room().gameId});
+    // A watcher is not at the table yet; a private room's member is, seated or not, and comes back in by its code.
+    const bool there = table->room().isPrivate() ? table->has(uid) : table->seatOf(uid) != 0;
+    m_server.hall.send(uid, wire::GetTableIdRsp{table->id(), there, table->room().level, table->room().gameId});
 }
 
 void Tables::logIn(Uid uid, const wire::LoginGameReq& request) {

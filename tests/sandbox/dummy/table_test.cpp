@@ -142,6 +142,17 @@ TEST_F(DummyTables, APlayerWhoWasCutOffKeepsTheSeatAndIsShownTheResultThatWentBy
     EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
 }
 
+// The table-id answer tells only a player with a seat that they are at that table already; a watcher is not.
+TEST_F(DummyTables, TheTableIdAnswerCountsOnlyASeatAsBeingAtTheTable) {
+    const Player me = arrive("me");
+    enterTable(me);
+    send(me, wire::GetTableIdReq{1, kGameId});
+    EXPECT_EQ(last<wire::GetTableIdRsp>(me).isInTable, 0);
+    send(me, wire::SitDownReq{1, 0});
+    send(me, wire::GetTableIdReq{1, kGameId});
+    EXPECT_EQ(last<wire::GetTableIdRsp>(me).isInTable, 1);
+}
+
 TEST_F(DummyTables, ASlowPlayerIsPlayedForAndOneWhoWalksAwayIsToldTheirBalance) {
     const Player me = arrive("mine");
     server->console.run("deck 2c 4d 6h 8s 10c Qd Ah | Kd 3s");

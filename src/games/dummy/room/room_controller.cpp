@@ -42,6 +42,7 @@
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
+#include "ui/scene_loader.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -55,6 +56,8 @@ using namespace CardTools;
 namespace {
 
 constexpr float kSeatSize = 110;
+/// A name longer than this is cut, with ".." after it.
+constexpr int kNickLength = 8;
 
 /// The server names the points, so the running score must not overflow on a wild one.
 void addScore(Player& player, int points) {
@@ -75,6 +78,8 @@ constexpr int kStartGrowSlot = 1;
 constexpr int kStartFadeSlot = 2;
 constexpr int kStartRiseSlot = 3;
 constexpr int kTurnSlot = 1;
+constexpr int kBottomBarSlot = 1;
+constexpr base::Millis kBottomBarSlide{500};
 constexpr int kNoTableId = 99999;
 constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
@@ -157,6 +162,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         ring.setName("ring_" + std::to_string(seat));
         m_rings[seat] = &ring;
     }
+    buildSeats();
 
     onClick("btn_get_new", [this] { draw(); });
     onClick("btn_remain_cards", [this] { draw(); });
@@ -575,12 +581,12 @@ void RoomController::initButtonMore() {
     UIEx::bind(*this, m_table.room.level, showLevel);
     showLevel(m_table.room.level.get(), 0);
 
-    find<ui::Text>("btn_back/text_button").setText(STR_LEAVE_GAME);
+    find<ui::Text>("img_moreBg/btn_back/text_button").setText(STR_LEAVE_GAME);
     find<ui::Text>("btn_help/text_button").setText(STR_RULE);
     find<ui::Text>("btn_renewal/text_button").setText(STR_PRIVATE_ROOM_RENEWAL);
     onClick("btn_more", [this] { openMore(); });
     onClick("btn_hideMore", [this] { closeMore(); });
-    onClick("btn_back", [this] {
+    onClick("img_moreBg/btn_back", [this] {
         closeMore();
         askToLeave();
     });
@@ -967,6 +973,8 @@ void RoomController::onKnocked(const Knocked& knocked) {
         effects::AlarmTip::play(STR_STOCK_OUT);
     } else if (Player* mover = moverOf(knocked.uid, knocked.seatId)) {
         effects::AlarmTip::play(STR_KNOCKED(mover->getNick()));
+        // The knock's own points come with it and nowhere else.
+        addScore(*mover, knocked.score);
         setCardNumber(mover, 0);
         if (isMe(knocked.uid))
             m_hand->setCards({});
@@ -1199,18 +1207,15 @@ void RoomController::countDownToReady(const Player& player) {
 
 // Between hands a player who has not said ready shows it, with the seconds left; a private room waits without a clock.
 void RoomController::showReadiness(core::DrawingBase& seat, const Player& player) {
-    if (m_table.hasGamePlaying || player.getBeReady() || player.isUser())
-        return;
-    auto& mark = seat.add<ui::Image>("dummy/room/not_ready.png");
-    mark.setName("img_notready");
-    mark.align(core::kAlignTop, 0, -40);
+    const bool waiting = !m_table.hasGamePlaying && !player.isEmpty() && !player.getBeReady() && !player.isUser();
+    seat.find("img_notready").setVisible(waiting);
+    seat.find("img_being_ready").setVisible(waiting);
+    auto& clock = seat.find("img_readytime");
     const auto left = m_readyLeft.find(player.getSeatId());
-    if (m_table.room.isPrivate() || left == m_readyLeft.end())
-        return;
-    auto& clock = seat.add<ui::Image>("dummy/room/ready_time_bg.png");
-    clock.setName("img_readytime");
-    clock.align(core::kAlignCenter);
-    table::showNumber(clock, "dummy/room/count_number/", left->second, core::kAlignCenter);
+    const bool counts = waiting && !m_table.room.isPrivate() && left != m_readyLeft.end();
+    clock.setVisible(counts);
+    if (counts)
+        table::showNumber(clock, "dummy/room/anim/readytime/", left->second, core::kAlignCenter);
 }
 
 void RoomController::onCardError(const CardError&) {
@@ -1418,7 +1423,7 @@ void RoomController::show() {
     remain.add<ui::Text>(std::to_string(m_table.onlineData.getRemainCount()), textOf(24, kWhite))
         .align(core::kAlignCenter);
     find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
-    find("view_bottom").setVisible(m_table.seats.getMySeatId() != 0);
+    showBottomBar();
     const core::Size screen = root().getSize();
     m_hand->setPos((screen.width - m_hand->getSize().width) / 2, screen.height - m_hand->getSize().height - 2);
     m_hand->setDangerMarks(
@@ -1428,6 +1433,36 @@ void RoomController::show() {
     showSeats();
     showMelds();
     showButtons();
+}
+
+// The bottom bar slides up when the user sits down and away when the user stands; a table that comes back with the
+// user seated has it there at once.
+void RoomController::showBottomBar() {
+    const bool seated = m_table.seats.getMySeatId() != 0;
+    if (seated == m_bottomBarShown)
+        return;
+    m_bottomBarShown = seated;
+    if (!seated)
+        playerOperationOutAnim();
+    else if (m_table.tableId.getReconn())
+        find("view_bottom").show();
+    else
+        playerOperationInAnim();
+}
+
+void RoomController::playerOperationInAnim() {
+    auto& bar = find("view_bottom");
+    bar.show();
+    bar.addPropTranslate(
+        kBottomBarSlot,
+        {.duration = kBottomBarSlide, .from = {0, bar.getSize().height}, .to = {0, 0}, .ease = core::Ease::SinOut});
+}
+
+void RoomController::playerOperationOutAnim() {
+    auto& bar = find("view_bottom");
+    bar.addPropTranslate(kBottomBarSlot,
+                         {.duration = kBottomBarSlide, .to = {0, bar.getSize().height}, .ease = core::Ease::SinOut})
+        .setEvent({bar, [&bar] { bar.hide(); }});
 }
 
 void RoomController::initHeader() {
@@ -1488,90 +1523,100 @@ int RoomController::colourOf(int seatId) const {
     return player ? player->getLocalSeatId() : 1;
 }
 
-void RoomController::showSeats() {
+// Each seat is built once; emptying and filling it only changes what its nodes show.
+void RoomController::buildSeats() {
     auto& players = find("view_players");
-    players.removeAllChildren();
-    m_seatViews.clear();
     for (Player* player : m_table.seats.all()) {
-        const int local = player->getLocalSeatId();
-        auto& seat = players.add<ui::Node>();
-        seat.setName("seat_" + std::to_string(local));
-        seat.setSize(kSeatSize, kSeatSize);
-        const core::Vec2 at = seatPos(local);
-        seat.setPos(at.x, at.y);
-        m_rings.at(local)->setPos(at.x, at.y);
-        m_seatViews[player->getSeatId()] = &seat;
+        auto& seat = players.addChild(ui::SceneLoader::load("view/dummy/playerLayout"));
         const int seatId = player->getSeatId();
-        seat.setEventTouch({seat, [this, seatId](const core::TouchEvent& touch) {
-                                if (touch.action == core::kFingerUp)
-                                    onSeatTapped(seatId);
-                            }});
-        if (player->isEmpty()) {
-            seat.add<ui::Image>("dummy/room/seat_empty.png").setSize(kSeatSize, kSeatSize);
-            // A seated player of a private room fills the empty seats with friends.
-            if (m_table.room.isPrivate() && m_table.seats.getMySeatId() != 0) {
-                auto& invite = seat.add<ui::Button>("common/btn_invite.png");
-                invite.setName("btn_invite");
-                invite.align(core::kAlignCenter);
-                invite.setOnClick({invite, [this] { m_private->invite(); }});
-            } else {
-                seat.add<ui::Text>(STR_SEAT_EMPTY, textOf(22, kWhite)).align(core::kAlignCenter);
-            }
-            continue;
-        }
-        if (player->getSeatId() == m_turnSeat && m_table.hasGamePlaying) {
-            auto& glow = seat.add<ui::Image>("common/light.png");
-            glow.setName("img_turn");
-            glow.setSize(kSeatSize + 60, kSeatSize + 60).align(core::kAlignCenter);
-        }
-        // The user's portrait is the one the lobby shows; a bot's comes with its profile.
-        player->checkHeadAndDownload();
-        const std::string face = player->isUser() ? hall::MyUserData().getHeadName() : player->getHeadName();
-        auto& portrait = seat.add<ui::Mask>(core::ImageSource(face), core::ImageSource("common/head_bg.png"));
-        portrait.setName("img_head");
-        portrait.setSize(kSeatSize - 10, kSeatSize - 10);
-        portrait.align(core::kAlignCenter);
-        seat.add<ui::Image>("dummy/room/seat_ring.png").setSize(kSeatSize, kSeatSize).align(core::kAlignCenter);
-        auto& plate =
-            seat.add<ui::Image>("common/glass.png", core::ImageOptions{.grid9 = core::Insets{22, 22, 22, 22}});
-        plate.setSize(144, 60).align(core::kAlignBottom, 0, -62);
-        auto& nick = seat.add<ui::Text>(player->getNick(), textOf(20, kWhite));
-        nick.setName("text_nick");
-        nick.align(core::kAlignBottom, 0, -28);
-        auto& chips = seat.add<ui::Text>(ToolKit::skipMoney(player->getChip()), textOf(20, kGold));
-        chips.setName("text_chip");
-        chips.align(core::kAlignBottom, 0, -52);
-        // Over the portrait's corner that faces the table.
-        m_talk->addGiftButton(seat, *player, local <= 2 ? core::kAlignTopLeft : core::kAlignTopRight, {-18, -18});
-        if (player->getCardNumber() >= 0 && m_table.hasGamePlaying) {
-            // A small card back beside the portrait, on the side towards the table, tells the cards in hand.
-            auto& back = seat.add<ui::Image>("dummy/room/stock_top.png");
-            back.setName("img_card_count");
-            back.setSize(44, 58).align(local <= 2 ? core::kAlignLeft : core::kAlignRight, -50, -6);
-            auto& disc = back.add<ui::Image>("dummy/room/stock_count.png");
-            disc.setSize(38, 38).align(core::kAlignCenter);
-            auto& count = disc.add<ui::Text>(std::to_string(player->getCardNumber()), textOf(22, kWhite));
-            count.setName("text_card_count");
-            count.align(core::kAlignCenter);
-        }
-        // The server plays for this player.
-        if (player->getAi() && !player->isUser()) {
-            auto& robot = seat.add<ui::Image>("dummy/room/ai.png");
-            robot.setName("img_ai");
-            robot.align(local <= 2 ? core::kAlignBottomLeft : core::kAlignBottomRight, -10, 0);
-        }
-        if (player->getCurScore() != 0) {
-            auto& score = seat.add<ui::Text>(std::to_string(player->getCurScore()), textOf(22, kGold));
-            score.setName("text_score");
-            score.align(core::kAlignTop, 0, -28);
-        }
-        if (player->getAi()) {
-            auto& ai = seat.add<ui::Image>("dummy/room/seat_ai.png");
-            ai.setName("img_ai");
-            ai.align(local <= 2 ? core::kAlignBottomLeft : core::kAlignBottomRight, local <= 2 ? -14 : 14, 14);
-        }
-        showReadiness(seat, *player);
+        m_seatViews[seatId] = &seat;
+        seat.find<ui::Text>("text_empty").setText(STR_SEAT_EMPTY);
+        seat.find<ui::Button>("btn_player").setOnClick({seat, [this, seatId] { onSeatTapped(seatId); }});
+        seat.find<ui::Button>("btn_invite").setOnClick({seat, [this] { m_private->invite(); }});
+        m_talk->wireGiftButton(seat.find<ui::Button>("btn_gift"), *player);
     }
+}
+
+void RoomController::showSeats() {
+    for (Player* player : m_table.seats.all())
+        showSeat(*player);
+}
+
+// The seats on the right of the screen keep their cards on the left of the portrait, those on the left on the right.
+void RoomController::orientSeat(core::DrawingBase& seat, int local) {
+    const bool right = local <= 2;
+    const std::string number = std::to_string(local);
+    auto& plate = seat.find<ui::Image>("img_nickbg");
+    plate.setFile("dummy/room/nick_bg_" + number + ".png");
+    plate.setPos(right ? -45 : -20, 115);
+    for (const char* name : {"img_cover", "img_cover_anim"}) {
+        auto& back = seat.find<ui::Image>(name);
+        back.setFile("dummy/room/card_back_" + number + ".png");
+        back.setPos(right ? -40 : 110, 55);
+    }
+    seat.find("img_ai").setPos(right ? -40 : 115, 0);
+    seat.find("img_warning").setPos(right ? -40 : 115, 0);
+    seat.find("btn_gift").align(right ? core::kAlignBottomLeft : core::kAlignBottomRight, 0, 0);
+    seat.find("img_readytime").align(right ? core::kAlignLeft : core::kAlignRight, -40, 0);
+}
+
+void RoomController::showSeat(Player& player) {
+    auto& seat = *m_seatViews.at(player.getSeatId());
+    const int local = player.getLocalSeatId();
+    seat.setName("seat_" + std::to_string(local));
+    const core::Vec2 at = seatPos(local);
+    seat.setPos(at.x, at.y);
+    m_rings.at(local)->setPos(at.x, at.y);
+    if (m_seatOrientation[player.getSeatId()] != local) {
+        m_seatOrientation[player.getSeatId()] = local;
+        orientSeat(seat, local);
+    }
+
+    const bool empty = player.isEmpty();
+    // A seated player of a private room fills the empty seats with friends.
+    const bool invites = empty && m_table.room.isPrivate() && m_table.seats.getMySeatId() != 0;
+    seat.find("btn_invite").setVisible(invites);
+    seat.find("btn_player").setVisible(!invites);
+    seat.find("img_empty").setVisible(empty);
+    seat.find("text_empty").setVisible(empty);
+    seat.find("img_headbg").setVisible(!empty);
+    seat.find("img_nickbg").setVisible(!empty);
+    seat.find("btn_gift").setVisible(!empty);
+    seat.find("img_turn").setVisible(!empty && player.getSeatId() == m_turnSeat && m_table.hasGamePlaying);
+    showPortrait(seat, player);
+    if (!empty) {
+        seat.find<ui::Text>("text_nick").setText(ToolKit::formatNick(player.getNick(), kNickLength));
+        seat.find<ui::Text>("text_score").setText(ToolKit::formatMoney(player.getCurScore()));
+    }
+    // A card back beside another player's portrait tells the cards in hand.
+    auto& back = seat.find("img_cover");
+    const bool counts = !empty && !player.isUser() && player.getCardNumber() > 0 && m_table.hasGamePlaying;
+    back.setVisible(counts);
+    if (counts)
+        table::showNumber(back, "dummy/room/cardnumber/", player.getCardNumber(), core::kAlignCenter);
+    // The server plays for this player.
+    seat.find("img_ai").setVisible(!empty && player.getAi());
+    showReadiness(seat, player);
+}
+
+// The portrait is drawn again only when the picture changes.
+void RoomController::showPortrait(core::DrawingBase& seat, Player& player) {
+    auto& view = seat.find("view_phead");
+    std::string face;
+    if (!player.isEmpty()) {
+        player.checkHeadAndDownload();
+        // The user's portrait is the one the lobby shows; a bot's comes with its profile.
+        face = player.isUser() ? MyUserData().getHeadName() : player.getHeadName();
+    }
+    auto* shown = dynamic_cast<ui::Mask*>(view.getChildByName("img_head"));
+    if (shown && shown->getFile().file == face)
+        return;
+    view.removeAllChildren();
+    if (face.empty())
+        return;
+    auto& portrait = view.add<ui::Mask>(core::ImageSource(face), core::ImageSource("dummy/head_mask.png"));
+    portrait.setName("img_head");
+    portrait.setSize(view.getSize());
 }
 
 void RoomController::showMelds() {
@@ -1648,7 +1693,7 @@ std::optional<CardFlights::End> RoomController::seatEnd(int seatId) const {
     const auto seat = m_seatViews.find(seatId);
     if (seat == m_seatViews.end() || !seat->second)
         return {};
-    if (const auto* back = seat->second->getChildByName("img_card_count"))
+    if (const auto* back = seat->second->getChildByName("img_cover"); back && back->getVisible())
         return CardFlights::endOf(back->getScreenRect());
     const core::Rect rect = seat->second->getScreenRect();
     return End{{rect.x + rect.width / 2, rect.y + rect.height / 2}, kSeatCardHeight};

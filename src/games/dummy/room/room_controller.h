@@ -169,7 +169,14 @@ private:
     void setSection(Section section);
     MeldList tableMelds() const;
     void show();
+    void showBottomBar();
+    void playerOperationInAnim();
+    void playerOperationOutAnim();
+    void buildSeats();
     void showSeats();
+    void showSeat(Player& player);
+    static void orientSeat(core::DrawingBase& seat, int local);
+    static void showPortrait(core::DrawingBase& seat, Player& player);
     void showMelds();
     void showButtons();
     void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
@@ -192,7 +199,9 @@ private:
     core::Timer m_knockClock;
     std::map<int, MeldPanel::Groups> m_melds; ///< by server seat
     const MeldPanel::Groups m_noMelds;
-    std::map<int, core::DrawingBase*> m_seatViews;
+    std::map<int, core::DrawingBase*> m_seatViews; ///< by server seat, built once
+    std::map<int, int> m_seatOrientation;          ///< the local seat each seat is turned for
+    bool m_bottomBarShown = false;
     std::map<int, table::HeadProgress*> m_rings; ///< by local seat
     BtnLightAnim* m_buttonLight = nullptr;
     static constexpr int kToastSlot = 1;

@@ -107,7 +107,7 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
     until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
     EXPECT_FALSE(table.inThisGame);
 
-    tap("seat_3");
+    tap("seat_3/btn_player");
     until("lobbyConfirmPopuLayout/text_content");
     EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_NOT_ENOUGH_MONEY_SIT_DOWN(table.room.listed.minchip));
     confirm();
@@ -116,7 +116,7 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
 
     server("chips 50000");
     until([] { return MyUserData().getMoney() == 50'000; }, "the new chips");
-    tap("seat_3");
+    tap("seat_3/btn_player");
     until([&] { return table.seats.getMySeatId() != 0; }, "the seat again");
     until("btn_ready", 120s); // once the bots' hand is over
     robot.awaitDeal();
@@ -148,6 +148,46 @@ TEST_F(DummyStay, ASeatShowsWhetherItsPlayerIsReadyAndWhetherTheServerPlaysForTh
     core::dispatch(AutoPlayChanged{.uid = 4242, .seatId = seat, .aiType = 1});
     step();
     EXPECT_TRUE(shows(name + "/img_ai"));
+}
+
+// A seat is built once and shows whoever sits there: one who leaves and one who sits down are drawn on the very
+// same nodes. Each seat keeps its card back on the side of the table, and the user's bar slides up from below.
+TEST_F(DummyStay, ASeatIsBuiltOnceAndFacesTheTable) {
+    server("bots 1");
+    robot.sitAtATable();
+    const auto& bar = find("view_bottom");
+    EXPECT_TRUE(shows("view_bottom"));
+    EXPECT_GT(bar.getScreenRect().y, 560) << "the bar is still on its way up";
+    wait(600ms);
+    EXPECT_EQ(bar.getScreenRect().y, 560);
+
+    const auto& seats = robot.room().table().seats;
+    until([&] { return seats.getPlayerCount() == 2; }, "the bot");
+    const int seat = seats.emptySeatIds().front();
+    const std::string name = "seat_" + std::to_string(seats.at(seat)->getLocalSeatId());
+    // Found whether shown or not.
+    const auto node = [this](const std::string& path) { return find("view_players").findChildByPath(path); };
+    const core::DrawingBase* plate = node(name + "/img_nickbg");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(shows(name + "/img_nickbg"));
+    EXPECT_TRUE(shows(name + "/text_empty"));
+    core::dispatch(
+        wire::BroadcastSitDown{.uid = 4242, .seatId = seat, .money = 5000, .userInfo = R"({"nick": "Raindrops"})"});
+    step();
+    EXPECT_EQ(node(name + "/img_nickbg"), plate);
+    EXPECT_TRUE(shows(name + "/img_nickbg"));
+    EXPECT_EQ(textOf(name + "/text_nick"), "Raindrop..");
+    EXPECT_FALSE(shows(name + "/text_empty"));
+    core::dispatch(wire::BroadcastStandUp{.uid = 4242, .seatId = seat});
+    step();
+    EXPECT_EQ(node(name + "/img_nickbg"), plate);
+    EXPECT_FALSE(shows(name + "/img_nickbg"));
+
+    for (const auto* player : seats.all()) {
+        const int local = player->getLocalSeatId();
+        const float x = node("seat_" + std::to_string(local) + "/img_cover")->getPos().x;
+        EXPECT_EQ(x < 0, local <= 2) << "local seat " << local;
+    }
 }
 
 TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {

@@ -58,7 +58,7 @@ TEST_F(DummyTalk, TheUsersPhraseAndFaceComeBackFromTheServerToTheirOwnSeat) {
 TEST_F(DummyTalk, APropThrownFromABotsCardFliesAndABotsGiftLandsOnTheUsersSeat) {
     const Player& bot = aBot();
     const std::size_t before = playing();
-    tap("seat_" + std::to_string(bot.getLocalSeatId()));
+    tap("seat_" + std::to_string(bot.getLocalSeatId()) + "/btn_player");
     until("roomPlayerInfoLayout/btn_rose");
     wait(1s); // the popup's opening
     tap("roomPlayerInfoLayout/btn_rose");
