@@ -1,8 +1,10 @@
 #include "drive/monkey.h"
 
+#include "common/constants.h"
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
 #include "core/hit_test.h"
+#include "engine/images.h"
 #include "engine/text_editor.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
@@ -15,6 +17,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -30,6 +33,7 @@ constexpr int kMostTagNumber = 2000; // a game numbers its popups from 1000
 constexpr const char* kStateNames[] = {"", "Load", "Lobby", "GameLobby", "GameRoom"};
 constexpr int kStates = 4;
 constexpr long kReportEvery = 10'000;
+constexpr long kExploredAfter = 30;
 
 // What a child types, and what a tester would: nothing, digits of every length, Thai with its marks, emoji, format
 // directives, quotes and markup, and more than any field holds.
@@ -40,6 +44,16 @@ const std::string kTexts[] = {
     "%s%n{}{0}", "' OR 1=1 --", "<b>ตัวหนา</b>",
     "\\n\\t\"",  "a\nb",        std::string(300, 'x'),
     "ABCD-1234",
+};
+
+constexpr const char* kWorldSwitches[] = {"new-player on", "sign-in on", "urgent-notices on", "special-activity on"};
+
+// What the world does on its own: a cut connection, chips and cash points changed as an activity would change them,
+// a bot at the table, a private room that runs out of time.
+const char* const kWorldEvents[] = {
+    "drop",         "drop 5",       "chips 0",  "chips 1000",    "chips 2500000", "cash-points 100000",
+    "activity 1",   "activity 3",   "bot join", "bot chat สวัสดี", "bot face 3",    "bot prop 1",
+    "bot gift 1 1", "room-time 20", "invite 1",
 };
 
 std::string classNameOf(const std::type_info& type) {
@@ -62,8 +76,15 @@ std::string popupKey(int tag) {
 
 Monkey::Monkey(HallDriver& driver, std::uint64_t seed, int chaosPercent)
     : m_driver(driver), m_random(seed ^ 0x6d6f6e6b6579ULL) {
-    if (chaosPercent > 0)
+    // A new account's rewards, the daily sign-in and the urgent notices, as a fresh player meets them.
+    for (const char* line : kWorldSwitches)
+        m_driver.sandboxServer().console.run(line);
+    if (chaosPercent > 0) {
         m_driver.sandboxServer().faults.beChaotic({.share = chaosPercent / 100.0}, m_random.fork());
+        // A portrait or an icon whose download failed stays empty until it is asked for again.
+        for (const std::string_view folder : {common::kHeadImageFolder, common::kIconImageFolder})
+            m_driver.allowMissingIn(std::string(folder));
+    }
 }
 
 void Monkey::walk(long steps) {
@@ -75,8 +96,12 @@ void Monkey::walk(long steps) {
         if (m_stillSteps >= kStuckAfter)
             proveLeavable();
         if ((m_steps + 1) % kReportEvery == 0) {
-            fmt::print("monkey: {} steps, {} of {} reached\n", m_steps + 1, reached().size(),
-                       reached().size() + neverReached().size());
+            const auto missing = neverReached();
+            std::string names;
+            for (const std::string& name : missing)
+                names += (names.empty() ? "" : ", ") + name;
+            fmt::print("monkey: {} steps, {} of {} reached; never {}\n", m_steps + 1, reached().size(),
+                       reached().size() + missing.size(), names);
             std::fflush(stdout);
         }
     }
@@ -84,7 +109,11 @@ void Monkey::walk(long steps) {
 
 void Monkey::act() {
     const int roll = m_random.between(1, 100);
-    if (m_driver.engine().editor().isOpen()) {
+    // Where every control has been tapped, staying long finds nothing new.
+    const bool explored = m_stillSteps > kExploredAfter && !hasUntapped(placeKey(m_place));
+    if (explored && m_random.chance(0.3)) {
+        m_driver.back();
+    } else if (m_driver.engine().editor().isOpen()) {
         if (roll <= 75)
             typeSomething();
         else if (roll <= 90)
@@ -110,11 +139,17 @@ void Monkey::act() {
 
 void Monkey::tapSomething() {
     std::vector<core::DrawingBase*> candidates = controls();
+    auto& known = m_controlsAt[placeKey(m_place)];
+    for (const core::DrawingBase* control : candidates)
+        known.insert(keyOf(*control));
     for (int tries = 0; tries < 6 && !candidates.empty(); ++tries) {
         core::DrawingBase* control = pickControl(candidates);
-        ++m_taps[keyOf(*control)];
-        if (const auto point = reachablePoint(*control))
+        const std::string key = keyOf(*control);
+        ++m_taps[key];
+        if (const auto point = reachablePoint(*control)) {
+            m_lastTap = key;
             return m_driver.tapAt(*point);
+        }
     }
     m_driver.tapAt(anyPoint());
 }
@@ -147,19 +182,13 @@ void Monkey::napWhilePaused() {
     m_driver.resume();
 }
 
-// The world moves too: a connection is cut, or the chips change as an activity would change them.
 void Monkey::troubleTheServer() {
-    const int roll = m_random.between(1, 4);
-    std::string line = roll == 1   ? "drop"
-                       : roll == 2 ? fmt::format("drop {}", m_random.between(1, 20))
-                       : roll == 3 ? "chips 0"
-                                   : fmt::format("chips {}", m_random.between64(1, 5'000'000));
     try {
-        m_driver.server(line);
+        m_driver.server(m_random.pick(kWorldEvents));
     } catch (const Failure&) {
         throw;
     } catch (const std::exception&) {
-        // Nobody is logged in, or connected, yet.
+        // Nobody is logged in, connected or at a table yet.
     }
 }
 
@@ -178,15 +207,19 @@ std::vector<core::DrawingBase*> Monkey::controls() const {
     return found;
 }
 
-// A control that was tapped less often on this screen is likelier, and one never tapped likelier still, so that the
-// walk spreads over every button instead of circling the first few.
+// A control that was tapped less often on this screen is likelier, one never tapped likelier still, and so is one
+// that led to a screen with controls never tapped: the walk spreads over every button, and goes back to where there
+// is something new.
 core::DrawingBase* Monkey::pickControl(std::vector<core::DrawingBase*>& candidates) {
     std::vector<double> weights;
     double total = 0;
     for (const core::DrawingBase* control : candidates) {
-        const auto found = m_taps.find(keyOf(*control));
+        const std::string key = keyOf(*control);
+        const auto found = m_taps.find(key);
         const int taps = found == m_taps.end() ? 0 : found->second;
-        const double weight = taps == 0 ? 8.0 : 1.0 / ((1.0 + taps) * (1.0 + taps));
+        double weight = taps == 0 ? 8.0 : 1.0 / ((1.0 + taps) * (1.0 + taps));
+        if (const auto led = m_leadsTo.find(key); taps > 0 && led != m_leadsTo.end() && hasUntapped(led->second))
+            weight = 4.0;
         weights.push_back(weight);
         total += weight;
     }
@@ -200,7 +233,19 @@ core::DrawingBase* Monkey::pickControl(std::vector<core::DrawingBase*>& candidat
 }
 
 std::string Monkey::keyOf(const core::DrawingBase& control) const {
-    return fmt::format("{}+{}:{}", m_place.state, m_place.popup, pathOf(control));
+    return fmt::format("{}:{}", placeKey(m_place), pathOf(control));
+}
+
+std::string Monkey::placeKey(const Place& place) {
+    return fmt::format("{}+{}", place.state, place.popup);
+}
+
+bool Monkey::hasUntapped(const std::string& place) const {
+    const auto controls = m_controlsAt.find(place);
+    return controls != m_controlsAt.end() && std::ranges::any_of(controls->second, [this](const std::string& key) {
+               const auto found = m_taps.find(key);
+               return found == m_taps.end() || found->second == 0;
+           });
 }
 
 core::Vec2 Monkey::anyPoint() {
@@ -229,6 +274,9 @@ void Monkey::notice() {
         ++m_stillSteps;
         return;
     }
+    if (!m_lastTap.empty())
+        m_leadsTo[m_lastTap] = placeKey(now);
+    m_lastTap.clear();
     m_place = now;
     m_stillSteps = 0;
     learnLinkedTags();
@@ -282,7 +330,10 @@ void Monkey::startAgainIfLeft() {
 }
 
 void Monkey::checkChips() {
+    // Without the trouble every picture must arrive, and none that the walk left in the cache may be broken.
     m_driver.sandboxServer().faults.clear();
+    m_driver.disallowMissingIn();
+    m_driver.engine().images().forgetMissing();
     m_driver.engine().stayOpen();
     core::dispatch(hall::message::Restart{});
     m_driver.step();

@@ -56,6 +56,8 @@ private:
     std::vector<core::DrawingBase*> controls() const;
     core::DrawingBase* pickControl(std::vector<core::DrawingBase*>& candidates);
     std::string keyOf(const core::DrawingBase& control) const;
+    static std::string placeKey(const Place& place);
+    bool hasUntapped(const std::string& place) const;
     core::Vec2 anyPoint();
 
     Place place() const;
@@ -70,7 +72,10 @@ private:
     long m_steps = 0;
     long m_stillSteps = 0;
     Place m_place;
-    std::map<std::string, int> m_taps;                    // by place and control path
+    std::map<std::string, int> m_taps;                         // by place and control path
+    std::map<std::string, std::set<std::string>> m_controlsAt; // a place's controls, as keys of m_taps
+    std::map<std::string, std::string> m_leadsTo;              // a control's key: the place that its last tap led to
+    std::string m_lastTap;
     std::map<std::string, std::set<std::string>> m_shown; // a state's or tag's name: the classes that showed it
     std::set<int> m_linkedTags;
     std::map<int, std::string> m_layouts;
