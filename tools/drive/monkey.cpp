@@ -30,10 +30,11 @@ using hall::StateChange;
 using hall::windowManager;
 
 constexpr int kMostTagNumber = 2000; // a game numbers its popups from 1000
-constexpr const char* kStateNames[] = {"", "Load", "Lobby", "GameLobby", "GameRoom"};
+constexpr const char* kStateNames[] = {"none", "Load", "Lobby", "GameLobby", "GameRoom"};
 constexpr int kStates = 4;
 constexpr long kReportEvery = 10'000;
 constexpr long kExploredAfter = 30;
+constexpr long kBoredAfter = 150;
 
 // What a child types, and what a tester would: nothing, digits of every length, Thai with its marks, emoji, format
 // directives, quotes and markup, and more than any field holds.
@@ -70,6 +71,27 @@ std::string screenKey(int state) {
 std::string popupKey(int tag) {
     const hall::WindowConfig* config = hall::hallWindowConfig(hall::AnyTag{tag});
     return config ? fmt::format("popup {} {}", tag, config->layout) : fmt::format("popup {}", tag);
+}
+
+// Rows and cards are one control each however many there are: "friend_3" and "friend_12" are "friend_#", and the
+// card "hand_Qs" is "hand_card", or every new hand would look like a screen full of buttons never tapped.
+std::string kindOf(std::string path) {
+    std::string kind;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        const bool card = path[at] == '_' && at + 2 < path.size() && (at + 3 == path.size() || path[at + 3] == '/') &&
+                          std::string_view("23456789TJQKA").find(path[at + 1]) != std::string_view::npos &&
+                          std::string_view("cdhs").find(path[at + 2]) != std::string_view::npos;
+        if (card) {
+            kind += "_card";
+            at += 2;
+        } else if (path[at] >= '0' && path[at] <= '9') {
+            if (kind.empty() || kind.back() != '#')
+                kind += '#';
+        } else {
+            kind += path[at];
+        }
+    }
+    return kind;
 }
 
 } // namespace
@@ -109,9 +131,13 @@ void Monkey::walk(long steps) {
 
 void Monkey::act() {
     const int roll = m_random.between(1, 100);
-    // Where every control has been tapped, staying long finds nothing new.
+    // Where every control has been tapped, staying long finds nothing new; and a table, whose hands never end, would
+    // keep the walk for good.
     const bool explored = m_stillSteps > kExploredAfter && !hasUntapped(placeKey(m_place));
-    if (explored && m_random.chance(0.3)) {
+    const bool atTable = m_place.state == static_cast<int>(hall::States::GameRoom);
+    const double bored =
+        atTable ? std::clamp(static_cast<double>(m_screenSteps - kBoredAfter) / kBoredAfter, 0.0, 0.4) : 0.0;
+    if ((explored && m_random.chance(0.3)) || m_random.chance(bored)) {
         m_driver.back();
     } else if (m_driver.engine().editor().isOpen()) {
         if (roll <= 75)
@@ -233,7 +259,7 @@ core::DrawingBase* Monkey::pickControl(std::vector<core::DrawingBase*>& candidat
 }
 
 std::string Monkey::keyOf(const core::DrawingBase& control) const {
-    return fmt::format("{}:{}", placeKey(m_place), pathOf(control));
+    return fmt::format("{}:{}", placeKey(m_place), kindOf(pathOf(control)));
 }
 
 std::string Monkey::placeKey(const Place& place) {
@@ -266,6 +292,8 @@ Monkey::Place Monkey::place() const {
 
 void Monkey::notice() {
     const Place now = place();
+    ++m_stepsOn[screenKey(now.state)];
+    m_screenSteps = now.state == m_place.state ? m_screenSteps + 1 : 0;
     if (const auto* controller = StateChange::currentController(); controller && now.state > 0)
         m_shown[screenKey(now.state)].insert(classNameOf(typeid(*controller)));
     for (const hall::GameWindow* popup : windowManager().getVisibleTb())
@@ -378,6 +406,8 @@ std::string Monkey::report() const {
         text += fmt::format("reached {}: {}\n", name, classes);
     for (const std::string& name : missing)
         text += fmt::format("never reached {}\n", name);
+    for (const auto& [name, steps] : m_stepsOn)
+        text += fmt::format("steps on {}: {}\n", name, steps);
     return text;
 }
 

@@ -70,7 +70,8 @@ private:
     HallDriver& m_driver;
     base::Random m_random;
     long m_steps = 0;
-    long m_stillSteps = 0;
+    long m_stillSteps = 0;  // on one screen with the same topmost popup
+    long m_screenSteps = 0; // on one screen, whatever its popups
     Place m_place;
     std::map<std::string, int> m_taps;                         // by place and control path
     std::map<std::string, std::set<std::string>> m_controlsAt; // a place's controls, as keys of m_taps
@@ -78,6 +79,7 @@ private:
     std::string m_lastTap;
     std::map<std::string, std::set<std::string>> m_shown; // a state's or tag's name: the classes that showed it
     std::set<int> m_linkedTags;
+    std::map<std::string, long> m_stepsOn; // by screen
     std::map<int, std::string> m_layouts;
 };
 
