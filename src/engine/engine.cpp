@@ -189,6 +189,10 @@ void Engine::quit() {
     m_parts->quitting = true;
 }
 
+void Engine::stayOpen() {
+    m_parts->quitting = false;
+}
+
 bool Engine::quitting() const {
     return m_parts->quitting;
 }

@@ -111,6 +111,9 @@ public:
     void quit();
     bool quitting() const;
 
+    /// Forgets a quit, for a tool that starts the program again in the same process as the player would.
+    void stayOpen();
+
     FrameStats stats() const;
 
     /// The text of the last fault that ended a run. It outlives the run, so that the error screen can tell it.
