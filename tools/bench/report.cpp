@@ -1,0 +1,77 @@
+#include "bench/report.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        throw std::logic_error("no values");
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+void Report::noteLoad() {
+    std::ifstream("/proc/loadavg") >> m_load;
+}
+
+void Report::addBare(const Run& run) {
+    m_bareStarts.push_back(run.msSinceSpawn("first_frame_at"));
+    m_bareFrames.push_back(run.number("frame_ms"));
+    m_bareMemory.push_back(run.peakMib);
+}
+
+void Report::addStart(const Run& run) {
+    m_loadScreens.push_back(run.msSinceSpawn("load_screen_at"));
+    m_loginFaces.push_back(run.msSinceSpawn("login_face_at"));
+    m_stillCpu.push_back(run.number("still_cpu_percent"));
+    m_stillFrames.push_back(run.number("still_frames_drawn"));
+}
+
+void Report::print() const {
+    const double bareStart = median(m_bareStarts);
+    const double bareFrame = median(m_bareFrames);
+    const double bareMemory = median(m_bareMemory);
+
+    std::string slowest = "none";
+    double slowestMs = 0;
+    for (const auto& [name, value] : m_popups.figures)
+        if (const double spent = std::stod(value); spent >= slowestMs) {
+            slowest = name.substr(name.find('.') + 1);
+            slowestMs = spent;
+        }
+
+    bench::print("first_frame_over_bare_ms", median(m_loadScreens) - bareStart);
+    bench::print("login_face_ms", median(m_loginFaces));
+    bench::print("frame_own_ms", m_table.number("frame_own_ms"));
+    bench::print("frame_vs_bare", m_table.number("frame_ms") / bareFrame);
+    bench::print("draw_calls", m_table.number("draw_calls"));
+    bench::print("popup_open_ms", slowestMs);
+    bench::print("still_cpu_percent", median(m_stillCpu));
+    bench::print("rss_over_bare_mib", m_table.peakMib - bareMemory);
+    bench::print("growth_10x", m_growth.number("own_ms_10000_nodes") / m_growth.number("own_ms_1000_nodes"));
+
+    bench::print("bare_start_ms", bareStart);
+    bench::print("bare_frame_ms", bareFrame);
+    bench::print("bare_rss_mib", bareMemory);
+
+    bench::print("load_screen_ms", median(m_loadScreens));
+    bench::print("table_frame_ms", m_table.number("frame_ms"));
+    bench::print("table_frame_own_median_ms", m_table.number("frame_own_median_ms"));
+    bench::print("table_rss_mib", m_table.peakMib);
+    fmt::print("popup_slowest {}\n", slowest);
+    bench::print("still_frames_drawn", median(m_stillFrames));
+    bench::print("own_ms_1000_nodes", m_growth.number("own_ms_1000_nodes"));
+    bench::print("own_ms_10000_nodes", m_growth.number("own_ms_10000_nodes"));
+    bench::print("load_average", m_load);
+}
+
+} // namespace bench
