@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int kStarts = 3; ///< of the bare window and of the game, of which the median counts
+/// Runs of the bare window, of the game's start and of the table, of which the medians count: another program that
+/// takes the processor for a moment should not decide a figure.
+constexpr int kRuns = 3;
 
 void printUsage() {
     fmt::print(stderr, "usage: wongphai-bench [start | table | popups | growth]\n");
@@ -24,11 +26,11 @@ void printUsage() {
 void measureAll() {
     bench::Report report;
     report.noteLoad();
-    for (int start = 0; start < kStarts; ++start) {
+    for (int run = 0; run < kRuns; ++run) {
         report.addBare(bench::runBare());
         report.addStart(bench::runPart("start"));
+        report.addTable(bench::runPart("table"));
     }
-    report.addTable(bench::runPart("table"));
     report.addPopups(bench::runPart("popups"));
     report.addGrowth(bench::runPart("growth"));
     report.print();

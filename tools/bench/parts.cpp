@@ -164,6 +164,7 @@ void measureTable() {
     print("frame_own_median_ms", percentile(own, 0.5));
     print("frame_ms", percentile(whole, 0.5));
     print("draw_calls", drawCalls);
+    print("texture_mib", static_cast<double>(stage.engine().stats().textureBytes) / (1 << 20));
 }
 
 void closePopups(drive::HallDriver& stage) {

@@ -36,6 +36,15 @@ void Report::addStart(const Run& run) {
     m_stillFrames.push_back(run.number("still_frames_drawn"));
 }
 
+void Report::addTable(const Run& run) {
+    m_tableOwn.push_back(run.number("frame_own_ms"));
+    m_tableOwnMedian.push_back(run.number("frame_own_median_ms"));
+    m_tableFrames.push_back(run.number("frame_ms"));
+    m_tableDrawCalls.push_back(run.number("draw_calls"));
+    m_tableMemory.push_back(run.peakMib);
+    m_tableTextures.push_back(run.number("texture_mib"));
+}
+
 void Report::print() const {
     const double bareStart = median(m_bareStarts);
     const double bareFrame = median(m_bareFrames);
@@ -51,12 +60,12 @@ void Report::print() const {
 
     bench::print("first_frame_over_bare_ms", median(m_loadScreens) - bareStart);
     bench::print("login_face_ms", median(m_loginFaces));
-    bench::print("frame_own_ms", m_table.number("frame_own_ms"));
-    bench::print("frame_vs_bare", m_table.number("frame_ms") / bareFrame);
-    bench::print("draw_calls", m_table.number("draw_calls"));
+    bench::print("frame_own_ms", median(m_tableOwn));
+    bench::print("frame_vs_bare", median(m_tableFrames) / bareFrame);
+    bench::print("draw_calls", *std::max_element(m_tableDrawCalls.begin(), m_tableDrawCalls.end()));
     bench::print("popup_open_ms", slowestMs);
     bench::print("still_cpu_percent", median(m_stillCpu));
-    bench::print("rss_over_bare_mib", m_table.peakMib - bareMemory);
+    bench::print("rss_over_bare_mib", median(m_tableMemory) - bareMemory);
     bench::print("growth_10x", m_growth.number("own_ms_10000_nodes") / m_growth.number("own_ms_1000_nodes"));
 
     bench::print("bare_start_ms", bareStart);
@@ -64,9 +73,10 @@ void Report::print() const {
     bench::print("bare_rss_mib", bareMemory);
 
     bench::print("load_screen_ms", median(m_loadScreens));
-    bench::print("table_frame_ms", m_table.number("frame_ms"));
-    bench::print("table_frame_own_median_ms", m_table.number("frame_own_median_ms"));
-    bench::print("table_rss_mib", m_table.peakMib);
+    bench::print("table_frame_ms", median(m_tableFrames));
+    bench::print("table_frame_own_median_ms", median(m_tableOwnMedian));
+    bench::print("table_rss_mib", median(m_tableMemory));
+    bench::print("table_texture_mib", median(m_tableTextures));
     fmt::print("popup_slowest {}\n", slowest);
     bench::print("still_frames_drawn", median(m_stillFrames));
     bench::print("own_ms_1000_nodes", m_growth.number("own_ms_1000_nodes"));

@@ -12,7 +12,7 @@ public:
     void noteLoad();
     void addBare(const Run& run);
     void addStart(const Run& run);
-    void addTable(const Run& run) { m_table = run; }
+    void addTable(const Run& run);
     void addPopups(const Run& run) { m_popups = run; }
     void addGrowth(const Run& run) { m_growth = run; }
 
@@ -27,7 +27,12 @@ private:
     std::vector<double> m_loginFaces;
     std::vector<double> m_stillCpu;
     std::vector<double> m_stillFrames;
-    Run m_table;
+    std::vector<double> m_tableOwn;
+    std::vector<double> m_tableOwnMedian;
+    std::vector<double> m_tableFrames;
+    std::vector<double> m_tableDrawCalls;
+    std::vector<double> m_tableMemory;
+    std::vector<double> m_tableTextures;
     Run m_popups;
     Run m_growth;
 };
