@@ -24,6 +24,11 @@ foreach(journey ${journeys})
     endif()
 endforeach()
 
+# The short walks of the monkey; docs/tools.md tells of the long one.
+foreach(seed 1 2)
+    add_test(NAME tools.monkey.${seed} COMMAND wongphai-drive --monkey 3000 --seed ${seed})
+endforeach()
+
 set(shards 4)
 foreach(shard RANGE 1 ${shards})
     set(gallery wongphai-gallery --shard ${shard}/${shards})

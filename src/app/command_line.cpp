@@ -45,7 +45,8 @@ struct CommandLine::Parser : CLI::App {
     using App::App;
 
     /// `parse` gives nothing for a text that is not what `expected` says.
-    CLI::Option* addParsed(const std::string& name, auto& value, auto parse, std::string expected, std::string help) {
+    CLI::Option* addParsed(const std::string& name, auto& value, auto parse, const std::string& expected,
+                           std::string help) {
         const auto store = [=, &value](const std::string& text) {
             const auto parsed = parse(text);
             if (!parsed)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
@@ -19,6 +20,18 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOrdinaryMode = 0644;
 constexpr mode_t kOwnerOnlyMode = 0600;
+
+// A write goes to "NAME.draft-XXXXXX" beside its file first; mkostemp fills in the six letters.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::size_t kDraftLetters = 6;
+
+bool isDraftName(std::string_view name) {
+    if (name.size() <= kDraftMark.size() + kDraftLetters)
+        return false;
+    const std::string_view letters = name.substr(name.size() - kDraftLetters);
+    return name.substr(name.size() - kDraftLetters - kDraftMark.size(), kDraftMark.size()) == kDraftMark &&
+           std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
 
 class Descriptor {
 public:
@@ -122,7 +135,7 @@ std::optional<std::string> readFile(const std::string& path) {
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access) {
     if (!makeParent(path))
         return false;
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kDraftMark) + std::string(kDraftLetters, 'X');
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen())
         return false;
@@ -176,6 +189,17 @@ std::vector<std::string> listFiles(const std::string& folder) {
     }
     std::ranges::sort(files);
     return files;
+}
+
+int removeDrafts(const std::string& folder) {
+    std::vector<fs::path> drafts;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (std::error_code ignored; entry->is_regular_file(ignored) && isDraftName(entry->path().filename().native()))
+            drafts.push_back(entry->path());
+    }
+    return static_cast<int>(
+        std::ranges::count_if(drafts, [](const fs::path& draft) { return ::unlink(draft.c_str()) == 0; }));
 }
 
 TempFolder::TempFolder() : m_path(fs::temp_directory_path() / "wongphai-XXXXXX") {

@@ -33,9 +33,14 @@ std::optional<std::string> readFile(const std::string& path);
 enum class FileAccess { Ordinary, OwnerOnly };
 
 /// Replaces the file in one step, so that a crash leaves the old content or the new. It makes missing folders.
+/// The new content is written beside the file first, as a draft that a crash may leave behind.
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Ordinary);
 
 bool appendToFile(const std::string& path, std::string_view bytes);
+
+/// Removes the drafts that writes cut short by a crash left at any depth below the folder; returns how many.
+/// Only for a folder that no other process is writing to.
+int removeDrafts(const std::string& folder);
 bool makeFolders(const std::string& path);
 
 // These three take a file or a whole folder. Copying and moving make missing folders and replace files.

@@ -13,7 +13,7 @@ void DrawingBase::reviseLayout() {
     if (!resized || !alive())
         return;
     // By index: a child's onResized() may add or remove its siblings.
-    for (std::size_t i = 0; i < m_children.size(); ++i)
+    for (std::size_t i = 0; i < m_children.size(); ++i) // NOLINT(modernize-loop-convert): the list may change
         m_children[i]->reviseLayout();
     onResized();
 }

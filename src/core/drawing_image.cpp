@@ -26,6 +26,10 @@ public:
         auto& timer = own<AnimInt>(kAnimLoop, 0, 1, m_animation.inteval, m_animation.delay);
         timer.setDebugName(m_animation.DebugName);
         timer.setEvent({*this, [this](int shownSoFar) { advance(shownSoFar); }});
+        // A frame that is decoded only when it is due would take a piece out of that frame.
+        for (std::size_t frame = 0; frame < m_animation.frames.size(); ++frame)
+            if (const ResImage* image = m_image.keepFrame(m_animation.frames[frame], static_cast<int>(frame) + 1))
+                image->decodeAhead();
     }
 
 private:
@@ -74,11 +78,16 @@ void DrawingImage::playAnimation(FrameAnimation animation) {
     m_frameAnimation = own<FramePlayer>(*this, std::move(animation));
 }
 
-void DrawingImage::showFrame(const ImageSource& frame, int position) {
+const ResImage* DrawingImage::keepFrame(const ImageSource& frame, int position) {
     auto& kept = m_images[position];
     const auto* image = dynamic_cast<const ResImage*>(kept.get());
     if (!image || image->getFile() != frame)
         kept = std::make_shared<ResImage>(frame);
+    return dynamic_cast<const ResImage*>(kept.get());
+}
+
+void DrawingImage::showFrame(const ImageSource& frame, int position) {
+    keepFrame(frame, position);
     m_imageIndex = position;
 }
 

@@ -77,6 +77,7 @@ private:
     };
 
     const ResPicture* imageAt(const Pose& pose) const;
+    const ResImage* keepFrame(const ImageSource& frame, int position);
     void showFrame(const ImageSource& frame, int position);
 
     std::shared_ptr<ResPicture> m_res;

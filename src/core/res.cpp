@@ -36,6 +36,10 @@ ResImage::ResImage(ImageSource file, std::optional<ImageFormat> format, std::opt
     setFile(std::move(file), format, filter);
 }
 
+void ResImage::decodeAhead() const {
+    runtime().engine().images().decodeAhead(m_picture);
+}
+
 void ResImage::setFile(ImageSource file, std::optional<ImageFormat> format, std::optional<Filter> filter) {
     m_file = std::move(file);
     m_frame = m_file.frame;

@@ -53,6 +53,9 @@ public:
 
     /// Frees the pixels until the image is next drawn.
     void releaseImage() { m_picture->release(); }
+
+    /// Starts decoding the file on another thread, for the image is about to be shown.
+    void decodeAhead() const;
     void reloadImage();
 
     static void setPathPicker(PathPicker picker);

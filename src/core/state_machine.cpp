@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace core {
 
@@ -93,7 +94,7 @@ StateMachine::Entry StateMachine::takeOrMake(StateId id) {
     if (found == m_states.end())
         return {id, own(m_factories.at(id)(m_bundle))};
 
-    const Entry entry = *found;
+    Entry entry = std::move(*found);
     m_states.erase(found);
     return entry;
 }

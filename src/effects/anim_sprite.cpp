@@ -13,6 +13,7 @@ std::vector<core::ImageSource> framesOf(const core::AtlasMap& pintu, const std::
     if (path.empty())
         throw std::invalid_argument("a sprite needs at least one frame");
     std::vector<core::ImageSource> frames;
+    frames.reserve(path.size());
     for (const std::string& name : path)
         frames.push_back(pintu[name]);
     return frames;
@@ -37,17 +38,19 @@ AnimSprite& AnimSprite::play() {
 
 AnimSprite& AnimSprite::playTimeList(std::vector<core::Millis> timeList, core::Callback<void()> callback) {
     const core::Millis start = core::runtime().now();
-    m_timer = every(m_deltaTime, [this, start, timeList = std::move(timeList), callback, mark = 0]() mutable {
-        if (mark >= std::ssize(timeList)) {
-            core::Callback<void()> done = callback;
-            m_timer.reset();
-            done();
-            return;
-        }
-        m_sprite.setImageIndex(std::min(mark, m_sprite.getImageCount() - 1));
-        if (core::runtime().now() - start >= timeList[mark])
-            ++mark;
-    });
+    m_timer = every(m_deltaTime,
+                    [this, start, timeList = std::move(timeList), callback = std::move(callback), mark = 0]() mutable {
+                        if (mark >= std::ssize(timeList)) {
+                            // Resetting the timer destroys this lambda and what it holds.
+                            core::Callback<void()> done = std::move(callback);
+                            m_timer.reset();
+                            done();
+                            return;
+                        }
+                        m_sprite.setImageIndex(std::min(mark, m_sprite.getImageCount() - 1));
+                        if (core::runtime().now() - start >= timeList[mark])
+                            ++mark;
+                    });
     return *this;
 }
 

@@ -41,7 +41,7 @@ NoticeBar::NoticeBar() : m_bg(add<ui::Image>("animation/alarmNoticeBg.png")) {
 }
 
 void NoticeBar::showText(std::string_view text, const std::vector<std::string_view>& buttonFiles,
-                         core::Callback<void(Choice)> onChoice) {
+                         const core::Callback<void(Choice)>& onChoice) {
     ui::Node& content = beginNotice();
     auto& label = content.add<ui::Text>(text, core::TextOptions{.fontSize = kFontSize, .color = kTextColor});
     label.setAlign(core::kAlignLeft);

@@ -16,7 +16,7 @@ public:
     NoticeBar();
 
     void showText(std::string_view text, const std::vector<std::string_view>& buttonFiles,
-                  core::Callback<void(AlarmTip::Choice)> onChoice);
+                  const core::Callback<void(AlarmTip::Choice)>& onChoice);
     void enqueue(core::Owned<DrawingBase> row, AlarmTip::ItemKind kind);
 
     /// Ends what is on show, and goes on with the queue.

@@ -32,7 +32,7 @@ ParticleNode::ParticleNode(int index, const ParticleTexture& file, ParticleKind 
       m_color(color),
       m_blast(parType == kParticleTypeBlast),
       m_maxNum(maxNum),
-      m_options(std::move(moredata)),
+      m_options(moredata),
       m_mesh(add<core::DrawingCustom>()) {
     core::Mesh& mesh = m_mesh.mesh();
     mesh.renderData = color ? core::kRenderDataAll : core::kRenderDataTexture;
@@ -164,7 +164,7 @@ core::Owned<ParticleNode> ParticleSystem::create(const ParticleTexture& file, Pa
     if (noFile || !particle)
         return {};
     const int index = m_pars.empty() ? 1 : m_pars.rbegin()->first + 1;
-    auto emitter = core::make<ParticleNode>(index, file, particle, origin, color, parType, maxNum, std::move(moredata));
+    auto emitter = core::make<ParticleNode>(index, file, particle, origin, color, parType, maxNum, moredata);
     m_pars[index] = *emitter;
     return emitter;
 }

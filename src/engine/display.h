@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/gl/device.h"
 #include "engine/gl/texture_store.h"
 #include "engine/window.h"
 
+#include <chrono>
 #include <functional>
 
 namespace engine {
@@ -33,7 +35,10 @@ private:
     TextureStore m_textures;
     DrawList m_painted;
     DrawList m_shown;
+    FrameStats m_counts; ///< of the frame painted last
     std::uint64_t m_framesDrawn = 0;
+    std::chrono::nanoseconds m_paintTime{};
+    std::chrono::nanoseconds m_drawTime{};
 };
 
 } // namespace engine

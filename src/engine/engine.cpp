@@ -71,6 +71,7 @@ struct Engine::Parts {
     base::Millis lastInput{};
     bool quitting = false;
     std::string lastFault;
+    std::chrono::nanoseconds stepTime{};
 };
 
 Engine::Engine(Options options) : m_parts(std::make_unique<Parts>(std::move(options))) {
@@ -156,6 +157,7 @@ void Engine::post(InputEvent event) {
 }
 
 void Engine::step() {
+    const auto start = std::chrono::steady_clock::now();
     m_parts->timer.startFrame();
     poll();
     if (m_parts->options.window)
@@ -165,6 +167,7 @@ void Engine::step() {
         client->onFrame();
     if (frameNumber() % kFramesBetweenTrims == 0)
         images().trim();
+    m_parts->stepTime = std::chrono::steady_clock::now() - start;
 }
 
 void Engine::run(base::Millis duration) {
@@ -189,6 +192,10 @@ void Engine::quit() {
     m_parts->quitting = true;
 }
 
+void Engine::stayOpen() {
+    m_parts->quitting = false;
+}
+
 bool Engine::quitting() const {
     return m_parts->quitting;
 }
@@ -196,6 +203,7 @@ bool Engine::quitting() const {
 FrameStats Engine::stats() const {
     FrameStats stats = m_parts->display ? m_parts->display->stats() : FrameStats{};
     stats.framesPerSecond = m_parts->timer.measuredRate();
+    stats.stepTime = m_parts->stepTime;
     return stats;
 }
 

@@ -43,11 +43,21 @@ public:
 };
 
 struct FrameStats {
+    using Span = std::chrono::nanoseconds;
+
     int drawCalls = 0; ///< of the frame painted last
     int textureSwitches = 0;
+    std::size_t vertices = 0;
     std::size_t textureBytes = 0;
     std::uint64_t framesDrawn = 0; ///< those that reached the graphics card
     int framesPerSecond = 0;       ///< steps in the last whole second
+
+    // Where the last frame's time went on the machine's clock. Painting is ours: the walk of the drawings, the batching
+    // and the uploads of new pictures. Drawing is OpenGL's: handing the batches over and showing the picture, which a
+    // software rasteriser may finish only later.
+    Span stepTime{};
+    Span paintTime{};
+    Span drawTime{}; ///< zero when the frame equalled the last one
 };
 
 /// Owns the engine's services, and steps them and one client on one thread.
@@ -110,6 +120,9 @@ public:
 
     void quit();
     bool quitting() const;
+
+    /// Forgets a quit, for a tool that starts the program again in the same process as the player would.
+    void stayOpen();
 
     FrameStats stats() const;
 

@@ -44,6 +44,12 @@ public:
     FileStamp stamp;
     std::uint64_t lastLoad = 0;
 
+    /// Unless it has pixels or is on its way already.
+    void decodeAhead(Decoder& decoder) const {
+        if (!m_ahead && !hasPixels() && !size().empty())
+            m_ahead = decoder.queue(m_file);
+    }
+
 private:
     // Linear filtering skips pixels of an image shown at under half its size, so such a one is halved beforehand.
     float densityFor(float wanted) const override {
@@ -57,13 +63,15 @@ private:
         if (size().empty())
             return {};
         const bool doubled = density > 1 && base::fileExists(doubleOf(m_file));
-        auto bitmap = Bitmap::load(doubled ? doubleOf(m_file) : m_file);
+        const auto ahead = std::exchange(m_ahead, nullptr);
+        auto bitmap = doubled ? Decoder::decode(doubleOf(m_file))
+                      : ahead ? Decoder::take(*ahead)
+                              : Decoder::decode(m_file);
         if (!bitmap) {
             base::log::warn("cannot decode the image {}", m_file);
             return {};
         }
         m_density = doubled ? 2 : m_density;
-        bitmap->premultiply();
         for (float left = density; left < 1; left *= 2)
             bitmap = bitmap->halved();
         return {std::move(*bitmap), Rect({}, size())};
@@ -71,6 +79,7 @@ private:
 
     std::string m_file;
     mutable float m_density = 1;
+    mutable std::shared_ptr<Decoder::Job> m_ahead;
 };
 
 Images::Images(const Paths& paths) : m_paths(paths) {}
@@ -98,6 +107,11 @@ PicturePtr Images::loadFile(const std::string& file) {
     }
     found->second->lastLoad = ++m_loads;
     return found->second;
+}
+
+void Images::decodeAhead(const PicturePtr& picture) {
+    if (const auto* image = dynamic_cast<const Image*>(picture.get()))
+        image->decodeAhead(m_decoder);
 }
 
 bool Images::exists(std::string_view path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/decoder.h"
 #include "engine/picture.h"
 
 #include <set>
@@ -21,6 +22,9 @@ public:
     /// logged, and gives a picture of size 0 that draws nothing.
     PicturePtr load(std::string_view path);
 
+    /// Starts making the pixels of one of these images on another thread, for it is about to be drawn.
+    void decodeAhead(const PicturePtr& picture);
+
     /// For a file that may rightly be absent: asking logs nothing.
     bool exists(std::string_view path) const;
 
@@ -40,6 +44,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Image>> m_loaded;
     std::set<std::string> m_missing;
     std::uint64_t m_loads = 0;
+    Decoder m_decoder; ///< last, so that its thread stops first
 };
 
 } // namespace engine

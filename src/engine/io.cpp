@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Io::Io(const base::Clock& clock, std::string profile, std::string data)
-    : paths(std::move(profile), std::move(data)),
+Io::Io(const base::Clock& clock, const std::string& profile, const std::string& data)
+    : paths(profile, data),
       stores(paths.folder(Folder::Dict)),
       secrets(paths.folder(Folder::Dict)),
       sockets(clock),

@@ -13,7 +13,7 @@ namespace engine {
 /// The engine's files and network. The Engine holds one, polls it and hands out its members.
 struct Io {
     /// `profile` and `data` are as for Paths, and so is what it throws.
-    Io(const base::Clock& clock, std::string profile, std::string data);
+    Io(const base::Clock& clock, const std::string& profile, const std::string& data);
 
     /// True when anything moved.
     bool poll();

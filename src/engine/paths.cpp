@@ -1,6 +1,7 @@
 #include "engine/paths.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/zip.h"
 
 #include <unistd.h>
@@ -60,6 +61,9 @@ void Paths::prepareProfile() const {
             throw std::runtime_error("cannot write to the profile folder " + m_profile);
     }
     base::zip::recover(folder(Folder::Update));
+    // A kill in the middle of a save leaves its draft; nothing reads one, so it would only take room for ever.
+    if (const int drafts = base::removeDrafts(m_profile); drafts > 0)
+        base::log::info("Removed {} unfinished saves from the profile", drafts);
 }
 
 std::string Paths::defaultProfile() {

@@ -22,6 +22,9 @@ public:
     /// Gives the pixels back; they are made again when next drawn.
     void release() const { m_textures.clear(); }
 
+    /// Whether it has been drawn, and keeps its pixels.
+    bool hasPixels() const { return !m_textures.empty(); }
+
 protected:
     struct Raster {
         Bitmap bitmap; ///< with premultiplied alpha

@@ -24,6 +24,7 @@ TextEditor::~TextEditor() = default;
 void TextEditor::open(EditRequest request, OnClosed onClosed) {
     m_request = std::move(request);
     m_onClosed = std::move(onClosed);
+    // NOLINTNEXTLINE(modernize-make-unique): make_unique cannot pass the braces of an aggregate on
     m_field.reset(new Field{{m_request.text == " " ? "" : m_request.text, m_request.maxLength},
                             {m_typesetter, m_screen, m_request}});
     m_field->refresh();

@@ -25,11 +25,11 @@ extern "C" int dlclose(void*) {
 }
 
 // fontconfig links its patterns by offsets, which LeakSanitizer cannot follow, and SDL never shuts D-Bus down.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): LeakSanitizer's name
     return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
-extern "C" const char* __lsan_default_options() {
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier): LeakSanitizer's name
     return "print_suppressions=0";
 }
 #endif

@@ -213,7 +213,7 @@ std::optional<Outcome> outcomeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void Phone::simulate(Simulated what, Choice then) {
+void Phone::simulate(const Simulated& what, Choice then) {
     auto fixed = outcomeNamed(m_app.device.outcome);
     if (!fixed && !m_asker) {
         base::log::warn("phone: nobody to ask how a simulated service ends");

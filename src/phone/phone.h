@@ -91,7 +91,7 @@ private:
     void logOnly(const std::string& key, const base::Json& parameter);
 
     /// Ends a simulated service as the settings say, or as the player chooses in the simulation panel.
-    void simulate(Simulated what, Choice then);
+    void simulate(const Simulated& what, Choice then);
 
     // Files and updates.
     void fileExists(const std::string& key, const base::Json& parameter);

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/url.h"
 #include "base/zip.h"
+#include "engine/bitmap.h"
 #include "engine/io.h"
 #include "phone/native_protocol.h"
 #include "phone/phone.h"
@@ -172,7 +173,7 @@ void Phone::renameImage(const std::string& key, const base::Json& parameter) {
 }
 
 void Phone::downloadImage(const std::string& /*key*/, const base::Json& parameter) {
-    const base::Json id = parameter["id"];
+    const base::Json& id = parameter["id"];
     const std::string folder = parameter["folder"].asText();
     const std::string name = parameter["name"].asText();
     const std::string url = parameter["url"].asText();
@@ -187,7 +188,13 @@ void Phone::downloadImage(const std::string& /*key*/, const base::Json& paramete
         return;
     }
     m_downloads[tag] = m_engine.io().http.start(
-        {.url = url, .saveTo = *path}, [finish](const engine::HttpResponse& response) { finish(response.ok()); });
+        {.url = url, .saveTo = *path}, [finish, file = *path](const engine::HttpResponse& response) {
+            // A picture cut short on the way would be taken from the cache, and fail, at every later start.
+            const bool whole = response.ok() && engine::Bitmap::load(file).has_value();
+            if (response.ok() && !whole)
+                base::removePath(file);
+            finish(whole);
+        });
 }
 
 void Phone::readUrl() {

@@ -167,7 +167,7 @@ void Phone::upload(const std::string& tag, const std::string& url, const std::st
     const std::string transfer = "upload" + tag;
     m_downloads[transfer] =
         m_engine.io().http.start({.url = url, .method = engine::HttpMethod::Post, .parts = std::move(fields)},
-                                 [this, transfer, then](const engine::HttpResponse& response) {
+                                 [this, transfer, then = std::move(then)](const engine::HttpResponse& response) {
                                      then(response.ok() ? std::optional(response.body) : std::nullopt);
                                      m_downloads.erase(transfer);
                                  });

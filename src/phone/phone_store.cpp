@@ -133,7 +133,7 @@ void Phone::tellProvider(const std::string& order, std::function<void(bool paid)
     const std::string tag = "provider" + order;
     m_downloads[tag] = m_engine.io().http.start(
         {.url = m_provider, .method = engine::HttpMethod::Post, .body = base::encodeForm({{"order", order}})},
-        [this, tag, then](const engine::HttpResponse& response) {
+        [this, tag, then = std::move(then)](const engine::HttpResponse& response) {
             then(response.ok());
             m_downloads.erase(tag);
         });

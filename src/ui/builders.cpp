@@ -110,7 +110,7 @@ std::optional<Color> textColorOf(const LayoutNode& record) {
 
 /// The text itself, or the one that a name such as "STR_OK" or "dummy.STR_KNOCK" stands for.
 std::string stringOf(const LayoutNode& record) {
-    const std::string written = record.text("string");
+    std::string written = record.text("string");
     if (!written.starts_with("STR_") && written.find(".STR_") == std::string::npos)
         return written;
     if (const std::string* text = GameString::get(written))

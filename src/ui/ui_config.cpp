@@ -31,11 +31,11 @@ void setRadioButtonImages(ImageSource unchecked, ImageSource checked) {
     defaults().radioButton = {std::move(unchecked), std::move(checked)};
 }
 
-void setSliderImages(SliderImages images) {
+void setSliderImages(const SliderImages& images) {
     defaults().slider = imagesOr(images, WidgetDefaults().slider);
 }
 
-void setSwitchImages(SwitchImages images) {
+void setSwitchImages(const SwitchImages& images) {
     defaults().toggle.images = imagesOr(images, SwitchDefaults().images);
 }
 

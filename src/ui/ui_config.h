@@ -94,8 +94,8 @@ namespace UIConfig {
 
 void setCheckBoxImages(ImageSource unchecked, ImageSource checked);
 void setRadioButtonImages(ImageSource unchecked, ImageSource checked);
-void setSliderImages(SliderImages images = {});
-void setSwitchImages(SwitchImages images = {});
+void setSliderImages(const SliderImages& images = {});
+void setSwitchImages(const SwitchImages& images = {});
 
 void setEditTextHintText(Hint hint = {});
 void setEditTextMaxClickOffset(std::optional<float> offset = {});

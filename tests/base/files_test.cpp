@@ -34,6 +34,22 @@ TEST(Files, AWriteReplacesTheFileOrLeavesNothingBehind) {
     EXPECT_FALSE(md5OfFile(home / "a"));
 }
 
+TEST(Files, OnlyTheDraftsOfWritesAreRemoved) {
+    const TempFolder home;
+    const std::vector<std::string> drafts{"a.draft-Ab12Z9", "dict/deep/secrets.draft-000000"};
+    const std::vector<std::string> kept{
+        "a", "a.draft-12345", "a.draft-ab_c12", "notes.backup", "x.draft-abcdef/y", "y.draft-abcdef.png"};
+    for (const auto* names : {&drafts, &kept}) {
+        for (const std::string& name : *names)
+            ASSERT_TRUE(appendToFile(home / name, "x")) << name;
+    }
+    EXPECT_EQ(removeDrafts(home.path()), 2);
+    auto sorted = kept;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(listFiles(home.path()), sorted);
+    EXPECT_EQ(removeDrafts(home / "missing"), 0);
+}
+
 TEST(Sqlite, ParametersAreDataAndKeepTheirKinds) {
     sql::Database database(sql::Database::kInMemory);
     database.runScript("CREATE TABLE t (a, b, c, d)");

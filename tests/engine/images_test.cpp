@@ -74,5 +74,36 @@ TEST(Images, TrimmingDropsOnlyWhatNothingHolds) {
     EXPECT_EQ(canvas.engine.images().load("held.png"), held);
 }
 
+TEST(Images, DecodedAheadTheyDrawAsIfDecodedWhenDrawn) {
+    Canvas canvas;
+    // Half transparent, so that pixels premultiplied twice or not at all would show.
+    const Bitmap glass = Bitmap::filled({16, 16}, {200, 100, 50, 128});
+    const auto now = canvas.image("now.png", glass);
+    const auto ahead = canvas.image("ahead.png", glass);
+    canvas.engine.images().decodeAhead(ahead);
+    const Bitmap shot = canvas.shoot([&](Renderer& to) {
+        to.draw(*now, {{0, 0, 16, 16}}, {});
+        to.draw(*ahead, {{20, 0, 16, 16}}, {});
+    });
+    EXPECT_THAT(shot.at(8, 8), IsAbout(100, 50, 25));
+    EXPECT_EQ(shot.at(28, 8), shot.at(8, 8));
+    canvas.engine.images().decodeAhead(ahead); // drawn already: nothing to do
+}
+
+TEST(Images, DecodingAheadEndsWithThePictureOrTheEngine) {
+    Canvas canvas;
+    Images& images = canvas.engine.images();
+    for (int index = 0; index < 8; ++index) {
+        const std::string name = std::to_string(index) + ".png";
+        canvas.save(name, Bitmap::filled({1024, 1024}, kGreen));
+        images.decodeAhead(images.load(name));
+    }
+    images.trim(); // drops the older ones, whatever their decoding has come to
+    const auto last = images.load("7.png");
+    EXPECT_EQ(canvas.shoot([&](Renderer& to) { to.draw(*last, {{0, 0, 64, 64}}, {}); }).at(5, 5), kGreen);
+    for (int index = 0; index < 7; ++index)
+        images.decodeAhead(images.load(std::to_string(index) + ".png")); // still on their way when the engine goes
+}
+
 } // namespace
 } // namespace engine

@@ -7,7 +7,12 @@
 #include "engine/stores.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace engine {
 namespace {
@@ -118,6 +123,29 @@ TEST_F(Profile, TheUpdateFolderIsSearchedFirstAndNoNameLeadsOut) {
     for (const std::string& name : {std::string("../../private"), home / "private", home / "me/../private"})
         EXPECT_FALSE(paths.findScript(name)) << name;
     EXPECT_THROW(Paths(home / "private/me"), std::runtime_error);
+}
+
+TEST_F(Profile, TheNextStartRemovesTheDraftOfASaveThatWasKilled) {
+    const std::string secrets = home / "dict/secrets";
+    ASSERT_TRUE(base::writeFile(secrets, "older"));
+    // The child dies of SIGXFSZ in the middle of its write, as from a kill: the draft is left with what got written.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit small{.rlim_cur = 8, .rlim_max = 8};
+        const rlimit noCore{};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        base::writeFile(secrets, std::string(64, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    ASSERT_EQ(base::listFiles(home.path()).size(), 2U) << "the file and its draft";
+
+    const Paths next(home.path());
+    EXPECT_THAT(base::listFiles(home / "dict"), testing::ElementsAre("secrets"));
+    EXPECT_EQ(base::readFile(secrets), "older");
 }
 
 TEST(Native, EachAnswerIsReadBeforeTheNextIsWritten) {

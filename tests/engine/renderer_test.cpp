@@ -172,6 +172,35 @@ TEST_F(RendererTest, DrawsOnlyFramesThatDifferAndReusesAtlasRoom) {
     EXPECT_EQ(engine.stats().textureBytes, bytes);
 }
 
+TEST_F(RendererTest, CountsTheFramePaintedLastAndWhereItsTimeWent) {
+    const auto red = image("red.png", Bitmap::filled({10, 10}, kRed));
+    int batches = 2;
+    painter = [&](Renderer& renderer) {
+        for (int batch = 0; batch < batches; ++batch)
+            renderer.draw(*red, {{batch * 20.0F, 0, 10, 10}},
+                          {.look = {.blend = batch % 2 == 0 ? Blend{} : Blend{SrcAlpha, One}}});
+    };
+    engine.step();
+    engine.render();
+    EXPECT_EQ(engine.stats().drawCalls, 2);
+    EXPECT_EQ(engine.stats().vertices, 12U);
+    EXPECT_GT(engine.stats().stepTime.count(), 0);
+    EXPECT_GT(engine.stats().paintTime.count(), 0);
+    EXPECT_GT(engine.stats().drawTime.count(), 0);
+
+    // The same frame again never reaches OpenGL, and a shorter one after it counts alone.
+    engine.render();
+    EXPECT_EQ(engine.stats().drawCalls, 2);
+    EXPECT_EQ(engine.stats().drawTime.count(), 0);
+    batches = 1;
+    engine.render();
+    EXPECT_EQ(engine.stats().drawCalls, 1);
+    EXPECT_EQ(engine.stats().framesDrawn, 2U);
+    batches = 2;
+    engine.render();
+    EXPECT_EQ(engine.stats().framesDrawn, 3U);
+}
+
 TEST(ShelfPacker, NeverOverlapsAndIsWholeAgainWhenAllIsGivenBack) {
     constexpr PixelSize kPage{256, 256};
     ShelfPacker packer(kPage);

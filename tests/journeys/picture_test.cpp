@@ -79,6 +79,20 @@ TEST_F(PictureUpload, ARefusedOrFailedUploadChangesNoHead) {
     EXPECT_TRUE(sandboxServer().accounts.get(MyUserData().getId()).icon.empty());
 }
 
+TEST_F(PictureUpload, AHeadThatArrivesCutShortIsNotKeptAndTheDefaultShows) {
+    const std::string picture = takePicture();
+    server("garble files");
+    uploadAndWait(MyUserData().getUrls().updateicon, picture);
+    wait(2s);
+    ASSERT_THAT(MyUserData().getHeadUrl(), HasSubstr("/icons/"));
+    EXPECT_FALSE(MyUserData().checkHeadImage()) << "nothing usable is in the cache";
+    EXPECT_THAT(MyUserData().getHeadName(), testing::StartsWith("common/"));
+
+    MyUserData().refreshHead();
+    until([] { return MyUserData().checkHeadImage(); }, "the whole head");
+    EXPECT_THAT(MyUserData().getHeadName(), testing::StartsWith("head_images/"));
+}
+
 class IosPictureUpload : public PictureUpload {
 protected:
     IosPictureUpload() : PictureUpload(engine::Platform::Ios) {}

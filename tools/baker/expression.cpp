@@ -82,7 +82,7 @@ public:
 
 private:
     std::string comparison() {
-        const std::string left = sum();
+        std::string left = sum();
         if (accept("=="))
             return toText(left == sum());
         if (accept("!="))
@@ -154,7 +154,7 @@ private:
     }
 
     std::string takeWhile(bool (*test)(unsigned char)) {
-        const std::string taken(m_rest.begin(), std::ranges::find_if_not(m_rest, test));
+        std::string taken(m_rest.begin(), std::ranges::find_if_not(m_rest, test));
         m_rest.remove_prefix(taken.size());
         return taken;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace baker {
 namespace {
@@ -72,10 +73,10 @@ public:
     }
 
     bool advance() {
-        for (auto series = m_series.rbegin(); series != m_series.rend(); ++series) {
-            if (++series->index < series->values.size())
+        for (auto& series : std::views::reverse(m_series)) {
+            if (++series.index < series.values.size())
                 return true;
-            series->index = 0;
+            series.index = 0;
         }
         return false;
     }

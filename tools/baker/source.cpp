@@ -22,7 +22,7 @@ void skipBlanks(std::string_view& text) {
 }
 
 std::string take(std::string_view& text, std::size_t count) {
-    const std::string taken(text.substr(0, count));
+    std::string taken(text.substr(0, count));
     text.remove_prefix(taken.size());
     return taken;
 }

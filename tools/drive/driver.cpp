@@ -120,6 +120,10 @@ void Driver::checkHealth() {
     for (const auto* files : {&m_engine.images().missing(), &m_engine.audio().missing()})
         std::set_difference(files->begin(), files->end(), m_mayBeMissing.begin(), m_mayBeMissing.end(),
                             std::back_inserter(missing));
+    std::erase_if(missing, [this](const std::string& file) {
+        return std::ranges::any_of(m_mayBeMissingIn,
+                                   [&file](const std::string& folder) { return file.starts_with(folder); });
+    });
     if (!missing.empty())
         fail("missing files: \"{}\"", base::join(missing, "\", \""));
 }

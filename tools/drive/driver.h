@@ -70,6 +70,10 @@ public:
 
     /// For a file that the game is right to ask for in vain.
     void allowMissing(std::string file) { m_mayBeMissing.insert(std::move(file)); }
+
+    /// For the pictures of a folder that is filled by downloads, while the network is made to fail.
+    void allowMissingIn(std::string folder) { m_mayBeMissingIn.push_back(std::move(folder)); }
+    void disallowMissingIn() { m_mayBeMissingIn.clear(); }
     void allowErrorScreen() { m_errorScreenAllowed = true; }
 
 private:
@@ -80,6 +84,7 @@ private:
     engine::Engine m_engine;
     std::unique_ptr<app::Program> m_program;
     std::set<std::string> m_mayBeMissing;
+    std::vector<std::string> m_mayBeMissingIn;
     bool m_errorScreenAllowed = false;
     int m_napsLeft = 0;
 };

@@ -35,7 +35,7 @@ void CachedImage::download(const std::string& url, core::Property<std::string>& 
 
 ImgData::ImgData() : CachedImage(common::kIconImageFolder) {}
 
-ImgData& ImgData::setImgUrl(std::string url) {
+ImgData& ImgData::setImgUrl(const std::string& url) {
     imgUrl = url;
     setMd5Name(url.empty() ? "" : ToolKit::getMd5ImageName(common::kIconImagePrefix, "", url));
     imgName = getImgName();
@@ -60,7 +60,7 @@ HeadData& HeadData::setSex(Sex newSex) {
     return *this;
 }
 
-HeadData& HeadData::setHeadUrl(std::string url) {
+HeadData& HeadData::setHeadUrl(const std::string& url) {
     headUrl = url;
     setMd5Name(isOwnPortrait(url) ? ToolKit::getMd5ImageName(common::kHeadImagePrefix, "", url) : "");
     headName = getHeadName();

@@ -51,7 +51,7 @@ public:
     const std::string& getImgUrl() const { return imgUrl.get(); }
 
     /// Starts the download when the file is missing.
-    ImgData& setImgUrl(std::string url);
+    ImgData& setImgUrl(const std::string& url);
 
     /// The file's path, whether or not it has arrived; empty without an address.
     std::string getImgName() const { return cachePath(); }
@@ -80,7 +80,7 @@ public:
     HeadData& setSex(Sex newSex);
 
     const std::string& getHeadUrl() const { return headUrl.get(); }
-    HeadData& setHeadUrl(std::string url);
+    HeadData& setHeadUrl(const std::string& url);
 
     /// The downloaded portrait when it is on the device, or else the default one.
     std::string getHeadName() const { return getHeadName(getSex()); }

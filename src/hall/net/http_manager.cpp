@@ -21,8 +21,9 @@ bool HttpManager::Burst::isLive(const Request& request) const {
     return std::ranges::count(live, request) > 0;
 }
 
-// The transfer itself runs on, so that the server still gets the request.
-void HttpManager::Burst::abandon(Request request) {
+// The transfer itself runs on, so that the server still gets the request. `request` is a copy: the caller may pass
+// `current` or an entry of `live`, which this clears.
+void HttpManager::Burst::abandon(Request request) { // NOLINT(performance-unnecessary-value-param): see above
     if (!request)
         return;
     timer.reset();

@@ -13,9 +13,10 @@ StateChange::StateChange() {
 }
 
 void StateChange::setScreenFactory(States id, ControllerFactory makeController) {
-    StateMachine::getInstance().registerState(static_cast<core::StateId>(id), [makeController](const core::Bundle&) {
-        return core::make<BaseState>(makeController);
-    });
+    StateMachine::getInstance().registerState(static_cast<core::StateId>(id),
+                                              [makeController = std::move(makeController)](const core::Bundle&) {
+                                                  return core::make<BaseState>(makeController);
+                                              });
 }
 
 void StateChange::changeState(States id, core::Bundle bundle, core::StateStyle style) {

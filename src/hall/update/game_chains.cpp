@@ -106,7 +106,7 @@ void GameVersionManager::readZipFileMD5() {
 void GameVersionManager::saveZipFileMD5() {
     std::string text;
     for (const auto& [name, digest] : mFileMD5)
-        text += name + "#" + digest + ",";
+        text.append(name).append("#").append(digest).append(",");
     engine::Stores& stores = core::engineIo().stores;
     stores.load(kDigestStore);
     stores.setString(kDigestStore, kDigestKey, text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/random.h"
 #include "base/time.h"
 
 #include <map>
@@ -27,6 +28,12 @@ struct Fault {
     base::Millis delay{};
 };
 
+/// How often chaos strikes an answer that nothing was armed for, and how long its delays last at most.
+struct Chaos {
+    double share = 0.05;
+    base::Millis longestDelay{4000};
+};
+
 /// The trouble that a test has ordered.
 ///
 /// A command is a web method ("Props.useProps"), "login", "update", "files", a packet's number ("0x116") or "any".
@@ -42,10 +49,18 @@ public:
     void silence(Service service) { m_silent.insert(service); }
     bool isSilent(Service service) const { return m_silent.contains(service); }
 
-    /// Ends every silence and forgets the faults that have not struck.
+    /// From now on a share of the answers that nothing was armed for is refused, failed, delayed or garbled, drawn
+    /// from `random`, so that a seed repeats the same trouble. Off until this is called.
+    void beChaotic(Chaos chaos, base::Random random);
+    bool isChaotic() const { return m_chaos.has_value(); }
+
+    /// Ends every silence and the chaos, and forgets the faults that have not struck.
     void clear();
 
 private:
+    std::optional<Fault> chaotic();
+
+    std::optional<std::pair<Chaos, base::Random>> m_chaos;
     std::multimap<std::string, Fault, std::less<>> m_armed;
     std::set<Service> m_silent;
 };

@@ -41,6 +41,14 @@ void Controls::addFaults() {
     addAction("fail COMMAND", [&faults](Arguments& arguments) { faults.arm(arguments.word(), {Fail}); });
     addAction("garble COMMAND", [&faults](Arguments& arguments) { faults.arm(arguments.word(), {Garble}); });
     addAction("silent [hall|web|update|files]", std::bind_front(&Controls::silence, this));
+    addAction("chaos PERCENT [SEED]", [this](Arguments& arguments) {
+        const std::int64_t percent = arguments.number();
+        if (percent < 0 || percent > 100)
+            arguments.reject();
+        const auto seed =
+            static_cast<std::uint64_t>(arguments.numberOr(static_cast<std::int64_t>(m_server.random.next())));
+        m_server.faults.beChaotic({.share = static_cast<double>(percent) / 100}, base::Random(seed));
+    });
     addAction("mend", [&faults](Arguments&) { faults.clear(); });
     addAction("drop [AFTER-PACKETS]", [this](Arguments& arguments) {
         m_server.hall.drop(connectedPlayer(), static_cast<int>(arguments.numberOr(0)));

@@ -179,6 +179,7 @@ bool Table::canAffordAHand(Uid uid) const {
 void Table::payOut(const std::vector<HandResult>& results) {
     base::sql::Transaction together(m_server.db);
     std::vector<Wallet::Change> changes;
+    changes.reserve(results.size());
     for (const HandResult& result : results)
         changes.push_back({result.uid, result.won});
     if (!m_server.wallet.settle(changes, "hand at table " + std::to_string(m_id)))

@@ -52,7 +52,7 @@ std::string Tables::commandBot(Arguments& arguments) {
     const auto bot = std::find_if(seated.begin(), seated.end(), [this](Uid uid) { return m_bots.isBot(uid); });
     if (bot == seated.end())
         throw CommandError("no bot sits at the player's table");
-    const std::string name = m_server.accounts.get(*bot).name;
+    std::string name = m_server.accounts.get(*bot).name;
 
     if (action == "chat") {
         table.chat(*bot, arguments.rest());

@@ -27,7 +27,8 @@ void HttpRouter::add(Route route) {
 
 void HttpRouter::add(std::string path, Service service, std::string command,
                      std::function<HttpResponse(const HttpRequest&)> answer) {
-    add({std::move(path), service, std::move(answer), [command](const HttpRequest&) { return command; }});
+    add({std::move(path), service, std::move(answer),
+         [command = std::move(command)](const HttpRequest&) { return command; }});
 }
 
 std::string HttpRouter::url(std::string_view path) const {

@@ -246,7 +246,8 @@ ui::ScrollViewEx& CashExchangePopu::initGoodsList(const CashCategory& category) 
         initGoodsItem(category.goods[std::size_t(k)], grid, k);
     if (count > 0) {
         const float pitch = grid.getChildren().front()->getSize().height + kCardGap;
-        grid.setViewLength(pitch * float((count + kPerRow - 1) / kPerRow));
+        const int rows = (count + kPerRow - 1) / kPerRow;
+        grid.setViewLength(pitch * float(rows));
     }
     grid.setVisible(false);
     return grid;
@@ -255,7 +256,8 @@ ui::ScrollViewEx& CashExchangePopu::initGoodsList(const CashCategory& category) 
 void CashExchangePopu::initGoodsItem(const std::shared_ptr<CashAwardData>& goods, ui::ScrollViewEx& grid, int k) {
     auto& card = grid.addChild(ui::SceneLoader::load(common::hallLayout("cashAwardListItem")));
     const float column = grid.getSize().width / kPerRow;
-    card.setPos(15 + float(k % kPerRow) * column, float(k / kPerRow) * (card.getSize().height + kCardGap));
+    const int row = k / kPerRow;
+    card.setPos(15 + float(k % kPerRow) * column, float(row) * (card.getSize().height + kCardGap));
     card.find<ui::Text>("text_awardName").setText(goods->getName());
     card.find<ui::Text>("text_count").setText(stockLine(goods->getRemain(), goods->getMultiUse()));
     card.find<ui::Text>("text_cost").setText(STR_GOODS_PRICE(goods->getPrice()));

@@ -238,7 +238,8 @@ void ShopPopu::fillTab(PayMode& channel, GoodsKind kind, ui::ScrollViewEx& view)
             {.columns = kColumns, .origin = {kTileLeft, 0}, .columnWidth = width / kColumns, .rowPitch = rowPitch},
             index - 1));
     }
-    view.setViewLength(rowPitch * float((list->count() + kColumns - 1) / kColumns));
+    const int rows = (list->count() + kColumns - 1) / kColumns;
+    view.setViewLength(rowPitch * float(rows));
 }
 
 core::Owned<core::DrawingBase> ShopPopu::initGoodsByCash(int pmode, const std::shared_ptr<Shop>& goods, int index) {

@@ -8,8 +8,9 @@ namespace screens {
 
 core::Vec2 cellPos(const GridShape& shape, int index) {
     const int columns = std::max(shape.columns, 1);
+    const int row = index / columns;
     return {shape.origin.x + static_cast<float>(index % columns) * shape.columnWidth,
-            shape.origin.y + static_cast<float>(index / columns) * shape.rowPitch};
+            shape.origin.y + static_cast<float>(row) * shape.rowPitch};
 }
 
 PagedGrid::PagedGrid(ui::ScrollViewEx& view, GridShape shape, int perLoad)

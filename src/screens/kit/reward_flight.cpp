@@ -23,7 +23,7 @@ void flyReward(core::DrawingBase& over, const core::ImageSource& picture, const 
     copy.addPropTranslate(
             kFlightSlot,
             {.duration = 500ms, .to = end - start, .ease = core::Ease::CircOut, .easeY = core::Ease::CircOut})
-        .setEvent({copy, [&copy, landed] {
+        .setEvent({copy, [&copy, landed = std::move(landed)] {
                        copy.destroy();
                        landed();
                    }});

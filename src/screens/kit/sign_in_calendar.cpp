@@ -128,7 +128,8 @@ void SignInCalendar::initRewards() {
     // The row above today's at the top, as far as the run goes.
     const int firstOfRow = kCellsInRow * ((today - 1) / kCellsInRow);
     if (firstOfRow >= 1 && firstOfRow <= int(signIn->prizes.size())) {
-        const double rowAbove = double(cellHeight) * ((firstOfRow - 1) / kCellsInRow);
+        const int rowsAbove = (firstOfRow - 1) / kCellsInRow;
+        const double rowAbove = double(cellHeight) * rowsAbove;
         view.scrollWithDistance(-std::min(rowAbove, view.getViewLength() - double(view.getSize().height)));
     }
     m_built = true;

@@ -73,7 +73,7 @@ void ConfirmDialog<Args>::closeThen(const core::Callback<void()>& then) {
         return;
     }
     // The dialog is gone once it has closed at once, so the function is held here.
-    const core::Callback<void()> run = then;
+    const core::Callback<void()> run = then; // NOLINT(performance-unnecessary-copy-initialization): see above
     if (this->dismiss({.direct = true}))
         run();
 }
@@ -115,7 +115,8 @@ void ShopPinNoEdit::initView(const ShopPinNoEditArgs& args) {
             dismiss();
             return;
         }
-        const auto run = confirmFunc; // the popup and this handler are gone once it has closed at once
+        // The popup and this handler are gone once it has closed at once, so the function is held here.
+        const auto run = confirmFunc; // NOLINT(performance-unnecessary-copy-initialization): see above
         if (dismiss({.direct = true}))
             run(pin);
     });

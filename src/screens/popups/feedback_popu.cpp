@@ -100,13 +100,13 @@ float FeedbackItem::addBlock(std::string_view icon, const std::string& text, bas
     return std::max(mark.getSize().height, words.getSize().height);
 }
 
-SelectItem::SelectItem(core::ImageSource icon, std::string title)
+SelectItem::SelectItem(core::ImageSource icon, const std::string& title)
     : ui::Button(core::ImageSource("ui/blank.png")),
       m_layout(addChild(ui::SceneLoader::load(common::hallLayout("selectItemLayout")))) {
     setSize(m_layout.getSize());
     enableAnim(false);
     setShowImage(std::move(icon));
-    setTitleName(std::move(title));
+    setTitleName(title);
     setIsChosen(false);
 }
 
@@ -225,7 +225,8 @@ void FeedbackPopu::openChooser() {
         auto& item = list.add<SelectItem>(options[i].icon, options[i].name);
         item.setName("select_" + std::to_string(options[i].id));
         const auto column = static_cast<float>(i % 3);
-        const auto row = static_cast<float>(i / 3);
+        const std::size_t rowIndex = i / 3;
+        const auto row = static_cast<float>(rowIndex);
         item.setPos(column * columnWidth, row * (item.getSize().height + kChoiceRowGap));
         bottom = item.getPos().y + item.getSize().height;
         item.setOnClick({item, [this, &item, id = options[i].id] { chooseItem(item, id); }});
@@ -325,7 +326,7 @@ void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
     if (!answer.ok() || !answer.data().has("ret"))
         return;
     const Json& ret = answer.data()["ret"];
-    if (!ret.isArray() || ret.size() == 0)
+    if (!ret.isArray() || ret.empty())
         return;
     for (std::size_t i = 0; i < ret.size(); ++i) {
         const Json& one = ret[i];

@@ -44,7 +44,7 @@ private:
 /// One game that a question may be about.
 class SelectItem : public ui::Button {
 public:
-    SelectItem(core::ImageSource icon, std::string title);
+    SelectItem(core::ImageSource icon, const std::string& title);
 
     void setIsChosen(bool chosen);
     void setTitleName(const std::string& title);

@@ -158,7 +158,7 @@ void RoomPlayerInfoPopu::bindCard() {
     });
 
     auto& head = find("img_head");
-    UIEx::bind(head, m_card->headName, [this, &head](const std::string& file, const std::string&) {
+    UIEx::bind(head, m_card->headName, [&head](const std::string& file, const std::string&) {
         // Inside the frame's ring.
         const core::Size size = head.getSize();
         showPortrait(head, file, {size.width - kRing, size.height - kRing},

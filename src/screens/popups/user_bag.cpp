@@ -39,7 +39,8 @@ core::Vec2 UserBag::cellPosition(int cell) const {
     const core::Vec2 origin = m_page.find("image_pros").getPos();
     const float columnWidth = list.getSize().width / NUM_IN_ONE_LINE;
     const auto column = static_cast<float>(cell % NUM_IN_ONE_LINE);
-    const auto row = static_cast<float>(cell / NUM_IN_ONE_LINE);
+    const int rowIndex = cell / NUM_IN_ONE_LINE;
+    const auto row = static_cast<float>(rowIndex);
     return {origin.x + column * columnWidth, origin.y + row * (m_page.find("image_pros").getSize().height + kRowGap)};
 }
 

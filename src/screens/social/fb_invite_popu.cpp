@@ -317,8 +317,8 @@ void FbInvitePopu::loadPage(Tab& tab) {
     for (int k = tab.built + 1; k <= last; ++k) {
         auto cell = makeEntry(tab, tab.entries[k - 1]);
         cell->setAlign(core::kAlignTopLeft);
-        cell->setPos(static_cast<float>((k - 1) % kColumns) * kCellWidth,
-                     static_cast<float>((k - 1) / kColumns) * kCellHeight);
+        const int row = (k - 1) / kColumns;
+        cell->setPos(static_cast<float>((k - 1) % kColumns) * kCellWidth, static_cast<float>(row) * kCellHeight);
         cell->setName(fmt::format("friend_{}", k));
         tab.list->addChild(std::move(cell));
     }
@@ -426,7 +426,7 @@ void FbInvitePopu::initTaskPanel() {
     auto& caption = link.find<ui::Text>("text_link");
     caption.setText(STR_INVITE_TASK_PROGRESS);
     link.setSize(caption.getSize());
-    link.setOnClick({link, [this, &link] {
+    link.setOnClick({link, [&link] {
                          link.setEnable(false);
                          httpModule().execute(WebCommand::GET_CASH_TASK_FRIEND, {}, Earlier::Keep);
                      }});

@@ -606,7 +606,7 @@ void FriendPopu::onDelete(const base::Json& data) {
 
 void FriendPopu::onGift(const base::Json& data) {
     m_gifts = entriesOf(data);
-    const base::Json& counts = data.size() > 0 ? data[data.size() - 1] : data;
+    const base::Json& counts = data.isArray() && !data.empty() ? data[data.size() - 1] : data;
     m_gotData.max.set(counts["maxGotNum"].asInt());
     std::vector<base::Json> kept = gift_history::read(unixNow());
     for (const base::Json& record : kept)

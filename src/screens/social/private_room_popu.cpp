@@ -273,8 +273,9 @@ void PrivateRoomPopu::initChooseGameFrame() {
         item.find<ui::Text>("text_gameName").setText(site->localName);
         const float column = list.getSize().width / kColumns;
         item.setAlign(core::kAlignTop);
+        const int row = index / kColumns;
         item.setPos(column * (static_cast<float>(index % kColumns) + 0.5F) - list.getSize().width / 2,
-                    item.getSize().height * static_cast<float>(index / kColumns));
+                    item.getSize().height * static_cast<float>(row));
         auto& bar = item.find("img_progressBg");
         auto& fill = bar.find("img_progress");
         const float least = fill.getSize().width;

@@ -33,6 +33,7 @@ ArtBook::ArtBook(const std::vector<SourceFile>& files) {
 
 std::vector<const Picture*> ArtBook::all() const {
     std::vector<const Picture*> pictures;
+    pictures.reserve(m_images.size());
     for (const Picture& image : m_images)
         pictures.push_back(&image);
     for (const Sheet& sheet : m_sheets)

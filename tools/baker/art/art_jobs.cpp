@@ -70,6 +70,7 @@ Packing pack(const std::vector<Canvas>& frames) {
 
 void bakeSheet(const Sheet& sheet, const Path& data) {
     std::vector<Canvas> frames;
+    frames.reserve(sheet.frames.size());
     for (const Picture& frame : sheet.frames)
         frames.push_back(frame.paint());
     const Packing packing = pack(frames);
@@ -129,6 +130,7 @@ std::vector<Job> atlasMapJobs(const ArtBook& book) {
     for (const Sheet& sheet : book.sheets())
         maps[sheet.map].push_back(&sheet);
     std::vector<Job> jobs;
+    jobs.reserve(maps.size());
     for (const auto& [map, sheets] : maps)
         jobs.push_back(mapJob(sheets));
     return jobs;

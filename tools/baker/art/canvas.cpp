@@ -32,6 +32,7 @@ void boxBlur(const std::uint8_t* from, std::uint8_t* to, int count, int step, in
                 sums[lane] += from[(place + radius) * step + lane];
         if (place >= 0)
             for (int lane = 0; lane < lanes; ++lane)
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): a sum of bytes is never negative, so a half rounds it
                 to[place * step + lane] = std::uint8_t(float(sums[lane]) * share + 0.5F);
         if (place >= radius)
             for (int lane = 0; lane < lanes; ++lane)

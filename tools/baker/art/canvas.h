@@ -6,8 +6,9 @@
 #include <memory>
 #include <span>
 
-using cairo_t = struct _cairo;
-using cairo_surface_t = struct _cairo_surface;
+// Cairo's own names for its types, so that this header need not include cairo.h.
+using cairo_t = struct _cairo;                 // NOLINT(bugprone-reserved-identifier): cairo's name
+using cairo_surface_t = struct _cairo_surface; // NOLINT(bugprone-reserved-identifier): cairo's name
 
 namespace baker {
 

@@ -21,6 +21,7 @@ SoundBook::SoundBook(const std::vector<SourceFile>& files) {
 
 std::vector<Job> SoundBook::jobs() const {
     std::vector<Job> jobs;
+    jobs.reserve(m_sounds.size());
     for (const Sound& sound : m_sounds)
         jobs.push_back(within(sound.origin, [&] { return jobOf(sound); }));
     return jobs;

@@ -35,6 +35,7 @@ void appendWords(std::vector<std::string>& words, std::string_view text) {
 std::string runSox(std::vector<std::string> arguments, std::string_view input) {
     arguments.insert(arguments.begin(), {"sox", "-R", "-V1"});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

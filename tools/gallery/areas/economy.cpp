@@ -80,7 +80,7 @@ void buyFirstCard(Stage& stage) {
 }
 
 void openShop(Stage& stage, hall::ShopArgs args) {
-    hall::windowManager().showWindow(hall::WindowTag::ShopPopu, std::move(args));
+    hall::windowManager().showWindow(hall::WindowTag::ShopPopu, args);
     stage.wait(1500ms);
 }
 

@@ -105,8 +105,9 @@ void addEffects(Catalog& catalog) {
             table(stage);
             for (int face = 1; face <= hall::kFaceCount; ++face) {
                 const hall::FaceConfig config = *hall::faceConfig(face);
+                const int row = (face - 1) / 9;
                 const core::Vec2 place{40 + static_cast<float>((face - 1) % 9) * 135,
-                                       150 + static_cast<float>((face - 1) / 9) * 140};
+                                       150 + static_cast<float>(row) * 140};
                 stage.root().add<effects::AnimFace>().play({.faceName = std::bind_front(hall::faceFrameName, face),
                                                             .num = config.imgCount,
                                                             .playCount = config.playCount,
@@ -155,14 +156,14 @@ void addEffects(Catalog& catalog) {
         for (int chip = 0; chip < 60; ++chip) {
             const int index = batch.add(chips[chip % 5], kSender);
             const float angle = static_cast<float>(chip * 37 % 90);
-            batch.move(index,
-                       {.duration = 300ms,
-                        .delay = chip * 12ms,
-                        .easingX = core::Ease::SinOut,
-                        .easingY = core::Ease::SinOut,
-                        .from = kSender,
-                        .to = {560 + static_cast<float>(chip % 10) * 18, 300 + static_cast<float>(chip / 10) * 16},
-                        .turn = effects::QuadTurn{core::Ease::SinIn, angle, angle + 60}});
+            const int row = chip / 10;
+            batch.move(index, {.duration = 300ms,
+                               .delay = chip * 12ms,
+                               .easingX = core::Ease::SinOut,
+                               .easingY = core::Ease::SinOut,
+                               .from = kSender,
+                               .to = {560 + static_cast<float>(chip % 10) * 18, 300 + static_cast<float>(row) * 16},
+                               .turn = effects::QuadTurn{core::Ease::SinIn, angle, angle + 60}});
         }
         stage.wait(600ms);
     });

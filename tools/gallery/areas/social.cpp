@@ -108,6 +108,7 @@ void openInvite(Stage& stage, int count) {
 void keepFacebookFriends(int count) {
     static const char* const kNames[] = {"Somchai", "น้ำฝน", "Jennifer Lawrence-Smith", "ป้าแดง", "阿明", "ครูนิด"};
     std::vector<hall::InvitableFriend> friends;
+    friends.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         friends.push_back({std::to_string(100'000 + i), kNames[i % 6], kNames[i % 6], ""});
     hall::MyUserData().setInviteFriend(friends);

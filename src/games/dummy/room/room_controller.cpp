@@ -181,7 +181,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         table::send(ReadyReq{});
         saidReady();
     });
-    onClick("btn_cancle_trustee", [this] { table::send(CancelTrusteeReq{MyUserData().getId()}); });
+    onClick("btn_cancle_trustee", [] { table::send(CancelTrusteeReq{MyUserData().getId()}); });
 
     on(&RoomController::onGetTableId);
     on(&RoomController::onFollowFailed);

@@ -1,0 +1,93 @@
+#include "engine/decoder.h"
+
+namespace engine {
+
+class Decoder::Job {
+public:
+    explicit Job(std::string file) : m_file(std::move(file)) {}
+
+    /// False when the job was taken or dropped before the thread came to it.
+    bool start() {
+        const std::scoped_lock lock(m_mutex);
+        if (m_state != State::Queued)
+            return false;
+        m_state = State::Decoding;
+        return true;
+    }
+
+    void finish(std::optional<Bitmap> bitmap) {
+        const std::scoped_lock lock(m_mutex);
+        m_bitmap = std::move(bitmap);
+        m_state = State::Done;
+        m_done.notify_all();
+    }
+
+    std::optional<Bitmap> take() {
+        std::unique_lock lock(m_mutex);
+        if (m_state == State::Queued) {
+            m_state = State::Taken;
+            lock.unlock();
+            return decode(m_file);
+        }
+        m_done.wait(lock, [this] { return m_state != State::Decoding; });
+        m_state = State::Taken;
+        return std::exchange(m_bitmap, std::nullopt);
+    }
+
+    const std::string& file() const { return m_file; }
+
+private:
+    enum class State { Queued, Decoding, Done, Taken };
+
+    const std::string m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    State m_state = State::Queued;
+    std::optional<Bitmap> m_bitmap;
+};
+
+Decoder::~Decoder() {
+    if (m_thread.joinable()) {
+        m_thread.request_stop();
+        m_wake.notify_all();
+    }
+}
+
+std::shared_ptr<Decoder::Job> Decoder::queue(std::string file) {
+    auto job = std::make_shared<Job>(std::move(file));
+    const std::scoped_lock lock(m_mutex);
+    if (!m_thread.joinable())
+        m_thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    m_jobs.push_back(job);
+    m_wake.notify_one();
+    return job;
+}
+
+std::optional<Bitmap> Decoder::take(Job& job) {
+    return job.take();
+}
+
+std::optional<Bitmap> Decoder::decode(const std::string& file) {
+    auto bitmap = Bitmap::load(file);
+    if (bitmap)
+        bitmap->premultiply();
+    return bitmap;
+}
+
+void Decoder::work(const std::stop_token& stop) {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_wake.wait(lock, stop, [this] { return !m_jobs.empty(); }))
+                return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        // Held by the queue alone, it is for a picture that has gone.
+        if (job.use_count() > 1 && job->start())
+            job->finish(decode(job->file()));
+    }
+}
+
+} // namespace engine

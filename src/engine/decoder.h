@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/bitmap.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+/// Decodes image files on a thread of its own, so that a picture that is about to be shown has its pixels by the time
+/// it is first drawn. The frame loop never waits for it unless it needs the pixels at once.
+class Decoder {
+public:
+    /// One file on its way. Dropping it cancels what has not begun.
+    class Job;
+
+    Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder();
+
+    std::shared_ptr<Job> queue(std::string file);
+
+    /// The file's premultiplied pixels: decoded already, awaited, or decoded here if the thread has not come to it.
+    static std::optional<Bitmap> take(Job& job);
+
+    /// The same, in the calling thread.
+    static std::optional<Bitmap> decode(const std::string& file);
+
+private:
+    void work(const std::stop_token& stop);
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::jthread m_thread; ///< last, so that it stops before the queue goes
+};
+
+} // namespace engine

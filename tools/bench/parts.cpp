@@ -1,0 +1,267 @@
+#include "bench/parts.h"
+
+#include "app/program.h"
+#include "bench/spawn.h"
+#include "core/drawing_image.h"
+#include "core/root_node.h"
+#include "core/runtime.h"
+#include "drive/dummy_robot.h"
+#include "drive/scene.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/shell/game_window.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+using Ms = std::chrono::duration<double, std::milli>;
+
+// The user holds a pair of aces and the head card is the third: the first move picks it up, its cards fly from the
+// pile to the new meld and its bonus bursts over it, while three other players sit at the table.
+constexpr std::string_view kHeadCardDeck =
+    "deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah";
+constexpr int kBusyFrames = 150;
+constexpr std::array kLobbyButtons{"btn_head",    "btn_iconShop", "btn_cashShop", "btn_invite",
+                                   "btn_message", "btn_friend",   "btn_task",     "btn_feedback",
+                                   "btn_setting", "btn_activity", "btn_oldAct"};
+constexpr int kMostFramesToOpen = 300;
+constexpr base::Millis kStillSettling = 1s;
+constexpr base::Millis kStillMeasured = 5s;
+constexpr int kGrowthFrames = 60;
+
+double ms(std::chrono::nanoseconds span) {
+    return Ms(span).count();
+}
+
+/// The value below which that share of them lies.
+double percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        throw std::logic_error("no values");
+    const auto index =
+        std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
+}
+
+/// How long painting and drawing took, to the last pixel: a software rasteriser may still be at work once the frame
+/// has been shown.
+std::chrono::nanoseconds paintToTheLastPixel(engine::Engine& engine, app::Program& program) {
+    const auto start = Clock::now();
+    program.guard([&] { engine.render(); });
+    glFinish();
+    return Clock::now() - start;
+}
+
+std::chrono::nanoseconds cpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto of = [](const timeval& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return of(usage.ru_utime) + of(usage.ru_stime);
+}
+
+/// One turn of the game's own loop, on the machine's clock.
+void playFrame(engine::Engine& engine, app::Program& program) {
+    program.guard([&] { engine.step(); });
+    program.guard([&] { engine.render(); });
+    if (const std::string fault = program.fault(); !fault.empty())
+        throw std::runtime_error("the error screen came up: " + fault);
+}
+
+void playFor(engine::Engine& engine, app::Program& program, base::Millis duration) {
+    for (const auto end = Clock::now() + duration; Clock::now() < end;) {
+        playFrame(engine, program);
+        engine.waitForNextFrame();
+    }
+}
+
+/// As a player starts the game: the machine's clock, a window and the sandbox, up to the login face, which is still.
+void measureStart() {
+    engine::Engine engine({.window = true});
+    const auto game = app::startGame(engine, {});
+    bool loadScreenShown = false;
+    for (const auto end = Clock::now() + drive::Driver::kPatience;;) {
+        if (Clock::now() > end)
+            throw std::runtime_error("the login face did not come up");
+        playFrame(engine, *game);
+        if (engine.stats().framesDrawn == 0)
+            continue;
+        if (!loadScreenShown && hall::StateChange::currentState() == hall::States::Load) {
+            glFinish();
+            printMoment("load_screen_at", Clock::now());
+            loadScreenShown = true;
+        }
+        if (const auto shown = drive::findShown("btn_visitor");
+            !shown.empty() && drive::reachablePoint(*shown.front())) {
+            glFinish();
+            printMoment("login_face_at", Clock::now());
+            break;
+        }
+        engine.waitForNextFrame();
+    }
+
+    playFor(engine, *game, kStillSettling);
+    const std::uint64_t drawn = engine.stats().framesDrawn;
+    const auto cpu = cpuTime();
+    const auto start = Clock::now();
+    playFor(engine, *game, kStillMeasured);
+    print("still_cpu_percent", 100 * ms(cpuTime() - cpu) / ms(Clock::now() - start));
+    print("still_frames_drawn", static_cast<double>(engine.stats().framesDrawn - drawn));
+}
+
+/// A frame of the driver's, painted to the last pixel. Gives the frame's own time and its whole time.
+std::pair<double, double> timedFrame(drive::Driver& driver) {
+    driver.step();
+    const auto painted = paintToTheLastPixel(driver.engine(), driver.program());
+    const engine::FrameStats stats = driver.engine().stats();
+    return {ms(stats.stepTime + stats.paintTime), ms(stats.stepTime + painted)};
+}
+
+void paint(drive::Driver& driver) {
+    paintToTheLastPixel(driver.engine(), driver.program());
+}
+
+/// The busiest moment of a Dummy table, on simulated time; the frames are timed on the machine's clock.
+void measureTable() {
+    drive::HallDriver stage;
+    stage.logIn();
+    drive::DummyRobot robot(stage);
+    robot.sitAtATable();
+    paint(stage);
+    stage.server(std::string(kHeadCardDeck));
+    robot.awaitDeal();
+    paint(stage);
+    stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    paint(stage);
+    robot.playMove();
+
+    std::vector<double> own;
+    std::vector<double> whole;
+    int drawCalls = 0;
+    bool burst = false;
+    for (int frame = 0; frame < kBusyFrames; ++frame) {
+        const auto [ownTime, wholeTime] = timedFrame(stage);
+        own.push_back(ownTime);
+        whole.push_back(wholeTime);
+        drawCalls = std::max(drawCalls, stage.engine().stats().drawCalls);
+        burst = burst || stage.shows("anim_token_3");
+    }
+    if (!burst)
+        throw std::runtime_error("the head card's bonus did not burst");
+    print("frame_own_ms", percentile(own, 0.99));
+    print("frame_own_median_ms", percentile(own, 0.5));
+    print("frame_ms", percentile(whole, 0.5));
+    print("draw_calls", drawCalls);
+    print("texture_mib", static_cast<double>(stage.engine().stats().textureBytes) / (1 << 20));
+}
+
+void closePopups(drive::HallDriver& stage) {
+    // What the phone would ask, such as a Facebook login, is a panel of the desktop's above the popups.
+    while (stage.shows("btn_simCancel"))
+        stage.tap("btn_simCancel");
+    hall::WindowManager& windows = hall::windowManager();
+    for (int tries = 0; tries < 10 && !windows.getVisibleTb().empty(); ++tries) {
+        stage.back();
+        stage.wait(500ms);
+    }
+    for (hall::GameWindow* window : windows.getVisibleTb())
+        windows.closeWindowByTag(window->tag(), true);
+    stage.wait(1s);
+    paint(stage);
+}
+
+/// Our time from the tap to the first frame that shows a popup; none when it opens none.
+std::optional<double> timeToOpen(drive::HallDriver& stage, std::string_view button) {
+    const auto shown = drive::findShown(button);
+    const std::optional<core::Vec2> point = shown.empty() ? std::nullopt : drive::reachablePoint(*shown.front());
+    if (!point)
+        return std::nullopt;
+    const core::Vec2 at = *point * engine::layoutScaleOf(stage.engine().screen());
+    stage.engine().post(engine::input::Touch{engine::FingerAction::Down, at});
+    stage.engine().post(engine::input::Touch{engine::FingerAction::Up, at});
+    double spent = 0;
+    for (int frame = 0; frame < kMostFramesToOpen; ++frame) {
+        const auto [own, whole] = timedFrame(stage);
+        spent += whole;
+        if (!hall::windowManager().getVisibleTb().empty())
+            return spent;
+    }
+    return std::nullopt;
+}
+
+/// Each popup of the lobby's buttons, opened for the first time in the run.
+void measurePopups() {
+    drive::HallDriver stage;
+    stage.logIn();
+    stage.wait(3s);
+    closePopups(stage);
+    for (const std::string_view button : kLobbyButtons) {
+        if (const auto spent = timeToOpen(stage, button))
+            print(fmt::format("popup_ms.{}", button), *spent);
+        else
+            fmt::print(stderr, "{} opens no popup\n", button);
+        closePopups(stage);
+    }
+}
+
+/// The median of a frame's own time with so many nodes, each on its own path.
+double ownTimeWith(int nodes) {
+    engine::Engine engine;
+    core::Runtime runtime(engine);
+    for (int index = 0; index < nodes; ++index) {
+        auto& chip = runtime.root().add<core::DrawingImage>("common/chip.png");
+        chip.setScale({0.25F, 0.25F});
+        chip.pos(static_cast<float>(40 + index * 37 % 1150), static_cast<float>(40 + index * 53 % 600));
+        chip.addPropTranslate(0, {.kind = core::kAnimLoop,
+                                  .duration = 1s + index % 7 * 100ms,
+                                  .to = {static_cast<float>(index % 60 - 30), static_cast<float>(index % 40 - 20)}});
+    }
+    engine.render();
+    std::vector<double> own;
+    for (int frame = 0; frame < kGrowthFrames; ++frame) {
+        engine.step();
+        engine.render();
+        // Or the rasteriser would still be at work on its own threads while the next frame is timed.
+        glFinish();
+        const engine::FrameStats stats = engine.stats();
+        own.push_back(ms(stats.stepTime + stats.paintTime));
+    }
+    return percentile(own, 0.5);
+}
+
+void measureGrowth() {
+    const double few = ownTimeWith(1000);
+    const double many = ownTimeWith(10'000);
+    print("own_ms_1000_nodes", few);
+    print("own_ms_10000_nodes", many);
+}
+
+} // namespace
+
+bool runHere(std::string_view part) {
+    if (part == "start")
+        measureStart();
+    else if (part == "table")
+        measureTable();
+    else if (part == "popups")
+        measurePopups();
+    else if (part == "growth")
+        measureGrowth();
+    else
+        return false;
+    return true;
+}
+
+} // namespace bench

@@ -1,0 +1,414 @@
+#include "drive/monkey.h"
+
+#include "common/constants.h"
+#include "common/toolkit.h"
+#include "core/event_dispatcher.h"
+#include "core/hit_test.h"
+#include "engine/images.h"
+#include "engine/text_editor.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/base_controller.h"
+#include "hall/shell/game_window.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/window_config.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace drive {
+
+namespace {
+
+using hall::StateChange;
+using hall::windowManager;
+
+constexpr int kMostTagNumber = 2000; // a game numbers its popups from 1000
+constexpr const char* kStateNames[] = {"none", "Load", "Lobby", "GameLobby", "GameRoom"};
+constexpr int kStates = 4;
+constexpr long kReportEvery = 10'000;
+constexpr long kExploredAfter = 30;
+constexpr long kBoredAfter = 150;
+
+// What a child types, and what a tester would: nothing, digits of every length, Thai with its marks, emoji, format
+// directives, quotes and markup, and more than any field holds.
+const std::string kTexts[] = {
+    "",          " ",           "0",
+    "-1",        "123456",      "99999999999999999999",
+    "สวัสดีครับ",   "กิ๊ก ก๊าก ก๋า",   "😀🎉",
+    "%s%n{}{0}", "' OR 1=1 --", "<b>ตัวหนา</b>",
+    "\\n\\t\"",  "a\nb",        std::string(300, 'x'),
+    "ABCD-1234",
+};
+
+constexpr const char* kWorldSwitches[] = {"new-player on", "sign-in on", "urgent-notices on", "special-activity on"};
+
+// What the world does on its own: a cut connection, chips and cash points changed as an activity would change them,
+// a bot at the table, a private room that runs out of time.
+const char* const kWorldEvents[] = {
+    "drop",         "drop 5",       "chips 0",  "chips 1000",    "chips 2500000", "cash-points 100000",
+    "activity 1",   "activity 3",   "bot join", "bot chat สวัสดี", "bot face 3",    "bot prop 1",
+    "bot gift 1 1", "room-time 20", "invite 1",
+};
+
+std::string classNameOf(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+std::string screenKey(int state) {
+    return fmt::format("screen {}", kStateNames[state]);
+}
+
+std::string popupKey(int tag) {
+    const hall::WindowConfig* config = hall::hallWindowConfig(hall::AnyTag{tag});
+    return config ? fmt::format("popup {} {}", tag, config->layout) : fmt::format("popup {}", tag);
+}
+
+// Rows and cards are one control each however many there are: "friend_3" and "friend_12" are "friend_#", and the
+// card "hand_Qs" is "hand_card", or every new hand would look like a screen full of buttons never tapped.
+std::string kindOf(std::string path) {
+    std::string kind;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        const bool card = path[at] == '_' && at + 2 < path.size() && (at + 3 == path.size() || path[at + 3] == '/') &&
+                          std::string_view("23456789TJQKA").find(path[at + 1]) != std::string_view::npos &&
+                          std::string_view("cdhs").find(path[at + 2]) != std::string_view::npos;
+        if (card) {
+            kind += "_card";
+            at += 2;
+        } else if (path[at] >= '0' && path[at] <= '9') {
+            if (kind.empty() || kind.back() != '#')
+                kind += '#';
+        } else {
+            kind += path[at];
+        }
+    }
+    return kind;
+}
+
+} // namespace
+
+Monkey::Monkey(HallDriver& driver, std::uint64_t seed, int chaosPercent)
+    : m_driver(driver), m_random(seed ^ 0x6d6f6e6b6579ULL) {
+    // A new account's rewards, the daily sign-in and the urgent notices, as a fresh player meets them.
+    for (const char* line : kWorldSwitches)
+        m_driver.sandboxServer().console.run(line);
+    if (chaosPercent > 0) {
+        m_driver.sandboxServer().faults.beChaotic({.share = chaosPercent / 100.0}, m_random.fork());
+        // A portrait or an icon whose download failed stays empty until it is asked for again.
+        for (const std::string_view folder : {common::kHeadImageFolder, common::kIconImageFolder})
+            m_driver.allowMissingIn(std::string(folder));
+    }
+}
+
+void Monkey::walk(long steps) {
+    for (long step = 0; step < steps; ++step, ++m_steps) {
+        act();
+        m_driver.wait(Millis(m_random.between(16, 200)));
+        startAgainIfLeft();
+        notice();
+        if (m_stillSteps >= kStuckAfter)
+            proveLeavable();
+        if ((m_steps + 1) % kReportEvery == 0) {
+            const auto missing = neverReached();
+            std::string names;
+            for (const std::string& name : missing)
+                names += (names.empty() ? "" : ", ") + name;
+            fmt::print("monkey: {} steps, {} of {} reached; never {}\n", m_steps + 1, reached().size(),
+                       reached().size() + missing.size(), names);
+            std::fflush(stdout);
+        }
+    }
+}
+
+void Monkey::act() {
+    const int roll = m_random.between(1, 100);
+    // Where every control has been tapped, staying long finds nothing new; and a table, whose hands never end, would
+    // keep the walk for good.
+    const bool explored = m_stillSteps > kExploredAfter && !hasUntapped(placeKey(m_place));
+    const bool atTable = m_place.state == static_cast<int>(hall::States::GameRoom);
+    const double bored =
+        atTable ? std::clamp(static_cast<double>(m_screenSteps - kBoredAfter) / kBoredAfter, 0.0, 0.4) : 0.0;
+    if ((explored && m_random.chance(0.3)) || m_random.chance(bored)) {
+        m_driver.back();
+    } else if (m_driver.engine().editor().isOpen()) {
+        if (roll <= 75)
+            typeSomething();
+        else if (roll <= 90)
+            m_driver.back();
+        else
+            m_driver.tapAt(anyPoint());
+    } else if (roll <= 58) {
+        tapSomething();
+    } else if (roll <= 64) {
+        m_driver.tapAt(anyPoint());
+    } else if (roll <= 72) {
+        dragSomewhere();
+    } else if (roll <= 80) {
+        m_driver.back();
+    } else if (roll <= 82) {
+        napWhilePaused();
+    } else if (roll <= 98) {
+        wander(3s);
+    } else {
+        troubleTheServer();
+    }
+}
+
+void Monkey::tapSomething() {
+    std::vector<core::DrawingBase*> candidates = controls();
+    auto& known = m_controlsAt[placeKey(m_place)];
+    for (const core::DrawingBase* control : candidates)
+        known.insert(keyOf(*control));
+    for (int tries = 0; tries < 6 && !candidates.empty(); ++tries) {
+        core::DrawingBase* control = pickControl(candidates);
+        const std::string key = keyOf(*control);
+        ++m_taps[key];
+        if (const auto point = reachablePoint(*control)) {
+            m_lastTap = key;
+            return m_driver.tapAt(*point);
+        }
+    }
+    m_driver.tapAt(anyPoint());
+}
+
+// Half the drags start on a control, so that cards are pulled out of the hand and lists are flung.
+void Monkey::dragSomewhere() {
+    core::Vec2 from = anyPoint();
+    std::vector<core::DrawingBase*> candidates = controls();
+    if (!candidates.empty() && m_random.chance(0.5)) {
+        if (const auto point = reachablePoint(*m_random.pick(candidates)))
+            from = *point;
+    }
+    m_driver.drag(from, anyPoint(), Millis(m_random.between(50, 600)));
+}
+
+void Monkey::typeSomething() {
+    std::string text = m_random.pick(kTexts);
+    if (m_random.chance(0.4)) {
+        text.clear();
+        for (int digit = m_random.between(1, 12); digit > 0; --digit)
+            text += static_cast<char>('0' + m_random.between(0, 9));
+    }
+    m_driver.type(text);
+}
+
+// Mostly a glance at another app; sometimes long enough for the server to give up on the connection.
+void Monkey::napWhilePaused() {
+    m_driver.pause();
+    m_driver.wait(Millis(m_random.chance(0.9) ? m_random.between(50, 5000) : m_random.between(5000, 60'000)));
+    m_driver.resume();
+}
+
+void Monkey::troubleTheServer() {
+    try {
+        m_driver.server(m_random.pick(kWorldEvents));
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception&) {
+        // Nobody is logged in, connected or at a table yet.
+    }
+}
+
+void Monkey::wander(Millis most) {
+    const double roll = m_random.real();
+    const Millis longest = roll < 0.7 ? 200ms : roll < 0.95 ? 1500ms : most;
+    m_driver.wait(Millis(m_random.between64(0, longest.count())));
+}
+
+std::vector<core::DrawingBase*> Monkey::controls() const {
+    std::vector<core::DrawingBase*> found;
+    forEachShown([&found](core::DrawingBase& drawing) {
+        if (drawing.touchHandlers() && !core::visibleRect(drawing).empty())
+            found.push_back(&drawing);
+    });
+    return found;
+}
+
+// A control that was tapped less often on this screen is likelier, one never tapped likelier still, and so is one
+// that led to a screen with controls never tapped: the walk spreads over every button, and goes back to where there
+// is something new.
+core::DrawingBase* Monkey::pickControl(std::vector<core::DrawingBase*>& candidates) {
+    std::vector<double> weights;
+    double total = 0;
+    for (const core::DrawingBase* control : candidates) {
+        const std::string key = keyOf(*control);
+        const auto found = m_taps.find(key);
+        const int taps = found == m_taps.end() ? 0 : found->second;
+        double weight = taps == 0 ? 8.0 : 1.0 / ((1.0 + taps) * (1.0 + taps));
+        if (const auto led = m_leadsTo.find(key); taps > 0 && led != m_leadsTo.end() && hasUntapped(led->second))
+            weight = 4.0;
+        weights.push_back(weight);
+        total += weight;
+    }
+    double left = m_random.real(0, total);
+    std::size_t chosen = 0;
+    while (chosen + 1 < candidates.size() && left >= weights[chosen])
+        left -= weights[chosen++];
+    core::DrawingBase* control = candidates[chosen];
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
+    return control;
+}
+
+std::string Monkey::keyOf(const core::DrawingBase& control) const {
+    return fmt::format("{}:{}", placeKey(m_place), kindOf(pathOf(control)));
+}
+
+std::string Monkey::placeKey(const Place& place) {
+    return fmt::format("{}+{}", place.state, place.popup);
+}
+
+bool Monkey::hasUntapped(const std::string& place) const {
+    const auto controls = m_controlsAt.find(place);
+    return controls != m_controlsAt.end() && std::ranges::any_of(controls->second, [this](const std::string& key) {
+               const auto found = m_taps.find(key);
+               return found == m_taps.end() || found->second == 0;
+           });
+}
+
+core::Vec2 Monkey::anyPoint() {
+    const engine::PixelSize screen = m_driver.engine().screen();
+    const float scale = engine::layoutScaleOf(screen);
+    return {static_cast<float>(m_random.real(0, screen.width / scale)),
+            static_cast<float>(m_random.real(0, screen.height / scale))};
+}
+
+Monkey::Place Monkey::place() const {
+    Place here;
+    if (const auto state = StateChange::currentState())
+        here.state = static_cast<int>(*state);
+    if (const auto popups = windowManager().getVisibleTb(); !popups.empty())
+        here.popup = popups.back()->tag().number;
+    return here;
+}
+
+void Monkey::notice() {
+    const Place now = place();
+    ++m_stepsOn[screenKey(now.state)];
+    m_screenSteps = now.state == m_place.state ? m_screenSteps + 1 : 0;
+    if (const auto* controller = StateChange::currentController(); controller && now.state > 0)
+        m_shown[screenKey(now.state)].insert(classNameOf(typeid(*controller)));
+    for (const hall::GameWindow* popup : windowManager().getVisibleTb())
+        m_shown[popupKey(popup->tag().number)].insert(classNameOf(typeid(*popup)));
+    if (now == m_place) {
+        ++m_stillSteps;
+        return;
+    }
+    if (!m_lastTap.empty())
+        m_leadsTo[m_lastTap] = placeKey(now);
+    m_lastTap.clear();
+    m_place = now;
+    m_stillSteps = 0;
+    learnLinkedTags();
+}
+
+// A game's popups are linked only while its room lives, so they are learnt on the way.
+void Monkey::learnLinkedTags() {
+    for (int tag = 1; tag < kMostTagNumber; ++tag)
+        if (windowManager().isLinked(hall::AnyTag{tag}))
+            m_linkedTags.insert(tag);
+}
+
+void Monkey::proveLeavable() {
+    const Place from = m_place;
+    if (m_driver.engine().editor().isOpen())
+        typeSomething();
+    if (leavesBy([this] { m_driver.back(); }, from))
+        return;
+    std::vector<std::string> paths;
+    for (const core::DrawingBase* control : controls())
+        paths.push_back(pathOf(*control));
+    for (const std::string& path : paths) {
+        const auto tapIt = [&] {
+            for (const core::DrawingBase* control : findShown(path))
+                if (const auto point = reachablePoint(*control))
+                    return m_driver.tapAt(*point);
+        };
+        if (leavesBy(tapIt, from))
+            return;
+    }
+    throw Failure(fmt::format("{} steps on {} with {} and neither the back key nor any of its {} controls leaves it",
+                              m_stillSteps, screenKey(from.state), from.popup ? popupKey(from.popup) : "no popup",
+                              paths.size()));
+}
+
+bool Monkey::leavesBy(const std::function<void()>& action, const Place& from) {
+    action();
+    m_driver.wait(1500ms);
+    startAgainIfLeft();
+    notice();
+    return !(m_place == from);
+}
+
+// The player left the app; the phone starts it again.
+void Monkey::startAgainIfLeft() {
+    if (!m_driver.engine().quitting())
+        return;
+    m_driver.engine().stayOpen();
+    core::dispatch(hall::message::Restart{});
+    m_driver.step();
+}
+
+void Monkey::checkChips() {
+    // Without the trouble every picture must arrive, and none that the walk left in the cache may be broken.
+    m_driver.sandboxServer().faults.clear();
+    m_driver.disallowMissingIn();
+    m_driver.engine().images().forgetMissing();
+    m_driver.engine().stayOpen();
+    core::dispatch(hall::message::Restart{});
+    m_driver.step();
+    m_driver.logIn();
+    m_driver.wait(2500ms);
+    notice();
+    const base::Chips wallet = m_driver.sandboxServer().wallet.balance(hall::MyUserData().getId());
+    const std::string shown = m_driver.textOf("view_imgMoney");
+    if (shown != ToolKit::formatMoney(wallet))
+        throw Failure(
+            fmt::format("after the next login the lobby shows {} chips, and the sandbox holds {}", shown, wallet));
+}
+
+std::map<std::string, std::string> Monkey::reached() const {
+    std::map<std::string, std::string> found;
+    for (const auto& [name, classes] : m_shown) {
+        std::string list;
+        for (const std::string& each : classes)
+            list += (list.empty() ? "" : ", ") + each;
+        found[name] = list;
+    }
+    return found;
+}
+
+std::vector<std::string> Monkey::neverReached() const {
+    std::vector<std::string> missing;
+    for (int state = 1; state <= kStates; ++state)
+        if (!m_shown.contains(screenKey(state)))
+            missing.push_back(screenKey(state));
+    for (const int tag : m_linkedTags)
+        if (!m_shown.contains(popupKey(tag)))
+            missing.push_back(popupKey(tag));
+    return missing;
+}
+
+std::string Monkey::report() const {
+    const auto found = reached();
+    const auto missing = neverReached();
+    std::string text = fmt::format("monkey: {} steps, {} of {} screens and popups reached\n", m_steps, found.size(),
+                                   found.size() + missing.size());
+    for (const auto& [name, classes] : found)
+        text += fmt::format("reached {}: {}\n", name, classes);
+    for (const std::string& name : missing)
+        text += fmt::format("never reached {}\n", name);
+    for (const auto& [name, steps] : m_stepsOn)
+        text += fmt::format("steps on {}: {}\n", name, steps);
+    return text;
+}
+
+} // namespace drive
