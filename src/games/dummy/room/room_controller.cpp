@@ -12,6 +12,7 @@
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/protocol/server_packets.h"
 #include "games/dummy/room/popups.h"
+#include "games/dummy/room/seat_looks.h"
 #include "games/dummy/room/sounds.h"
 #include "games/dummy/room/table_anims.h"
 #include "games/dummy/rules/knock.h"
@@ -34,6 +35,7 @@
 #include "strings/table.h"
 #include "table/level_reward.h"
 #include "table/private_room.h"
+#include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
 #include "table/widgets/countdown.h"
@@ -41,8 +43,6 @@
 #include "table/widgets/head_progress.h"
 #include "ui/button.h"
 #include "ui/image.h"
-#include "ui/mask.h"
-#include "ui/scene_loader.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -54,10 +54,6 @@ using namespace strings::dummy;
 using namespace CardTools;
 
 namespace {
-
-constexpr float kSeatSize = 110;
-/// A name longer than this is cut, with ".." after it.
-constexpr int kNickLength = 8;
 
 /// The server names the points, so the running score must not overflow on a wild one.
 void addScore(Player& player, int points) {
@@ -78,12 +74,7 @@ constexpr int kStartGrowSlot = 1;
 constexpr int kStartFadeSlot = 2;
 constexpr int kStartRiseSlot = 3;
 constexpr int kTurnSlot = 1;
-constexpr int kBottomBarSlot = 1;
-constexpr base::Millis kBottomBarSlide{500};
-constexpr int kSitdownSlot = 1;
-constexpr base::Millis kSitdownFlight{500};
 constexpr int kNoTableId = 99999;
-constexpr auto kGold = core::Color::hex(0xffd75e);
 constexpr auto kWhite = core::Color::hex(0xffffff);
 
 // How long cards take across the table. The server leaves a move at least a second before the next one.
@@ -138,12 +129,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     m_stay = &own<table::Stay>(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
-    m_talk->seatRect = [this](int seatId) -> std::optional<core::Rect> {
-        const auto seat = m_seatViews.find(seatId);
-        if (seat == m_seatViews.end() || !seat->second)
-            return {};
-        return core::Rect{seat->second->getAbsolutePos(), seat->second->getSize()};
-    };
+    m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
         m_table,
         table::PrivateRoom::Hooks{
@@ -159,10 +145,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         Player& player = *m_table.seats.at(seat);
         player.setSeatId(seat).setLocalSeatId(seat);
         player.clear();
-        auto& ring =
-            find("view_rings").add<table::HeadProgress>("dummy/anim/head_progress/", core::Size{kSeatSize, kSeatSize});
-        ring.setName("ring_" + std::to_string(seat));
-        m_rings[seat] = &ring;
     }
     buildSeats();
 
@@ -262,6 +244,10 @@ void RoomController::resume(const core::Bundle& bundle) {
 
 void RoomController::onBack() {
     m_stay->askToExit();
+}
+
+bool RoomController::seatsMoving() const {
+    return m_seats->moving();
 }
 
 const MeldPanel::Groups& RoomController::meldsOf(int seatId) const {
@@ -374,13 +360,13 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
             showReady(ready.readyTime);
         if (Player* player = m_table.seats.getUserByUid(ready.uid); player && !player->getBeReady()) {
             player->setReadyTime(ready.readyTime);
-            countDownToReady(*player);
+            m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
         }
     }
     if (m_table.seats.getMySeatId() == 0)
         sitDownAnywhere();
     else
-        playSitdownAnim(true);
+        m_seats->playSitdownAnim(true);
     show();
 }
 
@@ -425,7 +411,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
         showReady(snapshot.roomReadyTime);
     if (m_table.seats.getMySeatId() != 0)
-        playSitdownAnim(true);
+        m_seats->playSitdownAnim(true);
     show();
 }
 
@@ -497,63 +483,15 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     // Seated between hands, the player has the table's time to say they are ready, less two seconds so that the
     // ready request reaches the server before its own clock runs out.
     player->setReadyTime(std::max(0, m_table.tableId.getReadyTime() - kOwnReadyMargin));
-    playSitdownAnim();
+    m_seats->playSitdownAnim(false);
     show();
 }
 
-// Every portrait flies to the middle of the table and back while the seats turn so that the user sits at the bottom;
-// a table that comes back with the user seated is simply turned.
-void RoomController::playSitdownAnim(bool isReconnect) {
-    if (isReconnect) {
-        m_table.seats.reLocateSeat();
-        auto& bar = find("view_bottom");
-        bar.removeProp(kBottomBarSlot);
-        bar.show();
-        m_bottomBarShown = true;
-        return;
-    }
-    for (Player* player : m_table.seats.all())
-        player->setSitdownAnim(true);
-}
-
-// How far the portrait has to go from its place for its middle to sit on the middle of the screen. The flight so
-// far is taken off first, so the place is where the seat now puts it.
-core::Vec2 RoomController::towardsCentre(core::DrawingBase& head) const {
-    head.removeProp(kSitdownSlot);
-    const core::Size screen = root().getSize();
-    const core::Rect place = head.getScreenRect();
-    // The portrait's frame may be drawn scaled; the move is told in the portrait's own units.
-    const float scale = head.getSize().width > 0 ? place.width / head.getSize().width : 1.0f;
-    return {((screen.width - place.width) / 2 - place.x) / scale,
-            ((screen.height - place.height) / 2 - place.y) / scale};
-}
-
-void RoomController::flySitdown(Player& player) {
-    const int seatId = player.getSeatId();
-    auto& head = m_seatViews.at(seatId)->find("view_phead");
-    m_sitdownFlights.insert(seatId);
-    head.addPropTranslate(kSitdownSlot,
-                          {.duration = kSitdownFlight, .to = towardsCentre(head), .ease = core::Ease::SinOut})
-        .setEvent({head, [this, &head, seatId] {
-                       m_table.seats.reLocateSeat();
-                       show();
-                       head.addPropTranslate(
-                               kSitdownSlot,
-                               {.duration = kSitdownFlight, .from = towardsCentre(head), .ease = core::Ease::SinOut})
-                           .setEvent({head, [this, seatId] { landSitdown(seatId); }});
-                   }});
-}
-
-void RoomController::landSitdown(int seatId) {
-    m_sitdownFlights.erase(seatId);
+void RoomController::onSeatLanded(int seatId) {
     Player* player = m_table.seats.at(seatId);
     // The user may have stood up, or a hand begun, while the portraits were in the air.
     if (player && player->isUser() && !player->getBeReady() && !m_table.hasGamePlaying)
         showReady(player->getReadyTime());
-    if (!m_table.tableId.getReconn() && m_table.seats.getMySeatId() != 0 && !m_bottomBarShown) {
-        m_bottomBarShown = true;
-        playerOperationInAnim();
-    }
     // The cards on the panels take the colours of the seats as they now are.
     showMelds();
 }
@@ -570,7 +508,7 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
     m_table.seats.reLocateSeat();
     // Another player has the table's whole time to get ready.
     player->setReadyTime(m_table.tableId.getReadyTime());
-    countDownToReady(*player);
+    m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
     show();
 }
 
@@ -624,7 +562,7 @@ void RoomController::followUsersChips() {
         if (m_table.room.isPrivate() || !me || me->getChip() == now)
             return;
         me->setChip(now);
-        showSeats();
+        m_seats->showAll();
     });
 }
 
@@ -726,11 +664,11 @@ void RoomController::onAcceptInvitation(const message::acceptPrivateRoomInvite& 
 void RoomController::onUserReady(const UserReady& ready) {
     if (Player* player = m_table.seats.getUserByUid(ready.uid)) {
         player->setBeReady(true);
-        m_readyLeft.erase(player->getSeatId());
+        m_seats->stopCountdown(player->getSeatId());
     }
     if (isMe(ready.uid))
         find("view_ready").hide();
-    showSeats();
+    m_seats->showAll();
 }
 
 void RoomController::saidReady() {
@@ -849,15 +787,15 @@ void RoomController::startTurnClock(const Player& player, int seconds) {
     if (seconds <= 0)
         return;
     // The last five seconds of anybody's turn tick aloud.
-    m_rings.at(local)->playTimerAnim(seconds, {*this, [seconds](int elapsed) {
-                                                   if (seconds - elapsed <= 5)
-                                                       common::kEffectPlayer().play(AUDIO::TIME_WARNING);
-                                               }});
+    m_seats->ring(local).playTimerAnim(seconds, {*this, [seconds](int elapsed) {
+                                                     if (seconds - elapsed <= 5)
+                                                         common::kEffectPlayer().play(AUDIO::TIME_WARNING);
+                                                 }});
 }
 
 void RoomController::stopTurnClocks() {
     for (int local = 1; local <= SEAT_COUNT; ++local) {
-        m_rings.at(local)->stopTimerAnim();
+        m_seats->ring(local).stopTimerAnim();
         find("view_panel_" + std::to_string(local) + "/img_table_light").hide();
     }
 }
@@ -1153,7 +1091,7 @@ void RoomController::onTokenScored(const TokenScored& token) {
     if (!player)
         return;
     addScore(*player, token.score);
-    showSeats();
+    m_seats->showAll();
     auto& layer = find("view_anim");
     const int value = valueOf(token.flowerCard);
     TickAnim* burst = nullptr;
@@ -1245,38 +1183,9 @@ void RoomController::onGameOver(const GameOver& over) {
         if (player->isEmpty() || player->isUser())
             continue;
         player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
-        countDownToReady(*player);
+        m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
     }
     show();
-}
-
-void RoomController::countDownToReady(const Player& player) {
-    m_readyLeft[player.getSeatId()] = std::max(0, player.getReadyTime());
-    if (m_seatReadyClock)
-        return;
-    m_seatReadyClock = every(1s, [this] {
-        bool running = false;
-        for (auto& [seat, left] : m_readyLeft) {
-            left = std::max(0, left - 1);
-            running |= left > 0;
-        }
-        if (!running)
-            m_seatReadyClock = {};
-        showSeats();
-    });
-}
-
-// Between hands a player who has not said ready shows it, with the seconds left; a private room waits without a clock.
-void RoomController::showReadiness(core::DrawingBase& seat, const Player& player) {
-    const bool waiting = !m_table.hasGamePlaying && !player.isEmpty() && !player.getBeReady() && !player.isUser();
-    seat.find("img_notready").setVisible(waiting);
-    seat.find("img_being_ready").setVisible(waiting);
-    auto& clock = seat.find("img_readytime");
-    const auto left = m_readyLeft.find(player.getSeatId());
-    const bool counts = waiting && !m_table.room.isPrivate() && left != m_readyLeft.end();
-    clock.setVisible(counts);
-    if (counts)
-        table::showNumber(clock, "dummy/room/anim/readytime/", left->second, core::kAlignCenter);
 }
 
 void RoomController::onCardError(const CardError&) {
@@ -1296,7 +1205,7 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
         player->setAi(changed.aiType == 1);
     if (isMe(changed.uid))
         find("img_trustee_bg").setVisible(changed.aiType == 1);
-    showSeats();
+    m_seats->showAll();
 }
 
 void RoomController::clearGame() {
@@ -1484,47 +1393,16 @@ void RoomController::show() {
     remain.add<ui::Text>(std::to_string(m_table.onlineData.getRemainCount()), textOf(24, kWhite))
         .align(core::kAlignCenter);
     find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
-    showBottomBar();
+    m_seats->showBottomBar();
     const core::Size screen = root().getSize();
     m_hand->setPos((screen.width - m_hand->getSize().width) / 2, screen.height - m_hand->getSize().height - 2);
     m_hand->setDangerMarks(
         m_dangerShown && section() == Section::SECTION_MAKE_DIS
             ? getDangerMarks(m_hand->cards(), m_pile->cards(), tableMelds(), m_table.onlineData.getFirstCardByte())
             : std::vector<Danger>{});
-    showSeats();
+    m_seats->showAll();
     showMelds();
     showButtons();
-}
-
-// The bottom bar slides up when the user sits down and away when the user stands; a table that comes back with the
-// user seated has it there at once.
-void RoomController::showBottomBar() {
-    const bool seated = m_table.seats.getMySeatId() != 0;
-    // While the portraits fly the bar waits for them to come back.
-    if (seated == m_bottomBarShown || (seated && !m_sitdownFlights.empty()))
-        return;
-    m_bottomBarShown = seated;
-    if (!seated)
-        playerOperationOutAnim();
-    else if (m_table.tableId.getReconn())
-        find("view_bottom").show();
-    else
-        playerOperationInAnim();
-}
-
-void RoomController::playerOperationInAnim() {
-    auto& bar = find("view_bottom");
-    bar.show();
-    bar.addPropTranslate(
-        kBottomBarSlot,
-        {.duration = kBottomBarSlide, .from = {0, bar.getSize().height}, .to = {0, 0}, .ease = core::Ease::SinOut});
-}
-
-void RoomController::playerOperationOutAnim() {
-    auto& bar = find("view_bottom");
-    bar.addPropTranslate(kBottomBarSlot,
-                         {.duration = kBottomBarSlide, .to = {0, bar.getSize().height}, .ease = core::Ease::SinOut})
-        .setEvent({bar, [&bar] { bar.hide(); }});
 }
 
 void RoomController::initHeader() {
@@ -1566,123 +1444,25 @@ void RoomController::followDirection() {
     });
 }
 
-core::Vec2 RoomController::seatPos(int localSeat) const {
-    const core::Size screen = root().getSize();
-    switch (localSeat) {
-    case 1:
-        return {screen.width - 130, screen.height / 2 - 260};
-    case 2:
-        return {screen.width - 130, screen.height / 2};
-    case 3:
-        return {20, screen.height / 2};
-    default:
-        return {20, screen.height / 2 - 260};
-    }
-}
-
 int RoomController::colourOf(int seatId) const {
     const Player* player = m_table.seats.at(seatId);
     return player ? player->getLocalSeatId() : 1;
 }
 
-// Each seat is built once; emptying and filling it only changes what its nodes show.
+// The seats are the kit's; the room draws what only Dummy's seats show, and decides what a tap or a landing does.
 void RoomController::buildSeats() {
-    auto& players = find("view_players");
-    for (Player* player : m_table.seats.all()) {
-        auto& seat = players.addChild(ui::SceneLoader::load("view/dummy/playerLayout"));
-        const int seatId = player->getSeatId();
-        m_seatViews[seatId] = &seat;
-        seat.find<ui::Text>("text_empty").setText(STR_SEAT_EMPTY);
-        seat.find<ui::Button>("btn_player").setOnClick({seat, [this, seatId] { onSeatTapped(seatId); }});
-        seat.find<ui::Button>("btn_invite").setOnClick({seat, [this] { m_private->invite(); }});
-        m_talk->wireGiftButton(seat.find<ui::Button>("btn_gift"), *player);
-        UIEx::bind(seat, player->sitdownAnim, [this, player](bool now, bool) {
-            if (now)
-                flySitdown(*player);
-        });
-    }
-}
-
-void RoomController::showSeats() {
-    for (Player* player : m_table.seats.all())
-        showSeat(*player);
-}
-
-// The seats on the right of the screen keep their cards on the left of the portrait, those on the left on the right.
-void RoomController::orientSeat(core::DrawingBase& seat, int local) {
-    const bool right = local <= 2;
-    const std::string number = std::to_string(local);
-    auto& plate = seat.find<ui::Image>("img_nickbg");
-    plate.setFile("dummy/room/nick_bg_" + number + ".png");
-    plate.setPos(right ? -45 : -20, 115);
-    for (const char* name : {"img_cover", "img_cover_anim"}) {
-        auto& back = seat.find<ui::Image>(name);
-        back.setFile("dummy/room/card_back_" + number + ".png");
-        back.setPos(right ? -40 : 110, 55);
-    }
-    seat.find("img_ai").setPos(right ? -40 : 115, 0);
-    seat.find("img_warning").setPos(right ? -40 : 115, 0);
-    seat.find("btn_gift").align(right ? core::kAlignBottomLeft : core::kAlignBottomRight, 0, 0);
-    seat.find("img_readytime").align(right ? core::kAlignLeft : core::kAlignRight, -40, 0);
-}
-
-void RoomController::showSeat(Player& player) {
-    auto& seat = *m_seatViews.at(player.getSeatId());
-    const int local = player.getLocalSeatId();
-    seat.setName("seat_" + std::to_string(local));
-    const core::Vec2 at = seatPos(local);
-    seat.setPos(at.x, at.y);
-    m_rings.at(local)->setPos(at.x, at.y);
-    if (m_seatOrientation[player.getSeatId()] != local) {
-        m_seatOrientation[player.getSeatId()] = local;
-        orientSeat(seat, local);
-    }
-
-    const bool empty = player.isEmpty();
-    // A seated player of a private room fills the empty seats with friends.
-    const bool invites = empty && m_table.room.isPrivate() && m_table.seats.getMySeatId() != 0;
-    seat.find("btn_invite").setVisible(invites);
-    seat.find("btn_player").setVisible(!invites);
-    seat.find("img_empty").setVisible(empty);
-    seat.find("text_empty").setVisible(empty);
-    seat.find("img_headbg").setVisible(!empty);
-    seat.find("img_nickbg").setVisible(!empty);
-    seat.find("btn_gift").setVisible(!empty);
-    seat.find("img_turn").setVisible(!empty && player.getSeatId() == m_turnSeat && m_table.hasGamePlaying);
-    showPortrait(seat, player);
-    if (!empty) {
-        seat.find<ui::Text>("text_nick").setText(ToolKit::formatNick(player.getNick(), kNickLength));
-        seat.find<ui::Text>("text_score").setText(ToolKit::formatMoney(player.getCurScore()));
-    }
-    // A card back beside another player's portrait tells the cards in hand.
-    auto& back = seat.find("img_cover");
-    const bool counts = !empty && !player.isUser() && player.getCardNumber() > 0 && m_table.hasGamePlaying;
-    back.setVisible(counts);
-    if (counts)
-        table::showNumber(back, "dummy/room/cardnumber/", player.getCardNumber(), core::kAlignCenter);
-    // The server plays for this player.
-    seat.find("img_ai").setVisible(!empty && player.getAi());
-    showReadiness(seat, player);
-}
-
-// The portrait is drawn again only when the picture changes.
-void RoomController::showPortrait(core::DrawingBase& seat, Player& player) {
-    auto& view = seat.find("view_phead");
-    std::string face;
-    if (!player.isEmpty()) {
-        player.checkHeadAndDownload();
-        // The user's portrait is the one the lobby shows; a bot's comes with its profile.
-        face = player.isUser() ? MyUserData().getHeadName() : player.getHeadName();
-    }
-    auto* shown = dynamic_cast<ui::Mask*>(view.getChildByName("img_head"));
-    if (shown && shown->getFile().file == face)
-        return;
-    view.removeAllChildren();
-    if (face.empty())
-        return;
-    auto& portrait = view.add<ui::Mask>(core::ImageSource(face), core::ImageSource("dummy/head_mask.png"));
-    portrait.setName("img_head");
-    portrait.setSize(view.getSize());
+    table::SeatViews::Hooks hooks{.place = [this](int local) { return seatPlace(root().getSize(), local); },
+                                  .showOwn =
+                                      [this](core::DrawingBase& seat, int seatId) {
+                                          showOwnSeat(seat, *m_table.seats.at(seatId), m_table.hasGamePlaying,
+                                                      seatId == m_turnSeat);
+                                      },
+                                  .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady(); },
+                                  .tapped = [this](int seatId) { onSeatTapped(seatId); },
+                                  .invite = [this] { m_private->invite(); },
+                                  .turned = [this] { show(); },
+                                  .landed = [this](int seatId) { onSeatLanded(seatId); }};
+    m_seats = &own<table::SeatViews>(m_table, *m_talk, seatSetup(), std::move(hooks));
 }
 
 void RoomController::showMelds() {
@@ -1756,12 +1536,12 @@ CardFlights::End RoomController::stockEnd() const {
 }
 
 std::optional<CardFlights::End> RoomController::seatEnd(int seatId) const {
-    const auto seat = m_seatViews.find(seatId);
-    if (seat == m_seatViews.end() || !seat->second)
+    const core::DrawingBase* seat = m_seats->viewOf(seatId);
+    if (!seat)
         return {};
-    if (const auto* back = seat->second->getChildByName("img_cover"); back && back->getVisible())
+    if (const auto* back = seat->getChildByName("img_cover"); back && back->getVisible())
         return CardFlights::endOf(back->getScreenRect());
-    const core::Rect rect = seat->second->getScreenRect();
+    const core::Rect rect = seat->getScreenRect();
     return End{{rect.x + rect.width / 2, rect.y + rect.height / 2}, kSeatCardHeight};
 }
 

@@ -6,7 +6,6 @@
 #include "hall/shell/base_controller.h"
 
 #include <map>
-#include <set>
 
 namespace hall {
 class SocketProcesser;
@@ -21,8 +20,8 @@ class ToastShade;
 }
 
 namespace table {
-class HeadProgress;
 class PrivateRoom;
+class SeatViews;
 class Stay;
 class Talk;
 } // namespace table
@@ -60,7 +59,7 @@ public:
     /// Cards that the table holds but does not show, when nothing flies: empty unless a flight lost its card.
     CardList hiddenCards() const;
     /// The portraits are still flying after the user sat down: the seats may yet turn.
-    bool seatsMoving() const { return !m_sitdownFlights.empty(); }
+    bool seatsMoving() const;
 
 private:
     void dtor() override;
@@ -80,10 +79,7 @@ private:
     void sitDownAnywhere();
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
-    void playSitdownAnim(bool isReconnect = false);
-    core::Vec2 towardsCentre(core::DrawingBase& head) const;
-    void flySitdown(Player& player);
-    void landSitdown(int seatId);
+    void onSeatLanded(int seatId);
     void onStandUp(const wire::StandUpRsp& answer);
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
@@ -100,8 +96,6 @@ private:
     // Between hands
     void onUserReady(const UserReady& ready);
     void showReady(int seconds);
-    void countDownToReady(const Player& player);
-    void showReadiness(core::DrawingBase& seat, const Player& player);
     void saidReady();
     void onGameStarted(const GameStarted&);
     void showStartCount(int left);
@@ -176,26 +170,19 @@ private:
     void setSection(Section section);
     MeldList tableMelds() const;
     void show();
-    void showBottomBar();
-    void playerOperationInAnim();
-    void playerOperationOutAnim();
     void buildSeats();
-    void showSeats();
-    void showSeat(Player& player);
-    static void orientSeat(core::DrawingBase& seat, int local);
-    static void showPortrait(core::DrawingBase& seat, Player& player);
     void showMelds();
     void showButtons();
     void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
     int colourOf(int seatId) const;
     void initHeader();
     void followDirection();
-    core::Vec2 seatPos(int localSeat) const;
 
     Table m_table;
     table::PrivateRoom* m_private = nullptr;
     table::Stay* m_stay = nullptr;
     table::Talk* m_talk = nullptr;
+    table::SeatViews* m_seats = nullptr;
     effects::ToastShade* m_loading = nullptr;
     core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
@@ -206,11 +193,6 @@ private:
     core::Timer m_knockClock;
     std::map<int, MeldPanel::Groups> m_melds; ///< by server seat
     const MeldPanel::Groups m_noMelds;
-    std::map<int, core::DrawingBase*> m_seatViews; ///< by server seat, built once
-    std::map<int, int> m_seatOrientation;          ///< the local seat each seat is turned for
-    bool m_bottomBarShown = false;
-    std::set<int> m_sitdownFlights;              ///< by server seat: portraits still in the air after the user sat down
-    std::map<int, table::HeadProgress*> m_rings; ///< by local seat
     BtnLightAnim* m_buttonLight = nullptr;
     static constexpr int kToastSlot = 1;
     std::size_t m_tipsTurnNum = 1;
@@ -220,8 +202,6 @@ private:
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;
-    std::map<int, int> m_readyLeft; ///< by server seat: the seconds another player has left to say ready
-    core::Timer m_seatReadyClock;
     core::Timer m_startClock;
     bool m_leaving = false;
 };

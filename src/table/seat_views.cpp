@@ -1,0 +1,252 @@
+#include "table/seat_views.h"
+
+#include "common/toolkit.h"
+#include "hall/data/user_data.h"
+#include "table/talk.h"
+#include "table/widgets/digits.h"
+#include "table/widgets/head_progress.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/scene_loader.h"
+#include "ui/text.h"
+
+namespace table {
+
+namespace {
+
+constexpr int kFlightSlot = 1;
+constexpr base::Millis kFlight{500};
+constexpr int kBarSlot = 1;
+constexpr base::Millis kBarSlide{500};
+
+} // namespace
+
+SeatViews::SeatViews(Table& table, Talk& talk, Setup setup, Hooks hooks)
+    : m_table(table), m_talk(talk), m_setup(std::move(setup)), m_hooks(std::move(hooks)) {
+    auto& rings = m_table.screen.find(m_setup.ringLayer);
+    for (int local = 1; local <= m_table.seats.count(); ++local) {
+        auto& ring = rings.add<HeadProgress>(m_setup.ringFolder, m_setup.ringSize);
+        ring.setName("ring_" + std::to_string(local));
+        m_rings[local] = &ring;
+    }
+    build();
+}
+
+// Each seat is built once; emptying and filling it only changes what its nodes show.
+void SeatViews::build() {
+    auto& layer = m_table.screen.find(m_setup.layer);
+    for (Player* player : m_table.seats.all()) {
+        auto& seat = layer.addChild(ui::SceneLoader::load(m_setup.layout));
+        const int seatId = player->getSeatId();
+        m_views[seatId] = &seat;
+        player->ui = seat;
+        seat.find<ui::Text>("text_empty").setText(m_setup.emptyText);
+        seat.find<ui::Button>("btn_player").setOnClick({seat, [this, seatId] { m_hooks.tapped(seatId); }});
+        seat.find<ui::Button>("btn_invite").setOnClick({seat, [this] { m_hooks.invite(); }});
+        m_talk.wireGiftButton(seat.find<ui::Button>("btn_gift"), *player);
+        UIEx::bind(seat, player->sitdownAnim, [this, player](bool now, bool) {
+            if (now)
+                fly(*player);
+        });
+    }
+}
+
+core::DrawingBase* SeatViews::viewOf(int seatId) const {
+    const auto seat = m_views.find(seatId);
+    return seat == m_views.end() ? nullptr : seat->second;
+}
+
+std::optional<core::Rect> SeatViews::rectOf(int seatId) const {
+    const core::DrawingBase* seat = viewOf(seatId);
+    if (!seat)
+        return {};
+    return core::Rect{seat->getAbsolutePos(), seat->getSize()};
+}
+
+HeadProgress& SeatViews::ring(int local) const {
+    return *m_rings.at(local);
+}
+
+void SeatViews::showAll() {
+    for (Player* player : m_table.seats.all())
+        show(*player);
+}
+
+void SeatViews::show(Player& player) {
+    auto& seat = *m_views.at(player.getSeatId());
+    const int local = player.getLocalSeatId();
+    seat.setName("seat_" + std::to_string(local));
+    const core::Vec2 at = m_hooks.place(local);
+    seat.setPos(at.x, at.y);
+    ring(local).setPos(at.x, at.y);
+    if (m_facing[player.getSeatId()] != local) {
+        m_facing[player.getSeatId()] = local;
+        face(seat, local);
+    }
+
+    const bool empty = player.isEmpty();
+    // A seated player of a private room fills the empty seats with friends.
+    const bool invites = empty && m_table.room.isPrivate() && m_table.seats.getMySeatId() != 0;
+    seat.find("btn_invite").setVisible(invites);
+    seat.find("btn_player").setVisible(!invites);
+    seat.find("img_empty").setVisible(empty);
+    seat.find("text_empty").setVisible(empty);
+    seat.find("img_headbg").setVisible(!empty);
+    seat.find("img_nickbg").setVisible(!empty);
+    seat.find("btn_gift").setVisible(!empty);
+    showPortrait(seat, player);
+    if (!empty)
+        seat.find<ui::Text>("text_nick").setText(ToolKit::formatNick(player.getNick(), m_setup.nickLength));
+    m_hooks.showOwn(seat, player.getSeatId());
+    showReadiness(seat, player);
+}
+
+void SeatViews::face(core::DrawingBase& seat, int local) const {
+    if (local < 1 || local > static_cast<int>(m_setup.facings.size()))
+        return;
+    for (const NodeFacing& facing : m_setup.facings[local - 1]) {
+        auto& node = seat.find(facing.node);
+        if (!facing.file.empty())
+            seat.find<ui::Image>(facing.node).setFile(facing.file);
+        if (facing.anchor)
+            node.align(*facing.anchor, facing.at.x, facing.at.y);
+        else
+            node.setPos(facing.at.x, facing.at.y);
+    }
+}
+
+// The portrait is drawn again only when the picture changes.
+void SeatViews::showPortrait(core::DrawingBase& seat, Player& player) const {
+    auto& view = seat.find("view_phead");
+    std::string face;
+    if (!player.isEmpty()) {
+        player.checkHeadAndDownload();
+        // The user's portrait is the one the lobby shows; another player's comes with their profile.
+        face = player.isUser() ? hall::MyUserData().getHeadName() : player.getHeadName();
+    }
+    auto* shown = dynamic_cast<ui::Mask*>(view.getChildByName("img_head"));
+    if (shown && shown->getFile().file == face)
+        return;
+    view.removeAllChildren();
+    if (face.empty())
+        return;
+    auto& portrait = view.add<ui::Mask>(core::ImageSource(face), core::ImageSource(m_setup.headMask));
+    portrait.setName("img_head");
+    portrait.setSize(view.getSize());
+}
+
+// Between hands a player who has not said ready shows it, with the seconds left; a private room waits without a clock.
+void SeatViews::showReadiness(core::DrawingBase& seat, const Player& player) const {
+    const bool waiting =
+        !m_table.hasGamePlaying && !player.isEmpty() && !m_hooks.saidReady(player.getSeatId()) && !player.isUser();
+    seat.find("img_notready").setVisible(waiting);
+    seat.find("img_being_ready").setVisible(waiting);
+    auto& clock = seat.find("img_readytime");
+    const auto left = m_readyLeft.find(player.getSeatId());
+    const bool counts = waiting && !m_table.room.isPrivate() && left != m_readyLeft.end();
+    clock.setVisible(counts);
+    if (counts)
+        showNumber(clock, m_setup.readyDigits, left->second, core::kAlignCenter);
+}
+
+void SeatViews::countDownToReady(int seatId, int seconds) {
+    m_readyLeft[seatId] = std::max(0, seconds);
+    if (m_readyClock)
+        return;
+    m_readyClock = every(1s, [this] {
+        bool running = false;
+        for (auto& [seat, left] : m_readyLeft) {
+            left = std::max(0, left - 1);
+            running |= left > 0;
+        }
+        if (!running)
+            m_readyClock = {};
+        showAll();
+    });
+}
+
+void SeatViews::stopCountdown(int seatId) {
+    m_readyLeft.erase(seatId);
+}
+
+void SeatViews::playSitdownAnim(bool isReconnect) {
+    if (isReconnect) {
+        m_table.seats.reLocateSeat();
+        auto& bar = m_table.screen.find(m_setup.bottomBar);
+        bar.removeProp(kBarSlot);
+        bar.show();
+        m_barShown = true;
+        return;
+    }
+    for (Player* player : m_table.seats.all())
+        player->setSitdownAnim(true);
+}
+
+// How far the portrait has to go from its place for its middle to sit on the middle of the screen. The flight so
+// far is taken off first, so the place is where the seat now puts it.
+core::Vec2 SeatViews::towardsCentre(core::DrawingBase& head) const {
+    head.removeProp(kFlightSlot);
+    const core::Size screen = m_table.screen.root().getSize();
+    const core::Rect place = head.getScreenRect();
+    // The portrait's frame may be drawn scaled; the move is told in the portrait's own units.
+    const float scale = head.getSize().width > 0 ? place.width / head.getSize().width : 1.0f;
+    return {((screen.width - place.width) / 2 - place.x) / scale,
+            ((screen.height - place.height) / 2 - place.y) / scale};
+}
+
+void SeatViews::fly(Player& player) {
+    const int seatId = player.getSeatId();
+    auto& head = m_views.at(seatId)->find("view_phead");
+    m_flights.insert(seatId);
+    head.addPropTranslate(kFlightSlot, {.duration = kFlight, .to = towardsCentre(head), .ease = core::Ease::SinOut})
+        .setEvent({head, [this, &head, seatId] {
+                       m_table.seats.reLocateSeat();
+                       m_hooks.turned();
+                       head.addPropTranslate(
+                               kFlightSlot,
+                               {.duration = kFlight, .from = towardsCentre(head), .ease = core::Ease::SinOut})
+                           .setEvent({head, [this, seatId] { land(seatId); }});
+                   }});
+}
+
+void SeatViews::land(int seatId) {
+    m_flights.erase(seatId);
+    m_hooks.landed(seatId);
+    // The first portrait back brings the bar; a table being restored has it up already.
+    if (!m_table.tableId.getReconn() && m_table.seats.getMySeatId() != 0 && !m_barShown) {
+        m_barShown = true;
+        slideBarIn();
+    }
+}
+
+// The bottom bar slides up when the user sits down and away when the user stands; a table that comes back with the
+// user seated has it there at once.
+void SeatViews::showBottomBar() {
+    const bool seated = m_table.seats.getMySeatId() != 0;
+    // While the portraits fly the bar waits for them to come back.
+    if (seated == m_barShown || (seated && moving()))
+        return;
+    m_barShown = seated;
+    if (!seated)
+        slideBarOut();
+    else if (m_table.tableId.getReconn())
+        m_table.screen.find(m_setup.bottomBar).show();
+    else
+        slideBarIn();
+}
+
+void SeatViews::slideBarIn() {
+    auto& bar = m_table.screen.find(m_setup.bottomBar);
+    bar.show();
+    bar.addPropTranslate(
+        kBarSlot, {.duration = kBarSlide, .from = {0, bar.getSize().height}, .to = {0, 0}, .ease = core::Ease::SinOut});
+}
+
+void SeatViews::slideBarOut() {
+    auto& bar = m_table.screen.find(m_setup.bottomBar);
+    bar.addPropTranslate(kBarSlot, {.duration = kBarSlide, .to = {0, bar.getSize().height}, .ease = core::Ease::SinOut})
+        .setEvent({bar, [&bar] { bar.hide(); }});
+}
+
+} // namespace table

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "table/table.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace table {
+
+class HeadProgress;
+class Talk;
+
+/// Where one node of a seat goes when the seat comes to a place on the screen.
+struct NodeFacing {
+    std::string_view node;
+    std::string file{};                  ///< the image's picture at this place; empty keeps it
+    core::Vec2 at{};                     ///< the node's place, or its offset from the anchor
+    std::optional<core::Align> anchor{}; ///< aligned within the seat rather than placed
+};
+
+/// How a seat faces the table from one place: the nodes that move or change picture there.
+using SeatFacing = std::vector<NodeFacing>;
+
+/// The seats on the screen, one widget each, built once from the game's seat layout and bound to its player: the seat
+/// comes to its player's local place and turns toward the table, shows the portrait, the nick, the readiness with its
+/// countdown and the turn ring, and after the user sits down every portrait flies to the middle of the screen and back
+/// while the ring turns. What only one game's seats show is drawn by its hook.
+class SeatViews : public core::Object {
+public:
+    /// What differs between the games' seats, as data.
+    struct Setup {
+        std::string_view layout;                 ///< one seat
+        std::string_view layer = "view_players"; ///< where the seats go
+        std::vector<SeatFacing> facings;         ///< by local seat, from 1
+        std::string emptyText;                   ///< on an empty seat
+        std::string headMask;
+        std::string readyDigits; ///< the folder of the ready countdown's digits
+        int nickLength = 8;      ///< a longer nick is cut, with ".." after it
+        std::string_view ringLayer = "view_rings";
+        std::string ringFolder;
+        core::Size ringSize;
+        std::string_view bottomBar = "view_bottom"; ///< the user's own bar, which slides in once the user is seated
+    };
+
+    /// What the game's room decides.
+    struct Hooks {
+        std::function<core::Vec2(int local)> place;
+        /// Draws the nodes that only this game's seat has.
+        std::function<void(core::DrawingBase& seat, int seatId)> showOwn;
+        std::function<bool(int seatId)> saidReady;
+        std::function<void(int seatId)> tapped;
+        std::function<void()> invite;
+        /// The ring has turned while the portraits are away.
+        std::function<void()> turned;
+        /// One portrait is back on its seat.
+        std::function<void(int seatId)> landed;
+    };
+
+    SeatViews(Table& table, Talk& talk, Setup setup, Hooks hooks);
+
+    /// Draws every seat from its player.
+    void showAll();
+
+    /// Null for a seat that the server may name but the table lacks.
+    core::DrawingBase* viewOf(int seatId) const;
+    std::optional<core::Rect> rectOf(int seatId) const;
+
+    /// The turn clock around the portrait at a local place.
+    HeadProgress& ring(int local) const;
+
+    /// Between hands another player has this long to say ready; the seat counts it down.
+    void countDownToReady(int seatId, int seconds);
+    void stopCountdown(int seatId);
+
+    /// Every portrait flies out and back while the ring turns so that the user sits at their own place; a table that
+    /// comes back with the user seated is simply turned, with the bottom bar up at once.
+    void playSitdownAnim(bool isReconnect);
+
+    /// The portraits are still flying after the user sat down: the seats may yet turn.
+    bool moving() const { return !m_flights.empty(); }
+
+    /// Up while the user sits, down while they watch.
+    void showBottomBar();
+
+private:
+    void build();
+    void show(Player& player);
+    void face(core::DrawingBase& seat, int local) const;
+    void showPortrait(core::DrawingBase& seat, Player& player) const;
+    void showReadiness(core::DrawingBase& seat, const Player& player) const;
+    core::Vec2 towardsCentre(core::DrawingBase& head) const;
+    void fly(Player& player);
+    void land(int seatId);
+    void slideBarIn();
+    void slideBarOut();
+
+    Table& m_table;
+    Talk& m_talk;
+    Setup m_setup;
+    Hooks m_hooks;
+    std::map<int, core::DrawingBase*> m_views; ///< by server seat, built once
+    std::map<int, int> m_facing;               ///< the local seat each seat is turned for
+    std::map<int, HeadProgress*> m_rings;      ///< by local seat
+    std::map<int, int> m_readyLeft;            ///< by server seat: the seconds left to say ready
+    core::Timer m_readyClock;
+    std::set<int> m_flights; ///< by server seat: portraits still in the air after the user sat down
+    bool m_barShown = false;
+};
+
+} // namespace table
