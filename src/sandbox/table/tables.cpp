@@ -19,6 +19,11 @@ Tables::Tables(Server& server, Games& games, Bots& bots) : m_server(server), m_g
     packets.on<wire::LoginGameReq>(std::bind_front(&Tables::logIn, this));
     packets.on<wire::FollowReq>(std::bind_front(&Tables::follow, this));
     packets.on<wire::ExitRoomReq>([this](Uid uid, const auto&) { exit(uid); });
+    // A table routes its own seat requests, so one that reaches the hall asks for a table that is gone.
+    packets.on<wire::SitDownReq>([this](Uid uid, const auto&) {
+        m_server.hall.send(uid,
+                           wire::SitDownRsp{wire::SitDownCode::ERROR_TABLE_NOT_EXIST, m_server.wallet.balance(uid)});
+    });
     server.hall.left.add([this](Uid uid) {
         if (Table* table = tableOf(uid))
             table->loseConnection(uid);

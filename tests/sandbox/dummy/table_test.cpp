@@ -153,6 +153,17 @@ TEST_F(DummyTables, TheTableIdAnswerCountsOnlyASeatAsBeingAtTheTable) {
     EXPECT_EQ(last<wire::GetTableIdRsp>(me).isInTable, 1);
 }
 
+// A client that asks for a seat after its table has closed is refused, as for any table that does not exist.
+TEST_F(DummyTables, ASeatAskedForAtATableThatIsGoneIsRefused) {
+    const Player me = arrive("me");
+    enterTable(me);
+    send(me, wire::ExitRoomReq{});
+    send(me, wire::SitDownReq{1, 0});
+    const auto refusal = last<wire::SitDownRsp>(me);
+    EXPECT_EQ(refusal.retcode, wire::SitDownCode::ERROR_TABLE_NOT_EXIST);
+    EXPECT_EQ(refusal.money, chips(me));
+}
+
 TEST_F(DummyTables, ASlowPlayerIsPlayedForAndOneWhoWalksAwayIsToldTheirBalance) {
     const Player me = arrive("mine");
     server->console.run("deck 2c 4d 6h 8s 10c Qd Ah | Kd 3s");
