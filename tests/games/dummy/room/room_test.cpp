@@ -7,12 +7,14 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <numeric>
+#include <stdexcept>
 
 namespace dummy {
 namespace {
@@ -100,6 +102,61 @@ TEST_F(DummyRoom, TheReadyPanelAndTheBottomBarWaitForThePortraitsToComeBack) {
     EXPECT_TRUE(atRest(headOfMine())) << "back in its place";
     wait(100ms);
     EXPECT_TRUE(shows("view_bottom")) << "sliding in";
+}
+
+// The flight keeps its order: the portraits go out, the ring turns only once they are in the middle, they come back,
+// and only then does the ready panel open. Each seat then faces the table from its new place.
+TEST_F(DummyRoom, TheRingTurnsWhileThePortraitsAreInTheMiddle) {
+    robot.takeASeat();
+    const auto& seats = robot.room().table().seats;
+    const Player& me = *seats.getMyPlayer();
+    const int before = me.getLocalSeatId();
+    ASSERT_NE(before, MY_LOCAL_SEAT_ID) << "a seat whose ring does not turn shows nothing of the order";
+    const auto head = [&]() -> core::DrawingBase& {
+        return find("seat_" + std::to_string(me.getLocalSeatId()) + "/view_phead");
+    };
+    const auto fromCentre = [&] {
+        const core::Rect at = head().getScreenRect();
+        return std::hypot(at.x + at.width / 2 - 640, at.y + at.height / 2 - 360);
+    };
+    bool turned = false;
+    bool backAfterTurn = false;
+    for (int frame = 0; !shows("btn_ready"); ++frame) {
+        ASSERT_LT(frame, 120) << "the ready panel never opened";
+        step();
+        if (!turned && me.getLocalSeatId() != before) {
+            turned = true;
+            EXPECT_LT(fromCentre(), 3) << "turned at frame " << frame << " with the portrait still on its way out";
+        }
+        backAfterTurn |= turned && atRest(head());
+        EXPECT_TRUE(turned || !atRest(head()) || frame == 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(me.getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    EXPECT_TRUE(backAfterTurn) << "the ready panel opened before the portrait was back";
+
+    // Found whether shown or not: an empty seat hides its plate and gift.
+    const auto node = [this](const std::string& path) -> const core::DrawingBase& {
+        const core::DrawingBase* found = find("view_players").findChildByPath(path);
+        if (!found)
+            throw std::runtime_error(path + " is missing");
+        return *found;
+    };
+    const auto picture = [&](const std::string& path) {
+        return dynamic_cast<const ui::Image&>(node(path)).getFile().file;
+    };
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        SCOPED_TRACE("local seat " + std::to_string(local));
+        const std::string seat = "seat_" + std::to_string(local);
+        const std::string number = std::to_string(local);
+        EXPECT_EQ(picture(seat + "/img_nickbg"), "dummy/room/nick_bg_" + number + ".png");
+        EXPECT_EQ(picture(seat + "/img_cover"), "dummy/room/card_back_" + number + ".png");
+        // Toward the middle of the table: the gift sits in the inner corner under the portrait.
+        const core::Rect gift = node(seat + "/btn_gift").getScreenRect();
+        const core::Rect frame = node(seat).getScreenRect();
+        const bool right = local <= 2;
+        EXPECT_NEAR(right ? gift.x : gift.x + gift.width, right ? frame.x : frame.x + frame.width, 0.5f);
+    }
 }
 
 // A table that comes back with the user seated turns the seats and has the bar there at once, with no flight.
