@@ -171,7 +171,7 @@ void RoomList::onTileTap(const GameRoom& room) {
         m_game.enterRoom(States::GameLobby, room);
         return;
     }
-    ConfirmArgs question{.content = STR_MONEY_LESS_THAN_ANTE(ToolKit::formatMoney(room.minchip)),
+    ConfirmArgs question{.content = STR_MONEY_LESS_THAN_ANTE(ToolKit::skipMoney(room.minchip)),
                          .confirm = m_look.quickChoice};
     question.confirmFunc = {*this, [this] { enterSuitableRoom(STR_MONEY_NOT_ENOUGH); }};
     windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(question));

@@ -114,7 +114,7 @@ TEST_F(RoomListTest, ATapBelowTheMinimumOffersAQuickChoiceOfRoom) {
         tapTile(3);
         until("lobbyConfirmPopuLayout/text_content");
         EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"),
-                  STR_MONEY_LESS_THAN_ANTE(ToolKit::formatMoney(kThirdRoomMinimum)));
+                  STR_MONEY_LESS_THAN_ANTE(ToolKit::skipMoney(kThirdRoomMinimum)));
         EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
         wait(1s); // the popup's opening
         tap("lobbyConfirmPopuLayout/btn_confirm");
