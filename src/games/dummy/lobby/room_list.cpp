@@ -3,7 +3,7 @@
 #include "common/toolkit.h"
 #include "hall/shell/base_game.h"
 #include "strings/common.h"
-#include "strings/dummy/lobby.h"
+#include "strings/dummy/seating.h"
 #include "strings/table.h"
 #include "ui/button.h"
 #include "ui/text.h"
