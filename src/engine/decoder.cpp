@@ -17,19 +17,21 @@ public:
 
     void finish(std::optional<Bitmap> bitmap) {
         const std::scoped_lock lock(m_mutex);
-        m_bitmap = std::move(bitmap);
-        m_state = State::Done;
-        m_done.notify_all();
+        if (m_state == State::Decoding) {
+            m_bitmap = std::move(bitmap);
+            m_state = State::Done;
+        }
     }
 
     std::optional<Bitmap> take() {
         std::unique_lock lock(m_mutex);
-        if (m_state == State::Queued) {
+        // Half decoded is no better than not begun: on a busy processor the decoding thread may wait longer for its
+        // turn than the frame loop takes to decode the file itself.
+        if (m_state != State::Done) {
             m_state = State::Taken;
             lock.unlock();
             return decode(m_file);
         }
-        m_done.wait(lock, [this] { return m_state != State::Decoding; });
         m_state = State::Taken;
         return std::exchange(m_bitmap, std::nullopt);
     }
@@ -41,7 +43,6 @@ private:
 
     const std::string m_file;
     std::mutex m_mutex;
-    std::condition_variable m_done;
     State m_state = State::Queued;
     std::optional<Bitmap> m_bitmap;
 };

@@ -14,7 +14,8 @@
 namespace engine {
 
 /// Decodes image files on a thread of its own, so that a picture that is about to be shown has its pixels by the time
-/// it is first drawn. The frame loop never waits for it unless it needs the pixels at once.
+/// it is first drawn. The frame loop never waits for it: pixels that are not ready when they are needed are decoded
+/// in the calling thread.
 class Decoder {
 public:
     /// One file on its way. Dropping it cancels what has not begun.
@@ -27,7 +28,7 @@ public:
 
     std::shared_ptr<Job> queue(std::string file);
 
-    /// The file's premultiplied pixels: decoded already, awaited, or decoded here if the thread has not come to it.
+    /// The file's premultiplied pixels: decoded already, or decoded here if the thread has not finished it.
     static std::optional<Bitmap> take(Job& job);
 
     /// The same, in the calling thread.

@@ -20,6 +20,13 @@ constexpr const char* kFamilies = "Noto Sans,Noto Sans Thai,WenQuanYi Micro Hei"
 constexpr float kLineHeight = 1.4F;
 constexpr float kBaseline = 1.05F;
 
+// Every text is shaped at this one size and scaled to its own. Fontconfig and Pango make a font set for each size
+// they are asked for, which costs tens of milliseconds the first time; unhinted, with unrounded positions, the glyphs
+// and their advances scale exactly, so only the size at which they are drawn differs.
+constexpr float kShapingSize = 24;
+// Pango counts in ints of 1/1024 pixel.
+constexpr float kMaxShapedWidth = 1'000'000;
+
 constexpr float kRimWidth = 0.09F; // ems
 constexpr Color kRimColor{24, 8, 28};
 constexpr float kRimOpacity = 0.62F;
@@ -85,20 +92,23 @@ struct Lines {
     };
 
     std::vector<Line> lines;
+    float scale = 1; ///< from the shaping size to the text's
     Size size;
     Rect content;
     Rect ink;
 };
 
 Lines placeLines(PangoLayout* layout, const TextStyle& style) {
+    Lines placed;
+    placed.scale = style.fontSize / kShapingSize;
+    const auto scaled = [&](int units) { return fromPango(units) * placed.scale; };
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const float pitch = Typesetter::lineHeight(style.fontSize);
-    const Size needed{fromPango(logical.width), pitch * static_cast<float>(pango_layout_get_line_count(layout))};
+    const Size needed{scaled(logical.width), pitch * static_cast<float>(pango_layout_get_line_count(layout))};
     const Vec2 anchor = anchorOf(style.align);
 
-    Lines placed;
     placed.size = {needed.width > style.box.width ? std::ceil(needed.width) : style.box.width,
                    std::max(needed.height, style.box.height)};
     placed.content = {{(placed.size.width - needed.width) * anchor.x, (placed.size.height - needed.height) * anchor.y},
@@ -107,10 +117,10 @@ Lines placeLines(PangoLayout* layout, const TextStyle& style) {
     for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next, baseline += pitch) {
         auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
         pango_layout_line_get_extents(glyphs, &ink, &logical);
-        const Vec2 start{(placed.size.width - fromPango(logical.width)) * anchor.x, baseline};
+        const Vec2 start{(placed.size.width - scaled(logical.width)) * anchor.x, baseline};
         placed.lines.push_back({glyphs, start});
-        placed.ink = united(placed.ink, {start + Vec2{fromPango(ink.x), fromPango(ink.y)},
-                                         {fromPango(ink.width), fromPango(ink.height)}});
+        placed.ink =
+            united(placed.ink, {start + Vec2{scaled(ink.x), scaled(ink.y)}, {scaled(ink.width), scaled(ink.height)}});
     }
     return placed;
 }
@@ -141,11 +151,12 @@ public:
     /// The caller owns the result.
     PangoLayout* shape(const std::string& text, const TextStyle& style, const Font& font) const {
         PangoLayout* layout = pango_layout_new(m_context);
-        setFont(layout, font, style.fontSize);
+        setFont(layout, font, kShapingSize);
         pango_layout_set_auto_dir(layout, FALSE);
         pango_layout_set_single_paragraph_mode(layout, !style.multiLines);
         if (style.box.width > 0 && (style.multiLines || style.ellipsize)) {
-            pango_layout_set_width(layout, pango_units_from_double(std::min(style.box.width, kMaxWrapWidth)));
+            const float width = std::min(style.box.width, kMaxWrapWidth) * kShapingSize / style.fontSize;
+            pango_layout_set_width(layout, pango_units_from_double(std::min(width, kMaxShapedWidth)));
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
             pango_layout_set_ellipsize(layout, style.multiLines ? PANGO_ELLIPSIZE_NONE : PANGO_ELLIPSIZE_END);
         }
@@ -221,8 +232,13 @@ private:
         const auto eachLine = [&](auto draw) {
             for (const auto& line : m_lines.lines) {
                 // A baseline on the pixel grid keeps the feet of the letters sharp.
-                cairo_move_to(cairo, line.start.x, std::round(line.start.y * density) / density);
+                cairo_save(cairo);
+                cairo_translate(cairo, line.start.x, std::round(line.start.y * density) / density);
+                cairo_scale(cairo, m_lines.scale, m_lines.scale);
+                cairo_move_to(cairo, 0, 0);
                 draw(cairo, line.glyphs);
+                // The path of the rim stays, in the pixels' own terms, and is stroked at the text's size.
+                cairo_restore(cairo);
             }
         };
         if (m_outline.width > 0) {

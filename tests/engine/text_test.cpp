@@ -43,9 +43,15 @@ TEST_F(TextTest, FillsTheBoxAskedForAndGrowsBeyondIt) {
 }
 
 TEST_F(TextTest, BreaksLinesBetweenThaiWords) {
-    const auto text = layout("ประเทศประเทศ", {.box = {widthOf("ประเทศปร") + 1, 0}, .multiLines = true});
-    EXPECT_EQ(text->lineCount(), 2);
-    EXPECT_NEAR(text->content().width, widthOf("ประเทศ"), 0.1);
+    for (const float size : {24.0F, 13.0F, 57.0F}) {
+        const TextStyle one{.fontSize = size};
+        const auto text =
+            layout("ประเทศประเทศ", {.fontSize = size, .box = {widthOf("ประเทศปร", one) + 1, 0}, .multiLines = true});
+        EXPECT_EQ(text->lineCount(), 2) << size;
+        EXPECT_NEAR(text->content().width, widthOf("ประเทศ", one), 0.1) << size;
+        EXPECT_EQ(text->size().height, 2 * Typesetter::lineHeight(size)) << size;
+    }
+    EXPECT_NEAR(widthOf("ประเทศ", {.fontSize = 48}), 2 * widthOf("ประเทศ"), 0.01);
     EXPECT_EQ(layout("a\n\nb", {.multiLines = true})->size().height, 3 * Typesetter::lineHeight(24));
 }
 

@@ -65,8 +65,8 @@ void DummyRobot::takeASeat() {
         throw Failure("Dummy is not installed");
     game->enterLobby();
     m_driver.waitFor(States::GameLobby);
-    m_driver.until("btn_room_1");
-    m_driver.tap("btn_room_1");
+    m_driver.until("room_1/btn_bg");
+    m_driver.tap("room_1/btn_bg");
     m_driver.waitFor(States::GameRoom);
     m_driver.until([this] { return room().table().seats.getMySeatId() != 0; }, "a seat");
 }

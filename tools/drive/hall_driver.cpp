@@ -1,8 +1,13 @@
 #include "drive/hall_driver.h"
 
 #include "app/hall.h"
+#include "base/json.h"
+#include "core/event_dispatcher.h"
 #include "hall/data/user_data.h"
+#include "hall/net/web_answer.h"
 #include "sandbox/server.h"
+
+#include <fmt/format.h>
 
 namespace drive {
 
@@ -22,6 +27,14 @@ sandbox::Server& HallDriver::sandboxServer() {
     if (!game || !game->sandbox())
         throw Failure("no sandbox is running");
     return *game->sandbox();
+}
+
+void HallDriver::roomListArrives(int gameId, std::string_view rows) {
+    const auto envelope =
+        base::Json::parse(fmt::format(R"({{"code": 1, "data": {{"gameid": {}, "room": [{}]}}}})", gameId, rows));
+    core::dispatch(
+        hall::WebAnswer{.command = hall::WebCommand::GET_ROOM_LIST, .isSuccess = true, .envelope = envelope});
+    step();
 }
 
 } // namespace drive

@@ -22,6 +22,9 @@ public:
     void logIn();
 
     sandbox::Server& sandboxServer();
+
+    /// As the hall's answer brings a game's new room list: `rows` such as "[1, 10, 1000, 100000], [2, ...]".
+    void roomListArrives(int gameId, std::string_view rows);
 };
 
 } // namespace drive

@@ -51,13 +51,29 @@ void showResult(Stage& stage) {
     stage.wait(600ms);
 }
 
+constexpr std::string_view kFiveRooms = "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                        "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]";
+
+void openRoomList(Stage& stage) {
+    stage.logIn();
+    hall::app().getGame(dummy::kGameId)->enterLobby();
+    stage.until("room_1/btn_bg");
+    stage.wait(1s); // the online counts, and the room list that they may ask for
+}
+
 } // namespace
 
 void addDummy(Catalog& catalog) {
-    catalog.addScreen("dummy/room-list", [](Stage& stage) {
-        stage.logIn();
-        hall::app().getGame(dummy::kGameId)->enterLobby();
-        stage.until("btn_room_6");
+    catalog.addScreen("dummy/room-list", [](Stage& stage) { openRoomList(stage); });
+    catalog.addScreen("dummy/room-list-five", [](Stage& stage) {
+        openRoomList(stage);
+        stage.roomListArrives(dummy::kGameId, kFiveRooms);
+        stage.wait(500ms);
+    });
+    catalog.addScreen("dummy/room-list-empty", [](Stage& stage) {
+        openRoomList(stage);
+        stage.roomListArrives(dummy::kGameId, "");
+        stage.wait(500ms);
     });
     catalog.addScreen("dummy/ready", [](Stage& stage) {
         stage.logIn();

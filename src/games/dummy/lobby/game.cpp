@@ -24,7 +24,8 @@ Game::Game()
 }
 
 void Game::setLobbyScreen() {
-    hall::StateChange::setScreen<RoomList>(hall::States::GameLobby, this);
+    hall::StateChange::setScreen<table::RoomList>(hall::States::GameLobby, static_cast<hall::BaseGame*>(this),
+                                                  roomListLook());
 }
 
 void Game::setRoomScreen(const hall::RoomEntry& entry) {

@@ -55,8 +55,8 @@ TEST_F(DummyRoom, AWatcherSeesTheBotsPlayWithoutJoiningTheHand) {
     server("bots 4");
     hall::app().getGame(kGameId)->enterLobby();
     waitFor(hall::States::GameLobby);
-    until("btn_room_1");
-    tap("btn_room_1");
+    until("room_1/btn_bg");
+    tap("room_1/btn_bg");
     waitFor(hall::States::GameRoom);
     until([&] { return robot.room().table().hasGamePlaying && robot.room().pile().cards().size() > 2; },
           "the bots to play", 120s);

@@ -36,9 +36,9 @@ protected:
     void enterTheFirstRoom() {
         hall::app().getGame(kGameId)->enterLobby();
         waitFor(States::GameLobby);
-        until("btn_room_1");
+        until("room_1/btn_bg");
         wait(1s); // the shade of a popup that has just closed
-        tap("btn_room_1");
+        tap("room_1/btn_bg");
         waitFor(States::GameRoom);
     }
 

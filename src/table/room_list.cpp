@@ -1,0 +1,192 @@
+#include "table/room_list.h"
+
+#include "common/image_number.h"
+#include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
+#include "effects/alarm_tip.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/net/web_answer.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "screens/kit/portrait.h"
+#include "screens/lobby/lobby_controller.h"
+#include "strings/table.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+
+#include <fmt/format.h>
+
+namespace table {
+
+using namespace hall;
+
+namespace {
+
+constexpr float kTileGap = 45;
+constexpr float kFullBar = 164;   ///< the experience bar's width at a whole level
+constexpr float kIconToCount = 5; ///< between the online icon and its count
+constexpr int kScaleSlot = 1;
+
+core::Vec2 inOneRow(int place, core::Size tile) {
+    return {kTileGap + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
+}
+
+ui::ScrollView& roomList(core::DrawingBase& screen) {
+    return screen.find<ui::ScrollView>("view_roomList/sv_roomList");
+}
+
+} // namespace
+
+RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
+    : BaseController(look.screen, state), m_game(*game), m_look(std::move(look)) {
+    onClick("btn_back", [this] { onBack(); });
+    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
+    // The hall has stored the new list in the game before this hears of it.
+    onGoodAnswer(*this, WebCommand::GET_ROOM_LIST, [this](const base::Json&) { loadRoomList(); });
+    onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
+    wirePlayerCard();
+    onClick("btn_quickStart", [this] { quickStart(); });
+    loadRoomList();
+    const int gameId = m_game.getId();
+    httpModule().setGateway(WebCommand::GET_GAME_LOGIN, gameId);
+    httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", gameId}}, Earlier::Keep);
+}
+
+std::string RoomList::tileName(int place) {
+    return "room_" + std::to_string(place);
+}
+
+void RoomList::onBack() {
+    StateChange::changeState(States::Lobby, m_game.getId());
+}
+
+void RoomList::wirePlayerCard() {
+    auto& card = find("img_player");
+    card.find<ui::Button>("btn_headbg").setOnClick({*this, [] { windowManager().showWindow(WindowTag::UserPopu); }});
+    card.find<ui::Button>("btn_add").setOnClick({*this, [] {
+                                                     windowManager().showWindow(WindowTag::ShopPopu);
+                                                     app().postFrontStaticstics("clickShoppingMall");
+                                                 }});
+    auto& user = MyUserData();
+    UIEx::follow(*this, user.headName, [this](const std::string& file) {
+        showHead(file);
+        MyUserData().checkHeadAndDownload();
+    });
+    UIEx::follow(*this, user.nick, [this](const std::string& nick) {
+        auto& holder = find("img_player").find("view_nick");
+        ToolKit::formatTextLength(nick, holder.find<ui::Text>("text_nick"), holder.getSize().width);
+    });
+    UIEx::follow(*this, user.money, [this](base::Chips chips) { showChips(chips); });
+    initLevel();
+}
+
+void RoomList::showHead(const std::string& file) {
+    auto& holder = find("img_player").find("btn_headbg").find("view_head");
+    screens::showPortrait(holder, file, holder.getSize());
+}
+
+void RoomList::showChips(base::Chips chips) {
+    auto& holder = find("img_player").find("view_chipnumber");
+    holder.removeAllChildren();
+    auto& digits = holder.add<common::ImageNumber>(common::digitsOf("pintu/chipNumber"));
+    digits.setNumber(ToolKit::formatMoney(chips));
+    // A sum wider than its plate shrinks rather than run into the shop button.
+    const core::Size room = holder.getSize();
+    const core::Size size = digits.getLayout().size;
+    const float scale = size.width > room.width ? room.width / size.width : 1.0F;
+    digits.addPropScaleSolid(kScaleSlot, scale);
+    digits.align(core::kAlignTopLeft, 0, (room.height - size.height * scale) / 2);
+}
+
+void RoomList::initLevel() {
+    auto& bar = find("img_player").find("img_progress");
+    const float empty = bar.getSize().width;
+    const auto& user = MyUserData();
+    screens::fillLevelBar(bar, empty, kFullBar, screens::levelPercent(user.getLevel(), user.getExp()));
+}
+
+void RoomList::loadRoomList() {
+    auto& list = roomList(*this);
+    list.removeAllChildren();
+    const auto& rooms = m_game.getRoomList();
+    m_online.resize(rooms.size());
+    for (auto& online : m_online)
+        if (!online)
+            online = std::make_unique<core::Property<int>>(0);
+    const auto suggested = m_game.getRoomFromMoney(MyUserData().getMoney());
+    core::DrawingBase* suggestedTile = nullptr;
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        auto& tile = addTile(list, rooms[index], static_cast<int>(index) + 1);
+        if (suggested && !suggestedTile && suggested->level == rooms[index].level)
+            suggestedTile = &tile;
+    }
+    if (suggestedTile)
+        list.scrollItemToView(*suggestedTile);
+}
+
+core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const GameRoom& room, int place) {
+    auto tile = ui::SceneLoader::load(m_look.tile);
+    tile->setName(tileName(place));
+    tile->setPos((m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize()));
+    auto& button = tile->find<ui::Button>("btn_bg");
+    button.setOnClick({*tile, [this, room] { onTileTap(room); }});
+
+    auto& online = tile->find("view_online");
+    auto& row = online.add<ui::Node>();
+    auto& icon = row.add<ui::Image>("lobbyRoom/player_icon.png");
+    auto& count = row.add<ui::Text>("", core::TextOptions{.fontSize = 24, .color = core::Color::hex(0xffffff)});
+    UIEx::follow(count, *m_online[static_cast<std::size_t>(place - 1)], [&row, &icon, &count](int players) {
+        count.setText(std::to_string(players));
+        const core::Size iconSize = icon.getSize();
+        const core::Size countSize = count.getSize();
+        row.setSize(iconSize.width + kIconToCount + countSize.width, std::max(iconSize.height, countSize.height));
+        icon.align(core::kAlignLeft);
+        count.align(core::kAlignLeft, iconSize.width + kIconToCount, 0);
+        row.align(core::kAlignCenter);
+    });
+
+    if (m_look.dress)
+        m_look.dress(*tile, room, place);
+    return list.addChild(std::move(tile));
+}
+
+void RoomList::onGameLogin(const base::Json& data) {
+    const auto& version = data["configVersion"]["room"];
+    app().checkAndDownloadRoomList(m_game.getId(), version.isNull() ? 1 : version.asInt());
+    const auto& counts = data["onlinenumber"].items();
+    for (std::size_t index = 0; index < m_online.size(); ++index)
+        m_online[index]->set(index < counts.size() ? counts[index][1].asInt() : 0);
+}
+
+void RoomList::onTileTap(const GameRoom& room) {
+    if (MyUserData().getMoney() >= room.minchip) {
+        m_game.enterRoom(States::GameLobby, room);
+        return;
+    }
+    ConfirmArgs question{.content = STR_MONEY_LESS_THAN_ANTE(ToolKit::skipMoney(room.minchip)),
+                         .confirm = m_look.quickChoice};
+    question.confirmFunc = {*this, [this] { enterSuitableRoom(STR_MONEY_NOT_ENOUGH); }};
+    windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(question));
+}
+
+void RoomList::enterSuitableRoom(const std::string& otherwise) {
+    const auto room = m_game.getRoomFromMoney(MyUserData().getMoney());
+    if (room)
+        m_game.enterRoom(States::GameLobby, *room);
+    else
+        effects::AlarmTip::play(otherwise);
+}
+
+void RoomList::quickStart() {
+    enterSuitableRoom(STR_MONEY_LESS_THAN_MIN);
+}
+
+} // namespace table

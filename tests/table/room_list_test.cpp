@@ -1,0 +1,197 @@
+#include "table/room_list.h"
+
+#include "base/json.h"
+#include "base/user_level.h"
+#include "common/toolkit.h"
+#include "core/event_dispatcher.h"
+#include "games/dummy/protocol/commands.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/net/web_answer.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "strings/table.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+#include "ui/scroll_view.h"
+
+#include <gmock/gmock.h>
+
+namespace table {
+namespace {
+
+using hall::MyUserData;
+using hall::States;
+
+// The sandbox's Dummy rooms: level, ante, least chips, most chips.
+constexpr base::Chips kSecondRoomMinimum = 30'000;
+constexpr base::Chips kThirdRoomMinimum = 150'000;
+constexpr base::Chips kAboveSecondRoomLimit = 600'000;
+constexpr base::Chips kTopRoomOnly = 60'000'000; // above the fifth room's limit
+
+class RoomListTest : public support::HallTest {
+protected:
+    void SetUp() override { logIn(); }
+
+    void openRoomList() {
+        hall::app().getGame(dummy::kGameId)->enterLobby();
+        waitFor(States::GameLobby);
+        until("btn_quickStart");
+        wait(1s); // the shade of a popup that has just closed
+    }
+
+    ui::ScrollView& list() { return find<ui::ScrollView>("view_roomList/sv_roomList"); }
+
+    std::vector<core::DrawingBase*> tiles() { return list().getChildren(); }
+
+    bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
+
+    void tapTile(int place) {
+        tap(RoomList::tileName(place) + "/btn_bg");
+        step();
+    }
+
+    int enteredLevel() {
+        waitFor(States::GameRoom);
+        auto* room = dynamic_cast<dummy::RoomController*>(hall::StateChange::currentController());
+        return room ? room->table().room.listed.level : -1;
+    }
+
+    template <class T = core::DrawingBase>
+    T& find(std::string_view path) {
+        return dynamic_cast<T&>(HallDriver::find(path));
+    }
+};
+
+TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    ASSERT_EQ(tiles().size(), 6U);
+    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน 10");
+    EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด 1K");
+    EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด 30K");
+
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]");
+    const auto shown = tiles();
+    ASSERT_EQ(shown.size(), 5U);
+    const float expected[] = {45, 356, 667, 978, 1289};
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_EQ(shown[index]->getName(), RoomList::tileName(static_cast<int>(index) + 1));
+        EXPECT_FLOAT_EQ(shown[index]->getPos().x, expected[index]) << index;
+        EXPECT_EQ(shown[index]->getSize(), (core::Size{266, 346}));
+    }
+    EXPECT_EQ(hall::app().getGame(dummy::kGameId)->getRoomList().size(), 5U);
+}
+
+TEST_F(RoomListTest, WithNoRoomsTheListIsEmptyAndQuickStartSaysSo) {
+    openRoomList();
+    roomListArrives(dummy::kGameId, "");
+    wait(5s);
+    EXPECT_TRUE(tiles().empty());
+    tap("btn_quickStart");
+    step();
+    EXPECT_TRUE(notices(STR_MONEY_LESS_THAN_MIN)) << textOf("AlarmTip");
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
+}
+
+TEST_F(RoomListTest, QuickStartEntersTheFirstRoomWhoseRangeHoldsTheChips) {
+    MyUserData().setMoney(kThirdRoomMinimum);
+    openRoomList();
+    tap("btn_quickStart");
+    EXPECT_EQ(enteredLevel(), 2);
+}
+
+// Short of the minimum, a tile offers the room that suits the chips; with too few chips for any room it says so.
+TEST_F(RoomListTest, ATapBelowTheMinimumOffersAQuickChoiceOfRoom) {
+    struct Case {
+        base::Chips chips;
+        int entered; ///< 0: no room suits
+    };
+    for (const Case& test : {Case{kSecondRoomMinimum, 1}, Case{500, 0}}) {
+        MyUserData().setMoney(test.chips);
+        openRoomList();
+        tapTile(3);
+        until("lobbyConfirmPopuLayout/text_content");
+        EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"),
+                  STR_MONEY_LESS_THAN_ANTE(ToolKit::skipMoney(kThirdRoomMinimum)));
+        EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        if (test.entered == 0) {
+            until([&] { return notices(STR_MONEY_NOT_ENOUGH); }, "the notice");
+            wait(1s);
+            EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
+        } else {
+            EXPECT_EQ(enteredLevel(), test.entered);
+            hall::StateChange::changeState(States::Lobby);
+            waitFor(States::Lobby);
+        }
+    }
+}
+
+TEST_F(RoomListTest, ATapWithTheMinimumEntersThatRoomWhateverTheUpperLimit) {
+    MyUserData().setMoney(kAboveSecondRoomLimit);
+    openRoomList();
+    tapTile(2);
+    EXPECT_EQ(enteredLevel(), 2);
+}
+
+TEST_F(RoomListTest, TheListScrollsToTheTileOfTheRoomThatSuitsTheChips) {
+    MyUserData().setMoney(kTopRoomOnly);
+    openRoomList();
+    wait(1s);
+    EXPECT_FALSE(shows("room_1/btn_bg"));
+    const core::Rect view = list().getScreenRect();
+    const core::Rect top = HallDriver::find("room_6").getScreenRect();
+    EXPECT_LE(top.x + top.width, view.x + view.width + 0.5F);
+    EXPECT_GE(top.x, view.x);
+}
+
+TEST_F(RoomListTest, TheExperienceBarFillsByTheLevelShareAndStopsAt99) {
+    struct Case {
+        int level;
+        std::int64_t exp;
+        float width;
+    };
+    const auto [x1, x2] = base::userLevelExp[4];
+    const Case cases[] = {
+        {5, x1, 4},
+        {5, x1 + (x2 - x1) / 2, 4 + 160 * 0.5F},
+        {5, x2, 4 + 160 * 0.99F},
+        {5, x2 * 10, 4 + 160 * 0.99F},
+        {60, 0, 4 + 160 * 0.99F},
+    };
+    for (const Case& test : cases) {
+        MyUserData().setLevel(test.level);
+        MyUserData().setExp(test.exp);
+        openRoomList();
+        EXPECT_NEAR(find("img_player/img_progress").getSize().width, test.width, 0.5F) << test.level << " " << test.exp;
+        hall::StateChange::changeState(States::Lobby);
+        waitFor(States::Lobby);
+    }
+}
+
+TEST_F(RoomListTest, ThePlayerCardFollowsTheChipsAndTheNick) {
+    openRoomList();
+    MyUserData().setMoney(1'234'567);
+    MyUserData().setNick("มะลิ");
+    step();
+    EXPECT_EQ(textOf("img_player/view_chipnumber"), ToolKit::formatMoney(1'234'567));
+    EXPECT_EQ(textOf("img_player/text_nick"), "มะลิ");
+    EXPECT_TRUE(shows("img_player/btn_headbg/view_head/headImage"));
+}
+
+TEST_F(RoomListTest, TheOnlineCountsFollowTheGameLoginAnswer) {
+    openRoomList();
+    const auto envelope = base::Json::parse(R"({"code": 1, "data": {"onlinenumber": [[1, 37], [2, 5]]}})");
+    core::dispatch(
+        hall::WebAnswer{.command = hall::WebCommand::GET_GAME_LOGIN, .isSuccess = true, .envelope = envelope});
+    step();
+    EXPECT_EQ(textOf("room_1/view_online"), "37");
+    EXPECT_EQ(textOf("room_2/view_online"), "5");
+    EXPECT_EQ(textOf("room_3/view_online"), "0");
+}
+
+} // namespace
+} // namespace table
