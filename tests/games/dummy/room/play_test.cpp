@@ -163,9 +163,11 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
     const int uid = aBot().getId();
     const int seat = aBot().getSeatId();
+    const int held = aBot().getCardNumber();
 
     core::dispatch(OneShotKnocked{.uid = uid, .seatId = seat, .handCount = 7});
     step();
+    EXPECT_EQ(aBot().getCardNumber(), held) << "an empty knock schedules nothing";
     EXPECT_FALSE(robot.room().cardsInFlight());
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());

@@ -106,6 +106,9 @@ TEST_F(DummyPrivateRoom, TheExitAnswerSetsThePlayersChipsAndLeavesTheWayOutToThe
     tap("privateRoomCreateSucLayout/btn_close");
     until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
     const base::Chips stake = robot.room().table().seats.getMyPlayer()->getChip();
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
+        << "sitting down carries a stake in, and leaves the player's own chips alone";
+    EXPECT_NE(MyUserData().getMoney(), stake);
     core::dispatch(wire::ExitRoomRsp{.money = 123'456});
     step();
     EXPECT_EQ(MyUserData().getMoney(), 123'456);
