@@ -79,9 +79,9 @@ void Stay::onLoginError() {
                                                           .cancelFunc = {*this, leave}});
 }
 
-std::string Stay::notEnoughMoney() const {
-    return m_table.room.isPrivate() ? STR_PRIVATE_ROOM_NO_ENOUGH_MONEY(m_table.room.baseAntes)
-                                    : STR_NOT_ENOUGH_MONEY.text();
+// A refused seat says the chips do not reach this table; a player stood up says the chips have run short.
+std::string Stay::notEnoughMoney(const common::StringId& ordinary) const {
+    return m_table.room.isPrivate() ? STR_PRIVATE_ROOM_NO_ENOUGH_MONEY(m_table.room.baseAntes) : ordinary.text();
 }
 
 void Stay::onSitDownRefused(SitDownCode code) {
@@ -95,7 +95,7 @@ void Stay::onSitDownRefused(SitDownCode code) {
     case SitDownCode::ERROR_NOT_ENOUGH_MONEY:
     case SitDownCode::ERROR_ANTE_MONEY:
         popup.title = STR_NOT_ENOUGH_MONEY_TITLE;
-        popup.content = notEnoughMoney();
+        popup.content = notEnoughMoney(STR_NOT_ENOUGH_MONEY);
         break;
     case SitDownCode::ERROR_TOO_MUCH_MONEY:
         popup.content = STR_TOO_MUCH_MONEY;
@@ -136,7 +136,7 @@ void Stay::onStoodUp(const wire::StandUpRsp& answer) {
         return;
     }
     windowManager().showWindow(WindowTag::LobbyExitPopu, {.title = STR_NOT_ENOUGH_MONEY_TITLE,
-                                                          .content = notEnoughMoney(),
+                                                          .content = notEnoughMoney(STR_MONEY_NOT_ENOUGH),
                                                           .confirm = STR_EXIT_GAME_CONFIRM,
                                                           .confirmFunc = {*this, [this] { exit(); }}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/string_id.h"
 #include "table/table.h"
 #include "wire/table_packets.h"
 
@@ -37,7 +38,7 @@ public:
     void onServerRetire();
 
 private:
-    std::string notEnoughMoney() const;
+    std::string notEnoughMoney(const common::StringId& ordinary) const;
     void onAppResumed();
 
     Table& m_table;

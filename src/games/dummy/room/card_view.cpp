@@ -33,6 +33,12 @@ table::CardFace& addCard(core::DrawingBase& parent, Card card, float height) {
     return face;
 }
 
+void markHeadCard(table::CardFace& face) {
+    auto& crown = face.root().add<ui::Image>("dummy/card/first_flag.png");
+    crown.setName("img_first");
+    crown.align(core::kAlignBottomLeft, 4, 6);
+}
+
 CardRow::CardRow(const Style& style) : m_style(style) {}
 
 float CardRow::spacing() const {
@@ -128,6 +134,13 @@ void CardRow::setDangerMarks(const std::vector<CardTools::Danger>& marks) {
     redraw();
 }
 
+void CardRow::setHeadCard(Card head) {
+    if (head == m_head)
+        return;
+    m_head = head;
+    redraw();
+}
+
 core::Vec2 CardRow::centreOf(std::size_t index) const {
     const core::Rect frame = getScreenRect();
     const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
@@ -172,6 +185,8 @@ void CardRow::redraw() {
         face.setName(std::string(m_style.namePrefix) + toString(m_cards[i]));
         face.setPos(static_cast<float>(i) * step, m_lifted[i] ? 0 : kLift);
         face.setVisible(!CardTools::isContainValue(m_awaited, m_cards[i]));
+        if (m_head.byte != 0 && m_cards[i] == m_head)
+            markHeadCard(face);
         if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
             const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
             auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
@@ -240,7 +255,8 @@ MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(own
     setSize(size);
 }
 
-void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden) {
+void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden,
+                         Card head) {
     removeAllChildren();
     if (groups.empty())
         return;
@@ -267,6 +283,8 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
             face.setName("card_" + toString(melded.cardByte));
             face.setPos(cardX, 0);
             face.setVisible(!CardTools::isContainValue(hidden, melded.cardByte));
+            if (head.byte != 0 && melded.cardByte == head)
+                markHeadCard(face);
             if (melded.srcSeatId != 0 && melded.srcSeatId != m_owner) {
                 auto& rim = face.root().add<ui::Image>("dummy/card/flag_" +
                                                        std::to_string(colourOfSeat(melded.srcSeatId)) + ".png");

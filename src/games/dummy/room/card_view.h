@@ -15,6 +15,9 @@ namespace dummy {
 /// A face of Dummy's deck, at the given height; the width follows the card's shape.
 table::CardFace& addCard(core::DrawingBase& parent, Card card, float height);
 
+/// The crown of the head card, low on the strip that the next card of a row leaves uncovered.
+void markHeadCard(table::CardFace& face);
+
 /// A row of cards that overlap, each showing its index. In the hand the player lifts cards by tapping them.
 class CardRow : public ui::Node {
 public:
@@ -50,6 +53,9 @@ public:
     /// A mark above each card, in the row's order; an empty list takes them away.
     void setDangerMarks(const std::vector<CardTools::Danger>& marks);
 
+    /// The head card of the hand wears its crown while it is in the row; an empty card marks none.
+    void setHeadCard(Card head);
+
     /// Heard after every tap that lifts or lowers a card.
     std::function<void()> onSelectionChanged;
 
@@ -78,6 +84,7 @@ private:
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
     CardList m_awaited;
+    Card m_head;
     bool m_moving = false;
     bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
     core::Vec2 m_dragFrom;
@@ -92,8 +99,10 @@ public:
 
     MeldPanel(core::Size size, int ownerSeat);
 
-    /// The cards of `hidden` take their places but are not seen yet: they are still flying in.
-    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden = {});
+    /// The cards of `hidden` take their places but are not seen yet: they are still flying in. The head card wears its
+    /// crown.
+    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden = {},
+                  Card head = {});
 
 private:
     core::Size m_area;

@@ -59,7 +59,7 @@ void showCards(core::DrawingBase& area, const CardList& cards, Card head) {
         auto& face = addCard(area, card, kSmallCard);
         face.setPos(x, 0);
         if (card == head)
-            face.root().add<ui::Image>("dummy/card/first_flag.png").align(core::kAlignBottomRight, 2, 2);
+            markHeadCard(face);
         x += step;
     }
 }

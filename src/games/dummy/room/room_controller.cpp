@@ -75,7 +75,6 @@ constexpr int kStartFadeSlot = 2;
 constexpr int kStartRiseSlot = 3;
 constexpr int kTurnSlot = 1;
 constexpr int kNoTableId = 99999;
-constexpr auto kWhite = core::Color::hex(0xffffff);
 
 // How long cards take across the table. The server leaves a move at least a second before the next one.
 constexpr base::Millis kDrawFlight{400};
@@ -89,10 +88,6 @@ constexpr float kSeatCardHeight = 58;
 /// The one-shot knock lays out its melds and lay-offs one after another within this time.
 constexpr int kKnockReplayMillis = 2000;
 
-core::TextOptions textOf(float size, core::Color colour) {
-    return {.fontSize = size, .color = colour};
-}
-
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
@@ -105,8 +100,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_hand = &operatorView.add<CardRow>(
         CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true, .reorderable = true});
     m_hand->setName("view_hand_row");
-    // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back.
-    find("img_trustee_bg").setLevel(1);
+    // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
+    // cards beneath are the server's to play.
+    auto& trustee = find("img_trustee_bg");
+    trustee.setLevel(1);
+    trustee.swallowTouches();
     m_hand->onSelectionChanged = [this] { showButtons(); };
     auto& pileArea = find("img_dis_bg");
     m_pile = &pileArea.add<CardRow>(
@@ -158,7 +156,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     onClick("btn_knock", [this] { knock(); });
     onClick("btn_once_knock", [this] { knockOnce(); });
     onClick("btn_tips", [this] { showHints(); });
-    onClick("btn_sort", [this] { m_hand->arrange(sortCardsByType(m_hand->cards())); });
+    onClick("btn_sort", [this] { sortHand(); });
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
         saidReady();
@@ -800,12 +798,25 @@ void RoomController::stopTurnClocks() {
     }
 }
 
+// Each move of a turn brings the time the server now gives the mover, and the discard that ends the turn stops the
+// clock until the next turn begins.
+void RoomController::setTurnTime(Player* mover, int seconds) {
+    if (!mover)
+        return;
+    mover->setAlarmTime(seconds);
+    if (seconds > 0)
+        startTurnClock(*mover, seconds);
+    else
+        m_rings.at(mover->getLocalSeatId())->stopTimerAnim();
+}
+
 void RoomController::onDrew(const Drew& drew) {
     m_flights->landAll();
     const End stock = stockEnd();
     m_table.onlineData.setRemainCount(drew.remainCount);
     Player* mover = moverOf(drew.uid, drew.seatId);
     setCardNumber(mover, drew.cardNumber);
+    setTurnTime(mover, drew.alarmTime);
     if (isMe(drew.uid)) {
         CardList cards = m_hand->cards();
         cards.push_back(drew.card);
@@ -866,6 +877,7 @@ void RoomController::onPickedUp(const PickedUp& picked) {
         awaitMelds(picked.makeCards);
     }
     setCardNumber(mover, picked.cardNumber);
+    setTurnTime(mover, picked.alarmTime);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
     if (!mover)
@@ -917,6 +929,7 @@ void RoomController::onMelded(const Melded& melded) {
         setSection(melded.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
     }
     setCardNumber(mover, melded.cardNumber);
+    setTurnTime(mover, melded.alarmTime);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
     if (!mover)
@@ -941,6 +954,7 @@ void RoomController::onLaidOff(const LaidOff& laid) {
         setSection(laid.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
     }
     setCardNumber(mover, laid.cardNumber);
+    setTurnTime(mover, laid.alarmTime);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     show();
     flyIntoMelds(laid.target.dstSeatId, {laid.cardValue}, [start](Card) { return start; });
@@ -954,7 +968,9 @@ void RoomController::onDiscarded(const Discarded& discarded) {
     pile.push_back(discarded.card);
     m_pile->setCards(pile);
     m_pile->await({discarded.card});
-    setCardNumber(moverOf(discarded.uid, discarded.seatId), discarded.cardNumber);
+    Player* mover = moverOf(discarded.uid, discarded.seatId);
+    setCardNumber(mover, discarded.cardNumber);
+    setTurnTime(mover, 0);
     if (isMe(discarded.uid)) {
         takeFromHand({discarded.card});
         setSection(Section::SECTION_OTHER);
@@ -967,10 +983,13 @@ void RoomController::onDiscarded(const Discarded& discarded) {
 
 void RoomController::onKnocked(const Knocked& knocked) {
     m_flights->landAll();
-    setSection(Section::SECTION_OTHER);
+    // Nobody knocked: the stock has run out. The server ends the hand, and the buttons stay as they were until then.
     if (knocked.stockRanOut()) {
-        effects::AlarmTip::play(STR_STOCK_OUT);
-    } else if (Player* mover = moverOf(knocked.uid, knocked.seatId)) {
+        playNoNewCardAnim();
+        return;
+    }
+    setSection(Section::SECTION_OTHER);
+    if (Player* mover = moverOf(knocked.uid, knocked.seatId)) {
         effects::AlarmTip::play(STR_KNOCKED(mover->getNick()));
         // The knock's own points come with it and nowhere else.
         addScore(*mover, knocked.score);
@@ -1277,6 +1296,15 @@ void RoomController::knockOnce() {
     table::send(OneShotKnockReq{getKnockOnceTable(m_hand->cards(), tableMelds())});
 }
 
+// Each press switches between the order by suit and the order by rank; the last order asked for outlasts the hand,
+// while a new hand is first shown by rank. A row that is still moving ignores the press.
+void RoomController::sortHand() {
+    if (m_hand->moving())
+        return;
+    m_sortedBySuit = !m_sortedBySuit;
+    m_hand->arrange(m_sortedBySuit ? sortCardsByType(m_hand->cards()) : sortCardsByValue(m_hand->cards()));
+}
+
 void RoomController::showHints() {
     // The answer is what refreshes the count, so the request goes out before the count is looked at.
     hall::httpModule().execute(WebCommand::DUMMY_GET_TIPS_COUNT, {{"pnid", common::KIDDummyTips}});
@@ -1334,6 +1362,17 @@ void RoomController::playTipsToastAnim() {
     m_tipsToastClock = after(2300ms, [this] { m_tipsToast->hide(); });
 }
 
+void RoomController::playNoNewCardAnim() {
+    if (!m_noCardTips) {
+        m_noCardTips = &find("view_anim").add<ui::Image>("dummy/room/no_card_tips.png");
+        m_noCardTips->setName("img_no_card_tips");
+        m_noCardTips->align(core::kAlignCenter);
+    }
+    m_noCardTips->show();
+    m_noCardTips->addPropScale(kToastSlot, {.duration = 500ms, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
+    m_noCardTipsClock = after(3500ms, [this] { m_noCardTips->hide(); });
+}
+
 void RoomController::lightButton(std::string_view name) {
     auto& button = find(name);
     if (!button.getVisible())
@@ -1388,11 +1427,9 @@ MeldList RoomController::tableMelds() const {
 }
 
 void RoomController::show() {
-    auto& remain = find("view_remain");
-    remain.removeAllChildren();
-    remain.add<ui::Text>(std::to_string(m_table.onlineData.getRemainCount()), textOf(24, kWhite))
-        .align(core::kAlignCenter);
+    table::showNumber(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
+    m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
     const core::Size screen = root().getSize();
     m_hand->setPos((screen.width - m_hand->getSize().width) / 2, screen.height - m_hand->getSize().height - 2);
@@ -1476,7 +1513,8 @@ void RoomController::showMelds() {
         auto& panel = view.add<MeldPanel>(view.getSize(), player->getSeatId());
         panel.setName("meld_panel");
         panel.setMelds(
-            meldsOf(player->getSeatId()), [this](int seat) { return colourOf(seat); }, m_meldsAwaited);
+            meldsOf(player->getSeatId()), [this](int seat) { return colourOf(seat); }, m_meldsAwaited,
+            m_table.onlineData.getFirstCardByte());
     }
 }
 

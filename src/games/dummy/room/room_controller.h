@@ -107,6 +107,7 @@ private:
     void onTurnBegun(const TurnBegun& turn);
     void startTurnClock(const Player& player, int seconds);
     void stopTurnClocks();
+    void setTurnTime(Player* mover, int seconds);
     void onDrew(const Drew& drew);
     void onPickedUp(const PickedUp& picked);
     void onMelded(const Melded& melded);
@@ -155,12 +156,15 @@ private:
     void discard();
     void knock();
     void knockOnce();
+    void sortHand();
     void showHints();
     void lightButton(std::string_view name);
     /// The suggestion this tap selects; repeated taps cycle through them until the phase changes.
     const CardList& nextTip(const MeldList& tips);
     /// Tells the player over the hint button that no hints are left.
     void playTipsToastAnim();
+    /// Tells everybody in the middle of the table that the stock has run out.
+    void playNoNewCardAnim();
 
     // Drawing
     Player* moverOf(int uid, int seatId) const;
@@ -199,11 +203,14 @@ private:
     bool m_dangerShown = false; ///< the hint advised a discard, until the phase changes or the cards are put down
     ui::Image* m_tipsToast = nullptr;
     core::Timer m_tipsToastClock;
+    ui::Image* m_noCardTips = nullptr;
+    core::Timer m_noCardTipsClock;
     int m_turnSeat = 0;
     core::Timer m_turnClock;
     core::Timer m_readyClock;
     core::Timer m_startClock;
     bool m_leaving = false;
+    bool m_sortedBySuit = false; ///< the order that the sort button last asked for
 };
 
 } // namespace dummy

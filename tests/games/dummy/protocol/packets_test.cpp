@@ -51,6 +51,13 @@ TEST(DummyPackets, ALayOffNamesItsCardBeforeItsMeldButAfterItInAOneShotKnock) {
               std::tuple(2, card("Qs"), 10));
 }
 
+// The meld from the hand is the one move that names no seat: its cards follow the uid at once.
+TEST(DummyPackets, AMeldFromTheHandNamesNoSeat) {
+    const auto melded = decode<Melded>(ints({11, 3}) + "\x22\x23\x24" + ints({4, 15, 20}));
+    EXPECT_EQ(std::tuple(melded.uid, melded.cards, melded.cardNumber, melded.score, melded.alarmTime),
+              std::tuple(11, cards("2h 3h 4h"), 4, 15, 20));
+}
+
 TEST(DummyPackets, SnapshotsGoOnByTheirStatus) {
     const auto head = [](int status) { return ints({2, status, 1, 100}) + "\1" + ints({3, 11, 0, 900, 0, 1}); };
     const std::string hand = ints({11, 3, 18}) + "\x27" + ints({23, 1}) + "\x27" + // turn, head card, stock, pile

@@ -1,7 +1,11 @@
+#include "strings/dummy/play.h"
+
 #include "core/event_dispatcher.h"
 #include "games/dummy/room/dummy_table.h"
 #include "games/dummy/room/popups.h"
 #include "hall/shell/window_manager.h"
+#include "table/widgets/head_progress.h"
+#include "ui/image.h"
 
 #include <stdexcept>
 
@@ -41,6 +45,25 @@ protected:
                 return *player;
         }
         throw std::runtime_error("no bot sits at the table");
+    }
+
+    /// The colour of a seat's turn clock: green while the turn is young, then yellow and red.
+    core::Color clockTint(int localSeat) {
+        for (core::DrawingBase* child : find("ring_" + std::to_string(localSeat)).getChildren()) {
+            if (const auto* ring = dynamic_cast<table::CircleProgress*>(child))
+                return ring->getColor();
+        }
+        throw std::runtime_error("the seat has no clock");
+    }
+
+    /// The caption of a meld's label, by its picture.
+    std::string labelOf(std::string_view path) {
+        for (core::DrawingBase* child : find(path).getChildren()) {
+            const auto* image = dynamic_cast<ui::Image*>(child);
+            if (image && image->getFile().file.find("star_light") == std::string::npos)
+                return image->getFile().file;
+        }
+        return {};
     }
 
     /// Somewhere on the bare cloth: the user's meld panel before anything is melded.
@@ -122,6 +145,7 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
     EXPECT_EQ(groups(), 2U);
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_TRUE(shows("view_panel_3/anim_group"));
+    EXPECT_EQ(labelOf("view_panel_3/anim_group"), "dummy/anim/card_group/make_up.png") << "a meld from the hand";
     robot.settle();
     EXPECT_EQ(robot.room().hiddenCards(), CardList{});
     EXPECT_EQ(robot.differences(), "");
@@ -139,9 +163,11 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
     const int uid = aBot().getId();
     const int seat = aBot().getSeatId();
+    const int held = aBot().getCardNumber();
 
     core::dispatch(OneShotKnocked{.uid = uid, .seatId = seat, .handCount = 7});
     step();
+    EXPECT_EQ(aBot().getCardNumber(), held) << "an empty knock schedules nothing";
     EXPECT_FALSE(robot.room().cardsInFlight());
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
@@ -155,6 +181,124 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     EXPECT_FALSE(robot.room().cardsInFlight());
     wait(1500ms);
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
+}
+
+// The server gives a turn its whole time again after every move, and the clock around the portrait follows it; the
+// discard stops the clock until the next turn is named.
+TEST_F(DummyPlay, EachMoveOfATurnWindsTheClockAgainAndTheDiscardStopsIt) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const core::Color young(0, 249, 0);
+    wait(12s);
+    ASSERT_NE(clockTint(3), young) << "more than half of the turn has gone";
+    tap("btn_get_new");
+    until([&] { return hand().cards().size() == 8; }, "the draw");
+    EXPECT_EQ(clockTint(3), young);
+    EXPECT_TRUE(shows("ring_3"));
+
+    core::dispatch(
+        Discarded{.uid = hall::MyUserData().getId(), .seatId = mySeat(), .card = card("Ks"), .cardNumber = 7});
+    step();
+    EXPECT_FALSE(shows("ring_3"));
+}
+
+// Each press of the sort button switches the hand between the order by suit and the order by rank.
+TEST_F(DummyPlay, TheSortButtonSwitchesBetweenSuitAndRank) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3s 4h 5s 7h 8s Ks", "Kd 10s"));
+    const CardList dealt = hand().cards();
+    ASSERT_EQ(dealt, CardTools::sortCardsByValue(dealt)) << "a new hand comes by rank";
+    ASSERT_NE(CardTools::sortCardsByType(dealt), dealt);
+    for (const bool bySuit : {true, false, true}) {
+        tap("btn_sort");
+        until([&] { return !hand().moving(); }, "the sort");
+        EXPECT_EQ(hand().cards(), bySuit ? CardTools::sortCardsByType(dealt) : CardTools::sortCardsByValue(dealt))
+            << bySuit;
+    }
+}
+
+// While the server plays for the user, the bar over the hand keeps the finger off the cards.
+TEST_F(DummyPlay, WhileTheServerPlaysForTheUserAFingerLiftsNoCard) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    core::dispatch(TrusteeRsp{.isTrustee = 1});
+    step();
+    ASSERT_TRUE(shows("img_trustee_bg"));
+    tapAt(hand().centreOf(0));
+    step();
+    EXPECT_TRUE(hand().selected().empty());
+
+    core::dispatch(TrusteeRsp{.isTrustee = 0});
+    step();
+    tapAt(hand().centreOf(0));
+    step();
+    EXPECT_EQ(hand().selected().size(), 1U);
+}
+
+// The stock asks for a draw whatever the phase; the server refuses one out of turn, and the table stays as it was.
+TEST_F(DummyPlay, TheStockAsksForADrawInAnyPhaseAndTheServerRefusesOneOutOfTurn) {
+    drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
+    tap("btn_remain_cards");
+    until([&] { return shows("AlarmTip") && textOf("AlarmTip") == strings::dummy::STR_CARD_ERROR.text(); },
+          "the refusal");
+    EXPECT_EQ(hand().cards().size(), 8U);
+    EXPECT_EQ(robot.room().section(), Section::SECTION_MAKE_DIS);
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A stock used up without a knock is told in the middle of the table; the server ends the hand, and until then the
+// buttons stay.
+TEST_F(DummyPlay, AStockUsedUpIsToldInTheMiddleAndLeavesTheButtons) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    core::dispatch(Knocked{.uid = 0, .score = 0});
+    wait(600ms);
+    EXPECT_TRUE(shows("img_no_card_tips"));
+    EXPECT_EQ(robot.room().section(), Section::SECTION_IN_CARD);
+    EXPECT_TRUE(shows("btn_get_new"));
+    wait(3000ms);
+    EXPECT_FALSE(shows("img_no_card_tips"));
+}
+
+// The head card wears its crown on the pile and in the meld that takes it, and no other card does.
+TEST_F(DummyPlay, TheHeadCardWearsItsCrownOnThePileAndInItsMeld) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    EXPECT_TRUE(shows("pile_Kd/img_first"));
+    const Player& bot = aBot();
+    core::dispatch(PickedUp{.uid = bot.getId(),
+                            .seatId = bot.getSeatId(),
+                            .makeCards = parseCards("Kd Kh Kc").value(),
+                            .makeScore = 30,
+                            .cardNumber = 6});
+    robot.settle();
+    const std::string panel = "view_panel_" + std::to_string(bot.getLocalSeatId());
+    EXPECT_TRUE(shows(panel + "/card_Kd/img_first"));
+    EXPECT_FALSE(shows(panel + "/card_Kh/img_first"));
+}
+
+// Details still open from one hand give way to the next hand's result.
+TEST_F(DummyPlay, TheDetailsOfAnEarlierHandGiveWayToTheNextResult) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const auto over = [&](int total) {
+        GameOver over{.alarmTime = 15};
+        over.user = {
+            ResultRecord{.uid = hall::MyUserData().getId(), .seatId = mySeat(), .totalScore = total, .winMoney = 0}};
+        return over;
+    };
+    core::dispatch(over(10));
+    until("gameResultLayout/btn_detail");
+    wait(1s); // the popup's opening
+    tap("gameResultLayout/btn_detail");
+    until("resultDetailLayout/view_rank_1");
+    wait(1s);
+
+    core::dispatch(over(42));
+    until("gameResultLayout/img_rank_bg_1/text_score");
+    wait(1s);
+    EXPECT_EQ(hall::windowManager().containsWindowByTag(WindowTag::ResultDetailPopu), nullptr);
+    EXPECT_EQ(textOf("gameResultLayout/img_rank_bg_1/text_score"), "42");
 }
 
 // Every token that the server may announce bursts over the seat's melds with its own pictures, and its score joins

@@ -106,6 +106,9 @@ TEST_F(DummyPrivateRoom, TheExitAnswerSetsThePlayersChipsAndLeavesTheWayOutToThe
     tap("privateRoomCreateSucLayout/btn_close");
     until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
     const base::Chips stake = robot.room().table().seats.getMyPlayer()->getChip();
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
+        << "sitting down carries a stake in, and leaves the player's own chips alone";
+    EXPECT_NE(MyUserData().getMoney(), stake);
     core::dispatch(wire::ExitRoomRsp{.money = 123'456});
     step();
     EXPECT_EQ(MyUserData().getMoney(), 123'456);
@@ -146,6 +149,30 @@ TEST_F(DummyPrivateRoom, TimeIsBoughtWithACardAndTheEndOfTheTimeAsksForOne) {
 }
 
 // Refusals of a creation, each from the room list, and where each leaves the player.
+// The creator of a room that nobody has played in is asked before leaving it; staying asks for every empty seat, and
+// the server seats the player on the first that is free.
+TEST_F(DummyPrivateRoom, TheCreatorWhoStaysInAnUnplayedRoomSitsDownAgain) {
+    create();
+    wait(1s); // the popup's opening
+    tap("privateRoomCreateSucLayout/btn_close");
+    const auto& seats = robot.room().table().seats;
+    until([&] { return seats.getMySeatId() != 0; }, "the seat");
+    until([&] { return !shows("privateRoomCreateSucLayout") && !shows("shade"); }, "the popup closed");
+    tap("btn_more");
+    wait(250ms);
+    tap("btn_back");
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_PRIVATE_ROOM_LEAVE_NO_GAME.text());
+    EXPECT_EQ(seats.getMySeatId(), 0) << "the bill stood the player up";
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return seats.getMySeatId() != 0; }, "a seat again");
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    EXPECT_EQ(seats.getPlayerCount(), 1);
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout")) << "the requests for the other seats go unanswered";
+}
+
 TEST_F(DummyPrivateRoom, ARefusedCreationLeavesByItsOwnRoad) {
     struct Case {
         const char* refusal;

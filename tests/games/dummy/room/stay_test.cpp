@@ -205,6 +205,22 @@ TEST_F(DummyStay, TheSocketRestsInTheBackgroundAndTheTableComesBackAfterwards) {
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
+// Stood up with chips that still buy a way back, the player is told that the chips have run short and may stay to
+// watch.
+TEST_F(DummyStay, APlayerStoodUpWithSomeChipsLeftIsToldSoAndWatches) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    core::dispatch(wire::StandUpRsp{
+        .code = 0, .seatId = table.seats.getMySeatId(), .reason = wire::StandUpReason::TooFewChips, .money = 5000});
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_MONEY_NOT_ENOUGH.text());
+    EXPECT_EQ(table.seats.getMySeatId(), 0);
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_close");
+    until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the popup closed");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+}
+
 TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
     robot.sitAtATable();
     server("retire");
