@@ -3,6 +3,10 @@
 #include "drive/driver.h"
 #include "hall/shell/state_change.h"
 
+namespace app {
+class Hall;
+}
+
 namespace sandbox {
 class Server;
 }
@@ -21,7 +25,11 @@ public:
     /// Taps the guest button, and waits until the hall socket has logged in.
     void logIn();
 
+    app::Hall& hall();
     sandbox::Server& sandboxServer();
+
+protected:
+    std::optional<Millis> dueOutside() override;
 };
 
 } // namespace drive
