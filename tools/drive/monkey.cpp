@@ -223,6 +223,10 @@ void Monkey::napWhilePaused() {
 void Monkey::troubleTheServer() {
     const int events = static_cast<int>(std::size(kWorldEvents));
     const int pick = m_random.between(0, events + 1);
+    // A new start leaves any screen, so it comes only soon after one was reached: leaving one where the walk has
+    // stayed is the player's to prove.
+    if (pick >= events && m_stillSteps > kExploredAfter)
+        return;
     if (pick == events)
         return comeBackTomorrow();
     if (pick > events)
