@@ -49,7 +49,6 @@ void registerAll() {
     windowManager().link<screens::SettingPopu>(WindowTag::SettingPopu);
     windowManager().link<screens::RoomChatPopu>(WindowTag::RoomChat);
     windowManager().link<screens::RoomPlayerInfoPopu>(WindowTag::RoomPlayerInfoPopu);
-    windowManager().link<screens::DealerProsPopu>(WindowTag::DealerProsPopu);
     windowManager().link<screens::UserPopu>(WindowTag::UserPopu);
     windowManager().link<screens::GiftStorePopu>(WindowTag::GiftStorePopu);
     windowManager().link<screens::PrivateRoomBillPopu>(WindowTag::PrivateRoomBillPopu);
@@ -74,6 +73,10 @@ void registerAll() {
     windowManager().link<screens::FbInvitePopu>(WindowTag::FbInvitePopu);
     windowManager().link<screens::PrivateRoomFbInviteSucPopu>(WindowTag::PrivateRoomFbInviteSucPopu);
     hall::app().registerGame<dummy::Game>("dummy");
+}
+
+void linkHouseDealerPopup() {
+    windowManager().link<screens::DealerProsPopu>(WindowTag::DealerProsPopu);
 }
 
 } // namespace app

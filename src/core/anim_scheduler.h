@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -22,6 +23,11 @@ public:
 
     /// Events that are due together come in the order in which their animators were made.
     void fireUntil(base::Millis now);
+
+    /// When the earliest event is due; nothing when none is to come.
+    std::optional<base::Millis> nextDue() const {
+        return m_queue.empty() ? std::nullopt : std::optional(m_queue.front().due);
+    }
 
     void destroyAll();
 

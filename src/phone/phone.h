@@ -59,6 +59,10 @@ public:
     /// How the simulated services end from now on: "succeed", "fail", "cancel" or "ask".
     void setOutcome(std::string outcome) { m_app.device.outcome = std::move(outcome); }
 
+    /// How the next start of the app came about, as `DeviceSetting::startWay` says; the empty text for an ordinary
+    /// one.
+    void setStartWay(std::string record) { m_app.device.startWay = std::move(record); }
+
     /// What asks the player under "ask". Without one, a simulated service fails.
     void setAsker(Asker asker) { m_asker = std::move(asker); }
 

@@ -146,5 +146,38 @@ TEST_F(DriveTest, AMissingImageOrTheErrorScreenFails) {
     EXPECT_THAT(run("wait 1"), HasSubstr("bad state"));
 }
 
+// Timers that fall at odd moments, one that sets the next and one that repeats: each must fire in the first frame at
+// or after its moment, as when every frame is stepped, while the frames between them pass at once.
+TEST_F(DriveTest, AWaitPassesTheQuietFramesAndEveryTimerStillFallsInTheFrameItWouldHave) {
+    const auto firings = [this](bool passQuiet) {
+        if (passQuiet)
+            driver.passQuietFrames();
+        std::vector<std::pair<std::string, Millis>> fired;
+        const Millis start = driver.engine().now();
+        const auto note = [&](std::string what) { fired.emplace_back(std::move(what), driver.engine().now() - start); };
+        const auto once = root.after(2'345ms, [&] { note("once"); });
+        core::Timer chained;
+        const auto chain = root.after(4'001ms, [&] {
+            note("chain");
+            chained = root.after(10ms, [&] { note("chained"); });
+        });
+        const auto repeat = root.every(3s, [&] { note("repeat"); });
+        const std::uint64_t frames = driver.engine().frameNumber();
+        driver.wait(10s);
+        return std::pair(fired, driver.engine().frameNumber() - frames);
+    };
+    const auto [stepped, allFrames] = firings(false);
+    const auto [passed, fewFrames] = firings(true);
+
+    ASSERT_EQ(passed.size(), stepped.size());
+    for (std::size_t at = 0; at < passed.size(); ++at) {
+        EXPECT_EQ(passed[at].first, stepped[at].first);
+        // Frames are 16 or 17 ms, and the two walks need not start on the same boundary.
+        EXPECT_NEAR(passed[at].second.count(), stepped[at].second.count(), 17) << passed[at].first;
+    }
+    EXPECT_GE(allFrames, 599U);
+    EXPECT_LT(fewFrames, 30U);
+}
+
 } // namespace
 } // namespace drive

@@ -3,7 +3,9 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "core/anim_scheduler.h"
 #include "core/hit_test.h"
+#include "core/runtime.h"
 #include "engine/audio.h"
 #include "engine/images.h"
 #include "engine/io.h"
@@ -25,6 +27,7 @@ using enum engine::FingerAction;
 constexpr int kNaps = 40;
 constexpr auto kNap = 250us;
 constexpr int kMostPollsInAFrame = 10'000;
+constexpr Millis kLongestFrame{(1000 + engine::Engine::kFrameRate - 1) / engine::Engine::kFrameRate};
 
 template <class... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -129,8 +132,22 @@ void Driver::checkHealth() {
 }
 
 void Driver::wait(Millis duration) {
-    for (const Millis end = m_engine.now() + duration; m_engine.now() < end;)
+    for (const Millis end = m_engine.now() + duration; m_engine.now() < end;) {
         step();
+        if (m_passQuietFrames)
+            skipQuietFramesBefore(end);
+    }
+}
+
+// The clock stops a frame short of what is due, so that it falls in a frame of its own, as it would have.
+void Driver::skipQuietFramesBefore(Millis end) {
+    if (!m_engine.clock().isSimulated() || m_engine.io().busy() || !core::hasRuntime())
+        return;
+    Millis due = end;
+    for (const auto next : {core::runtime().animators().nextDue(), dueOutside()})
+        due = std::min(due, next.value_or(due));
+    if (const Millis quiet = due - m_engine.now() - kLongestFrame; quiet > 0ms)
+        m_engine.clock().advance(quiet);
 }
 
 void Driver::until(std::string_view path, Millis patience) {

@@ -26,7 +26,7 @@ public:
     static constexpr Millis kPatience = 60s;
 
     explicit Driver(const app::Launch& launch = {}, const app::ProgramFactory& start = app::startGame);
-    ~Driver();
+    virtual ~Driver();
 
     engine::Engine& engine() { return m_engine; }
     app::Program& program() { return *m_program; }
@@ -50,6 +50,11 @@ public:
     /// One frame, after the network has gone quiet.
     void step();
     void wait(Millis duration);
+
+    /// From now on a wait lets the frames in which nothing can happen pass at once: no timer of the program's or
+    /// outside() is due, nothing is on the way and no input waits. In simulated time nothing is painted, so what the
+    /// program does is the same, frame for frame, as if they had been stepped.
+    void passQuietFrames() { m_passQuietFrames = true; }
     void until(std::string_view path, Millis patience = kPatience);
     void until(const std::function<bool()>& holds, std::string_view what, Millis patience = kPatience);
 
@@ -76,8 +81,13 @@ public:
     void disallowMissingIn() { m_mayBeMissingIn.clear(); }
     void allowErrorScreen() { m_errorScreenAllowed = true; }
 
+protected:
+    /// When the next thing is due that the program's own timers do not know of, as a server's.
+    virtual std::optional<Millis> dueOutside() { return std::nullopt; }
+
 private:
     void touch(engine::FingerAction action, core::Vec2 point);
+    void skipQuietFramesBefore(Millis end);
     void settleNetwork();
     void checkHealth();
 
@@ -86,6 +96,7 @@ private:
     std::set<std::string> m_mayBeMissing;
     std::vector<std::string> m_mayBeMissingIn;
     bool m_errorScreenAllowed = false;
+    bool m_passQuietFrames = false;
     int m_napsLeft = 0;
 };
 

@@ -22,11 +22,23 @@ void HallDriver::logIn() {
     step();
 }
 
-sandbox::Server& HallDriver::sandboxServer() {
+app::Hall& HallDriver::hall() {
     auto* game = dynamic_cast<app::Hall*>(&program());
-    if (!game || !game->sandbox())
+    if (!game)
+        throw Failure("the program is not the hall");
+    return *game;
+}
+
+sandbox::Server& HallDriver::sandboxServer() {
+    if (!hall().sandbox())
         throw Failure("no sandbox is running");
-    return *game->sandbox();
+    return *hall().sandbox();
+}
+
+// The sandbox's timers answer what the chaos held back, move bots and end turns.
+std::optional<Millis> HallDriver::dueOutside() {
+    const sandbox::Server* server = hall().sandbox();
+    return server ? server->timers.nextDue() : std::nullopt;
 }
 
 void HallDriver::roomListArrives(int gameId, std::string_view rows) {

@@ -3,6 +3,10 @@
 #include "drive/driver.h"
 #include "hall/shell/state_change.h"
 
+namespace app {
+class Hall;
+}
+
 namespace sandbox {
 class Server;
 }
@@ -21,10 +25,14 @@ public:
     /// Taps the guest button, and waits until the hall socket has logged in.
     void logIn();
 
+    app::Hall& hall();
     sandbox::Server& sandboxServer();
 
     /// As the hall's answer brings a game's new room list: `rows` such as "[1, 10, 1000, 100000], [2, ...]".
     void roomListArrives(int gameId, std::string_view rows);
+
+protected:
+    std::optional<Millis> dueOutside() override;
 };
 
 } // namespace drive

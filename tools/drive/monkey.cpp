@@ -1,11 +1,14 @@
 #include "drive/monkey.h"
 
+#include "app/hall.h"
+#include "base/json.h"
 #include "common/constants.h"
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
 #include "core/hit_test.h"
 #include "engine/images.h"
 #include "engine/text_editor.h"
+#include "games/dummy/protocol/commands.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
 #include "hall/shell/game_window.h"
@@ -13,6 +16,7 @@
 #include "hall/shell/window_config.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
+#include "sandbox/table/private_rooms.h"
 
 #include <cxxabi.h>
 #include <fmt/core.h>
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 
 namespace drive {
@@ -35,6 +40,7 @@ constexpr int kStates = 4;
 constexpr long kReportEvery = 10'000;
 constexpr long kExploredAfter = 30;
 constexpr long kBoredAfter = 150;
+constexpr base::UnixTime kDay = 24 * 60 * 60;
 
 // What a child types, and what a tester would: nothing, digits of every length, Thai with its marks, emoji, format
 // directives, quotes and markup, and more than any field holds.
@@ -57,7 +63,9 @@ const char* const kWorldEvents[] = {
     "bot gift 1 1", "room-time 20", "invite 1",
 };
 
-std::string classNameOf(const std::type_info& type) {
+const char* const kPrivateRoomEvents[] = {"bot join", "bot join", "room-time 20", "room-time 0"};
+
+std::string demangled(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                       std::free);
@@ -98,6 +106,7 @@ std::string kindOf(std::string path) {
 
 Monkey::Monkey(HallDriver& driver, std::uint64_t seed, int chaosPercent)
     : m_driver(driver), m_random(seed ^ 0x6d6f6e6b6579ULL) {
+    m_driver.passQuietFrames();
     // A new account's rewards, the daily sign-in and the urgent notices, as a fresh player meets them.
     for (const char* line : kWorldSwitches)
         m_driver.sandboxServer().console.run(line);
@@ -135,8 +144,10 @@ void Monkey::act() {
     // keep the walk for good.
     const bool explored = m_stillSteps > kExploredAfter && !hasUntapped(placeKey(m_place));
     const bool atTable = m_place.state == static_cast<int>(hall::States::GameRoom);
+    // A private room is stayed in longer: its bill and its renewal come only after hands and time.
+    const long boredAfter = atTable && privateRoomCode() ? 3 * kBoredAfter : kBoredAfter;
     const double bored =
-        atTable ? std::clamp(static_cast<double>(m_screenSteps - kBoredAfter) / kBoredAfter, 0.0, 0.4) : 0.0;
+        atTable ? std::clamp(static_cast<double>(m_screenSteps - boredAfter) / boredAfter, 0.0, 0.4) : 0.0;
     if ((explored && m_random.chance(0.3)) || m_random.chance(bored)) {
         m_driver.back();
     } else if (m_driver.engine().editor().isOpen()) {
@@ -164,16 +175,17 @@ void Monkey::act() {
 }
 
 void Monkey::tapSomething() {
-    std::vector<core::DrawingBase*> candidates = controls();
+    std::vector<Control> candidates;
     auto& known = m_controlsAt[placeKey(m_place)];
-    for (const core::DrawingBase* control : candidates)
-        known.insert(keyOf(*control));
+    for (core::DrawingBase* control : controls()) {
+        candidates.push_back({control, keyOf(*control)});
+        known.insert(candidates.back().key);
+    }
     for (int tries = 0; tries < 6 && !candidates.empty(); ++tries) {
-        core::DrawingBase* control = pickControl(candidates);
-        const std::string key = keyOf(*control);
-        ++m_taps[key];
-        if (const auto point = reachablePoint(*control)) {
-            m_lastTap = key;
+        const Control control = pickControl(candidates);
+        ++m_taps[control.key];
+        if (const auto point = reachablePoint(*control.drawing)) {
+            m_lastTap = control.key;
             return m_driver.tapAt(*point);
         }
     }
@@ -209,13 +221,46 @@ void Monkey::napWhilePaused() {
 }
 
 void Monkey::troubleTheServer() {
+    const int events = static_cast<int>(std::size(kWorldEvents));
+    const int pick = m_random.between(0, events + 1);
+    // A new start leaves any screen, so it comes only soon after one was reached: leaving one where the walk has
+    // stayed is the player's to prove.
+    if (pick >= events && m_stillSteps > kExploredAfter)
+        return;
+    if (pick == events)
+        return comeBackTomorrow();
+    if (pick > events)
+        return followMessengerInvite();
+    // A private room's life is short and full of its own events: company arrives and its time runs out.
+    const bool inPrivateRoom = privateRoomCode().has_value();
     try {
-        m_driver.server(m_random.pick(kWorldEvents));
+        m_driver.server(inPrivateRoom && m_random.chance(0.5) ? m_random.pick(kPrivateRoomEvents) : kWorldEvents[pick]);
     } catch (const Failure&) {
         throw;
     } catch (const std::exception&) {
         // Nobody is logged in, connected or at a table yet.
     }
+}
+
+// The player closes the app and opens it the next day, when the sign-in and the day's rewards are offered anew.
+void Monkey::comeBackTomorrow() {
+    base::Clock& clock = m_driver.engine().clock();
+    clock.setNow(clock.now() + kDay);
+    startAgain();
+}
+
+// A friend's invitation to a private room, tapped in Messenger, opens the app on it: the room that the player is in,
+// if any, or a code that may have gone.
+void Monkey::followMessengerInvite() {
+    const base::Json metadata{{"gameId", dummy::kGameId},
+                              {"nick", "น้ำฝน"},
+                              {"showTid", privateRoomCode().value_or(m_random.between(100'000, 999'999))}};
+    startAgain(base::Json{{"startWay", "fbmessenger"}, {"metadata", metadata.dump()}}.dump());
+}
+
+std::optional<int> Monkey::privateRoomCode() {
+    auto* rooms = m_driver.sandboxServer().findModule<sandbox::PrivateRooms>();
+    return rooms ? rooms->codeOf(hall::MyUserData().getId()) : std::nullopt;
 }
 
 void Monkey::wander(Millis most) {
@@ -236,11 +281,10 @@ std::vector<core::DrawingBase*> Monkey::controls() const {
 // A control that was tapped less often on this screen is likelier, one never tapped likelier still, and so is one
 // that led to a screen with controls never tapped: the walk spreads over every button, and goes back to where there
 // is something new.
-core::DrawingBase* Monkey::pickControl(std::vector<core::DrawingBase*>& candidates) {
+Monkey::Control Monkey::pickControl(std::vector<Control>& candidates) {
     std::vector<double> weights;
     double total = 0;
-    for (const core::DrawingBase* control : candidates) {
-        const std::string key = keyOf(*control);
+    for (const auto& [control, key] : candidates) {
         const auto found = m_taps.find(key);
         const int taps = found == m_taps.end() ? 0 : found->second;
         double weight = taps == 0 ? 8.0 : 1.0 / ((1.0 + taps) * (1.0 + taps));
@@ -253,7 +297,7 @@ core::DrawingBase* Monkey::pickControl(std::vector<core::DrawingBase*>& candidat
     std::size_t chosen = 0;
     while (chosen + 1 < candidates.size() && left >= weights[chosen])
         left -= weights[chosen++];
-    core::DrawingBase* control = candidates[chosen];
+    Control control = std::move(candidates[chosen]);
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
     return control;
 }
@@ -305,16 +349,24 @@ void Monkey::notice() {
     if (!m_lastTap.empty())
         m_leadsTo[m_lastTap] = placeKey(now);
     m_lastTap.clear();
+    // A game links its popups when its room opens; a popup whose tag is new says that something linked it later.
+    if (now.state != m_place.state || (now.popup != 0 && !m_linkedTags.contains(now.popup)))
+        learnLinkedTags();
     m_place = now;
     m_stillSteps = 0;
-    learnLinkedTags();
 }
 
-// A game's popups are linked only while its room lives, so they are learnt on the way.
 void Monkey::learnLinkedTags() {
     for (int tag = 1; tag < kMostTagNumber; ++tag)
         if (windowManager().isLinked(hall::AnyTag{tag}))
             m_linkedTags.insert(tag);
+}
+
+const std::string& Monkey::classNameOf(const std::type_info& type) {
+    auto [place, added] = m_classNames.try_emplace(std::type_index(type));
+    if (added)
+        place->second = demangled(type);
+    return place->second;
 }
 
 void Monkey::proveLeavable() {
@@ -350,8 +402,12 @@ bool Monkey::leavesBy(const std::function<void()>& action, const Place& from) {
 
 // The player left the app; the phone starts it again.
 void Monkey::startAgainIfLeft() {
-    if (!m_driver.engine().quitting())
-        return;
+    if (m_driver.engine().quitting())
+        startAgain();
+}
+
+void Monkey::startAgain(std::string startWay) {
+    m_driver.hall().phone().setStartWay(std::move(startWay));
     m_driver.engine().stayOpen();
     core::dispatch(hall::message::Restart{});
     m_driver.step();
@@ -362,9 +418,7 @@ void Monkey::checkChips() {
     m_driver.sandboxServer().faults.clear();
     m_driver.disallowMissingIn();
     m_driver.engine().images().forgetMissing();
-    m_driver.engine().stayOpen();
-    core::dispatch(hall::message::Restart{});
-    m_driver.step();
+    startAgain();
     m_driver.logIn();
     m_driver.wait(2500ms);
     notice();

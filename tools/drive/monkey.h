@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <typeindex>
 
 namespace drive {
 
@@ -38,6 +39,11 @@ public:
     long steps() const { return m_steps; }
 
 private:
+    struct Control {
+        core::DrawingBase* drawing = nullptr;
+        std::string key; ///< of m_taps
+    };
+
     struct Place {
         int state = 0;
         int popup = 0; ///< the topmost popup's tag, 0 for none
@@ -51,10 +57,13 @@ private:
     void typeSomething();
     void napWhilePaused();
     void troubleTheServer();
+    void comeBackTomorrow();
+    void followMessengerInvite();
+    std::optional<int> privateRoomCode();
     void wander(Millis most);
 
     std::vector<core::DrawingBase*> controls() const;
-    core::DrawingBase* pickControl(std::vector<core::DrawingBase*>& candidates);
+    Control pickControl(std::vector<Control>& candidates);
     std::string keyOf(const core::DrawingBase& control) const;
     static std::string placeKey(const Place& place);
     bool hasUntapped(const std::string& place) const;
@@ -63,9 +72,11 @@ private:
     Place place() const;
     void notice();
     void learnLinkedTags();
+    const std::string& classNameOf(const std::type_info& type);
     void proveLeavable();
     bool leavesBy(const std::function<void()>& action, const Place& from);
     void startAgainIfLeft();
+    void startAgain(std::string startWay = {});
 
     HallDriver& m_driver;
     base::Random m_random;
@@ -81,6 +92,7 @@ private:
     std::set<int> m_linkedTags;
     std::map<std::string, long> m_stepsOn; // by screen
     std::map<int, std::string> m_layouts;
+    std::map<std::type_index, std::string> m_classNames;
 };
 
 } // namespace drive

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace sandbox {
 
@@ -29,6 +30,11 @@ public:
 
     /// Makes the calls that are due, and tells whether there was any.
     bool poll();
+
+    /// When the earliest call is due, on the clock's ticks; a cancelled one may still be counted.
+    std::optional<Millis> nextDue() const {
+        return m_entries.empty() ? std::nullopt : std::optional(m_entries.begin()->first);
+    }
 
 private:
     struct Entry {

@@ -312,7 +312,8 @@ void LobbyController::loginAnim() {
 }
 
 void LobbyController::loginLoadingAnim() {
-    auto& tip = find<ui::Text>("text_tip");
+    // The beginner's guide has a tip of its own, so the login's is looked for where it stands.
+    auto& tip = find("view_loading").find<ui::Text>("text_tip");
     tip.setText(STR_LOAING);
     tip.setVisible(true);
     m_dots = every(200ms, [&tip, dots = 0]() mutable {
@@ -345,7 +346,7 @@ void LobbyController::logoutAnim(bool animate) {
     m_loginWait = {};
     for (const char* name : {"img_avatar", "img_login_bg", "view_btn", "view_loading", "img_loading"})
         find(name).stopAllActions();
-    find("text_tip").setVisible(false);
+    find("view_loading").find("text_tip").setVisible(false);
     for (int point = 1; point <= kShinePoints; ++point)
         find("img_p" + std::to_string(point)).setVisible(false);
     if (!animate)
@@ -369,7 +370,7 @@ void LobbyController::hallInAnim() {
     find("scene_bg_clear").setVisible(false);
     m_shine = {};
     m_dots = {};
-    find("text_tip").setVisible(false);
+    find("view_loading").find("text_tip").setVisible(false);
     auto& figure = find("img_avatar");
     const float away = (screenWidth(*this) - figure.getSize().width) / 2 + figure.getSize().width;
     figure.addPropTranslate(kSlideSlot, {.duration = 1000ms, .to = {-away, 0}, .ease = Ease::SinOut});

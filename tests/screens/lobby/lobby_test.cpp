@@ -15,6 +15,7 @@
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
+#include "strings/common.h"
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
 #include "ui/image.h"
@@ -188,6 +189,21 @@ TEST_P(RatingTest, AskedOnceInItsEditionAndItsConfirmOpensTheActivityPage) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/text_content"));
     revisitLobby(); // the guide has ended, so it asks no more
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/text_content"));
+}
+
+// The guide has a tip of its own by the same name as the login's, and stays up through a logout.
+TEST_F(LobbyTest, ABeginnerWhoLogsOutAndInAgainSeesTheLoginsOwnTip) {
+    logIn();
+    wait(2500ms);
+    core::dispatch(hall::message::showBeginnerHelp{});
+    step();
+    ASSERT_TRUE(shows("beginnerGuidLayout"));
+    core::dispatch(hall::message::Logout{});
+    wait(1s);
+
+    tap("btn_visitor");
+    wait(700ms);
+    EXPECT_THAT(textOf("view_loading/text_tip"), testing::StartsWith(std::string(STR_LOAING)));
 }
 
 TEST_F(LobbyTest, LogoutLeavesNothingThatCouldReconnectTheAccount) {

@@ -1,3 +1,4 @@
+#include "app/registry.h"
 #include "common/constants.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
@@ -17,6 +18,7 @@ protected:
     DealerProsTest() {
         logIn();
         wait(2500ms);
+        app::linkHouseDealerPopup();
     }
 
     void open(int seat) {

@@ -1,3 +1,4 @@
+#include "app/registry.h"
 #include "gallery/catalog.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/room_state.h"
@@ -190,6 +191,7 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/dealer-props", [](Stage& stage) {
         enterHall(stage);
+        app::linkHouseDealerPopup();
         hall::windowManager().showWindow(hall::WindowTag::DealerProsPopu,
                                          {.getMySeatId = {hall::windowManager(), [] { return 2; }}},
                                          hall::WindowStyle::NORMAL);

@@ -807,7 +807,7 @@ void RoomController::setTurnTime(Player* mover, int seconds) {
     if (seconds > 0)
         startTurnClock(*mover, seconds);
     else
-        m_rings.at(mover->getLocalSeatId())->stopTimerAnim();
+        m_seats->ring(mover->getLocalSeatId()).stopTimerAnim();
 }
 
 void RoomController::onDrew(const Drew& drew) {
