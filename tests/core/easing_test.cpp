@@ -10,8 +10,9 @@ namespace {
 using testing::DoubleNear;
 using testing::Pointwise;
 
-auto near(std::vector<double> samples) {
-    return Pointwise(DoubleNear(1e-6), std::move(samples));
+// The matcher keeps its own copy of the samples.
+auto near(const std::vector<double>& samples) {
+    return Pointwise(DoubleNear(1e-6), samples);
 }
 
 TEST(Easing, CurvesFollowThePublishedEquations) {

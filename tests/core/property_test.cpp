@@ -17,7 +17,7 @@ struct Wallet {
 
 class Binding : public testing::Test {
 protected:
-    void watch(Object& widget, std::string name) {
+    void watch(Object& widget, const std::string& name) {
         UIEx::bind(widget, wallet.money, [this, name](int now, int before) {
             heard.push_back(name + " " + std::to_string(before) + ">" + std::to_string(now));
         });

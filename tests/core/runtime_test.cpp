@@ -52,7 +52,7 @@ TEST(Restart, LeavesNothingOfTheLastRunEvenWhenItsTearDownFails) {
 class Entries : public support::RuntimeTest {
 protected:
     template <class Heard>
-    void note(std::string name) {
+    void note(const std::string& name) {
         listen<Heard>(runtime.owner(), [this, name] { heard.push_back(name); });
     }
 

@@ -13,7 +13,7 @@ class Touches : public support::RuntimeTest {
 protected:
     Touches() : RuntimeTest({.screen = {2560, 1440}}) {}
 
-    TouchCallback record(std::string name) {
+    TouchCallback record(const std::string& name) {
         return {runtime.owner(), [this, name](const TouchEvent& event) {
                     const char* actions[] = {" down", " move", " up", " cancel"};
                     heard.push_back(name + actions[static_cast<int>(event.action)] +

@@ -31,8 +31,8 @@ struct Recorder : Client {
     void onResume() override { seen.emplace_back("resume"); }
 
     /// What the client saw of the events.
-    std::vector<std::string> send(std::vector<InputEvent> events) {
-        for (auto& event : events)
+    std::vector<std::string> send(const std::vector<InputEvent>& events) {
+        for (const auto& event : events)
             engine.post(event);
         engine.step();
         return std::exchange(seen, {});

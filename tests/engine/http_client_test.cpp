@@ -144,11 +144,11 @@ TEST_F(HttpClientTest, AnEndlessAnswerIsCutOff) {
 
 TEST_F(HttpClientTest, ACallbackMayDropTransfersAndStartOthers) {
     HttpClient::Transfer second;
-    transfer = client.start({}, [&](HttpResponse) {
+    transfer = client.start({}, [&](const HttpResponse&) {
         second = nullptr;
         start({});
     });
-    second = client.start({}, [](HttpResponse) { FAIL() << "a dropped transfer was answered"; });
+    second = client.start({}, [](const HttpResponse&) { FAIL() << "a dropped transfer was answered"; });
     EXPECT_EQ(finish().error, HttpError::BadRequest);
 }
 

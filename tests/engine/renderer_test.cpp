@@ -70,8 +70,9 @@ TEST_F(RendererTest, NineGridKeepsItsBordersAndShrinksThemWhenTheyDoNotFit) {
         renderer.draw(*picture, {.target = kBox, .grid9 = grid}, sharp);
         renderer.draw(*picture, {.target = {200, 0, 3, 100}, .grid9 = grid}, sharp);
     });
-    const auto row = [&](std::vector<int> xs, int y) {
+    const auto row = [&](const std::vector<int>& xs, int y) {
         std::vector<Pixel> pixels;
+        pixels.reserve(xs.size());
         for (const int x : xs)
             pixels.push_back(shot.at(x, y));
         return pixels;

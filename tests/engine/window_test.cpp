@@ -43,6 +43,7 @@ protected:
         std::deque<InputEvent> translated;
         window.readEvents(translated);
         std::vector<std::string> words;
+        words.reserve(translated.size());
         for (const InputEvent& event : translated)
             words.push_back(described(event));
         return words;

@@ -27,7 +27,7 @@ protected:
         step();
         tap("btn_simSucceed");
         step();
-        const std::string picture =
+        std::string picture =
             engine().paths().folder(engine::Folder::User) + "photos/" + std::to_string(MyUserData().getId()) + ".png";
         EXPECT_THAT(base::readFile(picture).value_or(""), testing::StartsWith("\x89PNG"));
         return picture;
@@ -44,7 +44,7 @@ protected:
 
     void uploadAndWait(const std::string& url, const std::string& picture) {
         nativeEvent().uploadImage(url, picture, 1);
-        until([this] { return !notice().empty(); }, "the upload's notice");
+        until([] { return !notice().empty(); }, "the upload's notice");
         wait(1s);
     }
 };

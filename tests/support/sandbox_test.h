@@ -42,8 +42,13 @@ protected:
 
     /// Polls both sides until nothing moves.
     void settle() {
-        for (int idle = 0; idle < 3 || m_sockets.busy() || m_http.inFlight() > server->http.held();)
-            idle = m_http.poll() | m_sockets.poll() | server->poll() ? 0 : idle + 1;
+        for (int idle = 0; idle < 3 || m_sockets.busy() || m_http.inFlight() > server->http.held();) {
+            // Every side polls on each pass, whichever of them moved.
+            const bool httpMoved = m_http.poll();
+            const bool socketsMoved = m_sockets.poll();
+            const bool serverMoved = server->poll();
+            idle = httpMoved || socketsMoved || serverMoved ? 0 : idle + 1;
+        }
     }
 
     void advance(base::Millis duration, base::Millis step = 50ms) {

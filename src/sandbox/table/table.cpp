@@ -24,6 +24,7 @@ Table::Table(const Setup& setup, int seatCount)
 
 std::vector<Uid> Table::members() const {
     std::vector<Uid> uids;
+    uids.reserve(m_members.size());
     for (const auto& [uid, member] : m_members)
         uids.push_back(uid);
     return uids;

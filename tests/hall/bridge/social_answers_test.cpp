@@ -19,7 +19,7 @@ protected:
         });
     }
 
-    void answer(const std::string& key, std::optional<std::string> text) {
+    void answer(const std::string& key, const std::optional<std::string>& text) {
         engine::Stores& stores = engine.io().stores;
         engine.io().native.answer(engine::Native::kAnswerEntry, [&stores, key, text] {
             stores.setString(phone::kLuaCallEvent, phone::kLuaCallEvent, key);

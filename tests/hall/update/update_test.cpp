@@ -210,7 +210,7 @@ TEST_F(UpdateServices, APictureAnswerWithoutAnIdEndsTheRunningTaskAndTheQueueGoe
 
 TEST_F(UpdateServices, ASecondDownloadOfTheSameAddressTakesOverItsAnswers) {
     std::vector<std::string> heard;
-    const auto listener = [&](std::string who) {
+    const auto listener = [&](const std::string& who) {
         return Update::Answer{app(), [&heard, who](const Json& a) { heard.push_back(who + a["status"].dump()); }};
     };
     EXPECT_FALSE(MyUpdate().download("updatezip", "http://x.org/a.zip", "a.zip", listener("first")));

@@ -19,7 +19,7 @@ using wire::RenewalResult;
 class DummyTables : public support::SandboxTest {
 protected:
     Player arrive(const std::string& device) {
-        const Player player = logIn(device);
+        Player player = logIn(device);
         join(player);
         return player;
     }

@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 
 std::vector<int> idsOf(const std::vector<ActRecord>& activities) {
     std::vector<int> ids;
+    ids.reserve(activities.size());
     for (const ActRecord& one : activities)
         ids.push_back(one.id);
     return ids;

@@ -36,7 +36,7 @@ protected:
     }
 
     void open(hall::ShopArgs args = {}) {
-        hall::windowManager().showWindow(hall::WindowTag::ShopPopu, std::move(args));
+        hall::windowManager().showWindow(hall::WindowTag::ShopPopu, args);
         wait(1500ms);
     }
 

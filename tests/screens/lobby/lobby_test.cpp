@@ -133,7 +133,7 @@ TEST_F(LobbyTest, AGameThatAsksForThePrivateRoomsHasThemOpenedOnceOnTheWayBack) 
 class EditionFile : private base::TempFolder {
 protected:
     std::string editionFile(const std::string& packageName) const {
-        const std::string file = *this / "config.json";
+        std::string file = *this / "config.json";
         base::writeFile(file, R"({"packageName": ")" + packageName + R"("})");
         return file;
     }

@@ -13,7 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Contains;
-using testing::HasSubstr;
 
 /// A guest in the information popup, whose phone is the test.
 class PortraitTest : public support::HallTest {

@@ -36,6 +36,7 @@ TEST(BuddyRoomInvite, OnlyFriendsOnlineByNumberAreListedTheInvitableFirstThenTho
         {"fid": 6, "isOnline": 1, "invite": 0, "gameid": "x"},
         {"fid": 7, "isOnline": 1}])"));
     std::vector<int> ids;
+    ids.reserve(buddies.size());
     for (const auto& buddy : buddies)
         ids.push_back(buddy->getId());
     EXPECT_THAT(ids, testing::ElementsAre(5, 3, 1, 6, 7));
