@@ -29,7 +29,6 @@ class Talk;
 namespace ui {
 class Button;
 class Image;
-class Text;
 } // namespace ui
 
 namespace dummy {
