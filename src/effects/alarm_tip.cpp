@@ -24,9 +24,9 @@ void play(std::string_view msg) {
 }
 
 void play2Btn(std::string_view msg, std::string_view btnFile1, std::string_view btnFile2,
-              core::Callback<void(Choice)> onChoice) {
+              const core::Callback<void(Choice)>& onChoice) {
     if (!msg.empty())
-        bar().showText(msg, {btnFile1, btnFile2}, std::move(onChoice));
+        bar().showText(msg, {btnFile1, btnFile2}, onChoice);
 }
 
 void add_textnode(core::Owned<core::DrawingBase> node, ItemKind kind) {

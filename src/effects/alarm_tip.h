@@ -21,7 +21,7 @@ void play(std::string_view msg);
 
 /// As play(), with up to two picture buttons beside a text that fits. `onChoice` usually ends with stop().
 void play2Btn(std::string_view msg, std::string_view btnFile1, std::string_view btnFile2,
-              core::Callback<void(Choice)> onChoice);
+              const core::Callback<void(Choice)>& onChoice);
 
 /// Queues a prepared row of coloured texts. Rows wait for each other and for the notices of play().
 void add_textnode(core::Owned<core::DrawingBase> node, ItemKind kind = ItemKind::Plain);
