@@ -26,9 +26,9 @@ protected:
         return parent.add<DrawingEmpty>().setSize(rect.size()).pos(rect.origin());
     }
 
-    DrawingBase& button(DrawingBase& parent, Rect rect, std::string name = "button") {
+    DrawingBase& button(DrawingBase& parent, Rect rect, const std::string& name = "button") {
         auto& made = box(parent, rect);
-        made.setEventTouch(record(std::move(name)));
+        made.setEventTouch(record(name));
         return made;
     }
 

@@ -148,7 +148,8 @@ void Monkey::act() {
     const long boredAfter = atTable && privateRoomCode() ? 3 * kBoredAfter : kBoredAfter;
     const double bored =
         atTable ? std::clamp(static_cast<double>(m_screenSteps - boredAfter) / boredAfter, 0.0, 0.4) : 0.0;
-    if ((explored && m_random.chance(0.3)) || m_random.chance(bored)) {
+    // Going back because the screen is worn out and going back at random are two rolls that end alike.
+    if ((explored && m_random.chance(0.3)) || m_random.chance(bored)) { // NOLINT(bugprone-branch-clone): see above
         m_driver.back();
     } else if (m_driver.engine().editor().isOpen()) {
         if (roll <= 75)
