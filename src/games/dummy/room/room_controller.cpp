@@ -743,7 +743,6 @@ void RoomController::onDealBegun(const DealBegun& deal) {
     }
     // A watcher gets the broadcast too, but holds no cards in this hand.
     m_table.inThisGame = m_table.seats.getMySeatId() != 0;
-    common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
     show();
     // A few backs go out to each of the others while the user's own hand fans out.
     const End stock = stockEnd();
@@ -758,6 +757,9 @@ void RoomController::onDealBegun(const DealBegun& deal) {
 }
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
+    // The deal is heard by those who are dealt cards, not by whoever watches.
+    if (m_table.seats.getMySeatId() != 0)
+        common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
     m_hand->setCards(sortCardsByValue(dealt.cards));
     m_hand->fanOut({});
     show();

@@ -1,4 +1,5 @@
 #include "drive/dummy_robot.h"
+#include "engine/audio.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
@@ -8,6 +9,8 @@
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,7 @@ TEST_F(DummyRoom, TheRoomListLeadsToADealtHandAmongThreeBots) {
     robot.sitAtATable();
     robot.awaitDeal();
     EXPECT_EQ(robot.room().hand().cards().size(), 7U);
+    EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("deal_card")));
     for (const char* seat : {"seat_1", "seat_2", "seat_3", "seat_4"})
         EXPECT_NE(textOf(std::string(seat) + "/text_nick"), "") << seat;
     EXPECT_EQ(robot.differences(), "");
@@ -65,6 +69,8 @@ TEST_F(DummyRoom, AWatcherSeesTheBotsPlayWithoutJoiningTheHand) {
     EXPECT_TRUE(robot.room().hand().cards().empty());
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_FALSE(shows("btn_ready"));
+    // The deal is heard only by those it gives cards to.
+    EXPECT_THAT(engine().audio().played(), testing::Not(testing::Contains(testing::HasSubstr("deal_card"))));
 }
 
 // A portrait at rest sits in the middle of its frame.
