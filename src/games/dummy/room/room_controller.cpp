@@ -111,6 +111,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         CardRow::Style{.cardHeight = 96, .spacing = 40, .maxWidth = 600, .selectable = true, .namePrefix = "pile_"});
     m_pile->setName("view_pile_row");
     m_pile->setPos(110, 8);
+    m_pile->setPickable(false);
     m_pile->onSelectionChanged = [this] { showButtons(); };
     // Under the bursts of the same layer, above everything else on the table.
     m_flights = &find("view_anim").add<CardFlights>();
@@ -1412,6 +1413,8 @@ void RoomController::takeFromHand(const CardList& cards) {
 void RoomController::setSection(Section section) {
     m_tipsTurnNum = 1;
     m_dangerShown = false;
+    // Pile cards are lifted only to pick them up, which the turn allows before anything else.
+    m_pile->setPickable(section == Section::SECTION_IN_CARD);
     m_table.onlineData.setMySection(section);
 }
 

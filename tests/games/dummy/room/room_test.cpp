@@ -54,6 +54,26 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     EXPECT_FALSE(shows("btn_dis"));
 }
 
+// The pile's cards lift only while the user may still pick them up: in the draw phase of the user's own turn.
+TEST_F(DummyRoom, ThePileTakesTouchesOnlyInTheDrawPhase) {
+    robot.sitAtATable();
+    server("deck 7c 7d 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
+    robot.awaitDeal();
+    const auto tapPile = [&] {
+        tapAt(robot.room().pile().centreOf(0));
+        step();
+        return robot.room().pile().selected();
+    };
+    ASSERT_EQ(robot.room().section(), Section::SECTION_OTHER);
+    EXPECT_TRUE(tapPile().empty()) << "before the user's turn";
+    until([&] { return robot.myTurn(); }, "the user's turn", 5s);
+    EXPECT_EQ(toString(tapPile()), "Ah");
+    EXPECT_TRUE(tapPile().empty());
+    tap("btn_get_new");
+    until([&] { return robot.room().hand().cards().size() == 8; }, "the draw", 5s);
+    EXPECT_TRUE(tapPile().empty()) << "after the draw";
+}
+
 // A full table leaves the player watching: they see the hand, hold no cards and are not in it.
 TEST_F(DummyRoom, AWatcherSeesTheBotsPlayWithoutJoiningTheHand) {
     server("bots 4");
