@@ -873,7 +873,9 @@ void RoomController::onPickedUp(const PickedUp& picked) {
         m_hand->clearSelection();
         m_hand->await(picked.inCards);
         m_table.onlineData.setHasMaked(true);
-        setSection(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+        // A pick-up that reports no cards left moves nothing on: the knock that empties a hand says so itself.
+        if (picked.cardNumber > 0)
+            setSection(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
     }
     if (mover) {
         layDown(*mover, picked.makeCards, picked.makeScore);
@@ -976,7 +978,9 @@ void RoomController::onDiscarded(const Discarded& discarded) {
     setTurnTime(mover, 0);
     if (isMe(discarded.uid)) {
         takeFromHand({discarded.card});
-        setSection(Section::SECTION_OTHER);
+        // A discard that empties the hand is followed by the knock, which ends the turn.
+        if (discarded.cardNumber > 0)
+            setSection(Section::SECTION_OTHER);
     }
     common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
     show();

@@ -52,5 +52,16 @@ TEST_F(HostilePackets, WinningsBeyondTheRangeStopAtItsEnd) {
     EXPECT_EQ(hall::MyUserData().getMoney(), kMost);
 }
 
+// A pick-up or a discard that reports no cards left in the user's hand leaves the turn's phase where it was.
+TEST_F(HostilePackets, AMoveThatLeavesNoCardsKeepsThePhase) {
+    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    const int me = hall::MyUserData().getId();
+    const Card card = robot.room().hand().cards().front();
+    send(PickedUp{.uid = me, .seatId = mySeat(), .makeCards = {card}, .makeScore = 0, .cardNumber = 0});
+    EXPECT_EQ(robot.room().section(), Section::SECTION_IN_CARD) << "after the pick-up";
+    send(Discarded{.uid = me, .seatId = mySeat(), .card = robot.room().hand().cards().front(), .cardNumber = 0});
+    EXPECT_EQ(robot.room().section(), Section::SECTION_IN_CARD) << "after the discard";
+}
+
 } // namespace
 } // namespace dummy
