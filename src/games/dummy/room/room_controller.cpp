@@ -389,9 +389,12 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         m_table.onlineData.setHasMaked(hasMelded);
         const bool once = !hasMelded && isCanKnockOnce(m_hand->cards(), tableMelds());
         const bool myTurn = isMe(snapshot.hand.current.uid);
+        // Only a flag that the server names gives the user buttons; anything else leaves the turn without them.
+        const bool drawn = snapshot.isHasIncard == OwnTurn::HasDrawn;
         setSection(!myTurn                                     ? Section::SECTION_OTHER
                    : snapshot.isHasIncard == OwnTurn::MustDraw ? Section::SECTION_IN_CARD
-                   : m_hand->cards().size() == 1               ? Section::SECTION_KNOCK
+                   : !drawn                                    ? Section::SECTION_OTHER
+                   : m_hand->cards().size() <= 1               ? Section::SECTION_KNOCK
                    : once                                      ? Section::SECTION_ONCE_KNOCK
                                                                : Section::SECTION_MAKE_DIS);
         find("img_trustee_bg").setVisible(snapshot.isTrustee == 1);

@@ -310,6 +310,38 @@ TEST_F(DummyStay, AReconnectBetweenHandsEndsTheHandThatWasInPlay) {
     EXPECT_TRUE(robot.room().pile().cards().empty());
 }
 
+// A reconnect on the user's own turn gives the phase that the server's draw flag names; a flag it does not know
+// gives no buttons.
+TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const auto& table = robot.room().table();
+    struct Case {
+        OwnTurn flag;
+        const char* hand;
+        Section phase;
+    };
+    for (const Case& test : {Case{OwnTurn::MustDraw, "2c 5d 9h", Section::SECTION_IN_CARD},
+                             Case{OwnTurn::HasDrawn, "2c 5d 9h", Section::SECTION_MAKE_DIS},
+                             Case{OwnTurn::HasDrawn, "9h", Section::SECTION_KNOCK},
+                             Case{OwnTurn::NotMine, "2c 5d 9h", Section::SECTION_OTHER},
+                             Case{OwnTurn::Missing, "2c 5d 9h", Section::SECTION_OTHER},
+                             Case{static_cast<OwnTurn>(7), "2c 5d 9h", Section::SECTION_OTHER}}) {
+        ReconnectSnapshot snapshot;
+        snapshot.gameLevel = 1;
+        snapshot.status = TableStatus::Playing;
+        snapshot.baseChip = 100;
+        const int seat = table.seats.getMySeatId();
+        snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000}};
+        snapshot.hand.current = TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15};
+        snapshot.hand.remainCount = 20;
+        snapshot.myCardTable = parseCards(test.hand).value();
+        snapshot.isHasIncard = test.flag;
+        core::dispatch(snapshot);
+        EXPECT_EQ(robot.room().section(), test.phase) << static_cast<int>(test.flag) << " with " << test.hand;
+    }
+}
+
 // A table that belongs to a game this hall cannot open sends the player back, and the Dummy room goes with it.
 TEST_F(DummyStay, ATableOfAnUnknownGameReleasesTheRoom) {
     robot.sitAtATable();
