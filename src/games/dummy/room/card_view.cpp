@@ -13,12 +13,11 @@ namespace dummy {
 namespace {
 
 constexpr core::Size kCardArt{134, 178};
-constexpr float kLift = 26;
+/// A lifted card rises by a seventh of its height.
+constexpr float kLiftShare = 1.0f / 7;
 constexpr int kGlideSlot = 1;
 constexpr base::Millis kGlide{300};
 constexpr int kDragSlot = 2;
-/// Less than this is a finger that trembles on a tap.
-constexpr float kDragStart = 14;
 
 bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
@@ -27,9 +26,13 @@ bool isRed(Suit suit) {
 } // namespace
 
 table::CardFace& addCard(core::DrawingBase& parent, Card card, float height) {
+    return addCard(parent, card, {kCardArt.width * height / kCardArt.height, height});
+}
+
+table::CardFace& addCard(core::DrawingBase& parent, Card card, core::Size size) {
     auto& face = parent.add<table::CardFace>("view/dummy/cardLayout", "dummy/card/dummy_common_card");
     face.setMarks({.rank = card.rank(), .suit = static_cast<int>(card.suit()), .isRed = isRed(card.suit())});
-    face.setSize(kCardArt.width * height / kCardArt.height, height);
+    face.setSize(size);
     return face;
 }
 
@@ -39,13 +42,19 @@ void markHeadCard(table::CardFace& face) {
     crown.align(core::kAlignBottomLeft, 4, 6);
 }
 
-CardRow::CardRow(const Style& style) : m_style(style) {}
+CardRow::CardRow(const Style& style) : m_style(style) {
+    setSize(m_style.size);
+}
 
 float CardRow::spacing() const {
-    const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
     if (m_cards.size() < 2)
         return m_style.spacing;
-    return std::min(m_style.spacing, (m_style.maxWidth - width) / static_cast<float>(m_cards.size() - 1));
+    const float room = (m_style.size.width - m_style.cardSize.width) / static_cast<float>(m_cards.size() - 1);
+    return std::min(m_style.spacing, room);
+}
+
+float CardRow::restingTop() const {
+    return m_style.size.height - m_style.cardSize.height;
 }
 
 void CardRow::setCards(const CardList& cards) {
@@ -142,12 +151,12 @@ void CardRow::setHeadCard(Card head) {
 }
 
 core::Vec2 CardRow::centreOf(std::size_t index) const {
-    const core::Rect frame = getScreenRect();
-    const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
+    const float width = m_style.cardSize.width;
     // The uncovered strip of each card but the last is what a finger can reach.
     const bool last = index + 1 == m_cards.size();
     const float reach = last ? width / 2 : std::min(spacing(), width) / 2;
-    return {frame.x + static_cast<float>(index) * spacing() + reach, frame.y + m_style.cardHeight / 2 + kLift};
+    return convertPointToSurface(
+        {static_cast<float>(index) * spacing() + reach, restingTop() + m_style.cardSize.height / 2});
 }
 
 std::optional<core::Rect> CardRow::rectOf(Card card) const {
@@ -176,14 +185,12 @@ void CardRow::arrive(Card card) {
 void CardRow::redraw() {
     endGlide();
     removeAllChildren();
-    const float width = kCardArt.width * m_style.cardHeight / kCardArt.height;
     const float step = spacing();
-    const float rowWidth = m_cards.empty() ? 0 : static_cast<float>(m_cards.size() - 1) * step + width;
-    setSize(rowWidth, m_style.cardHeight + kLift);
+    const float lift = m_style.cardSize.height * kLiftShare;
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
-        auto& face = addCard(*this, m_cards[i], m_style.cardHeight);
+        auto& face = addCard(*this, m_cards[i], m_style.cardSize);
         face.setName(std::string(m_style.namePrefix) + toString(m_cards[i]));
-        face.setPos(static_cast<float>(i) * step, m_lifted[i] ? 0 : kLift);
+        face.setPos(static_cast<float>(i) * step, restingTop() - (m_lifted[i] ? lift : 0));
         face.setVisible(!CardTools::isContainValue(m_awaited, m_cards[i]));
         if (m_head.byte != 0 && m_cards[i] == m_head)
             markHeadCard(face);
@@ -196,7 +203,11 @@ void CardRow::redraw() {
         }
         if (m_style.selectable)
             face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) {
-                                    if (touch.isTap() && !m_moving && !m_dragged)
+                                    // In the hand a finger that slid too little to drag may lift over the neighbour:
+                                    // it still taps the card it went down on.
+                                    const bool tap =
+                                        touch.isTap() || (m_style.reorderable && touch.action == core::kFingerUp);
+                                    if (tap && !m_moving && !m_dragged)
                                         toggle(i);
                                 }});
         if (m_style.reorderable)
@@ -211,7 +222,8 @@ void CardRow::drag(std::size_t index, core::DrawingBase& face, const core::Touch
         return;
     }
     const float dx = touch.point.x - m_dragFrom.x;
-    if (m_moving || (!m_dragged && std::abs(dx) < kDragStart))
+    // A finger that slides by half a card's strip or less is still a tap.
+    if (m_moving || (!m_dragged && std::abs(dx) <= spacing() / 2))
         return;
     m_dragged = true;
     if (!touch.ends()) {
@@ -249,6 +261,29 @@ void CardRow::toggle(std::size_t index) {
     redraw();
     if (onSelectionChanged)
         onSelectionChanged();
+}
+
+CardRow& addHandRow(core::DrawingBase& area, core::Size screen) {
+    constexpr float kCorners = 170;
+    constexpr float kHeight = 180;
+    auto& row = area.add<CardRow>(CardRow::Style{.size = {screen.width - 2 * kCorners, kHeight},
+                                                 .cardSize = CardConfig::kHand,
+                                                 .spacing = 80,
+                                                 .selectable = true,
+                                                 .reorderable = true});
+    row.setName("view_hand_row");
+    // Six sevenths of the box stand above the screen's bottom edge; its area lifts it so the cards stand whole.
+    row.setPos(kCorners, screen.height - kHeight * 6 / 7);
+    return row;
+}
+
+CardRow& addPileRow(core::DrawingBase& strip) {
+    auto& row = strip.add<CardRow>(CardRow::Style{
+        .size = {750, 180}, .cardSize = CardConfig::kPile, .spacing = 50, .selectable = true, .namePrefix = "pile_"});
+    row.setName("view_pile_row");
+    // The box reaches above the strip, so that its cards sit level with the stock.
+    row.setPos(110, -48);
+    return row;
 }
 
 MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(ownerSeat) {

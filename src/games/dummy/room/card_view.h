@@ -12,19 +12,29 @@ class CardFace;
 
 namespace dummy {
 
+/// The sizes of a card, by where it lies.
+struct CardConfig {
+    static constexpr core::Size kHand{100, 132};
+    static constexpr core::Size kPile{80, 106};
+    static constexpr core::Size kSmall{40, 53};
+};
+
 /// A face of Dummy's deck, at the given height; the width follows the card's shape.
 table::CardFace& addCard(core::DrawingBase& parent, Card card, float height);
+/// A face of Dummy's deck, stretched to the given size.
+table::CardFace& addCard(core::DrawingBase& parent, Card card, core::Size size);
 
 /// The crown of the head card, low on the strip that the next card of a row leaves uncovered.
 void markHeadCard(table::CardFace& face);
 
-/// A row of cards that overlap, each showing its index. In the hand the player lifts cards by tapping them.
+/// A row of cards that overlap, each showing its index, from the left end along the bottom edge of the row's box. In
+/// the hand the player lifts cards by tapping them.
 class CardRow : public ui::Node {
 public:
     struct Style {
-        float cardHeight = 142;
-        float spacing = 68;
-        float maxWidth = 1000; ///< a long row packs its cards closer
+        core::Size size{940, 180}; ///< the row's box: a long row packs its cards closer to stay inside it
+        core::Size cardSize = CardConfig::kHand;
+        float spacing = 80; ///< between the left edges of neighbours
         bool selectable = false;
         bool reorderable = false; ///< a finger may drag a card to another place in the row
         std::string_view namePrefix = "card_";
@@ -78,6 +88,7 @@ private:
     void glide(const std::vector<float>& offsets, std::function<void()> done);
     void endGlide();
     float spacing() const;
+    float restingTop() const;
 
     Style m_style;
     CardList m_cards;
@@ -91,6 +102,12 @@ private:
     int m_glides = 0;
     std::function<void()> m_onGlided;
 };
+
+/// The user's hand, from the left end of the area between the bottom corners of a screen of this size.
+CardRow& addHandRow(core::DrawingBase& area, core::Size screen);
+
+/// The discard pile, right of the stock on its strip of the cloth.
+CardRow& addPileRow(core::DrawingBase& strip);
 
 /// The melds of one player, in rows of small cards. A card that another player laid off wears that player's colour.
 class MeldPanel : public ui::Node {

@@ -96,21 +96,14 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     GameSocketMgr().addCommonSocketProcesser(processer);
     m_processer = processer;
 
-    auto& operatorView = find("view_operator");
-    m_hand = &operatorView.add<CardRow>(
-        CardRow::Style{.cardHeight = 136, .spacing = 72, .maxWidth = 1060, .selectable = true, .reorderable = true});
-    m_hand->setName("view_hand_row");
+    m_hand = &addHandRow(find("view_handcards"), root().getSize());
     // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
     // cards beneath are the server's to play.
     auto& trustee = find("img_trustee_bg");
     trustee.setLevel(1);
     trustee.swallowTouches();
     m_hand->onSelectionChanged = [this] { showButtons(); };
-    auto& pileArea = find("img_dis_bg");
-    m_pile = &pileArea.add<CardRow>(
-        CardRow::Style{.cardHeight = 96, .spacing = 40, .maxWidth = 600, .selectable = true, .namePrefix = "pile_"});
-    m_pile->setName("view_pile_row");
-    m_pile->setPos(110, 8);
+    m_pile = &addPileRow(find("img_dis_bg"));
     m_pile->setPickable(false);
     m_pile->onSelectionChanged = [this] { showButtons(); };
     // Under the bursts of the same layer, above everything else on the table.
@@ -1443,8 +1436,6 @@ void RoomController::show() {
     find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
-    const core::Size screen = root().getSize();
-    m_hand->setPos((screen.width - m_hand->getSize().width) / 2, screen.height - m_hand->getSize().height - 2);
     m_hand->setDangerMarks(
         m_dangerShown && section() == Section::SECTION_MAKE_DIS
             ? getDangerMarks(m_hand->cards(), m_pile->cards(), tableMelds(), m_table.onlineData.getFirstCardByte())

@@ -90,10 +90,39 @@ TEST_F(HandRow, ADraggedCardKeepsItsLiftAndItsMark) {
     EXPECT_EQ(row.find("card_7c").findChildByName("img_danger"), nullptr);
 }
 
-TEST_F(HandRow, AFingerThatHardlyMovesStillLiftsTheCard) {
-    drag(row.centreOf(1), row.centreOf(1) + core::Vec2{6, 0}, 3);
-    EXPECT_EQ(toString(row.cards()), "Kd 7c 9s 7h 10s");
-    EXPECT_EQ(toString(row.selected()), "7c");
+// Half a card's strip is still a tap: a finger that slides by no more than that lifts the card it went down on.
+TEST_F(HandRow, AFingerThatSlidesByHalfAStripStillLiftsTheCard) {
+    for (const float slide : {6.0f, 40.0f, -40.0f}) {
+        SCOPED_TRACE(slide);
+        drag(row.centreOf(1), row.centreOf(1) + core::Vec2{slide, 0}, 3);
+        EXPECT_EQ(toString(row.cards()), "Kd 7c 9s 7h 10s");
+        EXPECT_EQ(toString(row.selected()), "7c");
+        row.clearSelection();
+    }
+}
+
+// The cards stand from the row's left end along its bottom edge; a lifted one rises by a seventh of its height, and a
+// long hand packs its cards closer so that the last still ends inside the row.
+TEST_F(HandRow, TheCardsStandAlongTheBottomAndALongHandStaysInsideTheRow) {
+    struct Case {
+        const char* cards;
+        float spacing;
+    };
+    for (const Case& c : {Case{"Kd 7c 9s", 80}, Case{"2c 3c 4c 5c 6c 7c 8c 9c 10c Jc Qc", 80},
+                          Case{"2c 3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2d 3d 4d 5d", (940.0f - 100) / 16}}) {
+        SCOPED_TRACE(c.cards);
+        row.setCards(parse(c.cards));
+        row.select({row.cards()[1]});
+        const core::Rect box = row.getScreenRect();
+        EXPECT_EQ(box.size(), core::Size(940, 180));
+        for (std::size_t i = 0; i < row.cards().size(); ++i) {
+            const core::Rect card = row.rectOf(row.cards()[i]).value();
+            EXPECT_FLOAT_EQ(card.x - box.x, static_cast<float>(i) * c.spacing);
+            EXPECT_EQ(card.size(), CardConfig::kHand);
+            EXPECT_FLOAT_EQ(card.bottom(), box.bottom() - (i == 1 ? 132.0f / 7 : 0));
+        }
+        EXPECT_LE(row.rectOf(row.cards().back())->right(), box.right() + 0.01f);
+    }
 }
 
 } // namespace

@@ -47,6 +47,19 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     robot.awaitDeal();
     EXPECT_EQ(toString(robot.room().hand().cards()), "7c 7d 7h 8s 9s 10s Kd");
     EXPECT_EQ(toString(robot.room().pile().cards()), "Ah");
+    // The hand stands whole above the screen's bottom edge from x 170, the pile right of the stock on its strip.
+    const auto& hand = robot.room().hand();
+    EXPECT_EQ(hand.getParent(), &find("view_handcards"));
+    const core::Rect first = hand.rectOf(hand.cards().front()).value();
+    EXPECT_FLOAT_EQ(first.x, 170);
+    EXPECT_EQ(first.size(), CardConfig::kHand);
+    EXPECT_LE(hand.rectOf(hand.cards().back())->bottom(), 720);
+    EXPECT_GT(first.bottom(), 700) << "the hand floats above the bottom bar";
+    const auto& pile = robot.room().pile();
+    EXPECT_EQ(pile.getParent(), &find("img_dis_bg"));
+    const core::Rect strip = find("img_dis_bg").getScreenRect();
+    const core::Rect head = pile.rectOf(pile.cards().front()).value();
+    EXPECT_EQ(head, core::Rect(strip.x + 110, strip.y + 26, 80, 106));
     // The server deals before it names the first player.
     until([&] { return robot.myTurn(); }, "the user's turn", 5s);
     EXPECT_TRUE(shows("btn_get_new"));
