@@ -6,8 +6,6 @@
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
-#include "strings/dummy/play.h"
-#include "strings/dummy/room.h"
 #include "table/table.h"
 #include "table/widgets/card_face.h"
 #include "table/widgets/digits.h"
@@ -22,8 +20,6 @@ namespace dummy {
 
 namespace {
 
-using namespace strings::dummy;
-
 constexpr std::string_view kFolder = "view/dummy/";
 constexpr int kPopupLevel = 220;
 constexpr int kClockSlot = 1;
@@ -32,7 +28,10 @@ constexpr int kUsualSeconds = 15;
 constexpr core::Millis kClockStep = 50ms;
 constexpr float kRowHeight = 100;
 constexpr base::Chips kBust = 1000;
-constexpr float kSmallCard = 53;
+constexpr float kCardStep = 30;
+constexpr float kTokenStep = 45;
+const core::Color kGain = core::Color::hex(0x9af072);
+const core::Color kLoss = core::Color::hex(0xff8577);
 
 void showHead(core::DrawingBase& holder, const ResultPlayer& player) {
     holder.removeAllChildren();
@@ -50,13 +49,16 @@ void fillRow(core::DrawingBase& row, const ResultPlayer& player) {
     showHead(row.find("img_head_bg"), player);
 }
 
-/// The cards in a row of small faces, the head card marked.
+/// The cards as a fan of faces as high as the area, the head card marked; a long meld closes up to fit.
 void showCards(core::DrawingBase& area, const CardList& cards, Card head) {
     area.removeAllChildren();
-    const float step = std::min(30.0f, cards.size() > 1 ? (area.getSize().width - 40) / (cards.size() - 1) : 0);
+    const core::Size room = area.getSize();
     float x = 0;
+    float step = kCardStep;
     for (const Card card : cards) {
-        auto& face = addCard(area, card, kSmallCard);
+        auto& face = addCard(area, card, room.height);
+        if (x == 0 && cards.size() > 1)
+            step = std::min(kCardStep, (room.width - face.getSize().width) / static_cast<float>(cards.size() - 1));
         face.setPos(x, 0);
         if (card == head)
             markHeadCard(face);
@@ -68,8 +70,9 @@ void showTokens(core::DrawingBase& area, const std::vector<Token>& tokens) {
     area.removeAllChildren();
     float x = 0;
     for (const Token token : tokens) {
-        area.add<FlowerCard>(static_cast<int>(token) / 16, static_cast<int>(token) % 16).setPos(x, 0);
-        x += 45;
+        auto& flower = area.add<FlowerCard>(static_cast<int>(token) / 16, static_cast<int>(token) % 16);
+        flower.setPos(x, (area.getSize().height - flower.getSize().height) / 2);
+        x += kTokenStep;
     }
 }
 
@@ -100,8 +103,6 @@ int resultSeconds(int alarmTime) {
 // ---- The result
 
 void GameResultPopu::initView(const GameResultArgs& args) {
-    find<ui::Text>("btn_go_on/text_button").setText(STR_RESULT_GO_ON);
-    find<ui::Text>("btn_detail/text_button").setText(STR_RESULT_DETAIL);
     closeOnClick("btn_close");
     onClick("btn_detail", [this] {
         hall::windowManager().showWindow(WindowTag::ResultDetailPopu, m_args);
@@ -126,9 +127,8 @@ void GameResultPopu::showResult(const GameResultArgs& args) {
         auto& row = find("img_rank_bg_" + std::to_string(i + 1));
         fillRow(row, player);
         row.find("img_bust").setVisible(player.chips < kBust);
-        auto& chips = row.find<ui::Text>("text_chip");
-        chips.setText(std::to_string(player.winMoney));
-        chips.setColor(player.winMoney < 0 ? core::Color::hex(0xff8577) : core::Color::hex(0x9af072));
+        row.find<ui::Text>("text_chip")
+            .setText(std::to_string(player.winMoney), {.color = player.winMoney < 0 ? kLoss : kGain});
         row.find<ui::Image>("img_head_color")
             .setFile("dummy/room/result/head_color_" + std::to_string(player.localSeatId) + ".png");
     }
@@ -173,7 +173,6 @@ bool GameResultPopu::dismiss(const hall::Dismissal& how) {
 // ---- Its details
 
 void ResultDetailPopu::initView(const GameResultArgs& args) {
-    find<ui::Text>("text_title").setText(STR_RESULT_DETAIL_TITLE);
     const std::vector<ResultPlayer> ranked = rankByTotal(args.resultPlayers);
     for (std::size_t i = 0; i < 4; ++i) {
         auto& row = find("view_rank_" + std::to_string(i + 1));

@@ -76,6 +76,30 @@ TEST_F(ResultPopups, TheResultRanksByTotalAndMarksTheUserAndTheBust) {
     EXPECT_FALSE(shows("img_rank_bg_3"));
 }
 
+// A loss reads in red and a gain in green, each in its own colour rather than a tint of the layout's.
+TEST_F(ResultPopups, TheChipsWonAndLostTakeTheirOwnColours) {
+    windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
+    wait(1s);
+    const auto colourOf = [this](const std::string& path) {
+        return dynamic_cast<ui::Text&>(find(path)).getStyle().color;
+    };
+    EXPECT_EQ(colourOf("img_rank_bg_1/text_chip"), core::Color::hex(0x9af072));
+    EXPECT_EQ(colourOf("img_rank_bg_2/text_chip"), core::Color::hex(0xff8577));
+    EXPECT_EQ(find("img_rank_bg_2/text_chip").getColor(), core::Color::hex(0xffffff)) << "no tint over it";
+}
+
+// The panel is clear, yet only a touch beside it closes the result.
+TEST_F(ResultPopups, ATouchBesideTheResultClosesItAndOneOnItDoesNot) {
+    windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
+    wait(1s);
+    tapAt({640, 600}); // on the panel, below the buttons that have risen to the second row
+    wait(500ms);
+    EXPECT_TRUE(open(WindowTag::GameResultPopu));
+    tapAt({60, 360});
+    until([&] { return !open(WindowTag::GameResultPopu); }, "the result to close");
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ResultPopups, TheButtonsRiseIntoThePlaceOfTheMissingRows) {
     windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
     wait(1s);
@@ -136,6 +160,26 @@ TEST_F(ResultPopups, TheDetailsReplaceTheResultAndListCardsAndTokens) {
     EXPECT_FALSE(shows("view_rank_2/img_make")) << "the packet has no entry for the user";
     EXPECT_EQ(textOf("view_rank_2/text_score"), "-20");
     EXPECT_FALSE(shows("view_rank_3"));
+}
+
+// Four players fill the four quarters in reading order, best first.
+TEST_F(ResultPopups, TheDetailsGiveEachPlayerAQuarterInTheOrderOfTheirTotals) {
+    GameResultArgs args = twoPlayers(15);
+    args.resultPlayers.push_back({.uid = 9, .seatId = 2, .localSeatId = 2, .nick = "ก้อง", .totalScore = 30});
+    args.resultPlayers.push_back({.uid = 10, .seatId = 4, .localSeatId = 4, .nick = "ยาย", .totalScore = -90});
+    windowManager().showWindow(WindowTag::ResultDetailPopu, args);
+    wait(1s);
+    std::vector<std::string> nicks;
+    for (int quarter = 1; quarter <= 4; ++quarter)
+        nicks.push_back(textOf("view_rank_" + std::to_string(quarter) + "/text_nick"));
+    EXPECT_EQ(nicks, (std::vector<std::string>{"ต้นข้าว", "ก้อง", "มะลิ", "ยาย"}));
+    const auto at = [this](int quarter) { return find("view_rank_" + std::to_string(quarter)).getScreenRect(); };
+    EXPECT_GT(at(2).x, at(1).x + at(1).width - 1) << "the second beside the first";
+    EXPECT_NEAR(at(2).y, at(1).y, 1);
+    EXPECT_NEAR(at(3).x, at(1).x, 1);
+    EXPECT_GT(at(3).y, at(1).y + at(1).height - 1) << "the third below the first";
+    EXPECT_TRUE(shows("view_rank_3/img_stripe")) << "the user's quarter";
+    EXPECT_FALSE(shows("view_rank_2/img_stripe"));
 }
 
 } // namespace
