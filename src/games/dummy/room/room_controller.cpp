@@ -46,6 +46,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dummy {
 
@@ -87,6 +88,12 @@ constexpr base::Millis kFlightStagger{70};
 constexpr float kSeatCardHeight = 58;
 /// The one-shot knock lays out its melds and lay-offs one after another within this time.
 constexpr int kKnockReplayMillis = 2000;
+
+/// The button panel in its order; the last four are never shown.
+constexpr std::array<std::string_view, 12> kActionButtons{
+    "btn_tips",    "btn_make_up",    "btn_first",   "btn_deposit",  "btn_dis",       "btn_knock",
+    "btn_get_new", "btn_once_knock", "btn_p_first", "btn_p_makeup", "btn_p_deposit", "btn_p_dis"};
+constexpr float kButtonSlotWidth = 200;
 
 } // namespace
 
@@ -1210,9 +1217,9 @@ void RoomController::onGameOver(const GameOver& over) {
     show();
 }
 
-void RoomController::onCardError(const CardError&) {
-    effects::AlarmTip::play(STR_CARD_ERROR);
-    show();
+// A refused move changes nothing: the player sees the table as it was and may try again.
+void RoomController::onCardError(const CardError& error) {
+    core::printInfo("the server refused the move, code {}", error.errorCode);
 }
 
 void RoomController::onTrustee(const TrusteeRsp& trustee) {
@@ -1254,37 +1261,34 @@ void RoomController::draw() {
     table::send(DrawReq{});
 }
 
+// The buttons only check that something is lifted: whether the cards make a meld, or the pile cards may be taken, is
+// the server's to say, and a refusal leaves the table as it was.
 void RoomController::pickUp() {
+    const CardList fromHand = m_hand->selected();
     const CardList fromPile = m_pile->selected();
-    if (fromPile.empty() || !isMakeUp(joinCards(m_hand->selected(), fromPile))) {
-        effects::AlarmTip::play(STR_PICK_A_MELD);
+    if (fromHand.empty() && fromPile.empty())
         return;
-    }
-    table::send(PickUpReq{m_hand->selected(), fromPile});
-    m_pile->clearSelection();
+    table::send(PickUpReq{fromHand, fromPile});
 }
 
 void RoomController::meld() {
+    // Only the hand's lifted cards are sent, so those are the ones that must be there.
     const CardList cards = m_hand->selected();
-    if (!isMakeUp(cards)) {
-        effects::AlarmTip::play(STR_PICK_A_MELD);
+    if (cards.empty())
         return;
-    }
     table::send(MeldReq{cards});
 }
 
 void RoomController::layOff() {
     const CardList cards = m_hand->selected();
-    if (cards.size() != 1 || !findDepositTarget(cards.front(), tableMelds())) {
-        effects::AlarmTip::play(STR_PICK_A_MELD);
+    if (cards.size() != 1)
         return;
-    }
     table::send(LayOffReq{cards.front()});
 }
 
 void RoomController::discard() {
     const CardList cards = m_hand->selected();
-    if (cards.size() != 1) {
+    if (cards.empty()) {
         effects::AlarmTip::play(SELECT_A_CARD_FIRST);
         return;
     }
@@ -1521,26 +1525,40 @@ void RoomController::showMelds() {
     }
 }
 
+// The panel shows what the phase allows, whether or not the cards would do: the server judges the move. A button
+// given a slot moves there, the slots 200 apart from the left of the panel.
 void RoomController::showButtons() {
+    struct Shown {
+        std::string_view name;
+        int slot = 0; ///< 0: where the layout puts it
+    };
+    const auto shownIn = [](Section phase) -> std::vector<Shown> {
+        switch (phase) {
+        case Section::SECTION_IN_CARD:
+            return {{"btn_tips"}, {"btn_first"}, {"btn_get_new", 3}};
+        case Section::SECTION_MAKE_DIS:
+            return {{"btn_tips"}, {"btn_make_up"}, {"btn_deposit"}, {"btn_dis", 4}};
+        case Section::SECTION_KNOCK:
+            return {{"btn_tips"}, {"btn_knock", 2}};
+        case Section::SECTION_ONCE_KNOCK:
+            return {{"btn_tips"}, {"btn_once_knock", 2}, {"btn_dis", 3}};
+        default:
+            return {};
+        }
+    };
     const Section phase = section();
-    for (const char* button : {"btn_tips", "btn_make_up", "btn_first", "btn_deposit", "btn_dis", "btn_knock",
-                               "btn_get_new", "btn_once_knock"})
-        find(std::string(button) + "/img_light").hide();
+    for (const std::string_view button : kActionButtons) {
+        auto& node = find(button);
+        node.hide();
+        node.find("img_light").hide();
+    }
+    for (const Shown& button : shownIn(phase)) {
+        auto& node = find(button.name);
+        node.show();
+        if (button.slot > 0)
+            node.setPos(static_cast<float>(button.slot - 1) * kButtonSlotWidth, 0);
+    }
     find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
-    const bool hasMelded = m_table.onlineData.getHasMaked();
-    const auto showIf = [this](std::string_view name, bool visible) { find(name).setVisible(visible); };
-    const bool mayDiscard = phase == Section::SECTION_MAKE_DIS || phase == Section::SECTION_ONCE_KNOCK;
-    showIf("btn_tips", phase == Section::SECTION_IN_CARD || phase == Section::SECTION_MAKE_DIS ||
-                           phase == Section::SECTION_KNOCK || phase == Section::SECTION_ONCE_KNOCK);
-    showIf("btn_get_new", phase == Section::SECTION_IN_CARD);
-    showIf("btn_first", phase == Section::SECTION_IN_CARD);
-    showIf("btn_make_up", phase == Section::SECTION_MAKE_DIS && hasMelded);
-    showIf("btn_deposit", phase == Section::SECTION_MAKE_DIS && hasMelded);
-    showIf("btn_dis", mayDiscard);
-    showIf("btn_knock", phase == Section::SECTION_KNOCK);
-    showIf("btn_once_knock", phase == Section::SECTION_ONCE_KNOCK);
-    showIf("btn_p_first", false);
-    showIf("btn_p_makeup", false);
 }
 
 void RoomController::showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard) {

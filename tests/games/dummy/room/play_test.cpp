@@ -1,9 +1,8 @@
-#include "strings/dummy/play.h"
-
 #include "core/event_dispatcher.h"
 #include "games/dummy/room/dummy_table.h"
 #include "games/dummy/room/popups.h"
 #include "hall/shell/window_manager.h"
+#include "strings/dummy/room.h"
 #include "table/widgets/head_progress.h"
 #include "ui/image.h"
 
@@ -66,8 +65,27 @@ protected:
         return {};
     }
 
+    /// Taps a card of a row, which lifts it or puts it down.
+    void lift(std::string_view name, const CardRow* row = nullptr) {
+        const CardRow& cards = row ? *row : hand();
+        const auto at = std::ranges::find(cards.cards(), card(name)) - cards.cards().begin();
+        ASSERT_LT(static_cast<std::size_t>(at), cards.cards().size()) << name;
+        tapAt(cards.centreOf(static_cast<std::size_t>(at)));
+        step();
+    }
+
+    /// The server's refusals, as the room hears them.
+    std::vector<CardError> refusals;
+    void SetUp() override {
+        DummyTable::SetUp();
+        core::listen<CardError>(m_listener, [this](const CardError& error) { refusals.push_back(error); });
+    }
+
     /// Somewhere on the bare cloth: the user's meld panel before anything is melded.
     static constexpr core::Vec2 kCloth{420, 130};
+
+private:
+    core::Object m_listener;
 };
 
 TEST_F(DummyPlay, TheDrawnCardFliesInFromTheStockAndTheDiscardOutOntoThePile) {
@@ -239,8 +257,9 @@ TEST_F(DummyPlay, WhileTheServerPlaysForTheUserAFingerLiftsNoCard) {
 TEST_F(DummyPlay, TheStockAsksForADrawInAnyPhaseAndTheServerRefusesOneOutOfTurn) {
     drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
     tap("btn_remain_cards");
-    until([&] { return shows("AlarmTip") && textOf("AlarmTip") == strings::dummy::STR_CARD_ERROR.text(); },
-          "the refusal");
+    until([&] { return refusals.size() == 1; }, "the refusal");
+    step();
+    EXPECT_FALSE(shows("AlarmTip")) << "a refusal is not told";
     EXPECT_EQ(hand().cards().size(), 8U);
     EXPECT_EQ(robot.room().section(), Section::SECTION_MAKE_DIS);
     EXPECT_EQ(robot.differences(), "");
@@ -324,6 +343,59 @@ TEST_F(DummyPlay, EachTokenBurstsOverItsSeatAndAddsItsScore) {
     }
     wait(2600ms);
     EXPECT_FALSE(shows(burst)) << "each burst removes itself";
+}
+
+// The buttons check only what is lifted; whether the cards make a meld is the server's to judge, and its refusal leaves
+// the table as it was, untold. Only the discard says why it sent nothing, and it sends the first lifted card.
+TEST_F(DummyPlay, TheButtonsSendWhatIsLiftedAndTheServerJudgesIt) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const CardRow& pile = robot.room().pile();
+    const auto refused = [&](std::size_t count, std::string_view move) {
+        until([&] { return refusals.size() == count; }, std::string(move));
+        step();
+        EXPECT_FALSE(shows("AlarmTip")) << move;
+        EXPECT_EQ(robot.differences(), "") << move;
+        tapAt(kCloth);
+        step();
+    };
+    lift("Kd", &pile);
+    lift("2h");
+    tap("btn_first");
+    refused(1, "a pick-up that makes no meld");
+    EXPECT_EQ(robot.room().section(), Section::SECTION_IN_CARD);
+
+    tap("btn_get_new");
+    until([&] { return robot.room().section() == Section::SECTION_MAKE_DIS; }, "the draw");
+    robot.settle();
+    EXPECT_TRUE(shows("btn_make_up")) << "the meld phase offers the meld before the first pick-up too";
+    EXPECT_TRUE(shows("btn_deposit"));
+    lift("7s");
+    lift("Ks");
+    tap("btn_make_up");
+    refused(2, "a meld of two odd cards");
+    lift("Ks");
+    tap("btn_deposit");
+    refused(3, "a lay-off onto no meld");
+
+    lift("7s");
+    lift("8s");
+    tap("btn_deposit");
+    wait(1s);
+    EXPECT_EQ(refusals.size(), 3U) << "a lay-off of two cards is not sent";
+    EXPECT_FALSE(shows("AlarmTip"));
+    tapAt(kCloth);
+    step();
+    tap("btn_dis");
+    step();
+    EXPECT_EQ(textOf("AlarmTip"), strings::dummy::SELECT_A_CARD_FIRST.text());
+
+    lift("Ks");
+    lift("8s");
+    tap("btn_dis");
+    until([&] { return pile.cards().size() == 2; }, "the discard");
+    EXPECT_EQ(pile.cards().back(), card("8s")) << "the first lifted card in the row's order";
+    EXPECT_EQ(refusals.size(), 3U);
 }
 
 } // namespace
