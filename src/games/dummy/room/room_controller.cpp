@@ -827,7 +827,6 @@ void RoomController::onDrew(const Drew& drew) {
         CardList cards = m_hand->cards();
         cards.push_back(drew.card);
         m_hand->setCards(cards);
-        m_hand->select({drew.card});
         m_hand->await({drew.card});
         // Before the first meld, a hand that goes down whole may knock in one shot.
         const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), tableMelds());
@@ -1414,11 +1413,31 @@ void RoomController::takeFromHand(const CardList& cards) {
     m_hand->clearSelection();
 }
 
+// Each phase starts from the cards put down: the lifted ones of the rows it clears go down, and whatever a button
+// sends afterwards is what is lifted then. Pile cards are lifted only to pick them up, before anything else.
 void RoomController::setSection(Section section) {
     m_tipsTurnNum = 1;
     m_dangerShown = false;
-    // Pile cards are lifted only to pick them up, which the turn allows before anything else.
-    m_pile->setPickable(section == Section::SECTION_IN_CARD);
+    const auto lowerAll = [](CardRow& row) {
+        if (!row.selected().empty())
+            row.clearSelection();
+    };
+    switch (section) {
+    case Section::SECTION_IN_CARD:
+        lowerAll(*m_pile);
+        m_pile->setPickable(true);
+        break;
+    case Section::SECTION_KNOCK:
+        break;
+    case Section::SECTION_ONCE_KNOCK:
+        lowerAll(*m_hand);
+        break;
+    default:
+        lowerAll(*m_hand);
+        lowerAll(*m_pile);
+        m_pile->setPickable(false);
+        break;
+    }
     m_table.onlineData.setMySection(section);
 }
 

@@ -100,12 +100,9 @@ TEST_F(DummyPlay, TheDrawnCardFliesInFromTheStockAndTheDiscardOutOntoThePile) {
     EXPECT_TRUE(shown(hand(), card("10s")));
     EXPECT_FALSE(shows("flying_card"));
 
-    // The drawn card comes lifted; the player puts it down and lifts the king instead.
-    for (const char* name : {"10s", "Ks"}) {
-        const auto at = std::ranges::find(hand().cards(), card(name)) - hand().cards().begin();
-        tapAt(hand().centreOf(static_cast<std::size_t>(at)));
-        step();
-    }
+    // The meld phase begins with every card down, the drawn one too; the player lifts the king.
+    EXPECT_TRUE(hand().selected().empty());
+    lift("Ks");
     ASSERT_EQ(toString(hand().selected()), "Ks");
     tap("btn_dis");
     until([&] { return robot.room().pile().cards().size() == 2; }, "the discard");
@@ -396,6 +393,35 @@ TEST_F(DummyPlay, TheButtonsSendWhatIsLiftedAndTheServerJudgesIt) {
     until([&] { return pile.cards().size() == 2; }, "the discard");
     EXPECT_EQ(pile.cards().back(), card("8s")) << "the first lifted card in the row's order";
     EXPECT_EQ(refusals.size(), 3U);
+}
+
+// Each phase begins with the cards of the rows it clears put down, and a button tapped then sends nothing: what it
+// would send is what is lifted now.
+TEST_F(DummyPlay, EachPhaseBeginsWithTheCardsOfItsRowsPutDown) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const CardRow& pile = robot.room().pile();
+    const int me = hall::MyUserData().getId();
+    lift("Kd", &pile);
+    lift("Ks");
+    core::dispatch(TurnBegun{.uid = me, .seatId = mySeat(), .alarmTime = 20});
+    step();
+    EXPECT_TRUE(pile.selected().empty()) << "the draw phase puts the pile down";
+    EXPECT_EQ(toString(hand().selected()), "Ks") << "and keeps the hand as it is";
+
+    tap("btn_get_new");
+    until([&] { return robot.room().section() == Section::SECTION_MAKE_DIS; }, "the draw");
+    robot.settle();
+    EXPECT_TRUE(hand().selected().empty()) << "the meld phase puts the hand down";
+    tap("btn_make_up");
+    wait(1s);
+    EXPECT_TRUE(refusals.empty()) << "a meld of nothing is not sent";
+    EXPECT_FALSE(shows("AlarmTip"));
+
+    lift("2h");
+    core::dispatch(TurnBegun{.uid = aBot().getId(), .seatId = aBot().getSeatId(), .alarmTime = 20});
+    step();
+    EXPECT_TRUE(hand().selected().empty()) << "another's turn puts the hand down";
 }
 
 } // namespace
