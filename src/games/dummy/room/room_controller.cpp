@@ -673,9 +673,11 @@ void RoomController::onUserReady(const UserReady& ready) {
     m_seats->showAll();
 }
 
+// Said ready, a seated user needs the panel no more: the seat's mark goes when the server confirms it.
 void RoomController::saidReady() {
-    find("btn_ready").hide();
-    find<ui::Text>("text_ready_tips").setText(STR_WAIT_OTHERS);
+    if (m_table.seats.getMySeatId() == 0)
+        return;
+    find("view_ready").hide();
     m_readyClock = {};
 }
 
@@ -696,7 +698,6 @@ void RoomController::showReady(int seconds) {
 void RoomController::onGameStarted(const GameStarted&) {
     find("view_ready").hide();
     m_readyClock = {};
-    clearGame();
     auto& stage = find("view_start");
     stage.removeAllChildren();
     stage.show();
@@ -1107,13 +1108,6 @@ void RoomController::runKnockStep() {
         m_knockClock = {};
 }
 
-void RoomController::finishKnockReplay() {
-    m_knockClock = {};
-    while (!m_knockSteps.empty())
-        runKnockStep();
-    m_flights->landAll();
-}
-
 void RoomController::onTokenScored(const TokenScored& token) {
     Player* player = moverOf(token.uid, token.seatId);
     if (!player)
@@ -1192,26 +1186,25 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
     }
 }
 
+// The result and its details keep their own copy of the hand, so the table is cleared as soon as they are open.
 void RoomController::onGameOver(const GameOver& over) {
-    finishKnockReplay();
-    settle(over.user);
-    for (const ExperienceRecord& experience : over.expList) {
-        if (isMe(experience.uid) && experience.getExp >= 0)
-            table::showExpPopu(experience.getExp, kLevelRewardSid);
-    }
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
-    stopTurnClocks();
-    setSection(Section::SECTION_OTHER);
-    showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
-    if (m_table.seats.getMySeatId() != 0)
-        showReady(over.alarmTime);
+    settle(over.user);
     // Everybody has to say ready again for the next hand.
     for (Player* player : m_table.seats.all()) {
         if (player->isEmpty() || player->isUser())
             continue;
         player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
         m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
+    }
+    if (m_table.seats.getMySeatId() != 0)
+        showReady(over.alarmTime);
+    showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
+    clearGame();
+    for (const ExperienceRecord& experience : over.expList) {
+        if (isMe(experience.uid) && experience.getExp >= 0)
+            table::showExpPopu(experience.getExp, kLevelRewardSid);
     }
     show();
 }

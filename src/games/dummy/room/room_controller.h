@@ -115,8 +115,6 @@ private:
     void onKnocked(const Knocked& knocked);
     void onOneShotKnocked(const OneShotKnocked& knock);
     void runKnockStep();
-    /// A replay cut short by the end of the hand lays out the rest at once.
-    void finishKnockReplay();
     void onTokenScored(const TokenScored& token);
     void playKnock(const Player& knocker);
     void centreOnPanel(core::DrawingBase& burst, int localSeat);

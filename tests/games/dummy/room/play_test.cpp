@@ -171,7 +171,7 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
           10s);
 }
 
-// A one-shot knock that lists nothing lays nothing out, and a replay that the next hand cuts short leaves the new
+// A one-shot knock that lists nothing lays nothing out, and a replay that the end of the hand cuts short leaves the
 // table bare: it used to divide by nothing, and to lay the old melds onto the next deal.
 TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     robot.sitAtATable();
@@ -192,7 +192,7 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     core::dispatch(knock);
     step();
     EXPECT_EQ(robot.room().meldsOf(seat).size(), 1U) << "the first meld goes down at once";
-    core::dispatch(GameStarted{});
+    core::dispatch(GameOver{.alarmTime = 15});
     EXPECT_FALSE(robot.room().cardsInFlight());
     wait(1500ms);
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
@@ -422,6 +422,46 @@ TEST_F(DummyPlay, EachPhaseBeginsWithTheCardsOfItsRowsPutDown) {
     core::dispatch(TurnBegun{.uid = aBot().getId(), .seatId = aBot().getSeatId(), .alarmTime = 20});
     step();
     EXPECT_TRUE(hand().selected().empty()) << "another's turn puts the hand down";
+}
+
+// The end of a hand clears the table at once; the result and its details keep the hand, its head card marked, and
+// the user's ready goes with the panel that asked for it.
+TEST_F(DummyPlay, TheEndOfAHandClearsTheTableAndTheResultKeepsIt) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    GameOver over{.alarmTime = 15};
+    over.user = {ResultRecord{.uid = hall::MyUserData().getId(),
+                              .seatId = mySeat(),
+                              .totalScore = 30,
+                              .winMoney = 0,
+                              .makeUpCards = parseCards("Kd Kh Kc").value(),
+                              .makeUpScore = 30}};
+    core::dispatch(over);
+    step();
+    EXPECT_TRUE(hand().cards().empty());
+    EXPECT_TRUE(robot.room().pile().cards().empty());
+    EXPECT_FALSE(shows("btn_remain_cards"));
+    EXPECT_FALSE(shows("view_buttons"));
+    EXPECT_EQ(robot.room().table().onlineData.getFirstCardByte(), Card{});
+    until("gameResultLayout/btn_detail");
+    wait(1s);
+    tap("gameResultLayout/btn_detail");
+    until("resultDetailLayout/view_rank_1");
+    EXPECT_TRUE(shows("resultDetailLayout/img_first")) << "the head card of the hand that ended";
+
+    hall::windowManager().closeWindowByTag(WindowTag::ResultDetailPopu, true);
+    until(
+        [] {
+            const auto& windows = hall::windowManager();
+            return !windows.containsWindowByTag(WindowTag::ResultDetailPopu) &&
+                   !windows.containsWindowByTag(WindowTag::GameResultPopu);
+        },
+        "the result to close");
+    until([&] { return !shows("shade"); }, "the shade to lift");
+    ASSERT_TRUE(shows("view_ready"));
+    tap("btn_ready");
+    step();
+    EXPECT_FALSE(shows("view_ready"));
 }
 
 } // namespace
