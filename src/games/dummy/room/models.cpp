@@ -1,5 +1,7 @@
 #include "games/dummy/room/models.h"
 
+#include "hall/data/user_data.h"
+
 namespace dummy {
 
 void Player::clear() {
@@ -17,6 +19,15 @@ std::shared_ptr<Player> Player::copy() const {
     twin->setReady(getReady()).setBeReady(getBeReady()).setReadyTime(getReadyTime());
     twin->setTotalScore(getTotalScore()).setWinMoney(getWinMoney());
     return twin;
+}
+
+Player* Table::moverOf(int uid, int seatId) const {
+    Player* player = seats.at(seatId);
+    return player && player->getId() == uid ? player : seats.getUserByUid(uid);
+}
+
+bool isMe(int uid) {
+    return uid != 0 && uid == hall::MyUserData().getId();
 }
 
 } // namespace dummy

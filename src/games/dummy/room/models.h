@@ -83,6 +83,12 @@ public:
         : TableOf(controller, entry, kGameId, SEAT_COUNT, MY_LOCAL_SEAT_ID) {}
 
     OnlineData onlineData;
+
+    /// Who made a move: the player at the seat named, unless another has taken it since, then wherever the uid sits.
+    Player* moverOf(int uid, int seatId) const;
 };
+
+/// The uid is the user's own.
+bool isMe(int uid);
 
 } // namespace dummy

@@ -1,0 +1,248 @@
+#include "games/dummy/room/action_panel.h"
+
+#include "common/constants.h"
+#include "effects/alarm_tip.h"
+#include "games/dummy/protocol/requests.h"
+#include "games/dummy/room/table_anims.h"
+#include "games/dummy/room/table_melds.h"
+#include "games/dummy/rules/knock.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/shell/base_controller.h"
+#include "strings/dummy/room.h"
+#include "table/table.h"
+#include "ui/image.h"
+
+#include <array>
+
+namespace dummy {
+
+using namespace hall;
+using namespace strings::dummy;
+using namespace CardTools;
+
+namespace {
+
+constexpr int kToastSlot = 1;
+
+/// The button panel in its order; the last four are never shown.
+constexpr std::array<std::string_view, 12> kActionButtons{
+    "btn_tips",    "btn_make_up",    "btn_first",   "btn_deposit",  "btn_dis",       "btn_knock",
+    "btn_get_new", "btn_once_knock", "btn_p_first", "btn_p_makeup", "btn_p_deposit", "btn_p_dis"};
+constexpr float kButtonSlotWidth = 200;
+
+} // namespace
+
+ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const TableMelds& melds)
+    : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds) {
+    auto& screen = m_table.screen;
+    m_hand.onSelectionChanged = [this] { show(); };
+    m_pile.onSelectionChanged = [this] { show(); };
+    // A tap on the bare cloth puts down whatever cards are lifted.
+    screen.find("view_touch").setEventTouch({*this, [this](const core::TouchEvent& touch) {
+                                                 if (touch.action == core::kFingerUp)
+                                                     putDown();
+                                             }});
+    screen.onClick("btn_get_new", [] { table::send(DrawReq{}); });
+    screen.onClick("btn_remain_cards", [] { table::send(DrawReq{}); });
+    screen.onClick("btn_first", [this] { pickUp(); });
+    screen.onClick("btn_p_first", [this] { pickUp(); });
+    screen.onClick("btn_make_up", [this] { meld(); });
+    screen.onClick("btn_deposit", [this] { layOff(); });
+    screen.onClick("btn_dis", [this] { discard(); });
+    screen.onClick("btn_knock", [] { table::send(KnockReq{}); });
+    screen.onClick("btn_once_knock", [this] { knockOnce(); });
+    screen.onClick("btn_tips", [this] { showHints(); });
+    screen.onClick("btn_sort", [this] { sortHand(); });
+}
+
+void ActionPanel::putDown() {
+    m_dangerShown = false;
+    m_hand.clearSelection();
+    m_pile.clearSelection();
+    m_hand.setDangerMarks({});
+    show();
+}
+
+// The buttons only check that something is lifted: whether the cards make a meld, or the pile cards may be taken, is
+// the server's to say, and a refusal leaves the table as it was.
+void ActionPanel::pickUp() {
+    const CardList fromHand = m_hand.selected();
+    const CardList fromPile = m_pile.selected();
+    if (fromHand.empty() && fromPile.empty())
+        return;
+    table::send(PickUpReq{fromHand, fromPile});
+}
+
+void ActionPanel::meld() {
+    // Only the hand's lifted cards are sent, so those are the ones that must be there.
+    const CardList cards = m_hand.selected();
+    if (cards.empty())
+        return;
+    table::send(MeldReq{cards});
+}
+
+void ActionPanel::layOff() {
+    const CardList cards = m_hand.selected();
+    if (cards.size() != 1)
+        return;
+    table::send(LayOffReq{cards.front()});
+}
+
+void ActionPanel::discard() {
+    const CardList cards = m_hand.selected();
+    if (cards.empty()) {
+        effects::AlarmTip::play(SELECT_A_CARD_FIRST);
+        return;
+    }
+    table::send(DiscardReq{cards.front()});
+}
+
+void ActionPanel::knockOnce() {
+    table::send(OneShotKnockReq{getKnockOnceTable(m_hand.cards(), m_melds.all())});
+}
+
+// Each press switches between the order by suit and the order by rank; the last order asked for outlasts the hand,
+// while a new hand is first shown by rank. A row that is still moving ignores the press.
+void ActionPanel::sortHand() {
+    if (m_hand.moving())
+        return;
+    m_sortedBySuit = !m_sortedBySuit;
+    m_hand.arrange(m_sortedBySuit ? sortCardsByType(m_hand.cards()) : sortCardsByValue(m_hand.cards()));
+}
+
+void ActionPanel::showHints() {
+    // The answer is what refreshes the count, so the request goes out before the count is looked at.
+    hall::httpModule().execute(WebCommand::DUMMY_GET_TIPS_COUNT, {{"pnid", common::KIDDummyTips}});
+    if (MyUserData().getDummyTipsCount() <= 0) {
+        playTipsToastAnim();
+        return;
+    }
+    const Section phase = section();
+    if (phase == Section::SECTION_IN_CARD) {
+        const MeldList tips = getInCardTipsCards(m_hand.cards(), m_pile.cards());
+        if (!tips.empty()) {
+            const CardList& tip = nextTip(tips);
+            m_hand.select(commonCards(tip, m_hand.cards()));
+            m_pile.select(commonCards(tip, m_pile.cards()));
+        }
+        show();
+        lightButton(tips.empty() ? "btn_get_new" : "btn_first");
+    } else if (phase == Section::SECTION_MAKE_DIS) {
+        // Before the first pick-up nothing may be melded, and a meld never takes the last card.
+        MeldList melds;
+        MeldList layOffs;
+        if (m_table.onlineData.getHasMaked()) {
+            melds = getAllMakeUpCards(m_hand.cards());
+            if (melds.size() == 1 && melds.front().size() == m_hand.cards().size())
+                melds.clear();
+            if (melds.empty())
+                layOffs = getAllDepositCards2(m_hand.cards(), m_melds.all());
+        }
+        if (!melds.empty() || !layOffs.empty())
+            m_hand.select(nextTip(!melds.empty() ? melds : layOffs));
+        // Advised to discard, the player is shown which cards would feed somebody.
+        m_dangerShown = melds.empty() && layOffs.empty();
+        changed();
+        lightButton(!melds.empty() ? "btn_make_up" : !layOffs.empty() ? "btn_deposit" : "btn_dis");
+    } else if (phase == Section::SECTION_ONCE_KNOCK) {
+        lightButton("btn_once_knock");
+    }
+}
+
+const CardList& ActionPanel::nextTip(const MeldList& tips) {
+    if (m_tipsTurnNum > tips.size())
+        m_tipsTurnNum = 1;
+    return tips[m_tipsTurnNum++ - 1];
+}
+
+void ActionPanel::playTipsToastAnim() {
+    auto& button = m_table.screen.find("btn_tips");
+    if (!m_tipsToast) {
+        m_tipsToast = &button.add<ui::Image>("dummy/room/tips_toast.png");
+        m_tipsToast->setName("img_tips_toast");
+        m_tipsToast->setPos(0, -65);
+    }
+    m_tipsToast->show();
+    m_tipsToast->addPropScale(kToastSlot, {.duration = 300ms, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
+    m_tipsToastClock = after(2300ms, [this] { m_tipsToast->hide(); });
+}
+
+void ActionPanel::lightButton(std::string_view name) {
+    auto& button = m_table.screen.find(name);
+    if (!button.getVisible())
+        return;
+    button.find("img_light").show();
+    if (!m_buttonLight)
+        m_buttonLight = &m_table.screen.find("view_buttons").add<BtnLightAnim>();
+    m_buttonLight->addTo(button);
+    m_buttonLight->align(core::kAlignCenter);
+    m_buttonLight->setName("anim_button_light");
+    m_buttonLight->play();
+}
+
+// Each phase starts from the cards put down: the lifted ones of the rows it clears go down, and whatever a button
+// sends afterwards is what is lifted then. Pile cards are lifted only to pick them up, before anything else.
+void ActionPanel::enter(Section section) {
+    m_tipsTurnNum = 1;
+    m_dangerShown = false;
+    const auto lowerAll = [](CardRow& row) {
+        if (!row.selected().empty())
+            row.clearSelection();
+    };
+    switch (section) {
+    case Section::SECTION_IN_CARD:
+        lowerAll(m_pile);
+        m_pile.setPickable(true);
+        break;
+    case Section::SECTION_KNOCK:
+        break;
+    case Section::SECTION_ONCE_KNOCK:
+        lowerAll(m_hand);
+        break;
+    default:
+        lowerAll(m_hand);
+        lowerAll(m_pile);
+        m_pile.setPickable(false);
+        break;
+    }
+    m_table.onlineData.setMySection(section);
+}
+
+// The panel shows what the phase allows, whether or not the cards would do: the server judges the move. A button
+// given a slot moves there, the slots 200 apart from the left of the panel.
+void ActionPanel::show() {
+    struct Shown {
+        std::string_view name;
+        int slot = 0; ///< 0: where the layout puts it
+    };
+    const auto shownIn = [](Section phase) -> std::vector<Shown> {
+        switch (phase) {
+        case Section::SECTION_IN_CARD:
+            return {{"btn_tips"}, {"btn_first"}, {"btn_get_new", 3}};
+        case Section::SECTION_MAKE_DIS:
+            return {{"btn_tips"}, {"btn_make_up"}, {"btn_deposit"}, {"btn_dis", 4}};
+        case Section::SECTION_KNOCK:
+            return {{"btn_tips"}, {"btn_knock", 2}};
+        case Section::SECTION_ONCE_KNOCK:
+            return {{"btn_tips"}, {"btn_once_knock", 2}, {"btn_dis", 3}};
+        default:
+            return {};
+        }
+    };
+    const Section phase = section();
+    for (const std::string_view button : kActionButtons) {
+        auto& node = m_table.screen.find(button);
+        node.hide();
+        node.find("img_light").hide();
+    }
+    for (const Shown& button : shownIn(phase)) {
+        auto& node = m_table.screen.find(button.name);
+        node.show();
+        if (button.slot > 0)
+            node.setPos(static_cast<float>(button.slot - 1) * kButtonSlotWidth, 0);
+    }
+    m_table.screen.find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
+}
+
+} // namespace dummy

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/object.h"
+#include "games/dummy/room/card_view.h"
+#include "games/dummy/room/models.h"
+
+#include <functional>
+#include <string_view>
+
+namespace ui {
+class Image;
+}
+
+namespace dummy {
+
+class BtnLightAnim;
+class TableMelds;
+
+/// The user's part of a turn: the buttons that each phase shows, what each of them sends, the hints and the sort.
+///
+/// The server decides every move. The panel shows and hides buttons, checks only that cards are lifted, and sends the
+/// request; the server's broadcast then changes the table and moves the phase on.
+class ActionPanel : public core::Object {
+public:
+    ActionPanel(Table& table, CardRow& hand, CardRow& pile, const TableMelds& melds);
+
+    /// Heard when a hint has changed what the table shows beyond the buttons: the lifted cards or the danger marks.
+    std::function<void()> changed;
+
+    /// Enters a phase of the user's turn, the one it is in too: the rows that the phase clears put their cards down.
+    void enter(Section section);
+    /// The buttons of the phase the user is in, each without its light.
+    void show();
+    /// The hint advised a discard: the hand shows which cards would feed somebody, until the phase changes or the
+    /// cards are put down.
+    bool dangerShown() const { return m_dangerShown; }
+
+private:
+    Section section() const { return m_table.onlineData.getMySection(); }
+    void pickUp();
+    void meld();
+    void layOff();
+    void discard();
+    void knockOnce();
+    void sortHand();
+    void showHints();
+    void putDown();
+    void lightButton(std::string_view name);
+    /// The suggestion this tap selects; repeated taps cycle through them until the phase changes.
+    const CardList& nextTip(const MeldList& tips);
+    /// Tells the player over the hint button that no hints are left.
+    void playTipsToastAnim();
+
+    Table& m_table;
+    CardRow& m_hand;
+    CardRow& m_pile;
+    const TableMelds& m_melds;
+    BtnLightAnim* m_buttonLight = nullptr;
+    std::size_t m_tipsTurnNum = 1;
+    bool m_dangerShown = false;
+    bool m_sortedBySuit = false; ///< the order that the sort button last asked for
+    ui::Image* m_tipsToast = nullptr;
+    core::Timer m_tipsToastClock;
+};
+
+} // namespace dummy

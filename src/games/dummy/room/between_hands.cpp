@@ -1,0 +1,97 @@
+#include "games/dummy/room/between_hands.h"
+
+#include "common/sound_players.h"
+#include "games/dummy/protocol/requests.h"
+#include "games/dummy/room/sounds.h"
+#include "hall/shell/base_controller.h"
+#include "strings/dummy/play.h"
+#include "table/table.h"
+#include "table/widgets/countdown.h"
+#include "ui/image.h"
+#include "ui/text.h"
+
+#include <memory>
+
+namespace dummy {
+
+using namespace strings::dummy;
+
+namespace {
+
+constexpr int kStartGrowSlot = 1;
+constexpr int kStartFadeSlot = 2;
+constexpr int kStartRiseSlot = 3;
+
+} // namespace
+
+BetweenHands::BetweenHands(Table& table) : m_table(table) {
+    m_table.screen.onClick("btn_ready", [this] {
+        table::send(ReadyReq{});
+        saidReady();
+    });
+}
+
+void BetweenHands::showReady(int seconds) {
+    auto& screen = m_table.screen;
+    screen.find("view_ready").show();
+    screen.find("btn_ready").show();
+    auto& tips = screen.find<ui::Text>("text_ready_tips");
+    auto left = std::make_shared<int>(seconds);
+    tips.setText(STR_READY_IN(*left));
+    m_readyClock = every(1s, [this, left, &tips] {
+        *left = std::max(0, *left - 1);
+        tips.setText(STR_READY_IN(*left));
+        if (*left == 0)
+            m_readyClock = {};
+    });
+}
+
+void BetweenHands::saidReady() {
+    if (m_table.seats.getMySeatId() == 0)
+        return;
+    hideReady();
+}
+
+void BetweenHands::hideReady() {
+    m_table.screen.find("view_ready").hide();
+    m_readyClock = {};
+}
+
+void BetweenHands::countDown() {
+    auto& stage = m_table.screen.find("view_start");
+    stage.removeAllChildren();
+    stage.show();
+    std::vector<std::string> count;
+    for (const char* second : {"1", "2", "3"})
+        count.push_back(std::string("dummy/room/anim/start/") + second + ".png");
+    stage
+        .add<table::Countdown>(std::move(count),
+                               core::Callback<void(int)>{*this, [this](int left) { showCount(left); }})
+        .align(core::kAlignCenter);
+}
+
+void BetweenHands::showCount(int left) {
+    common::kEffectPlayer().play(AUDIO::GAME_START_TIMER);
+    if (left > 0)
+        return;
+    auto& stage = m_table.screen.find("view_start");
+    stage.removeAllChildren();
+    auto& start = stage.add<ui::Image>("dummy/room/anim/start/start.png");
+    start.align(core::kAlignCenter);
+    start.addPropScale(
+        kStartGrowSlot,
+        {.duration = 800ms, .from = 0.7, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BounceOut});
+    // Then it rises and fades away, unless the deal comes first.
+    start.addPropTransparency(kStartFadeSlot, {.duration = 1200ms, .delay = 800ms, .from = 1, .to = 0});
+    start.addPropTranslate(kStartRiseSlot, {.duration = 1200ms, .delay = 800ms, .to = {0, -60}});
+    m_startClock = after(2000ms, [this] { hideCount(); });
+}
+
+void BetweenHands::hideCount() {
+    m_startClock = {};
+    auto& stage = m_table.screen.find("view_start");
+    stage.removeAllChildren();
+    stage.hide();
+}
+
+} // namespace dummy

@@ -1,0 +1,437 @@
+#include "games/dummy/room/hand_moves.h"
+
+#include "base/saturated.h"
+#include "common/sound_players.h"
+#include "effects/alarm_tip.h"
+#include "games/dummy/room/action_panel.h"
+#include "games/dummy/room/sounds.h"
+#include "games/dummy/room/table_anims.h"
+#include "games/dummy/room/table_flights.h"
+#include "games/dummy/room/table_melds.h"
+#include "games/dummy/rules/knock.h"
+#include "strings/dummy/play.h"
+#include "table/seat_views.h"
+#include "table/widgets/head_progress.h"
+#include "ui/image.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace dummy {
+
+using namespace strings::dummy;
+using namespace CardTools;
+
+namespace {
+
+/// The server names the points, so the running score must not overflow on a wild one.
+void addScore(Player& player, int points) {
+    player.setCurScore(base::saturatedSum(player.getCurScore(), points));
+}
+/// The one-shot knock lays out its melds and lay-offs one after another within this time.
+constexpr int kKnockReplayMillis = 2000;
+constexpr int kToastSlot = 1;
+
+} // namespace
+
+HandMoves::HandMoves(Table& table, CardRow& hand, CardRow& pile, TableMelds& melds, TableFlights& flights,
+                     ActionPanel& panel, table::SeatViews& seats)
+    : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds), m_flights(flights), m_panel(panel), m_seats(seats) {
+    m_table.on(*this, &HandMoves::onTurnBegun);
+    m_table.on(*this, &HandMoves::onDrew);
+    m_table.on(*this, &HandMoves::onPickedUp);
+    m_table.on(*this, &HandMoves::onMelded);
+    m_table.on(*this, &HandMoves::onLaidOff);
+    m_table.on(*this, &HandMoves::onDiscarded);
+    m_table.on(*this, &HandMoves::onKnocked);
+    m_table.on(*this, &HandMoves::onOneShotKnocked);
+    m_table.on(*this, &HandMoves::onTokenScored);
+}
+
+void HandMoves::clear() {
+    m_knockSteps.clear();
+    m_knockClock = {};
+    m_turnSeat = 0;
+    stopTurnClocks();
+}
+
+void HandMoves::onTurnBegun(const TurnBegun& turn) {
+    m_turnSeat = turn.seatId;
+    stopTurnClocks();
+    if (isMe(turn.uid)) {
+        m_panel.enter(Section::SECTION_IN_CARD);
+        common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
+    } else {
+        m_panel.enter(Section::SECTION_OTHER);
+    }
+    if (Player* player = m_table.seats.at(turn.seatId)) {
+        player->setAlarmTime(turn.alarmTime);
+        startTurnClock(*player, turn.alarmTime);
+    }
+    changed();
+}
+
+void HandMoves::startTurnClock(const Player& player, int seconds) {
+    const int local = player.getLocalSeatId();
+    m_table.screen.find("view_panel_" + std::to_string(local) + "/img_table_light").show();
+    if (seconds <= 0)
+        return;
+    // The last five seconds of anybody's turn tick aloud.
+    m_seats.ring(local).playTimerAnim(seconds, {*this, [seconds](int elapsed) {
+                                                    if (seconds - elapsed <= 5)
+                                                        common::kEffectPlayer().play(AUDIO::TIME_WARNING);
+                                                }});
+}
+
+void HandMoves::stopTurnClocks() {
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        m_seats.ring(local).stopTimerAnim();
+        m_table.screen.find("view_panel_" + std::to_string(local) + "/img_table_light").hide();
+    }
+}
+
+// Each move of a turn brings the time the server now gives the mover, and the discard that ends the turn stops the
+// clock until the next turn begins.
+void HandMoves::setTurnTime(Player* mover, int seconds) {
+    if (!mover)
+        return;
+    mover->setAlarmTime(seconds);
+    if (seconds > 0)
+        startTurnClock(*mover, seconds);
+    else
+        m_seats.ring(mover->getLocalSeatId()).stopTimerAnim();
+}
+
+void HandMoves::onDrew(const Drew& drew) {
+    m_flights.landAll();
+    const End stock = m_flights.stock();
+    m_table.onlineData.setRemainCount(drew.remainCount);
+    Player* mover = m_table.moverOf(drew.uid, drew.seatId);
+    setCardNumber(mover, drew.cardNumber);
+    setTurnTime(mover, drew.alarmTime);
+    if (isMe(drew.uid)) {
+        CardList cards = m_hand.cards();
+        cards.push_back(drew.card);
+        m_hand.setCards(cards);
+        m_hand.await({drew.card});
+        // Before the first meld, a hand that goes down whole may knock in one shot.
+        const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand.cards(), m_melds.all());
+        m_panel.enter(once ? Section::SECTION_ONCE_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    common::kEffectPlayer().play(AUDIO::EFFECT_IN_CARD);
+    changed();
+    const From fromStock = [stock](Card) { return stock; };
+    if (isMe(drew.uid))
+        m_flights.intoRow(m_hand, {drew.card}, fromStock, TableFlights::kDraw);
+    else if (mover)
+        m_flights.toSeat(mover->getSeatId(), {}, 1, fromStock);
+}
+
+void HandMoves::onPickedUp(const PickedUp& picked) {
+    m_flights.landAll();
+    // The pick-up takes the deepest of the meld's pile cards and every card above it.
+    CardList pile = m_pile.cards();
+    const auto deepest = std::ranges::find_if(pile, [&](Card card) { return isContainValue(picked.makeCards, card); });
+    const CardList taken(deepest, pile.end());
+    pile.erase(deepest, pile.end());
+    // Where each card leaves from, read before the rows change.
+    std::map<std::uint8_t, End> starts;
+    for (const Card card : taken) {
+        if (const auto rect = m_pile.rectOf(card))
+            starts[card.byte] = CardFlights::endOf(*rect);
+    }
+    m_pile.setCards(pile);
+
+    Player* mover = m_table.moverOf(picked.uid, picked.seatId);
+    const bool mine = isMe(picked.uid);
+    const From otherwise = mine ? m_flights.fromHand() : m_flights.fromSeat(mover ? mover->getSeatId() : 0);
+    for (const Card card : picked.makeCards) {
+        if (!starts.contains(card.byte)) {
+            if (const auto start = otherwise(card))
+                starts[card.byte] = *start;
+        }
+    }
+    const From from = TableFlights::fromStarts(std::move(starts));
+    if (mine) {
+        const CardList fromHand = removeCards(picked.makeCards, taken);
+        m_hand.setCards(joinCards(removeCards(m_hand.cards(), fromHand), picked.inCards));
+        m_hand.clearSelection();
+        m_hand.await(picked.inCards);
+        m_table.onlineData.setHasMaked(true);
+        // A pick-up that reports no cards left moves nothing on: the knock that empties a hand says so itself.
+        if (picked.cardNumber > 0)
+            m_panel.enter(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    if (mover) {
+        layDown(*mover, picked.makeCards, picked.makeScore);
+        m_melds.await(picked.makeCards);
+    }
+    setCardNumber(mover, picked.cardNumber);
+    setTurnTime(mover, picked.alarmTime);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    changed();
+    if (!mover)
+        return;
+    m_flights.intoMelds(mover->getSeatId(), picked.makeCards, from);
+    // The pile cards above the one the meld needed go into the taker's hand.
+    const CardList rest = removeCards(taken, picked.makeCards);
+    if (mine)
+        m_flights.intoRow(m_hand, picked.inCards, from, TableFlights::kMeld);
+    else
+        m_flights.toSeat(mover->getSeatId(), rest, 0, from);
+    m_melds.label(mover->getSeatId(), m_melds.of(mover->getSeatId()).size(), CardGroupAnim::PickUpMeld);
+}
+
+void HandMoves::layDown(Player& owner, const CardList& cards, int score) {
+    m_melds.layDown(owner, cards);
+    addScore(owner, score);
+}
+
+void HandMoves::onMelded(const Melded& melded) {
+    m_flights.landAll();
+    Player* mover = m_table.seats.getUserByUid(melded.uid);
+    const From from = isMe(melded.uid) ? m_flights.fromHand() : m_flights.fromSeat(mover ? mover->getSeatId() : 0);
+    if (mover) {
+        layDown(*mover, melded.cards, melded.score);
+        m_melds.await(melded.cards);
+    }
+    if (isMe(melded.uid)) {
+        takeFromHand(melded.cards);
+        m_table.onlineData.setHasMaked(true);
+        m_panel.enter(melded.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    setCardNumber(mover, melded.cardNumber);
+    setTurnTime(mover, melded.alarmTime);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    changed();
+    if (!mover)
+        return;
+    m_flights.intoMelds(mover->getSeatId(), melded.cards, from);
+    m_melds.label(mover->getSeatId(), m_melds.of(mover->getSeatId()).size(), CardGroupAnim::HandMeld);
+}
+
+void HandMoves::onLaidOff(const LaidOff& laid) {
+    m_flights.landAll();
+    Player* mover = m_table.moverOf(laid.uid, laid.seatId);
+    const std::optional<End> start =
+        isMe(laid.uid) ? m_flights.fromHand()(laid.cardValue) : m_flights.seat(laid.seatId);
+    m_melds.layOffOn(laid.target, {laid.cardValue, laid.uid, laid.seatId});
+    m_melds.await({laid.cardValue});
+    if (mover)
+        addScore(*mover, laid.score);
+    if (isMe(laid.uid)) {
+        takeFromHand({laid.cardValue});
+        m_panel.enter(laid.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
+    }
+    setCardNumber(mover, laid.cardNumber);
+    setTurnTime(mover, laid.alarmTime);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    changed();
+    m_flights.intoMelds(laid.target.dstSeatId, {laid.cardValue}, [start](Card) { return start; });
+    m_melds.label(laid.target.dstSeatId, static_cast<std::size_t>(laid.target.dstGroupIndex), CardGroupAnim::LayOff);
+}
+
+void HandMoves::onDiscarded(const Discarded& discarded) {
+    m_flights.landAll();
+    const std::optional<End> start =
+        isMe(discarded.uid) ? m_flights.fromHand()(discarded.card) : m_flights.seat(discarded.seatId);
+    CardList pile = m_pile.cards();
+    pile.push_back(discarded.card);
+    m_pile.setCards(pile);
+    m_pile.await({discarded.card});
+    Player* mover = m_table.moverOf(discarded.uid, discarded.seatId);
+    setCardNumber(mover, discarded.cardNumber);
+    setTurnTime(mover, 0);
+    if (isMe(discarded.uid)) {
+        takeFromHand({discarded.card});
+        // A discard that empties the hand is followed by the knock, which ends the turn.
+        if (discarded.cardNumber > 0)
+            m_panel.enter(Section::SECTION_OTHER);
+    }
+    common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
+    changed();
+    m_flights.intoRow(
+        m_pile, {discarded.card}, [start](Card) { return start; }, TableFlights::kDiscard);
+}
+
+void HandMoves::onKnocked(const Knocked& knocked) {
+    m_flights.landAll();
+    // Nobody knocked: the stock has run out. The server ends the hand, and the buttons stay as they were until then.
+    if (knocked.stockRanOut()) {
+        playNoNewCardAnim();
+        return;
+    }
+    m_panel.enter(Section::SECTION_OTHER);
+    if (Player* mover = m_table.moverOf(knocked.uid, knocked.seatId)) {
+        effects::AlarmTip::play(STR_KNOCKED(mover->getNick()));
+        // The knock's own points come with it and nowhere else.
+        addScore(*mover, knocked.score);
+        setCardNumber(mover, 0);
+        if (isMe(knocked.uid))
+            m_hand.setCards({});
+        playKnock(*mover);
+    }
+    changed();
+}
+
+void HandMoves::onOneShotKnocked(const OneShotKnocked& knock) {
+    m_flights.landAll();
+    m_knockSteps.clear();
+    m_knockClock = {};
+    m_panel.enter(Section::SECTION_OTHER);
+    changed();
+    Player* mover = m_table.moverOf(knock.uid, knock.seatId);
+    if (!mover)
+        return;
+    effects::AlarmTip::play(STR_ONE_SHOT(mover->getNick()));
+    playKnock(*mover);
+    const std::size_t steps = knock.makeGroups.size() + knock.depositCards.size();
+    // Nothing to lay out: the server settles the hand all the same.
+    if (steps == 0)
+        return;
+    // The melds and then the lay-offs go down one after another, the first at once, all within two seconds.
+    const int uid = knock.uid;
+    const int seatId = mover->getSeatId();
+    auto left = std::make_shared<int>(knock.handCount);
+    for (const auto& group : knock.makeGroups) {
+        m_knockSteps.push_back([this, uid, seatId, left, group] {
+            Player* owner = m_table.moverOf(uid, seatId);
+            if (!owner || group.makeUpCards.empty())
+                return;
+            const From from = isMe(uid) ? m_flights.fromHand() : m_flights.fromSeat(seatId);
+            layDown(*owner, group.makeUpCards, group.makeUpScore);
+            m_melds.await(group.makeUpCards);
+            if (isMe(uid))
+                takeFromHand(group.makeUpCards);
+            *left -= static_cast<int>(group.makeUpCards.size());
+            setCardNumber(owner, std::max(*left, 0));
+            common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+            changed();
+            m_flights.intoMelds(seatId, group.makeUpCards, from);
+            // A one-shot knock never picks up, so its melds are always from the hand.
+            m_melds.label(seatId, m_melds.of(seatId).size(), CardGroupAnim::HandMeld);
+        });
+    }
+    for (const auto& deposit : knock.depositCards) {
+        m_knockSteps.push_back([this, uid, seatId, left, deposit] {
+            Player* owner = m_table.moverOf(uid, seatId);
+            if (!owner)
+                return;
+            const std::optional<End> start =
+                isMe(uid) ? m_flights.fromHand()(deposit.cardValue) : m_flights.seat(seatId);
+            m_melds.layOffOn(deposit.target, {deposit.cardValue, uid, seatId});
+            m_melds.await({deposit.cardValue});
+            addScore(*owner, deposit.depositScore);
+            if (isMe(uid))
+                takeFromHand({deposit.cardValue});
+            *left -= 1;
+            setCardNumber(owner, std::max(*left, 0));
+            common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+            changed();
+            m_flights.intoMelds(deposit.target.dstSeatId, {deposit.cardValue}, [start](Card) { return start; });
+            m_melds.label(deposit.target.dstSeatId, static_cast<std::size_t>(deposit.target.dstGroupIndex),
+                          CardGroupAnim::LayOff);
+        });
+    }
+    // The last step also clears what the broadcast did not list: the hand is down.
+    m_knockSteps.push_back([this, uid, seatId] {
+        if (isMe(uid))
+            m_hand.setCards({});
+        setCardNumber(m_table.moverOf(uid, seatId), 0);
+        changed();
+    });
+    std::ranges::reverse(m_knockSteps);
+    runKnockStep();
+    if (!m_knockSteps.empty())
+        m_knockClock = every(base::Millis{kKnockReplayMillis / static_cast<int>(steps)}, [this] { runKnockStep(); });
+}
+
+void HandMoves::runKnockStep() {
+    if (m_knockSteps.empty()) {
+        m_knockClock = {};
+        return;
+    }
+    const auto step = std::move(m_knockSteps.back());
+    m_knockSteps.pop_back();
+    step();
+    // The closing step goes with the last listed one.
+    if (m_knockSteps.size() == 1) {
+        const auto last = std::move(m_knockSteps.back());
+        m_knockSteps.clear();
+        last();
+    }
+    if (m_knockSteps.empty())
+        m_knockClock = {};
+}
+
+void HandMoves::onTokenScored(const TokenScored& token) {
+    Player* player = m_table.moverOf(token.uid, token.seatId);
+    if (!player)
+        return;
+    addScore(*player, token.score);
+    m_seats.showAll();
+    auto& layer = m_table.screen.find("view_anim");
+    const int value = valueOf(token.flowerCard);
+    TickAnim* burst = nullptr;
+    if (kindOf(token.flowerCard) == TokenKind::Bonus) {
+        auto& praise = layer.add<PraiseAnim>();
+        praise.play(value);
+        burst = &praise;
+    } else if (kindOf(token.flowerCard) == TokenKind::Penalty) {
+        auto& blame = layer.add<DerogativeAnim>();
+        blame.play(value);
+        burst = &blame;
+    } else {
+        return;
+    }
+    burst->setName("anim_token_" + std::to_string(player->getLocalSeatId()));
+    centreOnPanel(*burst, player->getLocalSeatId());
+    burst->setOnAnimEnd({*burst, [burst] { burst->destroy(); }});
+}
+
+void HandMoves::playKnock(const Player& knocker) {
+    // The user's own knock fills the middle of the table; another player's bursts over their melds.
+    const bool mine = knocker.isUser();
+    auto& knock = m_table.screen.find("view_anim").add<KnockAnim>();
+    knock.setName("anim_knock");
+    if (mine) {
+        knock.setSize(350, 350);
+        knock.align(core::kAlignCenter);
+    } else {
+        centreOnPanel(knock, knocker.getLocalSeatId());
+    }
+    knock.setOnAnimEnd({knock, [&knock] { knock.destroy(); }});
+    knock.play();
+}
+
+// Above the buttons and the hand, over the middle of the seat's melds.
+void HandMoves::centreOnPanel(core::DrawingBase& burst, int localSeat) {
+    const core::Rect panel = m_table.screen.find("view_panel_" + std::to_string(localSeat)).getScreenRect();
+    const core::Vec2 corner = m_table.screen.find("view_anim")
+                                  .convertSurfacePointToView({panel.x + (panel.width - burst.getSize().width) / 2,
+                                                              panel.y + (panel.height - burst.getSize().height) / 2});
+    burst.setPos(corner);
+}
+
+void HandMoves::playNoNewCardAnim() {
+    if (!m_noCardTips) {
+        m_noCardTips = &m_table.screen.find("view_anim").add<ui::Image>("dummy/room/no_card_tips.png");
+        m_noCardTips->setName("img_no_card_tips");
+        m_noCardTips->align(core::kAlignCenter);
+    }
+    m_noCardTips->show();
+    m_noCardTips->addPropScale(kToastSlot, {.duration = 500ms, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
+    m_noCardTipsClock = after(3500ms, [this] { m_noCardTips->hide(); });
+}
+
+void HandMoves::setCardNumber(Player* player, int count) {
+    if (player && count >= 0)
+        player->setCardNumber(count);
+}
+
+void HandMoves::takeFromHand(const CardList& cards) {
+    m_hand.setCards(removeCards(m_hand.cards(), cards));
+    m_hand.clearSelection();
+}
+
+} // namespace dummy

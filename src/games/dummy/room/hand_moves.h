@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/object.h"
+#include "games/dummy/room/card_view.h"
+#include "games/dummy/room/models.h"
+#include "games/dummy/room/table_flights.h"
+
+#include <functional>
+#include <vector>
+
+namespace table {
+class SeatViews;
+}
+
+namespace ui {
+class Image;
+}
+
+namespace dummy {
+
+class ActionPanel;
+class TableMelds;
+
+/// The moves of a hand as the server tells them: whose turn it is and the clock around that seat, each draw, pick-up,
+/// meld, lay-off and discard with its flights, scores and caption, the knocks and the tokens.
+///
+/// Every broadcast writes the rows, the melds and the seats at once; the cards on their way wait hidden in their
+/// places, so a snapshot after a reconnect and a move that was watched end in the same picture.
+class HandMoves : public core::Object {
+public:
+    HandMoves(Table& table, CardRow& hand, CardRow& pile, TableMelds& melds, TableFlights& flights, ActionPanel& panel,
+              table::SeatViews& seats);
+
+    /// Heard after each move has written the table, for the rest of the screen to follow.
+    std::function<void()> changed;
+
+    void onTurnBegun(const TurnBegun& turn);
+    /// The seat whose turn it is; 0 between turns.
+    int turnSeat() const { return m_turnSeat; }
+    /// A one-shot knock is still being laid out.
+    bool replaying() const { return !m_knockSteps.empty(); }
+    /// The hand is over: a replay under way stops where it is, and no clock runs.
+    void clear();
+
+private:
+    using End = TableFlights::End;
+    using From = TableFlights::From;
+
+    void startTurnClock(const Player& player, int seconds);
+    void stopTurnClocks();
+    void setTurnTime(Player* mover, int seconds);
+    void onDrew(const Drew& drew);
+    void onPickedUp(const PickedUp& picked);
+    void onMelded(const Melded& melded);
+    void onLaidOff(const LaidOff& laid);
+    void onDiscarded(const Discarded& discarded);
+    void onKnocked(const Knocked& knocked);
+    void onOneShotKnocked(const OneShotKnocked& knock);
+    void runKnockStep();
+    void onTokenScored(const TokenScored& token);
+    void playKnock(const Player& knocker);
+    void centreOnPanel(core::DrawingBase& burst, int localSeat);
+    /// Tells everybody in the middle of the table that the stock has run out.
+    void playNoNewCardAnim();
+    void layDown(Player& owner, const CardList& cards, int score);
+    void setCardNumber(Player* player, int count);
+    void takeFromHand(const CardList& cards);
+
+    Table& m_table;
+    CardRow& m_hand;
+    CardRow& m_pile;
+    TableMelds& m_melds;
+    TableFlights& m_flights;
+    ActionPanel& m_panel;
+    table::SeatViews& m_seats;
+    std::vector<std::function<void()>> m_knockSteps;
+    core::Timer m_knockClock;
+    ui::Image* m_noCardTips = nullptr;
+    core::Timer m_noCardTipsClock;
+    int m_turnSeat = 0;
+};
+
+} // namespace dummy

@@ -1,0 +1,112 @@
+#include "games/dummy/room/table_melds.h"
+
+#include "games/dummy/room/table_anims.h"
+
+#include <algorithm>
+
+namespace dummy {
+
+const TableMelds::Groups& TableMelds::of(int seatId) const {
+    const auto found = m_groups.find(seatId);
+    return found == m_groups.end() ? m_none : found->second;
+}
+
+void TableMelds::clear() {
+    m_groups.clear();
+    m_awaited.clear();
+}
+
+void TableMelds::layDown(const Player& owner, const CardList& cards) {
+    std::vector<MeldedCard> group;
+    for (const Card card : cards)
+        group.push_back({card, owner.getId(), owner.getSeatId()});
+    m_groups[owner.getSeatId()].push_back(std::move(group));
+}
+
+void TableMelds::layOffOn(const MeldTarget& target, const MeldedCard& card) {
+    auto& groups = m_groups[target.dstSeatId];
+    const auto index = static_cast<std::size_t>(target.dstGroupIndex - 1);
+    if (index >= groups.size())
+        return;
+    groups[index].push_back(card);
+    std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
+}
+
+MeldList TableMelds::all() const {
+    MeldList all;
+    for (const auto& [seat, groups] : m_groups) {
+        for (const auto& group : groups) {
+            CardList cards;
+            for (const MeldedCard& card : group)
+                cards.push_back(card.cardByte);
+            all.push_back(std::move(cards));
+        }
+    }
+    return all;
+}
+
+void TableMelds::await(const CardList& cards) {
+    for (const Card card : cards) {
+        if (!CardTools::isContainValue(m_awaited, card))
+            m_awaited.push_back(card);
+    }
+}
+
+void TableMelds::reveal(Card card) {
+    std::erase(m_awaited, card);
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const auto* panel = panelView(local).getChildByName("meld_panel");
+        if (auto* face = panel ? panel->findChildByName("card_" + toString(card)) : nullptr)
+            face->show();
+    }
+}
+
+void TableMelds::show(Card head) {
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        if (auto* old = panelView(local).getChildByName("meld_panel"))
+            old->destroy();
+    }
+    const auto colourOf = [this](int seatId) {
+        const Player* player = m_table.seats.at(seatId);
+        return player ? player->getLocalSeatId() : 1;
+    };
+    for (Player* player : m_table.seats.all()) {
+        auto& view = panelView(player->getLocalSeatId());
+        auto& panel = view.add<MeldPanel>(view.getSize(), player->getSeatId());
+        panel.setName("meld_panel");
+        panel.setMelds(of(player->getSeatId()), colourOf, m_awaited, head);
+    }
+}
+
+std::optional<CardFlights::End> TableMelds::endOf(int ownerSeat, Card card) const {
+    const Player* owner = m_table.seats.at(ownerSeat);
+    if (!owner)
+        return {};
+    const auto* panel = panelView(owner->getLocalSeatId()).getChildByName("meld_panel");
+    const auto* face = panel ? panel->findChildByName("card_" + toString(card)) : nullptr;
+    if (!face)
+        return {};
+    return CardFlights::endOf(face->getScreenRect());
+}
+
+void TableMelds::label(int seatId, std::size_t groupNumber, int kind) {
+    const Player* owner = m_table.seats.at(seatId);
+    if (!owner || groupNumber == 0)
+        return;
+    auto& panel = panelView(owner->getLocalSeatId());
+    const auto* group = panel.findChildByPath("meld_panel/meld_" + std::to_string(groupNumber));
+    if (!group)
+        return;
+    auto& label = panel.add<CardGroupAnim>();
+    label.setName("anim_group");
+    const core::Vec2 centre = group->getPos() + core::Vec2{group->getSize().width / 2, group->getSize().height / 2};
+    label.setPos(centre.x - label.getSize().width / 2, centre.y - label.getSize().height / 2);
+    label.setOnAnimEnd({label, [&label] { label.destroy(); }});
+    label.play(kind);
+}
+
+core::DrawingBase& TableMelds::panelView(int localSeat) const {
+    return m_table.screen.find("view_panel_" + std::to_string(localSeat));
+}
+
+} // namespace dummy
