@@ -82,7 +82,13 @@ public:
 
 private:
     void redraw();
-    void toggle(std::size_t index);
+    void touchCard(std::size_t index, const core::TouchEvent& touch);
+    /// The card in sight at this x of the row, if any.
+    std::optional<std::size_t> cardAt(float x) const;
+    /// The cards between where the finger went down and this x are dimmed: those a sweep would take.
+    void greySweep(float x);
+    void greyStretch(std::size_t first, std::size_t last);
+    void toggle(const std::vector<std::size_t>& indices);
     void drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch);
     void moveCard(std::size_t from, std::size_t to);
     void glide(const std::vector<float>& offsets, std::function<void()> done);
@@ -94,11 +100,13 @@ private:
     CardList m_cards;
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
+    std::vector<bool> m_grey;
     CardList m_awaited;
     Card m_head;
     bool m_moving = false;
     bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
     core::Vec2 m_dragFrom;
+    float m_sweepFrom = 0;
     int m_glides = 0;
     std::function<void()> m_onGlided;
 };

@@ -78,16 +78,72 @@ TEST_F(HandRow, ADraggedCardTakesThePlaceWhereItIsDropped) {
     }
 }
 
-// The lifted cards and the danger marks belong to their cards, wherever these go.
-TEST_F(HandRow, ADraggedCardKeepsItsLiftAndItsMark) {
+// A hand put in a new order is laid down whole: no card stays lifted or marked, and the room hears of it.
+TEST_F(HandRow, ADragLaysTheHandDownWithoutLiftsOrMarks) {
+    int heard = 0;
+    row.onSelectionChanged = [&] { ++heard; };
     row.setDangerMarks({CardTools::Danger::Feeds, CardTools::Danger::None, CardTools::Danger::None,
                         CardTools::Danger::None, CardTools::Danger::None});
     tapCard(0);
+    tapCard(3);
+    heard = 0;
     drag(row.centreOf(0), row.centreOf(2));
     EXPECT_EQ(toString(row.cards()), "7c 9s Kd 7h 10s");
-    EXPECT_EQ(toString(row.selected()), "Kd");
+    EXPECT_TRUE(row.selected().empty());
+    EXPECT_EQ(row.find("card_Kd").findChildByName("img_danger"), nullptr);
+    EXPECT_EQ(heard, 1);
+}
+
+// A danger mark dims its card until a finger goes down on the row: then only the card under it is dim, and none once
+// it lifts. The mark itself stays.
+TEST_F(HandRow, AFingerDimsOnlyTheCardUnderItWhileItIsDown) {
+    const auto dim = [this](const char* card) { return row.find(card).getColor() != core::Color{255, 255, 255}; };
+    row.setDangerMarks({CardTools::Danger::Feeds, CardTools::Danger::None, CardTools::Danger::None,
+                        CardTools::Danger::None, CardTools::Danger::SpetoOrHead});
+    EXPECT_TRUE(dim("card_Kd"));
+    EXPECT_TRUE(dim("card_10s"));
+    press(row.centreOf(2));
+    EXPECT_FALSE(dim("card_Kd"));
+    EXPECT_TRUE(dim("card_9s"));
+    lift();
+    for (const char* card : {"card_Kd", "card_7c", "card_9s", "card_7h", "card_10s"})
+        EXPECT_FALSE(dim(card)) << card;
     EXPECT_NE(row.find("card_Kd").findChildByName("img_danger"), nullptr);
-    EXPECT_EQ(row.find("card_7c").findChildByName("img_danger"), nullptr);
+}
+
+class PileRow : public support::RuntimeTest {
+protected:
+    PileRow() {
+        row.setPos(100, 300);
+        row.setCards(parseCards("Ah 5c 10s Jc 3d 9h").value());
+    }
+
+    CardRow& row = root().add<CardRow>(CardRow::Style{
+        .size = {750, 180}, .cardSize = CardConfig::kPile, .spacing = 50, .selectable = true, .namePrefix = "pile_"});
+};
+
+// A finger sweeps over the stretch of the pile it means to take; a sweep over lifted cards puts them down again.
+TEST_F(PileRow, ASweepTogglesTheStretchBetweenItsEnds) {
+    struct Case {
+        const char* name;
+        std::size_t from;
+        core::Vec2 to; ///< from the first card's centre
+        const char* lifted;
+    };
+    const float step = 50;
+    for (const Case& c :
+         {Case{"a tap", 2, {2 * step, 0}, "10s"}, Case{"to the right", 1, {3 * step, 0}, "5c 10s Jc"},
+          Case{"to the left", 4, {2 * step, 0}, "10s Jc 3d"}, Case{"past the last card", 3, {600, 0}, "Jc 3d 9h"},
+          Case{"past the first card", 2, {-200, 0}, ""}, Case{"high above the row", 0, {step, -300}, "Ah 5c"}}) {
+        SCOPED_TRACE(c.name);
+        row.clearSelection();
+        drag(row.centreOf(c.from), row.centreOf(0) + c.to);
+        EXPECT_EQ(toString(row.selected()), c.lifted);
+    }
+    row.clearSelection();
+    drag(row.centreOf(0), row.centreOf(3));
+    drag(row.centreOf(2), row.centreOf(4));
+    EXPECT_EQ(toString(row.selected()), "Ah 5c 3d");
 }
 
 // Half a card's strip is still a tap: a finger that slides by no more than that lifts the card it went down on.
