@@ -181,5 +181,43 @@ TEST_F(HandRow, TheCardsStandAlongTheBottomAndALongHandStaysInsideTheRow) {
     }
 }
 
+class MeldPanelLayout : public support::RuntimeTest {
+protected:
+    static MeldPanel::Groups groups(std::initializer_list<const char*> melds) {
+        MeldPanel::Groups all;
+        for (const char* meld : melds) {
+            auto& group = all.emplace_back();
+            const CardList cards = parseCards(meld).value();
+            for (const Card card : cards)
+                group.push_back({.cardByte = card});
+        }
+        return all;
+    }
+
+    core::Vec2 placeOf(const char* path) { return panel.find(path).getPos(); }
+
+    MeldPanel& panel = root().add<MeldPanel>(core::Size{420, 195}, 1);
+};
+
+// Melds stand three to a row in the middle of the panel, in small cards 20 apart; a long meld packs its cards to keep
+// to its place, and rows close up when there are more than three.
+TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
+    const auto none = [](int seat) { return seat; };
+    panel.setMelds(groups({"2c 3c 4c", "7d 7h 7s", "9h 10h Jh Qh Kh Ah", "5s 5d 5c"}), none);
+    const float across = 410.0f / 3 + 3;
+    EXPECT_EQ(placeOf("meld_1"), core::Vec2(5, 5));
+    EXPECT_EQ(placeOf("meld_3"), core::Vec2(5 + 2 * across, 5));
+    EXPECT_EQ(placeOf("meld_4"), core::Vec2(5, 65));
+    EXPECT_EQ(panel.find("meld_1/card_2c").getSize(), CardConfig::kSmall);
+    EXPECT_EQ(placeOf("meld_1/card_4c"), core::Vec2(40, 0));
+    EXPECT_FLOAT_EQ(placeOf("meld_3/card_Ah").x, 20 + 4 * (131.0f - 40 - 20) / 4);
+    EXPECT_FLOAT_EQ(panel.find("meld_1").getSize().width, 80) << "as wide as its cards, for its label";
+
+    panel.setMelds(groups({"2c 3c 4c", "2d 3d 4d", "2h 3h 4h", "2s 3s 4s", "5c 6c 7c", "5d 6d 7d", "5h 6h 7h",
+                           "5s 6s 7s", "8c 9c 10c", "8d 9d 10d"}),
+                   none);
+    EXPECT_FLOAT_EQ(placeOf("meld_10").y, 5 + 3 * (185.0f - 55) / 3);
+}
+
 } // namespace
 } // namespace dummy
