@@ -16,7 +16,10 @@ constexpr core::Size kCardArt{134, 178};
 /// A lifted card rises by a seventh of its height.
 constexpr float kLiftShare = 1.0f / 7;
 constexpr int kGlideSlot = 1;
-constexpr base::Millis kGlide{300};
+/// A sort moves each card to its new place in this time.
+constexpr base::Millis kGlide{150};
+/// The deal's sound: the cards of a fan-out all reach their places as it ends.
+constexpr double kFanOutMillis = 750;
 constexpr int kDragSlot = 2;
 /// Where a panel lays its melds out, in the middle of its view; each meld keeps to a place of its own.
 constexpr core::Size kMeldArea{410, 185};
@@ -85,36 +88,53 @@ void CardRow::arrange(const CardList& cards) {
             before[i] = static_cast<float>(old - m_cards.begin()) * step;
     }
     setCards(cards);
-    std::vector<float> offsets(cards.size());
+    std::vector<Slide> slides(cards.size());
     for (std::size_t i = 0; i < cards.size(); ++i)
-        offsets[i] = before[i] - static_cast<float>(i) * spacing();
-    glide(offsets, {});
+        slides[i] = {.from = before[i] - static_cast<float>(i) * spacing(), .duration = kGlide};
+    glide(slides, {});
 }
 
 void CardRow::fanOut(std::function<void()> done) {
     endGlide();
-    std::vector<float> offsets(m_cards.size());
-    for (std::size_t i = 0; i < m_cards.size(); ++i)
-        offsets[i] = -static_cast<float>(i) * spacing();
-    glide(offsets, std::move(done));
+    const std::size_t count = m_cards.size();
+    if (count == 0)
+        return;
+    // The cards start stacked on the middle one and spread both ways, the outermost leaving first, so that all arrive
+    // together as the deal's sound ends.
+    const float step = spacing();
+    const float middle = static_cast<float>(count / 2) * step;
+    const float rightEnd = static_cast<float>(count - 1) * step - middle;
+    const double perUnit = middle > 0 ? kFanOutMillis / middle : 0;
+    const auto millis = [](double value) { return base::Millis{static_cast<base::Millis::rep>(std::floor(value))}; };
+    std::vector<Slide> slides(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i) * step;
+        const float away = std::abs(middle - x);
+        const float farthest = i >= count / 2 ? rightEnd : middle;
+        slides[i] = {
+            .from = middle - x, .duration = millis(away * perUnit), .delay = millis((farthest - away) * perUnit)};
+    }
+    glide(slides, std::move(done));
 }
 
-void CardRow::glide(const std::vector<float>& offsets, std::function<void()> done) {
+void CardRow::glide(const std::vector<Slide>& slides, std::function<void()> done) {
     m_moving = true;
     m_onGlided = std::move(done);
-    std::size_t i = 0;
-    for (auto* child : getChildren()) {
-        if (i < offsets.size())
-            child->addPropTranslate(kGlideSlot,
-                                    {.duration = kGlide, .from = {offsets[i], 0}, .ease = core::Ease::SinOut});
-        ++i;
+    for (std::size_t i = 0; i < m_cards.size() && i < slides.size(); ++i) {
+        if (auto* face = getChildByName(std::string(m_style.namePrefix) + toString(m_cards[i])))
+            face->addPropTranslate(kGlideSlot, {.duration = slides[i].duration,
+                                                .delay = slides[i].delay,
+                                                .from = {slides[i].from, 0},
+                                                .ease = core::Ease::SinOut});
     }
+    // The last card's arrival ends the glide.
+    const base::Millis end = slides.empty() ? base::Millis{} : slides.back().delay + slides.back().duration;
     performWithDelay(
         [this, glide = ++m_glides] {
             if (glide == m_glides)
                 endGlide();
         },
-        kGlide);
+        end);
 }
 
 void CardRow::endGlide() {

@@ -49,7 +49,8 @@ public:
     /// The same cards in another order: each glides from where it stood to its new place.
     void arrange(const CardList& cards);
 
-    /// The deal's fan-out: the cards spread from the left end to their places, and then `done` is heard.
+    /// The deal's fan-out: the cards spread from the middle one to their places, and then `done` is heard. An empty row
+    /// has nothing to spread and never calls back.
     void fanOut(std::function<void()> done);
 
     /// A gliding row ignores taps, so that a finger cannot lift a card on its way.
@@ -91,7 +92,13 @@ private:
     void toggle(const std::vector<std::size_t>& indices);
     void drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch);
     void moveCard(std::size_t from, std::size_t to);
-    void glide(const std::vector<float>& offsets, std::function<void()> done);
+    /// A card's way along the row to its place: it starts this far from it.
+    struct Slide {
+        float from = 0;
+        base::Millis duration{};
+        base::Millis delay{};
+    };
+    void glide(const std::vector<Slide>& slides, std::function<void()> done);
     void endGlide();
     float spacing() const;
     float restingTop() const;

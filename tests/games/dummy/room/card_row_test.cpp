@@ -52,14 +52,39 @@ TEST_F(HandRow, AGlideCutShortByANewLayoutCountsAsFinished) {
     }
 }
 
+// The deal spreads from the middle card: the outermost cards leave first, and all arrive as the deal's sound ends.
+TEST_F(HandRow, TheDealSpreadsFromTheMiddleCardAndEndsWithTheSound) {
+    row.setCards(parse("2c 3c 4c 5c 6c 7c 8c"));
+    int fannedOut = 0;
+    row.fanOut([&] { ++fannedOut; });
+    const auto at = [this](const char* card) { return row.rectOf(parse(card).front())->x - row.getScreenRect().x; };
+    EXPECT_NEAR(at("2c"), 240, 1) << "every card starts on the middle one";
+    EXPECT_NEAR(at("8c"), 240, 1);
+    advance(base::Millis{400});
+    EXPECT_LT(at("2c"), 200) << "the outermost left first";
+    EXPECT_FLOAT_EQ(at("4c"), 240) << "a card near the middle waits";
+    EXPECT_TRUE(row.moving());
+    EXPECT_EQ(fannedOut, 0);
+    advance(base::Millis{400});
+    EXPECT_FALSE(row.moving());
+    EXPECT_EQ(fannedOut, 1);
+    EXPECT_FLOAT_EQ(at("2c"), 0);
+    EXPECT_FLOAT_EQ(at("4c"), 160);
+
+    row.setCards({});
+    row.fanOut([&] { ++fannedOut; });
+    advance(base::Millis{800});
+    EXPECT_EQ(fannedOut, 1) << "an empty row has nothing to spread";
+}
+
 // A glide that a newer one replaced must not end the newer one early.
 TEST_F(HandRow, AnOldGlidesClockDoesNotEndTheNextOne) {
     row.arrange(parse("7c 7h 9s 10s Kd"));
-    advance(base::Millis{200});
+    advance(base::Millis{100});
     row.arrange(parse("Kd 10s 9s 7h 7c"));
-    advance(base::Millis{150});
+    advance(base::Millis{100});
     EXPECT_TRUE(row.moving());
-    advance(base::Millis{250});
+    advance(base::Millis{100});
     EXPECT_FALSE(row.moving());
 }
 
