@@ -16,8 +16,18 @@ constexpr core::Size kCardArt{134, 178};
 /// A lifted card rises by a seventh of its height.
 constexpr float kLiftShare = 1.0f / 7;
 constexpr int kGlideSlot = 1;
-constexpr base::Millis kGlide{300};
+/// A sort moves each card to its new place in this time.
+constexpr base::Millis kGlide{150};
+/// The deal's sound: the cards of a fan-out all reach their places as it ends.
+constexpr double kFanOutMillis = 750;
 constexpr int kDragSlot = 2;
+/// Where a panel lays its melds out, in the middle of its view; each meld keeps to a place of its own.
+constexpr core::Size kMeldArea{410, 185};
+constexpr core::Size kGroupSize{131, 55};
+constexpr float kRowSpace = 60;
+constexpr float kCardSpace = 20;
+/// A card under the finger, or marked as dangerous to discard, is drawn this dim.
+constexpr core::Color kGreyTint{156, 156, 156};
 
 bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
@@ -65,6 +75,7 @@ void CardRow::setCards(const CardList& cards) {
         m_lifted[i] = CardTools::isContainValue(lifted, m_cards[i]);
     std::erase_if(m_awaited, [this](Card card) { return !CardTools::isContainValue(m_cards, card); });
     m_marks.clear();
+    m_grey.assign(m_cards.size(), false);
     redraw();
 }
 
@@ -77,36 +88,53 @@ void CardRow::arrange(const CardList& cards) {
             before[i] = static_cast<float>(old - m_cards.begin()) * step;
     }
     setCards(cards);
-    std::vector<float> offsets(cards.size());
+    std::vector<Slide> slides(cards.size());
     for (std::size_t i = 0; i < cards.size(); ++i)
-        offsets[i] = before[i] - static_cast<float>(i) * spacing();
-    glide(offsets, {});
+        slides[i] = {.from = before[i] - static_cast<float>(i) * spacing(), .duration = kGlide};
+    glide(slides, {});
 }
 
 void CardRow::fanOut(std::function<void()> done) {
     endGlide();
-    std::vector<float> offsets(m_cards.size());
-    for (std::size_t i = 0; i < m_cards.size(); ++i)
-        offsets[i] = -static_cast<float>(i) * spacing();
-    glide(offsets, std::move(done));
+    const std::size_t count = m_cards.size();
+    if (count == 0)
+        return;
+    // The cards start stacked on the middle one and spread both ways, the outermost leaving first, so that all arrive
+    // together as the deal's sound ends.
+    const float step = spacing();
+    const float middle = static_cast<float>(count / 2) * step;
+    const float rightEnd = static_cast<float>(count - 1) * step - middle;
+    const double perUnit = middle > 0 ? kFanOutMillis / middle : 0;
+    const auto millis = [](double value) { return base::Millis{static_cast<base::Millis::rep>(std::floor(value))}; };
+    std::vector<Slide> slides(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i) * step;
+        const float away = std::abs(middle - x);
+        const float farthest = i >= count / 2 ? rightEnd : middle;
+        slides[i] = {
+            .from = middle - x, .duration = millis(away * perUnit), .delay = millis((farthest - away) * perUnit)};
+    }
+    glide(slides, std::move(done));
 }
 
-void CardRow::glide(const std::vector<float>& offsets, std::function<void()> done) {
+void CardRow::glide(const std::vector<Slide>& slides, std::function<void()> done) {
     m_moving = true;
     m_onGlided = std::move(done);
-    std::size_t i = 0;
-    for (auto* child : getChildren()) {
-        if (i < offsets.size())
-            child->addPropTranslate(kGlideSlot,
-                                    {.duration = kGlide, .from = {offsets[i], 0}, .ease = core::Ease::SinOut});
-        ++i;
+    for (std::size_t i = 0; i < m_cards.size() && i < slides.size(); ++i) {
+        if (auto* face = getChildByName(std::string(m_style.namePrefix) + toString(m_cards[i])))
+            face->addPropTranslate(kGlideSlot, {.duration = slides[i].duration,
+                                                .delay = slides[i].delay,
+                                                .from = {slides[i].from, 0},
+                                                .ease = core::Ease::SinOut});
     }
+    // The last card's arrival ends the glide.
+    const base::Millis end = slides.empty() ? base::Millis{} : slides.back().delay + slides.back().duration;
     performWithDelay(
         [this, glide = ++m_glides] {
             if (glide == m_glides)
                 endGlide();
         },
-        kGlide);
+        end);
 }
 
 void CardRow::endGlide() {
@@ -140,6 +168,9 @@ void CardRow::clearSelection() {
 
 void CardRow::setDangerMarks(const std::vector<CardTools::Danger>& marks) {
     m_marks = marks;
+    m_grey.assign(m_cards.size(), false);
+    for (std::size_t i = 0; i < m_cards.size() && i < m_marks.size(); ++i)
+        m_grey[i] = m_marks[i] != CardTools::Danger::None;
     redraw();
 }
 
@@ -192,6 +223,8 @@ void CardRow::redraw() {
         face.setName(std::string(m_style.namePrefix) + toString(m_cards[i]));
         face.setPos(static_cast<float>(i) * step, restingTop() - (m_lifted[i] ? lift : 0));
         face.setVisible(!CardTools::isContainValue(m_awaited, m_cards[i]));
+        if (i < m_grey.size() && m_grey[i])
+            face.setColor(kGreyTint);
         if (m_head.byte != 0 && m_cards[i] == m_head)
             markHeadCard(face);
         if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
@@ -202,14 +235,7 @@ void CardRow::redraw() {
             mark.align(core::kAlignBottomLeft, 6, 6);
         }
         if (m_style.selectable)
-            face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) {
-                                    // In the hand a finger that slid too little to drag may lift over the neighbour:
-                                    // it still taps the card it went down on.
-                                    const bool tap =
-                                        touch.isTap() || (m_style.reorderable && touch.action == core::kFingerUp);
-                                    if (tap && !m_moving && !m_dragged)
-                                        toggle(i);
-                                }});
+            face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) { touchCard(i, touch); }});
         if (m_style.reorderable)
             face.setEventDrag({*this, [this, i, &face](const core::TouchEvent& touch) { drag(i, face, touch); }});
     }
@@ -240,24 +266,94 @@ void CardRow::drag(std::size_t index, core::DrawingBase& face, const core::Touch
 }
 
 void CardRow::moveCard(std::size_t from, std::size_t to) {
-    const auto shift = [from, to](auto& list) {
-        if (from >= list.size() || to >= list.size())
-            return;
-        // A copy, not vector<bool>'s proxy, which would follow the erase.
-        const typename std::decay_t<decltype(list)>::value_type item = list[from];
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), item);
-    };
-    shift(m_cards);
-    shift(m_lifted);
-    shift(m_marks);
+    if (from >= m_cards.size() || to >= m_cards.size())
+        return;
+    const Card moved = m_cards[from];
+    m_cards.erase(m_cards.begin() + static_cast<std::ptrdiff_t>(from));
+    m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(to), moved);
+    // A hand put in a new order is laid down whole, its marks gone with the lifts.
+    m_lifted.assign(m_cards.size(), false);
+    m_grey.assign(m_cards.size(), false);
+    m_marks.clear();
     redraw();
+    if (onSelectionChanged)
+        onSelectionChanged();
 }
 
-void CardRow::toggle(std::size_t index) {
-    if (index >= m_lifted.size())
+void CardRow::touchCard(std::size_t index, const core::TouchEvent& touch) {
+    if (m_moving)
         return;
-    m_lifted[index] = !m_lifted[index];
+    switch (touch.action) {
+    case core::kFingerDown:
+        m_sweepFrom = convertSurfacePointToView(touch.point).x;
+        greyStretch(index, index);
+        return;
+    case core::kFingerMove:
+        // On the pile a finger sweeps over the stretch it means to take; in the hand it drags instead.
+        if (!m_style.reorderable)
+            greySweep(convertSurfacePointToView(touch.point).x);
+        return;
+    case core::kFingerUp: {
+        std::vector<std::size_t> chosen;
+        for (std::size_t i = 0; i < m_grey.size(); ++i) {
+            if (m_grey[i])
+                chosen.push_back(i);
+        }
+        // In the hand a finger that slid too little to drag still taps the card it went down on, wherever it lifts.
+        if (m_style.reorderable)
+            chosen = m_dragged ? std::vector<std::size_t>{} : std::vector<std::size_t>{index};
+        if (chosen.empty()) {
+            // Only the tint goes: the faces stay, for a drag's drop follows.
+            greyStretch(1, 0);
+            return;
+        }
+        m_grey.assign(m_cards.size(), false);
+        toggle(chosen);
+        return;
+    }
+    case core::kFingerCancel:
+        m_grey.assign(m_cards.size(), false);
+        redraw();
+        return;
+    }
+}
+
+std::optional<std::size_t> CardRow::cardAt(float x) const {
+    const float step = spacing();
+    // Each card lies over its left neighbour, so the right-most that holds the point is the one in sight.
+    for (std::size_t i = m_cards.size(); i-- > 0;) {
+        const float left = static_cast<float>(i) * step;
+        if (x >= left && x < left + m_style.cardSize.width)
+            return i;
+    }
+    return {};
+}
+
+void CardRow::greySweep(float x) {
+    const std::optional<std::size_t> left = cardAt(std::min(x, m_sweepFrom));
+    if (!left) {
+        greyStretch(1, 0);
+        return;
+    }
+    const std::optional<std::size_t> right = cardAt(std::max(x, m_sweepFrom));
+    greyStretch(*left, right.value_or(m_cards.size() - 1));
+}
+
+void CardRow::greyStretch(std::size_t first, std::size_t last) {
+    m_grey.assign(m_cards.size(), false);
+    for (std::size_t i = first; i <= last && i < m_cards.size(); ++i)
+        m_grey[i] = true;
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        if (auto* face = getChildByName(std::string(m_style.namePrefix) + toString(m_cards[i])))
+            face->setColor(m_grey[i] ? kGreyTint : core::Color{255, 255, 255});
+    }
+}
+
+void CardRow::toggle(const std::vector<std::size_t>& indices) {
+    for (const std::size_t index : indices) {
+        if (index < m_lifted.size())
+            m_lifted[index] = !m_lifted[index];
+    }
     redraw();
     if (onSelectionChanged)
         onSelectionChanged();
@@ -295,26 +391,28 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     removeAllChildren();
     if (groups.empty())
         return;
-    // Two rows of melds fit a panel; a long hand wraps into a third with smaller cards.
-    const float cardHeight = groups.size() > 6 ? 56 : 80;
-    const float cardWidth = kCardArt.width * cardHeight / kCardArt.height;
-    const float step = cardWidth * 0.42f;
-    float x = 6;
-    float y = 6;
-    int index = 0;
-    for (const auto& group : groups) {
-        const float width = static_cast<float>(group.size() - 1) * step + cardWidth;
-        if (x + width > m_area.width && x > 6) {
-            x = 6;
-            y += cardHeight + 8;
-        }
+    // Three melds to a row, rows as close as the panel needs to hold them all.
+    const core::Vec2 corner = (m_area.center() - kMeldArea.center());
+    const float across = kMeldArea.width / 3 + 3;
+    const std::size_t rows = (groups.size() - 1) / 3 + 1;
+    const float down = rows < 2
+                           ? kRowSpace
+                           : std::min(kRowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const auto& group = groups[index];
         auto& meld = add<ui::Node>();
-        meld.setName("meld_" + std::to_string(++index));
-        meld.setPos(x, y);
-        meld.setSize(width, cardHeight);
+        meld.setName("meld_" + std::to_string(index + 1));
+        meld.setPos(corner + core::Vec2{static_cast<float>(index % 3) * across, static_cast<float>(index / 3) * down});
+        // The second card stands its own distance from the first; a long meld packs the rest to stay in its place.
+        const float width = CardConfig::kSmall.width;
+        const float later =
+            group.size() < 3
+                ? kCardSpace
+                : std::min(kCardSpace, (kGroupSize.width - width - kCardSpace) / static_cast<float>(group.size() - 2));
         float cardX = 0;
-        for (const MeldedCard& melded : group) {
-            auto& face = addCard(meld, melded.cardByte, cardHeight);
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const MeldedCard& melded = group[i];
+            auto& face = addCard(meld, melded.cardByte, CardConfig::kSmall);
             face.setName("card_" + toString(melded.cardByte));
             face.setPos(cardX, 0);
             face.setVisible(!CardTools::isContainValue(hidden, melded.cardByte));
@@ -325,9 +423,11 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
                                                        std::to_string(colourOfSeat(melded.srcSeatId)) + ".png");
                 rim.setName("img_giver");
             }
-            cardX += step;
+            if (i + 1 < group.size())
+                cardX += i == 0 ? kCardSpace : later;
         }
-        x += width + 12;
+        // As wide as the cards it shows, so that its label stands over them.
+        meld.setSize(cardX + width, CardConfig::kSmall.height);
     }
 }
 

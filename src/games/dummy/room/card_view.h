@@ -49,7 +49,8 @@ public:
     /// The same cards in another order: each glides from where it stood to its new place.
     void arrange(const CardList& cards);
 
-    /// The deal's fan-out: the cards spread from the left end to their places, and then `done` is heard.
+    /// The deal's fan-out: the cards spread from the middle one to their places, and then `done` is heard. An empty row
+    /// has nothing to spread and never calls back.
     void fanOut(std::function<void()> done);
 
     /// A gliding row ignores taps, so that a finger cannot lift a card on its way.
@@ -82,10 +83,22 @@ public:
 
 private:
     void redraw();
-    void toggle(std::size_t index);
+    void touchCard(std::size_t index, const core::TouchEvent& touch);
+    /// The card in sight at this x of the row, if any.
+    std::optional<std::size_t> cardAt(float x) const;
+    /// The cards between where the finger went down and this x are dimmed: those a sweep would take.
+    void greySweep(float x);
+    void greyStretch(std::size_t first, std::size_t last);
+    void toggle(const std::vector<std::size_t>& indices);
     void drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch);
     void moveCard(std::size_t from, std::size_t to);
-    void glide(const std::vector<float>& offsets, std::function<void()> done);
+    /// A card's way along the row to its place: it starts this far from it.
+    struct Slide {
+        float from = 0;
+        base::Millis duration{};
+        base::Millis delay{};
+    };
+    void glide(const std::vector<Slide>& slides, std::function<void()> done);
     void endGlide();
     float spacing() const;
     float restingTop() const;
@@ -94,11 +107,13 @@ private:
     CardList m_cards;
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
+    std::vector<bool> m_grey;
     CardList m_awaited;
     Card m_head;
     bool m_moving = false;
     bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
     core::Vec2 m_dragFrom;
+    float m_sweepFrom = 0;
     int m_glides = 0;
     std::function<void()> m_onGlided;
 };

@@ -52,14 +52,39 @@ TEST_F(HandRow, AGlideCutShortByANewLayoutCountsAsFinished) {
     }
 }
 
+// The deal spreads from the middle card: the outermost cards leave first, and all arrive as the deal's sound ends.
+TEST_F(HandRow, TheDealSpreadsFromTheMiddleCardAndEndsWithTheSound) {
+    row.setCards(parse("2c 3c 4c 5c 6c 7c 8c"));
+    int fannedOut = 0;
+    row.fanOut([&] { ++fannedOut; });
+    const auto at = [this](const char* card) { return row.rectOf(parse(card).front())->x - row.getScreenRect().x; };
+    EXPECT_NEAR(at("2c"), 240, 1) << "every card starts on the middle one";
+    EXPECT_NEAR(at("8c"), 240, 1);
+    advance(base::Millis{400});
+    EXPECT_LT(at("2c"), 200) << "the outermost left first";
+    EXPECT_FLOAT_EQ(at("4c"), 240) << "a card near the middle waits";
+    EXPECT_TRUE(row.moving());
+    EXPECT_EQ(fannedOut, 0);
+    advance(base::Millis{400});
+    EXPECT_FALSE(row.moving());
+    EXPECT_EQ(fannedOut, 1);
+    EXPECT_FLOAT_EQ(at("2c"), 0);
+    EXPECT_FLOAT_EQ(at("4c"), 160);
+
+    row.setCards({});
+    row.fanOut([&] { ++fannedOut; });
+    advance(base::Millis{800});
+    EXPECT_EQ(fannedOut, 1) << "an empty row has nothing to spread";
+}
+
 // A glide that a newer one replaced must not end the newer one early.
 TEST_F(HandRow, AnOldGlidesClockDoesNotEndTheNextOne) {
     row.arrange(parse("7c 7h 9s 10s Kd"));
-    advance(base::Millis{200});
+    advance(base::Millis{100});
     row.arrange(parse("Kd 10s 9s 7h 7c"));
-    advance(base::Millis{150});
+    advance(base::Millis{100});
     EXPECT_TRUE(row.moving());
-    advance(base::Millis{250});
+    advance(base::Millis{100});
     EXPECT_FALSE(row.moving());
 }
 
@@ -78,16 +103,72 @@ TEST_F(HandRow, ADraggedCardTakesThePlaceWhereItIsDropped) {
     }
 }
 
-// The lifted cards and the danger marks belong to their cards, wherever these go.
-TEST_F(HandRow, ADraggedCardKeepsItsLiftAndItsMark) {
+// A hand put in a new order is laid down whole: no card stays lifted or marked, and the room hears of it.
+TEST_F(HandRow, ADragLaysTheHandDownWithoutLiftsOrMarks) {
+    int heard = 0;
+    row.onSelectionChanged = [&] { ++heard; };
     row.setDangerMarks({CardTools::Danger::Feeds, CardTools::Danger::None, CardTools::Danger::None,
                         CardTools::Danger::None, CardTools::Danger::None});
     tapCard(0);
+    tapCard(3);
+    heard = 0;
     drag(row.centreOf(0), row.centreOf(2));
     EXPECT_EQ(toString(row.cards()), "7c 9s Kd 7h 10s");
-    EXPECT_EQ(toString(row.selected()), "Kd");
+    EXPECT_TRUE(row.selected().empty());
+    EXPECT_EQ(row.find("card_Kd").findChildByName("img_danger"), nullptr);
+    EXPECT_EQ(heard, 1);
+}
+
+// A danger mark dims its card until a finger goes down on the row: then only the card under it is dim, and none once
+// it lifts. The mark itself stays.
+TEST_F(HandRow, AFingerDimsOnlyTheCardUnderItWhileItIsDown) {
+    const auto dim = [this](const char* card) { return row.find(card).getColor() != core::Color{255, 255, 255}; };
+    row.setDangerMarks({CardTools::Danger::Feeds, CardTools::Danger::None, CardTools::Danger::None,
+                        CardTools::Danger::None, CardTools::Danger::SpetoOrHead});
+    EXPECT_TRUE(dim("card_Kd"));
+    EXPECT_TRUE(dim("card_10s"));
+    press(row.centreOf(2));
+    EXPECT_FALSE(dim("card_Kd"));
+    EXPECT_TRUE(dim("card_9s"));
+    lift();
+    for (const char* card : {"card_Kd", "card_7c", "card_9s", "card_7h", "card_10s"})
+        EXPECT_FALSE(dim(card)) << card;
     EXPECT_NE(row.find("card_Kd").findChildByName("img_danger"), nullptr);
-    EXPECT_EQ(row.find("card_7c").findChildByName("img_danger"), nullptr);
+}
+
+class PileRow : public support::RuntimeTest {
+protected:
+    PileRow() {
+        row.setPos(100, 300);
+        row.setCards(parseCards("Ah 5c 10s Jc 3d 9h").value());
+    }
+
+    CardRow& row = root().add<CardRow>(CardRow::Style{
+        .size = {750, 180}, .cardSize = CardConfig::kPile, .spacing = 50, .selectable = true, .namePrefix = "pile_"});
+};
+
+// A finger sweeps over the stretch of the pile it means to take; a sweep over lifted cards puts them down again.
+TEST_F(PileRow, ASweepTogglesTheStretchBetweenItsEnds) {
+    struct Case {
+        const char* name;
+        std::size_t from;
+        core::Vec2 to; ///< from the first card's centre
+        const char* lifted;
+    };
+    const float step = 50;
+    for (const Case& c :
+         {Case{"a tap", 2, {2 * step, 0}, "10s"}, Case{"to the right", 1, {3 * step, 0}, "5c 10s Jc"},
+          Case{"to the left", 4, {2 * step, 0}, "10s Jc 3d"}, Case{"past the last card", 3, {600, 0}, "Jc 3d 9h"},
+          Case{"past the first card", 2, {-200, 0}, ""}, Case{"high above the row", 0, {step, -300}, "Ah 5c"}}) {
+        SCOPED_TRACE(c.name);
+        row.clearSelection();
+        drag(row.centreOf(c.from), row.centreOf(0) + c.to);
+        EXPECT_EQ(toString(row.selected()), c.lifted);
+    }
+    row.clearSelection();
+    drag(row.centreOf(0), row.centreOf(3));
+    drag(row.centreOf(2), row.centreOf(4));
+    EXPECT_EQ(toString(row.selected()), "Ah 5c 3d");
 }
 
 // Half a card's strip is still a tap: a finger that slides by no more than that lifts the card it went down on.
@@ -123,6 +204,44 @@ TEST_F(HandRow, TheCardsStandAlongTheBottomAndALongHandStaysInsideTheRow) {
         }
         EXPECT_LE(row.rectOf(row.cards().back())->right(), box.right() + 0.01f);
     }
+}
+
+class MeldPanelLayout : public support::RuntimeTest {
+protected:
+    static MeldPanel::Groups groups(std::initializer_list<const char*> melds) {
+        MeldPanel::Groups all;
+        for (const char* meld : melds) {
+            auto& group = all.emplace_back();
+            const CardList cards = parseCards(meld).value();
+            for (const Card card : cards)
+                group.push_back({.cardByte = card});
+        }
+        return all;
+    }
+
+    core::Vec2 placeOf(const char* path) { return panel.find(path).getPos(); }
+
+    MeldPanel& panel = root().add<MeldPanel>(core::Size{420, 195}, 1);
+};
+
+// Melds stand three to a row in the middle of the panel, in small cards 20 apart; a long meld packs its cards to keep
+// to its place, and rows close up when there are more than three.
+TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
+    const auto none = [](int seat) { return seat; };
+    panel.setMelds(groups({"2c 3c 4c", "7d 7h 7s", "9h 10h Jh Qh Kh Ah", "5s 5d 5c"}), none);
+    const float across = 410.0f / 3 + 3;
+    EXPECT_EQ(placeOf("meld_1"), core::Vec2(5, 5));
+    EXPECT_EQ(placeOf("meld_3"), core::Vec2(5 + 2 * across, 5));
+    EXPECT_EQ(placeOf("meld_4"), core::Vec2(5, 65));
+    EXPECT_EQ(panel.find("meld_1/card_2c").getSize(), CardConfig::kSmall);
+    EXPECT_EQ(placeOf("meld_1/card_4c"), core::Vec2(40, 0));
+    EXPECT_FLOAT_EQ(placeOf("meld_3/card_Ah").x, 20 + 4 * (131.0f - 40 - 20) / 4);
+    EXPECT_FLOAT_EQ(panel.find("meld_1").getSize().width, 80) << "as wide as its cards, for its label";
+
+    panel.setMelds(groups({"2c 3c 4c", "2d 3d 4d", "2h 3h 4h", "2s 3s 4s", "5c 6c 7c", "5d 6d 7d", "5h 6h 7h",
+                           "5s 6s 7s", "8c 9c 10c", "8d 9d 10d"}),
+                   none);
+    EXPECT_FLOAT_EQ(placeOf("meld_10").y, 5 + 3 * (185.0f - 55) / 3);
 }
 
 } // namespace
