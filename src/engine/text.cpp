@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include "base/utf8.h"
+#include "engine/library_threads.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -134,6 +135,7 @@ void setSource(cairo_t* cairo, Color color, float opacity) {
 class Typesetter::Shaper {
 public:
     Shaper() : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        awaitLibraryThreadsAtExit();
         // Unhinted advances make a text measure the same at every density.
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);

@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include "engine/engine.h"
+#include "engine/library_threads.h"
 
 #include <SDL.h>
 
@@ -132,6 +133,7 @@ std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
 } // namespace
 
 Window::Window(const Options& options) : m_screen(options.screen) {
+    awaitLibraryThreadsAtExit();
     startVideo(options);
     open(options);
     if (!m_context) {
