@@ -1,12 +1,14 @@
 #include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/dummy/room/table_anims.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace gallery {
@@ -126,6 +128,24 @@ void addDummy(Catalog& catalog) {
         robot.playMove();
         stage.until("anim_token_3");
         stage.wait(700ms);
+    });
+    // The user picks up the head card, then throws away the fourth ace, which the new meld would have taken: a penalty.
+    catalog.addScreen("dummy/penalty-token", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(
+            stage,
+            "deck Ac Ad As 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
+        robot.make(dummy::PickUpReq{.handCards = dummy::parseCards("Ac Ad").value(),
+                                    .disCards = dummy::parseCards("Ah").value()});
+        robot.make(dummy::DiscardReq{.card = dummy::parseCards("As").value().front()});
+        auto& layer = robot.room().find("view_anim");
+        stage.until(
+            [&] {
+                return std::ranges::any_of(layer.getChildren(), [](core::DrawingBase* burst) {
+                    return dynamic_cast<dummy::DerogativeAnim*>(burst) != nullptr;
+                });
+            },
+            "the penalty");
+        stage.wait(1100ms);
     });
     // The drawn card half-way from the stock to the hand, growing as it comes.
     catalog.addScreen("dummy/draw-flight", [](Stage& stage) {

@@ -25,7 +25,8 @@ table::SeatFacing facing(int local) {
         {.node = "img_ai", .at = {badge, 0}},
         {.node = "img_warning", .at = {badge, 0}},
         {.node = "btn_gift", .anchor = right ? core::kAlignBottomLeft : core::kAlignBottomRight},
-        {.node = "img_readytime", .at = {-40, 0}, .anchor = right ? core::kAlignLeft : core::kAlignRight},
+        // The seconds stand clear of the portrait, on the side of the table.
+        {.node = "img_readytime", .at = {-54, 0}, .anchor = right ? core::kAlignLeft : core::kAlignRight},
     };
 }
 

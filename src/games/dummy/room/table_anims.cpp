@@ -176,9 +176,11 @@ void KnockAnim::stopSteps() {
 
 // ---- A token
 
+// A token's layout is a little lower than the burst's square; it sits in its middle, so that the room centres both.
 TokenAnim::TokenAnim(std::string_view layoutName, bool bonus, std::string_view sound) : m_bonus(bonus), m_sound(sound) {
     load(layoutName);
     ui::Node::setSize(kBurstSize, kBurstSize);
+    layout().align(core::kAlignCenter);
 }
 
 void TokenAnim::play(int value) {

@@ -142,6 +142,40 @@ TEST_F(TableAnims, AKnockSizedForTheMiddleScalesItsWholeBurst) {
     EXPECT_GE(light.width, 260.0 * 350 / 210 - 1);
 }
 
+// The room centres a token's burst on a seat's melds: its lower layout must then be centred too. Each name and score
+// has a picture of its own size, which still stands at the foot of the card.
+TEST_F(TableAnims, ATokenStandsInTheMiddleOfItsBurstWithItsNameAndScoreAtTheFootOfItsCard) {
+    for (const int value : {1, 6, 8}) {
+        for (const bool bonus : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (bonus ? "bonus " : "penalty ") << value);
+            TickAnim* anim = nullptr;
+            if (bonus) {
+                auto& praise = root().add<PraiseAnim>();
+                praise.play(value);
+                anim = &praise;
+            } else {
+                auto& blame = root().add<DerogativeAnim>();
+                blame.play(value);
+                anim = &blame;
+            }
+            anim->setPos(100, 100);
+            advance(1500ms); // the card has landed and its labels have stopped swelling
+            const core::Rect burst = anim->getScreenRect();
+            const core::Rect layout = anim->getChildren().front()->getScreenRect();
+            EXPECT_NEAR(layout.y + layout.height / 2, burst.y + burst.height / 2, 0.01);
+            EXPECT_NEAR(layout.x + layout.width / 2, burst.x + burst.width / 2, 0.01);
+            const core::Rect card = anim->find("img_card").getScreenRect();
+            const core::Rect name = anim->find("img_name").getScreenRect();
+            const core::Rect score = anim->find("img_score").getScreenRect();
+            EXPECT_NEAR(card.y + card.height - (name.y + name.height), 25, 0.5);
+            EXPECT_NEAR(card.y + card.height - (score.y + score.height), 5, 0.5);
+            EXPECT_NEAR(name.x + name.width / 2, card.x + card.width / 2, 0.5);
+            EXPECT_NEAR(score.x + score.width / 2, card.x + card.width / 2, 0.5);
+            anim->destroy();
+        }
+    }
+}
+
 TEST_F(TableAnims, TheGroupLabelNamesTheKindOfMeld) {
     for (const auto& [kind, file] : {std::pair{1, "first"}, {2, "make_up"}, {3, "deposit"}}) {
         auto& label = root().add<CardGroupAnim>();
