@@ -57,8 +57,14 @@ private:
     void typeSomething();
     void napWhilePaused();
     void troubleTheServer();
+    void happen(const std::string& event);
     void comeBackTomorrow();
     void followMessengerInvite();
+    bool playAmongFriends();
+    void sitOutTheHand();
+    void leaveByTheMenu();
+    void tapIfShown(std::string_view path);
+    bool handInPlay();
     std::optional<int> privateRoomCode();
     void wander(Millis most);
 
