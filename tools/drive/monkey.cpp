@@ -274,8 +274,8 @@ void Monkey::followMessengerInvite() {
 }
 
 // The back key leaves a private room at once, without its bill, and long before a hand there could end by chance: as a
-// player would, the walk has a friend come in, now and then lets a hand play out, and leaves through the menu. Only a
-// hand played to its end puts the player on the room's bill.
+// player would, the walk has a friend come in, now and then lets a hand play out, and after one leaves through the
+// menu. Only a hand played to its end puts the player on the room's bill.
 bool Monkey::playAmongFriends() {
     auto* rooms = m_driver.sandboxServer().findModule<sandbox::PrivateRooms>();
     const sandbox::Table* table = rooms ? rooms->tableOf(privateRoomCode().value_or(0)) : nullptr;
@@ -293,7 +293,7 @@ bool Monkey::playAmongFriends() {
         sitOutTheHand();
         return true;
     }
-    if (!handInPlay() && m_random.chance(kLeavesByTheMenu)) {
+    if (m_playedIn == privateRoomCode() && !handInPlay() && m_random.chance(kLeavesByTheMenu)) {
         leaveByTheMenu();
         return true;
     }
@@ -325,6 +325,8 @@ void Monkey::sitOutTheHand() {
     };
     waitWhile([this] { return !handInPlay(); }, kLongestDealWait);
     waitWhile([this] { return handInPlay(); }, kLongestHand);
+    if (!handInPlay())
+        m_playedIn = privateRoomCode();
 }
 
 bool Monkey::handInPlay() {
