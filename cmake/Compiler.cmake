@@ -16,6 +16,11 @@ if(WONGPHAI_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Optimised, g++ cannot see through the sanitizers' checks which member of a std::variant holds a value, and
+        # calls every member "maybe uninitialized". The release build keeps the warning.
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 
 if(WONGPHAI_FUZZ)

@@ -1,6 +1,7 @@
 #include "drive/monkey.h"
 
 #include "core/root_node.h"
+#include "drive/dummy_robot.h"
 #include "hall/shell/base_controller.h"
 #include "support/hall_test.h"
 #include "ui/node.h"
@@ -31,6 +32,17 @@ TEST_F(MonkeyWalk, AScreenThatNeitherTheBackKeyNorAnyControlLeavesFailsTheWalk) 
     } catch (const drive::Failure& failure) {
         EXPECT_THAT(failure.what(), testing::HasSubstr("neither the back key nor any of its"));
     }
+}
+
+// Only a hand played to its end puts the player on a private room's bill, and the walk must meet that bill too.
+TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
+    drive::DummyRobot(*this).createPrivateRoom();
+    server("bot join");
+    drive::Monkey monkey(*this, 6, 0);
+    const auto billShown = [&] { return monkey.reached().contains("popup 124 privateRoomBillLayout"); };
+    while (!billShown() && monkey.steps() < 3000)
+        monkey.walk(50);
+    EXPECT_TRUE(billShown()) << monkey.report();
 }
 
 } // namespace

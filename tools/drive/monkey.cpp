@@ -15,6 +15,7 @@
 #include "hall/shell/messages.h"
 #include "hall/shell/window_config.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/dummy/dummy_game.h"
 #include "sandbox/server.h"
 #include "sandbox/table/private_rooms.h"
 
@@ -41,6 +42,12 @@ constexpr long kReportEvery = 10'000;
 constexpr long kExploredAfter = 30;
 constexpr long kBoredAfter = 150;
 constexpr base::UnixTime kDay = 24 * 60 * 60;
+// Among friends: someone accepts the invitation, a hand is sat out with the phone put down, the menu leaves.
+constexpr double kFriendArrives = 0.03;
+constexpr double kSitsOutAHand = 0.15;
+constexpr double kLeavesByTheMenu = 0.05;
+constexpr Millis kLongestDealWait = 15s;
+constexpr Millis kLongestHand = 15min;
 
 // What a child types, and what a tester would: nothing, digits of every length, Thai with its marks, emoji, format
 // directives, quotes and markup, and more than any field holds.
@@ -144,8 +151,11 @@ void Monkey::act() {
     // keep the walk for good.
     const bool explored = m_stillSteps > kExploredAfter && !hasUntapped(placeKey(m_place));
     const bool atTable = m_place.state == static_cast<int>(hall::States::GameRoom);
+    const bool inPrivateRoom = atTable && privateRoomCode();
+    if (inPrivateRoom && playAmongFriends())
+        return;
     // A private room is stayed in longer: its bill and its renewal come only after hands and time.
-    const long boredAfter = atTable && privateRoomCode() ? 3 * kBoredAfter : kBoredAfter;
+    const long boredAfter = inPrivateRoom ? 3 * kBoredAfter : kBoredAfter;
     const double bored =
         atTable ? std::clamp(static_cast<double>(m_screenSteps - boredAfter) / boredAfter, 0.0, 0.4) : 0.0;
     // Going back because the screen is worn out and going back at random are two rolls that end alike.
@@ -234,12 +244,16 @@ void Monkey::troubleTheServer() {
         return followMessengerInvite();
     // A private room's life is short and full of its own events: company arrives and its time runs out.
     const bool inPrivateRoom = privateRoomCode().has_value();
+    happen(inPrivateRoom && m_random.chance(0.5) ? m_random.pick(kPrivateRoomEvents) : kWorldEvents[pick]);
+}
+
+void Monkey::happen(const std::string& event) {
     try {
-        m_driver.server(inPrivateRoom && m_random.chance(0.5) ? m_random.pick(kPrivateRoomEvents) : kWorldEvents[pick]);
+        m_driver.server(event);
     } catch (const Failure&) {
         throw;
     } catch (const std::exception&) {
-        // Nobody is logged in, connected or at a table yet.
+        // Nobody is logged in, connected or at a table yet, or every bot is busy.
     }
 }
 
@@ -257,6 +271,68 @@ void Monkey::followMessengerInvite() {
                               {"nick", "น้ำฝน"},
                               {"showTid", privateRoomCode().value_or(m_random.between(100'000, 999'999))}};
     startAgain(base::Json{{"startWay", "fbmessenger"}, {"metadata", metadata.dump()}}.dump());
+}
+
+// The back key leaves a private room at once, without its bill, and long before a hand there could end by chance: as a
+// player would, the walk has a friend come in, now and then lets a hand play out, and after one leaves through the
+// menu. Only a hand played to its end puts the player on the room's bill.
+bool Monkey::playAmongFriends() {
+    auto* rooms = m_driver.sandboxServer().findModule<sandbox::PrivateRooms>();
+    const sandbox::Table* table = rooms ? rooms->tableOf(privateRoomCode().value_or(0)) : nullptr;
+    if (!table)
+        return false;
+    const int me = hall::MyUserData().getId();
+    const bool company = std::ranges::any_of(table->seated(), [me](int uid) { return uid != me; });
+    if (!company && m_random.chance(kFriendArrives)) {
+        happen("bot join");
+        return true;
+    }
+    if (m_place.popup != 0 || table->seatOf(me) == 0)
+        return false;
+    if (company && m_random.chance(kSitsOutAHand)) {
+        sitOutTheHand();
+        return true;
+    }
+    if (m_playedIn == privateRoomCode() && !handInPlay() && m_random.chance(kLeavesByTheMenu)) {
+        leaveByTheMenu();
+        return true;
+    }
+    return false;
+}
+
+// The back key leaves a table at once; the menu's leave entry is the way that settles a private room's bill.
+void Monkey::leaveByTheMenu() {
+    tapIfShown("btn_more");
+    m_driver.wait(500ms);
+    tapIfShown("img_moreBg/btn_back");
+}
+
+void Monkey::tapIfShown(std::string_view path) {
+    for (const core::DrawingBase* control : findShown(path))
+        if (const auto point = reachablePoint(*control))
+            return m_driver.tapAt(*point);
+}
+
+// The player says ready, if still asked to, and puts the phone down until the hand is over: the server plays each turn
+// that runs out.
+void Monkey::sitOutTheHand() {
+    if (!handInPlay())
+        tapIfShown("btn_ready");
+    const Place from = place();
+    const auto waitWhile = [&](const std::function<bool()>& holds, Millis most) {
+        for (Millis waited = 0ms; waited < most && holds() && place() == from; waited += 1s)
+            m_driver.wait(1s);
+    };
+    waitWhile([this] { return !handInPlay(); }, kLongestDealWait);
+    waitWhile([this] { return handInPlay(); }, kLongestHand);
+    if (!handInPlay())
+        m_playedIn = privateRoomCode();
+}
+
+bool Monkey::handInPlay() {
+    const auto* game = m_driver.sandboxServer().findModule<sandbox::dummy::DummyGame>();
+    const sandbox::dummy::Round* round = game ? game->roundOf(hall::MyUserData().getId()) : nullptr;
+    return round && !round->over();
 }
 
 std::optional<int> Monkey::privateRoomCode() {
@@ -380,12 +456,7 @@ void Monkey::proveLeavable() {
     for (const core::DrawingBase* control : controls())
         paths.push_back(pathOf(*control));
     for (const std::string& path : paths) {
-        const auto tapIt = [&] {
-            for (const core::DrawingBase* control : findShown(path))
-                if (const auto point = reachablePoint(*control))
-                    return m_driver.tapAt(*point);
-        };
-        if (leavesBy(tapIt, from))
+        if (leavesBy([&] { tapIfShown(path); }, from))
             return;
     }
     throw Failure(fmt::format("{} steps on {} with {} and neither the back key nor any of its {} controls leaves it",

@@ -57,8 +57,14 @@ private:
     void typeSomething();
     void napWhilePaused();
     void troubleTheServer();
+    void happen(const std::string& event);
     void comeBackTomorrow();
     void followMessengerInvite();
+    bool playAmongFriends();
+    void sitOutTheHand();
+    void leaveByTheMenu();
+    void tapIfShown(std::string_view path);
+    bool handInPlay();
     std::optional<int> privateRoomCode();
     void wander(Millis most);
 
@@ -93,6 +99,7 @@ private:
     std::map<std::string, long> m_stepsOn; // by screen
     std::map<int, std::string> m_layouts;
     std::map<std::type_index, std::string> m_classNames;
+    std::optional<int> m_playedIn; ///< the private room in which the last hand sat out came to its end
 };
 
 } // namespace drive
