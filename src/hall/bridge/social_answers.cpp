@@ -79,7 +79,7 @@ void onGetFbApp(const Call& answer) {
         return;
     const Json requests = Json::parse((*answer.data)["dataArrStr"].asText());
     // Only the first request is rewarded.
-    if (requests.isArray() && requests.size() > 0 && requests[0]["data"].exists() && userData())
+    if (requests.isArray() && !requests.empty() && requests[0]["data"].exists() && userData())
         httpModule().execute(WebCommand::GET_FB_INVITE_SUC_AWARD, {{"fid", requests[0]["data"]}}, Earlier::Keep);
 }
 
