@@ -37,18 +37,6 @@ std::vector<std::string> digitRuns(std::string_view text) {
     return runs;
 }
 
-Json friendsJson(const std::vector<InvitableFriend>& friends) {
-    Json list = Json::array();
-    for (const InvitableFriend& one : friends) {
-        list.push({{"id", one.id},
-                   {"first_name", one.firstName},
-                   {"name", one.name},
-                   {"picture", {{"data", {{"url", one.pictureUrl}}}}},
-                   {"invited", one.invited}});
-    }
-    return list;
-}
-
 void onSendInvites(const Call& answer) {
     if (!answer.data || !(*answer.data)["toIds"].exists())
         return;
