@@ -37,18 +37,6 @@ std::vector<std::string> digitRuns(std::string_view text) {
     return runs;
 }
 
-Json friendsJson(const std::vector<InvitableFriend>& friends) {
-    Json list = Json::array();
-    for (const InvitableFriend& one : friends) {
-        list.push({{"id", one.id},
-                   {"first_name", one.firstName},
-                   {"name", one.name},
-                   {"picture", {{"data", {{"url", one.pictureUrl}}}}},
-                   {"invited", one.invited}});
-    }
-    return list;
-}
-
 void onSendInvites(const Call& answer) {
     if (!answer.data || !(*answer.data)["toIds"].exists())
         return;
@@ -79,7 +67,7 @@ void onGetFbApp(const Call& answer) {
         return;
     const Json requests = Json::parse((*answer.data)["dataArrStr"].asText());
     // Only the first request is rewarded.
-    if (requests.isArray() && requests.size() > 0 && requests[0]["data"].exists() && userData())
+    if (requests.isArray() && !requests.empty() && requests[0]["data"].exists() && userData())
         httpModule().execute(WebCommand::GET_FB_INVITE_SUC_AWARD, {{"fid", requests[0]["data"]}}, Earlier::Keep);
 }
 

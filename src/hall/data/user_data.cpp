@@ -26,6 +26,18 @@ Counter counterOf(int propId) {
 
 } // namespace
 
+base::Json friendsJson(const std::vector<InvitableFriend>& friends) {
+    base::Json list = base::Json::array();
+    for (const InvitableFriend& one : friends) {
+        list.push({{"id", one.id},
+                   {"first_name", one.firstName},
+                   {"name", one.name},
+                   {"picture", {{"data", {{"url", one.pictureUrl}}}}},
+                   {"invited", one.invited}});
+    }
+    return list;
+}
+
 void UserData::initUserInfo(const base::Json& user) {
     base::log::keepSecret(user["sesskey"].asText());
     setIsLogin(true);

@@ -25,6 +25,9 @@ struct InvitableFriend {
     bool invited = false;
 };
 
+/// The list as the phone hands it over, with whom the player has invited already.
+base::Json friendsJson(const std::vector<InvitableFriend>& friends);
+
 /// How far the player is into the checkers edition's offline play.
 enum class OfflinePlay { None = 0, Chosen = 1, InRoom = 2, Returned = 3 };
 

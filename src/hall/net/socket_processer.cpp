@@ -12,6 +12,7 @@ bool SocketProcesser::onReceivePacket(int command, wire::Reader& reader) const {
 
 std::vector<int> SocketProcesser::commands() const {
     std::vector<int> commands;
+    commands.reserve(m_readers.size());
     for (const auto& [command, reader] : m_readers)
         commands.push_back(command);
     return commands;

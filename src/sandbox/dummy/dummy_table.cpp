@@ -227,6 +227,7 @@ void DummyTable::setAutoPlay(Uid uid, bool on) {
 void DummyTable::endHand() {
     GameOver over{m_round->results(), kResultSeconds};
     std::vector<Standing> standings;
+    standings.reserve(over.user.size());
     for (const ResultRecord& record : over.user)
         standings.push_back({record.totalScore, chipsAtTable(record.uid)});
     const std::vector<Chips> won = settle(standings, room().ante);

@@ -304,6 +304,7 @@ TableRecord Round::recordOf(int uid, int seatId) const {
 
 std::vector<ResultRecord> Round::results() const {
     std::vector<ResultRecord> records;
+    records.reserve(m_players.size());
     for (const Player& player : m_players) {
         records.push_back({.uid = player.uid,
                            .seatId = player.seatId,

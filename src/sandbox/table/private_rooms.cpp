@@ -230,6 +230,7 @@ void PrivateRooms::fileBill(const Room& room) {
 
 std::vector<wire::BillRow> PrivateRooms::billOf(const Room& room) const {
     std::vector<wire::BillRow> rows;
+    rows.reserve(room.costs.size());
     for (const auto& [uid, cost] : room.costs)
         rows.push_back({uid, m_server.accounts.get(uid).name, cost});
     return rows;

@@ -158,19 +158,10 @@ void FbInvitePopu::initInviteView() {
     invite.setOnClick({invite, [this] { send(m_invite, "invite"); }});
     initTaskPanel();
 
-    if (const auto& kept = MyUserData().getInviteFriend(); kept) {
-        Json list = Json::array();
-        for (const InvitableFriend& one : *kept) {
-            list.push({{"id", one.id},
-                       {"first_name", one.firstName},
-                       {"name", one.name},
-                       {"picture", {{"data", {{"url", one.pictureUrl}}}}},
-                       {"invited", one.invited}});
-        }
-        onGetFbFriendCallback(list);
-    } else {
+    if (const auto& kept = MyUserData().getInviteFriend(); kept)
+        onGetFbFriendCallback(friendsJson(*kept));
+    else
         nativeEvent().getFbFriend();
-    }
     httpModule().execute(WebCommand::GET_INVITE_TASK_PROGRESS, {}, Earlier::Keep);
 }
 
