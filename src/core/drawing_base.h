@@ -249,25 +249,28 @@ private:
     void destroyChildren();
     void reviseLayout();
 
+    // What painting reads of every drawing in every frame comes first, so that it shares a cache line or two with the
+    // props: a screen of moving drawings waits on memory more than it computes.
+    bool m_visible = true;
+    bool m_clipToBounds = false;
+    bool m_pickable = true;
+    int m_level = 0;
+    float m_alpha = 1;
+    Color m_color;
+    engine::Blend m_blend;
+    Rect m_frame; // what the layout gives in the present parent
+    std::optional<Rect> m_clip;
+    mutable std::vector<DrawingBase*> m_drawOrder; // empty when it has to be sorted again
+
     LiveCount<DrawingBase> m_live;
     DrawingBase* m_parent = nullptr;
     std::vector<DrawingBase*> m_children;
-    mutable std::vector<DrawingBase*> m_drawOrder; // empty when it has to be sorted again
+    Layout m_layout;
+    Scale m_scale;
+    std::unique_ptr<TouchHandlers> m_touch;
     std::string m_name;
     std::string m_debugName;
     std::string m_layoutName;
-    Layout m_layout;
-    Rect m_frame; // what the layout gives in the present parent
-    Scale m_scale;
-    Color m_color;
-    float m_alpha = 1;
-    int m_level = 0;
-    std::optional<Rect> m_clip;
-    engine::Blend m_blend;
-    std::unique_ptr<TouchHandlers> m_touch;
-    bool m_visible = true;
-    bool m_pickable = true;
-    bool m_clipToBounds = false;
 };
 
 /// Draws nothing: it groups and places its children.

@@ -83,9 +83,9 @@ private:
     std::shared_ptr<ResPicture> m_res;
     std::map<int, std::shared_ptr<ResPicture>> m_images;
     int m_imageIndex = 0;
+    Effect m_effect;
     std::optional<Insets> m_grid9;
     Size m_originSize;
-    Effect m_effect;
     Scoped<Object> m_frameAnimation;
 };
 

@@ -57,10 +57,28 @@ void Object::disown() {
     m_owner = m_older = m_newer = nullptr;
 }
 
-std::shared_ptr<const bool> Object::lifeFlag() const {
-    if (!m_lifeFlag)
-        m_lifeFlag = std::make_shared<bool>(m_alive);
-    return m_lifeFlag;
+Lives::Ticket Lives::enter() {
+    if (s_free.empty()) {
+        s_lives.push_back(0);
+        return {static_cast<std::uint32_t>(s_lives.size() - 1), 0};
+    }
+    const std::uint32_t place = s_free.back();
+    s_free.pop_back();
+    return {place, s_lives[place]};
+}
+
+void Lives::leave(std::uint32_t place) {
+    ++s_lives[place];
+    s_free.push_back(place);
+}
+
+Lives::Ticket Object::lifeTicket() const {
+    if (m_lifePlace == kNoPlace) {
+        const Lives::Ticket ticket = Lives::enter();
+        m_lifePlace = ticket.place;
+        return ticket;
+    }
+    return {m_lifePlace, Lives::life(m_lifePlace)};
 }
 
 void Object::markOnHeap() {
@@ -73,8 +91,8 @@ void Object::markOnHeap() {
 
 void Object::markDead() {
     m_alive = false;
-    if (m_lifeFlag)
-        *m_lifeFlag = false;
+    if (m_lifePlace != kNoPlace)
+        Lives::leave(std::exchange(m_lifePlace, kNoPlace));
     disown();
 }
 

@@ -4,10 +4,12 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace core {
 
@@ -15,19 +17,51 @@ using base::Millis;
 
 class Object;
 
+/// The weak handles' books. Each object that a handle has been made of holds a place here, and the place counts the
+/// lives spent in it: a handle remembers its object's place and life, and is null once the place counts another.
+/// Checking one reads a small table that stays in the cache, where a shared flag would be an allocation of its own,
+/// away from everything else, for each object.
+///
+/// Objects live on the frame loop's thread only, so the books need no lock.
+class Lives {
+public:
+    struct Ticket {
+        std::uint32_t place = 0;
+        std::uint32_t life = 0;
+    };
+
+    static bool current(Ticket ticket) { return s_lives[ticket.place] == ticket.life; }
+    static std::uint32_t life(std::uint32_t place) { return s_lives[place]; }
+
+    /// A place for a living object.
+    static Ticket enter();
+
+    /// The object of the place has died: its handles are null from now on, and another may have the place.
+    static void leave(std::uint32_t place);
+
+private:
+    static constinit inline std::vector<std::uint32_t> s_lives;
+    static constinit inline std::vector<std::uint32_t> s_free;
+};
+
 /// Refers to an object without keeping it: null from the moment the object is destroyed.
 template <class T>
 class Weak {
 public:
     Weak() = default;
     Weak(std::nullptr_t) {}
-    Weak(T& object) : m_object(&object), m_alive(object.lifeFlag()) {}
-    Weak(T* object) : m_object(object), m_alive(object ? object->lifeFlag() : nullptr) {}
+    Weak(T& object) : Weak(&object) {}
+    Weak(T* object) {
+        if (object && object->alive()) {
+            m_object = object;
+            m_ticket = object->lifeTicket();
+        }
+    }
 
     template <std::derived_from<T> Derived>
     Weak(const Weak<Derived>& other) : Weak(other.get()) {}
 
-    T* get() const { return m_alive && *m_alive ? m_object : nullptr; }
+    T* get() const { return m_object && Lives::current(m_ticket) ? m_object : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return &**this; }
 
@@ -42,7 +76,7 @@ public:
 
 private:
     T* m_object = nullptr;
-    std::shared_ptr<const bool> m_alive;
+    Lives::Ticket m_ticket;
 };
 
 /// A field for one object at a time: what it holds is destroyed when it is replaced, reset or dropped.
@@ -165,7 +199,7 @@ private:
     friend Owned<T> make(Args&&... args);
     friend void collectGarbage();
 
-    std::shared_ptr<const bool> lifeFlag() const;
+    Lives::Ticket lifeTicket() const;
     void markOnHeap();
     void markDead();
     void bury();
@@ -176,7 +210,8 @@ private:
     Object* m_newestOwned = nullptr;
     Object* m_older = nullptr;
     Object* m_newer = nullptr;
-    mutable std::shared_ptr<bool> m_lifeFlag;
+    static constexpr std::uint32_t kNoPlace = UINT32_MAX;
+    mutable std::uint32_t m_lifePlace = kNoPlace; // in Lives, once a handle has been made of the object
     bool m_alive = true;
     bool m_onHeap = false;
 };

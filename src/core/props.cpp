@@ -1,5 +1,6 @@
 #include "core/props.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -31,7 +32,7 @@ std::optional<float> Channel::value() const {
 }
 
 AnimBase* PropBase::firstAnim() const {
-    for (const Channel& channel : m_channels) {
+    for (const Channel& channel : channels()) {
         if (channel.anim())
             return channel.anim();
     }
@@ -39,7 +40,9 @@ AnimBase* PropBase::firstAnim() const {
 }
 
 void PropBase::fix(std::initializer_list<double> values) {
-    m_channels = std::vector<Channel>(values.begin(), values.end());
+    m_channels = {};
+    std::ranges::copy(values, m_channels.begin());
+    m_count = values.size();
 }
 
 void PropTranslate::apply(Pose& pose) const {

@@ -3,10 +3,11 @@
 #include "core/anim.h"
 #include "core/geometry.h"
 
+#include <array>
 #include <concepts>
 #include <initializer_list>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace core {
 
@@ -71,7 +72,7 @@ public:
     virtual void apply(Pose& pose) const = 0;
     virtual Stage stage() const { return Stage::Other; }
 
-    const std::vector<Channel>& channels() const { return m_channels; }
+    std::span<const Channel> channels() const { return {m_channels.data(), m_count}; }
 
     /// The animator of the first channel that has one.
     AnimBase* firstAnim() const;
@@ -80,18 +81,20 @@ public:
     void setDebugName(std::string name) { m_debugName = std::move(name); }
 
 protected:
+    static constexpr std::size_t kMostChannels = 4;
+
     template <std::same_as<Channel>... Channels>
-    explicit PropBase(Channels... channels) {
-        m_channels.reserve(sizeof...(channels));
-        (m_channels.push_back(std::move(channels)), ...);
-    }
+    requires(sizeof...(Channels) <= kMostChannels) explicit PropBase(Channels... channels)
+        : m_channels{std::move(channels)...}, m_count(sizeof...(channels)) {}
 
     std::optional<float> value(std::size_t channel) const { return m_channels[channel].value(); }
     void fix(std::initializer_list<double> values);
 
 private:
+    // Inside the prop, as every frame reads them for every drawing that moves.
+    std::array<Channel, kMostChannels> m_channels;
+    std::size_t m_count;
     LiveCount<PropBase> m_live;
-    std::vector<Channel> m_channels;
     std::string m_debugName;
 };
 

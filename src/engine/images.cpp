@@ -50,6 +50,9 @@ public:
             m_ahead = decoder.queue(m_file);
     }
 
+    /// For an image that nothing shows: pixels made ahead would wait for ever, at four bytes a pixel.
+    void forgetAhead() const { m_ahead.reset(); }
+
 private:
     // Linear filtering skips pixels of an image shown at under half its size, so such a one is halved beforehand.
     float densityFor(float wanted) const override {
@@ -122,8 +125,10 @@ bool Images::exists(std::string_view path) const {
 void Images::trim() {
     std::vector<decltype(m_loaded)::iterator> unused;
     for (auto entry = m_loaded.begin(); entry != m_loaded.end(); ++entry)
-        if (entry->second.use_count() == 1)
+        if (entry->second.use_count() == 1) {
+            entry->second->forgetAhead();
             unused.push_back(entry);
+        }
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second->lastLoad > b->second->lastLoad; });
 
     float bytes = 0;

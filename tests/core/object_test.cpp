@@ -85,6 +85,32 @@ TEST_F(Lifetime, AScopedFieldEndsWhatItHeldAndADeadOwnerKeepsNothing) {
     EXPECT_THAT(trace, ElementsAre("replaced", "with its owner", "too late"));
 }
 
+TEST_F(Lifetime, AHandleStaysNullWhenItsObjectsPlaceGoesToAnother) {
+    std::vector<Weak<Part>> gone;
+    for (int round = 0; round < 3; ++round) {
+        auto part = make<Part>(trace, "part");
+        Part& dead = *part;
+        const Weak<Part> first = dead;
+        gone.push_back(first);
+        part.reset();
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(Weak<Part>(dead)) << "made of a dead object whose memory is still there";
+        collectGarbage();
+    }
+    // The places of the dead are taken again, by objects that their old handles must not reach.
+    auto living = make<Part>(trace, "living");
+    auto another = make<Part>(trace, "another");
+    const Weak<Part> toLiving = *living;
+    const Weak<Object> toAnother = Weak<Part>(*another);
+    EXPECT_EQ(toLiving.get(), &*living);
+    EXPECT_EQ(toAnother.get(), &*another);
+    for (const Weak<Part>& handle : gone)
+        EXPECT_FALSE(handle);
+    another.reset();
+    EXPECT_FALSE(toAnother);
+    EXPECT_TRUE(toLiving);
+}
+
 TEST_F(Lifetime, AConstructorThatThrowsTakesWhatItOwnedWithIt) {
     struct Faulty : Object {
         explicit Faulty(Trace& trace) {
