@@ -47,6 +47,8 @@ using namespace CardTools;
 namespace {
 
 constexpr int kOwnReadyMargin = 2;
+/// The seconds to get ready at a table whose snapshot names none.
+constexpr int kDefaultReadyTime = 15;
 
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
@@ -139,8 +141,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onAcceptInvitation);
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
     onAnswer(*this, WebCommand::DUMMY_GET_TIPS_COUNT, [](const WebAnswer& answer) {
-        // An answer without a body says nothing; a refusal means the hints are used up.
-        if (answer.arrived())
+        // An answer without its data says nothing; a refusal means the hints are used up.
+        if (answer.arrived() && answer.data().exists())
             MyUserData().setDummyTipsCount(answer.code() == 1 ? answer.data()["pcnter"].asInt() : 0);
     });
 
@@ -203,7 +205,9 @@ void RoomController::getTableId() {
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    m_table.room.level.set(answer.gameLevel);
+    // A short answer names no level, and the room keeps its own.
+    if (answer.gameLevel >= 0)
+        m_table.room.level.set(answer.gameLevel);
     m_table.room.tableId = 0;
     m_table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
     onPlaced();
@@ -309,7 +313,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing) {
         applyHand(snapshot.hand);
-        m_hand->setCards(snapshot.myCardTable);
+        m_hand->setCards(sortCardsByValue(snapshot.myCardTable));
         if (Player* me = m_table.seats.getMyPlayer())
             m_table.inThisGame = me->getCardNumber() > 0 || !snapshot.myCardTable.empty();
         bool hasMelded = false;
@@ -343,8 +347,11 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     }
     if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
         m_between->showReady(snapshot.roomReadyTime);
+    // A player the server no longer seats takes the first free seat, as on the first login.
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
+    else
+        sitDownAnywhere();
     show();
 }
 
@@ -353,8 +360,7 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
     m_table.hasGamePlaying = snapshot.status == TableStatus::Playing;
     m_table.inThisGame = false;
     m_table.tableId.setGameLevel(snapshot.gameLevel).setAnte(snapshot.baseChip);
-    if (snapshot.roomReadyTime > 0)
-        m_table.tableId.setReadyTime(snapshot.roomReadyTime);
+    m_table.tableId.setReadyTime(snapshot.roomReadyTime >= 0 ? snapshot.roomReadyTime : kDefaultReadyTime);
     m_table.onlineData.setDirection(snapshot.direction);
     for (Player* player : m_table.seats.all())
         player->clear();
@@ -364,8 +370,8 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
             continue;
         player->setId(record.uid);
         player->setChip(record.chip);
-        if (const auto profile = table::Profile::parse(record.userInfo))
-            player->setProfile(*profile);
+        // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
+        player->setProfile(table::Profile::parse(record.userInfo).value_or(table::Profile{}));
         player->setBeReady(record.playerStatus != 0);
     }
     m_table.seats.reLocateSeat();
