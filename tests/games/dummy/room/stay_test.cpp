@@ -3,9 +3,11 @@
 #include "core/logging.h"
 #include "drive/dummy_robot.h"
 #include "effects/toast_shade.h"
+#include "engine/audio.h"
 #include "games/dummy/protocol/broadcasts.h"
 #include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/dummy/room/sounds.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -387,11 +389,22 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
         snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000}};
         snapshot.hand.current = TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15};
         snapshot.hand.remainCount = 20;
+        snapshot.hand.disCardTable = parseCards("3c 9d").value();
         snapshot.myCardTable = parseCards(test.hand).value();
         snapshot.isHasIncard = test.flag;
+        engine().audio().forgetPlayed();
         core::dispatch(snapshot);
+        step();
+        // The pile comes back card by card, each sliding in from the right as a discard does.
+        const float entering = robot.room().pile().rectOf(parseCards("9d").value().front())->x;
+        EXPECT_EQ(std::ranges::count_if(
+                      engine().audio().played(),
+                      [](const std::string& file) { return file.find(AUDIO::EFFECT_DIS_CARD) != std::string::npos; }),
+                  2);
         EXPECT_EQ(robot.room().section(), test.phase) << static_cast<int>(test.flag) << " with " << test.hand;
         EXPECT_EQ(robot.room().hand().cards(), CardTools::sortCardsByValue(snapshot.myCardTable));
+        wait(300ms);
+        EXPECT_GT(entering, robot.room().pile().rectOf(parseCards("9d").value().front())->x);
     }
 }
 
