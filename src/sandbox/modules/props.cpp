@@ -24,8 +24,12 @@ WebReply Props::owned(const WebCall& call) const {
 
 WebReply Props::use(const WebCall& call) {
     const auto prop = Prop(call.param["pnid"].asInt());
-    if (!m_server.bag.take(call.uid, prop))
-        return WebReply::refusal("ไอเทมของคุณหมดแล้ว");
+    if (!m_server.bag.take(call.uid, prop)) {
+        // The refusal still names the prop, so that the client knows which count it ends.
+        WebReply refusal = WebReply::refusal("ไอเทมของคุณหมดแล้ว");
+        refusal.data = Json{{"pnid", prop}, {"pcnter", 0}};
+        return refusal;
+    }
     return Json{{"pnid", prop}, {"pcnter", m_server.bag.count(call.uid, prop)}};
 }
 

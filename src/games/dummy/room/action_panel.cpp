@@ -37,6 +37,7 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
     : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds) {
     auto& screen = m_table.screen;
     m_hand.onSelectionChanged = [this] { show(); };
+    m_hand.onLaidOut = [this] { onHandLaidOut(); };
     m_pile.onSelectionChanged = [this] { show(); };
     // A tap on the bare cloth puts down whatever cards are lifted.
     screen.find("view_touch").setEventTouch({*this, [this](const core::TouchEvent& touch) {
@@ -102,13 +103,12 @@ void ActionPanel::knockOnce() {
     table::send(OneShotKnockReq{getKnockOnceTable(m_hand.cards(), m_melds.all())});
 }
 
-// Each press switches between the order by suit and the order by rank; the last order asked for outlasts the hand,
-// while a new hand is first shown by rank. A row that is still moving ignores the press.
+// Each press switches the hand from the order it is in to the other one; a new hand comes sorted by rank. A row that
+// is still moving ignores the press.
 void ActionPanel::sortHand() {
     if (m_hand.moving())
         return;
-    m_sortedBySuit = !m_sortedBySuit;
-    m_hand.arrange(m_sortedBySuit ? sortCardsByType(m_hand.cards()) : sortCardsByValue(m_hand.cards()));
+    m_hand.sortBy(m_hand.sortType() == CardRow::Sort::ByValue ? CardRow::Sort::BySuit : CardRow::Sort::ByValue);
 }
 
 void ActionPanel::showHints() {
@@ -181,9 +181,23 @@ void ActionPanel::lightButton(std::string_view name) {
     m_buttonLight->play();
 }
 
+// With one card left or none, all that remains of the turn is the knock.
+void ActionPanel::onHandLaidOut() {
+    if (section() == Section::SECTION_MAKE_DIS && m_hand.cards().size() <= 1)
+        enter(Section::SECTION_KNOCK);
+    for (const std::string_view button : kActionButtons)
+        m_table.screen.find(button).find("img_light").hide();
+}
+
+void ActionPanel::hideButtons() {
+    m_buttonsHidden = true;
+    show();
+}
+
 // Each phase starts from the cards put down: the lifted ones of the rows it clears go down, and whatever a button
 // sends afterwards is what is lifted then. Pile cards are lifted only to pick them up, before anything else.
 void ActionPanel::enter(Section section) {
+    m_buttonsHidden = false;
     m_tipsTurnNum = 1;
     m_dangerShown = false;
     const auto lowerAll = [](CardRow& row) {
@@ -231,12 +245,9 @@ void ActionPanel::show() {
         }
     };
     const Section phase = section();
-    for (const std::string_view button : kActionButtons) {
-        auto& node = m_table.screen.find(button);
-        node.hide();
-        node.find("img_light").hide();
-    }
-    for (const Shown& button : shownIn(phase)) {
+    for (const std::string_view button : kActionButtons)
+        m_table.screen.find(button).hide();
+    for (const Shown& button : shownIn(m_buttonsHidden ? Section::SECTION_OTHER : phase)) {
         auto& node = m_table.screen.find(button.name);
         node.show();
         if (button.slot > 0)

@@ -77,11 +77,12 @@ void BetweenHands::showCount(int left) {
     auto& stage = m_table.screen.find("view_start");
     stage.removeAllChildren();
     auto& start = stage.add<ui::Image>("dummy/room/anim/start/start.png");
+    start.setName("img_start");
     start.align(core::kAlignCenter);
     start.addPropScale(
         kStartGrowSlot,
         {.duration = 800ms, .from = 0.7, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BounceOut});
-    // Then it rises and fades away, unless the deal comes first.
+    // Then it rises and fades away, while the cards are dealt.
     start.addPropTransparency(kStartFadeSlot, {.duration = 1200ms, .delay = 800ms, .from = 1, .to = 0});
     start.addPropTranslate(kStartRiseSlot, {.duration = 1200ms, .delay = 800ms, .to = {0, -60}});
     m_startClock = after(2000ms, [this] { hideCount(); });

@@ -28,6 +28,8 @@ constexpr float kRowSpace = 60;
 constexpr float kCardSpace = 20;
 /// A card under the finger, or marked as dangerous to discard, is drawn this dim.
 constexpr core::Color kGreyTint{156, 156, 156};
+constexpr int kFadeSlot = 3;
+constexpr float kSlideFrom = 20;
 
 bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
@@ -77,6 +79,8 @@ void CardRow::setCards(const CardList& cards) {
     m_marks.clear();
     m_grey.assign(m_cards.size(), false);
     redraw();
+    if (onLaidOut)
+        onLaidOut();
 }
 
 void CardRow::arrange(const CardList& cards) {
@@ -92,6 +96,34 @@ void CardRow::arrange(const CardList& cards) {
     for (std::size_t i = 0; i < cards.size(); ++i)
         slides[i] = {.from = before[i] - static_cast<float>(i) * spacing(), .duration = kGlide};
     glide(slides, {});
+}
+
+namespace {
+
+CardList sorted(const CardList& cards, CardRow::Sort type) {
+    return type == CardRow::Sort::BySuit ? CardTools::sortCardsByType(cards) : CardTools::sortCardsByValue(cards);
+}
+
+} // namespace
+
+void CardRow::setSorted(const CardList& cards, Sort type) {
+    m_sort = type;
+    setCards(sorted(cards, type));
+}
+
+void CardRow::sortBy(Sort type) {
+    m_sort = type;
+    arrange(sorted(m_cards, type));
+}
+
+void CardRow::slideIn(const CardList& cards, base::Millis duration) {
+    for (const Card card : cards) {
+        auto* face = getChildByName(std::string(m_style.namePrefix) + toString(card));
+        if (!face)
+            continue;
+        face->addPropTranslate(kGlideSlot, {.duration = duration, .from = {kSlideFrom, 0}});
+        face->addPropTransparency(kFadeSlot, {.duration = duration, .from = 0, .to = 1});
+    }
 }
 
 void CardRow::fanOut(std::function<void()> done) {
@@ -386,8 +418,7 @@ MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(own
     setSize(size);
 }
 
-void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden,
-                         Card head) {
+void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const Marks& marks) {
     removeAllChildren();
     if (groups.empty())
         return;
@@ -415,10 +446,12 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
             auto& face = addCard(meld, melded.cardByte, CardConfig::kSmall);
             face.setName("card_" + toString(melded.cardByte));
             face.setPos(cardX, 0);
-            face.setVisible(!CardTools::isContainValue(hidden, melded.cardByte));
-            if (head.byte != 0 && melded.cardByte == head)
+            face.setVisible(!CardTools::isContainValue(marks.hidden, melded.cardByte));
+            if (marks.head.byte != 0 && melded.cardByte == marks.head)
                 markHeadCard(face);
-            if (melded.srcSeatId != 0 && melded.srcSeatId != m_owner) {
+            const bool laidOff =
+                melded.srcSeatId != m_owner || CardTools::isContainValue(marks.ownLayOffs, melded.cardByte);
+            if (melded.srcSeatId != 0 && laidOff) {
                 auto& rim = face.root().add<ui::Image>("dummy/card/flag_" +
                                                        std::to_string(colourOfSeat(melded.srcSeatId)) + ".png");
                 rim.setName("img_giver");

@@ -49,6 +49,17 @@ public:
     /// The same cards in another order: each glides from where it stood to its new place.
     void arrange(const CardList& cards);
 
+    enum class Sort { ByValue, BySuit };
+    /// The order the row was last sorted in; other changes of its cards keep it.
+    Sort sortType() const { return m_sort; }
+    /// Takes these cards in that order, at once.
+    void setSorted(const CardList& cards, Sort type);
+    /// Its own cards in that order, each gliding to its place.
+    void sortBy(Sort type);
+
+    /// These cards of the row come in from a little to the right, fading in; a new layout puts them straight in place.
+    void slideIn(const CardList& cards, base::Millis duration);
+
     /// The deal's fan-out: the cards spread from the middle one to their places, and then `done` is heard. An empty row
     /// has nothing to spread and never calls back.
     void fanOut(std::function<void()> done);
@@ -69,6 +80,8 @@ public:
 
     /// Heard after every tap that lifts or lowers a card.
     std::function<void()> onSelectionChanged;
+    /// Heard each time the row is given its cards, once they are laid out.
+    std::function<void()> onLaidOut;
 
     /// Where a card of the row stands, for a robot's finger or an animation.
     core::Vec2 centreOf(std::size_t index) const;
@@ -110,6 +123,7 @@ private:
     std::vector<bool> m_grey;
     CardList m_awaited;
     Card m_head;
+    Sort m_sort = Sort::ByValue;
     bool m_moving = false;
     bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
     core::Vec2 m_dragFrom;
@@ -131,10 +145,13 @@ public:
 
     MeldPanel(core::Size size, int ownerSeat);
 
-    /// The cards of `hidden` take their places but are not seen yet: they are still flying in. The head card wears its
-    /// crown.
-    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const CardList& hidden = {},
-                  Card head = {});
+    struct Marks {
+        CardList hidden;     ///< take their places but are not seen yet: they are still flying in
+        CardList ownLayOffs; ///< wear their owner's colour, as a card laid off by another player wears theirs
+        Card head;           ///< wears its crown
+    };
+
+    void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const Marks& marks = {});
 
 private:
     core::Size m_area;

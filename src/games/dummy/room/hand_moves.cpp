@@ -2,14 +2,12 @@
 
 #include "base/saturated.h"
 #include "common/sound_players.h"
-#include "effects/alarm_tip.h"
 #include "games/dummy/room/action_panel.h"
 #include "games/dummy/room/sounds.h"
 #include "games/dummy/room/table_anims.h"
 #include "games/dummy/room/table_flights.h"
 #include "games/dummy/room/table_melds.h"
 #include "games/dummy/rules/knock.h"
-#include "strings/dummy/play.h"
 #include "table/seat_views.h"
 #include "table/widgets/head_progress.h"
 #include "ui/image.h"
@@ -19,7 +17,6 @@
 
 namespace dummy {
 
-using namespace strings::dummy;
 using namespace CardTools;
 
 namespace {
@@ -31,6 +28,7 @@ void addScore(Player& player, int points) {
 /// The one-shot knock lays out its melds and lay-offs one after another within this time.
 constexpr int kKnockReplayMillis = 2000;
 constexpr int kToastSlot = 1;
+constexpr base::Millis kPileEntry{250};
 
 } // namespace
 
@@ -55,18 +53,27 @@ void HandMoves::clear() {
     stopTurnClocks();
 }
 
+void HandMoves::addDisCards(const CardList& cards) {
+    if (cards.empty())
+        return;
+    m_pile.setCards(joinCards(m_pile.cards(), cards));
+    changed();
+    m_pile.slideIn(cards, kPileEntry);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
+}
+
 void HandMoves::onTurnBegun(const TurnBegun& turn) {
     m_turnSeat = turn.seatId;
     stopTurnClocks();
-    if (isMe(turn.uid)) {
-        m_panel.enter(Section::SECTION_IN_CARD);
-        common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
-    } else {
-        m_panel.enter(Section::SECTION_OTHER);
-    }
+    // Everybody hears the turn pass, whoever has it.
+    common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
     if (Player* player = m_table.seats.at(turn.seatId)) {
         player->setAlarmTime(turn.alarmTime);
         startTurnClock(*player, turn.alarmTime);
+        // A turn without time moves no phase on.
+        if (turn.alarmTime > 0)
+            m_panel.enter(player->isUser() ? Section::SECTION_IN_CARD : Section::SECTION_OTHER);
     }
     changed();
 }
@@ -195,10 +202,10 @@ void HandMoves::onMelded(const Melded& melded) {
         layDown(*mover, melded.cards, melded.score);
         m_melds.await(melded.cards);
     }
+    // The hand laid out again moves the turn on to the knock when one card or none is left.
     if (isMe(melded.uid)) {
         takeFromHand(melded.cards);
         m_table.onlineData.setHasMaked(true);
-        m_panel.enter(melded.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
     }
     setCardNumber(mover, melded.cardNumber);
     setTurnTime(mover, melded.alarmTime);
@@ -219,10 +226,8 @@ void HandMoves::onLaidOff(const LaidOff& laid) {
     m_melds.await({laid.cardValue});
     if (mover)
         addScore(*mover, laid.score);
-    if (isMe(laid.uid)) {
+    if (isMe(laid.uid))
         takeFromHand({laid.cardValue});
-        m_panel.enter(laid.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
-    }
     setCardNumber(mover, laid.cardNumber);
     setTurnTime(mover, laid.alarmTime);
     common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
@@ -233,23 +238,30 @@ void HandMoves::onLaidOff(const LaidOff& laid) {
 
 void HandMoves::onDiscarded(const Discarded& discarded) {
     m_flights.landAll();
+    // The user's own discard must be a card of the hand; one that is not there puts nothing on the pile.
+    const bool mine = isMe(discarded.uid);
+    const bool arrives = !mine || isContainValue(m_hand.cards(), discarded.card);
     const std::optional<End> start =
         isMe(discarded.uid) ? m_flights.fromHand()(discarded.card) : m_flights.seat(discarded.seatId);
-    CardList pile = m_pile.cards();
-    pile.push_back(discarded.card);
-    m_pile.setCards(pile);
-    m_pile.await({discarded.card});
+    if (arrives) {
+        CardList pile = m_pile.cards();
+        pile.push_back(discarded.card);
+        m_pile.setCards(pile);
+        m_pile.await({discarded.card});
+    }
     Player* mover = m_table.moverOf(discarded.uid, discarded.seatId);
     setCardNumber(mover, discarded.cardNumber);
     setTurnTime(mover, 0);
-    if (isMe(discarded.uid)) {
+    if (mine) {
         takeFromHand({discarded.card});
         // A discard that empties the hand is followed by the knock, which ends the turn.
         if (discarded.cardNumber > 0)
             m_panel.enter(Section::SECTION_OTHER);
     }
-    common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
     changed();
+    if (!arrives)
+        return;
+    common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
     m_flights.intoRow(
         m_pile, {discarded.card}, [start](Card) { return start; }, TableFlights::kDiscard);
 }
@@ -263,12 +275,9 @@ void HandMoves::onKnocked(const Knocked& knocked) {
     }
     m_panel.enter(Section::SECTION_OTHER);
     if (Player* mover = m_table.moverOf(knocked.uid, knocked.seatId)) {
-        effects::AlarmTip::play(STR_KNOCKED(mover->getNick()));
-        // The knock's own points come with it and nowhere else.
+        // The knock's own points come with it and nowhere else; the cards stay as they lie until the hand is over.
         addScore(*mover, knocked.score);
         setCardNumber(mover, 0);
-        if (isMe(knocked.uid))
-            m_hand.setCards({});
         playKnock(*mover);
     }
     changed();
@@ -278,13 +287,12 @@ void HandMoves::onOneShotKnocked(const OneShotKnocked& knock) {
     m_flights.landAll();
     m_knockSteps.clear();
     m_knockClock = {};
-    m_panel.enter(Section::SECTION_OTHER);
+    // The knock itself, its burst and its sound, follows in its own broadcast; until then the panel stands empty.
+    m_panel.hideButtons();
     changed();
     Player* mover = m_table.moverOf(knock.uid, knock.seatId);
     if (!mover)
         return;
-    effects::AlarmTip::play(STR_ONE_SHOT(mover->getNick()));
-    playKnock(*mover);
     const std::size_t steps = knock.makeGroups.size() + knock.depositCards.size();
     // Nothing to lay out: the server settles the hand all the same.
     if (steps == 0)

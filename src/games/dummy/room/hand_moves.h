@@ -41,6 +41,8 @@ public:
     bool replaying() const { return !m_knockSteps.empty(); }
     /// The hand is over: a replay under way stops where it is, and no clock runs.
     void clear();
+    /// Cards that come onto the pile where they lie: each slides in and is heard.
+    void addDisCards(const CardList& cards);
 
 private:
     using End = TableFlights::End;

@@ -47,6 +47,8 @@ using namespace CardTools;
 namespace {
 
 constexpr int kOwnReadyMargin = 2;
+/// The seconds to get ready at a table whose snapshot names none.
+constexpr int kDefaultReadyTime = 15;
 
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
@@ -139,8 +141,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onAcceptInvitation);
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
     onAnswer(*this, WebCommand::DUMMY_GET_TIPS_COUNT, [](const WebAnswer& answer) {
-        // An answer without a body says nothing; a refusal means the hints are used up.
-        if (answer.arrived())
+        // An answer without its data says nothing; a refusal means the hints are used up.
+        if (answer.arrived() && answer.data().exists())
             MyUserData().setDummyTipsCount(answer.code() == 1 ? answer.data()["pcnter"].asInt() : 0);
     });
 
@@ -203,7 +205,9 @@ void RoomController::getTableId() {
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    m_table.room.level.set(answer.gameLevel);
+    // A short answer names no level, and the room keeps its own.
+    if (answer.gameLevel >= 0)
+        m_table.room.level.set(answer.gameLevel);
     m_table.room.tableId = 0;
     m_table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
     onPlaced();
@@ -272,8 +276,7 @@ void RoomController::onHallLogin(const message::loginserver& login) {
     }
     if (login.isInMatch > 0)
         return;
-    for (Player* player : m_table.seats.all())
-        player->clear();
+    clearSeats();
     clearGame();
     show();
     getTableId();
@@ -309,7 +312,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing) {
         applyHand(snapshot.hand);
-        m_hand->setCards(snapshot.myCardTable);
+        m_hand->setSorted(snapshot.myCardTable, CardRow::Sort::ByValue);
         if (Player* me = m_table.seats.getMyPlayer())
             m_table.inThisGame = me->getCardNumber() > 0 || !snapshot.myCardTable.empty();
         bool hasMelded = false;
@@ -328,7 +331,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                        : m_hand->cards().size() <= 1               ? Section::SECTION_KNOCK
                        : once                                      ? Section::SECTION_ONCE_KNOCK
                                                                    : Section::SECTION_MAKE_DIS);
-        find("img_trustee_bg").setVisible(snapshot.isTrustee == 1);
+        if (m_table.seats.getMySeatId() != 0)
+            find("img_trustee_bg").setVisible(snapshot.isTrustee != 0);
         for (const AutoPlayChanged& changed : snapshot.usersAi) {
             if (Player* player = m_table.moverOf(changed.uid, changed.seatId))
                 player->setAi(changed.aiType == 1);
@@ -343,8 +347,11 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     }
     if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
         m_between->showReady(snapshot.roomReadyTime);
+    // A player the server no longer seats takes the first free seat, as on the first login.
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
+    else
+        sitDownAnywhere();
     show();
 }
 
@@ -353,19 +360,17 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
     m_table.hasGamePlaying = snapshot.status == TableStatus::Playing;
     m_table.inThisGame = false;
     m_table.tableId.setGameLevel(snapshot.gameLevel).setAnte(snapshot.baseChip);
-    if (snapshot.roomReadyTime > 0)
-        m_table.tableId.setReadyTime(snapshot.roomReadyTime);
+    m_table.tableId.setReadyTime(snapshot.roomReadyTime >= 0 ? snapshot.roomReadyTime : kDefaultReadyTime);
     m_table.onlineData.setDirection(snapshot.direction);
-    for (Player* player : m_table.seats.all())
-        player->clear();
+    clearSeats();
     for (const PlayerRecord& record : snapshot.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!player)
             continue;
         player->setId(record.uid);
         player->setChip(record.chip);
-        if (const auto profile = table::Profile::parse(record.userInfo))
-            player->setProfile(*profile);
+        // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
+        player->setProfile(table::Profile::parse(record.userInfo).value_or(table::Profile{}));
         player->setBeReady(record.playerStatus != 0);
     }
     m_table.seats.reLocateSeat();
@@ -374,7 +379,8 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
 void RoomController::applyHand(const HandInPlay& hand) {
     m_table.hasGamePlaying = true;
     m_table.onlineData.setFirstCardByte(hand.firstCard).setRemainCount(hand.remainCount);
-    m_pile->setCards(hand.disCardTable);
+    m_pile->setCards({});
+    m_moves->addDisCards(hand.disCardTable);
     for (const TableRecord& record : hand.updateUsers) {
         Player* player = m_table.seats.at(record.seatId);
         if (!player)
@@ -387,6 +393,13 @@ void RoomController::applyHand(const HandInPlay& hand) {
     // A table come back mid-turn runs that turn's clock again; a hand between turns names no seat.
     if (hand.current.seatId > 0)
         m_moves->onTurnBegun(hand.current);
+}
+
+// Whoever sat here is gone, the server's play for the user with them.
+void RoomController::clearSeats() {
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    find("img_trustee_bg").hide();
 }
 
 void RoomController::sitDownAnywhere() {
@@ -448,6 +461,7 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
         return;
     if (Player* player = m_table.seats.at(answer.seatId))
         player->clear();
+    find("img_trustee_bg").hide();
     find("view_ready").hide();
     m_panel->enter(Section::SECTION_OTHER);
     show();
@@ -534,10 +548,11 @@ void RoomController::onGameStarted(const GameStarted&) {
 // ---- The hand
 
 void RoomController::onDealBegun(const DealBegun& deal) {
-    m_between->hideCount();
+    // The start picture plays out its rise and fade over the deal.
     m_table.hasGamePlaying = true;
     m_table.onlineData.setFirstCardByte(deal.firstCard).setRemainCount(deal.remainCount).setDirection(deal.direction);
-    m_pile->setCards({deal.firstCard});
+    m_pile->setCards({});
+    m_moves->addDisCards({deal.firstCard});
     for (Player* player : m_table.seats.all()) {
         if (!player->isEmpty())
             player->setCardNumber(deal.cardNumber).setBeReady(false);
@@ -561,7 +576,7 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     // The deal is heard by those who are dealt cards, not by whoever watches.
     if (m_table.seats.getMySeatId() != 0)
         common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
-    m_hand->setCards(sortCardsByValue(dealt.cards));
+    m_hand->setSorted(dealt.cards, CardRow::Sort::ByValue);
     m_hand->fanOut({});
     show();
 }
@@ -611,14 +626,13 @@ void RoomController::onTrustee(const TrusteeRsp& trustee) {
     // Only a seated player has cards for the server to play.
     if (m_table.seats.getMySeatId() == 0)
         return;
-    find("img_trustee_bg").setVisible(trustee.isTrustee == 1);
+    find("img_trustee_bg").setVisible(trustee.isTrustee != 0);
 }
 
 void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
+    // The seat's mark only: the user's own cover follows the server's word to the user alone.
     if (Player* player = m_table.moverOf(changed.uid, changed.seatId))
         player->setAi(changed.aiType == 1);
-    if (isMe(changed.uid))
-        find("img_trustee_bg").setVisible(changed.aiType == 1);
     m_seats->showAll();
 }
 
@@ -633,7 +647,6 @@ void RoomController::clearGame() {
     m_panel->enter(Section::SECTION_OTHER);
     for (Player* player : m_table.seats.all())
         player->setCardNumber(Player::kNoCardCount).setCurScore(0);
-    find("img_trustee_bg").hide();
 }
 
 // ---- Drawing

@@ -79,6 +79,7 @@ private:
     void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
     void applyTable(const TableSnapshot& snapshot);
     void applyHand(const HandInPlay& hand);
+    void clearSeats();
     void sitDownAnywhere();
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);

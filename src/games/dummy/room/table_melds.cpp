@@ -6,6 +6,24 @@
 
 namespace dummy {
 
+namespace {
+
+// A set keeps the order its cards came in; a run shows them in order of value, so a card laid off on it takes its
+// place in the run.
+void sortGroup(std::vector<MeldedCard>& group) {
+    if (group.size() >= 2 && group[0].cardByte.rank() == group[1].cardByte.rank())
+        return;
+    CardList cards;
+    for (const MeldedCard& card : group)
+        cards.push_back(card.cardByte);
+    const CardList order = CardTools::sortCardsByValue(cards);
+    std::ranges::stable_sort(group, {}, [&order](const MeldedCard& card) {
+        return std::ranges::find(order, card.cardByte) - order.begin();
+    });
+}
+
+} // namespace
+
 const TableMelds::Groups& TableMelds::of(int seatId) const {
     const auto found = m_groups.find(seatId);
     return found == m_groups.end() ? m_none : found->second;
@@ -14,12 +32,14 @@ const TableMelds::Groups& TableMelds::of(int seatId) const {
 void TableMelds::clear() {
     m_groups.clear();
     m_awaited.clear();
+    m_ownLayOffs.clear();
 }
 
 void TableMelds::layDown(const Player& owner, const CardList& cards) {
     std::vector<MeldedCard> group;
     for (const Card card : cards)
         group.push_back({card, owner.getId(), owner.getSeatId()});
+    sortGroup(group);
     m_groups[owner.getSeatId()].push_back(std::move(group));
 }
 
@@ -29,7 +49,10 @@ void TableMelds::layOffOn(const MeldTarget& target, const MeldedCard& card) {
     if (index >= groups.size())
         return;
     groups[index].push_back(card);
-    std::ranges::sort(groups[index], {}, &MeldedCard::cardByte);
+    sortGroup(groups[index]);
+    // A card laid off on one's own meld wears one's own colour, which a card of the meld itself does not.
+    if (card.srcSeatId == target.dstSeatId)
+        m_ownLayOffs.push_back(card.cardByte);
 }
 
 MeldList TableMelds::all() const {
@@ -74,7 +97,8 @@ void TableMelds::show(Card head) {
         auto& view = panelView(player->getLocalSeatId());
         auto& panel = view.add<MeldPanel>(view.getSize(), player->getSeatId());
         panel.setName("meld_panel");
-        panel.setMelds(of(player->getSeatId()), colourOf, m_awaited, head);
+        panel.setMelds(of(player->getSeatId()), colourOf,
+                       {.hidden = m_awaited, .ownLayOffs = m_ownLayOffs, .head = head});
     }
 }
 

@@ -52,6 +52,7 @@ private:
     Table& m_table;
     std::map<int, Groups> m_groups;
     CardList m_awaited;
+    CardList m_ownLayOffs; ///< laid off by the owner of the meld
     const Groups m_none;
 };
 

@@ -1,10 +1,14 @@
 #include "core/event_dispatcher.h"
+#include "engine/audio.h"
 #include "games/dummy/room/dummy_table.h"
 #include "games/dummy/room/popups.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "strings/dummy/room.h"
 #include "table/widgets/head_progress.h"
 #include "ui/image.h"
+
+#include <gmock/gmock.h>
 
 #include <stdexcept>
 
@@ -137,21 +141,74 @@ TEST_F(DummyPlay, AHintThatAdvisesADiscardMarksTheCardsThatWouldFeedSomebody) {
     EXPECT_TRUE(shows("btn_dis/img_light"));
     EXPECT_TRUE(shows("card_Ac/img_danger")) << "its discard hands the head card to the next player";
     EXPECT_FALSE(shows("card_Kd/img_danger"));
+    tapAt(hand().centreOf(0));
+    step();
+    EXPECT_TRUE(shows("btn_dis/img_light")) << "a light goes out only when the hand is laid out again";
+    tapAt(hand().centreOf(0));
+    step();
     tapAt(kCloth);
     step();
     EXPECT_FALSE(shows("card_Ac/img_danger"));
 }
 
-// Drawn into a hand that goes down whole, the one-shot knock lays out its melds one by one within two seconds.
+// Every pass of the turn is heard; only a turn with time moves the user's phase, and a meld moves it on to the knock
+// only when the hand it leaves holds one card or none.
+TEST_F(DummyPlay, TheTurnIsHeardAtEveryPassAndThePhaseFollowsTheHandLeft) {
+    drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
+    const int me = hall::MyUserData().getId();
+    core::dispatch(Melded{.uid = me, .cards = parseCards("2h 3h 4h").value(), .cardNumber = 1, .score = 15});
+    EXPECT_EQ(robot.room().section(), Section::SECTION_MAKE_DIS) << "five cards are left, whatever the count says";
+    core::dispatch(Melded{.uid = me, .cards = parseCards("5h 7s 8s Ks").value(), .cardNumber = 1, .score = 15});
+    EXPECT_EQ(robot.room().section(), Section::SECTION_KNOCK);
+
+    struct Case {
+        bool mine;
+        int seconds;
+        Section phase;
+    };
+    for (const Case& test : {Case{false, 0, Section::SECTION_KNOCK}, Case{false, -1, Section::SECTION_KNOCK},
+                             Case{false, 15, Section::SECTION_OTHER}, Case{true, 0, Section::SECTION_OTHER},
+                             Case{true, 15, Section::SECTION_IN_CARD}}) {
+        engine().audio().forgetPlayed();
+        const int uid = test.mine ? me : aBot().getId();
+        const int seat = test.mine ? mySeat() : aBot().getSeatId();
+        core::dispatch(TurnBegun{.uid = uid, .seatId = seat, .alarmTime = test.seconds});
+        EXPECT_EQ(robot.room().section(), test.phase) << test.mine << " " << test.seconds;
+        EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("dummy/current")));
+    }
+}
+
+// A knock ends the user's part of the hand without a word, and leaves the cards where they lie until the result.
+TEST_F(DummyPlay, AKnockIsShownByItsBurstAlone) {
+    drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
+    const int me = hall::MyUserData().getId();
+    core::dispatch(Knocked{.uid = me, .seatId = mySeat(), .score = 50});
+    step();
+    EXPECT_TRUE(shows("anim_knock"));
+    EXPECT_FALSE(shows("AlarmTip"));
+    EXPECT_EQ(hand().cards().size(), 8U);
+    EXPECT_FALSE(shows("view_buttons"));
+}
+
+// Drawn into a hand that goes down whole, the one-shot knock lays out its melds one by one within two seconds, under an
+// empty panel; the knock that follows bursts once.
 TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
     drawInto("2h 3h 4h 5h 7s 8s 9s", "Kd 10s", Section::SECTION_ONCE_KNOCK);
     EXPECT_TRUE(shows("btn_once_knock"));
     EXPECT_TRUE(shows("btn_dis"));
     tap("btn_once_knock");
     const auto groups = [&] { return robot.room().meldsOf(mySeat()).size(); };
+    const auto knockBursts = [&] {
+        return std::ranges::count_if(find("view_anim").getChildren(),
+                                     [](const core::DrawingBase* burst) { return burst->getName() == "anim_knock"; });
+    };
     until([&] { return groups() == 1; }, "the first meld");
-    EXPECT_FALSE(shows("view_buttons"));
-    EXPECT_TRUE(shows("anim_knock"));
+    EXPECT_TRUE(shows("view_buttons"));
+    for (const char* button : {"btn_tips", "btn_once_knock", "btn_dis"})
+        EXPECT_FALSE(shows(button)) << button;
+    EXPECT_EQ(robot.room().section(), Section::SECTION_ONCE_KNOCK);
+    EXPECT_EQ(knockBursts(), 0) << "the knock has its own broadcast";
+    EXPECT_FALSE(shows("AlarmTip"));
     EXPECT_EQ(hand().cards().size(), 4U) << "the second meld waits its turn";
     EXPECT_TRUE(robot.room().cardsInFlight());
     wait(900ms);
@@ -164,6 +221,10 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
     robot.settle();
     EXPECT_EQ(robot.room().hiddenCards(), CardList{});
     EXPECT_EQ(robot.differences(), "");
+    until([&] { return knockBursts() > 0; }, "the knock", 10s);
+    EXPECT_EQ(knockBursts(), 1);
+    EXPECT_FALSE(shows("AlarmTip"));
+    EXPECT_FALSE(shows("view_buttons"));
     // Its bonus bursts over the user's melds, and the others pay for never having melded.
     until("anim_token_3", 10s);
     until([&] { return shows("anim_token_1") || shows("anim_token_2") || shows("anim_token_4"); }, "a penalty", 10s);
@@ -184,7 +245,7 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     step();
     EXPECT_EQ(aBot().getCardNumber(), held) << "an empty knock schedules nothing";
     EXPECT_FALSE(robot.room().cardsInFlight());
-    EXPECT_FALSE(shows("view_buttons"));
+    EXPECT_FALSE(shows("btn_get_new"));
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
 
     OneShotKnocked knock{.uid = uid, .seatId = seat, .handCount = 7};
@@ -230,6 +291,41 @@ TEST_F(DummyPlay, TheSortButtonSwitchesBetweenSuitAndRank) {
         EXPECT_EQ(hand().cards(), bySuit ? CardTools::sortCardsByType(dealt) : CardTools::sortCardsByValue(dealt))
             << bySuit;
     }
+    // The next hand comes by rank, and the first press sorts it by suit.
+    core::dispatch(HandDealt{.cards = dealt});
+    until([&] { return !hand().moving(); }, "the fan-out");
+    ASSERT_EQ(hand().cards(), CardTools::sortCardsByValue(dealt));
+    tap("btn_sort");
+    until([&] { return !hand().moving(); }, "the sort");
+    EXPECT_EQ(hand().cards(), CardTools::sortCardsByType(dealt));
+}
+
+// A run shows its cards by value after every card laid on it, a set in the order they came; every card laid off wears
+// its giver's colour, on the giver's own meld too. The user's discard of a card not held puts nothing on the pile.
+TEST_F(DummyPlay, TheMeldsShowTheirCardsInOrderAndWhoGaveEach) {
+    drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
+    const int me = hall::MyUserData().getId();
+    const auto shownOrder = [&](std::size_t group) {
+        CardList cards;
+        for (const MeldedCard& card : robot.room().meldsOf(mySeat()).at(group))
+            cards.push_back(card.cardByte);
+        return toString(cards);
+    };
+    core::dispatch(Melded{.uid = me, .cards = parseCards("4h 2h 3h").value(), .cardNumber = 5, .score = 15});
+    core::dispatch(Melded{.uid = me, .cards = parseCards("Qs Qh Qc").value(), .cardNumber = 5, .score = 30});
+    const MeldTarget run{.dstUid = me, .dstSeatId = mySeat(), .dstGroupIndex = 1};
+    const MeldTarget set{.dstUid = me, .dstSeatId = mySeat(), .dstGroupIndex = 2};
+    core::dispatch(LaidOff{.uid = me, .seatId = mySeat(), .cardValue = card("5h"), .target = run, .cardNumber = 4});
+    core::dispatch(LaidOff{.uid = me, .seatId = mySeat(), .cardValue = card("Qd"), .target = set, .cardNumber = 3});
+    EXPECT_EQ(shownOrder(0), toString(parseCards("2h 3h 4h 5h").value()));
+    EXPECT_EQ(shownOrder(1), toString(parseCards("Qs Qh Qc Qd").value()));
+    robot.settle();
+    EXPECT_TRUE(shows("view_panel_3/meld_panel/meld_1/card_5h/img_giver"));
+    EXPECT_FALSE(shows("view_panel_3/meld_panel/meld_1/card_4h/img_giver")) << "a card of the meld itself";
+
+    const CardList pile = robot.room().pile().cards();
+    core::dispatch(Discarded{.uid = me, .seatId = mySeat(), .card = card("9c"), .cardNumber = 3});
+    EXPECT_EQ(robot.room().pile().cards(), pile);
 }
 
 // While the server plays for the user, the bar over the hand keeps the finger off the cards.
@@ -248,6 +344,26 @@ TEST_F(DummyPlay, WhileTheServerPlaysForTheUserAFingerLiftsNoCard) {
     tapAt(hand().centreOf(0));
     step();
     EXPECT_EQ(hand().selected().size(), 1U);
+}
+
+// Only the server's word to the user moves the cover: any flag but 0 puts it up, the seats' broadcast and the end of a
+// hand leave it, and a 0 takes it away.
+TEST_F(DummyPlay, TheCoverFollowsTheServersWordToTheUserAlone) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const int me = hall::MyUserData().getId();
+    core::dispatch(TrusteeRsp{.isTrustee = 2});
+    step();
+    EXPECT_TRUE(shows("img_trustee_bg"));
+    core::dispatch(AutoPlayChanged{.uid = me, .seatId = mySeat(), .aiType = 0});
+    step();
+    EXPECT_TRUE(shows("img_trustee_bg")) << "the seats' broadcast";
+    core::dispatch(GameOver{.alarmTime = 15});
+    step();
+    EXPECT_TRUE(shows("img_trustee_bg")) << "the end of the hand";
+    core::dispatch(TrusteeRsp{.isTrustee = 0});
+    step();
+    EXPECT_FALSE(shows("img_trustee_bg"));
 }
 
 // The stock asks for a draw whatever the phase; the server refuses one out of turn, and the table stays as it was.

@@ -41,6 +41,18 @@ TEST_F(DummyRoom, TheRoomListLeadsToADealtHandAmongThreeBots) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// The start picture grows, then rises and fades away over the deal, which does not cut it short.
+TEST_F(DummyRoom, TheStartPicturePlaysOutOverTheDeal) {
+    robot.sitAtATable();
+    until("btn_ready", 90s);
+    tap("btn_ready");
+    until("view_start/img_start", 30s);
+    until([&] { return robot.room().table().hasGamePlaying; }, "the deal");
+    wait(1200ms);
+    EXPECT_TRUE(shows("view_start/img_start")) << "still rising";
+    until([&] { return !shows("view_start"); }, "the picture gone", 1500ms);
+}
+
 TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     robot.sitAtATable();
     server("deck 7c 7d 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
@@ -57,6 +69,7 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     EXPECT_GT(first.bottom(), 700) << "the hand floats above the bottom bar";
     const auto& pile = robot.room().pile();
     EXPECT_EQ(pile.getParent(), &find("img_dis_bg"));
+    wait(250ms); // the head card slides onto the pile
     const core::Rect strip = find("img_dis_bg").getScreenRect();
     const core::Rect head = pile.rectOf(pile.cards().front()).value();
     EXPECT_EQ(head, core::Rect(strip.x + 110, strip.y + 26, 80, 106));

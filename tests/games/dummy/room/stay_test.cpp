@@ -3,19 +3,24 @@
 #include "core/logging.h"
 #include "drive/dummy_robot.h"
 #include "effects/toast_shade.h"
+#include "engine/audio.h"
 #include "games/dummy/protocol/broadcasts.h"
 #include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/dummy/room/sounds.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "sandbox/table/table.h"
+#include "sandbox/table/tables.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 
@@ -269,6 +274,13 @@ TEST_F(DummyStay, TheHintAnswerSetsTheHintsLeft) {
     ASSERT_TRUE(sandboxServer().bag.take(MyUserData().getId(), sandbox::Prop::DummyHint, had - 1));
     spend();
     until([] { return MyUserData().getDummyTipsCount() == 0; }, "none left");
+    // An answer that says nothing of the hints changes nothing, good or bad.
+    MyUserData().setDummyTipsCount(2);
+    for (const char* body : {R"({"code":1})", R"({"code":0})"}) {
+        core::dispatch(hall::WebAnswer{
+            .command = hall::WebCommand::DUMMY_GET_TIPS_COUNT, .isSuccess = true, .envelope = base::Json::parse(body)});
+        EXPECT_EQ(MyUserData().getDummyTipsCount(), 2) << body;
+    }
 }
 
 // A player who enters the table without a profile is known by id and seat alone, with the chips the seat had.
@@ -310,6 +322,48 @@ TEST_F(DummyStay, AReconnectBetweenHandsEndsTheHandThatWasInPlay) {
     EXPECT_TRUE(robot.room().pile().cards().empty());
 }
 
+// A reconnect is a login anew: whoever the server no longer seats sits down again, and the table takes the snapshot's
+// names and ready time, or its own defaults, never those of the seat's last occupant.
+TEST_F(DummyStay, AReconnectSeatsThePlayerAgainAndNamesEachSeatAfresh) {
+    robot.sitAtATable();
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
+    const auto& table = robot.room().table();
+    const Player* bot = nullptr;
+    for (const Player* player : table.seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            bot = player;
+    }
+    ASSERT_TRUE(bot);
+    ASSERT_FALSE(bot->getHeadUrl().empty());
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
+    until([&] { return table.seats.getMySeatId() == 0; }, "the seat given up");
+
+    ReconnectSnapshot snapshot;
+    snapshot.gameLevel = 1;
+    snapshot.status = TableStatus::Waiting;
+    snapshot.baseChip = 100;
+    snapshot.user = {PlayerRecord{.seatId = bot->getSeatId(), .uid = bot->getId(), .chip = 5000, .userInfo = "{"}};
+    core::dispatch(snapshot);
+    EXPECT_EQ(bot->getNick(), "");
+    EXPECT_EQ(bot->getSex(), hall::Sex::Male);
+    EXPECT_EQ(bot->getHeadUrl(), "");
+    EXPECT_EQ(table.tableId.getReadyTime(), 15);
+    until([&] { return table.seats.getMySeatId() != 0; }, "the seat taken again");
+
+    snapshot.roomReadyTime = 9;
+    core::dispatch(snapshot);
+    EXPECT_EQ(table.tableId.getReadyTime(), 9);
+}
+
+// A short table answer leaves the room at its level.
+TEST_F(DummyStay, ATableAnswerWithoutALevelKeepsTheRoomsLevel) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    const int level = table.room.level.get();
+    core::dispatch(wire::GetTableIdRsp{.tableId = table.tableId.getId(), .isInTable = 1, .gameId = kGameId});
+    EXPECT_EQ(table.room.level.get(), level);
+}
+
 // A reconnect on the user's own turn gives the phase that the server's draw flag names; a flag it does not know
 // gives no buttons.
 TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
@@ -322,7 +376,7 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
         Section phase;
     };
     for (const Case& test : {Case{OwnTurn::MustDraw, "2c 5d 9h", Section::SECTION_IN_CARD},
-                             Case{OwnTurn::HasDrawn, "2c 5d 9h", Section::SECTION_MAKE_DIS},
+                             Case{OwnTurn::HasDrawn, "9h 2c 5d", Section::SECTION_MAKE_DIS},
                              Case{OwnTurn::HasDrawn, "9h", Section::SECTION_KNOCK},
                              Case{OwnTurn::NotMine, "2c 5d 9h", Section::SECTION_OTHER},
                              Case{OwnTurn::Missing, "2c 5d 9h", Section::SECTION_OTHER},
@@ -335,10 +389,22 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
         snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000}};
         snapshot.hand.current = TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15};
         snapshot.hand.remainCount = 20;
+        snapshot.hand.disCardTable = parseCards("3c 9d").value();
         snapshot.myCardTable = parseCards(test.hand).value();
         snapshot.isHasIncard = test.flag;
+        engine().audio().forgetPlayed();
         core::dispatch(snapshot);
+        step();
+        // The pile comes back card by card, each sliding in from the right as a discard does.
+        const float entering = robot.room().pile().rectOf(parseCards("9d").value().front())->x;
+        EXPECT_EQ(std::ranges::count_if(
+                      engine().audio().played(),
+                      [](const std::string& file) { return file.find(AUDIO::EFFECT_DIS_CARD) != std::string::npos; }),
+                  2);
         EXPECT_EQ(robot.room().section(), test.phase) << static_cast<int>(test.flag) << " with " << test.hand;
+        EXPECT_EQ(robot.room().hand().cards(), CardTools::sortCardsByValue(snapshot.myCardTable));
+        wait(300ms);
+        EXPECT_GT(entering, robot.room().pile().rectOf(parseCards("9d").value().front())->x);
     }
 }
 
