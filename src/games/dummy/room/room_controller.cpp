@@ -77,7 +77,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     auto& flights = find("view_anim").add<CardFlights>();
     m_panel = &own<ActionPanel>(m_table, *m_hand, *m_pile, m_melds);
     m_panel->changed = [this] { show(); };
-    m_between = &own<BetweenHands>(m_table);
 
     m_stay = &own<table::Stay>(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
@@ -99,6 +98,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         player.clear();
     }
     buildSeats();
+    m_between = &own<BetweenHands>(m_table, *m_seats);
     m_flights.emplace(m_table, flights, *m_hand, *m_seats, m_melds);
     m_moves = &own<HandMoves>(m_table, *m_hand, *m_pile, m_melds, *m_flights, *m_panel, *m_seats);
     m_moves->changed = [this] { show(); };
@@ -591,8 +591,9 @@ void RoomController::onGameOver(const GameOver& over) {
         player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
         m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
     }
+    // The user's clock is the table's, like everybody's; the result's own clock only closes the result.
     if (m_table.seats.getMySeatId() != 0)
-        m_between->showReady(over.alarmTime);
+        m_between->showReady(m_table.tableId.getReadyTime());
     showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
     clearGame();
     for (const ExperienceRecord& experience : over.expList) {
