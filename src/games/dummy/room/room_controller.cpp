@@ -17,6 +17,8 @@
 #include "games/dummy/room/sounds.h"
 #include "games/dummy/room/table_header.h"
 #include "games/dummy/rules/knock.h"
+#include "hall/data/game_config.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
@@ -37,6 +39,7 @@
 #include "table/widgets/digits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dummy {
 
@@ -47,6 +50,9 @@ using namespace CardTools;
 namespace {
 
 constexpr int kOwnReadyMargin = 2;
+
+// Dummy's own id at the feedback service, sent by the feedback popup while a table is open.
+constexpr std::string_view kFeedbackAppId = "5013";
 
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
@@ -64,6 +70,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     auto& processer = ownServerReaders(*this);
     GameSocketMgr().addCommonSocketProcesser(processer);
     m_processer = processer;
+    gameSetting().addGameRecord(kGameId);
 
     m_hand = &addHandRow(find("view_handcards"), root().getSize());
     // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
@@ -150,6 +157,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     followDirection(m_table);
     dummyPopuInit(*this);
     m_menu = &own<RoomMenu>(m_table, *m_private, *m_stay);
+    wireTableButtons(m_table);
+    m_feedbackAppIdBefore = std::exchange(FEEDBACK_APPID(), std::string(kFeedbackAppId));
     followUsersChips();
     show();
     // Until the first snapshot paints the table.
@@ -165,6 +174,7 @@ void RoomController::dtor() {
     if (m_processer)
         GameSocketMgr().removeCommonSocketProcesser(*m_processer);
     common::kMusicPlayer().stop();
+    FEEDBACK_APPID() = m_feedbackAppIdBefore;
     BaseController::dtor();
 }
 
