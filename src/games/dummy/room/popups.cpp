@@ -61,7 +61,7 @@ void showCards(core::DrawingBase& area, const CardList& cards, Card head) {
             step = std::min(kCardStep, (room.width - face.getSize().width) / static_cast<float>(cards.size() - 1));
         face.setPos(x, 0);
         if (card == head)
-            markHeadCard(face);
+            markHeadCard(face, card);
         x += step;
     }
 }
