@@ -39,6 +39,7 @@
 #include "table/widgets/digits.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace dummy {
@@ -62,6 +63,15 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
+
+// The user's portrait is the one the lobby shows; another player's comes with their profile. The result keeps a copy,
+// which may still be fetched after the player has left the table.
+std::shared_ptr<hall::HeadData> portraitOf(const Player& player) {
+    const hall::HeadData& from = player.isUser() ? static_cast<const hall::HeadData&>(MyUserData()) : player;
+    auto head = std::make_shared<hall::HeadData>();
+    head->setSex(from.getSex()).setHeadUrl(from.getHeadUrl());
+    return head;
+}
 
 } // namespace
 
@@ -689,7 +699,7 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
                                       .seatId = player->getSeatId(),
                                       .localSeatId = player->getLocalSeatId(),
                                       .nick = player->getNick(),
-                                      .headName = player->isUser() ? MyUserData().getHeadName() : player->getHeadName(),
+                                      .head = portraitOf(*player),
                                       .isUser = player->isUser(),
                                       .totalScore = record.totalScore,
                                       .winMoney = record.winMoney,
