@@ -661,7 +661,6 @@ void RoomController::clearGame() {
 
 void RoomController::show() {
     table::showNumber(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
-    find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
     m_hand->setDangerMarks(

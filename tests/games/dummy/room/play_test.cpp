@@ -442,7 +442,9 @@ TEST_F(DummyPlay, TheEndOfAHandClearsTheTableAndTheResultKeepsIt) {
     step();
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_TRUE(robot.room().pile().cards().empty());
-    EXPECT_FALSE(shows("btn_remain_cards"));
+    // The stock stays where the layout has it, emptied.
+    EXPECT_TRUE(shows("btn_remain_cards"));
+    EXPECT_EQ(textOf("view_remain"), "0");
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_EQ(robot.room().table().onlineData.getFirstCardByte(), Card{});
     until("gameResultLayout/btn_detail");
