@@ -136,10 +136,10 @@ void SeatViews::showPortrait(core::DrawingBase& seat, Player& player) const {
     portrait.setSize(view.getSize());
 }
 
-// Between hands a player who has not said ready shows it, with the seconds left; a private room waits without a clock.
+// Between hands a player who has not said ready, the user too, shows it, with the seconds left; a private room waits
+// without a clock.
 void SeatViews::showReadiness(core::DrawingBase& seat, const Player& player) const {
-    const bool waiting =
-        !m_table.hasGamePlaying && !player.isEmpty() && !m_hooks.saidReady(player.getSeatId()) && !player.isUser();
+    const bool waiting = !m_table.hasGamePlaying && !player.isEmpty() && !m_hooks.saidReady(player.getSeatId());
     seat.find("img_notready").setVisible(waiting);
     seat.find("img_being_ready").setVisible(waiting);
     auto& clock = seat.find("img_readytime");

@@ -52,8 +52,10 @@ core::DrawingBase& Talk::layer() const {
 
 void Talk::openChat() {
     // Only a seated player speaks at the table.
-    if (m_table.seats.getMySeatId() == 0)
+    if (m_table.seats.getMySeatId() == 0) {
+        effects::AlarmTip::play(STR_SORRY_FOR_SEND_CHAT_BEFORE_SITDOWN);
         return;
+    }
     windowManager().showWindow(WindowTag::RoomChat, {.gameid = m_table.gameId, .chatwords = m_setup.phrases});
 }
 

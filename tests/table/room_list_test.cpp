@@ -66,9 +66,9 @@ TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
     MyUserData().setMoney(50'000);
     openRoomList();
     ASSERT_EQ(tiles().size(), 6U);
-    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน 10");
-    EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด 1K");
-    EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด 30K");
+    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน10");
+    EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด1K");
+    EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด30K");
 
     roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
                                     "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]");

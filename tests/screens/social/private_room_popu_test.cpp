@@ -145,8 +145,9 @@ protected:
 };
 
 TEST_F(MessengerLandingTest, TheInvitationNamesTheFriendTheGameAndTheCodeAndEntersTheRoom) {
+    // Dummy is named by its own package's text.
     open({.gameId = 1008, .nick = "น้ำฝน", .showTid = 180'042});
-    expect("text_invite", STR_BUDDY_INVITE_TO_GAME("น้ำฝน", "ดัมมี่"));
+    expect("text_invite", STR_BUDDY_INVITE_TO_GAME("น้ำฝน", "ไพ่ดัมมี่"));
     expect("text_code", "(" + STR_PRIVATE_ROOM_UNIQUE_CODE.text() + "180042)");
     tap("btn_enter");
     waitFor(hall::States::GameRoom);

@@ -16,7 +16,7 @@ namespace gallery {
 namespace {
 
 constexpr std::string_view kDeck =
-    "deck 7c 7d 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | 7s";
+    "deck 7c 7d 7h 8s 9s 10s 2c | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | 7s";
 
 int meldsOnTable(drive::DummyRobot& robot) {
     int count = 0;

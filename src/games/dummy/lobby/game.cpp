@@ -4,6 +4,7 @@
 #include "games/dummy/protocol/commands.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/shell/state_change.h"
+#include "strings/dummy/seating.h"
 
 namespace dummy {
 
@@ -16,7 +17,7 @@ constexpr hall::BaseGame::Columns kColumns{.ante = 2, .minchip = 3, .limit = 4};
 
 Game::Game()
     : BaseGame({.id = kGameId,
-                .name = common::StringId("STR_APP_DUMMY"),
+                .name = strings::dummy::STR_APP_DUMMY,
                 .iconFile = "dummy/dummy_icon.png",
                 .columns = kColumns,
                 .hasPrivateRooms = true}) {

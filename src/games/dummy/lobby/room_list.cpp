@@ -20,9 +20,9 @@ constexpr int kTileLooks = 6;
 void dressTile(core::DrawingBase& tile, const hall::GameRoom& room, int place) {
     tile.find<ui::Button>("btn_bg").setFile(
         core::ImageSource("lobbyRoom/card/level_" + std::to_string(std::min(place, kTileLooks)) + ".png"));
-    tile.find<ui::Text>("text_ante").setText(STR_ANTE.text() + " " + ToolKit::formatAnte(room.ante));
-    tile.find<ui::Text>("text_minlimit")
-        .setText(strings::dummy::LIMIT.text() + " " + ToolKit::formatAnte(room.minchip));
+    // The captions carry no space of their own: the amount follows them directly.
+    tile.find<ui::Text>("text_ante").setText(STR_ANTE.text() + ToolKit::formatAnte(room.ante));
+    tile.find<ui::Text>("text_minlimit").setText(strings::dummy::LIMIT.text() + ToolKit::formatAnte(room.minchip));
 }
 
 } // namespace

@@ -1,16 +1,16 @@
 #include "games/dummy/room/between_hands.h"
 
 #include "common/sound_players.h"
+#include "common/toolkit.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/room/sounds.h"
 #include "hall/shell/base_controller.h"
-#include "strings/dummy/play.h"
+#include "strings/dummy/seating.h"
+#include "table/seat_views.h"
 #include "table/table.h"
 #include "table/widgets/countdown.h"
 #include "ui/image.h"
 #include "ui/text.h"
-
-#include <memory>
 
 namespace dummy {
 
@@ -24,7 +24,7 @@ constexpr int kStartRiseSlot = 3;
 
 } // namespace
 
-BetweenHands::BetweenHands(Table& table) : m_table(table) {
+BetweenHands::BetweenHands(Table& table, table::SeatViews& seats) : m_table(table), m_seats(seats) {
     m_table.screen.onClick("btn_ready", [this] {
         table::send(ReadyReq{});
         saidReady();
@@ -35,15 +35,12 @@ void BetweenHands::showReady(int seconds) {
     auto& screen = m_table.screen;
     screen.find("view_ready").show();
     screen.find("btn_ready").show();
-    auto& tips = screen.find<ui::Text>("text_ready_tips");
-    auto left = std::make_shared<int>(seconds);
-    tips.setText(STR_READY_IN(*left));
-    m_readyClock = every(1s, [this, left, &tips] {
-        *left = std::max(0, *left - 1);
-        tips.setText(STR_READY_IN(*left));
-        if (*left == 0)
-            m_readyClock = {};
-    });
+    screen.find<ui::Text>("text_ready_tips").setText(ROOM_ANTE_TIPS(ToolKit::formatChip(m_table.tableId.getAnte())));
+    if (Player* me = m_table.seats.getMyPlayer()) {
+        me->setBeReady(false).setReadyTime(std::max(0, seconds));
+        m_seats.countDownToReady(me->getSeatId(), me->getReadyTime());
+    }
+    m_seats.showAll();
 }
 
 void BetweenHands::saidReady() {
@@ -54,7 +51,6 @@ void BetweenHands::saidReady() {
 
 void BetweenHands::hideReady() {
     m_table.screen.find("view_ready").hide();
-    m_readyClock = {};
 }
 
 void BetweenHands::countDown() {

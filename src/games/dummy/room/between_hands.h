@@ -3,14 +3,19 @@
 #include "core/object.h"
 #include "games/dummy/room/models.h"
 
+namespace table {
+class SeatViews;
+}
+
 namespace dummy {
 
-/// What the table shows between hands: the user's ready panel with its clock, and the count of 3, 2, 1 before a hand.
+/// What the table shows between hands: the user's ready panel with what a point is worth here, and the count of 3, 2,
+/// 1 before a hand. The seconds left to say ready are counted on the user's seat, as on everybody's.
 class BetweenHands : public core::Object {
 public:
-    explicit BetweenHands(Table& table);
+    BetweenHands(Table& table, table::SeatViews& seats);
 
-    /// The user has these seconds to say ready.
+    /// The user has these seconds to say ready: the panel opens and the user's seat counts them down.
     void showReady(int seconds);
     /// Said ready, a seated user needs the panel no more: the seat's mark goes when the server confirms it.
     void saidReady();
@@ -24,7 +29,7 @@ private:
     void showCount(int left);
 
     Table& m_table;
-    core::Timer m_readyClock;
+    table::SeatViews& m_seats;
     core::Timer m_startClock;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace dummy {
@@ -35,6 +36,46 @@ bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
 }
 
+// The badges sit in the strip that the next card of a row leaves uncovered; sizes and places are in the face's own
+// 134 x 178 units, so they scale with the card.
+constexpr core::Vec2 kBadgeAt{2, 108};
+// The glow lies over the face itself.
+constexpr int kGlowLevel = 100;
+
+// Each overlay is made the first time a card needs it, and afterwards only shown, hidden or given another picture.
+ui::Image& showOverlay(table::CardFace& face, std::string_view name, const std::string& file) {
+    if (auto* shown = dynamic_cast<ui::Image*>(face.root().getChildByName(name))) {
+        shown->setFile(file);
+        shown->show();
+        return *shown;
+    }
+    auto& overlay = face.root().add<ui::Image>(file);
+    overlay.setName(std::string(name));
+    return overlay;
+}
+
+void hideOverlay(table::CardFace& face, std::string_view name) {
+    if (auto* shown = face.root().getChildByName(name))
+        shown->hide();
+}
+
+void showGlow(table::CardFace& face) {
+    auto& glow = showOverlay(face, "img_glow", "dummy/card/out_border.png");
+    glow.align(core::kAlignCenter);
+    glow.setLevel(kGlowLevel);
+}
+
+// A speto card is marked wherever it lies: in a hand, on the pile, in a meld or a result.
+void showSpetoBadge(table::CardFace& face, bool show) {
+    if (!show) {
+        hideOverlay(face, "img_speto");
+        hideOverlay(face, "img_glow");
+        return;
+    }
+    showOverlay(face, "img_speto", "dummy/card/special_flag.png").setPos(kBadgeAt.x, kBadgeAt.y);
+    showGlow(face);
+}
+
 } // namespace
 
 table::CardFace& addCard(core::DrawingBase& parent, Card card, float height) {
@@ -45,13 +86,19 @@ table::CardFace& addCard(core::DrawingBase& parent, Card card, core::Size size) 
     auto& face = parent.add<table::CardFace>("view/dummy/cardLayout", "dummy/card/dummy_common_card");
     face.setMarks({.rank = card.rank(), .suit = static_cast<int>(card.suit()), .isRed = isRed(card.suit())});
     face.setSize(size);
+    if (isSpeto(card))
+        showSpetoBadge(face, true);
     return face;
 }
 
-void markHeadCard(table::CardFace& face) {
-    auto& crown = face.root().add<ui::Image>("dummy/card/first_flag.png");
-    crown.setName("img_first");
-    crown.align(core::kAlignBottomLeft, 4, 6);
+void markHeadCard(table::CardFace& face, Card card) {
+    // A speto head card wears one badge that says both.
+    const bool speto = isSpeto(card);
+    if (speto)
+        showSpetoBadge(face, false);
+    showOverlay(face, "img_first", speto ? "dummy/card/first_special_flag.png" : "dummy/card/first_flag.png")
+        .setPos(kBadgeAt.x, kBadgeAt.y);
+    showGlow(face);
 }
 
 CardRow::CardRow(const Style& style) : m_style(style) {
@@ -258,7 +305,7 @@ void CardRow::redraw() {
         if (i < m_grey.size() && m_grey[i])
             face.setColor(kGreyTint);
         if (m_head.byte != 0 && m_cards[i] == m_head)
-            markHeadCard(face);
+            markHeadCard(face, m_cards[i]);
         if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
             const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
             auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
@@ -448,7 +495,7 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
             face.setPos(cardX, 0);
             face.setVisible(!CardTools::isContainValue(marks.hidden, melded.cardByte));
             if (marks.head.byte != 0 && melded.cardByte == marks.head)
-                markHeadCard(face);
+                markHeadCard(face, melded.cardByte);
             const bool laidOff =
                 melded.srcSeatId != m_owner || CardTools::isContainValue(marks.ownLayOffs, melded.cardByte);
             if (melded.srcSeatId != 0 && laidOff) {

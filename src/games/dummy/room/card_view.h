@@ -19,13 +19,14 @@ struct CardConfig {
     static constexpr core::Size kSmall{40, 53};
 };
 
-/// A face of Dummy's deck, at the given height; the width follows the card's shape.
+/// A face of Dummy's deck, at the given height; the width follows the card's shape. A speto card wears its badge and
+/// glow from the start.
 table::CardFace& addCard(core::DrawingBase& parent, Card card, float height);
 /// A face of Dummy's deck, stretched to the given size.
 table::CardFace& addCard(core::DrawingBase& parent, Card card, core::Size size);
 
-/// The crown of the head card, low on the strip that the next card of a row leaves uncovered.
-void markHeadCard(table::CardFace& face);
+/// The crown of the head card, low on the strip that the next card of a row leaves uncovered, and its glow.
+void markHeadCard(table::CardFace& face, Card card);
 
 /// A row of cards that overlap, each showing its index, from the left end along the bottom edge of the row's box. In
 /// the hand the player lifts cards by tapping them.

@@ -3,6 +3,7 @@
 #include "common/toolkit.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/room/card_view.h"
+#include "hall/data/images.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
@@ -11,6 +12,7 @@
 #include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/mask.h"
+#include "ui/node.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
@@ -33,12 +35,23 @@ constexpr float kTokenStep = 45;
 const core::Color kGain = core::Color::hex(0x9af072);
 const core::Color kLoss = core::Color::hex(0xff8577);
 
+// The portrait follows its data: one still on its way shows the default face until the download arrives. The frame
+// goes with the row's next filling, and its binding with it.
 void showHead(core::DrawingBase& holder, const ResultPlayer& player) {
     holder.removeAllChildren();
-    const core::Size room = holder.getSize();
-    auto& head = holder.add<ui::Mask>(core::ImageSource(player.headName), core::ImageSource("dummy/head_mask.png"));
-    head.setSize(room.width - 8, room.height - 8);
-    head.align(core::kAlignCenter);
+    if (!player.head)
+        return;
+    auto& frame = holder.add<ui::Node>();
+    frame.setSize(holder.getSize());
+    UIEx::follow(frame, player.head->headName, [&frame](const std::string& face) {
+        frame.removeAllChildren();
+        const core::Size room = frame.getSize();
+        auto& head = frame.add<ui::Mask>(core::ImageSource(face), core::ImageSource("dummy/head_mask.png"));
+        head.setName("img_head");
+        head.setSize(room.width - 8, room.height - 8);
+        head.align(core::kAlignCenter);
+    });
+    player.head->checkHeadAndDownload();
 }
 
 void fillRow(core::DrawingBase& row, const ResultPlayer& player) {
@@ -61,7 +74,7 @@ void showCards(core::DrawingBase& area, const CardList& cards, Card head) {
             step = std::min(kCardStep, (room.width - face.getSize().width) / static_cast<float>(cards.size() - 1));
         face.setPos(x, 0);
         if (card == head)
-            markHeadCard(face);
+            markHeadCard(face, card);
         x += step;
     }
 }

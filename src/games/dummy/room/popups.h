@@ -4,7 +4,12 @@
 #include "games/dummy/protocol/snapshots.h"
 #include "hall/shell/game_window.h"
 
+#include <memory>
 #include <optional>
+
+namespace hall {
+class HeadData;
+}
 
 namespace dummy {
 
@@ -24,7 +29,8 @@ struct ResultPlayer {
     int seatId = 0;
     int localSeatId = 1; ///< gives the colour of the row
     std::string nick{};
-    std::string headName{};
+    /// The result's own copy of the portrait, which it fetches when the picture is not on the device yet.
+    std::shared_ptr<hall::HeadData> head{};
     bool isUser = false;
     int totalScore = 0;
     base::Chips winMoney = 0;

@@ -17,6 +17,8 @@
 #include "games/dummy/room/sounds.h"
 #include "games/dummy/room/table_header.h"
 #include "games/dummy/rules/knock.h"
+#include "hall/data/game_config.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
@@ -37,6 +39,8 @@
 #include "table/widgets/digits.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace dummy {
 
@@ -50,6 +54,9 @@ constexpr int kOwnReadyMargin = 2;
 /// The seconds to get ready at a table whose snapshot names none.
 constexpr int kDefaultReadyTime = 15;
 
+// Dummy's own id at the feedback service, sent by the feedback popup while a table is open.
+constexpr std::string_view kFeedbackAppId = "5013";
+
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
 
@@ -59,6 +66,15 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
 
+// The user's portrait is the one the lobby shows; another player's comes with their profile. The result keeps a copy,
+// which may still be fetched after the player has left the table.
+std::shared_ptr<hall::HeadData> portraitOf(const Player& player) {
+    const hall::HeadData& from = player.isUser() ? static_cast<const hall::HeadData&>(MyUserData()) : player;
+    auto head = std::make_shared<hall::HeadData>();
+    head->setSex(from.getSex()).setHeadUrl(from.getHeadUrl());
+    return head;
+}
+
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
@@ -66,6 +82,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     auto& processer = ownServerReaders(*this);
     GameSocketMgr().addCommonSocketProcesser(processer);
     m_processer = processer;
+    gameSetting().addGameRecord(kGameId);
 
     m_hand = &addHandRow(find("view_handcards"), root().getSize());
     // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
@@ -79,7 +96,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     auto& flights = find("view_anim").add<CardFlights>();
     m_panel = &own<ActionPanel>(m_table, *m_hand, *m_pile, m_melds);
     m_panel->changed = [this] { show(); };
-    m_between = &own<BetweenHands>(m_table);
 
     m_stay = &own<table::Stay>(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
@@ -101,6 +117,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         player.clear();
     }
     buildSeats();
+    m_between = &own<BetweenHands>(m_table, *m_seats);
     m_flights.emplace(m_table, flights, *m_hand, *m_seats, m_melds);
     m_moves = &own<HandMoves>(m_table, *m_hand, *m_pile, m_melds, *m_flights, *m_panel, *m_seats);
     m_moves->changed = [this] { show(); };
@@ -152,6 +169,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     followDirection(m_table);
     dummyPopuInit(*this);
     m_menu = &own<RoomMenu>(m_table, *m_private, *m_stay);
+    wireTableButtons(m_table);
+    m_feedbackAppIdBefore = std::exchange(FEEDBACK_APPID(), std::string(kFeedbackAppId));
     followUsersChips();
     show();
     // Until the first snapshot paints the table.
@@ -167,6 +186,7 @@ void RoomController::dtor() {
     if (m_processer)
         GameSocketMgr().removeCommonSocketProcesser(*m_processer);
     common::kMusicPlayer().stop();
+    FEEDBACK_APPID() = m_feedbackAppIdBefore;
     BaseController::dtor();
 }
 
@@ -606,8 +626,9 @@ void RoomController::onGameOver(const GameOver& over) {
         player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
         m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
     }
+    // The user's clock is the table's, like everybody's; the result's own clock only closes the result.
     if (m_table.seats.getMySeatId() != 0)
-        m_between->showReady(over.alarmTime);
+        m_between->showReady(m_table.tableId.getReadyTime());
     showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
     clearGame();
     for (const ExperienceRecord& experience : over.expList) {
@@ -653,7 +674,6 @@ void RoomController::clearGame() {
 
 void RoomController::show() {
     table::showNumber(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
-    find("btn_remain_cards").setVisible(m_table.hasGamePlaying);
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
     m_hand->setDangerMarks(
@@ -691,7 +711,7 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
                                       .seatId = player->getSeatId(),
                                       .localSeatId = player->getLocalSeatId(),
                                       .nick = player->getNick(),
-                                      .headName = player->isUser() ? MyUserData().getHeadName() : player->getHeadName(),
+                                      .head = portraitOf(*player),
                                       .isUser = player->isUser(),
                                       .totalScore = record.totalScore,
                                       .winMoney = record.winMoney,

@@ -7,6 +7,7 @@
 #include "hall/shell/base_controller.h"
 
 #include <optional>
+#include <string>
 
 namespace hall {
 class SocketProcesser;
@@ -117,6 +118,7 @@ private:
     table::Talk* m_talk = nullptr;
     table::SeatViews* m_seats = nullptr;
     effects::ToastShade* m_loading = nullptr;
+    std::string m_feedbackAppIdBefore; ///< the hall's, given back when the table closes
     core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
     CardRow* m_pile = nullptr;

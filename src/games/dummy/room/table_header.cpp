@@ -2,6 +2,8 @@
 
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
 #include "strings/dummy/room.h"
 #include "table/table.h"
 #include "table/widgets/digits.h"
@@ -47,6 +49,11 @@ void followTableHeader(Table& table) {
         if (count > 0)
             task.add<ui::Image>("common/tips.png").setPos(65, 0);
     });
+}
+
+void wireTableButtons(Table& table) {
+    table.screen.onClick("btn_task", [] { windowManager().showWindow(WindowTag::TaskPopu, {.inRoom = true}); });
+    table.screen.onClick("btn_feedback", [] { windowManager().showWindow(WindowTag::FeedbackPopu); });
 }
 
 // The arrow on the pile turns once the way the hand goes round.

@@ -8,6 +8,9 @@ namespace dummy {
 /// model for as long as the table lives.
 void followTableHeader(Table& table);
 
+/// The task button opens the tasks as the table shows them; the hidden feedback button opens the feedback popup.
+void wireTableButtons(Table& table);
+
 /// The arrow on the pile turns once the way the hand goes round, whenever the direction is told.
 void followDirection(Table& table);
 

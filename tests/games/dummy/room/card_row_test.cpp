@@ -1,5 +1,8 @@
 #include "games/dummy/room/card_view.h"
 #include "support/runtime_test.h"
+#include "ui/image.h"
+
+#include <string>
 
 namespace dummy {
 namespace {
@@ -242,6 +245,40 @@ TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
                            "5s 6s 7s", "8c 9c 10c", "8d 9d 10d"}),
                    none);
     EXPECT_FLOAT_EQ(placeOf("meld_10").y, 5 + 3 * (185.0f - 55) / 3);
+}
+
+// Both speto cards wear their badge and glow wherever they lie; the head card wears its crown with the glow, and a
+// speto head card one badge that says both.
+TEST_F(HandRow, SpetoCardsAndTheHeadCardWearTheirBadges) {
+    struct Case {
+        const char* card;
+        const char* head;
+        const char* speto; ///< the speto badge's picture, or null while it is not shown
+        const char* crown;
+        bool glows;
+    };
+    const auto picture = [&](const char* card, const char* overlay) -> std::string {
+        const auto* image =
+            dynamic_cast<const ui::Image*>(row.findChildByPath(std::string("card_") + card + "/" + overlay));
+        return image && image->getVisible() ? image->getFile().file : "";
+    };
+    for (const Case& shown : {Case{"Qs", "", "dummy/card/special_flag.png", "", true},
+                              Case{"2c", "", "dummy/card/special_flag.png", "", true}, Case{"2d", "", "", "", false},
+                              Case{"Qs", "Qs", "", "dummy/card/first_special_flag.png", true},
+                              Case{"9s", "9s", "", "dummy/card/first_flag.png", true},
+                              Case{"2c", "9s", "dummy/card/special_flag.png", "", true}}) {
+        SCOPED_TRACE(std::string(shown.card) + " under the head card " + shown.head);
+        row.setCards(parse("Qs 2c 2d 9s"));
+        row.setHeadCard(*shown.head ? parse(shown.head).front() : Card{});
+        EXPECT_EQ(picture(shown.card, "img_speto"), shown.speto ? shown.speto : "");
+        EXPECT_EQ(picture(shown.card, "img_first"), shown.crown);
+        EXPECT_EQ(picture(shown.card, "img_glow"), shown.glows ? "dummy/card/out_border.png" : "");
+    }
+    // Placed in the face's own units: low on the uncovered strip, and the glow over the whole face.
+    const auto& badge = *row.findChildByPath("card_2c/img_speto");
+    EXPECT_EQ(badge.getPos(), (core::Vec2{2, 108}));
+    EXPECT_EQ(badge.getSize(), (core::Size{70, 70}));
+    EXPECT_EQ(row.findChildByPath("card_2c/img_glow")->getLevel(), 100);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/toolkit.h"
 #include "core/event_dispatcher.h"
 #include "engine/audio.h"
 #include "games/dummy/room/dummy_table.h"
@@ -5,6 +6,7 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "strings/dummy/room.h"
+#include "strings/dummy/seating.h"
 #include "table/widgets/head_progress.h"
 #include "ui/image.h"
 
@@ -556,7 +558,9 @@ TEST_F(DummyPlay, TheEndOfAHandClearsTheTableAndTheResultKeepsIt) {
     step();
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_TRUE(robot.room().pile().cards().empty());
-    EXPECT_FALSE(shows("btn_remain_cards"));
+    // The stock stays where the layout has it, emptied.
+    EXPECT_TRUE(shows("btn_remain_cards"));
+    EXPECT_EQ(textOf("view_remain"), "0");
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_EQ(robot.room().table().onlineData.getFirstCardByte(), Card{});
     until("gameResultLayout/btn_detail");
@@ -575,9 +579,24 @@ TEST_F(DummyPlay, TheEndOfAHandClearsTheTableAndTheResultKeepsIt) {
         "the result to close");
     until([&] { return !shows("shade"); }, "the shade to lift");
     ASSERT_TRUE(shows("view_ready"));
+    const auto& table = robot.room().table();
+    EXPECT_EQ(textOf("text_ready_tips"), strings::dummy::ROOM_ANTE_TIPS(ToolKit::formatChip(table.tableId.getAnte())));
+    // The user's seat counts down the table's ready time, as the others' do, not the result's clock.
+    const std::string seat = "seat_" + std::to_string(table.seats.getMyPlayer()->getLocalSeatId());
+    EXPECT_TRUE(shows(seat + "/img_notready"));
+    ASSERT_TRUE(shows(seat + "/img_readytime"));
+    const int left = std::stoi(textOf(seat + "/img_readytime"));
+    EXPECT_GT(left, over.alarmTime);
+    EXPECT_LE(left, table.tableId.getReadyTime());
     tap("btn_ready");
     step();
     EXPECT_FALSE(shows("view_ready"));
+    // The seat's mark waits for the server, whose own hand is still running here.
+    EXPECT_TRUE(shows(seat + "/img_notready"));
+    core::dispatch(UserReady{hall::MyUserData().getId()});
+    step();
+    EXPECT_FALSE(shows(seat + "/img_notready"));
+    EXPECT_FALSE(shows(seat + "/img_readytime"));
 }
 
 } // namespace

@@ -1,7 +1,13 @@
+#include "core/event_dispatcher.h"
 #include "games/dummy/room/popups.h"
+#include "hall/data/images.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/mask.h"
 #include "ui/text.h"
+
+#include <memory>
 
 namespace dummy {
 namespace {
@@ -74,6 +80,32 @@ TEST_F(ResultPopups, TheResultRanksByTotalAndMarksTheUserAndTheBust) {
     EXPECT_TRUE(shows("img_rank_bg_2/img_bust")) << "999 chips";
     EXPECT_FALSE(shows("img_rank_bg_1/img_bust")) << "1000 chips";
     EXPECT_FALSE(shows("img_rank_bg_3"));
+}
+
+// A portrait that is not on the device yet shows the default face and comes in when its download arrives; a row
+// filled again for the next hand leaves the old portrait behind.
+TEST_F(ResultPopups, APortraitStillBeingFetchedComesInWhenItArrives) {
+    GameResultArgs args = twoPlayers(15);
+    auto head = std::make_shared<hall::HeadData>();
+    head->setSex(hall::Sex::Male).setHeadUrl(sandboxServer().files.url("images/sandbox/gifts/rose.png"));
+    args.resultPlayers[1].head = head;
+    int fetched = 0;
+    core::listen<hall::message::DownloadImage>(room, [&fetched](const hall::message::DownloadImage&) { ++fetched; });
+    windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
+    const auto face = [this] { return dynamic_cast<ui::Mask&>(find("img_rank_bg_1/img_head")).getFile().file; };
+    EXPECT_EQ(fetched, 1);
+    until([&] { return shows("img_rank_bg_1/img_head") && face().starts_with("head_images/"); }, "the portrait");
+
+    GameResultArgs next = twoPlayers(15);
+    auto other = std::make_shared<hall::HeadData>();
+    other->setSex(hall::Sex::Female).setHeadUrl("");
+    next.resultPlayers[1].head = other;
+    windowManager().showWindow(WindowTag::GameResultPopu, std::move(next));
+    step();
+    EXPECT_EQ(face(), "common/female.png");
+    head->setSex(hall::Sex::Male);
+    step();
+    EXPECT_EQ(face(), "common/female.png") << "the old portrait's binding outlived its row";
 }
 
 // A loss reads in red and a gain in green, each in its own colour rather than a tint of the layout's.

@@ -8,6 +8,7 @@
 #include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/room_controller.h"
 #include "games/dummy/room/sounds.h"
+#include "hall/data/game_config.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -17,12 +18,14 @@
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
 #include "sandbox/table/table.h"
 #include "sandbox/table/tables.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 
 namespace dummy {
 namespace {
@@ -126,6 +129,35 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
     until("btn_ready", 120s); // once the bots' hand is over
     robot.awaitDeal();
     EXPECT_TRUE(table.inThisGame);
+}
+
+// The table's own buttons, for one who only watches: chat asks them to sit first, the task button opens the tasks, and
+// while the table is open feedback goes to Dummy's own id, which gives way to the hall's again once they leave.
+TEST_F(DummyStay, TheTableButtonsServeAWatcherAndFeedbackIsDummysWhileTheTableIsOpen) {
+    const std::string hallFeedbackId = hall::FEEDBACK_APPID();
+    hall::gameSetting().setRecentPlayGame("1007");
+    server("bots 4");
+    enterTheFirstRoom();
+    until([&] { return robot.room().table().hasGamePlaying; }, "the bots' hand", 60s);
+    ASSERT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    EXPECT_EQ(hall::gameSetting().getRecentPlayGame(), "1008#1007");
+    EXPECT_EQ(hall::FEEDBACK_APPID(), "5013");
+
+    // The chat button lies on the seated player's bar, which a watcher does not have.
+    robot.room().find<ui::Button>("btn_chat").performClick();
+    step();
+    EXPECT_TRUE(notices(STR_SORRY_FOR_SEND_CHAT_BEFORE_SITDOWN.text()));
+    EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::RoomChat));
+    wait(1s);
+    tap("btn_task");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::TaskPopu); }, "the tasks");
+    hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+    wait(1s);
+
+    back();
+    confirm();
+    waitFor(States::GameLobby);
+    EXPECT_EQ(hall::FEEDBACK_APPID(), hallFeedbackId);
 }
 
 // Between hands another player's seat shows that they are not ready yet, with the seconds left to do so; a seat that
