@@ -38,7 +38,7 @@ TEST_F(MonkeyWalk, AScreenThatNeitherTheBackKeyNorAnyControlLeavesFailsTheWalk) 
 TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
     drive::DummyRobot(*this).createPrivateRoom();
     server("bot join");
-    drive::Monkey monkey(*this, 6, 0);
+    drive::Monkey monkey(*this, 2, 0);
     const auto billShown = [&] { return monkey.reached().contains("popup 124 privateRoomBillLayout"); };
     while (!billShown() && monkey.steps() < 3000)
         monkey.walk(50);
