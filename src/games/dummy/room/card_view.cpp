@@ -181,7 +181,8 @@ void CardRow::fanOut(std::function<void()> done) {
     // The cards start stacked on the middle one and spread both ways, the outermost leaving first, so that all arrive
     // together as the deal's sound ends.
     const float step = spacing();
-    const float middle = static_cast<float>(count / 2) * step;
+    const std::size_t middleCard = count / 2;
+    const float middle = static_cast<float>(middleCard) * step;
     const float rightEnd = static_cast<float>(count - 1) * step - middle;
     const double perUnit = middle > 0 ? kFanOutMillis / middle : 0;
     const auto millis = [](double value) { return base::Millis{static_cast<base::Millis::rep>(std::floor(value))}; };
@@ -480,7 +481,9 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
         const auto& group = groups[index];
         auto& meld = add<ui::Node>();
         meld.setName("meld_" + std::to_string(index + 1));
-        meld.setPos(corner + core::Vec2{static_cast<float>(index % 3) * across, static_cast<float>(index / 3) * down});
+        const std::size_t row = index / 3;
+        const std::size_t column = index % 3;
+        meld.setPos(corner + core::Vec2{static_cast<float>(column) * across, static_cast<float>(row) * down});
         // The second card stands its own distance from the first; a long meld packs the rest to stay in its place.
         const float width = CardConfig::kSmall.width;
         const float later =
