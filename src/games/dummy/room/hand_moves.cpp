@@ -173,10 +173,7 @@ void HandMoves::onPickedUp(const PickedUp& picked) {
         layDown(*mover, picked.makeCards, picked.makeScore);
         m_melds.await(picked.makeCards);
     }
-    setCardNumber(mover, picked.cardNumber);
-    setTurnTime(mover, picked.alarmTime);
-    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
-    changed();
+    meldMoveDone(mover, picked.cardNumber, picked.alarmTime);
     if (!mover)
         return;
     m_flights.intoMelds(mover->getSeatId(), picked.makeCards, from);
@@ -207,10 +204,7 @@ void HandMoves::onMelded(const Melded& melded) {
         takeFromHand(melded.cards);
         m_table.onlineData.setHasMaked(true);
     }
-    setCardNumber(mover, melded.cardNumber);
-    setTurnTime(mover, melded.alarmTime);
-    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
-    changed();
+    meldMoveDone(mover, melded.cardNumber, melded.alarmTime);
     if (!mover)
         return;
     m_flights.intoMelds(mover->getSeatId(), melded.cards, from);
@@ -228,10 +222,7 @@ void HandMoves::onLaidOff(const LaidOff& laid) {
         addScore(*mover, laid.score);
     if (isMe(laid.uid))
         takeFromHand({laid.cardValue});
-    setCardNumber(mover, laid.cardNumber);
-    setTurnTime(mover, laid.alarmTime);
-    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
-    changed();
+    meldMoveDone(mover, laid.cardNumber, laid.alarmTime);
     m_flights.intoMelds(laid.target.dstSeatId, {laid.cardValue}, [start](Card) { return start; });
     m_melds.label(laid.target.dstSeatId, static_cast<std::size_t>(laid.target.dstGroupIndex), CardGroupAnim::LayOff);
 }
@@ -430,6 +421,13 @@ void HandMoves::playNoNewCardAnim() {
     m_noCardTips->show();
     m_noCardTips->addPropScale(kToastSlot, {.duration = 500ms, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
     m_noCardTipsClock = after(3500ms, [this] { m_noCardTips->hide(); });
+}
+
+void HandMoves::meldMoveDone(Player* mover, int cardNumber, int turnSeconds) {
+    setCardNumber(mover, cardNumber);
+    setTurnTime(mover, turnSeconds);
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
+    changed();
 }
 
 void HandMoves::setCardNumber(Player* player, int count) {

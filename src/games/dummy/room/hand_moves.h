@@ -66,6 +66,8 @@ private:
     void playNoNewCardAnim();
     void layDown(Player& owner, const CardList& cards, int score);
     void setCardNumber(Player* player, int count);
+    /// What every pick-up, meld and lay-off ends with: the mover's cards and turn time, the meld sound, a redraw.
+    void meldMoveDone(Player* mover, int cardNumber, int turnSeconds);
     void takeFromHand(const CardList& cards);
 
     Table& m_table;

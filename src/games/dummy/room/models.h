@@ -12,9 +12,6 @@ using base::Chips;
 /// The user's place on the screen once seated: lower left.
 constexpr int MY_LOCAL_SEAT_ID = 3;
 
-/// The number under which the web API knows Dummy's level rewards.
-constexpr int kRewardSid = 108;
-
 /// The action button that glows.
 enum class Light {
     None = 0,
