@@ -167,8 +167,12 @@ void DummyRobot::reorder(const CardRow& row) {
     if (count < 3 || from == to)
         return;
     const Card dragged = row.cards()[from];
+    const int waysBack = room().waysBack();
     m_driver.drag(row.centreOf(from), row.centreOf(to), 150ms);
     m_driver.step();
+    // A way back that lands under the finger deals the hand anew, in the server's order.
+    if (room().waysBack() != waysBack)
+        return;
     if (row.cards().size() == count && row.cards()[to] != dragged)
         throw Failure(fmt::format("dragging {} to place {} left the hand as {}", toString(dragged), to + 1,
                                   toString(row.cards())));

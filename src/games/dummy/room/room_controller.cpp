@@ -324,6 +324,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 }
 
 void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    ++m_waysBack;
     if (core::DEBUG_MODE)
         effects::AlarmTip::play("onReLoginGame");
     // Whatever the last hand left must go before the snapshot paints the table anew.

@@ -56,6 +56,8 @@ public:
     const CardRow& pile() const { return *m_pile; }
     const MeldPanel::Groups& meldsOf(int seatId) const;
     Section section() const { return m_table.onlineData.getMySection(); }
+    /// How many times a way back has painted the table anew from the server's snapshot.
+    int waysBack() const { return m_waysBack; }
     const Table& table() const { return m_table; }
     table::PrivateRoom& privateRoom() const { return *m_private; }
     /// Cards are still flying, or a one-shot knock is still being laid out: the table is not yet what it will show.
@@ -128,6 +130,7 @@ private:
     HandMoves* m_moves = nullptr;
     TableMelds m_melds{m_table};
     std::optional<TableFlights> m_flights; ///< once the seats are built
+    int m_waysBack = 0;
 };
 
 } // namespace dummy
