@@ -327,8 +327,11 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     ++m_waysBack;
     if (core::DEBUG_MODE)
         effects::AlarmTip::play("onReLoginGame");
-    // Whatever the last hand left must go before the snapshot paints the table anew.
+    // Whatever the last hand left must go before the snapshot paints the table anew, and while it paints, nothing
+    // replays how the table came to be so.
     m_loading->stop();
+    m_table.tableId.clear();
+    m_table.tableId.setReconn(true);
     clearGame();
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing) {
@@ -373,6 +376,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         m_seats->playSitdownAnim(true);
     else
         sitDownAnywhere();
+    m_table.tableId.setReconn(false);
     show();
 }
 
@@ -395,6 +399,7 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
         player->setBeReady(record.playerStatus != 0);
     }
     m_table.seats.reLocateSeat();
+    countSeats();
 }
 
 void RoomController::applyHand(const HandInPlay& hand) {
@@ -421,6 +426,11 @@ void RoomController::clearSeats() {
     for (Player* player : m_table.seats.all())
         player->clear();
     find("img_trustee_bg").hide();
+    countSeats();
+}
+
+void RoomController::countSeats() {
+    m_table.tableId.setCount(m_table.seats.getPlayerCount());
 }
 
 void RoomController::sitDownAnywhere() {
@@ -449,6 +459,7 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     // ready request reaches the server before its own clock runs out.
     player->setReadyTime(std::max(0, m_table.tableId.getReadyTime() - kOwnReadyMargin));
     m_seats->playSitdownAnim(false);
+    countSeats();
     show();
 }
 
@@ -474,6 +485,7 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
     // Another player has the table's whole time to get ready.
     player->setReadyTime(m_table.tableId.getReadyTime());
     m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
+    countSeats();
     show();
 }
 
@@ -482,6 +494,7 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
         return;
     if (Player* player = m_table.seats.at(answer.seatId))
         player->clear();
+    countSeats();
     find("img_trustee_bg").hide();
     find("view_ready").hide();
     m_panel->enter(Section::SECTION_OTHER);
@@ -489,11 +502,11 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
     m_stay->onStoodUp(answer);
 }
 
+// The seat empties whoever the server last put there; melds already laid stay on the table for the hand.
 void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
-    Player* player = m_table.seats.at(stood.seatId);
-    if (player && player->getId() == stood.uid)
+    if (Player* player = m_table.seats.at(stood.seatId))
         player->clear();
-    m_melds.erase(stood.seatId);
+    countSeats();
     show();
 }
 
@@ -506,6 +519,7 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
             player->setChip(login.money);
         }
     }
+    countSeats();
     show();
 }
 

@@ -83,6 +83,8 @@ private:
     void applyTable(const TableSnapshot& snapshot);
     void applyHand(const HandInPlay& hand);
     void clearSeats();
+    /// Every change of seating ends here, so the table's count is always the seats taken.
+    void countSeats();
     void sitDownAnywhere();
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);

@@ -387,6 +387,42 @@ TEST_F(DummyStay, AReconnectSeatsThePlayerAgainAndNamesEachSeatAfresh) {
     EXPECT_EQ(table.tableId.getReadyTime(), 9);
 }
 
+// A reconnect paints the table under the flag that keeps the seats and the hand from replaying how it came to be, and
+// every change of seating leaves the table's count at the seats taken. A stand-up empties the seat it names, whoever
+// the server last put there.
+TEST_F(DummyStay, AReconnectIsPaintedUnderItsFlagAndTheCountFollowsTheSeats) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    until([&] { return table.seats.getPlayerCount() >= 2; }, "a bot");
+    EXPECT_EQ(table.tableId.getCount(), table.seats.getPlayerCount());
+    const int seat = table.seats.getMySeatId();
+    std::vector<bool> flagWhenSeated;
+    core::Object watcher;
+    UIEx::bind(watcher, table.seats.at(seat)->id, [&](int uid, int) {
+        if (uid != 0)
+            flagWhenSeated.push_back(table.tableId.getReconn());
+    });
+
+    ReconnectSnapshot snapshot;
+    snapshot.gameLevel = 1;
+    snapshot.status = TableStatus::Waiting;
+    snapshot.baseChip = 100;
+    snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000}};
+    core::dispatch(snapshot);
+    EXPECT_EQ(flagWhenSeated, std::vector<bool>{true});
+    EXPECT_FALSE(table.tableId.getReconn()) << "once the snapshot is painted";
+    EXPECT_EQ(table.tableId.getCount(), 1);
+
+    const int free = table.seats.emptySeatIds().front();
+    core::dispatch(wire::BroadcastSitDown{.uid = 4242, .seatId = free, .money = 5000, .userInfo = "{}"});
+    EXPECT_EQ(table.tableId.getCount(), 2);
+    core::dispatch(wire::BroadcastStandUp{.uid = 4343, .seatId = free});
+    EXPECT_TRUE(table.seats.at(free)->isEmpty());
+    EXPECT_EQ(table.tableId.getCount(), 1);
+    core::dispatch(UserLoggedIn{.uid = 4242, .seatId = free, .money = 5000});
+    EXPECT_EQ(table.tableId.getCount(), 2);
+}
+
 // A short table answer leaves the room at its level.
 TEST_F(DummyStay, ATableAnswerWithoutALevelKeepsTheRoomsLevel) {
     robot.sitAtATable();
