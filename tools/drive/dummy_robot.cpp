@@ -168,7 +168,7 @@ void DummyRobot::reorder(const CardRow& row) {
         return;
     const Card dragged = row.cards()[from];
     const int waysBack = room().waysBack();
-    m_driver.drag(row.centreOf(from), row.centreOf(to), 150ms);
+    m_driver.drag(row.centreOf(from), row.dropPoint(from, to), 150ms);
     m_driver.step();
     // A way back that lands under the finger deals the hand anew, in the server's order.
     if (room().waysBack() != waysBack)

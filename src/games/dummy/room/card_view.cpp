@@ -21,7 +21,13 @@ constexpr int kGlideSlot = 1;
 constexpr base::Millis kGlide{150};
 /// The deal's sound: the cards of a fan-out all reach their places as it ends.
 constexpr double kFanOutMillis = 750;
-constexpr int kDragSlot = 2;
+/// A card rises or sinks to its height in this time when it is lifted or put down.
+constexpr base::Millis kLiftGlide{100};
+constexpr int kLiftSlot = 4;
+/// A dragged card rides above the whole row.
+constexpr int kDragLevel = 100;
+/// A finger drags a card by this share of its width from the card's left edge.
+constexpr float kDragHold = 2.0f / 3;
 /// Where a panel lays its melds out, in the middle of its view; each meld keeps to a place of its own.
 constexpr core::Size kMeldArea{410, 185};
 constexpr core::Size kGroupSize{131, 55};
@@ -103,6 +109,7 @@ void markHeadCard(table::CardFace& face, Card card) {
 
 CardRow::CardRow(const Style& style) : m_style(style) {
     setSize(m_style.size);
+    setVisible(!m_style.hiddenWhenEmpty);
 }
 
 float CardRow::spacing() const {
@@ -116,9 +123,15 @@ float CardRow::restingTop() const {
     return m_style.size.height - m_style.cardSize.height;
 }
 
+float CardRow::liftedTop(std::size_t index) const {
+    return restingTop() - (index < m_lifted.size() && m_lifted[index] ? m_style.cardSize.height * kLiftShare : 0);
+}
+
 void CardRow::setCards(const CardList& cards) {
     const CardList lifted = selected();
     m_cards = cards;
+    if (m_style.hiddenWhenEmpty)
+        setVisible(!m_cards.empty());
     m_lifted.assign(m_cards.size(), false);
     for (std::size_t i = 0; i < m_cards.size(); ++i)
         m_lifted[i] = CardTools::isContainValue(lifted, m_cards[i]);
@@ -236,13 +249,19 @@ CardList CardRow::selected() const {
 }
 
 void CardRow::select(const CardList& cards) {
-    for (std::size_t i = 0; i < m_cards.size(); ++i)
-        m_lifted[i] = CardTools::isContainValue(cards, m_cards[i]);
-    redraw();
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        const bool lift = CardTools::isContainValue(cards, m_cards[i]);
+        if (lift == m_lifted[i])
+            continue;
+        m_lifted[i] = lift;
+        glideToHeight(i);
+    }
 }
 
 void CardRow::clearSelection() {
     std::fill(m_lifted.begin(), m_lifted.end(), false);
+    m_marks.clear();
+    m_grey.assign(m_cards.size(), false);
     redraw();
 }
 
@@ -270,6 +289,15 @@ core::Vec2 CardRow::centreOf(std::size_t index) const {
         {static_cast<float>(index) * spacing() + reach, restingTop() + m_style.cardSize.height / 2});
 }
 
+core::Vec2 CardRow::dropPoint(std::size_t from, std::size_t to) const {
+    // The card goes before the one that its left edge comes near, so a card carried to the right is let go over the
+    // card after its place, and one carried to the left over its place itself.
+    const float step = spacing();
+    const float left = static_cast<float>(to > from ? to + 1 : to) * step;
+    return convertPointToSurface(
+        {left + m_style.cardSize.width * kDragHold, restingTop() + m_style.cardSize.height / 2});
+}
+
 std::optional<core::Rect> CardRow::rectOf(Card card) const {
     const auto* face = getChildByName(std::string(m_style.namePrefix) + toString(card));
     if (!face)
@@ -293,20 +321,29 @@ void CardRow::arrive(Card card) {
         face->show();
 }
 
+core::DrawingBase* CardRow::faceOf(Card card) const {
+    return getChildByName(std::string(m_style.namePrefix) + toString(card));
+}
+
+std::optional<std::size_t> CardRow::indexOf(Card card) const {
+    const auto found = std::ranges::find(m_cards, card);
+    return found == m_cards.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - m_cards.begin()));
+}
+
 void CardRow::redraw() {
     endGlide();
+    // The faces are made anew, so a finger that is down has lost its card.
+    m_touch.reset();
     removeAllChildren();
-    const float step = spacing();
-    const float lift = m_style.cardSize.height * kLiftShare;
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
-        auto& face = addCard(*this, m_cards[i], m_style.cardSize);
-        face.setName(std::string(m_style.namePrefix) + toString(m_cards[i]));
-        face.setPos(static_cast<float>(i) * step, restingTop() - (m_lifted[i] ? lift : 0));
-        face.setVisible(!CardTools::isContainValue(m_awaited, m_cards[i]));
+        const Card card = m_cards[i];
+        auto& face = addCard(*this, card, m_style.cardSize);
+        face.setName(std::string(m_style.namePrefix) + toString(card));
+        face.setVisible(!CardTools::isContainValue(m_awaited, card));
         if (i < m_grey.size() && m_grey[i])
             face.setColor(kGreyTint);
-        if (m_head.byte != 0 && m_cards[i] == m_head)
-            markHeadCard(face, m_cards[i]);
+        if (m_head.byte != 0 && card == m_head)
+            markHeadCard(face, card);
         if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
             const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
             auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
@@ -315,87 +352,135 @@ void CardRow::redraw() {
             mark.align(core::kAlignBottomLeft, 6, 6);
         }
         if (m_style.selectable)
-            face.setEventTouch({*this, [this, i](const core::TouchEvent& touch) { touchCard(i, touch); }});
-        if (m_style.reorderable)
-            face.setEventDrag({*this, [this, i, &face](const core::TouchEvent& touch) { drag(i, face, touch); }});
+            face.setEventTouch({*this, [this, card](const core::TouchEvent& touch) { touchCard(card, touch); }});
     }
+    place();
 }
 
-void CardRow::drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch) {
-    if (touch.action == core::kFingerDown) {
-        m_dragFrom = touch.point;
-        m_dragged = false;
-        return;
-    }
-    const float dx = touch.point.x - m_dragFrom.x;
-    // A finger that slides by half a card's strip or less is still a tap.
-    if (m_moving || (!m_dragged && std::abs(dx) <= spacing() / 2))
-        return;
-    m_dragged = true;
-    if (!touch.ends()) {
-        // The card rides above its neighbours under the finger.
-        face.setLevel(1);
-        face.removeProp(kDragSlot);
-        face.addPropTranslateSolid(kDragSlot, {dx, 0});
-        return;
-    }
+void CardRow::place() {
     const float step = spacing();
-    const long last = static_cast<long>(m_cards.size()) - 1;
-    const long to = std::clamp(std::lround((static_cast<float>(index) * step + dx) / step), 0L, last);
-    moveCard(index, static_cast<std::size_t>(to));
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        auto* face = faceOf(m_cards[i]);
+        if (!face || (m_touch && m_touch->dragging && m_touch->card == m_cards[i]))
+            continue;
+        face->removeProp(kLiftSlot);
+        face->setPos(static_cast<float>(i) * step, liftedTop(i));
+        face->setLevel(static_cast<int>(i) + 1);
+    }
 }
 
-void CardRow::moveCard(std::size_t from, std::size_t to) {
-    if (from >= m_cards.size() || to >= m_cards.size())
-        return;
-    const Card moved = m_cards[from];
-    m_cards.erase(m_cards.begin() + static_cast<std::ptrdiff_t>(from));
-    m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(to), moved);
-    // A hand put in a new order is laid down whole, its marks gone with the lifts.
-    m_lifted.assign(m_cards.size(), false);
-    m_grey.assign(m_cards.size(), false);
-    m_marks.clear();
-    redraw();
-    if (onSelectionChanged)
-        onSelectionChanged();
-}
-
-void CardRow::touchCard(std::size_t index, const core::TouchEvent& touch) {
+void CardRow::touchCard(Card card, const core::TouchEvent& touch) {
     if (m_moving)
         return;
+    const float x = convertSurfacePointToView(touch.point).x;
     switch (touch.action) {
     case core::kFingerDown:
-        m_sweepFrom = convertSurfacePointToView(touch.point).x;
-        greyStretch(index, index);
+        if (const auto index = indexOf(card)) {
+            m_touch = Touch{.card = card, .fromX = x};
+            greyStretch(*index, *index);
+        }
         return;
     case core::kFingerMove:
-        // On the pile a finger sweeps over the stretch it means to take; in the hand it drags instead.
-        if (!m_style.reorderable)
-            greySweep(convertSurfacePointToView(touch.point).x);
-        return;
-    case core::kFingerUp: {
-        std::vector<std::size_t> chosen;
-        for (std::size_t i = 0; i < m_grey.size(); ++i) {
-            if (m_grey[i])
-                chosen.push_back(i);
-        }
-        // In the hand a finger that slid too little to drag still taps the card it went down on, wherever it lifts.
-        if (m_style.reorderable)
-            chosen = m_dragged ? std::vector<std::size_t>{} : std::vector<std::size_t>{index};
-        if (chosen.empty()) {
-            // Only the tint goes: the faces stay, for a drag's drop follows.
-            greyStretch(1, 0);
+        if (!m_touch)
             return;
-        }
-        m_grey.assign(m_cards.size(), false);
-        toggle(chosen);
+        // In the hand a sliding finger drags its card; on the pile it sweeps over the stretch it means to take.
+        if (m_style.reorderable)
+            drag(x);
+        else
+            greySweep(x);
         return;
-    }
+    case core::kFingerUp:
+        lift();
+        return;
     case core::kFingerCancel:
         m_grey.assign(m_cards.size(), false);
         redraw();
         return;
     }
+}
+
+void CardRow::lift() {
+    const std::optional<Touch> touch = std::exchange(m_touch, std::nullopt);
+    std::vector<std::size_t> chosen;
+    CardList swept;
+    for (std::size_t i = 0; i < m_grey.size() && i < m_cards.size(); ++i) {
+        if (m_grey[i]) {
+            chosen.push_back(i);
+            swept.push_back(m_cards[i]);
+        }
+    }
+    m_grey.assign(m_cards.size(), false);
+    const bool dragged = touch && touch->dragging;
+    // A hand put in a new order is laid down whole, its marks gone with the lifts.
+    if (dragged) {
+        if (vetoSelection)
+            vetoSelection(swept);
+        clearSelection();
+    } else if (!vetoSelection || !vetoSelection(swept)) {
+        toggle(chosen);
+    }
+    greyStretch(1, 0);
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+void CardRow::drag(float x) {
+    auto* face = faceOf(m_touch->card);
+    if (!face)
+        return;
+    if (!m_touch->dragging) {
+        // A finger that slides by half a card's strip or less is still a tap.
+        if (std::abs(x - m_touch->fromX) <= spacing() / 2)
+            return;
+        m_touch->dragging = true;
+    }
+    const float left = x - m_style.cardSize.width * kDragHold;
+    face->setLevel(kDragLevel);
+    face->removeProp(kLiftSlot);
+    face->setPos(left, restingTop());
+    const std::optional<std::size_t> at = indexOf(m_touch->card);
+    const std::optional<std::size_t> target = dropTarget(left);
+    // The others close up around the gap where it would fall.
+    if (at && target && *target != *at)
+        moveCard(*at, *target);
+}
+
+std::optional<std::size_t> CardRow::dropTarget(float left) const {
+    std::vector<float> others;
+    for (const Card card : m_cards) {
+        if (card == m_touch->card)
+            continue;
+        if (const auto* face = faceOf(card))
+            others.push_back(face->getPos().x);
+    }
+    if (others.empty())
+        return {};
+    std::ranges::sort(others);
+    const float near = spacing() / 2;
+    for (std::size_t i = others.size(); i-- > 0;) {
+        if (std::abs(others[i] - left) < near)
+            return i;
+    }
+    if (left >= others.back() + near)
+        return others.size();
+    if (left <= others.front())
+        return 0;
+    return {};
+}
+
+void CardRow::moveCard(std::size_t from, std::size_t to) {
+    const auto move = [from, to](auto& list) {
+        if (from >= list.size() || to >= list.size())
+            return;
+        auto moved = list[from];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), moved);
+    };
+    move(m_cards);
+    move(m_lifted);
+    move(m_grey);
+    move(m_marks);
+    place();
 }
 
 std::optional<std::size_t> CardRow::cardAt(float x) const {
@@ -410,12 +495,13 @@ std::optional<std::size_t> CardRow::cardAt(float x) const {
 }
 
 void CardRow::greySweep(float x) {
-    const std::optional<std::size_t> left = cardAt(std::min(x, m_sweepFrom));
+    const float from = m_touch ? m_touch->fromX : x;
+    const std::optional<std::size_t> left = cardAt(std::min(x, from));
     if (!left) {
         greyStretch(1, 0);
         return;
     }
-    const std::optional<std::size_t> right = cardAt(std::max(x, m_sweepFrom));
+    const std::optional<std::size_t> right = cardAt(std::max(x, from));
     greyStretch(*left, right.value_or(m_cards.size() - 1));
 }
 
@@ -431,12 +517,22 @@ void CardRow::greyStretch(std::size_t first, std::size_t last) {
 
 void CardRow::toggle(const std::vector<std::size_t>& indices) {
     for (const std::size_t index : indices) {
-        if (index < m_lifted.size())
+        if (index < m_lifted.size()) {
             m_lifted[index] = !m_lifted[index];
+            glideToHeight(index);
+        }
     }
-    redraw();
-    if (onSelectionChanged)
-        onSelectionChanged();
+}
+
+void CardRow::glideToHeight(std::size_t index) {
+    auto* face = faceOf(m_cards[index]);
+    if (!face)
+        return;
+    // The glide starts where the card is seen, also halfway through an earlier one.
+    const float seen = face->getPos().y + face->getPose().offset.y;
+    face->removeProp(kLiftSlot);
+    face->setPos(face->getPos().x, liftedTop(index));
+    face->addPropTranslate(kLiftSlot, {.duration = kLiftGlide, .from = {0, seen - liftedTop(index)}});
 }
 
 CardRow& addHandRow(core::DrawingBase& area, core::Size screen) {
@@ -446,7 +542,8 @@ CardRow& addHandRow(core::DrawingBase& area, core::Size screen) {
                                                  .cardSize = CardConfig::kHand,
                                                  .spacing = 80,
                                                  .selectable = true,
-                                                 .reorderable = true});
+                                                 .reorderable = true,
+                                                 .hiddenWhenEmpty = true});
     row.setName("view_hand_row");
     // Six sevenths of the box stand above the screen's bottom edge; its area lifts it so the cards stand whole.
     row.setPos(kCorners, screen.height - kHeight * 6 / 7);

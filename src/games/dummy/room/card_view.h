@@ -37,7 +37,8 @@ public:
         core::Size cardSize = CardConfig::kHand;
         float spacing = 80; ///< between the left edges of neighbours
         bool selectable = false;
-        bool reorderable = false; ///< a finger may drag a card to another place in the row
+        bool reorderable = false;     ///< a finger may drag a card to another place in the row
+        bool hiddenWhenEmpty = false; ///< a row with no cards is put away, and comes back with its next cards
         std::string_view namePrefix = "card_";
     };
 
@@ -70,7 +71,9 @@ public:
     const CardList& cards() const { return m_cards; }
 
     CardList selected() const;
+    /// Lifts these cards of the row and lowers the rest, each gliding to its height.
     void select(const CardList& cards);
+    /// Lowers every card at once, and takes the danger marks away.
     void clearSelection();
 
     /// A mark above each card, in the row's order; an empty list takes them away.
@@ -79,13 +82,17 @@ public:
     /// The head card of the hand wears its crown while it is in the row; an empty card marks none.
     void setHeadCard(Card head);
 
-    /// Heard after every tap that lifts or lowers a card.
+    /// Asked when a finger lifts, with the cards it touched or swept; true keeps them as they were.
+    std::function<bool(const CardList& swept)> vetoSelection;
+    /// Heard after every finger that lifts or lowers cards, also when nothing changed.
     std::function<void()> onSelectionChanged;
     /// Heard each time the row is given its cards, once they are laid out.
     std::function<void()> onLaidOut;
 
     /// Where a card of the row stands, for a robot's finger or an animation.
     core::Vec2 centreOf(std::size_t index) const;
+    /// Where a finger that drags the card at `from` lets go of it, for the card to take place `to`.
+    core::Vec2 dropPoint(std::size_t from, std::size_t to) const;
 
     /// The card as it is drawn on the screen, if the row holds it.
     std::optional<core::Rect> rectOf(Card card) const;
@@ -96,15 +103,30 @@ public:
     bool awaiting() const { return !m_awaited.empty(); }
 
 private:
+    /// What the finger that is down on the row has done so far.
+    struct Touch {
+        Card card;
+        float fromX = 0; ///< in the row
+        bool dragging = false;
+    };
+
     void redraw();
-    void touchCard(std::size_t index, const core::TouchEvent& touch);
+    /// Every card to its slot, lifted or not, over its left neighbour; a card under a dragging finger stays with it.
+    void place();
+    core::DrawingBase* faceOf(Card card) const;
+    std::optional<std::size_t> indexOf(Card card) const;
+    void touchCard(Card card, const core::TouchEvent& touch);
+    void lift();
     /// The card in sight at this x of the row, if any.
     std::optional<std::size_t> cardAt(float x) const;
     /// The cards between where the finger went down and this x are dimmed: those a sweep would take.
     void greySweep(float x);
     void greyStretch(std::size_t first, std::size_t last);
     void toggle(const std::vector<std::size_t>& indices);
-    void drag(std::size_t index, core::DrawingBase& face, const core::TouchEvent& touch);
+    void glideToHeight(std::size_t index);
+    void drag(float x);
+    /// The place that a dragged card whose left edge is at this x would take, if it has one there.
+    std::optional<std::size_t> dropTarget(float left) const;
     void moveCard(std::size_t from, std::size_t to);
     /// A card's way along the row to its place: it starts this far from it.
     struct Slide {
@@ -116,6 +138,7 @@ private:
     void endGlide();
     float spacing() const;
     float restingTop() const;
+    float liftedTop(std::size_t index) const;
 
     Style m_style;
     CardList m_cards;
@@ -126,9 +149,7 @@ private:
     Card m_head;
     Sort m_sort = Sort::ByValue;
     bool m_moving = false;
-    bool m_dragged = false; ///< the finger that is down has moved a card, so its lift is no tap
-    core::Vec2 m_dragFrom;
-    float m_sweepFrom = 0;
+    std::optional<Touch> m_touch;
     int m_glides = 0;
     std::function<void()> m_onGlided;
 };

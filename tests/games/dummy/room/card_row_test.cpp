@@ -91,18 +91,52 @@ TEST_F(HandRow, AnOldGlidesClockDoesNotEndTheNextOne) {
     EXPECT_FALSE(row.moving());
 }
 
-TEST_F(HandRow, ADraggedCardTakesThePlaceWhereItIsDropped) {
+// A dragged card rides under the finger, held two thirds of its width from its left edge, and goes before the card
+// that its left edge comes near: the others close up around the gap where it will fall.
+TEST_F(HandRow, ADraggedCardGoesBeforeTheCardItsLeftEdgeComesNear) {
     struct Case {
-        std::size_t from, to;
-        const char* order;
+        std::size_t from;
+        float left;          ///< where the dragged card's left edge ends, in the row
+        const char* carried; ///< the order while the finger is still down
+        const char* dropped;
     };
+    const auto leftOf = [this](Card card) { return row.rectOf(card)->x - row.getScreenRect().x; };
     for (const Case& c :
-         {Case{0, 3, "7c 9s 7h Kd 10s"}, Case{4, 0, "10s Kd 7c 9s 7h"}, Case{2, 4, "Kd 7c 7h 10s 9s"}}) {
-        SCOPED_TRACE(c.order);
+         {Case{2, 400, "Kd 7c 7h 10s 9s", "Kd 7c 7h 10s 9s"}, Case{0, 160, "7c Kd 9s 7h 10s", "7c Kd 9s 7h 10s"},
+          Case{4, 0, "10s Kd 7c 9s 7h", "10s Kd 7c 9s 7h"}, Case{4, 150, "Kd 7c 10s 9s 7h", "Kd 7c 10s 9s 7h"}}) {
+        SCOPED_TRACE(c.dropped);
         row.setCards(parse("Kd 7c 9s 7h 10s"));
-        drag(row.centreOf(c.from), row.centreOf(c.to));
-        EXPECT_EQ(toString(row.cards()), c.order);
+        const Card dragged = row.cards()[c.from];
+        const core::Vec2 start = row.centreOf(c.from);
+        const core::Vec2 end{row.getScreenRect().x + c.left + 100 * 2.0f / 3, start.y};
+        press(start);
+        for (int frame = 1; frame <= 10; ++frame)
+            moveTo(start + (end - start) * static_cast<float>(frame) / 10);
+        EXPECT_EQ(toString(row.cards()), c.carried);
+        EXPECT_NEAR(leftOf(dragged), c.left, 0.01f) << "it rides under the finger";
+        for (std::size_t i = 0; i < row.cards().size(); ++i) {
+            if (row.cards()[i] != dragged) {
+                EXPECT_FLOAT_EQ(leftOf(row.cards()[i]), static_cast<float>(i) * 80)
+                    << "the others stand around its gap";
+            }
+        }
+        lift();
+        EXPECT_EQ(toString(row.cards()), c.dropped);
+        const auto place = std::ranges::find(row.cards(), dragged) - row.cards().begin();
+        EXPECT_FLOAT_EQ(leftOf(dragged), static_cast<float>(place) * 80) << "it falls into the gap";
         EXPECT_TRUE(row.selected().empty()) << "a drag is no tap";
+    }
+}
+
+// A robot's finger lets go where the card takes the place it was meant for, from any place to any other.
+TEST_F(HandRow, ADropPointLandsTheCardInItsPlace) {
+    for (std::size_t from = 0; from < 5; ++from) {
+        for (std::size_t to = 0; to < 5; ++to) {
+            row.setCards(parse("Kd 7c 9s 7h 10s"));
+            const Card dragged = row.cards()[from];
+            drag(row.centreOf(from), row.dropPoint(from, to));
+            EXPECT_EQ(row.cards()[to], dragged) << "from " << from << " to " << to << ": " << toString(row.cards());
+        }
     }
 }
 
@@ -115,11 +149,47 @@ TEST_F(HandRow, ADragLaysTheHandDownWithoutLiftsOrMarks) {
     tapCard(0);
     tapCard(3);
     heard = 0;
-    drag(row.centreOf(0), row.centreOf(2));
+    drag(row.centreOf(0), row.dropPoint(0, 2));
     EXPECT_EQ(toString(row.cards()), "7c 9s Kd 7h 10s");
     EXPECT_TRUE(row.selected().empty());
     EXPECT_EQ(row.find("card_Kd").findChildByName("img_danger"), nullptr);
     EXPECT_EQ(heard, 1);
+}
+
+// A tapped card rises to its height in 100 ms and sinks back as gently; putting the whole hand down is at once.
+TEST_F(HandRow, ALiftedCardGlidesUpAndDown) {
+    const auto rise = [this] { return row.getScreenRect().bottom() - row.rectOf(row.cards()[1])->bottom(); };
+    const float lift = 132.0f / 7;
+    tapCard(1);
+    EXPECT_LT(rise(), lift * 0.5f) << "it starts from where it stood";
+    advance(base::Millis{50});
+    EXPECT_GT(rise(), 0);
+    EXPECT_LT(rise(), lift);
+    advance(base::Millis{60});
+    EXPECT_NEAR(rise(), lift, 0.01f);
+    tapCard(1);
+    EXPECT_GT(rise(), lift * 0.5f);
+    advance(base::Millis{110});
+    EXPECT_NEAR(rise(), 0, 0.01f);
+
+    row.select({row.cards()[1]});
+    EXPECT_LT(rise(), lift * 0.5f) << "a hint lifts its cards as a tap does";
+    advance(base::Millis{50});
+    row.clearSelection();
+    EXPECT_NEAR(rise(), 0, 0.01f);
+}
+
+// The hand is put away while it holds no card, and comes back with the next deal.
+TEST_F(HandRow, AnEmptyHandIsPutAway) {
+    CardRow& hand = addHandRow(root(), {1280, 720});
+    EXPECT_FALSE(hand.getVisible()) << "before the deal";
+    hand.setCards(parse("Kd 7c"));
+    EXPECT_TRUE(hand.getVisible());
+    hand.setCards({});
+    EXPECT_FALSE(hand.getVisible());
+    EXPECT_TRUE(row.getVisible()) << "a row of its own choosing stays";
+    row.setCards({});
+    EXPECT_TRUE(row.getVisible());
 }
 
 // A danger mark dims its card until a finger goes down on the row: then only the card under it is dim, and none once
@@ -174,6 +244,26 @@ TEST_F(PileRow, ASweepTogglesTheStretchBetweenItsEnds) {
     EXPECT_EQ(toString(row.selected()), "Ah 5c 3d");
 }
 
+// A veto may keep the cards a finger swept as they were; the room hears of the touch either way.
+TEST_F(PileRow, AVetoKeepsTheSweptCardsAsTheyWere) {
+    int heard = 0;
+    CardList asked;
+    bool refuse = true;
+    row.onSelectionChanged = [&] { ++heard; };
+    row.vetoSelection = [&](const CardList& swept) {
+        asked = swept;
+        return refuse;
+    };
+    drag(row.centreOf(1), row.centreOf(3));
+    EXPECT_EQ(toString(asked), "5c 10s Jc");
+    EXPECT_TRUE(row.selected().empty());
+    EXPECT_EQ(heard, 1);
+    refuse = false;
+    drag(row.centreOf(1), row.centreOf(3));
+    EXPECT_EQ(toString(row.selected()), "5c 10s Jc");
+    EXPECT_EQ(heard, 2);
+}
+
 // Half a card's strip is still a tap: a finger that slides by no more than that lifts the card it went down on.
 TEST_F(HandRow, AFingerThatSlidesByHalfAStripStillLiftsTheCard) {
     for (const float slide : {6.0f, 40.0f, -40.0f}) {
@@ -197,6 +287,7 @@ TEST_F(HandRow, TheCardsStandAlongTheBottomAndALongHandStaysInsideTheRow) {
         SCOPED_TRACE(c.cards);
         row.setCards(parse(c.cards));
         row.select({row.cards()[1]});
+        advance(base::Millis{120});
         const core::Rect box = row.getScreenRect();
         EXPECT_EQ(box.size(), core::Size(940, 180));
         for (std::size_t i = 0; i < row.cards().size(); ++i) {
