@@ -89,9 +89,10 @@ void Talk::onChat(const wire::SendChatRsp& chat) {
             old->destroy();
     }
     const std::string name = "chat_" + std::to_string(local);
+    // The bubble stands beside the seat, its middle level with the seat's top edge.
     const bool onTheLeft = local >= 3;
     const core::Size bubble = effects::AnimChat::bubbleSize();
-    const core::Vec2 corner{onTheLeft ? seat->x + seat->width + 8 : seat->x - bubble.width - 8, seat->y - 10};
+    const core::Vec2 corner{onTheLeft ? seat->x + seat->width : seat->x - bubble.width, seat->y - bubble.height / 2};
     auto& shown = layer().add<effects::AnimChat>();
     shown.setName(name);
     shown.play({.chatInfo = *chat.msg,

@@ -1,5 +1,6 @@
 #include "core/drawing_base.h"
 #include "drive/dummy_robot.h"
+#include "effects/anim_chat.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
@@ -53,6 +54,20 @@ TEST_F(DummyTalk, TheUsersPhraseAndFaceComeBackFromTheServerToTheirOwnSeat) {
     openChat();
     tap("roomChatPopu/face_3");
     until("face_" + std::to_string(hall::MyUserData().getId()));
+}
+
+// A bubble opens towards the middle of the table: left of a seat on the right side, right of one on the left, its
+// middle level with the seat's top edge.
+TEST_F(DummyTalk, TheBubbleStandsBesideTheSpeakersSeat) {
+    const int local = aBot().getLocalSeatId();
+    server("bot chat hello");
+    const std::string bubble = "chat_" + std::to_string(local);
+    until(bubble);
+    const core::Rect seat = find("seat_" + std::to_string(local)).getScreenRect();
+    const core::Size size = effects::AnimChat::bubbleSize();
+    const core::Vec2 at = find(bubble).getAbsolutePos();
+    EXPECT_NEAR(at.x, local >= 3 ? seat.right() : seat.x - size.width, 1) << "seat " << local;
+    EXPECT_NEAR(at.y, seat.y - size.height / 2, 1);
 }
 
 TEST_F(DummyTalk, APropThrownFromABotsCardFliesAndABotsGiftLandsOnTheUsersSeat) {
