@@ -559,7 +559,7 @@ CardRow& addPileRow(core::DrawingBase& strip) {
     return row;
 }
 
-MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(ownerSeat) {
+MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(ownerSeat), m_rowSpace(kRowSpace) {
     setSize(size);
 }
 
@@ -570,10 +570,11 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     // Three melds to a row, rows as close as the panel needs to hold them all.
     const core::Vec2 corner = (m_area.center() - kMeldArea.center());
     const float across = kMeldArea.width / 3 + 3;
+    // Rows close up to hold them all, and stay as close for the rest of the table's life.
     const std::size_t rows = (groups.size() - 1) / 3 + 1;
-    const float down = rows < 2
-                           ? kRowSpace
-                           : std::min(kRowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
+    if (rows > 1)
+        m_rowSpace = std::min(m_rowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
+    const float down = m_rowSpace;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const auto& group = groups[index];
         auto& meld = add<ui::Node>();

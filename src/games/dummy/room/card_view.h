@@ -178,6 +178,7 @@ public:
 private:
     core::Size m_area;
     int m_owner;
+    float m_rowSpace;
 };
 
 /// A bonus or penalty token as the result's details list it, the size of a small card. A token without a picture

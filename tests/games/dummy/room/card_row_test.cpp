@@ -336,6 +336,10 @@ TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
                            "5s 6s 7s", "8c 9c 10c", "8d 9d 10d"}),
                    none);
     EXPECT_FLOAT_EQ(placeOf("meld_10").y, 5 + 3 * (185.0f - 55) / 3);
+
+    panel.setMelds({}, none);
+    panel.setMelds(groups({"2c 3c 4c", "2d 3d 4d", "2h 3h 4h", "2s 3s 4s"}), none);
+    EXPECT_FLOAT_EQ(placeOf("meld_4").y, 5 + (185.0f - 55) / 3) << "the rows stay as close in a later hand";
 }
 
 // Both speto cards wear their badge and glow wherever they lie; the head card wears its crown with the glow, and a
