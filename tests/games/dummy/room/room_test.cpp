@@ -73,6 +73,14 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     const core::Rect strip = find("img_dis_bg").getScreenRect();
     const core::Rect head = pile.rectOf(pile.cards().front()).value();
     EXPECT_EQ(head, core::Rect(strip.x + 110, strip.y + 26, 80, 106));
+    // The faint table number and ante stand beside the strip, where the longest pile never reaches.
+    for (const char* faint : {"text_table_id", "text_base_chip"}) {
+        const core::Rect text = find(faint).getScreenRect();
+        EXPECT_TRUE(text.intersection(pile.getScreenRect()).empty()) << faint;
+        EXPECT_TRUE(text.intersection(find("btn_remain_cards").getScreenRect()).empty()) << faint;
+        for (const char* seat : {"seat_1", "seat_2", "seat_3", "seat_4"})
+            EXPECT_TRUE(text.intersection(find(seat).getScreenRect()).empty()) << faint << " on " << seat;
+    }
     // The server deals before it names the first player.
     until([&] { return robot.myTurn(); }, "the user's turn", 5s);
     EXPECT_TRUE(shows("btn_get_new"));
