@@ -1,5 +1,6 @@
 #include "games/dummy/room/table_anims.h"
 
+#include "engine/bitmap.h"
 #include "support/services_test.h"
 #include "ui/image.h"
 
@@ -170,9 +171,31 @@ TEST_F(TableAnims, ATokenStandsInTheMiddleOfItsBurstWithItsNameAndScoreAtTheFoot
             EXPECT_NEAR(card.y + card.height - (name.y + name.height), 25, 0.5);
             EXPECT_NEAR(card.y + card.height - (score.y + score.height), 5, 0.5);
             EXPECT_NEAR(name.x + name.width / 2, card.x + card.width / 2, 0.5);
+            EXPECT_LE(name.width, card.width) << "a long name keeps inside its card";
             EXPECT_NEAR(score.x + score.width / 2, card.x + card.width / 2, 0.5);
             anim->destroy();
         }
+    }
+}
+
+// The label lies on a meld of small cards for two and a half seconds: it runs across the lower half of its place, and
+// the rank and suit in the corner of each card stay in sight above it.
+TEST_F(TableAnims, AMeldsLabelLeavesTheCornersOfItsCardsInSight) {
+    for (const char* label : {"first", "make_up", "deposit"}) {
+        SCOPED_TRACE(label);
+        const auto file = engine.paths().findImage(std::string("dummy/anim/card_group/") + label + ".png");
+        ASSERT_TRUE(file);
+        const std::optional<engine::Bitmap> picture = engine::Bitmap::load(*file);
+        ASSERT_TRUE(picture);
+        // The label is centred on its meld, so its top rows lie over the cards' corners.
+        const int corners = picture->size.height * 29 / 55;
+        int covering = 0;
+        for (int y = 0; y < corners; ++y) {
+            for (int x = 0; x < picture->size.width; ++x)
+                covering += picture->at(x, y).a > 24 ? 1 : 0;
+        }
+        EXPECT_EQ(covering, 0);
+        EXPECT_GT(picture->at(picture->size.width / 2, picture->size.height * 3 / 4).a, 200) << "the ribbon itself";
     }
 }
 
