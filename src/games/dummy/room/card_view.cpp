@@ -1,5 +1,6 @@
 #include "games/dummy/room/card_view.h"
 
+#include "core/logging.h"
 #include "table/widgets/card_face.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -172,6 +173,11 @@ void CardRow::setSorted(const CardList& cards, Sort type) {
 }
 
 void CardRow::sortBy(Sort type) {
+    // A sort or the deal's fan-out is on its way: the cards are not where a new order would start from.
+    if (m_moving) {
+        core::printInfo("sortting!please wait a moment");
+        return;
+    }
     m_sort = type;
     arrange(sorted(m_cards, type));
 }

@@ -74,10 +74,18 @@ TEST_F(HandRow, TheDealSpreadsFromTheMiddleCardAndEndsWithTheSound) {
     EXPECT_FLOAT_EQ(at("2c"), 0);
     EXPECT_FLOAT_EQ(at("4c"), 160);
 
+    row.fanOut([&] { ++fannedOut; });
+    advance(base::Millis{100});
+    row.sortBy(CardRow::Sort::BySuit);
+    EXPECT_EQ(row.sortType(), CardRow::Sort::ByValue) << "a sort asked for while the cards spread";
+    EXPECT_TRUE(row.moving());
+    advance(base::Millis{800});
+    EXPECT_EQ(fannedOut, 2);
+
     row.setCards({});
     row.fanOut([&] { ++fannedOut; });
     advance(base::Millis{800});
-    EXPECT_EQ(fannedOut, 1) << "an empty row has nothing to spread";
+    EXPECT_EQ(fannedOut, 2) << "an empty row has nothing to spread";
 }
 
 // A glide that a newer one replaced must not end the newer one early.
