@@ -406,7 +406,10 @@ void CardRow::touchCard(Card card, const core::TouchEvent& touch) {
 }
 
 void CardRow::lift() {
+    // A finger that went down while the cards were on their way has nothing to lift.
     const std::optional<Touch> touch = std::exchange(m_touch, std::nullopt);
+    if (!touch)
+        return;
     std::vector<std::size_t> chosen;
     CardList swept;
     for (std::size_t i = 0; i < m_grey.size() && i < m_cards.size(); ++i) {
@@ -416,7 +419,7 @@ void CardRow::lift() {
         }
     }
     m_grey.assign(m_cards.size(), false);
-    const bool dragged = touch && touch->dragging;
+    const bool dragged = touch->dragging;
     // A hand put in a new order is laid down whole, its marks gone with the lifts.
     if (dragged) {
         if (vetoSelection)
