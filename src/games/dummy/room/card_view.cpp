@@ -1,6 +1,7 @@
 #include "games/dummy/room/card_view.h"
 
 #include "core/logging.h"
+#include "core/runtime.h"
 #include "table/widgets/card_face.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -183,12 +184,29 @@ void CardRow::sortBy(Sort type) {
 }
 
 void CardRow::slideIn(const CardList& cards, base::Millis duration) {
+    const base::Millis now = core::runtime().now();
     for (const Card card : cards) {
-        auto* face = getChildByName(std::string(m_style.namePrefix) + toString(card));
+        // A card that is still entering starts again.
+        std::erase_if(m_entering, [card](const Entry& entry) { return entry.card == card; });
+        m_entering.push_back({card, now, duration});
+    }
+    playEntries();
+}
+
+// The faces are made anew at every layout, so each entry under way carries on from where its time has come to.
+void CardRow::playEntries() {
+    const base::Millis now = core::runtime().now();
+    std::erase_if(m_entering, [this, now](const Entry& entry) {
+        return now >= entry.start + entry.duration || !CardTools::isContainValue(m_cards, entry.card);
+    });
+    for (const Entry& entry : m_entering) {
+        auto* face = getChildByName(std::string(m_style.namePrefix) + toString(entry.card));
         if (!face)
             continue;
-        face->addPropTranslate(kGlideSlot, {.duration = duration, .from = {kSlideFrom, 0}});
-        face->addPropTransparency(kFadeSlot, {.duration = duration, .from = 0, .to = 1});
+        const base::Millis left = entry.start + entry.duration - now;
+        const double share = static_cast<double>(left.count()) / static_cast<double>(entry.duration.count());
+        face->addPropTranslate(kGlideSlot, {.duration = left, .from = {static_cast<float>(kSlideFrom * share), 0}});
+        face->addPropTransparency(kFadeSlot, {.duration = left, .from = 1 - share, .to = 1});
     }
 }
 
@@ -272,6 +290,9 @@ void CardRow::clearSelection() {
 }
 
 void CardRow::setDangerMarks(const std::vector<CardTools::Danger>& marks) {
+    // The same marks need no new layout, which would cut short a deal or a sort under way.
+    if (marks == m_marks && std::ranges::none_of(m_grey, [](bool grey) { return grey; }))
+        return;
     m_marks = marks;
     m_grey.assign(m_cards.size(), false);
     for (std::size_t i = 0; i < m_cards.size() && i < m_marks.size(); ++i)
@@ -361,6 +382,7 @@ void CardRow::redraw() {
             face.setEventTouch({*this, [this, card](const core::TouchEvent& touch) { touchCard(card, touch); }});
     }
     place();
+    playEntries();
 }
 
 void CardRow::place() {

@@ -135,6 +135,7 @@ private:
         base::Millis delay{};
     };
     void glide(const std::vector<Slide>& slides, std::function<void()> done);
+    void playEntries();
     void endGlide();
     float spacing() const;
     float restingTop() const;
@@ -146,6 +147,13 @@ private:
     std::vector<CardTools::Danger> m_marks;
     std::vector<bool> m_grey;
     CardList m_awaited;
+    /// Cards that slide in from the right, fading in, since `start`.
+    struct Entry {
+        Card card;
+        base::Millis start{};
+        base::Millis duration{};
+    };
+    std::vector<Entry> m_entering;
     Card m_head;
     Sort m_sort = Sort::ByValue;
     bool m_moving = false;

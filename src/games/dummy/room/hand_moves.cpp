@@ -112,103 +112,68 @@ void HandMoves::setTurnTime(Player* mover, int seconds) {
 void HandMoves::onDrew(const Drew& drew) {
     m_flights.landAll();
     const End stock = m_flights.stock();
-    m_table.onlineData.setRemainCount(drew.remainCount);
     Player* mover = m_table.moverOf(drew.uid, drew.seatId);
-    setCardNumber(mover, drew.cardNumber);
-    setTurnTime(mover, drew.alarmTime);
     if (isMe(drew.uid)) {
-        CardList cards = m_hand.cards();
-        cards.push_back(drew.card);
-        m_hand.setCards(cards);
-        m_hand.await({drew.card});
+        onInCard({drew.card});
         // Before the first meld, a hand that goes down whole may knock in one shot.
         const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand.cards(), m_melds.all());
         m_panel.enter(once ? Section::SECTION_ONCE_KNOCK : Section::SECTION_MAKE_DIS);
     }
+    m_table.onlineData.setRemainCount(drew.remainCount);
     common::kEffectPlayer().play(AUDIO::EFFECT_IN_CARD);
+    setCardNumber(mover, drew.cardNumber);
+    setTurnTime(mover, drew.alarmTime);
     changed();
-    const From fromStock = [stock](Card) { return stock; };
-    if (isMe(drew.uid))
-        m_flights.intoRow(m_hand, {drew.card}, fromStock, TableFlights::kDraw);
-    else if (mover)
-        m_flights.toSeat(mover->getSeatId(), {}, 1, fromStock);
+    if (mover && !isMe(drew.uid))
+        m_flights.toSeat(mover->getSeatId(), {}, 1, [stock](Card) { return stock; });
+}
+
+void HandMoves::onInCard(const CardList& cards) {
+    if (Player* me = m_table.seats.getMyPlayer())
+        me->setInCards(cards);
 }
 
 void HandMoves::onPickedUp(const PickedUp& picked) {
     m_flights.landAll();
-    // The pick-up takes the deepest of the meld's pile cards and every card above it.
-    CardList pile = m_pile.cards();
-    const auto deepest = std::ranges::find_if(pile, [&](Card card) { return isContainValue(picked.makeCards, card); });
-    const CardList taken(deepest, pile.end());
-    pile.erase(deepest, pile.end());
-    // Where each card leaves from, read before the rows change.
-    std::map<std::uint8_t, End> starts;
-    for (const Card card : taken) {
-        if (const auto rect = m_pile.rectOf(card))
-            starts[card.byte] = CardFlights::endOf(*rect);
-    }
-    m_pile.setCards(pile);
-
     Player* mover = m_table.moverOf(picked.uid, picked.seatId);
     const bool mine = isMe(picked.uid);
-    const From otherwise = mine ? m_flights.fromHand() : m_flights.fromSeat(mover ? mover->getSeatId() : 0);
-    for (const Card card : picked.makeCards) {
-        if (!starts.contains(card.byte)) {
-            if (const auto start = otherwise(card))
-                starts[card.byte] = *start;
-        }
+    if (mover) {
+        mover->setIsFirst(true);
+        mover->setMakeUpCards(picked.makeCards);
+        setCardNumber(mover, picked.cardNumber);
+        addScore(*mover, picked.makeScore);
+        setTurnTime(mover, picked.alarmTime);
     }
-    const From from = TableFlights::fromStarts(std::move(starts));
     if (mine) {
-        const CardList fromHand = removeCards(picked.makeCards, taken);
-        m_hand.setCards(joinCards(removeCards(m_hand.cards(), fromHand), picked.inCards));
-        m_hand.clearSelection();
-        m_hand.await(picked.inCards);
-        m_table.onlineData.setHasMaked(true);
+        onInCard(picked.inCards);
         // A pick-up that reports no cards left moves nothing on: the knock that empties a hand says so itself.
         if (picked.cardNumber > 0)
             m_panel.enter(picked.cardNumber == 1 ? Section::SECTION_KNOCK : Section::SECTION_MAKE_DIS);
-    }
-    if (mover) {
-        layDown(*mover, picked.makeCards, picked.makeScore);
-        m_melds.await(picked.makeCards);
-    }
-    meldMoveDone(mover, picked.cardNumber, picked.alarmTime);
-    if (!mover)
+        changed();
         return;
-    m_flights.intoMelds(mover->getSeatId(), picked.makeCards, from);
-    // The pile cards above the one the meld needed go into the taker's hand.
-    const CardList rest = removeCards(taken, picked.makeCards);
-    if (mine)
-        m_flights.intoRow(m_hand, picked.inCards, from, TableFlights::kMeld);
-    else
-        m_flights.toSeat(mover->getSeatId(), rest, 0, from);
-    m_melds.label(mover->getSeatId(), m_melds.of(mover->getSeatId()).size(), CardGroupAnim::PickUpMeld);
-}
-
-void HandMoves::layDown(Player& owner, const CardList& cards, int score) {
-    m_melds.layDown(owner, cards);
-    addScore(owner, score);
+    }
+    // Another player takes exactly the cards the broadcast names; a byte the pile does not hold takes nothing.
+    std::map<std::uint8_t, End> starts;
+    for (const Card card : picked.inCards) {
+        if (const auto rect = m_pile.rectOf(card))
+            starts[card.byte] = CardFlights::endOf(*rect);
+    }
+    m_pile.setCards(removeCards(removeCards(m_pile.cards(), picked.makeCards), picked.inCards));
+    changed();
+    if (mover)
+        m_flights.toSeat(mover->getSeatId(), picked.inCards, 0, TableFlights::fromStarts(std::move(starts)));
 }
 
 void HandMoves::onMelded(const Melded& melded) {
     m_flights.landAll();
     Player* mover = m_table.seats.getUserByUid(melded.uid);
-    const From from = isMe(melded.uid) ? m_flights.fromHand() : m_flights.fromSeat(mover ? mover->getSeatId() : 0);
     if (mover) {
-        layDown(*mover, melded.cards, melded.score);
-        m_melds.await(melded.cards);
+        mover->setIsFirst(false);
+        mover->setMakeUpCards(melded.cards);
+        addScore(*mover, melded.score);
     }
     // The hand laid out again moves the turn on to the knock when one card or none is left.
-    if (isMe(melded.uid)) {
-        takeFromHand(melded.cards);
-        m_table.onlineData.setHasMaked(true);
-    }
     meldMoveDone(mover, melded.cardNumber, melded.alarmTime);
-    if (!mover)
-        return;
-    m_flights.intoMelds(mover->getSeatId(), melded.cards, from);
-    m_melds.label(mover->getSeatId(), m_melds.of(mover->getSeatId()).size(), CardGroupAnim::HandMeld);
 }
 
 void HandMoves::onLaidOff(const LaidOff& laid) {
@@ -222,6 +187,7 @@ void HandMoves::onLaidOff(const LaidOff& laid) {
         addScore(*mover, laid.score);
     if (isMe(laid.uid))
         takeFromHand({laid.cardValue});
+    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     meldMoveDone(mover, laid.cardNumber, laid.alarmTime);
     m_flights.intoMelds(laid.target.dstSeatId, {laid.cardValue}, [start](Card) { return start; });
     m_melds.label(laid.target.dstSeatId, static_cast<std::size_t>(laid.target.dstGroupIndex), CardGroupAnim::LayOff);
@@ -297,18 +263,13 @@ void HandMoves::onOneShotKnocked(const OneShotKnocked& knock) {
             Player* owner = m_table.moverOf(uid, seatId);
             if (!owner || group.makeUpCards.empty())
                 return;
-            const From from = isMe(uid) ? m_flights.fromHand() : m_flights.fromSeat(seatId);
-            layDown(*owner, group.makeUpCards, group.makeUpScore);
-            m_melds.await(group.makeUpCards);
-            if (isMe(uid))
-                takeFromHand(group.makeUpCards);
+            // A one-shot knock never picks up, so its melds are always from the hand.
+            owner->setIsFirst(false);
+            owner->setMakeUpCards(group.makeUpCards);
+            addScore(*owner, group.makeUpScore);
             *left -= static_cast<int>(group.makeUpCards.size());
             setCardNumber(owner, std::max(*left, 0));
-            common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
             changed();
-            m_flights.intoMelds(seatId, group.makeUpCards, from);
-            // A one-shot knock never picks up, so its melds are always from the hand.
-            m_melds.label(seatId, m_melds.of(seatId).size(), CardGroupAnim::HandMeld);
         });
     }
     for (const auto& deposit : knock.depositCards) {
@@ -426,7 +387,6 @@ void HandMoves::playNoNewCardAnim() {
 void HandMoves::meldMoveDone(Player* mover, int cardNumber, int turnSeconds) {
     setCardNumber(mover, cardNumber);
     setTurnTime(mover, turnSeconds);
-    common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
     changed();
 }
 

@@ -52,6 +52,8 @@ private:
     void stopTurnClocks();
     void setTurnTime(Player* mover, int seconds);
     void onDrew(const Drew& drew);
+    /// The user's hand takes these cards in, if the user has a seat.
+    void onInCard(const CardList& cards);
     void onPickedUp(const PickedUp& picked);
     void onMelded(const Melded& melded);
     void onLaidOff(const LaidOff& laid);
@@ -64,9 +66,8 @@ private:
     void centreOnPanel(core::DrawingBase& burst, int localSeat);
     /// Tells everybody in the middle of the table that the stock has run out.
     void playNoNewCardAnim();
-    void layDown(Player& owner, const CardList& cards, int score);
     void setCardNumber(Player* player, int count);
-    /// What every pick-up, meld and lay-off ends with: the mover's cards and turn time, the meld sound, a redraw.
+    /// What every meld and lay-off ends with: the mover's cards and turn time, and a redraw.
     void meldMoveDone(Player* mover, int cardNumber, int turnSeconds);
     void takeFromHand(const CardList& cards);
 

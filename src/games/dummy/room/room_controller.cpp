@@ -9,6 +9,7 @@
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/room/action_panel.h"
 #include "games/dummy/room/between_hands.h"
+#include "games/dummy/room/card_bindings.h"
 #include "games/dummy/room/hand_moves.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_menu.h"
@@ -119,6 +120,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     buildSeats();
     m_between = &own<BetweenHands>(m_table, *m_seats);
     m_flights.emplace(m_table, flights, *m_hand, *m_seats, m_melds);
+    own<CardBindings>(m_table, *m_hand, *m_pile, m_melds, *m_flights);
     m_moves = &own<HandMoves>(m_table, *m_hand, *m_pile, m_melds, *m_flights, *m_panel, *m_seats);
     m_moves->changed = [this] { show(); };
 
@@ -336,16 +338,12 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing) {
         applyHand(snapshot.hand);
-        m_hand->setSorted(snapshot.myCardTable, CardRow::Sort::ByValue);
-        if (Player* me = m_table.seats.getMyPlayer())
+        Player* me = m_table.seats.getMyPlayer();
+        if (me && !snapshot.myCardTable.empty())
+            me->setCards(snapshot.myCardTable);
+        if (me)
             m_table.inThisGame = me->getCardNumber() > 0 || !snapshot.myCardTable.empty();
-        bool hasMelded = false;
-        for (const auto& [seat, groups] : m_melds.bySeat()) {
-            for (const auto& group : groups)
-                hasMelded |= std::ranges::any_of(group, [](const MeldedCard& card) { return isMe(card.srcUid); });
-        }
-        m_table.onlineData.setHasMaked(hasMelded);
-        const bool once = !hasMelded && isCanKnockOnce(m_hand->cards(), m_melds.all());
+        const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), m_melds.all());
         const bool myTurn = isMe(snapshot.hand.current.uid);
         // Only a flag that the server names gives the user buttons; anything else leaves the turn without them.
         const bool drawn = snapshot.isHasIncard == OwnTurn::HasDrawn;
@@ -414,7 +412,7 @@ void RoomController::applyHand(const HandInPlay& hand) {
         player->setCardNumber(record.cardNumber).setCurScore(record.curScore);
         if (isMe(record.uid) && record.cardNumber > 0)
             m_table.inThisGame = true;
-        m_melds.set(record.seatId, record.groups);
+        player->setInitPanelCards(record);
     }
     // A table come back mid-turn runs that turn's clock again; a hand between turns names no seat.
     if (hand.current.seatId > 0)
@@ -609,10 +607,10 @@ void RoomController::onDealBegun(const DealBegun& deal) {
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
     // The deal is heard by those who are dealt cards, not by whoever watches.
-    if (m_table.seats.getMySeatId() != 0)
+    if (Player* me = m_table.seats.getMyPlayer()) {
         common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
-    m_hand->setSorted(dealt.cards, CardRow::Sort::ByValue);
-    m_hand->fanOut({});
+        me->setCards(dealt.cards);
+    }
     show();
 }
 
@@ -676,6 +674,8 @@ void RoomController::clearGame() {
     // What was on its way lands before the table is cleared, and a replay of the last hand's knock stops.
     m_moves->clear();
     m_flights->landAll();
+    if (Player* me = m_table.seats.getMyPlayer())
+        me->setCards(std::nullopt);
     m_hand->setCards({});
     m_pile->setCards({});
     m_melds.clear();

@@ -1,6 +1,7 @@
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
 #include "engine/audio.h"
+#include "games/dummy/room/card_bindings.h"
 #include "games/dummy/room/dummy_table.h"
 #include "games/dummy/room/popups.h"
 #include "hall/data/user_data.h"
@@ -94,17 +95,22 @@ private:
     core::Object m_listener;
 };
 
-TEST_F(DummyPlay, TheDrawnCardFliesInFromTheStockAndTheDiscardOutOntoThePile) {
+TEST_F(DummyPlay, TheDrawnCardSlidesIntoTheHandAndTheDiscardFliesOntoThePile) {
     robot.sitAtATable();
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
     tap("btn_get_new");
     until([&] { return hand().cards().size() == 8; }, "the draw");
-    EXPECT_TRUE(robot.room().cardsInFlight());
-    EXPECT_TRUE(shows("flying_card"));
-    EXPECT_FALSE(shown(hand(), card("10s"))) << "the card is still on its way";
+    // The drawn card enters at its place, from a little to the right and fading in.
+    const core::DrawingBase* drawn = hand().getChildByName("card_10s");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->getVisible());
+    EXPECT_GT(drawn->getPose().offset.x, 0);
+    EXPECT_LT(drawn->getPose().opacity.value_or(1), 1);
+    wait(CardBindings::kEntry);
+    EXPECT_EQ(drawn->getPose().offset.x, 0);
+    EXPECT_EQ(drawn->getPose().opacity.value_or(1), 1);
     robot.settle();
     EXPECT_TRUE(shown(hand(), card("10s")));
-    EXPECT_FALSE(shows("flying_card"));
 
     // The meld phase begins with every card down, the drawn one too; the player lifts the king.
     EXPECT_TRUE(hand().selected().empty());
@@ -305,7 +311,7 @@ TEST_F(DummyPlay, TheSortButtonSwitchesBetweenSuitAndRank) {
 // A run shows its cards by value after every card laid on it, a set in the order they came; every card laid off wears
 // its giver's colour, on the giver's own meld too. The user's discard of a card not held puts nothing on the pile.
 TEST_F(DummyPlay, TheMeldsShowTheirCardsInOrderAndWhoGaveEach) {
-    drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
+    drawInto("2h 3h 4h 8s 8h 8d Ks", "Kd 10s", Section::SECTION_MAKE_DIS);
     const int me = hall::MyUserData().getId();
     const auto shownOrder = [&](std::size_t group) {
         CardList cards;
@@ -314,13 +320,13 @@ TEST_F(DummyPlay, TheMeldsShowTheirCardsInOrderAndWhoGaveEach) {
         return toString(cards);
     };
     core::dispatch(Melded{.uid = me, .cards = parseCards("4h 2h 3h").value(), .cardNumber = 5, .score = 15});
-    core::dispatch(Melded{.uid = me, .cards = parseCards("Qs Qh Qc").value(), .cardNumber = 5, .score = 30});
+    core::dispatch(Melded{.uid = me, .cards = parseCards("8s 8h 8d").value(), .cardNumber = 2, .score = 15});
     const MeldTarget run{.dstUid = me, .dstSeatId = mySeat(), .dstGroupIndex = 1};
     const MeldTarget set{.dstUid = me, .dstSeatId = mySeat(), .dstGroupIndex = 2};
     core::dispatch(LaidOff{.uid = me, .seatId = mySeat(), .cardValue = card("5h"), .target = run, .cardNumber = 4});
-    core::dispatch(LaidOff{.uid = me, .seatId = mySeat(), .cardValue = card("Qd"), .target = set, .cardNumber = 3});
+    core::dispatch(LaidOff{.uid = me, .seatId = mySeat(), .cardValue = card("8c"), .target = set, .cardNumber = 3});
     EXPECT_EQ(shownOrder(0), toString(parseCards("2h 3h 4h 5h").value()));
-    EXPECT_EQ(shownOrder(1), toString(parseCards("Qs Qh Qc Qd").value()));
+    EXPECT_EQ(shownOrder(1), toString(parseCards("8s 8h 8d 8c").value()));
     robot.settle();
     EXPECT_TRUE(shows("view_panel_3/meld_panel/meld_1/card_5h/img_giver"));
     EXPECT_FALSE(shows("view_panel_3/meld_panel/meld_1/card_4h/img_giver")) << "a card of the meld itself";

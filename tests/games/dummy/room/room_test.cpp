@@ -62,6 +62,7 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     // The hand stands whole above the screen's bottom edge from x 170, the pile right of the stock on its strip.
     const auto& hand = robot.room().hand();
     EXPECT_EQ(hand.getParent(), &find("view_handcards"));
+    until([&] { return !hand.moving(); }, "the deal's fan-out");
     const core::Rect first = hand.rectOf(hand.cards().front()).value();
     EXPECT_FLOAT_EQ(first.x, 170);
     EXPECT_EQ(first.size(), CardConfig::kHand);

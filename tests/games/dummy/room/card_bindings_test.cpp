@@ -1,0 +1,180 @@
+#include "games/dummy/room/card_bindings.h"
+
+#include "core/event_dispatcher.h"
+#include "games/dummy/room/dummy_table.h"
+#include "hall/data/user_data.h"
+
+namespace dummy {
+namespace {
+
+using hall::MyUserData;
+
+// Nobody holds a card of another hand, so the tests know every card on the table.
+constexpr std::string_view kDeck =
+    "2h 3h 4h 5h 7s 8s Ks | 2d 3d 4d 6c 7c 9d Jc | Jh Jd Qh Qd Qc Kh Kc | 2c 3c 4c 5c 6d 8c 9c | Kd 10s";
+
+Card card(std::string_view text) {
+    return parseCards(text).value().front();
+}
+CardList cards(std::string_view text) {
+    return parseCards(text).value();
+}
+
+class DummyCardBindings : public DummyTable {
+protected:
+    const RoomController& room() const { return robot.room(); }
+    const CardRow& hand() const { return room().hand(); }
+    const CardRow& pile() const { return room().pile(); }
+    int mySeat() const { return room().table().seats.getMySeatId(); }
+    const Player& aBot() const {
+        for (const Player* player : room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser())
+                return *player;
+        }
+        throw std::runtime_error("no bot sits at the table");
+    }
+    /// The cards of a seat's last meld, as the panel holds them.
+    std::string lastMeldOf(int seatId) const {
+        CardList shown;
+        for (const MeldedCard& melded : room().meldsOf(seatId).back())
+            shown.push_back(melded.cardByte);
+        return toString(shown);
+    }
+    /// Another player's discards put these cards on the pile after the head card.
+    void pileUp(std::string_view text) {
+        const Player& bot = aBot();
+        for (const Card discarded : cards(text))
+            core::dispatch(
+                Discarded{.uid = bot.getId(), .seatId = bot.getSeatId(), .card = discarded, .cardNumber = 7});
+        robot.settle();
+    }
+    ReconnectSnapshot playing(std::string_view mine) const {
+        ReconnectSnapshot snapshot;
+        snapshot.gameLevel = 1;
+        snapshot.status = TableStatus::Playing;
+        snapshot.baseChip = 100;
+        for (const Player* player : room().table().seats.all()) {
+            if (!player->isEmpty())
+                snapshot.user.push_back({.seatId = player->getSeatId(), .uid = player->getId(), .chip = 5000});
+        }
+        snapshot.hand.remainCount = 20;
+        snapshot.hand.disCardTable = cards("Kd");
+        snapshot.myCardTable = cards(mine);
+        snapshot.isHasIncard = OwnTurn::NotMine;
+        return snapshot;
+    }
+};
+
+// A hand restored after a reconnect is shown as it lies, sorted; a deal fans out; a hand written away is hidden.
+TEST_F(DummyCardBindings, TheHandIsShownSortedAndFansOutOnlyWhenDealt) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    core::dispatch(playing("9h 2c 5d Ac"));
+    EXPECT_EQ(toString(hand().cards()), "2c 5d 9h Ac");
+    EXPECT_TRUE(hand().getVisible());
+    EXPECT_FALSE(hand().moving()) << "the deal of a restored hand is long past";
+    EXPECT_FALSE(room().table().tableId.getReconn());
+
+    core::dispatch(HandDealt{.cards = cards("Jh 3c 7d")});
+    EXPECT_EQ(toString(hand().cards()), "3c 7d Jh");
+    EXPECT_TRUE(hand().moving());
+
+    ReconnectSnapshot between = playing("");
+    between.status = TableStatus::Waiting;
+    core::dispatch(between);
+    EXPECT_TRUE(hand().cards().empty());
+    EXPECT_FALSE(hand().getVisible());
+}
+
+// The user's pick-up takes the very cards it names, the hand's and the pile's, into the meld and the hand, and leaves
+// every other card of both rows where it lay.
+TEST_F(DummyCardBindings, TheUsersPickUpTakesExactlyTheCardsItNames) {
+    robot.sitAtATable();
+    dealUntilMyTurn(std::string(kDeck));
+    pileUp("6h 9s Ah");
+    ASSERT_EQ(toString(pile().cards()), "Kd 6h 9s Ah");
+    const int me = MyUserData().getId();
+    core::dispatch(PickedUp{.uid = me,
+                            .seatId = mySeat(),
+                            .inCards = cards("9s Ah"),
+                            .makeCards = cards("4h 5h 6h"),
+                            .makeScore = 15,
+                            .cardNumber = 7,
+                            .alarmTime = 15});
+    EXPECT_EQ(toString(pile().cards()), "Kd");
+    EXPECT_EQ(toString(hand().cards()), "2h 3h 7s 8s Ks 9s Ah");
+    EXPECT_EQ(lastMeldOf(mySeat()), "4h 5h 6h");
+    EXPECT_TRUE(room().table().onlineData.getHasMaked());
+    // The cards from the pile enter the hand from a little to the right.
+    const core::DrawingBase* entering = hand().getChildByName("card_9s");
+    ASSERT_NE(entering, nullptr);
+    EXPECT_GT(entering->getPose().offset.x, 0);
+    wait(CardBindings::kEntry);
+    EXPECT_EQ(entering->getPose().offset.x, 0);
+    robot.settle();
+    EXPECT_TRUE(room().hiddenCards().empty());
+
+    // A meld of cards the user does not hold lays nothing down.
+    const std::size_t melds = room().meldsOf(mySeat()).size();
+    core::dispatch(Melded{.uid = me, .cards = cards("Qs Qh Qd"), .cardNumber = 7, .score = 30});
+    EXPECT_EQ(room().meldsOf(mySeat()).size(), melds);
+}
+
+// Another player's pick-up trims the pile by the cards it names, wherever they lie in it.
+TEST_F(DummyCardBindings, AnotherPlayersPickUpTakesTheNamedCardsOffThePile) {
+    robot.sitAtATable();
+    dealUntilMyTurn(std::string(kDeck));
+    pileUp("Js 9s 6h");
+    const Player& bot = aBot();
+    core::dispatch(PickedUp{.uid = bot.getId(),
+                            .seatId = bot.getSeatId(),
+                            .inCards = cards("6h 5s"),
+                            .makeCards = cards("Js Jh Jd"),
+                            .makeScore = 30,
+                            .cardNumber = 5,
+                            .alarmTime = 15});
+    EXPECT_EQ(toString(pile().cards()), "Kd 9s") << "only the named cards leave; a byte not on the pile takes nothing";
+    EXPECT_EQ(lastMeldOf(bot.getSeatId()), "Js Jh Jd");
+    robot.settle();
+    EXPECT_TRUE(room().hiddenCards().empty());
+}
+
+// Another player's meld that holds the head card shows its crown there.
+TEST_F(DummyCardBindings, TheHeadCardWearsItsCrownOnAnotherPlayersMeld) {
+    robot.sitAtATable();
+    dealUntilMyTurn(std::string(kDeck));
+    const Player& bot = aBot();
+    core::dispatch(Melded{.uid = bot.getId(), .cards = cards("Kd Kh Kc"), .cardNumber = 4, .score = 30});
+    robot.settle();
+    const std::string panel = "view_panel_" + std::to_string(bot.getLocalSeatId()) + "/meld_panel/meld_1/";
+    EXPECT_TRUE(shows(panel + "card_Kd/img_first"));
+    EXPECT_FALSE(shows(panel + "card_Kh/img_first"));
+}
+
+// A snapshot's melds are the user's own exactly when the user's record holds some; a card given by another seat wears
+// that seat's colour.
+TEST_F(DummyCardBindings, ASnapshotsMeldsSayWhetherTheUserHasMelded) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const Player& bot = aBot();
+    ReconnectSnapshot snapshot = playing("9h 2c 5d");
+    const std::vector<MeldedCard> run{{card("3s"), bot.getId(), bot.getSeatId()},
+                                      {card("4s"), bot.getId(), bot.getSeatId()},
+                                      {card("5s"), MyUserData().getId(), mySeat()}};
+    snapshot.hand.updateUsers = {
+        TableRecord{.uid = bot.getId(), .seatId = bot.getSeatId(), .cardNumber = 4, .groups = {run}},
+        TableRecord{.uid = MyUserData().getId(), .seatId = mySeat(), .cardNumber = 3}};
+    core::dispatch(snapshot);
+    EXPECT_FALSE(room().table().onlineData.getHasMaked()) << "a lay-off on another's meld is no meld of one's own";
+    ASSERT_EQ(room().meldsOf(bot.getSeatId()).size(), 1U);
+    EXPECT_TRUE(shows("view_panel_" + std::to_string(bot.getLocalSeatId()) + "/meld_panel/meld_1/card_5s/img_giver"));
+
+    snapshot.hand.updateUsers.back().groups = {{{card("Ac"), MyUserData().getId(), mySeat()},
+                                                {card("Ad"), MyUserData().getId(), mySeat()},
+                                                {card("As"), MyUserData().getId(), mySeat()}}};
+    core::dispatch(snapshot);
+    EXPECT_TRUE(room().table().onlineData.getHasMaked());
+}
+
+} // namespace
+} // namespace dummy
