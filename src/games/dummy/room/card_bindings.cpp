@@ -4,6 +4,8 @@
 #include "games/dummy/room/sounds.h"
 #include "games/dummy/room/table_anims.h"
 #include "games/dummy/room/table_melds.h"
+#include "table/seat_views.h"
+#include "ui/image.h"
 
 #include <map>
 
@@ -12,6 +14,10 @@ namespace dummy {
 using namespace CardTools;
 
 namespace {
+
+constexpr int kMoveSlot = 1;
+constexpr int kFadeSlot = 2;
+constexpr int kScaleSlot = 3;
 
 /// The cards of `cards` that the row holds, in the order of `cards`.
 CardList heldBy(const CardRow& row, const CardList& cards) {
@@ -33,8 +39,9 @@ void readStarts(const CardRow& row, const CardList& cards, std::map<std::uint8_t
 
 } // namespace
 
-CardBindings::CardBindings(Table& table, CardRow& hand, CardRow& pile, TableMelds& melds, TableFlights& flights)
-    : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds), m_flights(flights) {
+CardBindings::CardBindings(Table& table, CardRow& hand, CardRow& pile, TableMelds& melds, TableFlights& flights,
+                           const table::SeatViews& seats)
+    : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds), m_flights(flights), m_seats(seats) {
     for (Player* player : m_table.seats.all())
         bindSeat(*player);
 }
@@ -46,6 +53,7 @@ void CardBindings::bindSeat(Player& player) {
                [this, &player](const CardList& now, const CardList&) { layMeld(player, now); });
     UIEx::bind(*this, player.initPanelCards,
                [this, &player](const TableRecord& now, const TableRecord&) { restoreMelds(player, now); });
+    UIEx::bind(*this, player.inCardAnim, [this, &player](bool, bool) { playDraw(player); });
 }
 
 // A dealt hand fans out; one restored after a reconnect lies as it is, its deal long past. No hand at all empties the
@@ -118,6 +126,31 @@ void CardBindings::restoreMelds(const Player& player, const TableRecord& record)
     if (isMe(record.uid))
         m_table.onlineData.setHasMaked(!record.groups.empty());
     m_melds.show(m_table.onlineData.getFirstCardByte());
+}
+
+// Every draw takes the stock's top card away, for the user's own draw too; it stays gone until the next draw takes the
+// next one. Another player's card back takes the card in.
+void CardBindings::playDraw(const Player& player) {
+    auto& stock = m_table.screen.find("btn_remain_cards/img_remain_cards");
+    stock.addPropTranslate(kMoveSlot, {.duration = kDrawMove, .to = {0, kDrawRise}});
+    stock.addPropTransparency(kFadeSlot, {.duration = kDrawMove, .delay = kStockDelay, .from = 1, .to = 0});
+    if (player.isUser())
+        return;
+    core::DrawingBase* seat = m_seats.viewOf(player.getSeatId());
+    if (!seat)
+        return;
+    const auto* cover = seat->findChildByName("img_cover");
+    auto* taken = dynamic_cast<ui::Image*>(seat->findChildByName("img_cover_anim"));
+    if (!cover || !taken)
+        return;
+    taken->setPos(cover->getPos());
+    taken->setFile("dummy/room/card_back_" + std::to_string(player.getLocalSeatId()) + ".png");
+    taken->show();
+    taken->addPropTransparency(kFadeSlot, {.duration = kDrawMove, .delay = kCoverDelay, .from = 1, .to = 0});
+    taken->addPropScale(
+        kScaleSlot, {.duration = kDrawMove, .delay = kCoverDelay, .from = 1.5, .to = 1, .pivot = core::kCenterDrawing});
+    taken->addPropTranslate(kMoveSlot, {.duration = kDrawMove, .delay = kCoverDelay, .from = {0, -kDrawRise}})
+        .setEvent({*taken, [taken] { taken->hide(); }});
 }
 
 } // namespace dummy

@@ -111,7 +111,6 @@ void HandMoves::setTurnTime(Player* mover, int seconds) {
 
 void HandMoves::onDrew(const Drew& drew) {
     m_flights.landAll();
-    const End stock = m_flights.stock();
     Player* mover = m_table.moverOf(drew.uid, drew.seatId);
     if (isMe(drew.uid)) {
         onInCard({drew.card});
@@ -121,11 +120,11 @@ void HandMoves::onDrew(const Drew& drew) {
     }
     m_table.onlineData.setRemainCount(drew.remainCount);
     common::kEffectPlayer().play(AUDIO::EFFECT_IN_CARD);
+    if (mover)
+        mover->setInCardAnim(true);
     setCardNumber(mover, drew.cardNumber);
     setTurnTime(mover, drew.alarmTime);
     changed();
-    if (mover && !isMe(drew.uid))
-        m_flights.toSeat(mover->getSeatId(), {}, 1, [stock](Card) { return stock; });
 }
 
 void HandMoves::onInCard(const CardList& cards) {
@@ -141,6 +140,7 @@ void HandMoves::onPickedUp(const PickedUp& picked) {
         mover->setIsFirst(true);
         mover->setMakeUpCards(picked.makeCards);
         setCardNumber(mover, picked.cardNumber);
+        mover->setInCardAnim(true);
         addScore(*mover, picked.makeScore);
         setTurnTime(mover, picked.alarmTime);
     }

@@ -120,7 +120,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     buildSeats();
     m_between = &own<BetweenHands>(m_table, *m_seats);
     m_flights.emplace(m_table, flights, *m_hand, *m_seats, m_melds);
-    own<CardBindings>(m_table, *m_hand, *m_pile, m_melds, *m_flights);
+    own<CardBindings>(m_table, *m_hand, *m_pile, m_melds, *m_flights, *m_seats);
     m_moves = &own<HandMoves>(m_table, *m_hand, *m_pile, m_melds, *m_flights, *m_panel, *m_seats);
     m_moves->changed = [this] { show(); };
 

@@ -40,10 +40,6 @@ TableFlights::From TableFlights::fromHand() const {
     return fromStarts(std::move(starts));
 }
 
-TableFlights::From TableFlights::fromSeat(int seatId) const {
-    return [start = seat(seatId)](Card) { return start; };
-}
-
 TableFlights::From TableFlights::fromStarts(std::map<std::uint8_t, End> starts) {
     return [starts = std::move(starts)](Card card) -> std::optional<End> {
         const auto found = starts.find(card.byte);

@@ -27,7 +27,6 @@ public:
     using From = std::function<std::optional<End>(Card)>;
 
     // How long cards take across the table. The server leaves a move at least a second before the next one.
-    static constexpr base::Millis kDraw{400};
     static constexpr base::Millis kDiscard{350};
     static constexpr base::Millis kMeld{450};
     static constexpr base::Millis kDeal{300};
@@ -46,7 +45,6 @@ public:
     std::optional<End> seat(int seatId) const;
     /// The cards of the user's hand where they stand now.
     From fromHand() const;
-    From fromSeat(int seatId) const;
     static From fromStarts(std::map<std::uint8_t, End> starts);
 
     /// The cards, already in the row and waiting there, fly in from where `from` says.

@@ -176,5 +176,53 @@ TEST_F(DummyCardBindings, ASnapshotsMeldsSayWhetherTheUserHasMelded) {
     EXPECT_TRUE(room().table().onlineData.getHasMaked());
 }
 
+// A draw takes the stock's top card away, and another player's card back takes it in from above, large and fading.
+TEST_F(DummyCardBindings, ADrawSinksTheStocksTopCardAndDropsOntoTheDrawersCardBack) {
+    robot.sitAtATable();
+    dealUntilMyTurn(std::string(kDeck));
+    const Player& bot = aBot();
+    const core::DrawingBase& stock = find("btn_remain_cards/img_remain_cards");
+    const std::string seat = "seat_" + std::to_string(bot.getLocalSeatId()) + "/";
+    const auto node = [this](const std::string& path) { return find("view_players").findChildByPath(path); };
+    const core::DrawingBase& taken = *node(seat + "img_cover_anim");
+    const core::DrawingBase& cover = *node(seat + "img_cover");
+    const float width = cover.getSize().width;
+    const auto draw = [&] {
+        core::dispatch(
+            Drew{.uid = bot.getId(), .seatId = bot.getSeatId(), .remainCount = 19, .cardNumber = 8, .alarmTime = 15});
+    };
+    draw();
+    EXPECT_TRUE(taken.getVisible());
+    EXPECT_EQ(taken.getPos(), cover.getPos());
+    wait(CardBindings::kCoverDelay + CardBindings::kDrawMove / 2);
+    EXPECT_LT(taken.getPose().offset.y, 0);
+    EXPECT_GT(taken.getPose().offset.y, -CardBindings::kDrawRise);
+    EXPECT_GT(taken.getPose().opacity.value_or(1), 0);
+    EXPECT_LT(taken.getPose().opacity.value_or(1), 1);
+    EXPECT_GT(taken.getScreenRect().width, width) << "it shrinks from one and a half times its size";
+    wait(CardBindings::kDrawMove);
+    EXPECT_FALSE(taken.getVisible());
+    EXPECT_EQ(stock.getPose().offset.y, CardBindings::kDrawRise);
+    EXPECT_EQ(stock.getPose().opacity.value_or(1), 0) << "the top card stays gone until the next draw";
+
+    // The next draw starts from the stock's place, opaque.
+    draw();
+    step();
+    EXPECT_LT(stock.getPose().offset.y, CardBindings::kDrawRise / 2);
+    EXPECT_EQ(stock.getPose().opacity.value_or(1), 1);
+    EXPECT_TRUE(taken.getVisible());
+}
+
+// The user's own draw takes the stock's top card too, and lays no card back by the user's portrait.
+TEST_F(DummyCardBindings, TheUsersDrawSinksTheStockAlone) {
+    robot.sitAtATable();
+    dealUntilMyTurn(std::string(kDeck));
+    tap("btn_get_new");
+    until([&] { return hand().cards().size() == 8; }, "the draw");
+    wait(CardBindings::kStockDelay + CardBindings::kDrawMove);
+    EXPECT_EQ(find("btn_remain_cards/img_remain_cards").getPose().opacity.value_or(1), 0);
+    EXPECT_FALSE(shows("seat_3/img_cover_anim"));
+}
+
 } // namespace
 } // namespace dummy
