@@ -3,6 +3,7 @@
 #include "core/event_dispatcher.h"
 #include "games/dummy/room/dummy_table.h"
 #include "hall/data/user_data.h"
+#include "support/runtime_test.h"
 
 namespace dummy {
 namespace {
@@ -222,6 +223,33 @@ TEST_F(DummyCardBindings, TheUsersDrawSinksTheStockAlone) {
     wait(CardBindings::kStockDelay + CardBindings::kDrawMove);
     EXPECT_EQ(find("btn_remain_cards/img_remain_cards").getPose().opacity.value_or(1), 0);
     EXPECT_FALSE(shows("seat_3/img_cover_anim"));
+}
+
+class EnteringCards : public support::RuntimeTest {
+protected:
+    EnteringCards() { row.setCards(cards("7c 9s Kd")); }
+    float offsetOf(std::string_view name) const { return row.getChildByName(name)->getPose().offset.x; }
+
+    CardRow& row = root().add<CardRow>(CardRow::Style{.selectable = true});
+};
+
+// A card that enters the hand carries on across a new layout of the row, and starts again when it enters again.
+TEST_F(EnteringCards, AnEntryOutlivesALayoutAndStartsAgainWhenRepeated) {
+    row.slideIn(cards("Kd"), CardBindings::kEntry);
+    const float start = offsetOf("card_Kd");
+    EXPECT_GT(start, 0);
+    advance(base::Millis{100});
+    row.clearSelection();
+    const float midway = offsetOf("card_Kd");
+    EXPECT_GT(midway, 0) << "the new layout cut the entry short";
+    EXPECT_LT(midway, start);
+    EXPECT_EQ(offsetOf("card_7c"), 0);
+
+    row.slideIn(cards("Kd"), CardBindings::kEntry);
+    EXPECT_EQ(offsetOf("card_Kd"), start);
+    advance(CardBindings::kEntry);
+    row.clearSelection();
+    EXPECT_EQ(offsetOf("card_Kd"), 0);
 }
 
 } // namespace
