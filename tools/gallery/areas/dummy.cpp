@@ -147,13 +147,14 @@ void addDummy(Catalog& catalog) {
             "the penalty");
         stage.wait(1100ms);
     });
-    // The drawn card half-way from the stock to the hand, growing as it comes.
-    catalog.addScreen("dummy/draw-flight", [](Stage& stage) {
+    // The drawn card sliding into the hand from the right, fading in, as the stock's top card sinks away.
+    catalog.addScreen("dummy/draw", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage, kDeck);
         stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        const std::size_t held = robot.room().hand().cards().size();
         stage.tap("btn_get_new");
-        stage.until("flying_card");
-        stage.wait(150ms);
+        stage.until([&] { return robot.room().hand().cards().size() > held; }, "the draw");
+        stage.wait(100ms);
     });
     // A hand that goes down whole at once: the first of its melds is on the table, the second on its way.
     catalog.addScreen("dummy/one-shot-knock", [](Stage& stage) {
