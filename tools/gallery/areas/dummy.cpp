@@ -156,6 +156,24 @@ void addDummy(Catalog& catalog) {
         stage.until([&] { return robot.room().hand().cards().size() > held; }, "the draw");
         stage.wait(100ms);
     });
+    // The next player draws: the card back beside the portrait takes the card in from above, large and fading.
+    catalog.addScreen("dummy/others-draw", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(stage, "deck 2h 3h 4h 5h 7s 8s Ks | 2d 3d 4d 6c 7c 9d Jc | Jh Jd Qh Qd Qc "
+                                                    "Kh Kc | 2c 3c 4c 5c 6d 8c 9c | Kd 10s");
+        stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        while (robot.myTurn())
+            robot.playMove();
+        stage.until(
+            [&] {
+                for (int local = 1; local <= dummy::SEAT_COUNT; ++local) {
+                    if (stage.shows("seat_" + std::to_string(local) + "/img_cover_anim"))
+                        return true;
+                }
+                return false;
+            },
+            "a card back taking a card", 30s);
+        stage.wait(200ms);
+    });
     // A hand that goes down whole at once: the first of its melds is on the table, the second on its way.
     catalog.addScreen("dummy/one-shot-knock", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage, "deck 2h 3h 4h 5h 7s 8s 9s | 2d 3d 4d 6c 7c 9d Jc | Jh Jd Qh Qd Qc "
