@@ -93,7 +93,8 @@ TEST_F(TwoClients, OneCreatesARoomTheOtherJoinsByItsCodeAndTheyPlayAHand) {
                          "until btn_enterRoom\nwait 1000\ntap btn_enterRoom\nwait 1000\n";
     for (const char digit : std::to_string(*code))
         script += fmt::format("tap btn_{}\n", digit);
-    script += fmt::format("until view_code\nwait 1500\nexpect view_code {}\nuntil btn_ready\ntap btn_ready\n", *code);
+    // The code is written once the table has answered, which takes its own time on a busy machine.
+    script += fmt::format("until view_code {}\nuntil btn_ready\ntap btn_ready\n", *code);
     // The second player stays at the table until this test has seen the hand through.
     script += "wait 3600000\n";
     const fs::path folder = fs::temp_directory_path() / fmt::format("wongphai-two-{}", getpid());

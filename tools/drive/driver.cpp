@@ -160,12 +160,18 @@ void Driver::until(const std::function<bool()>& holds, std::string_view what, Mi
             fail("waited {} ms in vain for {}", patience.count(), what);
 }
 
-void Driver::expect(std::string_view path, std::string_view text) const {
+bool Driver::shows(std::string_view path, std::string_view text) const {
     for (const core::DrawingBase* drawing : findShown(path)) {
         const std::vector<std::string> texts = textsOf(*drawing);
         if (base::join(texts, " ") == text || std::find(texts.begin(), texts.end(), text) != texts.end())
-            return;
+            return true;
     }
+    return false;
+}
+
+void Driver::expect(std::string_view path, std::string_view text) const {
+    if (shows(path, text))
+        return;
     fail("\"{}\" shows \"{}\", not \"{}\"", path, textOf(path), text);
 }
 

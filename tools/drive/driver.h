@@ -62,6 +62,8 @@ public:
     void expect(std::string_view path, std::string_view text) const;
 
     bool shows(std::string_view path) const { return !findShown(path).empty(); }
+    /// A drawing with that path is in sight with `text` among its texts, or as all of them joined by blanks.
+    bool shows(std::string_view path, std::string_view text) const;
     core::DrawingBase& find(std::string_view path) const;
 
     /// The drawing's texts, joined by blanks.

@@ -67,9 +67,15 @@ void wait(Driver& driver, const std::string& arguments) {
     driver.wait(Millis(std::lround(time[0])));
 }
 
-void until(Driver& driver, const std::string& path) {
-    require(!path.empty(), "until NAME");
-    driver.until(path);
+void until(Driver& driver, const std::string& arguments) {
+    const auto [path, text] = firstWord(arguments);
+    require(!path.empty(), "until NAME [TEXT]");
+    if (text.empty()) {
+        driver.until(path);
+        return;
+    }
+    const std::string wanted = base::trim(unquoted(text));
+    driver.until([&] { return driver.shows(path, wanted); }, fmt::format("\"{}\" to show \"{}\"", path, wanted));
 }
 
 void expect(Driver& driver, const std::string& arguments) {
