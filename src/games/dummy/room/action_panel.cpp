@@ -14,7 +14,9 @@
 #include "table/table.h"
 #include "ui/image.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace dummy {
 
@@ -33,24 +35,12 @@ constexpr std::array<std::string_view, 12> kActionButtons{
 constexpr float kButtonSlotWidth = 200;
 
 /// The button that each light names; the other values light none.
-std::string_view buttonOf(Light light) {
-    switch (light) {
-    case Light::LIGHT_IN_NEW:
-        return "btn_get_new";
-    case Light::LIGHT_IN_DIS:
-        return "btn_first";
-    case Light::LIGHT_DEPOSIT:
-        return "btn_deposit";
-    case Light::LIGHT_MAKE_UP:
-        return "btn_make_up";
-    case Light::LIGHT_DIS:
-        return "btn_dis";
-    case Light::LIGHT_ONCE_KNOCK:
-        return "btn_once_knock";
-    default:
-        return {};
-    }
-}
+constexpr std::array<std::pair<Light, std::string_view>, 6> kLitButtons{{{Light::LIGHT_IN_NEW, "btn_get_new"},
+                                                                         {Light::LIGHT_IN_DIS, "btn_first"},
+                                                                         {Light::LIGHT_DEPOSIT, "btn_deposit"},
+                                                                         {Light::LIGHT_MAKE_UP, "btn_make_up"},
+                                                                         {Light::LIGHT_DIS, "btn_dis"},
+                                                                         {Light::LIGHT_ONCE_KNOCK, "btn_once_knock"}}};
 
 } // namespace
 
@@ -200,10 +190,10 @@ void ActionPanel::playTipsToastAnim() {
 
 void ActionPanel::showLight(Light light) {
     hideLights();
-    const std::string_view name = buttonOf(light);
-    if (name.empty())
+    const auto lit = std::ranges::find(kLitButtons, light, &std::pair<Light, std::string_view>::first);
+    if (lit == kLitButtons.end())
         return;
-    auto& button = m_table.screen.find(name);
+    auto& button = m_table.screen.find(lit->second);
     if (!button.getVisible())
         return;
     button.find("img_light").show();
