@@ -1,7 +1,6 @@
 #include "games/dummy/room/action_panel.h"
 
 #include "common/constants.h"
-#include "core/logging.h"
 #include "effects/alarm_tip.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/room/table_anims.h"
@@ -122,10 +121,6 @@ void ActionPanel::knockOnce() {
 // Each press switches the hand from the order it is in to the other one; a new hand comes sorted by rank. A row that
 // is still moving ignores the press.
 void ActionPanel::sortHand() {
-    if (m_hand.moving()) {
-        core::printInfo("sortting!please wait a moment");
-        return;
-    }
     m_hand.sortBy(m_hand.sortType() == CardRow::Sort::ByValue ? CardRow::Sort::BySuit : CardRow::Sort::ByValue);
 }
 
