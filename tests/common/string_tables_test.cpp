@@ -6,6 +6,7 @@
 #include "engine/paths.h"
 #include "strings/broadcasts.h"
 #include "strings/common.h"
+#include "strings/dummy/seating.h"
 #include "strings/phrases.h"
 #include "support/runtime_test.h"
 
@@ -28,6 +29,18 @@ TEST_F(StringTables, ANameStandsForItsTextInTheChosenLanguage) {
     loadStringTables(Language::Chinese);
     EXPECT_EQ(STR_CHIP.text(), "筹码");
     EXPECT_EQ(SysChatArray.texts().at(12), "เปิดฝาสิ!");
+}
+
+// A list may differ between the languages item by item: Dummy's eighth phrase is spelt shorter in the Chinese table,
+// and the phrases stay Thai in both.
+TEST_F(StringTables, AListItemMayHaveATextForEachLanguage) {
+    loadStringTables();
+    ASSERT_EQ(strings::dummy::CHAT.texts().size(), 12U);
+    EXPECT_EQ(strings::dummy::CHAT.texts().at(7), "ไปละ เดี๋ยวมาใหม่!");
+    loadStringTables(Language::Chinese);
+    ASSERT_EQ(strings::dummy::CHAT.texts().size(), 12U);
+    EXPECT_EQ(strings::dummy::CHAT.texts().at(7), "ไปละ เด๋วมาใหม่!");
+    EXPECT_EQ(strings::dummy::CHAT.texts().at(0), "ฝากเนื้อฝากตัวด้วยน๊า!");
 }
 
 TEST_F(StringTables, APatchedTableComesBeforeTheInstalledOne) {

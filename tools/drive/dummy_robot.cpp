@@ -50,8 +50,10 @@ bool DummyRobot::inPlay() {
     return round() && !round()->over();
 }
 
+// The end of a hand puts the panel away and leaves the phase: only the next turn's phase brings the buttons back.
 bool DummyRobot::myTurn() {
-    return inPlay() && round()->current().uid == me() && room().section() != Section::SECTION_OTHER;
+    return inPlay() && round()->current().uid == me() && room().section() != Section::SECTION_OTHER &&
+           m_driver.shows("view_buttons");
 }
 
 void DummyRobot::sitAtATable() {

@@ -1,5 +1,6 @@
 #include "table/widgets/card_face.h"
 
+#include "core/logging.h"
 #include "ui/image.h"
 
 namespace table {
@@ -18,8 +19,10 @@ CardFace::CardFace(std::string_view layout, std::string_view atlasName)
 }
 
 void CardFace::setMarks(const Marks& marks) {
-    if (marks.rank < 1 || marks.rank > kKing)
+    if (marks.rank < 1 || marks.rank > kKing) {
+        core::printInfo("Card: invail card value!");
         return;
+    }
     const std::string value = (marks.isRed ? "2_" : "1_") + std::to_string(marks.rank);
     const std::string suit = std::to_string(marks.suit);
     showFrame("img_value", value);

@@ -13,7 +13,9 @@
 #include "table/table.h"
 #include "ui/image.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace dummy {
 
@@ -30,6 +32,14 @@ constexpr std::array<std::string_view, 12> kActionButtons{
     "btn_tips",    "btn_make_up",    "btn_first",   "btn_deposit",  "btn_dis",       "btn_knock",
     "btn_get_new", "btn_once_knock", "btn_p_first", "btn_p_makeup", "btn_p_deposit", "btn_p_dis"};
 constexpr float kButtonSlotWidth = 200;
+
+/// The button that each light names; the other values light none.
+constexpr std::array<std::pair<Light, std::string_view>, 6> kLitButtons{{{Light::LIGHT_IN_NEW, "btn_get_new"},
+                                                                         {Light::LIGHT_IN_DIS, "btn_first"},
+                                                                         {Light::LIGHT_DEPOSIT, "btn_deposit"},
+                                                                         {Light::LIGHT_MAKE_UP, "btn_make_up"},
+                                                                         {Light::LIGHT_DIS, "btn_dis"},
+                                                                         {Light::LIGHT_ONCE_KNOCK, "btn_once_knock"}}};
 
 } // namespace
 
@@ -55,6 +65,11 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
     screen.onClick("btn_once_knock", [this] { knockOnce(); });
     screen.onClick("btn_tips", [this] { showHints(); });
     screen.onClick("btn_sort", [this] { sortHand(); });
+    // The phase, the buttons it shows and the light are the table's to set; the panel follows each write.
+    OnlineData& state = m_table.onlineData;
+    UIEx::bind(*this, state.mySection, [this](Section now, Section) { onSectionSet(now); });
+    UIEx::bind(*this, state.buttonsState, [this](Section now, Section) { showButtons(now); });
+    UIEx::bind(*this, state.buttonLight, [this](Light now, Light) { showLight(now); });
 }
 
 void ActionPanel::putDown() {
@@ -106,8 +121,6 @@ void ActionPanel::knockOnce() {
 // Each press switches the hand from the order it is in to the other one; a new hand comes sorted by rank. A row that
 // is still moving ignores the press.
 void ActionPanel::sortHand() {
-    if (m_hand.moving())
-        return;
     m_hand.sortBy(m_hand.sortType() == CardRow::Sort::ByValue ? CardRow::Sort::BySuit : CardRow::Sort::ByValue);
 }
 
@@ -127,7 +140,7 @@ void ActionPanel::showHints() {
             m_pile.select(commonCards(tip, m_pile.cards()));
         }
         show();
-        lightButton(tips.empty() ? "btn_get_new" : "btn_first");
+        m_table.onlineData.setButtonLight(tips.empty() ? Light::LIGHT_IN_NEW : Light::LIGHT_IN_DIS);
     } else if (phase == Section::SECTION_MAKE_DIS) {
         // Before the first pick-up nothing may be melded, and a meld never takes the last card.
         MeldList melds;
@@ -144,9 +157,11 @@ void ActionPanel::showHints() {
         // Advised to discard, the player is shown which cards would feed somebody.
         m_dangerShown = melds.empty() && layOffs.empty();
         changed();
-        lightButton(!melds.empty() ? "btn_make_up" : !layOffs.empty() ? "btn_deposit" : "btn_dis");
+        m_table.onlineData.setButtonLight(!melds.empty()     ? Light::LIGHT_MAKE_UP
+                                          : !layOffs.empty() ? Light::LIGHT_DEPOSIT
+                                                             : Light::LIGHT_DIS);
     } else if (phase == Section::SECTION_ONCE_KNOCK) {
-        lightButton("btn_once_knock");
+        m_table.onlineData.setButtonLight(Light::LIGHT_ONCE_KNOCK);
     }
 }
 
@@ -168,8 +183,12 @@ void ActionPanel::playTipsToastAnim() {
     m_tipsToastClock = after(2300ms, [this] { m_tipsToast->hide(); });
 }
 
-void ActionPanel::lightButton(std::string_view name) {
-    auto& button = m_table.screen.find(name);
+void ActionPanel::showLight(Light light) {
+    hideLights();
+    const auto lit = std::ranges::find(kLitButtons, light, &std::pair<Light, std::string_view>::first);
+    if (lit == kLitButtons.end())
+        return;
+    auto& button = m_table.screen.find(lit->second);
     if (!button.getVisible())
         return;
     button.find("img_light").show();
@@ -185,29 +204,48 @@ void ActionPanel::lightButton(std::string_view name) {
 void ActionPanel::onHandLaidOut() {
     if (section() == Section::SECTION_MAKE_DIS && m_hand.cards().size() <= 1)
         enter(Section::SECTION_KNOCK);
+    hideLights();
+}
+
+void ActionPanel::hideLights() {
     for (const std::string_view button : kActionButtons)
         m_table.screen.find(button).find("img_light").hide();
 }
 
 void ActionPanel::hideButtons() {
-    m_buttonsHidden = true;
-    show();
+    m_table.onlineData.setButtonsState(Section::SECTION_OTHER);
+}
+
+void ActionPanel::enter(Section section) {
+    m_table.onlineData.setMySection(section);
+}
+
+// The end of a hand takes the panel away and leaves the phase as it was: the next turn's phase brings it back.
+void ActionPanel::putAway() {
+    m_table.screen.find("view_buttons").hide();
 }
 
 // Each phase starts from the cards put down: the lifted ones of the rows it clears go down, and whatever a button
-// sends afterwards is what is lifted then. Pile cards are lifted only to pick them up, before anything else.
-void ActionPanel::enter(Section section) {
-    m_buttonsHidden = false;
+// sends afterwards is what is lifted then. Pile cards are lifted only to pick them up, before anything else. The
+// hand takes touches again in the phases that move its cards, under the auto-play cover too.
+void ActionPanel::onSectionSet(Section phase) {
     m_tipsTurnNum = 1;
     m_dangerShown = false;
     const auto lowerAll = [](CardRow& row) {
         if (!row.selected().empty())
             row.clearSelection();
     };
-    switch (section) {
+    switch (phase) {
     case Section::SECTION_IN_CARD:
+        m_hand.setPickable(true);
         lowerAll(m_pile);
         m_pile.setPickable(true);
+        break;
+    case Section::SECTION_MAKE_DIS:
+        m_hand.setPickable(true);
+        lowerAll(m_hand);
+        lowerAll(m_pile);
+        m_pile.setPickable(false);
         break;
     case Section::SECTION_KNOCK:
         break;
@@ -220,12 +258,20 @@ void ActionPanel::enter(Section section) {
         m_pile.setPickable(false);
         break;
     }
-    m_table.onlineData.setMySection(section);
+    // Putting the cards down lays the hand out again, which may already have moved the phase on to the knock.
+    if (section() != phase)
+        return;
+    m_table.screen.find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
+    m_table.onlineData.setButtonsState(phase);
+}
+
+void ActionPanel::show() {
+    showButtons(m_table.onlineData.getButtonsState());
 }
 
 // The panel shows what the phase allows, whether or not the cards would do: the server judges the move. A button
 // given a slot moves there, the slots 200 apart from the left of the panel.
-void ActionPanel::show() {
+void ActionPanel::showButtons(Section phase) {
     struct Shown {
         std::string_view name;
         int slot = 0; ///< 0: where the layout puts it
@@ -244,16 +290,14 @@ void ActionPanel::show() {
             return {};
         }
     };
-    const Section phase = section();
     for (const std::string_view button : kActionButtons)
         m_table.screen.find(button).hide();
-    for (const Shown& button : shownIn(m_buttonsHidden ? Section::SECTION_OTHER : phase)) {
+    for (const Shown& button : shownIn(phase)) {
         auto& node = m_table.screen.find(button.name);
         node.show();
         if (button.slot > 0)
             node.setPos(static_cast<float>(button.slot - 1) * kButtonSlotWidth, 0);
     }
-    m_table.screen.find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
 }
 
 } // namespace dummy

@@ -29,10 +29,12 @@ public:
 
     /// Enters a phase of the user's turn, the one it is in too: the rows that the phase clears put their cards down.
     void enter(Section section);
-    /// The buttons of the phase the user is in; a light stays on until the hand is laid out again.
+    /// The buttons that the table last asked for; a light stays on until the hand is laid out again.
     void show();
     /// Every button goes while the panel stays, and the phase is kept: the next phase brings its buttons back.
     void hideButtons();
+    /// The panel goes and the phase stays.
+    void putAway();
     /// The hint advised a discard: the hand shows which cards would feed somebody, until the phase changes or the
     /// cards are put down.
     bool dangerShown() const { return m_dangerShown; }
@@ -48,7 +50,10 @@ private:
     void showHints();
     void putDown();
     void onHandLaidOut();
-    void lightButton(std::string_view name);
+    void onSectionSet(Section phase);
+    void showButtons(Section phase);
+    void showLight(Light light);
+    void hideLights();
     /// The suggestion this tap selects; repeated taps cycle through them until the phase changes.
     const CardList& nextTip(const MeldList& tips);
     /// Tells the player over the hint button that no hints are left.
@@ -61,7 +66,6 @@ private:
     BtnLightAnim* m_buttonLight = nullptr;
     std::size_t m_tipsTurnNum = 1;
     bool m_dangerShown = false;
-    bool m_buttonsHidden = false;
     ui::Image* m_tipsToast = nullptr;
     core::Timer m_tipsToastClock;
 };

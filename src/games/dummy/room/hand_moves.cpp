@@ -9,7 +9,6 @@
 #include "games/dummy/room/table_melds.h"
 #include "games/dummy/rules/knock.h"
 #include "table/seat_views.h"
-#include "table/widgets/head_progress.h"
 #include "ui/image.h"
 
 #include <algorithm>
@@ -50,7 +49,6 @@ void HandMoves::clear() {
     m_knockSteps.clear();
     m_knockClock = {};
     m_turnSeat = 0;
-    stopTurnClocks();
 }
 
 void HandMoves::addDisCards(const CardList& cards) {
@@ -63,50 +61,20 @@ void HandMoves::addDisCards(const CardList& cards) {
         common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
 }
 
+// Everybody hears the turn pass, whoever has it; the seat's turn field moves the phase, the lights and the clocks.
 void HandMoves::onTurnBegun(const TurnBegun& turn) {
     m_turnSeat = turn.seatId;
-    stopTurnClocks();
-    // Everybody hears the turn pass, whoever has it.
     common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
-    if (Player* player = m_table.seats.at(turn.seatId)) {
-        player->setAlarmTime(turn.alarmTime);
-        startTurnClock(*player, turn.alarmTime);
-        // A turn without time moves no phase on.
-        if (turn.alarmTime > 0)
-            m_panel.enter(player->isUser() ? Section::SECTION_IN_CARD : Section::SECTION_OTHER);
-    }
+    if (Player* player = m_table.seats.at(turn.seatId))
+        player->setCurTurn(turn.alarmTime);
     changed();
-}
-
-void HandMoves::startTurnClock(const Player& player, int seconds) {
-    const int local = player.getLocalSeatId();
-    m_table.screen.find("view_panel_" + std::to_string(local) + "/img_table_light").show();
-    if (seconds <= 0)
-        return;
-    // The last five seconds of anybody's turn tick aloud.
-    m_seats.ring(local).playTimerAnim(seconds, {*this, [seconds](int elapsed) {
-                                                    if (seconds - elapsed <= 5)
-                                                        common::kEffectPlayer().play(AUDIO::TIME_WARNING);
-                                                }});
-}
-
-void HandMoves::stopTurnClocks() {
-    for (int local = 1; local <= SEAT_COUNT; ++local) {
-        m_seats.ring(local).stopTimerAnim();
-        m_table.screen.find("view_panel_" + std::to_string(local) + "/img_table_light").hide();
-    }
 }
 
 // Each move of a turn brings the time the server now gives the mover, and the discard that ends the turn stops the
 // clock until the next turn begins.
 void HandMoves::setTurnTime(Player* mover, int seconds) {
-    if (!mover)
-        return;
-    mover->setAlarmTime(seconds);
-    if (seconds > 0)
-        startTurnClock(*mover, seconds);
-    else
-        m_seats.ring(mover->getLocalSeatId()).stopTimerAnim();
+    if (mover)
+        mover->setAlarmTime(seconds);
 }
 
 void HandMoves::onDrew(const Drew& drew) {

@@ -48,8 +48,6 @@ private:
     using End = TableFlights::End;
     using From = TableFlights::From;
 
-    void startTurnClock(const Player& player, int seconds);
-    void stopTurnClocks();
     void setTurnTime(Player* mover, int seconds);
     void onDrew(const Drew& drew);
     /// The user's hand takes these cards in, if the user has a seat.

@@ -13,6 +13,7 @@
 #include "games/dummy/room/hand_moves.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_menu.h"
+#include "games/dummy/room/seat_fields.h"
 #include "games/dummy/room/seat_looks.h"
 #include "games/dummy/room/server_readers.h"
 #include "games/dummy/room/sounds.h"
@@ -118,6 +119,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         player.clear();
     }
     buildSeats();
+    own<SeatFields>(m_table, *m_seats, *m_panel, *m_hand);
     m_between = &own<BetweenHands>(m_table, *m_seats);
     m_flights.emplace(m_table, flights, *m_hand, *m_seats, m_melds);
     own<CardBindings>(m_table, *m_hand, *m_pile, m_melds, *m_flights, *m_seats);
@@ -353,8 +355,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                        : m_hand->cards().size() <= 1               ? Section::SECTION_KNOCK
                        : once                                      ? Section::SECTION_ONCE_KNOCK
                                                                    : Section::SECTION_MAKE_DIS);
-        if (m_table.seats.getMySeatId() != 0)
-            find("img_trustee_bg").setVisible(snapshot.isTrustee != 0);
+        if (Player* me = m_table.seats.getMyPlayer())
+            me->setTrustee(snapshot.isTrustee != 0);
         for (const AutoPlayChanged& changed : snapshot.usersAi) {
             if (Player* player = m_table.moverOf(changed.uid, changed.seatId))
                 player->setAi(changed.aiType == 1);
@@ -423,7 +425,6 @@ void RoomController::applyHand(const HandInPlay& hand) {
 void RoomController::clearSeats() {
     for (Player* player : m_table.seats.all())
         player->clear();
-    find("img_trustee_bg").hide();
     countSeats();
 }
 
@@ -493,9 +494,8 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
     if (Player* player = m_table.seats.at(answer.seatId))
         player->clear();
     countSeats();
-    find("img_trustee_bg").hide();
     find("view_ready").hide();
-    m_panel->enter(Section::SECTION_OTHER);
+    m_panel->putAway();
     show();
     m_stay->onStoodUp(answer);
 }
@@ -656,11 +656,10 @@ void RoomController::onCardError(const CardError& error) {
     core::printInfo("the server refused the move, code {}", error.errorCode);
 }
 
+// Only a seated player has cards for the server to play.
 void RoomController::onTrustee(const TrusteeRsp& trustee) {
-    // Only a seated player has cards for the server to play.
-    if (m_table.seats.getMySeatId() == 0)
-        return;
-    find("img_trustee_bg").setVisible(trustee.isTrustee != 0);
+    if (Player* me = m_table.seats.getMyPlayer())
+        me->setTrustee(trustee.isTrustee != 0);
 }
 
 void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
@@ -670,19 +669,21 @@ void RoomController::onAutoPlay(const AutoPlayChanged& changed) {
     m_seats->showAll();
 }
 
+// The panel goes and the phase stays: the next turn's phase brings the panel back. What was on its way lands before
+// the table is cleared, and a replay of the last hand's knock stops.
 void RoomController::clearGame() {
-    // What was on its way lands before the table is cleared, and a replay of the last hand's knock stops.
     m_moves->clear();
     m_flights->landAll();
     if (Player* me = m_table.seats.getMyPlayer())
         me->setCards(std::nullopt);
+    m_table.onlineData.setFirstCardByte(Card{}).setHasMaked(false);
+    m_panel->putAway();
+    for (Player* player : m_table.seats.all())
+        player->setCurTurn(0).setCardNumber(Player::kNoCardCount).setCurScore(0).setAlarmTime(0);
+    m_melds.clear();
     m_hand->setCards({});
     m_pile->setCards({});
-    m_melds.clear();
-    m_table.onlineData.setHasMaked(false).setRemainCount(0).setFirstCardByte(Card{});
-    m_panel->enter(Section::SECTION_OTHER);
-    for (Player* player : m_table.seats.all())
-        player->setCardNumber(Player::kNoCardCount).setCurScore(0);
+    m_table.onlineData.setRemainCount(0);
 }
 
 // ---- Drawing

@@ -1,5 +1,6 @@
 #include "games/dummy/room/table_melds.h"
 
+#include "core/logging.h"
 #include "games/dummy/room/table_anims.h"
 
 #include <algorithm>
@@ -46,8 +47,10 @@ void TableMelds::layDown(const Player& owner, const CardList& cards) {
 void TableMelds::layOffOn(const MeldTarget& target, const MeldedCard& card) {
     auto& groups = m_groups[target.dstSeatId];
     const auto index = static_cast<std::size_t>(target.dstGroupIndex - 1);
-    if (index >= groups.size())
+    if (index >= groups.size()) {
+        core::printInfo("getGroup error");
         return;
+    }
     groups[index].push_back(card);
     sortGroup(groups[index]);
     // A card laid off on one's own meld wears one's own colour, which a card of the meld itself does not.

@@ -58,8 +58,22 @@ std::vector<LayOff> planDeposits(const CardList& hand, MeldList table) {
     return plan;
 }
 
+// Each hand card is tried on every copy of the table's melds, in both passes, and stays on each copy that takes it, so
+// that the cards after it are tried against every extension. What is left is the discard.
 bool isCanKnockByDeposit(const CardList& hand, const MeldList& table) {
-    return hand.size() <= planDeposits(hand, table).size() + 1;
+    MeldList copies = table;
+    CardList laidOff;
+    for (int pass = 1; pass <= kDepositPasses; ++pass) {
+        for (const Card card : hand) {
+            for (CardList& meld : copies) {
+                if (!isDeposit(card, meld))
+                    continue;
+                meld.push_back(card);
+                laidOff.push_back(card);
+            }
+        }
+    }
+    return removeCards(hand, laidOff).size() <= 1;
 }
 
 bool isCanKnockOnce(const CardList& hand, const MeldList& table) {

@@ -146,6 +146,7 @@ TEST_F(DummyPlay, AHintThatAdvisesADiscardMarksTheCardsThatWouldFeedSomebody) {
     EXPECT_FALSE(shows("card_Ac/img_danger")) << "marks cost a hint";
     tap("btn_tips");
     step();
+    EXPECT_EQ(robot.room().table().onlineData.getButtonLight(), Light::LIGHT_DIS);
     EXPECT_TRUE(shows("btn_dis/img_light"));
     EXPECT_TRUE(shows("card_Ac/img_danger")) << "its discard hands the head card to the next player";
     EXPECT_FALSE(shows("card_Kd/img_danger"));
@@ -215,6 +216,7 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
     for (const char* button : {"btn_tips", "btn_once_knock", "btn_dis"})
         EXPECT_FALSE(shows(button)) << button;
     EXPECT_EQ(robot.room().section(), Section::SECTION_ONCE_KNOCK);
+    EXPECT_EQ(robot.room().table().onlineData.getButtonsState(), Section::SECTION_OTHER);
     EXPECT_EQ(knockBursts(), 0) << "the knock has its own broadcast";
     EXPECT_FALSE(shows("AlarmTip"));
     EXPECT_EQ(hand().cards().size(), 4U) << "the second meld waits its turn";
@@ -352,6 +354,52 @@ TEST_F(DummyPlay, WhileTheServerPlaysForTheUserAFingerLiftsNoCard) {
     tapAt(hand().centreOf(0));
     step();
     EXPECT_EQ(hand().selected().size(), 1U);
+}
+
+// The server's play for the user is the seat's own flag: it takes the hand's touch away, a turn of the user's gives it
+// back beneath the cover, and the user's seat, once emptied, takes the cover with it.
+TEST_F(DummyPlay, TheServersPlayForTheUserIsTheSeatsFlag) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const Player& me = *robot.room().table().seats.at(mySeat());
+    core::dispatch(TrusteeRsp{.isTrustee = 1});
+    EXPECT_TRUE(me.getTrustee());
+    EXPECT_FALSE(hand().getPickable());
+    core::dispatch(TurnBegun{.uid = me.getId(), .seatId = mySeat(), .alarmTime = 15});
+    EXPECT_TRUE(hand().getPickable()) << "the draw phase";
+    EXPECT_TRUE(shows("img_trustee_bg"));
+    core::dispatch(
+        wire::StandUpRsp{.code = 0, .seatId = mySeat(), .reason = wire::StandUpReason::OwnChoice, .money = 5000});
+    step();
+    EXPECT_FALSE(shows("img_trustee_bg"));
+}
+
+// The turn is the seat's field: time above 0 lights that seat's panel alone, winds its clock and stops every other;
+// a turn without time puts out only the seat's own light and clock.
+TEST_F(DummyPlay, TheTurnIsTheSeatsFieldAndItsClockTheSeatsTime) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const Player& bot = aBot();
+    const Player& me = *robot.room().table().seats.at(mySeat());
+    const auto light = [this](const Player& player) {
+        return shows("view_panel_" + std::to_string(player.getLocalSeatId()) + "/img_table_light");
+    };
+    const auto ring = [this](const Player& player) { return shows("ring_" + std::to_string(player.getLocalSeatId())); };
+    ASSERT_TRUE(light(me) && ring(me));
+    EXPECT_EQ(me.getCurTurn(), me.getAlarmTime());
+
+    core::dispatch(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 9});
+    step();
+    EXPECT_EQ(bot.getCurTurn(), 9);
+    EXPECT_EQ(bot.getAlarmTime(), 9);
+    EXPECT_TRUE(light(bot) && ring(bot));
+    EXPECT_FALSE(light(me) || ring(me));
+    EXPECT_EQ(robot.room().section(), Section::SECTION_OTHER);
+
+    core::dispatch(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 0});
+    step();
+    EXPECT_FALSE(light(bot) || ring(bot));
+    EXPECT_EQ(robot.room().section(), Section::SECTION_OTHER);
 }
 
 // Only the server's word to the user moves the cover: any flag but 0 puts it up, the seats' broadcast and the end of a
@@ -569,6 +617,14 @@ TEST_F(DummyPlay, TheEndOfAHandClearsTheTableAndTheResultKeepsIt) {
     EXPECT_EQ(textOf("view_remain"), "0");
     EXPECT_FALSE(shows("view_buttons"));
     EXPECT_EQ(robot.room().table().onlineData.getFirstCardByte(), Card{});
+    // The panel goes and the phase stays: the next turn brings the panel back. No seat keeps a turn or a clock.
+    EXPECT_EQ(robot.room().section(), Section::SECTION_IN_CARD);
+    for (const Player* player : robot.room().table().seats.all()) {
+        EXPECT_EQ(player->getCurTurn(), 0) << player->getSeatId();
+        EXPECT_EQ(player->getAlarmTime(), 0) << player->getSeatId();
+        EXPECT_FALSE(shows("ring_" + std::to_string(player->getLocalSeatId())));
+        EXPECT_FALSE(shows("view_panel_" + std::to_string(player->getLocalSeatId()) + "/img_table_light"));
+    }
     until("gameResultLayout/btn_detail");
     wait(1s);
     tap("gameResultLayout/btn_detail");

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
 namespace dummy::CardTools {
 namespace {
 
@@ -87,6 +90,33 @@ TEST(DummyOneShotKnock, MeldsWhatItCanAndLaysOffTheRest) {
         EXPECT_EQ(isCanKnockOnce(cards(c.hand), melds(c.table)), c.possible) << c.hand;
         EXPECT_EQ(toString(getKnockOnceTable(cards(c.hand), melds(c.table))), c.melds) << c.hand;
     }
+}
+
+// The check lets a card stay on every meld that takes it, while the server's referee plans one meld per card and then
+// lays the cards off by that plan: on any table the two must agree, or a knock that the button offers is refused.
+TEST(DummyOneShotKnock, TheLayOffCheckAgreesWithAPlanOfOneMeldPerCard) {
+    std::mt19937 random(20261229);
+    int possible = 0;
+    for (int deal = 0; deal < 3000; ++deal) {
+        CardList deck = fullDeck();
+        std::ranges::shuffle(deck, random);
+        // The table's melds are sets and runs found among a stretch of the deck, no card in two; the hand is drawn
+        // from the cards after it.
+        const auto split = deck.begin() + 30;
+        MeldList table;
+        CardList onTable;
+        for (const CardList& meld : getAllMakeUpCards(CardList(deck.begin(), split))) {
+            if (std::ranges::none_of(meld, [&](Card card) { return isContainValue(onTable, card); })) {
+                table.push_back(meld);
+                onTable.insert(onTable.end(), meld.begin(), meld.end());
+            }
+        }
+        const CardList hand(split, split + 2 + static_cast<int>(random() % 5));
+        const bool planned = hand.size() <= planDeposits(hand, table).size() + 1;
+        ASSERT_EQ(isCanKnockByDeposit(hand, table), planned) << toString(hand) << " on " << toString(table);
+        possible += planned ? 1 : 0;
+    }
+    EXPECT_GT(possible, 100) << "the deals must reach the interesting case";
 }
 
 TEST(DummyScoring, SettlesEveryPairAndTakesNoMoreThanAPlayerHolds) {
