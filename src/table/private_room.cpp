@@ -226,7 +226,7 @@ void PrivateRoom::showBanner(const std::string& text) {
     });
 }
 
-void PrivateRoom::showBillTip() {
+void PrivateRoom::showPrivateRoomTips() {
     const int shown = gameSetting().getPrivateBillCount();
     if (!m_table.room.isPrivate() || shown >= kBillTipsShown)
         return;

@@ -56,8 +56,8 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
                                              }});
     screen.onClick("btn_get_new", [] { table::send(DrawReq{}); });
     screen.onClick("btn_remain_cards", [] { table::send(DrawReq{}); });
-    screen.onClick("btn_first", [this] { pickUp(); });
-    screen.onClick("btn_p_first", [this] { pickUp(); });
+    screen.onClick("btn_first", [this] { getCardFromDis(); });
+    screen.onClick("btn_p_first", [this] { getCardFromDis(); });
     screen.onClick("btn_make_up", [this] { meld(); });
     screen.onClick("btn_deposit", [this] { layOff(); });
     screen.onClick("btn_dis", [this] { discard(); });
@@ -82,7 +82,7 @@ void ActionPanel::putDown() {
 
 // The buttons only check that something is lifted: whether the cards make a meld, or the pile cards may be taken, is
 // the server's to say, and a refusal leaves the table as it was.
-void ActionPanel::pickUp() {
+void ActionPanel::getCardFromDis() {
     const CardList fromHand = m_hand.selected();
     const CardList fromPile = m_pile.selected();
     if (fromHand.empty() && fromPile.empty())

@@ -41,7 +41,7 @@ public:
 
 private:
     Section section() const { return m_table.onlineData.getMySection(); }
-    void pickUp();
+    void getCardFromDis();
     void meld();
     void layOff();
     void discard();

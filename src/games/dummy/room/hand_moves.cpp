@@ -34,15 +34,15 @@ constexpr base::Millis kPileEntry{250};
 HandMoves::HandMoves(Table& table, CardRow& hand, CardRow& pile, TableMelds& melds, TableFlights& flights,
                      ActionPanel& panel, table::SeatViews& seats)
     : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds), m_flights(flights), m_panel(panel), m_seats(seats) {
-    m_table.on(*this, &HandMoves::onTurnBegun);
-    m_table.on(*this, &HandMoves::onDrew);
-    m_table.on(*this, &HandMoves::onPickedUp);
-    m_table.on(*this, &HandMoves::onMelded);
-    m_table.on(*this, &HandMoves::onLaidOff);
-    m_table.on(*this, &HandMoves::onDiscarded);
-    m_table.on(*this, &HandMoves::onKnocked);
-    m_table.on(*this, &HandMoves::onOneShotKnocked);
-    m_table.on(*this, &HandMoves::onTokenScored);
+    m_table.on(*this, &HandMoves::onBroadcastCurrentPlayer);
+    m_table.on(*this, &HandMoves::onBcFromNew);
+    m_table.on(*this, &HandMoves::onBcFromDis);
+    m_table.on(*this, &HandMoves::onBroadcastMakeUpCard);
+    m_table.on(*this, &HandMoves::onBroadcastDepositCard);
+    m_table.on(*this, &HandMoves::onBroadcastDiscard);
+    m_table.on(*this, &HandMoves::onBroadcastKnock);
+    m_table.on(*this, &HandMoves::onBroadcastOnceKnock);
+    m_table.on(*this, &HandMoves::onBroadcastFlowerCard);
 }
 
 void HandMoves::clear() {
@@ -62,7 +62,7 @@ void HandMoves::addDisCards(const CardList& cards) {
 }
 
 // Everybody hears the turn pass, whoever has it; the seat's turn field moves the phase, the lights and the clocks.
-void HandMoves::onTurnBegun(const TurnBegun& turn) {
+void HandMoves::onBroadcastCurrentPlayer(const TurnBegun& turn) {
     m_turnSeat = turn.seatId;
     common::kEffectPlayer().play(AUDIO::EFFECT_CURRENT);
     if (Player* player = m_table.seats.at(turn.seatId))
@@ -77,7 +77,7 @@ void HandMoves::setTurnTime(Player* mover, int seconds) {
         mover->setAlarmTime(seconds);
 }
 
-void HandMoves::onDrew(const Drew& drew) {
+void HandMoves::onBcFromNew(const Drew& drew) {
     m_flights.landAll();
     Player* mover = m_table.moverOf(drew.uid, drew.seatId);
     if (isMe(drew.uid)) {
@@ -100,7 +100,7 @@ void HandMoves::onInCard(const CardList& cards) {
         me->setInCards(cards);
 }
 
-void HandMoves::onPickedUp(const PickedUp& picked) {
+void HandMoves::onBcFromDis(const PickedUp& picked) {
     m_flights.landAll();
     Player* mover = m_table.moverOf(picked.uid, picked.seatId);
     const bool mine = isMe(picked.uid);
@@ -132,7 +132,7 @@ void HandMoves::onPickedUp(const PickedUp& picked) {
         m_flights.toSeat(mover->getSeatId(), picked.inCards, 0, TableFlights::fromStarts(std::move(starts)));
 }
 
-void HandMoves::onMelded(const Melded& melded) {
+void HandMoves::onBroadcastMakeUpCard(const Melded& melded) {
     m_flights.landAll();
     Player* mover = m_table.seats.getUserByUid(melded.uid);
     if (mover) {
@@ -144,12 +144,12 @@ void HandMoves::onMelded(const Melded& melded) {
     meldMoveDone(mover, melded.cardNumber, melded.alarmTime);
 }
 
-void HandMoves::onLaidOff(const LaidOff& laid) {
+void HandMoves::onBroadcastDepositCard(const LaidOff& laid) {
     m_flights.landAll();
     Player* mover = m_table.moverOf(laid.uid, laid.seatId);
     const std::optional<End> start =
         isMe(laid.uid) ? m_flights.fromHand()(laid.cardValue) : m_flights.seat(laid.seatId);
-    m_melds.layOffOn(laid.target, {laid.cardValue, laid.uid, laid.seatId});
+    m_melds.depositCard(laid.target, {laid.cardValue, laid.uid, laid.seatId});
     m_melds.await({laid.cardValue});
     if (mover)
         addScore(*mover, laid.score);
@@ -161,7 +161,7 @@ void HandMoves::onLaidOff(const LaidOff& laid) {
     m_melds.label(laid.target.dstSeatId, static_cast<std::size_t>(laid.target.dstGroupIndex), CardGroupAnim::LayOff);
 }
 
-void HandMoves::onDiscarded(const Discarded& discarded) {
+void HandMoves::onBroadcastDiscard(const Discarded& discarded) {
     m_flights.landAll();
     // The user's own discard must be a card of the hand; one that is not there puts nothing on the pile.
     const bool mine = isMe(discarded.uid);
@@ -191,7 +191,7 @@ void HandMoves::onDiscarded(const Discarded& discarded) {
         m_pile, {discarded.card}, [start](Card) { return start; }, TableFlights::kDiscard);
 }
 
-void HandMoves::onKnocked(const Knocked& knocked) {
+void HandMoves::onBroadcastKnock(const Knocked& knocked) {
     m_flights.landAll();
     // Nobody knocked: the stock has run out. The server ends the hand, and the buttons stay as they were until then.
     if (knocked.stockRanOut()) {
@@ -208,7 +208,7 @@ void HandMoves::onKnocked(const Knocked& knocked) {
     changed();
 }
 
-void HandMoves::onOneShotKnocked(const OneShotKnocked& knock) {
+void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
     m_flights.landAll();
     m_knockSteps.clear();
     m_knockClock = {};
@@ -247,7 +247,7 @@ void HandMoves::onOneShotKnocked(const OneShotKnocked& knock) {
                 return;
             const std::optional<End> start =
                 isMe(uid) ? m_flights.fromHand()(deposit.cardValue) : m_flights.seat(seatId);
-            m_melds.layOffOn(deposit.target, {deposit.cardValue, uid, seatId});
+            m_melds.depositCard(deposit.target, {deposit.cardValue, uid, seatId});
             m_melds.await({deposit.cardValue});
             addScore(*owner, deposit.depositScore);
             if (isMe(uid))
@@ -292,7 +292,7 @@ void HandMoves::runKnockStep() {
         m_knockClock = {};
 }
 
-void HandMoves::onTokenScored(const TokenScored& token) {
+void HandMoves::onBroadcastFlowerCard(const TokenScored& token) {
     Player* player = m_table.moverOf(token.uid, token.seatId);
     if (!player)
         return;

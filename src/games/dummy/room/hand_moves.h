@@ -34,7 +34,7 @@ public:
     /// Heard after each move has written the table, for the rest of the screen to follow.
     std::function<void()> changed;
 
-    void onTurnBegun(const TurnBegun& turn);
+    void onBroadcastCurrentPlayer(const TurnBegun& turn);
     /// The seat whose turn it is; 0 between turns.
     int turnSeat() const { return m_turnSeat; }
     /// A one-shot knock is still being laid out.
@@ -49,17 +49,17 @@ private:
     using From = TableFlights::From;
 
     void setTurnTime(Player* mover, int seconds);
-    void onDrew(const Drew& drew);
+    void onBcFromNew(const Drew& drew);
     /// The user's hand takes these cards in, if the user has a seat.
     void onInCard(const CardList& cards);
-    void onPickedUp(const PickedUp& picked);
-    void onMelded(const Melded& melded);
-    void onLaidOff(const LaidOff& laid);
-    void onDiscarded(const Discarded& discarded);
-    void onKnocked(const Knocked& knocked);
-    void onOneShotKnocked(const OneShotKnocked& knock);
+    void onBcFromDis(const PickedUp& picked);
+    void onBroadcastMakeUpCard(const Melded& melded);
+    void onBroadcastDepositCard(const LaidOff& laid);
+    void onBroadcastDiscard(const Discarded& discarded);
+    void onBroadcastKnock(const Knocked& knocked);
+    void onBroadcastOnceKnock(const OneShotKnocked& knock);
     void runKnockStep();
-    void onTokenScored(const TokenScored& token);
+    void onBroadcastFlowerCard(const TokenScored& token);
     void playKnock(const Player& knocker);
     void centreOnPanel(core::DrawingBase& burst, int localSeat);
     /// Tells everybody in the middle of the table that the stock has run out.

@@ -142,10 +142,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onUserLoggedIn);
     on(&RoomController::onExitRoom);
     on(&RoomController::onUserReady);
-    on(&RoomController::onGameStarted);
-    on(&RoomController::onDealBegun);
-    on(&RoomController::onHandDealt);
-    on(&RoomController::onGameOver);
+    on(&RoomController::onBroadcastGameStart);
+    on(&RoomController::onBroadcastBeginDealCard);
+    on(&RoomController::onDealCard);
+    on(&RoomController::onBroadcastGameOver);
     on(&RoomController::onCardError);
     on(&RoomController::onTrustee);
     on(&RoomController::onAutoPlay);
@@ -418,7 +418,7 @@ void RoomController::applyHand(const HandInPlay& hand) {
     }
     // A table come back mid-turn runs that turn's clock again; a hand between turns names no seat.
     if (hand.current.seatId > 0)
-        m_moves->onTurnBegun(hand.current);
+        m_moves->onBroadcastCurrentPlayer(hand.current);
 }
 
 // Whoever sat here is gone, the server's play for the user with them.
@@ -573,14 +573,14 @@ void RoomController::onUserReady(const UserReady& ready) {
     m_seats->showAll();
 }
 
-void RoomController::onGameStarted(const GameStarted&) {
+void RoomController::onBroadcastGameStart(const GameStarted&) {
     m_between->hideReady();
     m_between->countDown();
 }
 
 // ---- The hand
 
-void RoomController::onDealBegun(const DealBegun& deal) {
+void RoomController::onBroadcastBeginDealCard(const DealBegun& deal) {
     // The start picture plays out its rise and fade over the deal.
     m_table.hasGamePlaying = true;
     m_table.onlineData.setFirstCardByte(deal.firstCard).setRemainCount(deal.remainCount).setDirection(deal.direction);
@@ -605,7 +605,7 @@ void RoomController::onDealBegun(const DealBegun& deal) {
     }
 }
 
-void RoomController::onHandDealt(const HandDealt& dealt) {
+void RoomController::onDealCard(const HandDealt& dealt) {
     // The deal is heard by those who are dealt cards, not by whoever watches.
     if (Player* me = m_table.seats.getMyPlayer()) {
         common::kEffectPlayer().play(AUDIO::EFFECT_DEAL_CARD);
@@ -628,7 +628,7 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
 }
 
 // The result and its details keep their own copy of the hand, so the table is cleared as soon as they are open.
-void RoomController::onGameOver(const GameOver& over) {
+void RoomController::onBroadcastGameOver(const GameOver& over) {
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
     settle(over.user);
@@ -736,7 +736,7 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
     args.onGoOn = {*this, [this] { m_between->saidReady(); }};
     // Closing a private room's result points to its bill, for the first hands on this device.
     if (m_table.room.isPrivate())
-        args.closeFunc = {*this, [this] { m_private->showBillTip(); }};
+        args.closeFunc = {*this, [this] { m_private->showPrivateRoomTips(); }};
     // A result still open from the hand before gives way to this one, with its clock from the start.
     auto& windows = windowManager();
     for (const auto tag : {WindowTag::GameResultPopu, WindowTag::ResultDetailPopu})

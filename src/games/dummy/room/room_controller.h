@@ -99,12 +99,12 @@ private:
 
     // Between hands
     void onUserReady(const UserReady& ready);
-    void onGameStarted(const GameStarted&);
+    void onBroadcastGameStart(const GameStarted&);
 
     // The hand
-    void onDealBegun(const DealBegun& deal);
-    void onHandDealt(const HandDealt& dealt);
-    void onGameOver(const GameOver& over);
+    void onBroadcastBeginDealCard(const DealBegun& deal);
+    void onDealCard(const HandDealt& dealt);
+    void onBroadcastGameOver(const GameOver& over);
     void settle(const std::vector<ResultRecord>& records);
     void onCardError(const CardError& error);
     void onTrustee(const TrusteeRsp& trustee);

@@ -44,7 +44,7 @@ void TableMelds::layDown(const Player& owner, const CardList& cards) {
     m_groups[owner.getSeatId()].push_back(std::move(group));
 }
 
-void TableMelds::layOffOn(const MeldTarget& target, const MeldedCard& card) {
+void TableMelds::depositCard(const MeldTarget& target, const MeldedCard& card) {
     auto& groups = m_groups[target.dstSeatId];
     const auto index = static_cast<std::size_t>(target.dstGroupIndex - 1);
     if (index >= groups.size()) {

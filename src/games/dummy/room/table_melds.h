@@ -29,7 +29,7 @@ public:
     /// A new group on the owner's panel.
     void layDown(const Player& owner, const CardList& cards);
     /// A group that the table does not hold is the server's slip; the snapshot of the next reconnect mends it.
-    void layOffOn(const MeldTarget& target, const MeldedCard& card);
+    void depositCard(const MeldTarget& target, const MeldedCard& card);
     /// Every group of every panel, as plain cards.
     MeldList all() const;
 
