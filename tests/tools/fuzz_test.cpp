@@ -1,7 +1,9 @@
+#include "core/system.h"
 #include "fuzz/target.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace fuzz {
@@ -29,6 +31,19 @@ TEST_P(FuzzTarget, ReadsItsSeedsAndTheirChangesUnharmed) {
     base::Random random(kSeed);
     for (int run = 0; run < runsOf(GetParam()); ++run)
         target->feed(mutate(random.pick(seeds), seeds, random));
+}
+
+// The fuzzer ends its run with exit(), which runs the exit handlers and destroys the statics, latest first. A target
+// that still held a running program then would take it down after the statics that its objects rely on had gone: the
+// handler made first stands for those.
+TEST(FuzzRun, ATargetThatRunsTheProgramHasEndedBeforeTheEarlierStaticsGo) {
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::_Exit(core::System::getDrawingNum() == 0 ? 0 : 3); });
+            startForTheRun("web_answers")->seeds();
+            std::exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FuzzTarget, testing::ValuesIn(targetNames()),

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unique_ptr<fuzz::Target> g_target;
+fuzz::Target* g_target = nullptr;
 
 int writeSeeds(const std::string& folder) {
     if (!base::makeFolders(folder))
@@ -26,7 +26,7 @@ int writeSeeds(const std::string& folder) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    g_target = fuzz::makeTarget(WONGPHAI_FUZZ_TARGET);
+    g_target = fuzz::startForTheRun(WONGPHAI_FUZZ_TARGET);
     fuzz::require(g_target != nullptr, "no such target: " WONGPHAI_FUZZ_TARGET);
     if (*argc == 3 && std::strcmp((*argv)[1], "--seeds") == 0)
         std::exit(writeSeeds((*argv)[2]));

@@ -27,6 +27,11 @@ std::vector<std::string> targetNames();
 /// Null for a name that is not among them.
 std::unique_ptr<Target> makeTarget(std::string_view name);
 
+/// Makes the named target for the rest of the process, or gives null for an unknown name. The target runs a
+/// program that relies on statics made before it, and a fuzzer's run ends in exit(), which destroys them: the
+/// target goes first.
+Target* startForTheRun(std::string_view name);
+
 /// Ends the process with the message when the condition does not hold.
 void require(bool holds, std::string_view fault);
 

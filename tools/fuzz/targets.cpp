@@ -4,6 +4,11 @@
 #include <cstdlib>
 
 namespace fuzz {
+namespace {
+
+std::unique_ptr<Target> g_running;
+
+} // namespace
 
 std::vector<std::string> targetNames() {
     std::vector<std::string> names{"frame", "unzip", "layout", "web_answers"};
@@ -24,6 +29,13 @@ std::unique_ptr<Target> makeTarget(std::string_view name) {
     if (name.ends_with("_packets"))
         return makePacketTarget(name.substr(0, name.size() - std::string_view("_packets").size()));
     return nullptr;
+}
+
+Target* startForTheRun(std::string_view name) {
+    g_running = makeTarget(name);
+    // Handlers run latest first, so this one runs before the destructors of every static made so far.
+    std::atexit([] { g_running.reset(); });
+    return g_running.get();
 }
 
 void require(bool holds, std::string_view fault) {
