@@ -478,8 +478,8 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
     player->clear();
     player->setId(sat.uid);
     player->setChip(sat.money);
-    if (const auto profile = table::Profile::parse(sat.userInfo))
-        player->setProfile(*profile);
+    // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
+    player->setProfile(table::Profile::parse(sat.userInfo).value_or(table::Profile{}));
     m_table.seats.reLocateSeat();
     // Another player has the table's whole time to get ready.
     player->setReadyTime(m_table.tableId.getReadyTime());

@@ -476,6 +476,25 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
     }
 }
 
+// A newcomer whose profile does not read sits down nameless, never in the look of whoever sat there before.
+TEST_F(DummyStay, ANewcomerWithoutAReadableProfileWearsNoOnesPortrait) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    until([&] { return table.seats.getPlayerCount() >= 2; }, "a bot");
+    const Player* bot = nullptr;
+    for (const Player* player : table.seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            bot = player;
+    }
+    ASSERT_TRUE(bot);
+    ASSERT_FALSE(bot->getHeadUrl().empty());
+    core::dispatch(wire::BroadcastSitDown{.uid = 4242, .seatId = bot->getSeatId(), .money = 5000, .userInfo = "{"});
+    EXPECT_EQ(bot->getId(), 4242);
+    EXPECT_EQ(bot->getNick(), "");
+    EXPECT_EQ(bot->getSex(), hall::Sex::Male);
+    EXPECT_EQ(bot->getHeadUrl(), "");
+}
+
 // A table that belongs to a game this hall cannot open sends the player back, and the Dummy room goes with it.
 TEST_F(DummyStay, ATableOfAnUnknownGameReleasesTheRoom) {
     robot.sitAtATable();
