@@ -346,16 +346,15 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         if (me)
             m_table.inThisGame = me->getCardNumber() > 0 || !snapshot.myCardTable.empty();
         const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), m_melds.all());
-        const bool myTurn = isMe(snapshot.hand.current.uid);
-        // Only a flag that the server names gives the user buttons; anything else leaves the turn without them.
+        // The draw flag says whether the turn is the user's, and overrides whoever the turn's clock names; a flag
+        // it does not know leaves the turn without buttons.
         const bool drawn = snapshot.isHasIncard == OwnTurn::HasDrawn;
-        m_panel->enter(!myTurn                                     ? Section::SECTION_OTHER
-                       : snapshot.isHasIncard == OwnTurn::MustDraw ? Section::SECTION_IN_CARD
-                       : !drawn                                    ? Section::SECTION_OTHER
-                       : m_hand->cards().size() <= 1               ? Section::SECTION_KNOCK
-                       : once                                      ? Section::SECTION_ONCE_KNOCK
-                                                                   : Section::SECTION_MAKE_DIS);
-        if (Player* me = m_table.seats.getMyPlayer())
+        m_panel->enter(snapshot.isHasIncard == OwnTurn::MustDraw ? Section::SECTION_IN_CARD
+                       : !drawn                                  ? Section::SECTION_OTHER
+                       : m_hand->cards().size() <= 1             ? Section::SECTION_KNOCK
+                       : once                                    ? Section::SECTION_ONCE_KNOCK
+                                                                 : Section::SECTION_MAKE_DIS);
+        if (me)
             me->setTrustee(snapshot.isTrustee != 0);
         for (const AutoPlayChanged& changed : snapshot.usersAi) {
             if (Player* player = m_table.moverOf(changed.uid, changed.seatId))

@@ -442,20 +442,27 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
         OwnTurn flag;
         const char* hand;
         Section phase;
+        bool namedCurrent = true; ///< whether the snapshot's current player is the user
     };
     for (const Case& test : {Case{OwnTurn::MustDraw, "2c 5d 9h", Section::SECTION_IN_CARD},
                              Case{OwnTurn::HasDrawn, "9h 2c 5d", Section::SECTION_MAKE_DIS},
                              Case{OwnTurn::HasDrawn, "9h", Section::SECTION_KNOCK},
                              Case{OwnTurn::NotMine, "2c 5d 9h", Section::SECTION_OTHER},
                              Case{OwnTurn::Missing, "2c 5d 9h", Section::SECTION_OTHER},
-                             Case{static_cast<OwnTurn>(7), "2c 5d 9h", Section::SECTION_OTHER}}) {
+                             Case{static_cast<OwnTurn>(7), "2c 5d 9h", Section::SECTION_OTHER},
+                             Case{OwnTurn::MustDraw, "2c 5d 9h", Section::SECTION_IN_CARD, false},
+                             Case{OwnTurn::NotMine, "2c 5d 9h", Section::SECTION_OTHER, false}}) {
         ReconnectSnapshot snapshot;
         snapshot.gameLevel = 1;
         snapshot.status = TableStatus::Playing;
         snapshot.baseChip = 100;
         const int seat = table.seats.getMySeatId();
-        snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000}};
-        snapshot.hand.current = TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15};
+        const int other = seat % 4 + 1;
+        snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000},
+                         PlayerRecord{.seatId = other, .uid = 4242, .chip = 5000}};
+        snapshot.hand.current = test.namedCurrent
+                                    ? TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15}
+                                    : TurnBegun{.uid = 4242, .seatId = other, .alarmTime = 15};
         snapshot.hand.remainCount = 20;
         snapshot.hand.disCardTable = parseCards("3c 9d").value();
         snapshot.myCardTable = parseCards(test.hand).value();
@@ -469,7 +476,8 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
                       engine().audio().played(),
                       [](const std::string& file) { return file.find(AUDIO::EFFECT_DIS_CARD) != std::string::npos; }),
                   2);
-        EXPECT_EQ(robot.room().section(), test.phase) << static_cast<int>(test.flag) << " with " << test.hand;
+        EXPECT_EQ(robot.room().section(), test.phase)
+            << static_cast<int>(test.flag) << " with " << test.hand << (test.namedCurrent ? "" : ", another's turn");
         EXPECT_EQ(robot.room().hand().cards(), CardTools::sortCardsByValue(snapshot.myCardTable));
         wait(300ms);
         EXPECT_GT(entering, robot.room().pile().rectOf(parseCards("9d").value().front())->x);
