@@ -403,7 +403,10 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
 
 void RoomController::applyHand(const HandInPlay& hand) {
     m_table.hasGamePlaying = true;
-    m_table.onlineData.setFirstCardByte(hand.firstCard).setRemainCount(hand.remainCount);
+    // A byte of -1 names no head card.
+    if (static_cast<std::int8_t>(hand.firstCard.byte) > 0)
+        m_table.onlineData.setFirstCardByte(hand.firstCard);
+    m_table.onlineData.setRemainCount(hand.remainCount);
     m_pile->setCards({});
     m_moves->addDisCards(hand.disCardTable);
     for (const TableRecord& record : hand.updateUsers) {

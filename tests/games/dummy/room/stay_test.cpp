@@ -503,6 +503,23 @@ TEST_F(DummyStay, ANewcomerWithoutAReadableProfileWearsNoOnesPortrait) {
     EXPECT_EQ(bot->getHeadUrl(), "");
 }
 
+// A hand whose head card the server does not name shows none.
+TEST_F(DummyStay, AReconnectWithoutAHeadCardShowsNone) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    ReconnectSnapshot snapshot;
+    snapshot.gameLevel = 1;
+    snapshot.status = TableStatus::Playing;
+    snapshot.baseChip = 100;
+    snapshot.user = {PlayerRecord{.seatId = table.seats.getMySeatId(), .uid = MyUserData().getId(), .chip = 5000}};
+    snapshot.hand.remainCount = 20;
+    snapshot.hand.firstCard = Card{0xFF};
+    snapshot.hand.disCardTable = parseCards("3c 9d").value();
+    snapshot.myCardTable = parseCards("2c 5d 9h").value();
+    core::dispatch(snapshot);
+    EXPECT_EQ(table.onlineData.getFirstCardByte(), Card{});
+}
+
 // A table that belongs to a game this hall cannot open sends the player back, and the Dummy room goes with it.
 TEST_F(DummyStay, ATableOfAnUnknownGameReleasesTheRoom) {
     robot.sitAtATable();
