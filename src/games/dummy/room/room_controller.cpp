@@ -314,7 +314,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
         applyHand(snapshot.hand);
     for (const ReadyRecord& ready : snapshot.userReadyTimes) {
         if (isMe(ready.uid) && ready.readyTime > 0)
-            m_between->showReady(ready.readyTime);
+            showReadyIfNotReady(ready.readyTime);
         if (Player* player = m_table.seats.getUserByUid(ready.uid); player && !player->getBeReady()) {
             player->setReadyTime(ready.readyTime);
             m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
@@ -361,15 +361,14 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                 player->setAi(changed.aiType == 1);
         }
     }
-    // The snapshot's chips are those from before the settlement.
+    // A hand being settled ends as a game over ends it; the snapshot's chips are those from before the settlement.
     if (snapshot.status == TableStatus::Settling && snapshot.resultData) {
-        settle(snapshot.resultData->user);
-        showResult(snapshot.resultData->user, snapshot.resultData->alarmTime, snapshot.resultData->firstCard);
-    } else if (const Player* me = m_table.seats.getMyPlayer(); me && !m_table.room.isPrivate()) {
-        MyUserData().setMoney(me->getChip());
+        if (snapshot.resultData->firstCard.byte > 0)
+            m_table.onlineData.setFirstCardByte(snapshot.resultData->firstCard);
+        onBroadcastGameOver(GameOver{.user = snapshot.resultData->user, .alarmTime = snapshot.resultData->alarmTime});
+    } else if (snapshot.status != TableStatus::Playing && snapshot.roomReadyTime > 0) {
+        showReadyIfNotReady(snapshot.roomReadyTime);
     }
-    if (snapshot.status != TableStatus::Playing && m_table.seats.getMySeatId() != 0 && snapshot.roomReadyTime > 0)
-        m_between->showReady(snapshot.roomReadyTime);
     // A player the server no longer seats takes the first free seat, as on the first login.
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
@@ -534,9 +533,17 @@ void RoomController::onSeatTapped(int seatId) {
         table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
 }
 
-// Chips that reach the user while seated, a purchase or a gift, go onto the seat too, or the next settlement would
-// start from the seat's old figure. A private room's seat holds a stake of its own.
+// Outside a private room the user's seat and the user's chips are one figure: whatever the server writes on the seat
+// (a login, a reconnect, a settlement) is the user's money, and chips that reach the user while seated (a purchase or a
+// gift) go onto the seat, or the next settlement would start from the seat's old figure. A private room's seat holds a
+// stake of its own. The two inequality tests keep the bindings from feeding each other.
 void RoomController::followUsersChips() {
+    for (Player* player : m_table.seats.all()) {
+        UIEx::bind(*this, player->chip, [this, player](base::Chips now, base::Chips) {
+            if (!m_table.room.isPrivate() && player->isUser() && MyUserData().getMoney() != now)
+                MyUserData().setMoney(now);
+        });
+    }
     UIEx::bind(*this, MyUserData().money, [this](base::Chips now, base::Chips) {
         Player* me = m_table.seats.getMyPlayer();
         if (m_table.room.isPrivate() || !me || me->getChip() == now)
@@ -573,6 +580,14 @@ void RoomController::onUserReady(const UserReady& ready) {
     if (isMe(ready.uid))
         find("view_ready").hide();
     m_seats->showAll();
+}
+
+// A table that comes back keeps the server's word on who is ready; one not ready yet gets the panel to say it.
+void RoomController::showReadyIfNotReady(int seconds) {
+    if (const Player* me = m_table.seats.getMyPlayer(); me && !me->getBeReady())
+        m_between->showReady(seconds);
+    else
+        m_between->hideReady();
 }
 
 void RoomController::onBroadcastGameStart(const GameStarted&) {
@@ -623,9 +638,6 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
             continue;
         player->addChip(record.winMoney);
         player->setTotalScore(record.totalScore).setWinMoney(record.winMoney);
-        // In a private room the seat holds a stake of the room's own, never the player's money.
-        if (player->isUser() && !m_table.room.isPrivate())
-            MyUserData().setMoney(player->getChip());
     }
 }
 

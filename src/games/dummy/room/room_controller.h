@@ -99,6 +99,7 @@ private:
 
     // Between hands
     void onUserReady(const UserReady& ready);
+    void showReadyIfNotReady(int seconds);
     void onBroadcastGameStart(const GameStarted&);
 
     // The hand

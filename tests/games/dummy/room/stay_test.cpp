@@ -484,6 +484,28 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
     }
 }
 
+// The server's word on who is ready holds over a reconnect: a player it keeps ready keeps their seat's ready look
+// and gets no ready panel, one who has not said so yet gets the panel again to say it.
+TEST_F(DummyStay, AReconnectBetweenHandsKeepsWhoIsReady) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    const int seat = table.seats.getMySeatId();
+    for (const int status : {1, 0}) {
+        SCOPED_TRACE(status);
+        ReconnectSnapshot snapshot;
+        snapshot.gameLevel = 1;
+        snapshot.status = TableStatus::Waiting;
+        snapshot.baseChip = 100;
+        snapshot.roomReadyTime = 12;
+        snapshot.user = {
+            PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = status}};
+        core::dispatch(snapshot);
+        step();
+        EXPECT_EQ(table.seats.getMyPlayer()->getBeReady(), status != 0);
+        EXPECT_EQ(shows("view_ready"), status == 0);
+    }
+}
+
 // A newcomer whose profile does not read sits down nameless, never in the look of whoever sat there before.
 TEST_F(DummyStay, ANewcomerWithoutAReadableProfileWearsNoOnesPortrait) {
     robot.sitAtATable();
@@ -501,6 +523,63 @@ TEST_F(DummyStay, ANewcomerWithoutAReadableProfileWearsNoOnesPortrait) {
     EXPECT_EQ(bot->getNick(), "");
     EXPECT_EQ(bot->getSex(), hall::Sex::Male);
     EXPECT_EQ(bot->getHeadUrl(), "");
+}
+
+// Outside a private room the user's chips are those of the user's seat, however the seat came by them: a login that
+// finds the user seated, a reconnect, or any later write.
+TEST_F(DummyStay, TheUsersChipsFollowTheUsersSeat) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    const int seat = table.seats.getMySeatId();
+    LoginSnapshot login;
+    login.gameLevel = 1;
+    login.status = TableStatus::Waiting;
+    login.baseChip = 100;
+    login.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 7777, .playerStatus = 0}};
+    core::dispatch(login);
+    EXPECT_EQ(MyUserData().getMoney(), 7777);
+    ReconnectSnapshot again;
+    static_cast<TableSnapshot&>(again) = login;
+    again.user.front().chip = 6666;
+    core::dispatch(again);
+    EXPECT_EQ(MyUserData().getMoney(), 6666);
+    table.seats.getMyPlayer()->setChip(5555);
+    EXPECT_EQ(MyUserData().getMoney(), 5555);
+}
+
+// A table that comes back while its hand is being settled runs the whole end of the hand: the result shows, the
+// chips settle, and everybody's ready clock starts anew.
+TEST_F(DummyStay, AReconnectWhileAHandIsSettledEndsItAsAGameOverDoes) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    until([&] { return table.seats.getPlayerCount() >= 2; }, "a bot");
+    const Player* bot = nullptr;
+    for (const Player* player : table.seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            bot = player;
+    }
+    ASSERT_TRUE(bot);
+    const int seat = table.seats.getMySeatId();
+    ReconnectSnapshot snapshot;
+    snapshot.gameLevel = 1;
+    snapshot.status = TableStatus::Settling;
+    snapshot.baseChip = 100;
+    snapshot.roomReadyTime = 11;
+    snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = 0},
+                     PlayerRecord{.seatId = bot->getSeatId(), .uid = bot->getId(), .chip = 5000, .playerStatus = 1}};
+    snapshot.resultData = SettlingResult{
+        .user = {ResultRecord{.uid = MyUserData().getId(), .seatId = seat, .totalScore = 40, .winMoney = 400},
+                 ResultRecord{.uid = bot->getId(), .seatId = bot->getSeatId(), .totalScore = -40, .winMoney = -400}},
+        .alarmTime = 5,
+        .firstCard = parseCards("7h").value().front()};
+    core::dispatch(snapshot);
+    until("gameResultLayout", 10s);
+    EXPECT_EQ(MyUserData().getMoney(), 5400);
+    EXPECT_EQ(bot->getChip(), 4600);
+    EXPECT_FALSE(bot->getBeReady());
+    EXPECT_EQ(bot->getReadyTime(), 11);
+    EXPECT_FALSE(table.hasGamePlaying);
+    EXPECT_TRUE(robot.room().pile().cards().empty());
 }
 
 // A hand whose head card the server does not name shows none.
