@@ -377,10 +377,24 @@ TEST_F(HandRow, SpetoCardsAndTheHeadCardWearTheirBadges) {
         EXPECT_EQ(picture(shown.card, "img_first"), shown.crown);
         EXPECT_EQ(picture(shown.card, "img_glow"), shown.glows ? "dummy/card/out_border.png" : "");
     }
-    // Placed in the face's own units: low on the uncovered strip, and the glow over the whole face.
-    const auto& badge = *row.findChildByPath("card_2c/img_speto");
-    EXPECT_EQ(badge.getPos(), (core::Vec2{2, 108}));
-    EXPECT_EQ(badge.getSize(), (core::Size{70, 70}));
+    // Placed in the face's own units, so they shrink with the card: low on the uncovered strip, and the glow over the
+    // whole face.
+    row.setHeadCard(parse("9s").front());
+    struct Overlay {
+        const char* path;
+        core::Vec2 at;
+        core::Size size;
+    };
+    for (const Overlay& overlay : {Overlay{"card_2c/img_speto", {2, 108}, {70, 70}},
+                                   Overlay{"card_9s/img_first", {2, 108}, {70, 70}}}) {
+        SCOPED_TRACE(overlay.path);
+        const auto* shown = row.findChildByPath(overlay.path);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->getPos(), overlay.at);
+        EXPECT_EQ(shown->getSize(), overlay.size);
+        const float scale = CardConfig::kHand.width / 134;
+        EXPECT_NEAR(shown->getScreenRect().width, overlay.size.width * scale, 0.01);
+    }
     EXPECT_EQ(row.findChildByPath("card_2c/img_glow")->getLevel(), 100);
 }
 
