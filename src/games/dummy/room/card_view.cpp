@@ -47,6 +47,7 @@ bool isRed(Suit suit) {
 // The badges sit in the strip that the next card of a row leaves uncovered; sizes and places are in the face's own
 // 134 x 178 units, so they scale with the card.
 constexpr core::Vec2 kBadgeAt{2, 108};
+constexpr core::Vec2 kDangerAt{5, 104};
 // The glow lies over the face itself.
 constexpr int kGlowLevel = 100;
 
@@ -82,6 +83,14 @@ void showSpetoBadge(table::CardFace& face, bool show) {
     }
     showOverlay(face, "img_speto", "dummy/card/special_flag.png").setPos(kBadgeAt.x, kBadgeAt.y);
     showGlow(face);
+}
+
+// A card that would be dangerous to discard is flagged on the strip that the next card leaves uncovered, above the
+// badges' place.
+void showDangerFlag(table::CardFace& face, CardTools::Danger danger) {
+    const bool feeds = danger == CardTools::Danger::Feeds;
+    showOverlay(face, "img_danger", feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png")
+        .setPos(kDangerAt.x, kDangerAt.y);
 }
 
 } // namespace
@@ -371,13 +380,8 @@ void CardRow::redraw() {
             face.setColor(kGreyTint);
         if (m_head.byte != 0 && card == m_head)
             markHeadCard(face, card);
-        if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None) {
-            const bool feeds = m_marks[i] == CardTools::Danger::Feeds;
-            auto& mark = face.add<ui::Image>(feeds ? "dummy/card/flag_danger_2.png" : "dummy/card/flag_danger_1.png");
-            mark.setName("img_danger");
-            // The strip of a card that the next one leaves uncovered is on its left.
-            mark.align(core::kAlignBottomLeft, 6, 6);
-        }
+        if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None)
+            showDangerFlag(face, m_marks[i]);
         if (m_style.selectable)
             face.setEventTouch({*this, [this, card](const core::TouchEvent& touch) { touchCard(card, touch); }});
     }

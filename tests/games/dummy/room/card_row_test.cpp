@@ -380,13 +380,16 @@ TEST_F(HandRow, SpetoCardsAndTheHeadCardWearTheirBadges) {
     // Placed in the face's own units, so they shrink with the card: low on the uncovered strip, and the glow over the
     // whole face.
     row.setHeadCard(parse("9s").front());
+    row.setDangerMarks(
+        {CardTools::Danger::None, CardTools::Danger::None, CardTools::Danger::Feeds, CardTools::Danger::None});
     struct Overlay {
         const char* path;
         core::Vec2 at;
         core::Size size;
     };
-    for (const Overlay& overlay : {Overlay{"card_2c/img_speto", {2, 108}, {70, 70}},
-                                   Overlay{"card_9s/img_first", {2, 108}, {70, 70}}}) {
+    for (const Overlay& overlay :
+         {Overlay{"card_2c/img_speto", {2, 108}, {70, 70}}, Overlay{"card_9s/img_first", {2, 108}, {70, 70}},
+          Overlay{"card_2d/img_danger", {5, 104}, {40, 40}}}) {
         SCOPED_TRACE(overlay.path);
         const auto* shown = row.findChildByPath(overlay.path);
         ASSERT_TRUE(shown);
