@@ -118,8 +118,8 @@ void ActionPanel::knockOnce() {
     table::send(OneShotKnockReq{getKnockOnceTable(m_hand.cards(), m_melds.all())});
 }
 
-// Each press switches the hand from the order it is in to the other one; a new hand comes sorted by rank. A row that
-// is still moving ignores the press.
+// Each press switches from the order last asked for to the other one, across hands too: a new hand comes sorted by
+// rank, whichever order was asked for last. A row that is still moving ignores the press.
 void ActionPanel::sortHand() {
     m_hand.sortBy(m_hand.sortType() == CardRow::Sort::ByValue ? CardRow::Sort::BySuit : CardRow::Sort::ByValue);
 }

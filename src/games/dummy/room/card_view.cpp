@@ -178,7 +178,6 @@ CardList sorted(const CardList& cards, CardRow::Sort type) {
 } // namespace
 
 void CardRow::setSorted(const CardList& cards, Sort type) {
-    m_sort = type;
     setCards(sorted(cards, type));
 }
 

@@ -52,9 +52,9 @@ public:
     void arrange(const CardList& cards);
 
     enum class Sort { ByValue, BySuit };
-    /// The order the row was last sorted in; other changes of its cards keep it.
+    /// The order last asked for with `sortBy`; new cards and a clear keep it.
     Sort sortType() const { return m_sort; }
-    /// Takes these cards in that order, at once.
+    /// Takes these cards in that order, at once; the order last asked for stays.
     void setSorted(const CardList& cards, Sort type);
     /// Its own cards in that order, each gliding to its place.
     void sortBy(Sort type);

@@ -288,7 +288,8 @@ TEST_F(DummyPlay, EachMoveOfATurnWindsTheClockAgainAndTheDiscardStopsIt) {
     EXPECT_FALSE(shows("ring_3"));
 }
 
-// Each press of the sort button switches the hand between the order by suit and the order by rank.
+// Each press of the sort button switches the hand between the order by suit and the order by rank. A new hand comes by
+// rank, and the button goes on from the order last asked for.
 TEST_F(DummyPlay, TheSortButtonSwitchesBetweenSuitAndRank) {
     robot.sitAtATable();
     dealUntilMyTurn(deck("2h 3s 4h 5s 7h 8s Ks", "Kd 10s"));
@@ -301,13 +302,18 @@ TEST_F(DummyPlay, TheSortButtonSwitchesBetweenSuitAndRank) {
         EXPECT_EQ(hand().cards(), bySuit ? CardTools::sortCardsByType(dealt) : CardTools::sortCardsByValue(dealt))
             << bySuit;
     }
-    // The next hand comes by rank, and the first press sorts it by suit.
+    // The last order asked for was by suit: the next hand comes by rank all the same, and the first press asks for
+    // rank, the second for suit.
     core::dispatch(HandDealt{.cards = dealt});
     until([&] { return !hand().moving(); }, "the fan-out");
     ASSERT_EQ(hand().cards(), CardTools::sortCardsByValue(dealt));
-    tap("btn_sort");
-    until([&] { return !hand().moving(); }, "the sort");
-    EXPECT_EQ(hand().cards(), CardTools::sortCardsByType(dealt));
+    EXPECT_EQ(hand().sortType(), CardRow::Sort::BySuit);
+    for (const bool bySuit : {false, true}) {
+        tap("btn_sort");
+        until([&] { return !hand().moving(); }, "the sort");
+        EXPECT_EQ(hand().cards(), bySuit ? CardTools::sortCardsByType(dealt) : CardTools::sortCardsByValue(dealt))
+            << bySuit;
+    }
 }
 
 // A run shows its cards by value after every card laid on it, a set in the order they came; every card laid off wears
