@@ -56,6 +56,17 @@ protected:
         tap("lobbyConfirmPopuLayout/btn_confirm");
     }
 
+    /// Sits the user at a table and waits for a bot to join; null when none came.
+    const Player* sitBesideABot() {
+        robot.sitAtATable();
+        const auto& table = robot.room().table();
+        until([&] { return table.seats.getPlayerCount() >= 2; }, "a bot");
+        const auto seats = table.seats.all();
+        const auto bot =
+            std::ranges::find_if(seats, [](const Player* player) { return !player->isEmpty() && !player->isUser(); });
+        return bot == seats.end() ? nullptr : *bot;
+    }
+
     drive::DummyRobot robot{*this};
 };
 
@@ -317,13 +328,7 @@ TEST_F(DummyStay, TheHintAnswerSetsTheHintsLeft) {
 
 // A player who enters the table without a profile is known by id and seat alone, with the chips the seat had.
 TEST_F(DummyStay, AnEntryWithoutAProfileNamesOnlyWhoSitsThere) {
-    robot.sitAtATable();
-    until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
-    const Player* bot = nullptr;
-    for (const Player* player : robot.room().table().seats.all()) {
-        if (!player->isEmpty() && !player->isUser())
-            bot = player;
-    }
+    const Player* bot = sitBesideABot();
     ASSERT_TRUE(bot);
     const base::Chips chips = bot->getChip();
     const std::string nick = bot->getNick();
@@ -357,14 +362,8 @@ TEST_F(DummyStay, AReconnectBetweenHandsEndsTheHandThatWasInPlay) {
 // A reconnect is a login anew: whoever the server no longer seats sits down again, and the table takes the snapshot's
 // names and ready time, or its own defaults, never those of the seat's last occupant.
 TEST_F(DummyStay, AReconnectSeatsThePlayerAgainAndNamesEachSeatAfresh) {
-    robot.sitAtATable();
-    until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
+    const Player* bot = sitBesideABot();
     const auto& table = robot.room().table();
-    const Player* bot = nullptr;
-    for (const Player* player : table.seats.all()) {
-        if (!player->isEmpty() && !player->isUser())
-            bot = player;
-    }
     ASSERT_TRUE(bot);
     ASSERT_FALSE(bot->getHeadUrl().empty());
     sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
@@ -508,14 +507,7 @@ TEST_F(DummyStay, AReconnectBetweenHandsKeepsWhoIsReady) {
 
 // A newcomer whose profile does not read sits down nameless, never in the look of whoever sat there before.
 TEST_F(DummyStay, ANewcomerWithoutAReadableProfileWearsNoOnesPortrait) {
-    robot.sitAtATable();
-    const auto& table = robot.room().table();
-    until([&] { return table.seats.getPlayerCount() >= 2; }, "a bot");
-    const Player* bot = nullptr;
-    for (const Player* player : table.seats.all()) {
-        if (!player->isEmpty() && !player->isUser())
-            bot = player;
-    }
+    const Player* bot = sitBesideABot();
     ASSERT_TRUE(bot);
     ASSERT_FALSE(bot->getHeadUrl().empty());
     core::dispatch(wire::BroadcastSitDown{.uid = 4242, .seatId = bot->getSeatId(), .money = 5000, .userInfo = "{"});
@@ -550,14 +542,8 @@ TEST_F(DummyStay, TheUsersChipsFollowTheUsersSeat) {
 // A table that comes back while its hand is being settled runs the whole end of the hand: the result shows, the
 // chips settle, and everybody's ready clock starts anew.
 TEST_F(DummyStay, AReconnectWhileAHandIsSettledEndsItAsAGameOverDoes) {
-    robot.sitAtATable();
+    const Player* bot = sitBesideABot();
     const auto& table = robot.room().table();
-    until([&] { return table.seats.getPlayerCount() >= 2; }, "a bot");
-    const Player* bot = nullptr;
-    for (const Player* player : table.seats.all()) {
-        if (!player->isEmpty() && !player->isUser())
-            bot = player;
-    }
     ASSERT_TRUE(bot);
     const int seat = table.seats.getMySeatId();
     ReconnectSnapshot snapshot;
