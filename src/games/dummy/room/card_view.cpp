@@ -33,7 +33,6 @@ constexpr float kDragHold = 2.0f / 3;
 /// Where a panel lays its melds out, in the middle of its view; each meld keeps to a place of its own.
 constexpr core::Size kMeldArea{410, 185};
 constexpr core::Size kGroupSize{131, 55};
-constexpr float kRowSpace = 60;
 constexpr float kCardSpace = 20;
 /// A card under the finger, or marked as dangerous to discard, is drawn this dim.
 constexpr core::Color kGreyTint{156, 156, 156};
@@ -593,7 +592,8 @@ CardRow& addPileRow(core::DrawingBase& strip) {
     return row;
 }
 
-MeldPanel::MeldPanel(core::Size size, int ownerSeat) : m_area(size), m_owner(ownerSeat), m_rowSpace(kRowSpace) {
+MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace)
+    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace) {
     setSize(size);
 }
 

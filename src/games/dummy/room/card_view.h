@@ -173,7 +173,10 @@ class MeldPanel : public ui::Node {
 public:
     using Groups = std::vector<std::vector<MeldedCard>>;
 
-    MeldPanel(core::Size size, int ownerSeat);
+    static constexpr float kRowSpace = 60;
+
+    /// `rowSpace` is how close the seat's rows had to close up before; they never spread apart again.
+    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace);
 
     struct Marks {
         CardList hidden;     ///< take their places but are not seen yet: they are still flying in
@@ -182,6 +185,7 @@ public:
     };
 
     void setMelds(const Groups& groups, const std::function<int(int)>& colourOfSeat, const Marks& marks = {});
+    float rowSpace() const { return m_rowSpace; }
 
 private:
     core::Size m_area;

@@ -98,10 +98,13 @@ void TableMelds::show(Card head) {
     };
     for (Player* player : m_table.seats.all()) {
         auto& view = panelView(player->getLocalSeatId());
-        auto& panel = view.add<MeldPanel>(view.getSize(), player->getSeatId());
+        const int seat = player->getSeatId();
+        const auto kept = m_rowSpaces.find(seat);
+        auto& panel =
+            view.add<MeldPanel>(view.getSize(), seat, kept == m_rowSpaces.end() ? MeldPanel::kRowSpace : kept->second);
         panel.setName("meld_panel");
-        panel.setMelds(of(player->getSeatId()), colourOf,
-                       {.hidden = m_awaited, .ownLayOffs = m_ownLayOffs, .head = head});
+        panel.setMelds(of(seat), colourOf, {.hidden = m_awaited, .ownLayOffs = m_ownLayOffs, .head = head});
+        m_rowSpaces[seat] = panel.rowSpace();
     }
 }
 

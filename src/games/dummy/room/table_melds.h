@@ -53,6 +53,8 @@ private:
     std::map<int, Groups> m_groups;
     CardList m_awaited;
     CardList m_ownLayOffs; ///< laid off by the owner of the meld
+    /// By server seat: how close its panel's rows had to close up, for as long as the table is open.
+    std::map<int, float> m_rowSpaces;
     const Groups m_none;
 };
 

@@ -177,6 +177,30 @@ TEST_F(DummyCardBindings, ASnapshotsMeldsSayWhetherTheUserHasMelded) {
     EXPECT_TRUE(room().table().onlineData.getHasMaked());
 }
 
+// A seat's meld rows that closed up to hold many melds stay as close on its panel for the rest of the table's life.
+TEST_F(DummyCardBindings, ASeatsMeldRowsStayAsCloseAsTheyHadToBe) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    ReconnectSnapshot snapshot = playing("9h 2c 5d");
+    std::vector<std::vector<MeldedCard>> groups;
+    for (const char* meld : {"3c 4c 5c", "6c 7c 8c", "9c 10c Jc", "3d 4d 5d", "6d 7d 8d", "9d 10d Jd", "3h 4h 5h",
+                             "6h 7h 8h", "10h Jh Qh", "3s 4s 5s"}) {
+        auto& group = groups.emplace_back();
+        for (const Card card : cards(meld))
+            group.push_back({card, MyUserData().getId(), mySeat()});
+    }
+    snapshot.hand.updateUsers = {
+        TableRecord{.uid = MyUserData().getId(), .seatId = mySeat(), .cardNumber = 3, .groups = groups}};
+    const std::string panel =
+        "view_panel_" + std::to_string(room().table().seats.getMyPlayer()->getLocalSeatId()) + "/meld_panel/";
+    const auto rowSpace = [&] { return find(panel + "meld_4").getPos().y - find(panel + "meld_1").getPos().y; };
+    core::dispatch(snapshot);
+    EXPECT_FLOAT_EQ(rowSpace(), (185.0f - 55) / 3) << "four rows";
+    snapshot.hand.updateUsers.front().groups.resize(4);
+    core::dispatch(snapshot);
+    EXPECT_FLOAT_EQ(rowSpace(), (185.0f - 55) / 3) << "two rows, on the table that comes back";
+}
+
 // A draw takes the stock's top card away, and another player's card back takes it in from above, large and fading.
 TEST_F(DummyCardBindings, ADrawSinksTheStocksTopCardAndDropsOntoTheDrawersCardBack) {
     robot.sitAtATable();
