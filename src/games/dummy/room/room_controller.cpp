@@ -56,6 +56,11 @@ constexpr int kOwnReadyMargin = 2;
 /// The seconds to get ready at a table whose snapshot names none.
 constexpr int kDefaultReadyTime = 15;
 
+/// A snapshot's head card byte of 0 or -1 names none.
+bool namesACard(Card card) {
+    return static_cast<std::int8_t>(card.byte) > 0;
+}
+
 // Dummy's own id at the feedback service, sent by the feedback popup while a table is open.
 constexpr std::string_view kFeedbackAppId = "5013";
 
@@ -363,7 +368,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     }
     // A hand being settled ends as a game over ends it; the snapshot's chips are those from before the settlement.
     if (snapshot.status == TableStatus::Settling && snapshot.resultData) {
-        if (snapshot.resultData->firstCard.byte > 0)
+        if (namesACard(snapshot.resultData->firstCard))
             m_table.onlineData.setFirstCardByte(snapshot.resultData->firstCard);
         onBroadcastGameOver(GameOver{.user = snapshot.resultData->user, .alarmTime = snapshot.resultData->alarmTime});
     } else if (snapshot.status != TableStatus::Playing && snapshot.roomReadyTime > 0) {
@@ -402,8 +407,7 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
 
 void RoomController::applyHand(const HandInPlay& hand) {
     m_table.hasGamePlaying = true;
-    // A byte of -1 names no head card.
-    if (static_cast<std::int8_t>(hand.firstCard.byte) > 0)
+    if (namesACard(hand.firstCard))
         m_table.onlineData.setFirstCardByte(hand.firstCard);
     m_table.onlineData.setRemainCount(hand.remainCount);
     m_pile->setCards({});
