@@ -689,7 +689,7 @@ void RoomController::clearGame() {
 // ---- Drawing
 
 void RoomController::show() {
-    table::showNumber(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
+    table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
     m_hand->setDangerMarks(
