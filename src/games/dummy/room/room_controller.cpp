@@ -644,8 +644,9 @@ void RoomController::onBroadcastGameOver(const GameOver& over) {
         m_between->showReady(m_table.tableId.getReadyTime());
     showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
     clearGame();
+    // The user's experience is whatever the server says; only one inside the level table can bring a reward.
     for (const ExperienceRecord& experience : over.expList) {
-        if (isMe(experience.uid) && experience.getExp >= 0)
+        if (isMe(experience.uid))
             table::showExpPopu(experience.getExp, kLevelRewardSid);
     }
     show();

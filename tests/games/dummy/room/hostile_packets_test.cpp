@@ -78,6 +78,15 @@ TEST_F(HostilePackets, ARecordWithUidZeroBelongsToNobody) {
     EXPECT_FALSE(shows("img_rank_bg_2")) << "no nameless row";
 }
 
+// The experience is the server's to give, below zero too; outside the level table it brings no level.
+TEST_F(HostilePackets, ANegativeExperienceIsTakenAndChangesNoLevel) {
+    const int me = hall::MyUserData().getId();
+    const int level = hall::MyUserData().getLevel();
+    send(GameOver{.user = {{.uid = me, .seatId = mySeat()}}, .expList = {{.uid = me, .getExp = -5}}});
+    EXPECT_EQ(hall::MyUserData().getExp(), -5);
+    EXPECT_EQ(hall::MyUserData().getLevel(), level);
+}
+
 // A pick-up or a discard that reports no cards left in the user's hand leaves the turn's phase where it was.
 TEST_F(HostilePackets, AMoveThatLeavesNoCardsKeepsThePhase) {
     until([&] { return robot.myTurn(); }, "the user's turn", 30s);
