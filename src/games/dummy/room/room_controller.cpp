@@ -406,7 +406,10 @@ void RoomController::applyHand(const HandInPlay& hand) {
     m_table.hasGamePlaying = true;
     m_table.onlineData.setFirstCardByte(hand.firstCard).setRemainCount(hand.remainCount);
     m_pile->setCards({});
-    m_moves->addDisCards(hand.disCardTable);
+    // A byte that reads as 0 or below, taken as the signed byte it travels as, is no card.
+    CardList pile = hand.disCardTable;
+    std::erase_if(pile, [](Card card) { return static_cast<std::int8_t>(card.byte) <= 0; });
+    m_moves->addDisCards(pile);
     for (const TableRecord& record : hand.updateUsers) {
         Player* player = m_table.seats.at(record.seatId);
         if (!player)
