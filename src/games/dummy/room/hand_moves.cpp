@@ -200,9 +200,9 @@ void HandMoves::onBroadcastKnock(const Knocked& knocked) {
     }
     m_panel.enter(Section::SECTION_OTHER);
     if (Player* mover = m_table.moverOf(knocked.uid, knocked.seatId)) {
-        // The knock's own points come with it and nowhere else; the cards stay as they lie until the hand is over.
+        // The knock's own points come with it and nowhere else; the cards and their count stay as they are until the
+        // hand is over.
         addScore(*mover, knocked.score);
-        setCardNumber(mover, 0);
         playKnock(*mover);
     }
     changed();
