@@ -261,13 +261,6 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
                           CardGroupAnim::LayOff);
         });
     }
-    // The last step also clears what the broadcast did not list: the hand is down.
-    m_knockSteps.push_back([this, uid, seatId] {
-        if (isMe(uid))
-            m_hand.setCards({});
-        setCardNumber(m_table.moverOf(uid, seatId), 0);
-        changed();
-    });
     std::ranges::reverse(m_knockSteps);
     runKnockStep();
     if (!m_knockSteps.empty())
@@ -282,12 +275,6 @@ void HandMoves::runKnockStep() {
     const auto step = std::move(m_knockSteps.back());
     m_knockSteps.pop_back();
     step();
-    // The closing step goes with the last listed one.
-    if (m_knockSteps.size() == 1) {
-        const auto last = std::move(m_knockSteps.back());
-        m_knockSteps.clear();
-        last();
-    }
     if (m_knockSteps.empty())
         m_knockClock = {};
 }

@@ -269,6 +269,33 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
 }
 
+// A knock adds its points and bursts, and a one-shot knock's replay counts down the cards it lays and no others: what
+// the server leaves unlisted stays in the hand, and in the count, for the settlement to show.
+TEST_F(DummyPlay, AKnockTakesAwayOnlyTheCardsItLaysDown) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const int me = hall::MyUserData().getId();
+    OneShotKnocked mine{.uid = me, .seatId = mySeat(), .handCount = 7};
+    mine.makeGroups = {{parseCards("2h 3h 4h").value(), 15}};
+    core::dispatch(mine);
+    wait(2500ms);
+    EXPECT_EQ(hand().cards(), parseCards("5h 7s 8s Ks").value());
+    EXPECT_EQ(robot.room().table().seats.at(mySeat())->getCardNumber(), 4);
+
+    const int uid = aBot().getId();
+    const int seat = aBot().getSeatId();
+    const int held = aBot().getCardNumber();
+    core::dispatch(Knocked{.uid = uid, .seatId = seat, .score = 50});
+    step();
+    EXPECT_EQ(aBot().getCardNumber(), held) << "a knock lays nothing down by itself";
+    OneShotKnocked theirs{.uid = uid, .seatId = seat, .handCount = 7};
+    theirs.makeGroups = {{parseCards("2d 3d 4d").value(), 15}, {parseCards("Jh Jd Js").value(), 30}};
+    core::dispatch(theirs);
+    wait(2500ms);
+    EXPECT_EQ(robot.room().meldsOf(seat).size(), 2U);
+    EXPECT_EQ(aBot().getCardNumber(), 1);
+}
+
 // The server gives a turn its whole time again after every move, and the clock around the portrait follows it; the
 // discard stops the clock until the next turn is named.
 TEST_F(DummyPlay, EachMoveOfATurnWindsTheClockAgainAndTheDiscardStopsIt) {
