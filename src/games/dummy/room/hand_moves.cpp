@@ -300,7 +300,7 @@ void HandMoves::onBroadcastFlowerCard(const TokenScored& token) {
         return;
     }
     burst->setName("anim_token_" + std::to_string(player->getLocalSeatId()));
-    centreOnPanel(*burst, player->getLocalSeatId());
+    centreOnPanel(*burst, player->getSeatId());
     burst->setOnAnimEnd({*burst, [burst] { burst->destroy(); }});
 }
 
@@ -313,15 +313,15 @@ void HandMoves::playKnock(const Player& knocker) {
         knock.setSize(350, 350);
         knock.align(core::kAlignCenter);
     } else {
-        centreOnPanel(knock, knocker.getLocalSeatId());
+        centreOnPanel(knock, knocker.getSeatId());
     }
     knock.setOnAnimEnd({knock, [&knock] { knock.destroy(); }});
     knock.play();
 }
 
 // Above the buttons and the hand, over the middle of the seat's melds.
-void HandMoves::centreOnPanel(core::DrawingBase& burst, int localSeat) {
-    const core::Rect panel = m_table.screen.find("view_panel_" + std::to_string(localSeat)).getScreenRect();
+void HandMoves::centreOnPanel(core::DrawingBase& burst, int seatId) {
+    const core::Rect panel = m_melds.panelView(seatId).getScreenRect();
     const core::Vec2 corner = m_table.screen.find("view_anim")
                                   .convertSurfacePointToView({panel.x + (panel.width - burst.getSize().width) / 2,
                                                               panel.y + (panel.height - burst.getSize().height) / 2});
