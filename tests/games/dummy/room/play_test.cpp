@@ -45,6 +45,11 @@ protected:
         robot.settle();
     }
 
+    /// The button's light is on, whether or not the panel shows the button now.
+    bool lit(std::string_view button) const {
+        return robot.room().table().screen.find(button).find("img_light").getVisible();
+    }
+
     /// A bot at the table, in whose name a test has the server announce things.
     const Player& aBot() const {
         for (const auto* player : robot.room().table().seats.all()) {
@@ -159,6 +164,21 @@ TEST_F(DummyPlay, AHintThatAdvisesADiscardMarksTheCardsThatWouldFeedSomebody) {
     tapAt(kCloth);
     step();
     EXPECT_FALSE(shows("card_Ac/img_danger"));
+    EXPECT_FALSE(lit("btn_dis")) << "the cloth puts every card down, which puts the light out";
+}
+
+// A light goes out whenever the hand row is laid out again, and a new phase lays it out, lifted cards or not.
+TEST_F(DummyPlay, ALightGoesOutWithTheNextPhase) {
+    drawInto("Ac 7h 9s Js 3h 5d 10d", "Ah Kd", Section::SECTION_MAKE_DIS);
+    tap("btn_tips");
+    step();
+    ASSERT_TRUE(lit("btn_dis"));
+    ASSERT_TRUE(hand().selected().empty());
+    const Player& bot = aBot();
+    core::dispatch(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 15});
+    step();
+    EXPECT_EQ(robot.room().section(), Section::SECTION_OTHER);
+    EXPECT_FALSE(lit("btn_dis"));
 }
 
 // Every pass of the turn is heard; only a turn with time moves the user's phase, and a meld moves it on to the knock
