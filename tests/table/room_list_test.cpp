@@ -70,6 +70,15 @@ TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
     EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด1K");
     EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด30K");
 
+    // Each tile wears the picture of its place in the list; one beyond the drawn places wears the last of them.
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000], "
+                                    "[6, 10000, 8000000, 100000000], [7, 20000, 16000000, 200000000]");
+    ASSERT_EQ(tiles().size(), 7U);
+    for (const auto& [place, look] : {std::pair{1, 1}, {6, 6}, {7, 6}})
+        EXPECT_EQ(tiles()[static_cast<std::size_t>(place) - 1]->find<ui::Button>("btn_bg").getFile().file,
+                  "lobbyRoom/card/level_" + std::to_string(look) + ".png");
+
     roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
                                     "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]");
     const auto shown = tiles();

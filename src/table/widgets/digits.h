@@ -13,4 +13,9 @@ common::CharacterMap digitsIn(std::string_view folder);
 common::ImageNumber& showNumber(core::DrawingBase& holder, std::string_view folder, std::int64_t number,
                                 core::Align align = core::kAlignCenter);
 
+/// Replaces the holder's children by the number in the money format, 123.45k and the like, drawn with the digits of
+/// a folder and its "k.png", "m.png", "b.png" and, for the point, "p.png".
+common::ImageNumber& showMoney(core::DrawingBase& holder, std::string_view folder, std::int64_t number,
+                               core::Align align = core::kAlignCenter);
+
 } // namespace table

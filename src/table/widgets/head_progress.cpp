@@ -33,16 +33,18 @@ void CircleProgress::setProgressPecent(double rate) {
     ui::CircleProgress::setProgressPecent(rate);
 }
 
-// Red comes up first, and only then does green go down.
+// Red comes up first, and only then does green go down. A sector of exactly the hot angle keeps the tint it had.
 void CircleProgress::warm(double degrees) {
     const auto share = [degrees](int ofAnEighth) {
         return static_cast<int>(std::floor((degrees - kWarmFrom) / 45 * ofAnEighth));
     };
     if (degrees > kHotFrom)
         m_tint = {kFullChannel, 172 - share(120)};
-    else if (degrees > kWarmFrom && m_tint.red < kFullChannel)
+    else if (degrees <= kWarmFrom || degrees == kHotFrom)
+        return;
+    else if (m_tint.red < kFullChannel)
         m_tint.red = share(kFullChannel);
-    else if (degrees > kWarmFrom)
+    else
         m_tint = {kFullChannel, Tint{}.green - share(79)};
 }
 
@@ -69,6 +71,7 @@ void HeadProgress::playTimerAnim(int totalSeconds, core::Callback<void(int)> onS
     m_total = std::chrono::seconds(std::max(totalSeconds, 1));
     m_startedAt = core::System::getTickTime();
     m_secondsTold = 0;
+    ++m_turn;
     m_onSecond = std::move(onSecond);
 
     m_ring.initColor();
@@ -79,6 +82,7 @@ void HeadProgress::playTimerAnim(int totalSeconds, core::Callback<void(int)> onS
 }
 
 void HeadProgress::stopTimerAnim() {
+    ++m_turn;
     hide();
     m_clock.reset();
 }
@@ -91,10 +95,11 @@ void HeadProgress::showElapsed() {
         playCircleAnim();
         m_clock.reset();
     }
-    if (const auto seconds = static_cast<int>(elapsed / 1s); seconds > m_secondsTold) {
-        m_secondsTold = seconds;
-        m_onSecond(seconds);
-    }
+    // After a long frame every second that went by is told, so that no warning of the last seconds is lost.
+    // The owner may stop or restart the clock from its handler: then the rest belongs to no turn.
+    const auto seconds = static_cast<int>(elapsed / 1s);
+    for (const int turn = m_turn; m_secondsTold < seconds && turn == m_turn && alive();)
+        m_onSecond(++m_secondsTold);
 }
 
 void HeadProgress::setProgressPecent(double rate) {

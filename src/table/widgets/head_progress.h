@@ -52,6 +52,7 @@ private:
     core::Millis m_startedAt{};
     core::Millis m_total{};
     int m_secondsTold = 0;
+    int m_turn = 0; ///< counts starts and stops, so that a handler can tell its turn has ended
     core::Callback<void(int)> m_onSecond;
 };
 

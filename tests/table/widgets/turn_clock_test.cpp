@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "support/runtime_test.h"
 #include "table/widgets/countdown.h"
 #include "table/widgets/head_progress.h"
@@ -33,6 +34,11 @@ TEST_F(TurnClock, TheTintGoesFromGreenThroughYellowToRedAndIgnoresRatesOutsideTh
     ring.setProgressPecent(1);
     EXPECT_EQ(ring.getColor(), core::Color(255, 0, 0));
     ring.initColor();
+    ring.setProgressPecent(0.5);
+    ASSERT_EQ(ring.getColor(), core::Color(255, 249, 0)) << "yellow at half way";
+    ring.setProgressPecent(260.0 / 360);
+    EXPECT_EQ(ring.getColor(), core::Color(255, 249, 0)) << "exactly 260 degrees keeps the tint";
+    ring.initColor();
     ring.setProgressPecent(0.1);
     EXPECT_EQ(ring.getColor(), core::Color(0, 249, 0));
 }
@@ -50,6 +56,20 @@ TEST_F(TurnClock, ATurnTellsEachWholeSecondAndStaysFullAtItsEnd) {
     advance(5s);
     EXPECT_EQ(told.size(), 15U) << "the full ring is quiet";
     EXPECT_TRUE(clock.getVisible());
+}
+
+// A frame that takes seconds must not swallow the warnings of the seconds it covered.
+TEST_F(TurnClock, ALongFrameTellsEverySecondItCovered) {
+    auto& clock = root().add<HeadProgress>("dummy/anim/head_progress/", core::Size{110, 110});
+    std::vector<int> told;
+    clock.playTimerAnim(15, noting(told));
+    advance(9s + 100ms);
+    ASSERT_EQ(told.size(), 9U);
+    engine.clock().advance(4s);
+    step();
+    std::vector<int> seconds(13);
+    std::iota(seconds.begin(), seconds.end(), 1);
+    EXPECT_EQ(told, seconds);
 }
 
 TEST_F(TurnClock, AStoppedTurnHidesAtOnceAndTheNextStartsFromEmpty) {

@@ -1,5 +1,6 @@
 #include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "games/dummy/room/table_anims.h"
 #include "hall/data/user_data.h"
@@ -117,6 +118,13 @@ void addDummy(Catalog& catalog) {
         stage.tap("btn_more");
         stage.wait(300ms);
         stage.tap("btn_help");
+        stage.wait(800ms);
+    });
+    // The room opens no tips while the beginner mode is off; the gallery shows the beginners' one at its table.
+    catalog.addScreen("dummy/room-tips", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot(stage).sitAtATable();
+        hall::windowManager().showWindow(dummy::WindowTag::DummyRoomTipsPopu, {.gameLevel = 101});
         stage.wait(800ms);
     });
     // The user picks up the head card with a pair of aces, and its bonus bursts over the new meld.

@@ -72,11 +72,13 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
     UIEx::bind(*this, state.buttonLight, [this](Light now, Light) { showLight(now); });
 }
 
+// Putting every card down lays the hand out again, lifted cards or not, and that puts out a hint's light.
 void ActionPanel::putDown() {
     m_dangerShown = false;
     m_hand.clearSelection();
     m_pile.clearSelection();
     m_hand.setDangerMarks({});
+    hideLights();
     show();
 }
 
@@ -189,8 +191,6 @@ void ActionPanel::showLight(Light light) {
     if (lit == kLitButtons.end())
         return;
     auto& button = m_table.screen.find(lit->second);
-    if (!button.getVisible())
-        return;
     button.find("img_light").show();
     if (!m_buttonLight)
         m_buttonLight = &m_table.screen.find("view_buttons").add<BtnLightAnim>();
@@ -235,6 +235,11 @@ void ActionPanel::onSectionSet(Section phase) {
         if (!row.selected().empty())
             row.clearSelection();
     };
+    // The phases that put the hand down lay it out again, and so put out the lights, even with nothing lifted.
+    const auto lowerHand = [this, &lowerAll] {
+        lowerAll(m_hand);
+        hideLights();
+    };
     switch (phase) {
     case Section::SECTION_IN_CARD:
         m_hand.setPickable(true);
@@ -243,17 +248,17 @@ void ActionPanel::onSectionSet(Section phase) {
         break;
     case Section::SECTION_MAKE_DIS:
         m_hand.setPickable(true);
-        lowerAll(m_hand);
+        lowerHand();
         lowerAll(m_pile);
         m_pile.setPickable(false);
         break;
     case Section::SECTION_KNOCK:
         break;
     case Section::SECTION_ONCE_KNOCK:
-        lowerAll(m_hand);
+        lowerHand();
         break;
     default:
-        lowerAll(m_hand);
+        lowerHand();
         lowerAll(m_pile);
         m_pile.setPickable(false);
         break;

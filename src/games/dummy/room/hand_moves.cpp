@@ -200,9 +200,9 @@ void HandMoves::onBroadcastKnock(const Knocked& knocked) {
     }
     m_panel.enter(Section::SECTION_OTHER);
     if (Player* mover = m_table.moverOf(knocked.uid, knocked.seatId)) {
-        // The knock's own points come with it and nowhere else; the cards stay as they lie until the hand is over.
+        // The knock's own points come with it and nowhere else; the cards and their count stay as they are until the
+        // hand is over.
         addScore(*mover, knocked.score);
-        setCardNumber(mover, 0);
         playKnock(*mover);
     }
     changed();
@@ -261,13 +261,6 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
                           CardGroupAnim::LayOff);
         });
     }
-    // The last step also clears what the broadcast did not list: the hand is down.
-    m_knockSteps.push_back([this, uid, seatId] {
-        if (isMe(uid))
-            m_hand.setCards({});
-        setCardNumber(m_table.moverOf(uid, seatId), 0);
-        changed();
-    });
     std::ranges::reverse(m_knockSteps);
     runKnockStep();
     if (!m_knockSteps.empty())
@@ -282,12 +275,6 @@ void HandMoves::runKnockStep() {
     const auto step = std::move(m_knockSteps.back());
     m_knockSteps.pop_back();
     step();
-    // The closing step goes with the last listed one.
-    if (m_knockSteps.size() == 1) {
-        const auto last = std::move(m_knockSteps.back());
-        m_knockSteps.clear();
-        last();
-    }
     if (m_knockSteps.empty())
         m_knockClock = {};
 }
@@ -313,7 +300,7 @@ void HandMoves::onBroadcastFlowerCard(const TokenScored& token) {
         return;
     }
     burst->setName("anim_token_" + std::to_string(player->getLocalSeatId()));
-    centreOnPanel(*burst, player->getLocalSeatId());
+    centreOnPanel(*burst, player->getSeatId());
     burst->setOnAnimEnd({*burst, [burst] { burst->destroy(); }});
 }
 
@@ -326,15 +313,15 @@ void HandMoves::playKnock(const Player& knocker) {
         knock.setSize(350, 350);
         knock.align(core::kAlignCenter);
     } else {
-        centreOnPanel(knock, knocker.getLocalSeatId());
+        centreOnPanel(knock, knocker.getSeatId());
     }
     knock.setOnAnimEnd({knock, [&knock] { knock.destroy(); }});
     knock.play();
 }
 
 // Above the buttons and the hand, over the middle of the seat's melds.
-void HandMoves::centreOnPanel(core::DrawingBase& burst, int localSeat) {
-    const core::Rect panel = m_table.screen.find("view_panel_" + std::to_string(localSeat)).getScreenRect();
+void HandMoves::centreOnPanel(core::DrawingBase& burst, int seatId) {
+    const core::Rect panel = m_melds.panelView(seatId).getScreenRect();
     const core::Vec2 corner = m_table.screen.find("view_anim")
                                   .convertSurfacePointToView({panel.x + (panel.width - burst.getSize().width) / 2,
                                                               panel.y + (panel.height - burst.getSize().height) / 2});

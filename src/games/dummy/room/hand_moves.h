@@ -61,7 +61,7 @@ private:
     void runKnockStep();
     void onBroadcastFlowerCard(const TokenScored& token);
     void playKnock(const Player& knocker);
-    void centreOnPanel(core::DrawingBase& burst, int localSeat);
+    void centreOnPanel(core::DrawingBase& burst, int seatId);
     /// Tells everybody in the middle of the table that the stock has run out.
     void playNoNewCardAnim();
     void setCardNumber(Player* player, int count);

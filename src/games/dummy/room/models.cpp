@@ -22,6 +22,9 @@ std::shared_ptr<Player> Player::copy() const {
 }
 
 Player* Table::moverOf(int uid, int seatId) const {
+    // An empty seat's id is 0 as well: a record without a real uid belongs to nobody.
+    if (uid <= 0)
+        return nullptr;
     Player* player = seats.at(seatId);
     return player && player->getId() == uid ? player : seats.getUserByUid(uid);
 }

@@ -81,7 +81,8 @@ public:
 
     OnlineData onlineData;
 
-    /// Who made a move: the player at the seat named, unless another has taken it since, then wherever the uid sits.
+    /// Who made a move: the player at the seat named, unless another has taken it since, then wherever the uid sits;
+    /// nobody for an id of 0 or below.
     Player* moverOf(int uid, int seatId) const;
 };
 

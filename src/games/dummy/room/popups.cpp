@@ -10,6 +10,7 @@
 #include "table/table.h"
 #include "table/widgets/card_face.h"
 #include "table/widgets/digits.h"
+#include "ui/check_box.h"
 #include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/node.h"
@@ -32,6 +33,9 @@ constexpr float kRowHeight = 100;
 constexpr base::Chips kBust = 1000;
 constexpr float kCardStep = 30;
 constexpr float kTokenStep = 45;
+constexpr int kBeginnersLevel = 101;
+constexpr std::string_view kTipsFolder = "dummy/room/roomLevelTips/";
+const core::Rect kNoMoreTipsBox{409, 297, 36, 30};
 const core::Color kGain = core::Color::hex(0x9af072);
 const core::Color kLoss = core::Color::hex(0xff8577);
 
@@ -95,11 +99,15 @@ void dummyPopuInit(core::Object& room) {
     auto& windows = hall::windowManager();
     windows.addWindow<GameResultPopu>(room, WindowTag::GameResultPopu,
                                       {.layout = "gameResultLayout", .zOrder = kPopupLevel, .folder = kFolder});
+    windows.addWindow<RoomLoadingPopu>(room, WindowTag::RoomLoadingPopu,
+                                       {.layout = "loadingLayout", .zOrder = kPopupLevel, .folder = kFolder});
     windows.addWindow<GameRulePopu>(
         room, WindowTag::GameRulePopu,
         {.layout = "gameRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
     windows.addWindow<ResultDetailPopu>(room, WindowTag::ResultDetailPopu,
                                         {.layout = "resultDetailLayout", .zOrder = kPopupLevel, .folder = kFolder});
+    windows.addWindow<DummyRoomTipsPopu>(room, WindowTag::DummyRoomTipsPopu,
+                                         {.layout = "dummyRoomTipsLayout", .zOrder = kPopupLevel, .folder = kFolder});
 }
 
 std::vector<ResultPlayer> rankByTotal(std::vector<ResultPlayer> players) {
@@ -218,6 +226,27 @@ void GameRulePopu::initView() {
     closeOnClick("btn_close");
     auto& content = find<ui::ScrollView>("sc_content");
     content.addChild(core::make<ui::Image>("dummy/room/rule/rule.png"));
+}
+
+// ---- The tips of a room's level
+
+void DummyRoomTipsPopu::initView(const DummyRoomTipsArgs& args) {
+    closeOnClick("btn_iknow");
+    const auto image = [](std::string_view name) {
+        return core::ImageSource(std::string(kTipsFolder) + std::string(name));
+    };
+    auto& box = find("img_popuBg").add<ui::CheckBox>(ui::ItemImages{image("img_hookbg.png"), image("img_hook.png")});
+    box.setName("check_notip");
+    box.setPos(kNoMoreTipsBox.x, kNoMoreTipsBox.y);
+    box.setSize(kNoMoreTipsBox.width, kNoMoreTipsBox.height);
+    box.setOnChange({*this, [this](bool checked) { m_noMoreTips = checked; }});
+    showTips(args);
+}
+
+void DummyRoomTipsPopu::showTips(const DummyRoomTipsArgs& args) {
+    const std::string kind = args.gameLevel == kBeginnersLevel ? "primary" : "normal";
+    find<ui::Image>("img_title").setFile(core::ImageSource(std::string(kTipsFolder) + kind + "_title.png"));
+    find<ui::Image>("img_content").setFile(core::ImageSource(std::string(kTipsFolder) + kind + "_content.png"));
 }
 
 } // namespace dummy

@@ -16,11 +16,14 @@ namespace dummy {
 /// The Dummy room's popup tags. Other games use the same names with numbers of their own, so the room registers its
 /// rows for as long as it lives.
 struct GameResultArgs;
+struct DummyRoomTipsArgs;
 
 namespace WindowTag {
 inline constexpr hall::Tag<GameResultArgs> GameResultPopu{1000};
+inline constexpr hall::Tag<> RoomLoadingPopu{1002};
 inline constexpr hall::Tag<> GameRulePopu{1004};
 inline constexpr hall::Tag<GameResultArgs> ResultDetailPopu{1005};
+inline constexpr hall::Tag<DummyRoomTipsArgs> DummyRoomTipsPopu{1006};
 } // namespace WindowTag
 
 /// A player of the hand as the result shows them, with the chips after the settlement.
@@ -44,6 +47,11 @@ struct GameResultArgs {
     Card firstCard{};
     core::Callback<void()> onGoOn{};    ///< the player said ready for the next hand
     core::Callback<void()> closeFunc{}; ///< heard once, whichever way the result closes
+};
+
+/// The room whose tips are shown.
+struct DummyRoomTipsArgs {
+    int gameLevel = 0;
 };
 
 /// Registers the room's popups for the life of `room`.
@@ -96,6 +104,32 @@ public:
 
 private:
     void initView() override;
+};
+
+/// The wait for a table, as a popup of its own: the layout is the whole of it.
+class RoomLoadingPopu : public hall::Popup<> {
+public:
+    using Popup::Popup;
+
+private:
+    void initView() override {}
+};
+
+/// What a room of the level asks of a newcomer, the beginners' room having a tip of its own.
+class DummyRoomTipsPopu : public hall::Popup<DummyRoomTipsArgs> {
+public:
+    using Arguments = DummyRoomTipsArgs;
+    using Popup::Popup;
+
+    /// The player asked not to see the tip of this kind of room again.
+    bool noMoreTips() const { return m_noMoreTips; }
+
+private:
+    void initView(const DummyRoomTipsArgs& args) override;
+    void updateView(const DummyRoomTipsArgs& args) override { showTips(args); }
+    void showTips(const DummyRoomTipsArgs& args);
+
+    bool m_noMoreTips = false;
 };
 
 } // namespace dummy

@@ -411,7 +411,10 @@ void RoomController::applyHand(const HandInPlay& hand) {
         m_table.onlineData.setFirstCardByte(hand.firstCard);
     m_table.onlineData.setRemainCount(hand.remainCount);
     m_pile->setCards({});
-    m_moves->addDisCards(hand.disCardTable);
+    // A byte that reads as 0 or below, taken as the signed byte it travels as, is no card.
+    CardList pile = hand.disCardTable;
+    std::erase_if(pile, [](Card card) { return static_cast<std::int8_t>(card.byte) <= 0; });
+    m_moves->addDisCards(pile);
     for (const TableRecord& record : hand.updateUsers) {
         Player* player = m_table.seats.at(record.seatId);
         if (!player)
@@ -662,8 +665,9 @@ void RoomController::onBroadcastGameOver(const GameOver& over) {
         m_between->showReady(m_table.tableId.getReadyTime());
     showResult(over.user, over.alarmTime, m_table.onlineData.getFirstCardByte());
     clearGame();
+    // The user's experience is whatever the server says; only one inside the level table can bring a reward.
     for (const ExperienceRecord& experience : over.expList) {
-        if (isMe(experience.uid) && experience.getExp >= 0)
+        if (isMe(experience.uid))
             table::showExpPopu(experience.getExp, kLevelRewardSid);
     }
     show();
@@ -707,7 +711,7 @@ void RoomController::clearGame() {
 // ---- Drawing
 
 void RoomController::show() {
-    table::showNumber(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
+    table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
     m_hand->setDangerMarks(

@@ -4,6 +4,7 @@
 #include "games/dummy/room/action_panel.h"
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/sounds.h"
+#include "games/dummy/room/table_melds.h"
 #include "hall/shell/base_controller.h"
 #include "table/seat_views.h"
 #include "table/widgets/head_progress.h"
@@ -31,13 +32,14 @@ SeatFields::SeatFields(Table& table, table::SeatViews& seats, ActionPanel& panel
 void SeatFields::onCurTurn(Player& player, int seconds) {
     const int local = player.getLocalSeatId();
     if (seconds <= 0) {
-        showTableLight(local, false);
+        showTableLight(player.getSeatId(), false);
         m_seats.ring(local).stopTimerAnim();
         return;
     }
     m_panel.enter(player.isUser() ? Section::SECTION_IN_CARD : Section::SECTION_OTHER);
+    // The lights are on the panels, which go by server seat; the rings on the seats, which go by place.
     for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-        showTableLight(seat, seat == local);
+        showTableLight(seat, seat == player.getSeatId());
         m_seats.ring(seat).stopTimerAnim();
     }
     player.setAlarmTime(seconds);
@@ -64,8 +66,8 @@ void SeatFields::onTrustee(const Player& player, bool on) {
     m_hand.setPickable(!on);
 }
 
-void SeatFields::showTableLight(int local, bool on) {
-    m_table.screen.find("view_panel_" + std::to_string(local) + "/img_table_light").setVisible(on);
+void SeatFields::showTableLight(int seatId, bool on) {
+    meldPanelView(m_table.screen, seatId).find("img_table_light").setVisible(on);
 }
 
 } // namespace dummy

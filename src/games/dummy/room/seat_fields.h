@@ -22,7 +22,7 @@ private:
     void onCurTurn(Player& player, int seconds);
     void onAlarmTime(const Player& player, int seconds);
     void onTrustee(const Player& player, bool on);
-    void showTableLight(int local, bool on);
+    void showTableLight(int seatId, bool on);
 
     Table& m_table;
     table::SeatViews& m_seats;

@@ -80,16 +80,17 @@ void TableMelds::await(const CardList& cards) {
 
 void TableMelds::reveal(Card card) {
     std::erase(m_awaited, card);
-    for (int local = 1; local <= SEAT_COUNT; ++local) {
-        const auto* panel = panelView(local).getChildByName("meld_panel");
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        const auto* panel = panelView(seat).getChildByName("meld_panel");
         if (auto* face = panel ? panel->findChildByName("card_" + toString(card)) : nullptr)
             face->show();
     }
 }
 
 void TableMelds::show(Card head) {
-    for (int local = 1; local <= SEAT_COUNT; ++local) {
-        if (auto* old = panelView(local).getChildByName("meld_panel"))
+    placePanels();
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        if (auto* old = panelView(seat).getChildByName("meld_panel"))
             old->destroy();
     }
     const auto colourOf = [this](int seatId) {
@@ -97,8 +98,8 @@ void TableMelds::show(Card head) {
         return player ? player->getLocalSeatId() : 1;
     };
     for (Player* player : m_table.seats.all()) {
-        auto& view = panelView(player->getLocalSeatId());
         const int seat = player->getSeatId();
+        auto& view = panelView(seat);
         const auto kept = m_rowSpaces.find(seat);
         auto& panel =
             view.add<MeldPanel>(view.getSize(), seat, kept == m_rowSpaces.end() ? MeldPanel::kRowSpace : kept->second);
@@ -112,7 +113,7 @@ std::optional<CardFlights::End> TableMelds::endOf(int ownerSeat, Card card) cons
     const Player* owner = m_table.seats.at(ownerSeat);
     if (!owner)
         return {};
-    const auto* panel = panelView(owner->getLocalSeatId()).getChildByName("meld_panel");
+    const auto* panel = panelView(ownerSeat).getChildByName("meld_panel");
     const auto* face = panel ? panel->findChildByName("card_" + toString(card)) : nullptr;
     if (!face)
         return {};
@@ -123,7 +124,7 @@ void TableMelds::label(int seatId, std::size_t groupNumber, int kind) {
     const Player* owner = m_table.seats.at(seatId);
     if (!owner || groupNumber == 0)
         return;
-    auto& panel = panelView(owner->getLocalSeatId());
+    auto& panel = panelView(seatId);
     const auto* group = panel.findChildByPath("meld_panel/meld_" + std::to_string(groupNumber));
     if (!group)
         return;
@@ -135,8 +136,26 @@ void TableMelds::label(int seatId, std::size_t groupNumber, int kind) {
     label.play(kind);
 }
 
-core::DrawingBase& TableMelds::panelView(int localSeat) const {
-    return m_table.screen.find("view_panel_" + std::to_string(localSeat));
+core::DrawingBase& meldPanelView(core::DrawingBase& screen, int seatId) {
+    return screen.find("view_panel_" + std::to_string(seatId));
+}
+
+core::DrawingBase& TableMelds::panelView(int seatId) const {
+    return meldPanelView(m_table.screen, seatId);
+}
+
+// Each seat's panel goes where the layout has the panel of the seat's place on the screen, so that the user's melds
+// always lie before the user, whichever seat the server gave.
+void TableMelds::placePanels() {
+    if (!m_places[1]) {
+        for (int local = 1; local <= SEAT_COUNT; ++local)
+            m_places[static_cast<std::size_t>(local)] = panelView(local).getPos();
+    }
+    for (const Player* player : m_table.seats.all()) {
+        const auto local = static_cast<std::size_t>(player->getLocalSeatId());
+        if (local < m_places.size() && m_places[local])
+            panelView(player->getSeatId()).setPos(*m_places[local]);
+    }
 }
 
 } // namespace dummy

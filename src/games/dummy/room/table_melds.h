@@ -4,10 +4,14 @@
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/models.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
 namespace dummy {
+
+/// The view of a server seat's meld panel on the table's screen.
+core::DrawingBase& meldPanelView(core::DrawingBase& screen, int seatId);
 
 /// The melds of the hand, by the server seat of the player who laid them, and the four panels that show them.
 ///
@@ -46,10 +50,15 @@ public:
     /// The caption of a pick-up, a meld or a lay-off over a group of a seat's panel, numbered from 1.
     void label(int seatId, std::size_t groupNumber, int kind);
 
+    /// The view of a server seat's panel, which stands where the layout puts the panel of the seat's place.
+    core::DrawingBase& panelView(int seatId) const;
+
 private:
-    core::DrawingBase& panelView(int localSeat) const;
+    void placePanels();
 
     Table& m_table;
+    /// The layout's panel places, by local seat, taken before any panel is moved.
+    std::array<std::optional<core::Vec2>, SEAT_COUNT + 1> m_places;
     std::map<int, Groups> m_groups;
     CardList m_awaited;
     CardList m_ownLayOffs; ///< laid off by the owner of the meld

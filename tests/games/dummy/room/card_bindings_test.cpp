@@ -147,7 +147,7 @@ TEST_F(DummyCardBindings, TheHeadCardWearsItsCrownOnAnotherPlayersMeld) {
     const Player& bot = aBot();
     core::dispatch(Melded{.uid = bot.getId(), .cards = cards("Kd Kh Kc"), .cardNumber = 4, .score = 30});
     robot.settle();
-    const std::string panel = "view_panel_" + std::to_string(bot.getLocalSeatId()) + "/meld_panel/meld_1/";
+    const std::string panel = "view_panel_" + std::to_string(bot.getSeatId()) + "/meld_panel/meld_1/";
     EXPECT_TRUE(shows(panel + "card_Kd/img_first"));
     EXPECT_FALSE(shows(panel + "card_Kh/img_first"));
 }
@@ -168,7 +168,7 @@ TEST_F(DummyCardBindings, ASnapshotsMeldsSayWhetherTheUserHasMelded) {
     core::dispatch(snapshot);
     EXPECT_FALSE(room().table().onlineData.getHasMaked()) << "a lay-off on another's meld is no meld of one's own";
     ASSERT_EQ(room().meldsOf(bot.getSeatId()).size(), 1U);
-    EXPECT_TRUE(shows("view_panel_" + std::to_string(bot.getLocalSeatId()) + "/meld_panel/meld_1/card_5s/img_giver"));
+    EXPECT_TRUE(shows("view_panel_" + std::to_string(bot.getSeatId()) + "/meld_panel/meld_1/card_5s/img_giver"));
 
     snapshot.hand.updateUsers.back().groups = {{{card("Ac"), MyUserData().getId(), mySeat()},
                                                 {card("Ad"), MyUserData().getId(), mySeat()},

@@ -25,6 +25,9 @@ protected:
         until([&] { return !robot.room().hand().moving(); }, "the cards to settle");
     }
 
+    /// The view of the user's meld panel, which is named by the user's server seat.
+    std::string myPanel() const { return "view_panel_" + std::to_string(robot.room().table().seats.getMySeatId()); }
+
     drive::DummyRobot robot{*this};
 };
 

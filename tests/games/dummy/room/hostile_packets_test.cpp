@@ -5,6 +5,7 @@
 #include "hall/data/user_data.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "wire/table_packets.h"
 
 #include <limits>
 
@@ -50,6 +51,40 @@ TEST_F(HostilePackets, WinningsBeyondTheRangeStopAtItsEnd) {
     send(GameOver{.user = {won}});
     EXPECT_EQ(myChips(), kMost);
     EXPECT_EQ(hall::MyUserData().getMoney(), kMost);
+}
+
+// An empty seat's id is 0 too: a record with uid 0 that names an empty seat is paid to nobody and shows no row.
+TEST_F(HostilePackets, ARecordWithUidZeroBelongsToNobody) {
+    auto& seats = robot.room().table().seats;
+    const Player* bot = nullptr;
+    for (const Player* player : seats.all())
+        if (!player->isEmpty() && !player->isUser())
+            bot = player;
+    ASSERT_NE(bot, nullptr);
+    const int seat = bot->getSeatId();
+    send(wire::BroadcastStandUp{.uid = bot->getId(), .seatId = seat});
+    ASSERT_TRUE(seats.at(seat)->isEmpty());
+
+    send(TokenScored{.uid = 0, .seatId = seat, .score = 50});
+    EXPECT_EQ(seats.at(seat)->getCurScore(), 0);
+    EXPECT_FALSE(shows("anim_token_" + std::to_string(seats.at(seat)->getLocalSeatId())));
+
+    const int me = hall::MyUserData().getId();
+    send(GameOver{.user = {{.uid = 0, .seatId = seat, .totalScore = 99, .winMoney = 5000},
+                           {.uid = me, .seatId = mySeat(), .totalScore = 10, .winMoney = -100}}});
+    EXPECT_EQ(seats.at(seat)->getChip(), 0);
+    until("img_rank_bg_1");
+    EXPECT_EQ(textOf("img_rank_bg_1/text_score"), "10");
+    EXPECT_FALSE(shows("img_rank_bg_2")) << "no nameless row";
+}
+
+// The experience is the server's to give, below zero too; outside the level table it brings no level.
+TEST_F(HostilePackets, ANegativeExperienceIsTakenAndChangesNoLevel) {
+    const int me = hall::MyUserData().getId();
+    const int level = hall::MyUserData().getLevel();
+    send(GameOver{.user = {{.uid = me, .seatId = mySeat()}}, .expList = {{.uid = me, .getExp = -5}}});
+    EXPECT_EQ(hall::MyUserData().getExp(), -5);
+    EXPECT_EQ(hall::MyUserData().getLevel(), level);
 }
 
 // A pick-up or a discard that reports no cards left in the user's hand leaves the turn's phase where it was.

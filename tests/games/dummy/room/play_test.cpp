@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace dummy {
@@ -42,6 +43,11 @@ protected:
         tap("btn_get_new");
         until([&] { return robot.room().section() == phase; }, "the draw");
         robot.settle();
+    }
+
+    /// The button's light is on, whether or not the panel shows the button now.
+    bool lit(std::string_view button) const {
+        return robot.room().table().screen.find(button).find("img_light").getVisible();
     }
 
     /// A bot at the table, in whose name a test has the server announce things.
@@ -158,6 +164,21 @@ TEST_F(DummyPlay, AHintThatAdvisesADiscardMarksTheCardsThatWouldFeedSomebody) {
     tapAt(kCloth);
     step();
     EXPECT_FALSE(shows("card_Ac/img_danger"));
+    EXPECT_FALSE(lit("btn_dis")) << "the cloth puts every card down, which puts the light out";
+}
+
+// A light goes out whenever the hand row is laid out again, and a new phase lays it out, lifted cards or not.
+TEST_F(DummyPlay, ALightGoesOutWithTheNextPhase) {
+    drawInto("Ac 7h 9s Js 3h 5d 10d", "Ah Kd", Section::SECTION_MAKE_DIS);
+    tap("btn_tips");
+    step();
+    ASSERT_TRUE(lit("btn_dis"));
+    ASSERT_TRUE(hand().selected().empty());
+    const Player& bot = aBot();
+    core::dispatch(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 15});
+    step();
+    EXPECT_EQ(robot.room().section(), Section::SECTION_OTHER);
+    EXPECT_FALSE(lit("btn_dis"));
 }
 
 // Every pass of the turn is heard; only a turn with time moves the user's phase, and a meld moves it on to the knock
@@ -226,8 +247,8 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
     wait(200ms);
     EXPECT_EQ(groups(), 2U);
     EXPECT_TRUE(hand().cards().empty());
-    EXPECT_TRUE(shows("view_panel_3/anim_group"));
-    EXPECT_EQ(labelOf("view_panel_3/anim_group"), "dummy/anim/card_group/make_up.png") << "a meld from the hand";
+    EXPECT_TRUE(shows(myPanel() + "/anim_group"));
+    EXPECT_EQ(labelOf(myPanel() + "/anim_group"), "dummy/anim/card_group/make_up.png") << "a meld from the hand";
     robot.settle();
     EXPECT_EQ(robot.room().hiddenCards(), CardList{});
     EXPECT_EQ(robot.differences(), "");
@@ -267,6 +288,53 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     EXPECT_FALSE(robot.room().cardsInFlight());
     wait(1500ms);
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
+}
+
+// Each panel is named by its server seat and stands where the layout has the panel of the seat's place, so the user's
+// melds lie before the user whichever seat the server gave, and a bot's burst over its own melds.
+TEST_F(DummyPlay, EachSeatsPanelStandsAtItsPlaceOnTheScreen) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    ASSERT_NE(mySeat(), MY_LOCAL_SEAT_ID) << "a seat whose number differs from its place";
+    const std::map<int, core::Vec2> places{{1, {496, 27}}, {2, {496, 356}}, {3, {62, 356}}, {4, {62, 27}}};
+    for (const Player* player : robot.room().table().seats.all())
+        EXPECT_EQ(find("view_panel_" + std::to_string(player->getSeatId())).getPos(),
+                  places.at(player->getLocalSeatId()))
+            << "seat " << player->getSeatId();
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        EXPECT_EQ(shows("view_panel_" + std::to_string(seat) + "/img_table_light"), seat == mySeat())
+            << "the light of the user's turn, on seat " << seat;
+    const Player& bot = aBot();
+    core::dispatch(Melded{.uid = bot.getId(), .cards = parseCards("2d 3d 4d").value(), .cardNumber = 4, .score = 15});
+    robot.settle();
+    EXPECT_TRUE(shows("view_panel_" + std::to_string(bot.getSeatId()) + "/meld_panel/meld_1/card_3d"));
+}
+
+// A knock adds its points and bursts, and a one-shot knock's replay counts down the cards it lays and no others: what
+// the server leaves unlisted stays in the hand, and in the count, for the settlement to show.
+TEST_F(DummyPlay, AKnockTakesAwayOnlyTheCardsItLaysDown) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const int me = hall::MyUserData().getId();
+    OneShotKnocked mine{.uid = me, .seatId = mySeat(), .handCount = 7};
+    mine.makeGroups = {{parseCards("2h 3h 4h").value(), 15}};
+    core::dispatch(mine);
+    wait(2500ms);
+    EXPECT_EQ(hand().cards(), parseCards("5h 7s 8s Ks").value());
+    EXPECT_EQ(robot.room().table().seats.at(mySeat())->getCardNumber(), 4);
+
+    const int uid = aBot().getId();
+    const int seat = aBot().getSeatId();
+    const int held = aBot().getCardNumber();
+    core::dispatch(Knocked{.uid = uid, .seatId = seat, .score = 50});
+    step();
+    EXPECT_EQ(aBot().getCardNumber(), held) << "a knock lays nothing down by itself";
+    OneShotKnocked theirs{.uid = uid, .seatId = seat, .handCount = 7};
+    theirs.makeGroups = {{parseCards("2d 3d 4d").value(), 15}, {parseCards("Jh Jd Js").value(), 30}};
+    core::dispatch(theirs);
+    wait(2500ms);
+    EXPECT_EQ(robot.room().meldsOf(seat).size(), 2U);
+    EXPECT_EQ(aBot().getCardNumber(), 1);
 }
 
 // The server gives a turn its whole time again after every move, and the clock around the portrait follows it; the
@@ -336,8 +404,8 @@ TEST_F(DummyPlay, TheMeldsShowTheirCardsInOrderAndWhoGaveEach) {
     EXPECT_EQ(shownOrder(0), toString(parseCards("2h 3h 4h 5h").value()));
     EXPECT_EQ(shownOrder(1), toString(parseCards("8s 8h 8d 8c").value()));
     robot.settle();
-    EXPECT_TRUE(shows("view_panel_3/meld_panel/meld_1/card_5h/img_giver"));
-    EXPECT_FALSE(shows("view_panel_3/meld_panel/meld_1/card_4h/img_giver")) << "a card of the meld itself";
+    EXPECT_TRUE(shows(myPanel() + "/meld_panel/meld_1/card_5h/img_giver"));
+    EXPECT_FALSE(shows(myPanel() + "/meld_panel/meld_1/card_4h/img_giver")) << "a card of the meld itself";
 
     const CardList pile = robot.room().pile().cards();
     core::dispatch(Discarded{.uid = me, .seatId = mySeat(), .card = card("9c"), .cardNumber = 3});
@@ -388,7 +456,7 @@ TEST_F(DummyPlay, TheTurnIsTheSeatsFieldAndItsClockTheSeatsTime) {
     const Player& bot = aBot();
     const Player& me = *robot.room().table().seats.at(mySeat());
     const auto light = [this](const Player& player) {
-        return shows("view_panel_" + std::to_string(player.getLocalSeatId()) + "/img_table_light");
+        return shows("view_panel_" + std::to_string(player.getSeatId()) + "/img_table_light");
     };
     const auto ring = [this](const Player& player) { return shows("ring_" + std::to_string(player.getLocalSeatId())); };
     ASSERT_TRUE(light(me) && ring(me));
@@ -466,7 +534,7 @@ TEST_F(DummyPlay, TheHeadCardWearsItsCrownOnThePileAndInItsMeld) {
                             .makeScore = 30,
                             .cardNumber = 6});
     robot.settle();
-    const std::string panel = "view_panel_" + std::to_string(bot.getLocalSeatId());
+    const std::string panel = "view_panel_" + std::to_string(bot.getSeatId());
     EXPECT_TRUE(shows(panel + "/card_Kd/img_first"));
     EXPECT_FALSE(shows(panel + "/card_Kh/img_first"));
 }
@@ -629,7 +697,7 @@ TEST_F(DummyPlay, TheEndOfAHandClearsTheTableAndTheResultKeepsIt) {
         EXPECT_EQ(player->getCurTurn(), 0) << player->getSeatId();
         EXPECT_EQ(player->getAlarmTime(), 0) << player->getSeatId();
         EXPECT_FALSE(shows("ring_" + std::to_string(player->getLocalSeatId())));
-        EXPECT_FALSE(shows("view_panel_" + std::to_string(player->getLocalSeatId()) + "/img_table_light"));
+        EXPECT_FALSE(shows("view_panel_" + std::to_string(player->getSeatId()) + "/img_table_light"));
     }
     until("gameResultLayout/btn_detail");
     wait(1s);

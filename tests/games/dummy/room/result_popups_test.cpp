@@ -4,6 +4,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/text.h"
 
@@ -65,6 +66,34 @@ protected:
 TEST(ResultClock, StartsFromTheSecondsThatThePacketAllows) {
     for (const auto& [alarm, seconds] : {std::pair{15, 15}, {99, 99}, {100, 15}, {120, 15}, {0, 0}, {-1, 0}})
         EXPECT_EQ(resultSeconds(alarm), seconds) << alarm;
+}
+
+// The loading and tips rows are in force while the room lives, though the room itself opens neither; the tips show
+// the beginners' words in the beginners' room only.
+TEST_F(ResultPopups, TheRoomRegistersItsLoadingAndTipsRows) {
+    EXPECT_TRUE(windowManager().isLinked(WindowTag::RoomLoadingPopu));
+    windowManager().showWindow(WindowTag::RoomLoadingPopu);
+    wait(1s);
+    EXPECT_TRUE(shows("loadingLayout/view_loading"));
+    windowManager().closeWindowByTag(WindowTag::RoomLoadingPopu, true);
+
+    for (const auto& [level, kind] : {std::pair{101, "primary"}, {102, "normal"}, {101, "primary"}}) {
+        windowManager().showWindow(WindowTag::DummyRoomTipsPopu, {.gameLevel = level});
+        wait(1s);
+        EXPECT_EQ(dynamic_cast<ui::Image&>(find("dummyRoomTipsLayout/img_title")).getFile().file,
+                  std::string("dummy/room/roomLevelTips/") + kind + "_title.png")
+            << level;
+        EXPECT_EQ(dynamic_cast<ui::Image&>(find("dummyRoomTipsLayout/img_content")).getFile().file,
+                  std::string("dummy/room/roomLevelTips/") + kind + "_content.png")
+            << level;
+    }
+    auto* tips = windowManager().findWindow<DummyRoomTipsPopu>(WindowTag::DummyRoomTipsPopu);
+    ASSERT_NE(tips, nullptr);
+    tap("check_notip");
+    EXPECT_TRUE(tips->noMoreTips());
+    tap("btn_iknow");
+    wait(1s);
+    EXPECT_FALSE(open(WindowTag::DummyRoomTipsPopu));
 }
 
 TEST_F(ResultPopups, TheResultRanksByTotalAndMarksTheUserAndTheBust) {

@@ -101,7 +101,7 @@ TEST_F(DummyTable, TheHeadCardsTokenBurstsOverTheMelds) {
     until([&] { return robot.myTurn(); }, "the user's turn", 30s);
     robot.playMove();
     until("anim_token_3", 5s);
-    until("view_panel_3/anim_group", 1s);
+    until(myPanel() + "/anim_group", 1s);
     wait(3s);
     EXPECT_FALSE(shows("anim_token_3")) << "the burst removes itself";
 }

@@ -432,7 +432,7 @@ TEST_F(DummyStay, ATableAnswerWithoutALevelKeepsTheRoomsLevel) {
 }
 
 // A reconnect on the user's own turn gives the phase that the server's draw flag names; a flag it does not know
-// gives no buttons.
+// gives no buttons. The pile comes back without its empty bytes.
 TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
     robot.sitAtATable();
     robot.awaitDeal();
@@ -463,7 +463,8 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
                                     ? TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15}
                                     : TurnBegun{.uid = 4242, .seatId = other, .alarmTime = 15};
         snapshot.hand.remainCount = 20;
-        snapshot.hand.disCardTable = parseCards("3c 9d").value();
+        // An empty byte in the pile stands for no card.
+        snapshot.hand.disCardTable = {parseCards("3c").value().front(), Card{}, parseCards("9d").value().front()};
         snapshot.myCardTable = parseCards(test.hand).value();
         snapshot.isHasIncard = test.flag;
         engine().audio().forgetPlayed();
@@ -478,6 +479,7 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
         EXPECT_EQ(robot.room().section(), test.phase)
             << static_cast<int>(test.flag) << " with " << test.hand << (test.namedCurrent ? "" : ", another's turn");
         EXPECT_EQ(robot.room().hand().cards(), CardTools::sortCardsByValue(snapshot.myCardTable));
+        EXPECT_EQ(robot.room().pile().cards(), parseCards("3c 9d").value());
         wait(300ms);
         EXPECT_GT(entering, robot.room().pile().rectOf(parseCards("9d").value().front())->x);
     }
