@@ -9,6 +9,7 @@
 #include "engine/images.h"
 #include "engine/text_editor.h"
 #include "games/dummy/protocol/commands.h"
+#include "games/dummy/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
 #include "hall/shell/game_window.h"
@@ -434,8 +435,12 @@ void Monkey::notice() {
 }
 
 void Monkey::learnLinkedTags() {
+    // The Dummy room registers the rows of its loading panel and its beginner's tips, which nothing in it opens.
+    const auto neverOpened = [](int tag) {
+        return tag == dummy::WindowTag::RoomLoadingPopu.number || tag == dummy::WindowTag::DummyRoomTipsPopu.number;
+    };
     for (int tag = 1; tag < kMostTagNumber; ++tag)
-        if (windowManager().isLinked(hall::AnyTag{tag}))
+        if (windowManager().isLinked(hall::AnyTag{tag}) && !neverOpened(tag))
             m_linkedTags.insert(tag);
 }
 
