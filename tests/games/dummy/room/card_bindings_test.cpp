@@ -191,8 +191,7 @@ TEST_F(DummyCardBindings, ASeatsMeldRowsStayAsCloseAsTheyHadToBe) {
     }
     snapshot.hand.updateUsers = {
         TableRecord{.uid = MyUserData().getId(), .seatId = mySeat(), .cardNumber = 3, .groups = groups}};
-    const std::string panel =
-        "view_panel_" + std::to_string(room().table().seats.getMyPlayer()->getLocalSeatId()) + "/meld_panel/";
+    const std::string panel = "view_panel_" + std::to_string(mySeat()) + "/meld_panel/";
     const auto rowSpace = [&] { return find(panel + "meld_4").getPos().y - find(panel + "meld_1").getPos().y; };
     core::dispatch(snapshot);
     EXPECT_FLOAT_EQ(rowSpace(), (185.0f - 55) / 3) << "four rows";
