@@ -325,9 +325,10 @@ core::Vec2 CardRow::centreOf(std::size_t index) const {
 
 core::Vec2 CardRow::dropPoint(std::size_t from, std::size_t to) const {
     // The card goes before the one that its left edge comes near, so a card carried to the right is let go over the
-    // card after its place, and one carried to the left over its place itself.
+    // card after its place, and one carried to the left a little short of its place itself: on a row closed up to
+    // hold many cards, a finger let go right over it would have moved by less than a drag.
     const float step = spacing();
-    const float left = static_cast<float>(to > from ? to + 1 : to) * step;
+    const float left = to > from ? static_cast<float>(to + 1) * step : static_cast<float>(to) * step - step / 4;
     return convertPointToSurface(
         {left + m_style.cardSize.width * kDragHold, restingTop() + m_style.cardSize.height / 2});
 }

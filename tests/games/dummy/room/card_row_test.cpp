@@ -138,12 +138,16 @@ TEST_F(HandRow, ADraggedCardGoesBeforeTheCardItsLeftEdgeComesNear) {
 
 // A robot's finger lets go where the card takes the place it was meant for, from any place to any other.
 TEST_F(HandRow, ADropPointLandsTheCardInItsPlace) {
-    for (std::size_t from = 0; from < 5; ++from) {
-        for (std::size_t to = 0; to < 5; ++to) {
-            row.setCards(parse("Kd 7c 9s 7h 10s"));
-            const Card dragged = row.cards()[from];
-            drag(row.centreOf(from), row.dropPoint(from, to));
-            EXPECT_EQ(row.cards()[to], dragged) << "from " << from << " to " << to << ": " << toString(row.cards());
+    // A short hand, and one so long that the row closes its cards up to hold it.
+    for (const char* hand : {"Kd 7c 9s 7h 10s", "Jd Kd 7s 6h 3h 4d Jh 9s 10h 5s 2s Ks 8d 5c"}) {
+        const std::size_t count = parse(hand).size();
+        for (std::size_t from = 0; from < count; ++from) {
+            for (std::size_t to = 0; to < count; ++to) {
+                row.setCards(parse(hand));
+                const Card dragged = row.cards()[from];
+                drag(row.centreOf(from), row.dropPoint(from, to));
+                EXPECT_EQ(row.cards()[to], dragged) << "from " << from << " to " << to << ": " << toString(row.cards());
+            }
         }
     }
 }
