@@ -96,9 +96,10 @@ void CardBindings::layMeld(const Player& player, const CardList& cards) {
             if (isContainValue(fromHand, card) || isContainValue(fromPile, card))
                 group.push_back(card);
         }
+        // The cards still lifted stay lifted, and the buttons follow what is left of the selection.
         m_hand.setCards(removeCards(m_hand.cards(), fromHand));
-        m_hand.clearSelection();
         m_pile.setCards(removeCards(m_pile.cards(), fromPile));
+        m_hand.refreshSelection();
         m_table.onlineData.setHasMaked(true);
     } else {
         // Another player's cards come from the pile where it holds them, and from their hand beside the portrait.

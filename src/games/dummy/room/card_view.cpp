@@ -296,6 +296,11 @@ void CardRow::clearSelection() {
     redraw();
 }
 
+void CardRow::refreshSelection() {
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
 void CardRow::setDangerMarks(const std::vector<CardTools::Danger>& marks) {
     // The same marks need no new layout, which would cut short a deal or a sort under way.
     if (marks == m_marks && std::ranges::none_of(m_grey, [](bool grey) { return grey; }))
@@ -454,8 +459,7 @@ void CardRow::lift() {
         toggle(chosen);
     }
     greyStretch(1, 0);
-    if (onSelectionChanged)
-        onSelectionChanged();
+    refreshSelection();
 }
 
 void CardRow::drag(float x) {

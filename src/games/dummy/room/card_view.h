@@ -75,6 +75,8 @@ public:
     void select(const CardList& cards);
     /// Lowers every card at once, and takes the danger marks away.
     void clearSelection();
+    /// Tells the room the selection again, after the row lost cards that were not its own to choose.
+    void refreshSelection();
 
     /// A mark above each card, in the row's order; an empty list takes them away.
     void setDangerMarks(const std::vector<CardTools::Danger>& marks);

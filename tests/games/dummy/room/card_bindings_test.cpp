@@ -121,6 +121,17 @@ TEST_F(DummyCardBindings, TheUsersPickUpTakesExactlyTheCardsItNames) {
     EXPECT_EQ(room().meldsOf(mySeat()).size(), melds);
 }
 
+// The user's meld takes its cards out of the hand; the cards still lifted stay lifted.
+TEST_F(DummyCardBindings, TheUsersMeldLeavesTheOtherLiftedCardsUp) {
+    robot.sitAtATable();
+    dealUntilMyTurn(std::string(kDeck));
+    const_cast<CardRow&>(hand()).select(cards("3h 4h 5h Ks"));
+    ASSERT_EQ(toString(hand().selected()), "3h 4h 5h Ks");
+    core::dispatch(Melded{.uid = MyUserData().getId(), .cards = cards("3h 4h 5h"), .cardNumber = 4, .score = 15});
+    EXPECT_EQ(toString(hand().cards()), "2h 7s 8s Ks");
+    EXPECT_EQ(toString(hand().selected()), "Ks");
+}
+
 // Another player's pick-up trims the pile by the cards it names, wherever they lie in it.
 TEST_F(DummyCardBindings, AnotherPlayersPickUpTakesTheNamedCardsOffThePile) {
     robot.sitAtATable();
