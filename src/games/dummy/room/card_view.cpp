@@ -181,8 +181,8 @@ void CardRow::setSorted(const CardList& cards, Sort type) {
 }
 
 void CardRow::sortBy(Sort type) {
-    // A sort or the deal's fan-out is on its way: the cards are not where a new order would start from.
-    if (m_moving) {
+    // A sort or the deal's fan-out is on its way, or the hand is not the user's to touch (the server plays it).
+    if (m_moving || !getPickable()) {
         core::printInfo("sortting!please wait a moment");
         return;
     }

@@ -34,6 +34,18 @@ TEST_F(HandRow, ASortGlidesWithTouchOffAndGivesTouchBackWhenItEnds) {
     EXPECT_EQ(toString(row.selected()), "7c");
 }
 
+// While the server plays for the user the hand takes no touch, and a sort is refused as during a glide.
+TEST_F(HandRow, ASortIsRefusedWhileTheHandTakesNoTouch) {
+    row.setPickable(false);
+    row.sortBy(CardRow::Sort::BySuit);
+    EXPECT_EQ(row.sortType(), CardRow::Sort::ByValue);
+    EXPECT_EQ(toString(row.cards()), "Kd 7c 9s 7h 10s");
+    EXPECT_FALSE(row.moving());
+    row.setPickable(true);
+    row.sortBy(CardRow::Sort::BySuit);
+    EXPECT_EQ(row.sortType(), CardRow::Sort::BySuit);
+}
+
 // A new layout in the middle of a sort or of the deal's fan-out used to leave the hand locked for good.
 TEST_F(HandRow, AGlideCutShortByANewLayoutCountsAsFinished) {
     for (const bool dealing : {false, true}) {
