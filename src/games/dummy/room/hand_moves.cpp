@@ -228,20 +228,25 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
     auto left = std::make_shared<int>(knock.handCount);
     for (const auto& group : knock.makeGroups) {
         m_knockSteps.push_back([this, uid, seatId, left, group] {
+            // The count runs down by every card listed so far, whether or not the knocker is still there to show it.
+            *left -= static_cast<int>(group.makeUpCards.size());
             Player* owner = m_table.moverOf(uid, seatId);
             if (!owner || group.makeUpCards.empty())
                 return;
-            // A one-shot knock never picks up, so its melds are always from the hand.
+            // A one-shot knock never picks up, so its melds wear the label of a meld from the hand; the pick-up flag
+            // is the player's own and stays as it was.
+            const bool pickUp = owner->getIsFirst();
             owner->setIsFirst(false);
             owner->setMakeUpCards(group.makeUpCards);
+            owner->setIsFirst(pickUp);
             addScore(*owner, group.makeUpScore);
-            *left -= static_cast<int>(group.makeUpCards.size());
             setCardNumber(owner, std::max(*left, 0));
             changed();
         });
     }
     for (const auto& deposit : knock.depositCards) {
         m_knockSteps.push_back([this, uid, seatId, left, deposit] {
+            *left -= 1;
             Player* owner = m_table.moverOf(uid, seatId);
             if (!owner)
                 return;
@@ -252,7 +257,6 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
             addScore(*owner, deposit.depositScore);
             if (isMe(uid))
                 takeFromHand({deposit.cardValue});
-            *left -= 1;
             setCardNumber(owner, std::max(*left, 0));
             common::kEffectPlayer().play(AUDIO::EFFECT_MAKEUP);
             changed();

@@ -329,9 +329,15 @@ TEST_F(DummyPlay, AKnockTakesAwayOnlyTheCardsItLaysDown) {
     core::dispatch(Knocked{.uid = uid, .seatId = seat, .score = 50});
     step();
     EXPECT_EQ(aBot().getCardNumber(), held) << "a knock lays nothing down by itself";
+    // A pick-up flag left from before does not make the replay's melds pick-ups, and stays the player's.
+    const_cast<Player&>(aBot()).setIsFirst(true);
     OneShotKnocked theirs{.uid = uid, .seatId = seat, .handCount = 7};
     theirs.makeGroups = {{parseCards("2d 3d 4d").value(), 15}, {parseCards("Jh Jd Js").value(), 30}};
     core::dispatch(theirs);
+    step();
+    const std::string panel = "view_panel_" + std::to_string(seat);
+    EXPECT_EQ(labelOf(panel + "/anim_group"), "dummy/anim/card_group/make_up.png");
+    EXPECT_TRUE(aBot().getIsFirst());
     wait(2500ms);
     EXPECT_EQ(robot.room().meldsOf(seat).size(), 2U);
     EXPECT_EQ(aBot().getCardNumber(), 1);
