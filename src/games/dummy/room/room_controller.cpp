@@ -345,11 +345,11 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     applyTable(snapshot);
     if (snapshot.status == TableStatus::Playing) {
         applyHand(snapshot.hand);
+        // Whether the user is in the hand is the user's record's to say (a count of cards above 0), not the cards
+        // the snapshot shows; a list read with a count of 0 or below is empty.
         Player* me = m_table.seats.getMyPlayer();
         if (me && !snapshot.myCardTable.empty())
             me->setCards(snapshot.myCardTable);
-        if (me)
-            m_table.inThisGame = me->getCardNumber() > 0 || !snapshot.myCardTable.empty();
         const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), m_melds.all());
         // The draw flag says whether the turn is the user's, and overrides whoever the turn's clock names; a flag
         // it does not know leaves the turn without buttons.

@@ -188,6 +188,26 @@ TEST_F(DummyCardBindings, ASnapshotsMeldsSayWhetherTheUserHasMelded) {
     EXPECT_TRUE(room().table().onlineData.getHasMaked());
 }
 
+// After a reconnect the user's record says whether the user is in the hand; the cards shown are the snapshot's own.
+TEST_F(DummyCardBindings, AReconnectTakesTheUsersPartInTheHandFromTheUsersRecord) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    struct Case {
+        int cardNumber;
+        std::string_view mine;
+        bool inThisGame;
+    };
+    for (const Case& c : {Case{3, "9h 2c 5d", true}, Case{0, "9h 2c 5d", false}, Case{3, "", true}}) {
+        SCOPED_TRACE(testing::Message() << c.cardNumber << " cards, hand \"" << c.mine << '"');
+        ReconnectSnapshot snapshot = playing(c.mine);
+        snapshot.hand.updateUsers = {
+            TableRecord{.uid = MyUserData().getId(), .seatId = mySeat(), .cardNumber = c.cardNumber}};
+        core::dispatch(snapshot);
+        EXPECT_EQ(room().table().inThisGame, c.inThisGame);
+        EXPECT_EQ(CardTools::sortCardsByValue(hand().cards()), CardTools::sortCardsByValue(cards(c.mine)));
+    }
+}
+
 // A seat's meld rows that closed up to hold many melds stay as close on its panel for the rest of the table's life.
 TEST_F(DummyCardBindings, ASeatsMeldRowsStayAsCloseAsTheyHadToBe) {
     robot.sitAtATable();
