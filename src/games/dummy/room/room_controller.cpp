@@ -645,6 +645,11 @@ void RoomController::settle(const std::vector<ResultRecord>& records) {
             continue;
         player->addChip(record.winMoney);
         player->setTotalScore(record.totalScore).setWinMoney(record.winMoney);
+        // Everybody the hand settled has to say ready again for the next one; the user's clock is the ready view's.
+        if (!player->isUser()) {
+            player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
+            m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
+        }
     }
 }
 
@@ -653,13 +658,6 @@ void RoomController::onBroadcastGameOver(const GameOver& over) {
     m_table.hasGamePlaying = false;
     m_table.inThisGame = false;
     settle(over.user);
-    // Everybody has to say ready again for the next hand.
-    for (Player* player : m_table.seats.all()) {
-        if (player->isEmpty() || player->isUser())
-            continue;
-        player->setBeReady(false).setReadyTime(m_table.tableId.getReadyTime());
-        m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
-    }
     // The user's clock is the table's, like everybody's; the result's own clock only closes the result.
     if (m_table.seats.getMySeatId() != 0)
         m_between->showReady(m_table.tableId.getReadyTime());

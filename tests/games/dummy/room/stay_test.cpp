@@ -555,6 +555,11 @@ TEST_F(DummyStay, AReconnectWhileAHandIsSettledEndsItAsAGameOverDoes) {
     snapshot.roomReadyTime = 11;
     snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = 0},
                      PlayerRecord{.seatId = bot->getSeatId(), .uid = bot->getId(), .chip = 5000, .playerStatus = 1}};
+    // A player who sat down after the hand was dealt is not in its result, and stays ready.
+    int newcomerSeat = 1;
+    while (newcomerSeat == seat || newcomerSeat == bot->getSeatId())
+        ++newcomerSeat;
+    snapshot.user.push_back(PlayerRecord{.seatId = newcomerSeat, .uid = 777001, .chip = 5000, .playerStatus = 1});
     snapshot.resultData = SettlingResult{
         .user = {ResultRecord{.uid = MyUserData().getId(), .seatId = seat, .totalScore = 40, .winMoney = 400},
                  ResultRecord{.uid = bot->getId(), .seatId = bot->getSeatId(), .totalScore = -40, .winMoney = -400}},
@@ -566,6 +571,9 @@ TEST_F(DummyStay, AReconnectWhileAHandIsSettledEndsItAsAGameOverDoes) {
     EXPECT_EQ(bot->getChip(), 4600);
     EXPECT_FALSE(bot->getBeReady());
     EXPECT_EQ(bot->getReadyTime(), 11);
+    ASSERT_NE(table.seats.at(newcomerSeat), nullptr);
+    EXPECT_EQ(table.seats.at(newcomerSeat)->getId(), 777001);
+    EXPECT_TRUE(table.seats.at(newcomerSeat)->getBeReady());
     EXPECT_FALSE(table.hasGamePlaying);
     EXPECT_TRUE(robot.room().pile().cards().empty());
 }
