@@ -77,29 +77,32 @@ std::optional<core::Rect> Talk::rectOf(int uid) const {
 
 void Talk::onChat(const wire::SendChatRsp& chat) {
     const Player* speaker = m_table.seats.getUserByUid(chat.mid);
+    if (!speaker || !chat.msg || chat.msg->empty())
+        return;
+    // A line from a seat the table does not place shows no bubble, yet it was said and the record keeps it.
     const std::optional<core::Rect> seat = rectOf(chat.mid);
-    if (!speaker || !seat || !chat.msg || chat.msg->empty())
-        return;
     const int local = speaker->getLocalSeatId();
-    if (local < 1 || local > 4)
-        return;
+    if (seat && local >= 1 && local <= 4)
+        showChatWord(*chat.msg, *seat, local);
+    G_RoomCfg().addChatRecord(speaker->getNick(), *chat.msg);
+}
+
+void Talk::showChatWord(const std::string& text, const core::Rect& seat, int local) {
     // One bubble at a time: a new line replaces the one still showing. It opens towards the middle of the table.
     for (int seatPlace = 1; seatPlace <= 4; ++seatPlace) {
         if (auto* old = layer().getChildByName("chat_" + std::to_string(seatPlace)))
             old->destroy();
     }
-    const std::string name = "chat_" + std::to_string(local);
     // The bubble stands beside the seat, its middle level with the seat's top edge.
     const bool onTheLeft = local >= 3;
     const core::Size bubble = effects::AnimChat::bubbleSize();
-    const core::Vec2 corner{onTheLeft ? seat->x + seat->width : seat->x - bubble.width, seat->y - bubble.height / 2};
+    const core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width, seat.y - bubble.height / 2};
     auto& shown = layer().add<effects::AnimChat>();
-    shown.setName(name);
-    shown.play({.chatInfo = *chat.msg,
+    shown.setName("chat_" + std::to_string(local));
+    shown.play({.chatInfo = text,
                 .pos = corner,
                 .tail = onTheLeft ? effects::AnimChat::Tail::Left : effects::AnimChat::Tail::Right});
-    playPhraseSound(*chat.msg);
-    G_RoomCfg().addChatRecord(speaker->getNick(), *chat.msg);
+    playPhraseSound(text);
 }
 
 void Talk::playPhraseSound(const std::string& text) const {

@@ -54,6 +54,7 @@ private:
     void openChat();
     void say(const hall::message::sendChatWord& word);
     void showFace(const hall::message::sendChatFace& face);
+    void showChatWord(const std::string& text, const core::Rect& seat, int local);
     void playPhraseSound(const std::string& text) const;
     core::DrawingBase& layer() const;
     std::optional<core::Rect> rectOf(int uid) const;

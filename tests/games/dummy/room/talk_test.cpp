@@ -1,4 +1,5 @@
 #include "core/drawing_base.h"
+#include "core/event_dispatcher.h"
 #include "drive/dummy_robot.h"
 #include "effects/anim_chat.h"
 #include "games/dummy/room/room_controller.h"
@@ -8,6 +9,7 @@
 #include "strings/dummy/seating.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "wire/table_packets.h"
 
 namespace dummy {
 namespace {
@@ -68,6 +70,21 @@ TEST_F(DummyTalk, TheBubbleStandsBesideTheSpeakersSeat) {
     const core::Vec2 at = find(bubble).getAbsolutePos();
     EXPECT_NEAR(at.x, local >= 3 ? seat.right() : seat.x - size.width, 1) << "seat " << local;
     EXPECT_NEAR(at.y, seat.y - size.height / 2, 1);
+}
+
+// A speaker whose seat has no place on the screen shows no bubble, and the line still goes into the chat record.
+TEST_F(DummyTalk, ALineFromAnUnplacedSeatIsRecordedWithoutABubble) {
+    const Player& bot = aBot();
+    const_cast<Player&>(bot).setLocalSeatId(0);
+    const std::size_t before = hall::G_RoomCfg().getChatHistory().size();
+    core::dispatch(wire::SendChatRsp{.mid = bot.getId(), .msg = std::string("hello")});
+    step();
+    for (int local = 1; local <= 4; ++local)
+        EXPECT_FALSE(shows("chat_" + std::to_string(local)));
+    const auto& record = hall::G_RoomCfg().getChatHistory();
+    ASSERT_EQ(record.size(), before + 1);
+    EXPECT_EQ(record.back().chatInfo, "hello");
+    EXPECT_EQ(record.back().nick, bot.getNick());
 }
 
 TEST_F(DummyTalk, APropThrownFromABotsCardFliesAndABotsGiftLandsOnTheUsersSeat) {
