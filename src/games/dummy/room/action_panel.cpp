@@ -117,7 +117,7 @@ void ActionPanel::discard() {
 }
 
 void ActionPanel::knockOnce() {
-    table::send(OneShotKnockReq{getKnockOnceTable(m_hand.cards(), m_melds.all())});
+    table::send(OneShotKnockReq{getKnockOnceTable(m_hand.cards(), m_melds.getAllPanelGroups())});
 }
 
 // Each press switches from the order last asked for to the other one, across hands too: a new hand comes sorted by
@@ -152,7 +152,7 @@ void ActionPanel::showHints() {
             if (melds.size() == 1 && melds.front().size() == m_hand.cards().size())
                 melds.clear();
             if (melds.empty())
-                layOffs = getAllDepositCards2(m_hand.cards(), m_melds.all());
+                layOffs = getAllDepositCards2(m_hand.cards(), m_melds.getAllPanelGroups());
         }
         if (!melds.empty() || !layOffs.empty())
             m_hand.select(nextTip(!melds.empty() ? melds : layOffs));

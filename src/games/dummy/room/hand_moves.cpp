@@ -51,14 +51,16 @@ void HandMoves::clear() {
     m_turnSeat = 0;
 }
 
-void HandMoves::addDisCards(const CardList& cards) {
-    if (cards.empty())
-        return;
-    m_pile.setCards(joinCards(m_pile.cards(), cards));
+void HandMoves::addDisCard(Card card) {
+    m_pile.setCards(joinCards(m_pile.cards(), {card}));
     changed();
-    m_pile.slideIn(cards, kPileEntry);
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
+    m_pile.slideIn({card}, kPileEntry);
+    common::kEffectPlayer().play(AUDIO::EFFECT_DIS_CARD);
+}
+
+void HandMoves::addDisCardByValue(Card cardByte) {
+    if (namesACard(cardByte))
+        addDisCard(cardByte);
 }
 
 // Everybody hears the turn pass, whoever has it; the seat's turn field moves the phase, the lights and the clocks.
@@ -83,7 +85,8 @@ void HandMoves::onBcFromNew(const Drew& drew) {
     if (isMe(drew.uid)) {
         onInCard({drew.card});
         // Before the first meld, a hand that goes down whole may knock in one shot.
-        const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand.cards(), m_melds.all());
+        const bool once =
+            !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand.cards(), m_melds.getAllPanelGroups());
         m_panel.enter(once ? Section::SECTION_ONCE_KNOCK : Section::SECTION_MAKE_DIS);
     }
     m_table.onlineData.setRemainCount(drew.remainCount);

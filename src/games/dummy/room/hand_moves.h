@@ -41,8 +41,10 @@ public:
     bool replaying() const { return !m_knockSteps.empty(); }
     /// The hand is over: a replay under way stops where it is, and no clock runs.
     void clear();
-    /// Cards that come onto the pile where they lie: each slides in and is heard.
-    void addDisCards(const CardList& cards);
+    /// A card comes onto the end of the pile: it slides in and is heard.
+    void addDisCard(Card card);
+    /// The same for a byte as the server sends it, which names no card at 0 or below.
+    void addDisCardByValue(Card cardByte);
 
 private:
     using End = TableFlights::End;

@@ -33,4 +33,8 @@ bool isMe(int uid) {
     return uid != 0 && uid == hall::MyUserData().getId();
 }
 
+bool namesACard(Card card) {
+    return static_cast<std::int8_t>(card.byte) > 0;
+}
+
 } // namespace dummy

@@ -89,4 +89,7 @@ public:
 /// The uid is the user's own.
 bool isMe(int uid);
 
+/// A card byte names a card only above 0, taken as the signed byte it travels as: a snapshot sends 0 or -1 for none.
+bool namesACard(Card card);
+
 } // namespace dummy

@@ -56,11 +56,6 @@ constexpr int kOwnReadyMargin = 2;
 /// The seconds to get ready at a table whose snapshot names none.
 constexpr int kDefaultReadyTime = 15;
 
-/// A snapshot's head card byte of 0 or -1 names none.
-bool namesACard(Card card) {
-    return static_cast<std::int8_t>(card.byte) > 0;
-}
-
 // Dummy's own id at the feedback service, sent by the feedback popup while a table is open.
 constexpr std::string_view kFeedbackAppId = "5013";
 
@@ -143,7 +138,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onSitDown);
     on(&RoomController::onBroadcastSitDown);
     on(&RoomController::onStandUp);
-    on(&RoomController::onBroadcastStandUp);
+    on(&RoomController::onBroadcastStandup);
     on(&RoomController::onUserLoggedIn);
     on(&RoomController::onExitRoom);
     on(&RoomController::onUserReady);
@@ -350,7 +345,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         Player* me = m_table.seats.getMyPlayer();
         if (me && !snapshot.myCardTable.empty())
             me->setCards(snapshot.myCardTable);
-        const bool once = !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), m_melds.all());
+        const bool once =
+            !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), m_melds.getAllPanelGroups());
         // The draw flag says whether the turn is the user's, and overrides whoever the turn's clock names; a flag
         // it does not know leaves the turn without buttons.
         const bool drawn = snapshot.isHasIncard == OwnTurn::HasDrawn;
@@ -411,10 +407,8 @@ void RoomController::applyHand(const HandInPlay& hand) {
         m_table.onlineData.setFirstCardByte(hand.firstCard);
     m_table.onlineData.setRemainCount(hand.remainCount);
     m_pile->setCards({});
-    // A byte that reads as 0 or below, taken as the signed byte it travels as, is no card.
-    CardList pile = hand.disCardTable;
-    std::erase_if(pile, [](Card card) { return static_cast<std::int8_t>(card.byte) <= 0; });
-    m_moves->addDisCards(pile);
+    for (const Card card : hand.disCardTable)
+        m_moves->addDisCardByValue(card);
     for (const TableRecord& record : hand.updateUsers) {
         Player* player = m_table.seats.at(record.seatId);
         if (!player)
@@ -509,7 +503,7 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
 }
 
 // The seat empties whoever the server last put there; melds already laid stay on the table for the hand.
-void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
+void RoomController::onBroadcastStandup(const wire::BroadcastStandUp& stood) {
     if (Player* player = m_table.seats.at(stood.seatId))
         player->clear();
     countSeats();
@@ -609,7 +603,7 @@ void RoomController::onBroadcastBeginDealCard(const DealBegun& deal) {
     m_table.hasGamePlaying = true;
     m_table.onlineData.setFirstCardByte(deal.firstCard).setRemainCount(deal.remainCount).setDirection(deal.direction);
     m_pile->setCards({});
-    m_moves->addDisCards({deal.firstCard});
+    m_moves->addDisCard(deal.firstCard);
     for (Player* player : m_table.seats.all()) {
         if (!player->isEmpty())
             player->setCardNumber(deal.cardNumber).setBeReady(false);
@@ -712,10 +706,10 @@ void RoomController::show() {
     table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
-    m_hand->setDangerMarks(
-        m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS
-            ? getDangerMarks(m_hand->cards(), m_pile->cards(), m_melds.all(), m_table.onlineData.getFirstCardByte())
-            : std::vector<Danger>{});
+    m_hand->setDangerMarks(m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS
+                               ? getDangerMarks(m_hand->cards(), m_pile->cards(), m_melds.getAllPanelGroups(),
+                                                m_table.onlineData.getFirstCardByte())
+                               : std::vector<Danger>{});
     m_seats->showAll();
     m_melds.show(m_table.onlineData.getFirstCardByte());
     m_panel->show();

@@ -90,7 +90,7 @@ private:
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
     void onSeatLanded(int seatId);
     void onStandUp(const wire::StandUpRsp& answer);
-    void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
+    void onBroadcastStandup(const wire::BroadcastStandUp& stood);
     void onUserLoggedIn(const UserLoggedIn& login);
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void onSeatTapped(int seatId);

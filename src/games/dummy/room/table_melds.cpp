@@ -58,7 +58,7 @@ void TableMelds::depositCard(const MeldTarget& target, const MeldedCard& card) {
         m_ownLayOffs.push_back(card.cardByte);
 }
 
-MeldList TableMelds::all() const {
+MeldList TableMelds::getAllPanelGroups() const {
     MeldList all;
     for (const auto& [seat, groups] : m_groups) {
         for (const auto& group : groups) {

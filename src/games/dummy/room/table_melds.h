@@ -35,7 +35,7 @@ public:
     /// A group that the table does not hold is the server's slip; the snapshot of the next reconnect mends it.
     void depositCard(const MeldTarget& target, const MeldedCard& card);
     /// Every group of every panel, as plain cards.
-    MeldList all() const;
+    MeldList getAllPanelGroups() const;
 
     /// These cards are flying in: they wait hidden in their places.
     void await(const CardList& cards);

@@ -463,8 +463,9 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
                                     ? TurnBegun{.uid = MyUserData().getId(), .seatId = seat, .alarmTime = 15}
                                     : TurnBegun{.uid = 4242, .seatId = other, .alarmTime = 15};
         snapshot.hand.remainCount = 20;
-        // An empty byte in the pile stands for no card.
-        snapshot.hand.disCardTable = {parseCards("3c").value().front(), Card{}, parseCards("9d").value().front()};
+        // An empty byte in the pile, 0 or -1, stands for no card.
+        snapshot.hand.disCardTable = {parseCards("3c").value().front(), Card{}, Card{0xFF},
+                                      parseCards("9d").value().front()};
         snapshot.myCardTable = parseCards(test.hand).value();
         snapshot.isHasIncard = test.flag;
         engine().audio().forgetPlayed();
