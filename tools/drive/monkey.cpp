@@ -435,9 +435,10 @@ void Monkey::notice() {
 }
 
 void Monkey::learnLinkedTags() {
-    // The Dummy room registers the rows of its loading panel and its beginner's tips, which nothing in it opens.
+    // A room may register rows that nothing in it opens; they are not for a player to reach.
     const auto neverOpened = [](int tag) {
-        return tag == dummy::WindowTag::RoomLoadingPopu.number || tag == dummy::WindowTag::DummyRoomTipsPopu.number;
+        return std::ranges::any_of(dummy::WindowTag::kNeverOpened,
+                                   [tag](hall::AnyTag unopened) { return unopened.number == tag; });
     };
     for (int tag = 1; tag < kMostTagNumber; ++tag)
         if (windowManager().isLinked(hall::AnyTag{tag}) && !neverOpened(tag))

@@ -4,6 +4,7 @@
 #include "games/dummy/protocol/snapshots.h"
 #include "hall/shell/game_window.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,10 @@ inline constexpr hall::Tag<> RoomLoadingPopu{1002};
 inline constexpr hall::Tag<> GameRulePopu{1004};
 inline constexpr hall::Tag<GameResultArgs> ResultDetailPopu{1005};
 inline constexpr hall::Tag<DummyRoomTipsArgs> DummyRoomTipsPopu{1006};
+
+/// Registered with the others, though nothing in the room opens them: the loading panel, and the tips of a beginner
+/// mode that is off.
+inline constexpr std::array<hall::AnyTag, 2> kNeverOpened{RoomLoadingPopu, DummyRoomTipsPopu};
 } // namespace WindowTag
 
 /// A player of the hand as the result shows them, with the chips after the settlement.
