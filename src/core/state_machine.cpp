@@ -1,6 +1,8 @@
 #include "core/state_machine.h"
 
+#include "core/runtime.h"
 #include "core/state_slide.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 #include <string>
@@ -155,12 +157,18 @@ void StateMachine::endSwitch() {
     Object& change = own<Object>();
     m_switch = change;
 
+    bool released = false;
     for (const auto& [state, fate] : std::exchange(m_leaving, {})) {
-        if (state && fate == Fate::Released)
+        if (state && fate == Fate::Released) {
             state->release();
-        else if (state && fate == Fate::Stopped)
+            released = true;
+        } else if (state && fate == Fate::Stopped) {
             state->stop();
+        }
     }
+    // What the screen that went held is freed at the end of this frame; the heap gives it back once the caches have.
+    if (released && hasRuntime())
+        runtime().engine().giveBackMemorySoon();
     // A screen may ask for another change as it closes; that change then finishes the work.
     if (!change.alive())
         return;

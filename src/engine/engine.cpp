@@ -10,6 +10,7 @@
 #include "engine/images.h"
 #include "engine/input_router.h"
 #include "engine/io.h"
+#include "engine/memory.h"
 #include "engine/text.h"
 #include "engine/text_editor.h"
 
@@ -70,6 +71,8 @@ struct Engine::Parts {
     std::vector<std::weak_ptr<std::function<bool()>>> pollers;
     base::Millis lastInput{};
     bool quitting = false;
+    /// Image trims left before the heap's free pages go back, 0 for none asked.
+    int trimsBeforeGivingBack = 0;
     std::string lastFault;
     std::chrono::nanoseconds stepTime{};
 };
@@ -165,8 +168,11 @@ void Engine::step() {
     m_parts->deliverInput();
     if (Client* client = m_parts->router.client())
         client->onFrame();
-    if (frameNumber() % kFramesBetweenTrims == 0)
+    if (frameNumber() % kFramesBetweenTrims == 0) {
         images().trim();
+        if (m_parts->trimsBeforeGivingBack > 0 && --m_parts->trimsBeforeGivingBack == 0)
+            giveBackFreedMemory();
+    }
     m_parts->stepTime = std::chrono::steady_clock::now() - start;
 }
 
@@ -190,6 +196,10 @@ void Engine::waitForNextFrame() {
 
 void Engine::quit() {
     m_parts->quitting = true;
+}
+
+void Engine::giveBackMemorySoon() {
+    m_parts->trimsBeforeGivingBack = 2;
 }
 
 void Engine::stayOpen() {

@@ -121,6 +121,10 @@ public:
     void quit();
     bool quitting() const;
 
+    /// The heap's free pages go back to the system once what is let go now has left every cache: at the second
+    /// trim of the unused images from here, so that the first one's pictures have left the display too.
+    void giveBackMemorySoon();
+
     /// Forgets a quit, for a tool that starts the program again in the same process as the player would.
     void stayOpen();
 

@@ -49,7 +49,7 @@ class LeakRounds : public support::HallTest {
 protected:
     void SetUp() override { logIn(); }
 
-    /// The lobby's popups one after another, a seat at a Dummy table, and back to the lobby, drawn once.
+    /// The lobby's popups one after another, a seat at a Dummy table, and back to the lobby, drawn and left to stand.
     void playRound() {
         for (const char* popup : {"btn_setting", "btn_friend", "btn_task", "btn_message"}) {
             until(popup);
@@ -67,8 +67,8 @@ protected:
         waitFor(States::GameLobby);
         back();
         waitFor(States::Lobby);
-        wait(3s);
         shot(m_shots / "round.png");
+        wait(3s); // long enough for the heap to give back what the screens that went had held
         step();
     }
 
