@@ -235,10 +235,10 @@ void ActionPanel::onSectionSet(Section phase) {
         if (!row.selected().empty())
             row.clearSelection();
     };
-    // The phases that put the hand down lay it out again, and so put out the lights, even with nothing lifted.
-    const auto lowerHand = [this, &lowerAll] {
+    bool handLaidOut = false;
+    const auto lowerHand = [&] {
         lowerAll(m_hand);
-        hideLights();
+        handLaidOut = true;
     };
     switch (phase) {
     case Section::SECTION_IN_CARD:
@@ -263,11 +263,15 @@ void ActionPanel::onSectionSet(Section phase) {
         m_pile.setPickable(false);
         break;
     }
-    // Putting the cards down lays the hand out again, which may already have moved the phase on to the knock.
+    // A step above that set the phase anew has shown that phase's buttons already.
     if (section() != phase)
         return;
     m_table.screen.find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
     m_table.onlineData.setButtonsState(phase);
+    // The phases that put the hand down lay it out again, even with nothing lifted: the lights go out, and a hand of
+    // one card or none moves on to the knock. That comes last, once this phase's own steps are all done.
+    if (handLaidOut)
+        onHandLaidOut();
 }
 
 void ActionPanel::show() {
