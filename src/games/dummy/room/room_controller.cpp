@@ -700,6 +700,10 @@ void RoomController::clearGame() {
     m_table.onlineData.setRemainCount(0);
 }
 
+const std::optional<CardList>& RoomController::curSelectCards() const {
+    return m_panel->curSelectCards();
+}
+
 // ---- Drawing
 
 void RoomController::show() {
