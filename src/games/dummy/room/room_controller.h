@@ -116,6 +116,9 @@ private:
 
     // Drawing
     void show();
+    /// Marks the cards of the hand that would feed another player or give away a card that scores, judged against
+    /// the pile and every meld on the table.
+    void getAllDangerCardValue(const CardList& myCards, const CardList& disCards);
     void buildSeats();
     void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
 
