@@ -46,9 +46,11 @@ constexpr std::array<std::pair<Light, std::string_view>, 6> kLitButtons{{{Light:
 ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const TableMelds& melds)
     : m_table(table), m_hand(hand), m_pile(pile), m_melds(melds) {
     auto& screen = m_table.screen;
-    m_hand.onSelectionChanged = [this] { show(); };
+    m_hand.onSelectionChanged = [this] { onSelectionChanged(); };
     m_hand.onLaidOut = [this] { onHandLaidOut(); };
-    m_pile.onSelectionChanged = [this] { show(); };
+    m_pile.onSelectionChanged = [this] { onSelectionChanged(); };
+    // A row that loses lifted cards, to a move or a new hand, takes them out of the selection too.
+    m_pile.onLaidOut = [this] { setOnInCardFromDis(); };
     // A tap on the bare cloth puts down whatever cards are lifted.
     screen.find("view_touch").setEventTouch({*this, [this](const core::TouchEvent& touch) {
                                                  if (touch.action == core::kFingerUp)
@@ -79,36 +81,59 @@ void ActionPanel::putDown() {
     m_pile.clearSelection();
     m_hand.setDangerMarks({});
     hideLights();
+    setOnInCardFromDis();
     show();
+}
+
+void ActionPanel::onSelectionChanged() {
+    setOnInCardFromDis();
+    show();
+}
+
+void ActionPanel::setOnInCardFromDis() {
+    CardList cards = m_hand.selected();
+    const CardList fromPile = m_pile.selected();
+    cards.insert(cards.end(), fromPile.begin(), fromPile.end());
+    m_curSelectCards = std::move(cards);
+}
+
+CardList ActionPanel::selectedInHand() const {
+    CardList cards;
+    if (m_curSelectCards) {
+        for (const Card card : *m_curSelectCards) {
+            if (isContainValue(m_hand.cards(), card))
+                cards.push_back(card);
+        }
+    }
+    return cards;
 }
 
 // The buttons only check that something is lifted: whether the cards make a meld, or the pile cards may be taken, is
 // the server's to say, and a refusal leaves the table as it was.
 void ActionPanel::getCardFromDis() {
-    const CardList fromHand = m_hand.selected();
-    const CardList fromPile = m_pile.selected();
-    if (fromHand.empty() && fromPile.empty())
+    if (!m_curSelectCards || m_curSelectCards->empty())
         return;
-    table::send(PickUpReq{fromHand, fromPile});
+    const CardList fromHand = selectedInHand();
+    table::send(PickUpReq{fromHand, removeCards(*m_curSelectCards, fromHand)});
 }
 
 void ActionPanel::meld() {
     // Only the hand's lifted cards are sent, so those are the ones that must be there.
-    const CardList cards = m_hand.selected();
+    const CardList cards = selectedInHand();
     if (cards.empty())
         return;
     table::send(MeldReq{cards});
 }
 
 void ActionPanel::layOff() {
-    const CardList cards = m_hand.selected();
+    const CardList cards = selectedInHand();
     if (cards.size() != 1)
         return;
     table::send(LayOffReq{cards.front()});
 }
 
 void ActionPanel::discard() {
-    const CardList cards = m_hand.selected();
+    const CardList cards = selectedInHand();
     if (cards.empty()) {
         effects::AlarmTip::play(SELECT_A_CARD_FIRST);
         return;
@@ -141,6 +166,7 @@ void ActionPanel::showHints() {
             m_hand.select(commonCards(tip, m_hand.cards()));
             m_pile.select(commonCards(tip, m_pile.cards()));
         }
+        setOnInCardFromDis();
         show();
         m_table.onlineData.setButtonLight(tips.empty() ? Light::LIGHT_IN_NEW : Light::LIGHT_IN_DIS);
     } else if (phase == Section::SECTION_MAKE_DIS) {
@@ -154,8 +180,10 @@ void ActionPanel::showHints() {
             if (melds.empty())
                 layOffs = getAllDepositCards2(m_hand.cards(), m_melds.getAllPanelGroups());
         }
-        if (!melds.empty() || !layOffs.empty())
+        if (!melds.empty() || !layOffs.empty()) {
             m_hand.select(nextTip(!melds.empty() ? melds : layOffs));
+            setOnInCardFromDis();
+        }
         // Advised to discard, the player is shown which cards would feed somebody.
         m_dangerShown = melds.empty() && layOffs.empty();
         changed();
@@ -202,6 +230,7 @@ void ActionPanel::showLight(Light light) {
 
 // With one card left or none, all that remains of the turn is the knock.
 void ActionPanel::onHandLaidOut() {
+    setOnInCardFromDis();
     if (section() == Section::SECTION_MAKE_DIS && m_hand.cards().size() <= 1)
         enter(Section::SECTION_KNOCK);
     hideLights();
@@ -235,10 +264,10 @@ void ActionPanel::onSectionSet(Section phase) {
         if (!row.selected().empty())
             row.clearSelection();
     };
-    // The phases that put the hand down lay it out again, and so put out the lights, even with nothing lifted.
-    const auto lowerHand = [this, &lowerAll] {
+    bool handLaidOut = false;
+    const auto lowerHand = [&] {
         lowerAll(m_hand);
-        hideLights();
+        handLaidOut = true;
     };
     switch (phase) {
     case Section::SECTION_IN_CARD:
@@ -263,11 +292,17 @@ void ActionPanel::onSectionSet(Section phase) {
         m_pile.setPickable(false);
         break;
     }
-    // Putting the cards down lays the hand out again, which may already have moved the phase on to the knock.
+    // A step above that set the phase anew has shown that phase's buttons already. What a button sends is what is
+    // lifted now.
     if (section() != phase)
         return;
+    setOnInCardFromDis();
     m_table.screen.find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
     m_table.onlineData.setButtonsState(phase);
+    // The phases that put the hand down lay it out again, even with nothing lifted: the lights go out, and a hand of
+    // one card or none moves on to the knock. That comes last, once this phase's own steps are all done.
+    if (handLaidOut)
+        onHandLaidOut();
 }
 
 void ActionPanel::show() {

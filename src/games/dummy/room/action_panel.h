@@ -5,6 +5,7 @@
 #include "games/dummy/room/models.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -35,12 +36,19 @@ public:
     void hideButtons();
     /// The panel goes and the phase stays.
     void putAway();
+    /// Builds the current selection anew from what the two rows have lifted: the hand's cards in row order, then the
+    /// pile's. The buttons check and send only this.
+    void setOnInCardFromDis();
+    /// The current selection as last built; absent until first built.
+    const std::optional<CardList>& curSelectCards() const { return m_curSelectCards; }
     /// The hint advised a discard: the hand shows which cards would feed somebody, until the phase changes or the
     /// cards are put down.
     bool dangerShown() const { return m_dangerShown; }
 
 private:
     Section section() const { return m_table.onlineData.getMySection(); }
+    /// The hand's part of the current selection.
+    CardList selectedInHand() const;
     void getCardFromDis();
     void meld();
     void layOff();
@@ -49,6 +57,7 @@ private:
     void sortHand();
     void showHints();
     void putDown();
+    void onSelectionChanged();
     void onHandLaidOut();
     void onSectionSet(Section phase);
     void showButtons(Section phase);
@@ -64,6 +73,7 @@ private:
     CardRow& m_pile;
     const TableMelds& m_melds;
     BtnLightAnim* m_buttonLight = nullptr;
+    std::optional<CardList> m_curSelectCards;
     std::size_t m_tipsTurnNum = 1;
     bool m_dangerShown = false;
     ui::Image* m_tipsToast = nullptr;

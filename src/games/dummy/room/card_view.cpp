@@ -470,12 +470,14 @@ void CardRow::drag(float x) {
         // A finger that slides by half a card's strip or less is still a tap.
         if (std::abs(x - m_touch->fromX) <= spacing() / 2)
             return;
-        m_touch->dragging = true;
     }
     const float left = x - m_style.cardSize.width * kDragHold;
     face->setLevel(kDragLevel);
     face->removeProp(kLiftSlot);
     face->setPos(left, restingTop());
+    // The move that starts the drag only takes the card up; the next ones look for its place.
+    if (!std::exchange(m_touch->dragging, true))
+        return;
     const std::optional<std::size_t> at = indexOf(m_touch->card);
     const std::optional<std::size_t> target = dropTarget(left);
     // The others close up around the gap where it would fall.

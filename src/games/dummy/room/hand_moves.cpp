@@ -46,9 +46,22 @@ HandMoves::HandMoves(Table& table, CardRow& hand, CardRow& pile, TableMelds& mel
 }
 
 void HandMoves::clear() {
-    m_knockSteps.clear();
-    m_knockClock = {};
+    m_delayed.clear();
     m_turnSeat = 0;
+}
+
+bool HandMoves::replaying() const {
+    return std::ranges::any_of(m_delayed, [](const auto& slot) { return static_cast<bool>(slot.second); });
+}
+
+void HandMoves::delayRun(base::Millis delayTime, int sequence, std::function<void()> func) {
+    // Whatever still waits in the slot is dropped, never made.
+    m_delayed.erase(sequence);
+    if (delayTime <= base::Millis{0}) {
+        func();
+        return;
+    }
+    m_delayed[sequence] = after(delayTime, std::move(func));
 }
 
 void HandMoves::addDisCard(Card card) {
@@ -213,8 +226,8 @@ void HandMoves::onBroadcastKnock(const Knocked& knocked) {
 
 void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
     m_flights.landAll();
-    m_knockSteps.clear();
-    m_knockClock = {};
+    // A new replay cancels what is left of the last one.
+    m_delayed.clear();
     // The knock itself, its burst and its sound, follows in its own broadcast; until then the panel stands empty.
     m_panel.hideButtons();
     changed();
@@ -229,8 +242,9 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
     const int uid = knock.uid;
     const int seatId = mover->getSeatId();
     auto left = std::make_shared<int>(knock.handCount);
+    std::vector<std::function<void()>> knockSteps;
     for (const auto& group : knock.makeGroups) {
-        m_knockSteps.push_back([this, uid, seatId, left, group] {
+        knockSteps.push_back([this, uid, seatId, left, group] {
             // The count runs down by every card listed so far, whether or not the knocker is still there to show it.
             *left -= static_cast<int>(group.makeUpCards.size());
             Player* owner = m_table.moverOf(uid, seatId);
@@ -248,7 +262,7 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
         });
     }
     for (const auto& deposit : knock.depositCards) {
-        m_knockSteps.push_back([this, uid, seatId, left, deposit] {
+        knockSteps.push_back([this, uid, seatId, left, deposit] {
             *left -= 1;
             Player* owner = m_table.moverOf(uid, seatId);
             if (!owner)
@@ -268,22 +282,9 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
                           CardGroupAnim::LayOff);
         });
     }
-    std::ranges::reverse(m_knockSteps);
-    runKnockStep();
-    if (!m_knockSteps.empty())
-        m_knockClock = every(base::Millis{kKnockReplayMillis / static_cast<int>(steps)}, [this] { runKnockStep(); });
-}
-
-void HandMoves::runKnockStep() {
-    if (m_knockSteps.empty()) {
-        m_knockClock = {};
-        return;
-    }
-    const auto step = std::move(m_knockSteps.back());
-    m_knockSteps.pop_back();
-    step();
-    if (m_knockSteps.empty())
-        m_knockClock = {};
+    const base::Millis stepTime{kKnockReplayMillis / static_cast<int>(steps)};
+    for (std::size_t k = 0; k < knockSteps.size(); ++k)
+        delayRun(stepTime * static_cast<int>(k), static_cast<int>(k), std::move(knockSteps[k]));
 }
 
 void HandMoves::onBroadcastFlowerCard(const TokenScored& token) {

@@ -6,6 +6,7 @@
 #include "games/dummy/room/table_flights.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace table {
@@ -38,7 +39,7 @@ public:
     /// The seat whose turn it is; 0 between turns.
     int turnSeat() const { return m_turnSeat; }
     /// A one-shot knock is still being laid out.
-    bool replaying() const { return !m_knockSteps.empty(); }
+    bool replaying() const;
     /// The hand is over: a replay under way stops where it is, and no clock runs.
     void clear();
     /// A card comes onto the end of the pile: it slides in and is heard.
@@ -60,7 +61,9 @@ private:
     void onBroadcastDiscard(const Discarded& discarded);
     void onBroadcastKnock(const Knocked& knocked);
     void onBroadcastOnceKnock(const OneShotKnocked& knock);
-    void runKnockStep();
+    /// Calls `func` once after `delayTime`, unless the hand ends first; a call still pending under the same
+    /// `sequence` is dropped for it.
+    void delayRun(base::Millis delayTime, int sequence, std::function<void()> func);
     void onBroadcastFlowerCard(const TokenScored& token);
     void playKnock(const Player& knocker);
     void centreOnPanel(core::DrawingBase& burst, int seatId);
@@ -78,8 +81,8 @@ private:
     TableFlights& m_flights;
     ActionPanel& m_panel;
     table::SeatViews& m_seats;
-    std::vector<std::function<void()>> m_knockSteps;
-    core::Timer m_knockClock;
+    /// The delayed calls by their sequence number.
+    std::map<int, core::Timer> m_delayed;
     ui::Image* m_noCardTips = nullptr;
     core::Timer m_noCardTipsClock;
     int m_turnSeat = 0;

@@ -35,6 +35,7 @@ constexpr float kCardStep = 30;
 constexpr float kTokenStep = 45;
 constexpr int kBeginnersLevel = 101;
 constexpr std::string_view kTipsFolder = "dummy/room/roomLevelTips/";
+constexpr std::string_view kTipsStore = "DummyRoomTipsPopu";
 const core::Rect kNoMoreTipsBox{409, 297, 36, 30};
 const core::Color kGain = core::Color::hex(0x9af072);
 const core::Color kLoss = core::Color::hex(0xff8577);
@@ -239,12 +240,20 @@ void DummyRoomTipsPopu::initView(const DummyRoomTipsArgs& args) {
     box.setName("check_notip");
     box.setPos(kNoMoreTipsBox.x, kNoMoreTipsBox.y);
     box.setSize(kNoMoreTipsBox.width, kNoMoreTipsBox.height);
-    box.setOnChange({*this, [this](bool checked) { m_noMoreTips = checked; }});
+    box.setOnChange({*this, [this](bool checked) { saveChoice(checked); }});
     showTips(args);
 }
 
+// The choice is kept at once, one for the beginners' room and one for the others: "false" is not to show it again.
+void DummyRoomTipsPopu::saveChoice(bool noMoreTips) {
+    m_noMoreTips = noMoreTips;
+    ToolKit::setDict(std::string(kTipsStore),
+                     {{m_beginners ? "isShowPrimary" : "isShowNormal", noMoreTips ? "false" : "true"}});
+}
+
 void DummyRoomTipsPopu::showTips(const DummyRoomTipsArgs& args) {
-    const std::string kind = args.gameLevel == kBeginnersLevel ? "primary" : "normal";
+    m_beginners = args.gameLevel == kBeginnersLevel;
+    const std::string kind = m_beginners ? "primary" : "normal";
     find<ui::Image>("img_title").setFile(core::ImageSource(std::string(kTipsFolder) + kind + "_title.png"));
     find<ui::Image>("img_content").setFile(core::ImageSource(std::string(kTipsFolder) + kind + "_content.png"));
 }

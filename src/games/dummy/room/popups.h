@@ -133,8 +133,10 @@ private:
     void initView(const DummyRoomTipsArgs& args) override;
     void updateView(const DummyRoomTipsArgs& args) override { showTips(args); }
     void showTips(const DummyRoomTipsArgs& args);
+    void saveChoice(bool noMoreTips);
 
     bool m_noMoreTips = false;
+    bool m_beginners = true;
 };
 
 } // namespace dummy

@@ -700,19 +700,29 @@ void RoomController::clearGame() {
     m_table.onlineData.setRemainCount(0);
 }
 
+const std::optional<CardList>& RoomController::curSelectCards() const {
+    return m_panel->curSelectCards();
+}
+
 // ---- Drawing
 
 void RoomController::show() {
     table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
-    m_hand->setDangerMarks(m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS
-                               ? getDangerMarks(m_hand->cards(), m_pile->cards(), m_melds.getAllPanelGroups(),
-                                                m_table.onlineData.getFirstCardByte())
-                               : std::vector<Danger>{});
+    // The marks follow the hand as it changes, for as long as the hint's advice to discard stands.
+    if (m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS)
+        getAllDangerCardValue(m_hand->cards(), m_pile->cards());
+    else
+        m_hand->setDangerMarks({});
     m_seats->showAll();
     m_melds.show(m_table.onlineData.getFirstCardByte());
     m_panel->show();
+}
+
+void RoomController::getAllDangerCardValue(const CardList& myCards, const CardList& disCards) {
+    m_hand->setDangerMarks(
+        getDangerMarks(myCards, disCards, m_melds.getAllPanelGroups(), m_table.onlineData.getFirstCardByte()));
 }
 
 // The seats are the kit's; the room draws what only Dummy's seats show, and decides what a tap or a landing does.

@@ -56,6 +56,8 @@ public:
     const CardRow& pile() const { return *m_pile; }
     const MeldPanel::Groups& meldsOf(int seatId) const;
     Section section() const { return m_table.onlineData.getMySection(); }
+    /// What the action buttons would send now: the hand's lifted cards, then the pile's.
+    const std::optional<CardList>& curSelectCards() const;
     /// How many times a way back has painted the table anew from the server's snapshot.
     int waysBack() const { return m_waysBack; }
     const Table& table() const { return m_table; }
@@ -114,6 +116,9 @@ private:
 
     // Drawing
     void show();
+    /// Marks the cards of the hand that would feed another player or give away a card that scores, judged against
+    /// the pile and every meld on the table.
+    void getAllDangerCardValue(const CardList& myCards, const CardList& disCards);
     void buildSeats();
     void showResult(const std::vector<ResultRecord>& records, int seconds, Card firstCard);
 

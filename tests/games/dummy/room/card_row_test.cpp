@@ -148,6 +148,22 @@ TEST_F(HandRow, ADraggedCardGoesBeforeTheCardItsLeftEdgeComesNear) {
     }
 }
 
+// The move that first carries the finger past the threshold only takes the card up under it; the moves after it
+// find the card its place.
+TEST_F(HandRow, TheFirstMovePastTheThresholdOnlyTakesTheCardUp) {
+    row.setCards(parse("Kd 7c 9s 7h 10s"));
+    const core::Vec2 start = row.centreOf(0);
+    const core::Vec2 end{row.getScreenRect().x + 400 + 100 * 2.0f / 3, start.y};
+    press(start);
+    moveTo(end);
+    EXPECT_EQ(toString(row.cards()), "Kd 7c 9s 7h 10s");
+    EXPECT_NEAR(row.rectOf(parse("Kd").front())->x - row.getScreenRect().x, 400, 0.01f) << "it rides under the finger";
+    moveTo(end);
+    EXPECT_EQ(toString(row.cards()), "7c 9s 7h 10s Kd");
+    lift();
+    EXPECT_EQ(toString(row.cards()), "7c 9s 7h 10s Kd");
+}
+
 // A robot's finger lets go where the card takes the place it was meant for, from any place to any other.
 TEST_F(HandRow, ADropPointLandsTheCardInItsPlace) {
     // A short hand, and one so long that the row closes its cards up to hold it.

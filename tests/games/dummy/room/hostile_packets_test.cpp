@@ -98,5 +98,20 @@ TEST_F(HostilePackets, AMoveThatLeavesNoCardsKeepsThePhase) {
     EXPECT_EQ(robot.room().section(), Section::SECTION_IN_CARD) << "after the discard";
 }
 
+// The meld phase puts the hand down, and a hand put down with one card left has only the knock to offer, also when
+// the server's count says more cards are left and the hand itself did not change.
+TEST_F(HostilePackets, AMeldPhaseEnteredWithOneCardLeftMovesOnToTheKnock) {
+    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    const int me = hall::MyUserData().getId();
+    const CardList cards = robot.room().hand().cards();
+    ASSERT_GE(cards.size(), 2U);
+    send(PickedUp{.uid = me, .seatId = mySeat(), .makeCards = {cards.begin() + 1, cards.end()}, .cardNumber = 2});
+    EXPECT_EQ(robot.room().hand().cards().size(), 1U);
+    EXPECT_EQ(robot.room().section(), Section::SECTION_KNOCK);
+    EXPECT_EQ(robot.room().table().onlineData.getButtonsState(), Section::SECTION_KNOCK);
+    EXPECT_TRUE(robot.room().table().screen.find("btn_knock").getVisible());
+    EXPECT_FALSE(robot.room().table().screen.find("btn_dis").getVisible());
+}
+
 } // namespace
 } // namespace dummy

@@ -656,10 +656,13 @@ TEST_F(DummyPlay, EachPhaseBeginsWithTheCardsOfItsRowsPutDown) {
     const int me = hall::MyUserData().getId();
     lift("Kd", &pile);
     lift("Ks");
+    ASSERT_TRUE(robot.room().curSelectCards());
+    EXPECT_EQ(toString(*robot.room().curSelectCards()), "Ks Kd") << "the hand's lifted cards, then the pile's";
     core::dispatch(TurnBegun{.uid = me, .seatId = mySeat(), .alarmTime = 20});
     step();
     EXPECT_TRUE(pile.selected().empty()) << "the draw phase puts the pile down";
     EXPECT_EQ(toString(hand().selected()), "Ks") << "and keeps the hand as it is";
+    EXPECT_EQ(toString(*robot.room().curSelectCards()), "Ks") << "and what a button sends follows";
 
     tap("btn_get_new");
     until([&] { return robot.room().section() == Section::SECTION_MAKE_DIS; }, "the draw");

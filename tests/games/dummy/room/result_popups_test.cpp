@@ -1,3 +1,4 @@
+#include "core/dict.h"
 #include "core/event_dispatcher.h"
 #include "games/dummy/room/popups.h"
 #include "hall/data/images.h"
@@ -94,6 +95,31 @@ TEST_F(ResultPopups, TheRoomRegistersItsLoadingAndTipsRows) {
     tap("btn_iknow");
     wait(1s);
     EXPECT_FALSE(open(WindowTag::DummyRoomTipsPopu));
+}
+
+// Each tap of the box keeps the choice at once, under the kind of room the tip is for: ticked is not to show it again,
+// and ticked and cleared again shows it next time.
+TEST_F(ResultPopups, TheTipsRememberNotToShowAgainForTheirKindOfRoom) {
+    const auto stored = [](const std::string& field) {
+        core::Dict dict("DummyRoomTipsPopu");
+        dict.load();
+        return dict.getString(field);
+    };
+    windowManager().showWindow(WindowTag::DummyRoomTipsPopu, {.gameLevel = 101});
+    wait(1s);
+    tap("check_notip");
+    EXPECT_EQ(stored("isShowPrimary"), "false");
+    EXPECT_EQ(stored("isShowNormal"), "");
+    tap("check_notip");
+    EXPECT_EQ(stored("isShowPrimary"), "true");
+    windowManager().closeWindowByTag(WindowTag::DummyRoomTipsPopu, true);
+    wait(1s);
+
+    windowManager().showWindow(WindowTag::DummyRoomTipsPopu, {.gameLevel = 103});
+    wait(1s);
+    tap("check_notip");
+    EXPECT_EQ(stored("isShowNormal"), "false");
+    EXPECT_EQ(stored("isShowPrimary"), "true");
 }
 
 TEST_F(ResultPopups, TheResultRanksByTotalAndMarksTheUserAndTheBust) {
