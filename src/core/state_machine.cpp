@@ -96,7 +96,7 @@ StateMachine::Entry StateMachine::takeOrMake(StateId id) {
     if (found == m_states.end())
         return {id, own(m_factories.at(id)(m_bundle))};
 
-    Entry entry = std::move(*found);
+    Entry entry = *found;
     m_states.erase(found);
     return entry;
 }

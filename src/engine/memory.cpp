@@ -12,7 +12,7 @@
 #endif
 
 #if defined(WONGPHAI_ASAN)
-extern "C" void __sanitizer_purge_allocator();
+extern "C" void __sanitizer_purge_allocator(); // NOLINT(bugprone-reserved-identifier): the sanitizer's own call
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
