@@ -91,6 +91,12 @@ void DrawingImage::showFrame(const ImageSource& frame, int position) {
     m_imageIndex = position;
 }
 
+void DrawingImage::decodeAhead() const {
+    for (const auto& [index, res] : m_images)
+        if (const auto* image = dynamic_cast<const ResImage*>(res.get()))
+            image->decodeAhead();
+}
+
 const ResPicture* DrawingImage::imageAt(const Pose& pose) const {
     const auto image = m_images.find(pose.imageIndex.value_or(m_imageIndex));
     return image == m_images.end() ? nullptr : image->second.get();

@@ -49,6 +49,10 @@ public:
     /// The picture on show at this moment, if any.
     const ResPicture* shownRes() const { return imageAt(getPose()); }
 
+    /// Starts decoding every image file of the list on another thread, for a drawing that is soon to be shown: the
+    /// frame that first shows it is then not held up by the decoding.
+    void decodeAhead() const;
+
     void setGrid9(std::optional<Insets> grid9) { m_grid9 = grid9; }
     const std::optional<Insets>& getGrid9() const { return m_grid9; }
 

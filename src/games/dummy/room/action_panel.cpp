@@ -11,6 +11,7 @@
 #include "hall/shell/base_controller.h"
 #include "strings/dummy/room.h"
 #include "table/table.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <algorithm>
@@ -72,6 +73,12 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
     UIEx::bind(*this, state.mySection, [this](Section now, Section) { onSectionSet(now); });
     UIEx::bind(*this, state.buttonsState, [this](Section now, Section) { showButtons(now); });
     UIEx::bind(*this, state.buttonLight, [this](Light now, Light) { showLight(now); });
+    // Every turn shows a new set of them; the first should not wait for their pictures.
+    for (const std::string_view button : kActionButtons) {
+        auto& node = screen.find<ui::Button>(button);
+        node.decodeAhead();
+        node.find<ui::Image>("img_light").decodeAhead();
+    }
 }
 
 // Putting every card down lays the hand out again, lifted cards or not, and that puts out a hint's light.

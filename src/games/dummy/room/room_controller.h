@@ -2,12 +2,14 @@
 
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/models.h"
+#include "games/dummy/room/table_anims.h"
 #include "games/dummy/room/table_flights.h"
 #include "games/dummy/room/table_melds.h"
 #include "hall/shell/base_controller.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hall {
 class SocketProcesser;
@@ -139,6 +141,7 @@ private:
     TableMelds m_melds{m_table};
     std::optional<TableFlights> m_flights; ///< once the seats are built
     int m_waysBack = 0;
+    std::vector<std::shared_ptr<const core::ResImage>> m_effectPictures = effectPicturesAhead();
 };
 
 } // namespace dummy

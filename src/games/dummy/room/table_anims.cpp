@@ -1,9 +1,12 @@
 #include "games/dummy/room/table_anims.h"
 
 #include "common/sound_players.h"
+#include "core/res.h"
 #include "games/dummy/room/sounds.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
+
+#include <algorithm>
 
 namespace dummy {
 
@@ -54,6 +57,28 @@ std::string tokenPicture(bool bonus, std::string_view part, int value) {
     }
     const std::string prefix = std::string(kFlowers) + std::string(kind) + (part == "name" ? "text_" : "");
     return numbered(prefix, value);
+}
+
+std::vector<std::shared_ptr<const core::ResImage>> effectPicturesAhead() {
+    std::vector<std::string> files;
+    for (const bool bonus : {true, false})
+        for (int value = 1; value <= 8; ++value)
+            for (const std::string_view part : {"card", "name", "score"})
+                if (std::string file = tokenPicture(bonus, part, value);
+                    !file.empty() && std::ranges::find(files, file) == files.end())
+                    files.push_back(std::move(file));
+    // The bursts' first frames; the frames after them are decoded as each burst starts.
+    for (const char* name : {"gold_1", "light_1", "star_light_1", "leaf_1", "knock_light", "shadow"})
+        files.push_back(std::string(kFlowers) + name + ".png");
+    for (const char* name : {"make_up", "first", "deposit", "star_light_1"})
+        files.push_back(std::string(kGroups) + name + ".png");
+
+    std::vector<std::shared_ptr<const core::ResImage>> pictures;
+    for (const std::string& file : files) {
+        auto& picture = *pictures.emplace_back(std::make_shared<core::ResImage>(core::ImageSource(file)));
+        picture.decodeAhead();
+    }
+    return pictures;
 }
 
 // ---- The family

@@ -3,7 +3,13 @@
 #include "core/callback.h"
 #include "ui/node.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
+
+namespace core {
+class ResImage;
+}
 
 namespace ui {
 class Image;
@@ -136,5 +142,9 @@ private:
 
 /// The picture of a token's name or score for its value, or empty where the value has none.
 std::string tokenPicture(bool bonus, std::string_view part, int value);
+
+/// The pictures that the table's bursts and captions open with, decoding on another thread from now on. Held while the
+/// table stands, they are ready when a burst starts, and the frame that shows it is not held up by their decoding.
+std::vector<std::shared_ptr<const core::ResImage>> effectPicturesAhead();
 
 } // namespace dummy
