@@ -358,9 +358,11 @@ void HandMoves::setCardNumber(Player* player, int count) {
         player->setCardNumber(count);
 }
 
+// The cards still lifted stay lifted and the buttons follow what is left of the selection; a discard's end of the
+// turn puts the hand down anyway.
 void HandMoves::takeFromHand(const CardList& cards) {
     m_hand.setCards(removeCards(m_hand.cards(), cards));
-    m_hand.clearSelection();
+    m_hand.refreshSelection();
 }
 
 } // namespace dummy

@@ -121,15 +121,22 @@ TEST_F(DummyCardBindings, TheUsersPickUpTakesExactlyTheCardsItNames) {
     EXPECT_EQ(room().meldsOf(mySeat()).size(), melds);
 }
 
-// The user's meld takes its cards out of the hand; the cards still lifted stay lifted.
+// The user's meld and lay-off take their cards out of the hand; the cards still lifted stay lifted.
 TEST_F(DummyCardBindings, TheUsersMeldLeavesTheOtherLiftedCardsUp) {
     robot.sitAtATable();
     dealUntilMyTurn(std::string(kDeck));
+    const int me = MyUserData().getId();
     const_cast<CardRow&>(hand()).select(cards("3h 4h 5h Ks"));
     ASSERT_EQ(toString(hand().selected()), "3h 4h 5h Ks");
-    core::dispatch(Melded{.uid = MyUserData().getId(), .cards = cards("3h 4h 5h"), .cardNumber = 4, .score = 15});
+    core::dispatch(Melded{.uid = me, .cards = cards("3h 4h 5h"), .cardNumber = 4, .score = 15});
     EXPECT_EQ(toString(hand().cards()), "2h 7s 8s Ks");
     EXPECT_EQ(toString(hand().selected()), "Ks");
+
+    const_cast<CardRow&>(hand()).select(cards("2h 7s Ks"));
+    const MeldTarget run{.dstUid = me, .dstSeatId = mySeat(), .dstGroupIndex = 1};
+    core::dispatch(LaidOff{.uid = me, .seatId = mySeat(), .cardValue = card("2h"), .target = run, .cardNumber = 3});
+    EXPECT_EQ(toString(hand().cards()), "7s 8s Ks");
+    EXPECT_EQ(toString(hand().selected()), "7s Ks");
 }
 
 // Another player's pick-up trims the pile by the cards it names, wherever they lie in it.
