@@ -345,6 +345,10 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         Player* me = m_table.seats.getMyPlayer();
         if (me && !snapshot.myCardTable.empty())
             me->setCards(snapshot.myCardTable);
+        // The auto-play cover goes on before the phase, whose draw and meld steps give the hand its touch back
+        // beneath it, as on a live turn.
+        if (me)
+            me->setTrustee(snapshot.isTrustee != 0);
         const bool once =
             !m_table.onlineData.getHasMaked() && isCanKnockOnce(m_hand->cards(), m_melds.getAllPanelGroups());
         // The draw flag says whether the turn is the user's, and overrides whoever the turn's clock names; a flag
@@ -355,8 +359,6 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
                        : m_hand->cards().size() <= 1             ? Section::SECTION_KNOCK
                        : once                                    ? Section::SECTION_ONCE_KNOCK
                                                                  : Section::SECTION_MAKE_DIS);
-        if (me)
-            me->setTrustee(snapshot.isTrustee != 0);
         for (const AutoPlayChanged& changed : snapshot.usersAi) {
             if (Player* player = m_table.moverOf(changed.uid, changed.seatId))
                 player->setAi(changed.aiType == 1);

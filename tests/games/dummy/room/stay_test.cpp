@@ -486,6 +486,36 @@ TEST_F(DummyStay, AReconnectOnTheUsersTurnFollowsTheDrawFlag) {
     }
 }
 
+// A reconnect under auto-play lays the cover first, then enters the phase: the draw and the meld phases give the
+// hand its touch back beneath the cover, as on a live turn, and another's turn leaves it untouchable.
+TEST_F(DummyStay, AReconnectUnderAutoPlayGivesTheTurnsPhasesTheirTouch) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const auto& table = robot.room().table();
+    struct Case {
+        OwnTurn flag;
+        bool pickable;
+    };
+    for (const Case& test :
+         {Case{OwnTurn::HasDrawn, true}, Case{OwnTurn::MustDraw, true}, Case{OwnTurn::NotMine, false}}) {
+        ReconnectSnapshot snapshot;
+        snapshot.gameLevel = 1;
+        snapshot.status = TableStatus::Playing;
+        snapshot.baseChip = 100;
+        const int seat = table.seats.getMySeatId();
+        snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000}};
+        snapshot.hand.remainCount = 20;
+        snapshot.hand.disCardTable = parseCards("3c").value();
+        snapshot.myCardTable = parseCards("9h 2c 5d").value();
+        snapshot.isHasIncard = test.flag;
+        snapshot.isTrustee = 1;
+        core::dispatch(snapshot);
+        step();
+        EXPECT_TRUE(shows("img_trustee_bg"));
+        EXPECT_EQ(robot.room().hand().getPickable(), test.pickable) << static_cast<int>(test.flag);
+    }
+}
+
 // The server's word on who is ready holds over a reconnect: a player it keeps ready keeps their seat's ready look
 // and gets no ready panel, one who has not said so yet gets the panel again to say it.
 TEST_F(DummyStay, AReconnectBetweenHandsKeepsWhoIsReady) {
