@@ -287,11 +287,14 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
         delayRun(stepTime * static_cast<int>(k), static_cast<int>(k), std::move(knockSteps[k]));
 }
 
+// The points are a player's, so a seat without one scores nothing; the burst marks the seat's panel all the same.
 void HandMoves::onBroadcastFlowerCard(const TokenScored& token) {
     Player* player = m_table.moverOf(token.uid, token.seatId);
-    if (!player)
+    if (player)
+        addScore(*player, token.score);
+    const Player* seat = player ? player : m_table.seats.at(token.seatId);
+    if (!seat)
         return;
-    addScore(*player, token.score);
     m_seats.showAll();
     auto& layer = m_table.screen.find("view_anim");
     const int value = valueOf(token.flowerCard);
@@ -307,8 +310,8 @@ void HandMoves::onBroadcastFlowerCard(const TokenScored& token) {
     } else {
         return;
     }
-    burst->setName("anim_token_" + std::to_string(player->getLocalSeatId()));
-    centreOnPanel(*burst, player->getSeatId());
+    burst->setName("anim_token_" + std::to_string(seat->getLocalSeatId()));
+    centreOnPanel(*burst, seat->getSeatId());
     burst->setOnAnimEnd({*burst, [burst] { burst->destroy(); }});
 }
 

@@ -65,9 +65,11 @@ TEST_F(HostilePackets, ARecordWithUidZeroBelongsToNobody) {
     send(wire::BroadcastStandUp{.uid = bot->getId(), .seatId = seat});
     ASSERT_TRUE(seats.at(seat)->isEmpty());
 
-    send(TokenScored{.uid = 0, .seatId = seat, .score = 50});
+    // The token's burst still marks the seat's panel; a seat beyond the table has none to mark.
+    send(TokenScored{.uid = 0, .seatId = seat, .flowerCard = Token{0x42}, .score = 50});
     EXPECT_EQ(seats.at(seat)->getCurScore(), 0);
-    EXPECT_FALSE(shows("anim_token_" + std::to_string(seats.at(seat)->getLocalSeatId())));
+    EXPECT_TRUE(shows("anim_token_" + std::to_string(seats.at(seat)->getLocalSeatId())));
+    send(TokenScored{.uid = 0, .seatId = 9, .flowerCard = Token{0x52}, .score = 50});
 
     const int me = hall::MyUserData().getId();
     send(GameOver{.user = {{.uid = 0, .seatId = seat, .totalScore = 99, .winMoney = 5000},
