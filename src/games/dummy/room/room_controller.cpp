@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace dummy {
@@ -67,6 +68,12 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,
     common::Effects::AudioChatMakhos4, common::Effects::AudioChatCommon11};
+
+/// A player listed twice keeps the first time the list gives them.
+const ReadyRecord* firstReadyOf(std::span<const ReadyRecord> readyTimes, int uid) {
+    const auto found = std::ranges::find(readyTimes, uid, &ReadyRecord::uid);
+    return found == readyTimes.end() ? nullptr : &*found;
+}
 
 // The user's portrait is the one the lobby shows; another player's comes with their profile. The result keeps a copy,
 // which may still be fetched after the player has left the table.
@@ -309,16 +316,18 @@ void RoomController::onHallLogin(const message::loginserver& login) {
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     m_loading->stop();
     clearGame();
-    applyTable(snapshot);
+    applyTable(snapshot, snapshot.userReadyTimes);
     if (snapshot.status == TableStatus::Playing)
         applyHand(snapshot.hand);
-    for (const ReadyRecord& ready : snapshot.userReadyTimes) {
-        if (isMe(ready.uid) && ready.readyTime > 0)
-            showReadyIfNotReady(ready.readyTime);
-        if (Player* player = m_table.seats.getUserByUid(ready.uid); player && !player->getBeReady()) {
-            player->setReadyTime(ready.readyTime);
+    // Each listed player who has not said ready counts down from the time the list gives them.
+    for (Player* player : m_table.seats.all()) {
+        const ReadyRecord* ready = firstReadyOf(snapshot.userReadyTimes, player->getId());
+        if (player->isEmpty() || !ready)
+            continue;
+        if (player->isUser() && ready->readyTime > 0)
+            showReadyIfNotReady(ready->readyTime);
+        if (!player->getBeReady())
             m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
-        }
     }
     if (m_table.seats.getMySeatId() == 0)
         sitDownAnywhere();
@@ -381,7 +390,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     show();
 }
 
-void RoomController::applyTable(const TableSnapshot& snapshot) {
+void RoomController::applyTable(const TableSnapshot& snapshot, std::span<const ReadyRecord> readyTimes) {
     // A hand that ended while the connection was away must not hold the player at the table.
     m_table.hasGamePlaying = snapshot.status == TableStatus::Playing;
     m_table.inThisGame = false;
@@ -397,6 +406,9 @@ void RoomController::applyTable(const TableSnapshot& snapshot) {
         player->setChip(record.chip);
         // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
         player->setProfile(table::Profile::parse(record.userInfo).value_or(table::Profile{}));
+        // The ready time goes first: the ready state counts down from it.
+        if (const ReadyRecord* ready = firstReadyOf(readyTimes, record.uid))
+            player->setReadyTime(ready->readyTime);
         player->setBeReady(record.playerStatus != 0);
     }
     m_table.seats.reLocateSeat();

@@ -8,6 +8,7 @@
 #include "hall/shell/base_controller.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ private:
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
     void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
-    void applyTable(const TableSnapshot& snapshot);
+    void applyTable(const TableSnapshot& snapshot, std::span<const ReadyRecord> readyTimes = {});
     void applyHand(const HandInPlay& hand);
     void clearSeats();
     /// Every change of seating ends here, so the table's count is always the seats taken.

@@ -538,6 +538,40 @@ TEST_F(DummyStay, AReconnectBetweenHandsKeepsWhoIsReady) {
     }
 }
 
+// A login between hands gives every listed player the first ready time the list names for them, ready or not; those
+// not ready count down from it.
+TEST_F(DummyStay, ALoginGivesEachListedPlayerTheFirstReadyTimeNamed) {
+    const Player* bot = sitBesideABot();
+    ASSERT_TRUE(bot);
+    const auto& table = robot.room().table();
+    const int seat = table.seats.getMySeatId();
+    int free = 1;
+    while (free == seat || free == bot->getSeatId())
+        ++free;
+    LoginSnapshot login;
+    login.gameLevel = 1;
+    login.status = TableStatus::Waiting;
+    login.baseChip = 100;
+    login.roomReadyTime = 15;
+    login.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = 0},
+                  PlayerRecord{.seatId = bot->getSeatId(), .uid = bot->getId(), .chip = 5000, .playerStatus = 1},
+                  PlayerRecord{.seatId = free, .uid = 4242, .chip = 5000, .playerStatus = 0}};
+    login.userReadyTimes = {ReadyRecord{.uid = 4242, .seatId = free, .readyTime = 8},
+                            ReadyRecord{.uid = 4242, .seatId = free, .readyTime = 3},
+                            ReadyRecord{.uid = bot->getId(), .seatId = bot->getSeatId(), .readyTime = 6},
+                            ReadyRecord{.uid = MyUserData().getId(), .seatId = seat, .readyTime = 9}};
+    core::dispatch(login);
+    step();
+    const Player& newcomer = *table.seats.at(free);
+    EXPECT_EQ(newcomer.getReadyTime(), 8) << "the first entry for the player";
+    EXPECT_FALSE(newcomer.getBeReady());
+    EXPECT_TRUE(shows("seat_" + std::to_string(newcomer.getLocalSeatId()) + "/img_readytime"));
+    EXPECT_EQ(bot->getReadyTime(), 6) << "a ready player too";
+    EXPECT_TRUE(bot->getBeReady());
+    EXPECT_EQ(table.seats.getMyPlayer()->getReadyTime(), 9);
+    EXPECT_TRUE(shows("view_ready"));
+}
+
 // A newcomer whose profile does not read sits down nameless, never in the look of whoever sat there before.
 TEST_F(DummyStay, ANewcomerWithoutAReadableProfileWearsNoOnesPortrait) {
     const Player* bot = sitBesideABot();
