@@ -290,6 +290,30 @@ TEST_F(DummyPlay, AOneShotKnockReplayLaysOutNothingBeyondItsHand) {
     EXPECT_TRUE(robot.room().meldsOf(seat).empty());
 }
 
+// A new one-shot knock replay takes over from one still running: what the earlier one had still to lay down never
+// comes.
+TEST_F(DummyPlay, ANewOneShotKnockReplayCancelsTheStepsLeftOfTheLast) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    const int uid = aBot().getId();
+    const int seat = aBot().getSeatId();
+    OneShotKnocked first{.uid = uid, .seatId = seat, .handCount = 9};
+    first.makeGroups = {{parseCards("2d 3d 4d").value(), 15},
+                        {parseCards("Jh Jd Js").value(), 30},
+                        {parseCards("6c 7c 8c").value(), 15}};
+    core::dispatch(first);
+    step();
+    ASSERT_EQ(robot.room().meldsOf(seat).size(), 1U);
+    wait(300ms);
+    OneShotKnocked second{.uid = uid, .seatId = seat, .handCount = 6};
+    second.makeGroups = {{parseCards("9c 9h 9s").value(), 27}};
+    core::dispatch(second);
+    step();
+    wait(2500ms);
+    EXPECT_EQ(robot.room().meldsOf(seat).size(), 2U);
+    EXPECT_EQ(aBot().getCardNumber(), 3);
+}
+
 // Each panel is named by its server seat and stands where the layout has the panel of the seat's place, so the user's
 // melds lie before the user whichever seat the server gave, and a bot's burst over its own melds.
 TEST_F(DummyPlay, EachSeatsPanelStandsAtItsPlaceOnTheScreen) {
