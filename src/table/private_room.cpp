@@ -226,10 +226,15 @@ void PrivateRoom::showBanner(const std::string& text) {
     });
 }
 
+bool PrivateRoom::billTipDue() const {
+    return m_table.room.isPrivate() && gameSetting().getPrivateBillCount() < kBillTipsShown;
+}
+
 void PrivateRoom::showPrivateRoomTips() {
-    const int shown = gameSetting().getPrivateBillCount();
-    if (!m_table.room.isPrivate() || shown >= kBillTipsShown)
+    // Two results closed together still show it no more than twice.
+    if (!billTipDue())
         return;
+    const int shown = gameSetting().getPrivateBillCount();
     auto& tip = m_table.screen.find("img_billTip");
     tip.find<ui::Text>("text_tip")
         .setText(shown == 0 ? STR_PRIVATE_ROOM_BILL_TIP_FIRST : STR_PRIVATE_ROOM_BILL_TIP_SECOND);

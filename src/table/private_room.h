@@ -67,6 +67,7 @@ public:
     int secondsLeft() const { return m_secondsLeft; }
 
     /// After the first two hands on this device that end in a private room, a tip points to the bill.
+    bool billTipDue() const;
     void showPrivateRoomTips();
 
     /// An empty seat's button for a seated player: it invites a friend to this room.

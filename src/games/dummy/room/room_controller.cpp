@@ -772,8 +772,8 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
                                       .chips = player->getChip()});
     }
     args.onGoOn = {*this, [this] { m_between->saidReady(); }};
-    // Closing a private room's result points to its bill, for the first hands on this device.
-    if (m_table.room.isPrivate())
+    // Closing a private room's result points to its bill, for the first hands on this device: the hand's end decides.
+    if (m_private->billTipDue())
         args.closeFunc = {*this, [this] { m_private->showPrivateRoomTips(); }};
     // A result still open from the hand before gives way to this one, with its clock from the start.
     auto& windows = windowManager();
