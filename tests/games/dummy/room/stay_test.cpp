@@ -67,6 +67,29 @@ protected:
         return bot == seats.end() ? nullptr : *bot;
     }
 
+    /// The first seat that is neither the user's nor the bot's.
+    int aSeatBeside(const Player& bot) const {
+        const int mine = robot.room().table().seats.getMySeatId();
+        int seat = 1;
+        while (seat == mine || seat == bot.getSeatId())
+            ++seat;
+        return seat;
+    }
+
+    /// The user and the bot as a snapshot of a table at the first level lists them.
+    template <class Snapshot>
+    Snapshot withTheBot(const Player& bot, TableStatus status, int roomReadyTime) const {
+        Snapshot snapshot;
+        snapshot.gameLevel = 1;
+        snapshot.status = status;
+        snapshot.baseChip = 100;
+        snapshot.roomReadyTime = roomReadyTime;
+        const int mine = robot.room().table().seats.getMySeatId();
+        snapshot.user = {PlayerRecord{.seatId = mine, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = 0},
+                         PlayerRecord{.seatId = bot.getSeatId(), .uid = bot.getId(), .chip = 5000, .playerStatus = 1}};
+        return snapshot;
+    }
+
     drive::DummyRobot robot{*this};
 };
 
@@ -545,17 +568,9 @@ TEST_F(DummyStay, ALoginGivesEachListedPlayerTheFirstReadyTimeNamed) {
     ASSERT_TRUE(bot);
     const auto& table = robot.room().table();
     const int seat = table.seats.getMySeatId();
-    int free = 1;
-    while (free == seat || free == bot->getSeatId())
-        ++free;
-    LoginSnapshot login;
-    login.gameLevel = 1;
-    login.status = TableStatus::Waiting;
-    login.baseChip = 100;
-    login.roomReadyTime = 15;
-    login.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = 0},
-                  PlayerRecord{.seatId = bot->getSeatId(), .uid = bot->getId(), .chip = 5000, .playerStatus = 1},
-                  PlayerRecord{.seatId = free, .uid = 4242, .chip = 5000, .playerStatus = 0}};
+    const int free = aSeatBeside(*bot);
+    auto login = withTheBot<LoginSnapshot>(*bot, TableStatus::Waiting, 15);
+    login.user.push_back(PlayerRecord{.seatId = free, .uid = 4242, .chip = 5000, .playerStatus = 0});
     login.userReadyTimes = {ReadyRecord{.uid = 4242, .seatId = free, .readyTime = 8},
                             ReadyRecord{.uid = 4242, .seatId = free, .readyTime = 3},
                             ReadyRecord{.uid = bot->getId(), .seatId = bot->getSeatId(), .readyTime = 6},
@@ -613,17 +628,9 @@ TEST_F(DummyStay, AReconnectWhileAHandIsSettledEndsItAsAGameOverDoes) {
     const auto& table = robot.room().table();
     ASSERT_TRUE(bot);
     const int seat = table.seats.getMySeatId();
-    ReconnectSnapshot snapshot;
-    snapshot.gameLevel = 1;
-    snapshot.status = TableStatus::Settling;
-    snapshot.baseChip = 100;
-    snapshot.roomReadyTime = 11;
-    snapshot.user = {PlayerRecord{.seatId = seat, .uid = MyUserData().getId(), .chip = 5000, .playerStatus = 0},
-                     PlayerRecord{.seatId = bot->getSeatId(), .uid = bot->getId(), .chip = 5000, .playerStatus = 1}};
+    auto snapshot = withTheBot<ReconnectSnapshot>(*bot, TableStatus::Settling, 11);
     // A player who sat down after the hand was dealt is not in its result, and stays ready.
-    int newcomerSeat = 1;
-    while (newcomerSeat == seat || newcomerSeat == bot->getSeatId())
-        ++newcomerSeat;
+    const int newcomerSeat = aSeatBeside(*bot);
     snapshot.user.push_back(PlayerRecord{.seatId = newcomerSeat, .uid = 777001, .chip = 5000, .playerStatus = 1});
     snapshot.resultData = SettlingResult{
         .user = {ResultRecord{.uid = MyUserData().getId(), .seatId = seat, .totalScore = 40, .winMoney = 400},
