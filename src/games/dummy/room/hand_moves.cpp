@@ -243,6 +243,7 @@ void HandMoves::onBroadcastOnceKnock(const OneShotKnocked& knock) {
     const int seatId = mover->getSeatId();
     auto left = std::make_shared<int>(knock.handCount);
     std::vector<std::function<void()>> knockSteps;
+    knockSteps.reserve(knock.makeGroups.size() + knock.depositCards.size());
     for (const auto& group : knock.makeGroups) {
         knockSteps.push_back([this, uid, seatId, left, group] {
             // The count runs down by every card listed so far, whether or not the knocker is still there to show it.
