@@ -152,8 +152,8 @@ core::DrawingBase& TaskList::createItem(const std::shared_ptr<Task>& task) {
                      : status == RewardStatus::Waiting  ? STR_GET_TASK_AWARD
                                                         : STR_GOT_TASK_AWARD);
     });
-    Task* model = task.get();
-    item.find<ui::Button>("btn_task").setOnClick({item, [this, model] { press(*model); }});
+    // The row keeps its own task: another list open at the same time fills the shared tasks anew at every answer.
+    item.find<ui::Button>("btn_task").setOnClick({item, [this, task] { press(*task); }});
     return item;
 }
 

@@ -3,6 +3,7 @@
 #include "core/event_dispatcher.h"
 #include "drive/dummy_robot.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
@@ -138,6 +139,26 @@ TEST_F(TaskTest, ARewardThatArrivesAfterThePopupClosedIsCreditedOnce) {
     wait(2500ms);
     EXPECT_EQ(sandboxChips(), before + 3000);
     EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
+}
+
+// The activity centre and the task popup each show the tasks the last list left, and both hear every answer: the later
+// one fills the tasks anew under the other's rows, which must still answer a tap from what they show.
+TEST_F(TaskTest, ARowAnswersWhileAnotherListFillsTheTasksAnew) {
+    server("task 101 3");
+    open(); // closed, it leaves its tasks to the next list that opens
+    hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+    wait(500ms);
+    hall::windowManager().showWindow(hall::WindowTag::ActCenterPopu, {.tab = hall::ActCenterTab::Tasks});
+    wait(1500ms);
+    open();
+    hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+    wait(500ms);
+    const Chips before = sandboxChips();
+    auto* centre = hall::windowManager().containsWindowByTag(hall::WindowTag::ActCenterPopu);
+    ASSERT_NE(centre, nullptr);
+    tap(centre->find("sc_task").getChildren().at(0)->find("btn_task"));
+    wait(2s);
+    EXPECT_EQ(sandboxChips(), before + 3000) << "the finished task's reward is collected";
 }
 
 } // namespace
