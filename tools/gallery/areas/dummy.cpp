@@ -105,6 +105,7 @@ void addDummy(Catalog& catalog) {
             if (robot.myTurn())
                 robot.playMove();
         }
+        stage.wait(500ms); // the last move's cards settle
     });
     catalog.addScreen("dummy/menu", [](Stage& stage) {
         stage.logIn();

@@ -105,14 +105,7 @@ void ActionPanel::setOnInCardFromDis() {
 }
 
 CardList ActionPanel::selectedInHand() const {
-    CardList cards;
-    if (m_curSelectCards) {
-        for (const Card card : *m_curSelectCards) {
-            if (isContainValue(m_hand.cards(), card))
-                cards.push_back(card);
-        }
-    }
-    return cards;
+    return m_curSelectCards ? commonCards(*m_curSelectCards, m_hand.cards()) : CardList{};
 }
 
 // The buttons only check that something is lifted: whether the cards make a meld, or the pile cards may be taken, is
