@@ -1,15 +1,10 @@
 #include "games/slave/rules/card.h"
 
+#include "base/card_names.h"
+
 #include <algorithm>
 
 namespace slave {
-
-namespace {
-
-constexpr std::string_view kValueNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-constexpr std::string_view kSuitLetters = "cdhs";
-
-} // namespace
 
 Cards fullDeck() {
     Cards deck;
@@ -52,9 +47,7 @@ Cards without(Cards hand, const Cards& cards) {
 }
 
 std::string toString(Card card) {
-    if (!card.valid())
-        return "??";
-    return std::string(kValueNames[card.value() - kAce]) + kSuitLetters[static_cast<std::size_t>(card.suit())];
+    return base::cardName(card.byte);
 }
 
 std::string toString(const Cards& cards) {
@@ -65,19 +58,10 @@ std::string toString(const Cards& cards) {
 }
 
 std::optional<Cards> parseCards(std::string_view text) {
-    const Cards deck = fullDeck();
-    Cards cards;
-    while (!text.empty()) {
-        const std::string_view word = text.substr(0, text.find(' '));
-        text.remove_prefix(std::min(word.size() + 1, text.size()));
-        if (word.empty())
-            continue;
-        const auto card = std::ranges::find_if(deck, [word](Card each) { return toString(each) == word; });
-        if (card == deck.end())
-            return std::nullopt;
-        cards.push_back(*card);
-    }
-    return cards;
+    const auto bytes = base::parseCardNames(text);
+    if (!bytes)
+        return std::nullopt;
+    return Cards(bytes->begin(), bytes->end());
 }
 
 } // namespace slave
