@@ -1,23 +1,8 @@
 #include "games/dummy/rules/card.h"
 
-#include <algorithm>
+#include "base/card_names.h"
 
 namespace dummy {
-
-namespace {
-
-constexpr std::string_view kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-constexpr std::string_view kSuitLetters = "cdhs";
-
-std::optional<Card> parseCard(std::string_view word) {
-    for (const Card card : fullDeck()) {
-        if (toString(card) == word)
-            return card;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 CardList fullDeck() {
     CardList deck;
@@ -29,9 +14,7 @@ CardList fullDeck() {
 }
 
 std::string toString(Card card) {
-    if (!card.valid())
-        return "??";
-    return std::string(kRankNames[card.rank() - kAce]) + kSuitLetters[static_cast<std::size_t>(card.suit())];
+    return base::cardName(card.byte);
 }
 
 std::string toString(const CardList& cards) {
@@ -42,18 +25,10 @@ std::string toString(const CardList& cards) {
 }
 
 std::optional<CardList> parseCards(std::string_view text) {
-    CardList cards;
-    while (!text.empty()) {
-        const std::string_view word = text.substr(0, text.find(' '));
-        text.remove_prefix(std::min(word.size() + 1, text.size()));
-        if (word.empty())
-            continue;
-        const std::optional<Card> card = parseCard(word);
-        if (!card)
-            return std::nullopt;
-        cards.push_back(*card);
-    }
-    return cards;
+    const auto bytes = base::parseCardNames(text);
+    if (!bytes)
+        return std::nullopt;
+    return CardList(bytes->begin(), bytes->end());
 }
 
 } // namespace dummy
