@@ -29,6 +29,8 @@ constexpr int EXIT_ROOM_RSP = 0x1008;
 constexpr int SEND_CHAT = 0x1003;
 constexpr int SEND_FACE = 0x1004;
 constexpr int SEND_PROP_RSP = 0x7854;
+constexpr int BROADCAST_USER_LOGIN = 0x100D;
+constexpr int BROADCAST_USER_LOGOUT = 0x100E;
 
 } // namespace TableCommand
 
@@ -51,6 +53,27 @@ struct GetTableIdRsp {
     Int gameId = -1;
 
     void fields(auto& io) { io(tableId, isInTable, gameLevel, gameId); }
+};
+
+/// Someone came to the table, seated or not.
+struct UserLoggedIn {
+    static constexpr int kCommand = TableCommand::BROADCAST_USER_LOGIN;
+
+    Int uid = -1;
+    Int seatId = 0;
+    Byte userState = -1;
+    Int64 money = -1;
+    std::string userInfo;
+
+    void fields(auto& io) { io(uid, plusOne(seatId), userState, money, userInfo); }
+};
+
+struct UserLoggedOut {
+    static constexpr int kCommand = TableCommand::BROADCAST_USER_LOGOUT;
+
+    Int uid = -1;
+
+    void fields(auto& io) { io(uid); }
 };
 
 struct FollowReq {
