@@ -2,6 +2,8 @@
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/protocol/server_packets.h"
 
+#include "support/wire_bytes.h"
+
 #include <gmock/gmock.h>
 
 // The client and the sandbox share these field lists and would agree on a mistake, so the bodies here are spelt out.
@@ -12,14 +14,7 @@ using namespace std::string_literals;
 using wire::decode;
 using wire::encode;
 
-std::string ints(std::initializer_list<int> numbers) {
-    std::string bytes;
-    for (const int number : numbers) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(number >> shift);
-    }
-    return bytes;
-}
+using support::ints;
 
 Card card(const char* name) {
     return cards(name).front();
