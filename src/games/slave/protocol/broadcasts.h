@@ -31,25 +31,8 @@ enum class Direction : Byte { Missing = -1, Clockwise = 0, Anticlockwise = 1 };
 /// As the server keeps a player: -1 gone, 0 logged in, 1 seated, 2 ready, 3 playing, 4 played for, 5 finished.
 enum class PlayerState : Byte { Disconnected = -1, LoggedIn, Seated, Ready, Playing, AutoPlay, Finished };
 
-struct UserLoggedIn {
-    static constexpr int kCommand = SERVER_BROADCAST_USER_LOGIN;
-
-    Int uid = -1;
-    Int seatId = 0;
-    Byte userState = -1;
-    Int64 money = -1;
-    std::string userInfo;
-
-    void fields(auto& io) { io(uid, plusOne(seatId), userState, money, userInfo); }
-};
-
-struct UserLoggedOut {
-    static constexpr int kCommand = SERVER_BROADCAST_USER_LOGOUT;
-
-    Int uid = -1;
-
-    void fields(auto& io) { io(uid); }
-};
+using wire::UserLoggedIn;
+using wire::UserLoggedOut;
 
 enum class SitDownCode : Int {
     Missing = -1,

@@ -31,8 +31,8 @@ constexpr int ZARN_STANDUP_RSP = wire::TableCommand::STANDUP_RSP;
 constexpr int ZARN_BROADCAST_SITDOWN_RSP = 0x4011;
 constexpr int ZARN_BROADCAST_STANDUP_RSP = 0x4012;
 constexpr int ZARN_SEND_PROP_RSP = wire::TableCommand::SEND_PROP_RSP;
-constexpr int SERVER_BROADCAST_USER_LOGIN = 0x100D;
-constexpr int SERVER_BROADCAST_USER_LOGOUT = 0x100E;
+constexpr int SERVER_BROADCAST_USER_LOGIN = wire::TableCommand::BROADCAST_USER_LOGIN;
+constexpr int SERVER_BROADCAST_USER_LOGOUT = wire::TableCommand::BROADCAST_USER_LOGOUT;
 
 // Private room
 constexpr int ZARN_CREATE_BUDDY_ROOM_REQ = 0x0114;

@@ -2,6 +2,8 @@
 #include "games/slave/protocol/requests.h"
 #include "games/slave/protocol/server_packets.h"
 
+#include "support/wire_bytes.h"
+
 #include <gmock/gmock.h>
 
 // The client and the sandbox share these field lists and would agree on a mistake, so the bodies here are spelt out.
@@ -13,22 +15,9 @@ using testing::ElementsAre;
 using wire::decode;
 using wire::encode;
 
-std::string ints(std::initializer_list<int> numbers) {
-    std::string bytes;
-    for (const int number : numbers) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(number >> shift);
-    }
-    return bytes;
-}
-
-std::string int64(std::int64_t number) {
-    return ints({static_cast<int>(number >> 32), static_cast<int>(number)});
-}
-
-std::string text(const std::string& value) {
-    return ints({static_cast<int>(value.size())}) + value;
-}
+using support::int64;
+using support::ints;
+using support::text;
 
 TEST(SlavePackets, RequestsHaveTheServersLayout) {
     EXPECT_EQ(encode(wire::GetTableIdReq{3, kGameId}), "\0\3"s + ints({1005}));
@@ -121,6 +110,7 @@ TEST(SlavePackets, SeatingAnswersReadTheirTailOnlyWhenSeated) {
     EXPECT_EQ(stood.money, std::nullopt);
     EXPECT_EQ(decode<StandUpRsp>(ints({0, 3, 2}) + int64(0)).money, 0);
     EXPECT_EQ(decode<BroadcastStandUp>(ints({2})).seatId, 3);
+    EXPECT_EQ(decode<UserLoggedIn>(ints({9, 0}) + "\5"s + int64(300) + text("{}")).seatId, 1);
     EXPECT_EQ(decode<BroadcastSitDown>(ints({9, 0}) + int64(300) + int64(400) + text("{}")).chip, 300);
 }
 
