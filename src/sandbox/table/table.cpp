@@ -136,9 +136,17 @@ void Table::takeSeat(Uid uid, int seat) {
     m_seats[seat - 1] = uid;
     m_server.hall.setSeated(uid, true);
     m_members.at(uid).stake = m_room.leastChips;
+    tellSeated(uid, seat);
+    onSeated(uid);
+}
+
+void Table::tellSeated(Uid uid, int seat) {
     send(uid, wire::SitDownRsp{SitDownCode::Seated, chipsAtTable(uid), seat, 0});
     broadcast(wire::BroadcastSitDown{uid, seat, chipsAtTable(uid), profileOf(uid), 0}, uid);
-    onSeated(uid);
+}
+
+void Table::tellVacated(Uid uid, int seat) {
+    broadcast(wire::BroadcastStandUp{uid, seat});
 }
 
 void Table::vacate(Uid uid) {
@@ -147,7 +155,7 @@ void Table::vacate(Uid uid) {
         return;
     m_seats[seat - 1] = 0;
     m_server.hall.setSeated(uid, false);
-    broadcast(wire::BroadcastStandUp{uid, seat});
+    tellVacated(uid, seat);
     onVacated(uid);
 }
 

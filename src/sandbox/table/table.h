@@ -129,6 +129,10 @@ protected:
     /// The player has walked away from cards in hand.
     virtual void onAbandoned(Uid uid) = 0;
 
+    /// The answer to the seated player and the news to the table, in the packets that most games share.
+    virtual void tellSeated(Uid uid, int seat);
+    virtual void tellVacated(Uid uid, int seat);
+
     /// The wallet; in a private room, what is left of the stake.
     Chips chipsAtTable(Uid uid) const;
     bool canAffordAHand(Uid uid) const;
