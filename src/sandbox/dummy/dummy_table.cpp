@@ -17,7 +17,6 @@ constexpr Millis kDealTime = 1200ms;
 constexpr Millis kOneShotReplay = 2200ms;
 constexpr Millis kKnockTime = 3000ms;
 constexpr Millis kTokenTime = 1200ms;
-constexpr Millis kResultBeforeBankruptcy = 3s;
 
 constexpr Millis kLeastTimeAfterAutoPlay = 5s;
 constexpr int kExpForAHand = 10;
@@ -68,17 +67,7 @@ void DummyTable::awaitReady(Uid uid) {
     Seat& seat = m_seatStates.at(uid);
     seat.ready = false;
     seat.readyBy = m_server.clock.ticks() + seconds(kReadySeconds);
-    Timers& timers = m_server.timers;
-    if (!canAffordAHand(uid))
-        seat.readyClock = timers.after(kResultBeforeBankruptcy, [this, uid] { getReady(uid); });
-    else if (m_bots.isBot(uid))
-        seat.readyClock = timers.after(m_bots.humanMoment(), [this, uid] { getReady(uid); });
-    else if (!room().isPrivate())
-        seat.readyClock = timers.after(seconds(kReadySeconds), [this, uid] {
-            // One who was cut off keeps the seat, and has the whole time again on coming back.
-            if (isPresent(uid))
-                standUp(uid, wire::StandUpReason::Idle);
-        });
+    seat.readyClock = readyClock(uid, seconds(kReadySeconds), [this, uid] { getReady(uid); });
 }
 
 void DummyTable::getReady(Uid uid) {

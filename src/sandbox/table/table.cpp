@@ -181,6 +181,22 @@ Chips Table::chipsAtTable(Uid uid) const {
     return m_room.isPrivate() ? std::min(balance, m_members.at(uid).stake) : balance;
 }
 
+Lease Table::readyClock(Uid uid, Millis time, std::function<void()> getReady) {
+    // Long enough for the result to show before the bankrupt player is stood up.
+    constexpr Millis kResultBeforeBankruptcy = 3s;
+    Timers& timers = m_server.timers;
+    if (!canAffordAHand(uid))
+        return timers.after(kResultBeforeBankruptcy, std::move(getReady));
+    if (m_bots.isBot(uid))
+        return timers.after(m_bots.humanMoment(), std::move(getReady));
+    if (m_room.isPrivate())
+        return {};
+    return timers.after(time, [this, uid] {
+        if (isPresent(uid))
+            standUp(uid, wire::StandUpReason::Idle);
+    });
+}
+
 bool Table::canAffordAHand(Uid uid) const {
     return chipsAtTable(uid) >= (m_room.isPrivate() ? m_room.ante : m_room.leastChips);
 }

@@ -138,6 +138,11 @@ protected:
     bool canAffordAHand(Uid uid) const;
     const std::string& profileOf(Uid uid) const { return m_members.at(uid).profile; }
 
+    /// The clock of a seated player who has `time` to get ready: one who cannot afford a hand and a bot are made
+    /// ready by `getReady` (which stands the first up) a moment later; a person in an ordinary room who lets the time
+    /// go by stands up. One who was cut off keeps the seat, and has the whole time again on coming back.
+    Lease readyClock(Uid uid, Millis time, std::function<void()> getReady);
+
     /// Whether a bot is on its way to a free seat, so that a hand should wait for it.
     bool awaitsBot() const;
 
