@@ -23,6 +23,7 @@
 #include "sandbox/modules/tasks.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/modules/uploads.h"
+#include "sandbox/slave/slave_game.h"
 #include "sandbox/table/private_rooms.h"
 
 namespace sandbox {
@@ -35,6 +36,7 @@ void addModules(Server& server) {
     auto& tables = server.add<Tables>(games, bots);
     auto& rooms = server.add<PrivateRooms>(tables);
     server.add<dummy::DummyGame>(tables);
+    server.add<slave::SlaveGame>(tables);
     server.add<Props>();
     server.add<Gifts>();
     server.add<Relief>();

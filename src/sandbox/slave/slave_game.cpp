@@ -1,0 +1,45 @@
+#include "sandbox/slave/slave_game.h"
+
+#include "base/strings.h"
+
+namespace sandbox::slave {
+
+namespace {
+
+/// A row of the room list: level, stake, least chips to sit, most chips, then what only the list shows.
+RoomRules rulesOf(const Json& row) {
+    const auto column = [&](std::size_t number) { return row[number - 1].asInt64(); };
+    return {.gameId = kGameId, .level = static_cast<int>(column(1)), .ante = column(2), .leastChips = column(3)};
+}
+
+} // namespace
+
+SlaveGame::SlaveGame(Server& server, Tables& tables) : m_tables(tables) {
+    tables.addGame({kGameId, rulesOf,
+                    [this](const Table::Setup& setup) { return std::make_unique<SlaveTable>(setup, m_stacked); }});
+    server.console.add("slave-deck [HAND | ...]", [this](Arguments& arguments) {
+        stackDeck(arguments);
+        return std::string();
+    });
+}
+
+const SlaveTable* SlaveGame::tableOf(Uid uid) const {
+    return dynamic_cast<const SlaveTable*>(m_tables.tableOf(uid));
+}
+
+void SlaveGame::stackDeck(Arguments& arguments) {
+    StackedDeck stacked;
+    Cards unused = fullDeck();
+    for (const auto& group : base::split(arguments.rest(), "|")) {
+        const std::optional<Cards> cards = parseCards(group);
+        if (!cards || !holdsAll(unused, *cards) || cards->size() > kHandSize)
+            arguments.reject();
+        unused = without(unused, *cards);
+        stacked.hands.push_back(*cards);
+    }
+    if (stacked.hands.empty() || stacked.hands.size() > kSeats)
+        arguments.reject();
+    m_stacked = std::move(stacked);
+}
+
+} // namespace sandbox::slave

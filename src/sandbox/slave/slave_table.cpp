@@ -1,0 +1,343 @@
+#include "sandbox/slave/slave_table.h"
+
+#include "sandbox/slave/strategy.h"
+
+#include <algorithm>
+
+namespace sandbox::slave {
+
+namespace {
+
+using std::chrono::seconds;
+
+// How long the clients' animations take.
+constexpr Millis kCountdown = 3200ms;
+constexpr Millis kDealTime = 1500ms;
+constexpr Millis kExchangeTime = 2600ms;
+constexpr Millis kLastPlayTime = 1000ms;
+constexpr Millis kBetweenRounds = 4000ms;
+
+constexpr Millis kLeastTimeAfterAutoPlay = 3s;
+constexpr int kExpForAMatch = 10;
+constexpr int kExpForAWin = 25;
+
+Byte typeOf(const Cards& cards) {
+    const Play play = playOf(cards);
+    return play.shape == Shape::Run ? 0 : static_cast<Byte>(play.shape);
+}
+
+} // namespace
+
+int SlaveTable::Match::indexOf(Uid uid) const {
+    const auto found = std::ranges::find(uids, uid);
+    return found == uids.end() ? -1 : static_cast<int>(found - uids.begin());
+}
+
+SlaveTable::SlaveTable(const Setup& setup, std::optional<StackedDeck>& stacked)
+    : Table(setup, SEAT_COUNT), m_stacked(stacked) {
+    m_packets.on<ReadyReq>([this](Uid uid, const auto&) { getReady(uid); });
+    m_packets.on<OutCardReq>([this](Uid uid, const OutCardReq& play) { onPlay(uid, play.cards); });
+    m_packets.on<PassReq>([this](Uid uid, const auto&) { onPass(uid); });
+    m_packets.on<LargessReq>([this](Uid uid, const LargessReq& given) { chooseReturn(uid, given.cards); });
+    m_packets.on<RequestAiReq>([this](Uid uid, const RequestAiReq& request) {
+        // Automatic play is the server's to start; a player only ends it.
+        if (request.type == 0)
+            setAutoPlay(uid, false);
+    });
+}
+
+void SlaveTable::onSeated(Uid uid) {
+    m_seatStates[uid] = {};
+    if (!m_match)
+        awaitReady(uid);
+}
+
+void SlaveTable::tellSeated(Uid uid, int seat) {
+    send(uid, SitDownRsp{SitDownCode::Seated, chipsAtTable(uid), seat, chipsAtTable(uid)});
+    broadcast(BroadcastSitDown{uid, seat, chipsAtTable(uid), m_server.wallet.balance(uid), profileOf(uid)}, uid);
+}
+
+void SlaveTable::tellVacated(Uid /*uid*/, int seat) {
+    broadcast(BroadcastStandUp{seat});
+}
+
+void SlaveTable::onVacated(Uid uid) {
+    m_seatStates.erase(uid);
+    startIfReady();
+}
+
+void SlaveTable::awaitReady(Uid uid) {
+    Seat& seat = m_seatStates.at(uid);
+    seat.ready = false;
+    seat.readyBy = m_server.clock.ticks() + seconds(kReadySeconds);
+    seat.readyClock = readyClock(uid, seconds(kReadySeconds), [this, uid] { getReady(uid); });
+}
+
+void SlaveTable::getReady(Uid uid) {
+    const auto seat = m_seatStates.find(uid);
+    if (seat == m_seatStates.end() || m_match || seat->second.ready)
+        return;
+    if (!canAffordAHand(uid)) {
+        standUp(uid, wire::StandUpReason::TooFewChips);
+        return;
+    }
+    seat->second.ready = true;
+    seat->second.readyClock.reset();
+    broadcast(UserReady{uid});
+    startIfReady();
+}
+
+void SlaveTable::startIfReady() {
+    const auto isReady = [](const auto& entry) { return entry.second.ready; };
+    if (m_match || people().empty() || static_cast<int>(m_seatStates.size()) < kSeats ||
+        !std::ranges::all_of(m_seatStates, isReady))
+        return;
+    Match& match = m_match.emplace();
+    for (const Uid uid : seated())
+        match.uids[seatOf(uid) - 1] = uid;
+    startRound();
+}
+
+void SlaveTable::startRound() {
+    Match& match = *m_match;
+    match.phase = Phase::Dealing;
+    match.returns = {};
+    broadcast(GameStarted{match.uids[0], match.uids[1], match.uids[2], match.uids[3], match.round});
+    // Only the first round opens with the count of 3, 2, 1.
+    m_nextStep = m_server.timers.after(match.round == 1 ? kCountdown : 500ms, [this] { deal(); });
+}
+
+void SlaveTable::deal() {
+    Match& match = *m_match;
+    match.dealt = nextHands();
+    for (int index = 0; index < kSeats; ++index)
+        send(uidAt(index), HandDealt{match.dealt[index]});
+    if (match.round == 1) {
+        const auto opener = std::ranges::find_if(match.dealt, [](const Cards& hand) { return holds(hand, kThreeOfClubs); });
+        const int leader = static_cast<int>(opener - match.dealt.begin());
+        m_nextStep = m_server.timers.after(kDealTime, [this, leader] { beginPlay(leader); });
+        return;
+    }
+    // Before the deal's fan has ended, so that the givers' highest cards are raised when it does.
+    nameTribute();
+}
+
+Hands SlaveTable::nextHands() {
+    StackedDeck stacked = std::exchange(m_stacked, std::nullopt).value_or(StackedDeck());
+    stacked.hands.resize(kSeats);
+    Cards rest = fullDeck();
+    for (Cards& hand : stacked.hands) {
+        hand.resize(std::min<std::size_t>(hand.size(), kHandSize));
+        rest = without(rest, hand);
+    }
+    m_server.random.shuffle(rest);
+    Hands hands;
+    for (int index = 0; index < kSeats; ++index) {
+        hands[index] = stacked.hands[index];
+        for (; hands[index].size() < kHandSize; rest.pop_back())
+            hands[index].push_back(rest.back());
+    }
+    return hands;
+}
+
+void SlaveTable::nameTribute() {
+    Match& match = *m_match;
+    const auto bySeat = seatsByRank(match.ranks.back()).value();
+    match.phase = Phase::Exchange;
+    match.exchangeEnd = m_server.clock.ticks() + seconds(kLargessSeconds);
+    broadcast(TributeRoles{uidAt(bySeat[0]), uidAt(bySeat[1]), uidAt(bySeat[2]), uidAt(bySeat[3]), kLargessSeconds});
+    for (const int index : {bySeat[0], bySeat[1]}) {
+        const Uid uid = uidAt(index);
+        if (m_bots.isBot(uid) || m_seatStates.at(uid).autoPlay) {
+            const Cards chosen = slave::chooseReturn(match.dealt[index], match.ranks.back()[index]);
+            match.returnClocks[index] =
+                m_server.timers.after(m_bots.humanMoment(), [this, uid, chosen] { chooseReturn(uid, chosen); });
+        }
+    }
+    m_nextStep = m_server.timers.after(seconds(kLargessSeconds), [this] { exchangeIfChosen(true); });
+}
+
+void SlaveTable::chooseReturn(Uid uid, const Cards& cards) {
+    const int index = m_match ? m_match->indexOf(uid) : -1;
+    if (index < 0 || m_match->phase != Phase::Exchange || m_match->returns[index] ||
+        !validReturn(m_match->dealt[index], cards, m_match->ranks.back()[index])) {
+        send(uid, LargessRsp{1, uid});
+        return;
+    }
+    m_match->returns[index] = cards;
+    m_match->returnClocks[index].reset();
+    broadcast(LargessRsp{0, uid});
+    exchangeIfChosen();
+}
+
+void SlaveTable::exchangeIfChosen(bool timeUp) {
+    Match& match = *m_match;
+    const Ranks& ranks = match.ranks.back();
+    const auto bySeat = seatsByRank(ranks).value();
+    const auto [king, queen, people, slave] = bySeat;
+    if (!timeUp && (!match.returns[king] || !match.returns[queen]))
+        return;
+    const Exchange made =
+        exchange(match.dealt, ranks, match.returns[king].value_or(Cards{}), match.returns[queen].value_or(Cards{}));
+    broadcast(LargessResult{uidAt(king), uidAt(queen), uidAt(people), uidAt(slave), made.slaveToKing[0],
+                            made.slaveToKing[1], made.peopleToQueen[0], made.kingToSlave[0], made.kingToSlave[1],
+                            made.queenToPeople[0]});
+    match.dealt = afterExchange(match.dealt, ranks, made);
+    match.phase = Phase::Dealing;
+    // The slave of the last round leads the next.
+    m_nextStep = m_server.timers.after(kExchangeTime, [this, slave] { beginPlay(slave); });
+}
+
+void SlaveTable::beginPlay(int leader) {
+    Match& match = *m_match;
+    match.phase = Phase::Playing;
+    std::optional<Ranks> firstRound;
+    if (match.round == kTotalRounds && !match.ranks.empty())
+        firstRound = match.ranks.front();
+    m_round.emplace(Round::Setup{match.dealt, leader, kDirection, match.round == 1, firstRound, match.times});
+    broadcast(PlayBegun{kTurnSeconds, kDirection, uidAt(leader)});
+    m_turnEnd = m_server.clock.ticks() + seconds(kTurnSeconds);
+    windClock();
+}
+
+void SlaveTable::beginTurn() {
+    m_turnEnd = m_server.clock.ticks() + seconds(kTurnSeconds);
+    windClock();
+}
+
+void SlaveTable::windClock() {
+    const Uid uid = uidAt(m_round->current());
+    if (m_bots.isBot(uid) || m_seatStates.at(uid).autoPlay) {
+        m_nextStep = m_server.timers.after(m_bots.humanMoment(), [this, uid] { playFor(uid); });
+        return;
+    }
+    const Millis left = std::max(m_turnEnd - m_server.clock.ticks(), kLeastTimeAfterAutoPlay);
+    m_nextStep = m_server.timers.after(left, [this, uid] { setAutoPlay(uid, true); });
+}
+
+void SlaveTable::playFor(Uid uid) {
+    if (const std::optional<Cards> play = choosePlay(viewOf(*m_round)))
+        onPlay(uid, *play);
+    else
+        onPass(uid);
+}
+
+void SlaveTable::onPlay(Uid uid, const Cards& cards) {
+    const int seat = m_match ? m_match->indexOf(uid) : -1;
+    const PlayError error = m_round && seat >= 0 ? m_round->play(seat, cards) : PlayError::OutOfTurn;
+    if (error != PlayError::None) {
+        send(uid, OutCardError{static_cast<Byte>(error)});
+        return;
+    }
+    afterMove(uid, seat, cards);
+}
+
+void SlaveTable::onPass(Uid uid) {
+    const int seat = m_match ? m_match->indexOf(uid) : -1;
+    const PlayError error = m_round && seat >= 0 ? m_round->pass(seat) : PlayError::OutOfTurn;
+    if (error != PlayError::None) {
+        send(uid, OutCardError{static_cast<Byte>(error)});
+        return;
+    }
+    afterMove(uid, seat, {});
+}
+
+void SlaveTable::afterMove(Uid uid, int seat, const Cards& played) {
+    const Round& round = *m_round;
+    const Uid next = round.over() ? -1 : uidAt(round.current());
+    const Byte newTrick = !round.over() && round.leads();
+    if (played.empty())
+        broadcast(UserPassed{newTrick, uid, next, kDirection});
+    else
+        broadcast(CardsPlayed{0, kDirection, newTrick, uid, next, static_cast<Byte>(round.ranks()[seat]),
+                              typeOf(played), round.times(), played});
+    m_match->times = round.times();
+    if (round.over()) {
+        m_nextStep = m_server.timers.after(kLastPlayTime, [this] { endRound(); });
+        return;
+    }
+    beginTurn();
+}
+
+void SlaveTable::setAutoPlay(Uid uid, bool on) {
+    const auto seat = m_seatStates.find(uid);
+    if (seat == m_seatStates.end() || seat->second.autoPlay == on)
+        return;
+    seat->second.autoPlay = on;
+    broadcast(AutoPlayChanged{uid, on ? 1 : 0});
+    if (m_round && !m_round->over() && uidAt(m_round->current()) == uid)
+        windClock();
+}
+
+void SlaveTable::endRound() {
+    Match& match = *m_match;
+    const Ranks ranks = m_round->ranks();
+    match.ranks.push_back(ranks);
+    std::array<int, kSeats> turnPoints{};
+    for (int index = 0; index < kSeats; ++index) {
+        turnPoints[index] = pointsOf(ranks[index]);
+        match.points[index] += turnPoints[index];
+    }
+    match.roundPoints.push_back(turnPoints);
+
+    GameOver over{.baseChip = room().ante, .times = std::min(match.times, kMaxTimes), .isNewRound = 0,
+                  .fee = kFeePercent};
+    Settlement settled;
+    const bool last = match.round == kTotalRounds;
+    if (last) {
+        std::array<Chips, kSeats> carried{};
+        for (int index = 0; index < kSeats; ++index)
+            carried[index] = chipsAtTable(uidAt(index));
+        settled = settle(match.points, room().ante, over.times, carried, kFeePercent);
+        std::vector<HandResult> results;
+        for (int index = 0; index < kSeats; ++index) {
+            const Chips won = settled.win[index] - settled.fee[index];
+            results.push_back({uidAt(index), won, won > 0 ? kExpForAWin : kExpForAMatch});
+        }
+        payOut(results);
+    }
+    for (int index = 0; index < kSeats; ++index) {
+        const Uid uid = uidAt(index);
+        const Account account = m_server.accounts.get(uid);
+        const Chips won = settled.win[index] - settled.fee[index];
+        over.user.push_back({.seatId = index + 1,
+                             .uid = uid,
+                             .status = static_cast<Byte>(ranks[index]),
+                             .money = chipsAtTable(uid),
+                             .winMoney = settled.win[index],
+                             .points = match.points[index],
+                             .turnPoints = turnPoints[index],
+                             .exp = static_cast<Int>(account.exp),
+                             .turnExp = last ? (won > 0 ? kExpForAWin : kExpForAMatch) : 0,
+                             .winTimes = static_cast<Int>(account.wins),
+                             .loseTimes = static_cast<Int>(account.losses),
+                             .fee = settled.fee[index]});
+    }
+    broadcast(over);
+    HandsLeft left;
+    for (int index = 0; index < kSeats; ++index) {
+        if (!m_round->hands()[index].empty())
+            left.users.push_back({uidAt(index), m_round->hands()[index]});
+    }
+    broadcast(left);
+    m_round.reset();
+    if (last) {
+        endMatch();
+        return;
+    }
+    match.phase = Phase::BetweenRounds;
+    ++match.round;
+    m_nextStep = m_server.timers.after(kBetweenRounds, [this] { startRound(); });
+}
+
+void SlaveTable::endMatch() {
+    const std::array<Uid, kSeats> uids = m_match->uids;
+    m_match.reset();
+    for (const Uid uid : uids)
+        setAutoPlay(uid, false);
+    for (const Uid uid : seated())
+        awaitReady(uid);
+    reviewSeats();
+}
+
+} // namespace sandbox::slave

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "games/slave/protocol/requests.h"
+#include "games/slave/protocol/snapshots.h"
+#include "sandbox/slave/round.h"
+#include "sandbox/table/table.h"
+
+#include <set>
+
+namespace sandbox::slave {
+
+/// Hands that a script wants dealt, from the first seat on; what it leaves open is shuffled.
+struct StackedDeck {
+    std::vector<Cards> hands;
+};
+
+inline constexpr int kTotalRounds = 2;
+inline constexpr int kTurnSeconds = 15;
+inline constexpr int kReadySeconds = 20;
+inline constexpr int kLargessSeconds = 10;
+inline constexpr int kFeePercent = 5;
+inline constexpr int kMaxTimes = 16;
+
+/// The next seat is the one to the player's left on screen.
+inline constexpr Direction kDirection = Direction::Clockwise;
+
+/// One Slave table: gets four players ready, runs the matches of two rounds, keeps the clock for the referee and
+/// gives the clients' animations time.
+class SlaveTable : public Table {
+public:
+    SlaveTable(const Setup& setup, std::optional<StackedDeck>& stacked);
+
+    /// The round being played, or null.
+    const Round* round() const { return m_round ? &*m_round : nullptr; }
+
+    /// 0 between matches.
+    int roundNumber() const { return m_match ? m_match->round : 0; }
+
+    bool isPlaying(Uid uid) const override { return m_match && m_match->holds(uid); }
+    bool isBusy() const override { return m_match.has_value(); }
+
+private:
+    struct Seat {
+        bool ready = false;
+        bool autoPlay = false;
+        Millis readyBy{};
+        Lease readyClock;
+    };
+
+    enum class Phase { Dealing, Exchange, Playing, BetweenRounds };
+
+    struct Match {
+        std::array<Uid, kSeats> uids{};
+        int round = 1;
+        Phase phase = Phase::Dealing;
+        int times = 1;
+        std::array<int, kSeats> points{};
+        std::vector<Ranks> ranks; ///< of each round played
+        std::vector<std::array<int, kSeats>> roundPoints;
+        Hands dealt;
+        std::array<std::optional<Cards>, kSeats> returns; ///< chosen by the king and the queen
+        Millis exchangeEnd{};
+        std::array<Lease, kSeats> returnClocks; ///< of bots and automatic play
+
+        bool holds(Uid uid) const { return std::ranges::find(uids, uid) != uids.end(); }
+        int indexOf(Uid uid) const;
+    };
+
+    void onSeated(Uid uid) override;
+    void onVacated(Uid uid) override;
+    void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+    void tellSeated(Uid uid, int seat) override;
+    void tellVacated(Uid uid, int seat) override;
+
+    // Between matches
+    void awaitReady(Uid uid);
+    void getReady(Uid uid);
+    void startIfReady();
+
+    // A round
+    void startRound();
+    void deal();
+    Hands nextHands();
+    void nameTribute();
+    void chooseReturn(Uid uid, const Cards& cards);
+    void exchangeIfChosen(bool timeUp = false);
+    void beginPlay(int leader);
+    void beginTurn();
+    void windClock();
+    void onPlay(Uid uid, const Cards& cards);
+    void onPass(Uid uid);
+    void afterMove(Uid uid, int seat, const Cards& played);
+    void playFor(Uid uid);
+    void setAutoPlay(Uid uid, bool on);
+    void endRound();
+    void endMatch();
+
+    // Snapshots
+    void showTable(Uid uid, bool isBack) override;
+    LoginSnapshot loginSnapshot() const;
+    ReconnectSnapshot reconnectSnapshot(Uid uid) const;
+    Uid uidAt(int index) const { return m_match->uids[index]; }
+    int secondsUntil(Millis moment) const { return m_server.timers.secondsUntil(moment); }
+
+    std::optional<StackedDeck>& m_stacked;
+    std::map<Uid, Seat> m_seatStates;
+    std::optional<Match> m_match;
+    std::optional<Round> m_round;
+    Millis m_turnEnd{};
+    Lease m_nextStep;
+};
+
+} // namespace sandbox::slave

@@ -1,0 +1,233 @@
+#include "games/slave/cards.h"
+#include "sandbox/slave/slave_game.h"
+#include "sandbox/slave/strategy.h"
+#include "support/sandbox_test.h"
+
+#include <gmock/gmock.h>
+
+namespace sandbox::slave {
+namespace {
+
+using testing::Each;
+using testing::SizeIs;
+
+class SlaveTables : public support::SandboxTest {
+protected:
+    /// What has come for the player so far, kept in one place since reading packets takes them.
+    struct Heard {
+        std::vector<HandDealt> deals;
+        std::vector<Millis> dealtAt;
+        std::vector<TributeRoles> roles;
+        std::vector<Millis> rolesAt;
+        std::vector<LargessResult> exchanges;
+        std::vector<GameOver> overs;
+        std::vector<HandsLeft> leftovers;
+        std::vector<OutCardError> errors;
+    };
+
+    Player arrive(const std::string& device) {
+        Player player = logIn(device);
+        join(player);
+        return player;
+    }
+
+    void enterTable(const Player& player) {
+        if (!m_table)
+            m_table = server->module<Tables>().open({.gameId = kGameId, .level = 1, .ante = 100, .leastChips = 1000})
+                          .id();
+        send(player, wire::LoginGameReq{m_table, player.uid, player.sesskey, "{}"});
+    }
+
+    void sitReady(const Player& player, int seat) {
+        send(player, wire::SitDownReq{seat, 0});
+        send(player, ReadyReq{});
+    }
+
+    void listen(const Player& player, Heard& heard) {
+        const Millis now = clock.ticks();
+        for (HandDealt& deal : received<HandDealt>(player)) {
+            heard.deals.push_back(deal);
+            heard.dealtAt.push_back(now);
+        }
+        for (TributeRoles& roles : received<TributeRoles>(player)) {
+            heard.roles.push_back(roles);
+            heard.rolesAt.push_back(now);
+        }
+        std::ranges::move(received<LargessResult>(player), std::back_inserter(heard.exchanges));
+        std::ranges::move(received<GameOver>(player), std::back_inserter(heard.overs));
+        std::ranges::move(received<HandsLeft>(player), std::back_inserter(heard.leftovers));
+        std::ranges::move(received<OutCardError>(player), std::back_inserter(heard.errors));
+    }
+
+    void advanceUntil(const std::function<bool()>& done) {
+        for (int step = 0; !done(); ++step) {
+            ASSERT_LT(step, 5000);
+            advance(100ms, 100ms);
+        }
+    }
+
+    /// The player plays as a bot would, until his match has been played out.
+    void playOutMatch(const Player& player, Heard& heard) {
+        advanceUntil([&] {
+            listen(player, heard);
+            const SlaveTable* table = tableOf(player);
+            const Round* round = table ? table->round() : nullptr;
+            if (round && !round->over() && round->current() == table->seatOf(player.uid) - 1) {
+                const std::optional<Cards> play = choosePlay(viewOf(*round));
+                play ? send(player, OutCardReq{*play}) : send(player, PassReq{});
+            }
+            if (heard.roles.size() == heard.exchanges.size() + 1 && !m_returned) {
+                const TributeRoles& roles = heard.roles.back();
+                const Rank rank = roles.kingUid == player.uid    ? Rank::King
+                                  : roles.queenUid == player.uid ? Rank::Queen
+                                                                 : Rank::None;
+                if (rank != Rank::None)
+                    send(player, LargessReq{chooseReturn(heard.deals.back().cards, rank)});
+                m_returned = true;
+            }
+            if (heard.exchanges.size() == heard.roles.size())
+                m_returned = false;
+            return heard.overs.size() == kTotalRounds && !table->isBusy();
+        });
+        listen(player, heard);
+    }
+
+    const SlaveTable* tableOf(const Player& player) { return server->module<SlaveGame>().tableOf(player.uid); }
+    Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
+
+    int m_table = 0;
+    bool m_returned = false;
+};
+
+TEST_F(SlaveTables, BotsFillTheTableAndAMatchOfTwoRoundsIsPaidOnce) {
+    const Player me = arrive("mine");
+    const Chips before = chips(me);
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    playOutMatch(me, heard);
+
+    EXPECT_THAT(received<BroadcastSitDown>(me), SizeIs(3));
+    ASSERT_THAT(heard.deals, SizeIs(2));
+    EXPECT_THAT(heard.deals[0].cards, SizeIs(kHandSize));
+    // The roles come before the deal's fan has ended, and only in the second round.
+    ASSERT_THAT(heard.roles, SizeIs(1));
+    EXPECT_LE(heard.rolesAt[0] - heard.dealtAt[1], 1200ms);
+    ASSERT_THAT(heard.exchanges, SizeIs(1));
+    EXPECT_TRUE(heard.errors.empty());
+
+    ASSERT_THAT(heard.overs, SizeIs(2));
+    EXPECT_THAT(heard.leftovers, SizeIs(2));
+    const auto mine = [&](const GameOver& over) {
+        return *std::ranges::find(over.user, me.uid, &RoundResult::uid);
+    };
+    EXPECT_EQ(mine(heard.overs[0]).winMoney, 0);
+    EXPECT_EQ(mine(heard.overs[0]).money, before);
+    const RoundResult result = mine(heard.overs[1]);
+    EXPECT_EQ(chips(me), before + result.winMoney - result.fee);
+    EXPECT_EQ(result.money, chips(me));
+    Int points = 0;
+    Chips sum = 0;
+    for (const RoundResult& each : heard.overs[1].user) {
+        points += each.points;
+        sum += each.winMoney;
+    }
+    EXPECT_EQ(points, 0);
+    EXPECT_EQ(sum, 0);
+}
+
+// Whatever rank the player earned in the first round, his hand for the second is the dealt one less what he gave and
+// with what he got, the givers' cards are their highest, and a return of cards he was never dealt is refused.
+TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    advanceUntil([&] {
+        listen(me, heard);
+        const Round* round = tableOf(me)->round();
+        if (round && !round->over() && round->current() == 0) {
+            const std::optional<Cards> play = choosePlay(viewOf(*round));
+            play ? send(me, OutCardReq{*play}) : send(me, PassReq{});
+        }
+        return !heard.roles.empty();
+    });
+    const TributeRoles roles = heard.roles[0];
+    const Cards dealt = heard.deals.back().cards;
+    const bool returns = roles.kingUid == me.uid || roles.queenUid == me.uid;
+    if (returns) {
+        const Cards foreign = lowestCards(without(fullDeck(), dealt), roles.kingUid == me.uid ? 2 : 1);
+        send(me, LargessReq{foreign});
+        send(me, LargessReq{lowestCards(dealt, static_cast<int>(foreign.size()))});
+        const auto answers = received<LargessRsp>(me);
+        ASSERT_THAT(answers, SizeIs(2));
+        EXPECT_EQ(answers[0].error, 1);
+        EXPECT_EQ(answers[1].error, 0);
+    }
+    advanceUntil([&] {
+        listen(me, heard);
+        return !heard.exchanges.empty() && tableOf(me)->round();
+    });
+    const LargessResult made = heard.exchanges[0];
+    const Cards toKing{made.slaveToKingCard1, made.slaveToKingCard2}, toSlave{made.kingToSlaveCard1, made.kingToSlaveCard2};
+    const Cards toQueen{made.peolpleToQueenCard}, toPeople{made.queenToPeopleCard};
+    Cards given, got;
+    if (roles.kingUid == me.uid)
+        given = toSlave, got = toKing;
+    else if (roles.queenUid == me.uid)
+        given = toPeople, got = toQueen;
+    else if (roles.peopleUid == me.uid)
+        given = toQueen, got = toPeople;
+    else
+        given = toKing, got = toSlave;
+    EXPECT_EQ(toString(sortedByRank(given)),
+              toString(returns ? lowestCards(dealt, static_cast<int>(given.size()))
+                               : sortedByRank(highestCards(dealt, static_cast<int>(given.size())))));
+    Cards expected = without(dealt, given);
+    expected.insert(expected.end(), got.begin(), got.end());
+    const int seat = tableOf(me)->seatOf(me.uid) - 1;
+    EXPECT_EQ(toString(sortedByRank(tableOf(me)->round()->hands()[seat])), toString(sortedByRank(expected)));
+}
+
+TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeverComesBack) {
+    const Player me = arrive("mine");
+    server->console.run("slave-deck 3c 4c 5c 6c 7c 9d 9s Jh Qh Kh Ah 2d 2s");
+    enterTable(me);
+    sitReady(me, 1);
+    advanceUntil([&] { return tableOf(me)->round() != nullptr; });
+    const Round& round = *tableOf(me)->round();
+    ASSERT_EQ(round.current(), 0);
+    send(me, PassReq{});
+    send(me, OutCardReq{cards("9d")});
+    send(me, OutCardReq{cards("3d")});
+    send(me, OutCardReq{cards("3c 4c 5c")});
+    send(me, OutCardReq{cards("9d")});
+    std::vector<Byte> errors;
+    for (const OutCardError& error : received<OutCardError>(me))
+        errors.push_back(error.error);
+    EXPECT_THAT(errors, testing::ElementsAre(static_cast<Byte>(PlayError::CannotPass),
+                                             static_cast<Byte>(PlayError::WithoutThreeOfClubs),
+                                             static_cast<Byte>(PlayError::NotHeld),
+                                             static_cast<Byte>(PlayError::OutOfTurn)));
+    EXPECT_THAT(received<CardsPlayed>(me), SizeIs(1));
+
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    const auto snapshots = received<ReconnectSnapshot>(me);
+    ASSERT_THAT(snapshots, SizeIs(1));
+    const ReconnectSnapshot& back = snapshots[0];
+    EXPECT_EQ(back.seatId, 1);
+    EXPECT_EQ(toString(back.cards), toString(round.hands()[0]));
+    EXPECT_EQ(back.curRound, 1);
+    EXPECT_EQ(back.nextOutUserId, tableOf(me)->seated().at(round.current()));
+    EXPECT_EQ(toString(back.currOutCards), toString(round.table()));
+    ASSERT_THAT(back.otherUsers, SizeIs(3));
+    for (const OtherUser& other : back.otherUsers)
+        EXPECT_EQ(other.cardsCount, static_cast<int>(round.hands()[other.seatId - 1].size()));
+    EXPECT_THAT(back.largess, SizeIs(0));
+    EXPECT_EQ(back.largessRemainTime, -1);
+}
+
+} // namespace
+} // namespace sandbox::slave
