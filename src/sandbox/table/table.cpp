@@ -113,7 +113,7 @@ void Table::sitDown(Uid uid, int seat) {
         return;
     const SitDownCode code = judgeSitDown(uid, seat);
     if (code != SitDownCode::Seated) {
-        send(uid, wire::SitDownRsp{code, m_server.wallet.balance(uid)});
+        tellSitDownRefused(uid, code);
         return;
     }
     takeSeat(uid, seat);
@@ -138,6 +138,10 @@ void Table::takeSeat(Uid uid, int seat) {
     m_members.at(uid).stake = m_room.leastChips;
     tellSeated(uid, seat);
     onSeated(uid);
+}
+
+void Table::tellSitDownRefused(Uid uid, SitDownCode code) {
+    send(uid, wire::SitDownRsp{code, m_server.wallet.balance(uid)});
 }
 
 void Table::tellSeated(Uid uid, int seat) {

@@ -129,7 +129,9 @@ protected:
     /// The player has walked away from cards in hand.
     virtual void onAbandoned(Uid uid) = 0;
 
-    /// The answer to the seated player and the news to the table, in the packets that most games share.
+    /// The answers to a player who sits down or is refused, and the news to the table, in the packets that most
+    /// games share.
+    virtual void tellSitDownRefused(Uid uid, wire::SitDownCode code);
     virtual void tellSeated(Uid uid, int seat);
     virtual void tellVacated(Uid uid, int seat);
 
