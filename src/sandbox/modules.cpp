@@ -1,4 +1,5 @@
 #include "sandbox/dummy/dummy_game.h"
+#include "sandbox/hilo/hilo_game.h"
 #include "sandbox/modules/activities.h"
 #include "sandbox/modules/cash_points.h"
 #include "sandbox/modules/catalogues.h"
@@ -36,6 +37,7 @@ void addModules(Server& server) {
     auto& tables = server.add<Tables>(games, bots);
     auto& rooms = server.add<PrivateRooms>(tables);
     server.add<dummy::DummyGame>(tables);
+    server.add<hilo::HiloGame>(tables);
     server.add<slave::SlaveGame>(tables);
     server.add<Props>();
     server.add<Gifts>();

@@ -1,0 +1,208 @@
+#include "sandbox/hilo/hilo_table.h"
+
+#include <algorithm>
+
+namespace sandbox::hilo {
+
+namespace {
+
+using std::chrono::seconds;
+
+constexpr int kExpForARound = 2;
+constexpr int kExpForAWin = 5;
+
+// Bots bet between these moments of the betting, so that the bets land while the clock runs.
+constexpr int kFirstBotBetMs = 800;
+constexpr int kLastBotBetMs = 13'000;
+
+// Where small and big lie on the board.
+constexpr std::size_t kSmall = 8;
+constexpr std::size_t kBig = 9;
+
+} // namespace
+
+HiloTable::HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging)
+    : Table(setup, SEAT_COUNT), m_room(room), m_rigging(rigging) {
+    m_packets.on<BetReq>([this](Uid uid, const BetReq& request) { bet(uid, request); });
+    m_packets.on<StandUpReq>([this](Uid uid, const auto&) {
+        if (seatOf(uid) != 0 && !isPlaying(uid))
+            standUp(uid, wire::StandUpReason::OwnChoice);
+    });
+}
+
+void HiloTable::tellSitDownRefused(Uid uid, wire::SitDownCode code) {
+    send(uid, SitDownRsp{code, m_server.wallet.balance(uid)});
+}
+
+void HiloTable::tellSeated(Uid uid, int seat) {
+    const Chips chips = chipsAtTable(uid);
+    send(uid, SitDownRsp{SitDownCode::Seated, m_server.wallet.balance(uid), seat, chips});
+    broadcast(BroadcastSitDown{uid, seat, chips, m_server.wallet.balance(uid), profileOf(uid)}, uid);
+}
+
+void HiloTable::tellVacated(Uid uid, int seat) {
+    broadcast(BroadcastStandUp{seat});
+    m_idleRounds.erase(uid);
+}
+
+void HiloTable::onSeated(Uid uid) {
+    m_idleRounds[uid] = 0;
+    startIfIdle();
+}
+
+void HiloTable::startIfIdle() {
+    if (m_status == TableStatus::Idle && !people().empty() && !seated().empty())
+        startRound();
+}
+
+void HiloTable::startRound() {
+    m_status = TableStatus::Shaking;
+    m_bets = RoundBets();
+    m_lastNet.clear();
+    const auto roll = [this] { return m_server.random.between(1, 6); };
+    m_dice = std::exchange(m_rigging.dice, std::nullopt).value_or(Dice{roll(), roll(), roll()});
+    broadcast(GameStarted{});
+    m_nextStep = m_server.timers.after(kShakeTime, [this] { openBetting(); });
+}
+
+void HiloTable::openBetting() {
+    m_status = TableStatus::Betting;
+    m_betEnd = m_server.clock.ticks() + kBetTime;
+    broadcast(BetStarted{});
+    letBotsBet();
+    m_nextStep = m_server.timers.after(kBetTime, [this] { endRound(); });
+}
+
+void HiloTable::bet(Uid uid, const BetReq& request) {
+    const AreaId area{request.betType, request.param};
+    BetCode code = BetCode::UPBANKER_BET_NOT_BET_STATE;
+    if (m_status == TableStatus::Betting && seatOf(uid) != 0)
+        code = std::exchange(m_rigging.refusal, std::nullopt)
+                   .value_or(m_bets.place(uid, chipsAtTable(uid), area, request.money));
+    if (code != BetCode::Accepted) {
+        send(uid, BetRsp{code});
+        return;
+    }
+    m_idleRounds[uid] = 0;
+    const BetRecord record{area.type, area.param, request.money};
+    send(uid, BetRsp{code, record});
+    broadcast(OtherBet{seatOf(uid), record}, uid);
+}
+
+void HiloTable::endRound() {
+    m_status = TableStatus::Settling;
+    m_botBets.clear();
+    GameEnd end;
+    end.dice = {static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])};
+    std::vector<HandResult> results;
+    for (const Uid uid : m_bets.bettors()) {
+        const RoundBets::Settled settled = m_bets.settle(uid, m_dice);
+        end.user.push_back({seatOf(uid), static_cast<Int>(uid), settled.bets});
+        results.push_back({uid, settled.net(), settled.net() > 0 ? kExpForAWin : kExpForARound});
+        m_lastNet[uid] = settled.net();
+        if (m_bots.isBot(uid))
+            m_botWon[uid] = settled.net() > 0;
+    }
+    payOut(results);
+    for (const HandResult& result : results) {
+        const Account account = m_server.accounts.get(result.uid);
+        end.userUp.push_back({static_cast<Int>(result.uid), static_cast<Int>(account.exp),
+                              static_cast<Int>(account.wins), static_cast<Int>(account.losses)});
+        end.userIncExp.push_back({static_cast<Int>(result.uid), result.exp});
+    }
+    end.lightArea = winningAreas(m_dice);
+    end.winTimesData = winningTimes(m_dice);
+    broadcast(end);
+
+    m_history.push_back(end.dice.isThrow() ? PastThrow{end.dice.p1, end.dice.p2, end.dice.p3} : PastThrow{});
+    if (m_history.size() > kHistoryLength)
+        m_history.pop_front();
+    m_nextStep = m_server.timers.after(kResultTime, [this] { closeRound(); });
+}
+
+void HiloTable::closeRound() {
+    m_status = TableStatus::Idle;
+    countIdleRounds();
+    standUpTheBroke();
+    reviewSeats();
+    startIfIdle();
+}
+
+void HiloTable::countIdleRounds() {
+    for (const Uid uid : seated()) {
+        if (m_bots.isBot(uid) || m_bets.hasBets(uid))
+            continue;
+        // One who was cut off keeps the seat, and has the whole count again on coming back.
+        if (isPresent(uid) && ++m_idleRounds[uid] >= kIdleRounds)
+            standUp(uid, wire::StandUpReason::Idle);
+    }
+}
+
+void HiloTable::standUpTheBroke() {
+    for (const Uid uid : seated()) {
+        if (!canAffordAHand(uid))
+            standUp(uid, wire::StandUpReason::TooFewChips);
+    }
+}
+
+void HiloTable::letBotsBet() {
+    for (const Uid uid : seated()) {
+        if (m_bots.isBot(uid))
+            botBets(uid);
+    }
+}
+
+// Mostly small or big, now and then a long shot, and more after a win.
+void HiloTable::botBets(Uid bot) {
+    const bool won = m_botWon[bot];
+    const int count = m_server.random.between(1, won ? 4 : 2);
+    for (int each = 0; each < count; ++each) {
+        const Millis when{m_server.random.between(kFirstBotBetMs, kLastBotBetMs)};
+        m_botBets.push_back(m_server.timers.after(when, [this, bot, won] {
+            if (seatOf(bot) == 0)
+                return;
+            const Chips chips = chipsAtTable(bot) - m_bets.stakeOf(bot);
+            const auto affordable = std::count_if(m_room.chips.begin(), m_room.chips.end(),
+                                                  [chips](Chips value) { return value > 0 && value * 10 <= chips; });
+            if (affordable == 0)
+                return;
+            // A winner reaches for any chip he can afford, the others for the smaller ones.
+            const int highest = static_cast<int>(affordable) - 1;
+            const int chip = m_server.random.between(0, won ? highest : highest / 2);
+            const bool longShot = m_server.random.chance(0.25);
+            const std::size_t place = longShot ? static_cast<std::size_t>(m_server.random.between(0, kAreas.size() - 1))
+                                      : m_server.random.chance(0.5) ? kSmall
+                                                                    : kBig;
+            const Area& area = kAreas[place];
+            bet(bot, {area.id.type, area.id.param, m_room.chips[static_cast<std::size_t>(chip)]});
+        }));
+    }
+}
+
+TableRecord HiloTable::describeTable() const {
+    TableRecord table{m_room.rules.level, m_status, {}, 0};
+    if (m_status == TableStatus::Betting)
+        table.left_time = m_server.timers.secondsUntil(m_betEnd);
+    for (const Uid uid : seated()) {
+        // The chips before this round's bets, which the client takes off again as it replays them.
+        const auto net = m_lastNet.find(uid);
+        const Chips chips = chipsAtTable(uid) - (net == m_lastNet.end() ? 0 : net->second);
+        table.user.push_back({seatOf(uid), static_cast<Int>(uid), chips, profileOf(uid), m_bets.betsOf(uid)});
+    }
+    return table;
+}
+
+void HiloTable::showTable(Uid uid, bool isBack) {
+    if (!isBack) {
+        send(uid, LoginSnapshot{describeTable(), pastThrows()});
+        return;
+    }
+    ReloginSnapshot snapshot{describeTable(), pastThrows(), 0, {}};
+    if (const auto net = m_lastNet.find(uid); net != m_lastNet.end())
+        snapshot.lastTurnMoney = net->second;
+    if (m_status == TableStatus::Settling)
+        snapshot.lightArea = winningAreas(m_dice);
+    send(uid, snapshot);
+}
+
+} // namespace sandbox::hilo

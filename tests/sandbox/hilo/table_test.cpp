@@ -1,0 +1,157 @@
+#include "sandbox/hilo/hilo_game.h"
+#include "support/sandbox_test.h"
+
+#include <gmock/gmock.h>
+
+namespace sandbox::hilo {
+namespace {
+
+using testing::SizeIs;
+
+class HiloTables : public support::SandboxTest {
+protected:
+    template <class Packet>
+    Packet last(const Player& player) {
+        const std::vector<Packet> packets = received<Packet>(player);
+        return packets.at(packets.size() - 1);
+    }
+
+    /// At a table of the lowest room, seated as the client seats itself: at the lowest free seat, with all it has.
+    Player arriveSeated(const std::string& device) {
+        Player player = logIn(device);
+        join(player);
+        Tables& tables = server->module<Tables>();
+        const Table& table = tables.open(server->module<HiloGame>().rooms().front().rules);
+        send(player, wire::LoginGameReq{table.id(), player.uid, player.sesskey, "{}"});
+        const LoginSnapshot login = last<LoginSnapshot>(player);
+        int seat = 1;
+        while (std::any_of(login.table.user.begin(), login.table.user.end(),
+                           [seat](const SeatRecord& record) { return record.seatId == seat; }))
+            ++seat;
+        send(player, wire::SitDownReq{seat, chips(player)});
+        return player;
+    }
+
+    void advanceUntil(const std::function<bool()>& done) {
+        for (int step = 0; !done(); ++step) {
+            ASSERT_LT(step, 2000);
+            advance(250ms, 250ms);
+        }
+    }
+
+    void awaitStatus(const Player& player, TableStatus status) {
+        advanceUntil([&] { return table(player).status() == status; });
+    }
+
+    /// The dice of a script are those of the next round start.
+    void awaitNextRound(const Player& player) {
+        awaitStatus(player, TableStatus::Settling);
+        awaitStatus(player, TableStatus::Shaking);
+    }
+
+    const HiloTable& table(const Player& player) { return *server->module<HiloGame>().tableOf(player.uid); }
+    Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
+};
+
+TEST_F(HiloTables, BotsSitAndBetAndEveryRoundIsPaidOnceByTheBoard) {
+    const Player me = arriveSeated("mine");
+    const SitDownRsp seated = last<SitDownRsp>(me);
+    ASSERT_EQ(seated.retcode, SitDownCode::Seated);
+    EXPECT_EQ(seated.chip, chips(me));
+    advance(3s);
+    EXPECT_GE(received<BroadcastSitDown>(me).size(), 3u) << "bots sit within seconds";
+
+    for (int round = 0; round < 6; ++round) {
+        server->console.run(round % 2 ? "dice 1 2 3" : "dice 6 6 5");
+        awaitNextRound(me);
+        awaitStatus(me, TableStatus::Betting);
+        const Chips before = chips(me);
+        send(me, BetReq{14, 1, 100});
+        send(me, BetReq{15, 6, 200});
+        send(me, BetReq{14, 1, 100});
+        EXPECT_THAT(received<BetRsp>(me), SizeIs(3));
+        awaitStatus(me, TableStatus::Settling);
+
+        const GameEnd end = last<GameEnd>(me);
+        const Dice dice = round % 2 ? Dice{1, 2, 3} : Dice{6, 6, 5};
+        EXPECT_EQ(end.dice.dice(), dice);
+        const auto mine =
+            std::find_if(end.user.begin(), end.user.end(), [&](const EndSeat& seat) { return seat.uid == me.uid; });
+        ASSERT_NE(mine, end.user.end());
+        ASSERT_THAT(mine->bet, SizeIs(2)) << "one record an area";
+        const Chips paid = round % 2 ? 400 : 600;
+        EXPECT_EQ(mine->bet[0].win + mine->bet[1].win, paid);
+        EXPECT_EQ(chips(me), before - 400 + paid);
+        EXPECT_EQ(end.expGainOf(me.uid), paid > 400 ? 5 : 2);
+        EXPECT_GE(end.user.size(), 2u) << "the bots bet too";
+        for (const EndSeat& seat : end.user) {
+            for (const EndBet& bet : seat.bet)
+                EXPECT_EQ(bet.win, payout(bet.id(), bet.chip, calPoint(dice)));
+        }
+    }
+    EXPECT_THAT(table(me).history(), SizeIs(7)) << "the round under way when he sat, and his six";
+}
+
+TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
+    const Player me = arriveSeated("mine");
+    advance(1s);
+    awaitStatus(me, TableStatus::Shaking);
+    send(me, BetReq{14, 1, 100});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_NOT_BET_STATE);
+
+    awaitStatus(me, TableStatus::Betting);
+    const std::pair<BetReq, BetCode> cases[] = {
+        {{14, 1, 0}, BetCode::UPBANKER_BET_MONEY},  {{14, 1, -5}, BetCode::UPBANKER_BET_MONEY},
+        {{14, 3, 100}, BetCode::UPBANKER_BET_TYPE}, {{14, 1, chips(me) + 1}, BetCode::UPBANKER_BET_MONEY},
+        {{14, 1, chips(me)}, BetCode::Accepted},    {{14, 2, 1}, BetCode::UPBANKER_BET_MONEY},
+    };
+    for (const auto& [request, code] : cases) {
+        send(me, request);
+        EXPECT_EQ(last<BetRsp>(me).retcode, code) << request.param << " " << request.money;
+    }
+    server->console.run("refuse-bet 309");
+    send(me, BetReq{14, 2, 1});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_TIMES_TOO_MANY);
+}
+
+TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileSettling) {
+    const Player me = arriveSeated("mine");
+    server->console.run("dice 2 2 2");
+    awaitNextRound(me);
+    awaitStatus(me, TableStatus::Betting);
+    const Chips before = chips(me);
+    send(me, BetReq{15, 2, 100});
+    send(me, wire::LoginGameReq{table(me).id(), me.uid, me.sesskey, "{}"});
+    const ReloginSnapshot betting = last<ReloginSnapshot>(me);
+    const auto seatOf = [&](const ReloginSnapshot& snapshot) {
+        return *std::find_if(snapshot.table.user.begin(), snapshot.table.user.end(),
+                             [&](const SeatRecord& seat) { return seat.uid == me.uid; });
+    };
+    EXPECT_EQ(seatOf(betting).chip, before);
+    EXPECT_EQ(seatOf(betting).bet.at(0).money, 100);
+    EXPECT_GT(betting.table.left_time, 0);
+    EXPECT_TRUE(betting.lightArea.empty());
+
+    awaitStatus(me, TableStatus::Settling);
+    send(me, wire::LoginGameReq{table(me).id(), me.uid, me.sesskey, "{}"});
+    const ReloginSnapshot settling = last<ReloginSnapshot>(me);
+    EXPECT_EQ(chips(me), before + 300);
+    EXPECT_EQ(seatOf(settling).chip, before);
+    EXPECT_EQ(settling.lastTurnMoney, 300);
+    EXPECT_EQ(settling.history.back().dice(), (Dice{2, 2, 2}));
+    EXPECT_FALSE(settling.lightArea.empty());
+}
+
+TEST_F(HiloTables, APersonWhoNeverBetsIsStoodUpAfterHisIdleRounds) {
+    const Player me = arriveSeated("mine");
+    for (int round = 0; round < kIdleRounds; ++round) {
+        EXPECT_TRUE(received<StandUpRsp>(me).empty()) << round;
+        awaitNextRound(me);
+    }
+    const StandUpRsp stood = last<StandUpRsp>(me);
+    EXPECT_EQ(std::tuple(stood.reason, stood.money), std::tuple(StandUpReason::Idle, chips(me)));
+    EXPECT_EQ(table(me).seatOf(me.uid), 0);
+}
+
+} // namespace
+} // namespace sandbox::hilo
