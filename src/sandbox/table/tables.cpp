@@ -57,7 +57,7 @@ Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
     const int id = ++m_lastId;
     Table& table = *(m_tables[id] = m_served.at(room.gameId).makeTable({m_server, m_bots, id, room}));
     table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
-    if (room.isPrivate())
+    if (room.isPrivate() || m_served.at(room.gameId).standing)
         return table;
     table.deserted.add([this, id] { closeIfDeserted(id, 0ms); });
     closeIfDeserted(id, kTimeToArrive);
@@ -102,7 +102,10 @@ bool Tables::release(Uid uid, const Table* except) {
 Table& Tables::tableWithASeat(const RoomRules& room) {
     for (const auto& [id, table] : m_tables) {
         const bool sameRoom = table->room().gameId == room.gameId && table->room().level == room.level;
-        if (sameRoom && !table->people().empty() && std::cmp_less(table->seated().size(), table->seatCount()))
+        // At a standing table everybody finds a place, seated or not.
+        const bool hasPlace = m_served.at(room.gameId).standing ||
+                              (!table->people().empty() && std::cmp_less(table->seated().size(), table->seatCount()));
+        if (sameRoom && hasPlace)
             return *table;
     }
     return open(room);
@@ -177,6 +180,10 @@ void Tables::showThrow(wire::ThrowType type, Uid sender, Uid target, const Json&
 
 // Bots are always at hand, so every room counts them beside its people.
 void Tables::countHeads(int gameId, Json& online) const {
+    if (const auto game = m_served.find(gameId); game != m_served.end() && game->second.countHeads) {
+        game->second.countHeads(online);
+        return;
+    }
     for (const RoomRules& room : roomsOf(gameId)) {
         std::size_t heads = m_bots.all().size();
         for (const auto& [id, table] : m_tables) {

@@ -16,6 +16,12 @@ public:
         /// Reads one row of the game's room list.
         std::function<RoomRules(const Json& row)> rulesOf;
         std::function<std::unique_ptr<Table>(const Table::Setup&)> makeTable;
+
+        /// Its tables stay open when nobody is there, and are offered before a new one is opened.
+        bool standing = false;
+
+        /// Fills the game's online list in place of a head count for each room.
+        std::function<void(Json& online)> countHeads;
     };
 
     Tables(Server& server, Games& games, Bots& bots);
