@@ -8,9 +8,6 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr int kExpForARound = 2;
-constexpr int kExpForAWin = 5;
-
 // Bots bet between these moments of the betting, so that the bets land while the clock runs.
 constexpr int kFirstBotBetMs = 800;
 constexpr int kLastBotBetMs = 13'000;
@@ -21,8 +18,8 @@ constexpr std::size_t kBig = 9;
 
 } // namespace
 
-HiloTable::HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging)
-    : Table(setup, SEAT_COUNT), m_room(room), m_rigging(rigging) {
+HiloTable::HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging, int seatCount)
+    : Table(setup, seatCount), m_room(room), m_rigging(rigging) {
     m_packets.on<BetReq>([this](Uid uid, const BetReq& request) { bet(uid, request); });
     m_packets.on<StandUpReq>([this](Uid uid, const auto&) {
         if (seatOf(uid) != 0 && !isPlaying(uid))
@@ -51,18 +48,18 @@ void HiloTable::onSeated(Uid uid) {
 }
 
 void HiloTable::startIfIdle() {
-    if (m_status == TableStatus::Idle && !people().empty() && !seated().empty())
+    if (m_status == TableStatus::Idle && !people().empty() && !players().empty())
         startRound();
 }
 
 void HiloTable::startRound() {
     m_status = TableStatus::Shaking;
-    m_bets = RoundBets();
+    m_bets = RoundBets(betCap());
     m_lastNet.clear();
     const auto roll = [this] { return m_server.random.between(1, 6); };
     m_dice = std::exchange(m_rigging.dice, std::nullopt).value_or(Dice{roll(), roll(), roll()});
-    broadcast(GameStarted{});
-    m_nextStep = m_server.timers.after(kShakeTime, [this] { openBetting(); });
+    announceStart();
+    m_nextStep = m_server.timers.after(shakeTime(), [this] { openBetting(); });
 }
 
 void HiloTable::openBetting() {
@@ -76,7 +73,7 @@ void HiloTable::openBetting() {
 void HiloTable::bet(Uid uid, const BetReq& request) {
     const AreaId area{request.betType, request.param};
     BetCode code = BetCode::UPBANKER_BET_NOT_BET_STATE;
-    if (m_status == TableStatus::Betting && seatOf(uid) != 0)
+    if (m_status == TableStatus::Betting && mayBet(uid))
         code = std::exchange(m_rigging.refusal, std::nullopt)
                    .value_or(m_bets.place(uid, chipsAtTable(uid), area, request.money));
     if (code != BetCode::Accepted) {
@@ -86,44 +83,43 @@ void HiloTable::bet(Uid uid, const BetReq& request) {
     m_idleRounds[uid] = 0;
     const BetRecord record{area.type, area.param, request.money};
     send(uid, BetRsp{code, record});
-    broadcast(OtherBet{seatOf(uid), record}, uid);
+    tellBet(uid, record);
 }
 
 void HiloTable::endRound() {
     m_status = TableStatus::Settling;
     m_botBets.clear();
-    GameEnd end;
-    end.dice = {static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])};
-    std::vector<HandResult> results;
+    std::vector<Settled> settled;
     for (const Uid uid : m_bets.bettors()) {
-        const RoundBets::Settled settled = m_bets.settle(uid, m_dice);
-        end.user.push_back({seatOf(uid), static_cast<Int>(uid), settled.bets});
-        results.push_back({uid, settled.net(), settled.net() > 0 ? kExpForAWin : kExpForARound});
-        m_lastNet[uid] = settled.net();
+        const Settled& each = settled.emplace_back(Settled{uid, m_bets.settle(uid, m_dice)});
+        m_lastNet[uid] = each.bets.net();
         if (m_bots.isBot(uid))
-            m_botWon[uid] = settled.net() > 0;
+            m_botWon[uid] = each.bets.net() > 0;
     }
-    payOut(results);
-    for (const HandResult& result : results) {
-        const Account account = m_server.accounts.get(result.uid);
-        end.userUp.push_back({static_cast<Int>(result.uid), static_cast<Int>(account.exp),
-                              static_cast<Int>(account.wins), static_cast<Int>(account.losses)});
-        end.userIncExp.push_back({static_cast<Int>(result.uid), result.exp});
-    }
-    end.lightArea = winningAreas(m_dice);
-    end.winTimesData = winningTimes(m_dice);
-    broadcast(end);
-
-    m_history.push_back(end.dice.isThrow() ? PastThrow{end.dice.p1, end.dice.p2, end.dice.p3} : PastThrow{});
+    announceEnd(settled);
+    m_history.push_back({static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])});
     if (m_history.size() > kHistoryLength)
         m_history.pop_front();
     m_nextStep = m_server.timers.after(kResultTime, [this] { closeRound(); });
+}
+
+void HiloTable::announceEnd(const std::vector<Settled>& settled) {
+    GameEnd end;
+    std::vector<HandResult> results;
+    for (const auto& [uid, bets] : settled) {
+        end.user.push_back({placeOf(uid), static_cast<Int>(uid), bets.bets});
+        results.push_back({uid, bets.net(), bets.net() > 0 ? kExpForAWin : kExpForARound});
+    }
+    payOut(results);
+    describeEnd(end, results);
+    broadcast(end);
 }
 
 void HiloTable::closeRound() {
     m_status = TableStatus::Idle;
     countIdleRounds();
     standUpTheBroke();
+    afterRound();
     reviewSeats();
     startIfIdle();
 }
@@ -183,26 +179,29 @@ TableRecord HiloTable::describeTable() const {
     TableRecord table{m_room.rules.level, m_status, {}, 0};
     if (m_status == TableStatus::Betting)
         table.left_time = m_server.timers.secondsUntil(m_betEnd);
-    for (const Uid uid : seated()) {
+    for (const Uid uid : players()) {
         // The chips before this round's bets, which the client takes off again as it replays them.
         const auto net = m_lastNet.find(uid);
         const Chips chips = chipsAtTable(uid) - (net == m_lastNet.end() ? 0 : net->second);
-        table.user.push_back({seatOf(uid), static_cast<Int>(uid), chips, profileOf(uid), m_bets.betsOf(uid)});
+        table.user.push_back({placeOf(uid), static_cast<Int>(uid), chips, profileOf(uid), m_bets.betsOf(uid)});
     }
     return table;
 }
 
-void HiloTable::showTable(Uid uid, bool isBack) {
-    if (!isBack) {
-        send(uid, LoginSnapshot{describeTable(), pastThrows()});
-        return;
-    }
+ReloginSnapshot HiloTable::reloginSnapshot(Uid uid) const {
     ReloginSnapshot snapshot{describeTable(), pastThrows(), 0, {}};
     if (const auto net = m_lastNet.find(uid); net != m_lastNet.end())
         snapshot.lastTurnMoney = net->second;
     if (m_status == TableStatus::Settling)
         snapshot.lightArea = winningAreas(m_dice);
-    send(uid, snapshot);
+    return snapshot;
+}
+
+void HiloTable::showTable(Uid uid, bool isBack) {
+    if (isBack)
+        send(uid, reloginSnapshot(uid));
+    else
+        send(uid, loginSnapshot());
 }
 
 } // namespace sandbox::hilo

@@ -13,6 +13,7 @@ namespace sandbox::hilo {
 struct HiloRoom {
     RoomRules rules;
     std::array<Chips, 4> chips{}; ///< the values of the chip buttons, the lowest first
+    Chips dealerFee = 0;          ///< the least chips to ask for the bank
 };
 
 /// What a driver script has asked of the next rounds.
@@ -29,10 +30,11 @@ inline constexpr int kHistoryLength = 20;
 /// A seated person who lets this many rounds in a row go by without a bet is stood up at the end of the last.
 inline constexpr int kIdleRounds = 5;
 
-/// The nine-seat room: the house shakes at each round start, the seated players bet, and the table pays.
+/// The nine-seat room: the house shakes at each round start, the seated players bet, and the table pays. The banker
+/// room derives from it and changes what its hooks say.
 class HiloTable : public Table {
 public:
-    HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging);
+    HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging, int seatCount = SEAT_COUNT);
 
     bool isPlaying(Uid uid) const override { return m_status != TableStatus::Settling && m_bets.hasBets(uid); }
     bool isBusy() const override { return m_status != TableStatus::Idle; }
@@ -43,6 +45,43 @@ public:
     const RoundBets& bets() const { return m_bets; }
     const std::deque<PastThrow>& history() const { return m_history; }
 
+protected:
+    /// What one bettor's bets came to.
+    struct Settled {
+        Uid uid = 0;
+        RoundBets::Settled bets;
+    };
+
+    // The hooks of the banker room
+    virtual Millis shakeTime() const { return kShakeTime; }
+    virtual void announceStart() { broadcast(GameStarted{}); }
+    virtual bool mayBet(Uid uid) const { return seatOf(uid) != 0; }
+    virtual std::optional<Chips> betCap() const { return std::nullopt; }
+    virtual void tellBet(Uid uid, const BetRecord& bet) { broadcast(OtherBet{placeOf(uid), bet}, uid); }
+    /// Pays the round, the bank included, and tells the table.
+    virtual void announceEnd(const std::vector<Settled>& settled);
+    virtual void afterRound() {}
+
+    /// The seat that the packets name: at the banker room's table, players who sit nowhere have a place too.
+    virtual int placeOf(Uid uid) const { return seatOf(uid); }
+
+    /// Whoever has chips in play at the table, in the order of the snapshots.
+    virtual std::vector<Uid> players() const { return seated(); }
+
+    void showTable(Uid uid, bool isBack) override;
+    LoginSnapshot loginSnapshot() const { return {describeTable(), pastThrows()}; }
+    ReloginSnapshot reloginSnapshot(Uid uid) const;
+
+    /// The round end's lists that both rooms share, after the chips have moved.
+    template <class Seat>
+    void describeEnd(RoundEnd<Seat>& end, const std::vector<HandResult>& results) const;
+
+    bool isInRound() const { return m_status != TableStatus::Idle; }
+    void startIfIdle();
+
+    const HiloRoom m_room;
+    Rigging& m_rigging;
+
 private:
     void onSeated(Uid uid) override;
     void onVacated(Uid /*uid*/) override {}
@@ -52,7 +91,6 @@ private:
     void tellVacated(Uid uid, int seat) override;
 
     // The round
-    void startIfIdle();
     void startRound();
     void openBetting();
     void bet(Uid uid, const BetReq& request);
@@ -65,13 +103,9 @@ private:
     void letBotsBet();
     void botBets(Uid bot);
 
-    // Snapshots
-    void showTable(Uid uid, bool isBack) override;
     TableRecord describeTable() const;
     std::vector<PastThrow> pastThrows() const { return {m_history.begin(), m_history.end()}; }
 
-    const HiloRoom m_room;
-    Rigging& m_rigging;
     TableStatus m_status = TableStatus::Idle;
     Dice m_dice{1, 1, 1};
     RoundBets m_bets;
@@ -83,5 +117,22 @@ private:
     Lease m_nextStep;
     std::vector<Lease> m_botBets;
 };
+
+/// Experience for a round with bets, and for one that won.
+inline constexpr int kExpForARound = 2;
+inline constexpr int kExpForAWin = 5;
+
+template <class Seat>
+void HiloTable::describeEnd(RoundEnd<Seat>& end, const std::vector<HandResult>& results) const {
+    end.dice = {static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])};
+    for (const HandResult& result : results) {
+        const Account account = m_server.accounts.get(result.uid);
+        end.userUp.push_back({static_cast<Int>(result.uid), static_cast<Int>(account.exp),
+                              static_cast<Int>(account.wins), static_cast<Int>(account.losses)});
+        end.userIncExp.push_back({static_cast<Int>(result.uid), result.exp});
+    }
+    end.lightArea = winningAreas(m_dice);
+    end.winTimesData = winningTimes(m_dice);
+}
 
 } // namespace sandbox::hilo
