@@ -7,6 +7,7 @@ HiloRoom readRoom(const Json& row, int gameId) {
     HiloRoom room{{.gameId = gameId, .level = static_cast<int>(column(1)), .ante = column(3), .leastChips = column(8)}};
     for (std::size_t chip = 0; chip < room.chips.size(); ++chip)
         room.chips[chip] = column(10 + chip);
+    room.dealerFee = column(22);
     return room;
 }
 
@@ -17,6 +18,7 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
                     [this](const Table::Setup& setup) {
                         return std::make_unique<HiloTable>(setup, roomAt(setup.room.level), m_rigging);
                     }});
+    addDealerGame(server, tables);
     server.console.add("dice FACE FACE FACE", [this](Arguments& arguments) {
         Dice dice{};
         for (int& face : dice) {
@@ -31,6 +33,45 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
         m_rigging.refusal = BetCode(arguments.number());
         return std::string();
     });
+}
+
+// The banker room's list is two rows, each the pattern of a level's tables, which stand open for the table list.
+void HiloGame::addDealerGame(Server& server, Tables& tables) {
+    for (const Json& row : server.catalogue("rooms/1009")["room"].items())
+        m_rooms.push_back(readRoom(row, kDealerGameId));
+    tables.addGame({.id = kDealerGameId,
+                    .rulesOf = [](const Json& row) { return readRoom(row, kDealerGameId).rules; },
+                    .makeTable = [this](const Table::Setup& setup) -> std::unique_ptr<Table> {
+                        auto table = std::make_unique<DealerTable>(setup, roomAt(setup.room.level), m_rigging);
+                        m_dealerTables.push_back(table.get());
+                        return table;
+                    },
+                    .standing = true,
+                    .countHeads = [this](Json& online) { countDealerHeads(online); }});
+    for (const HiloRoom& room : m_rooms) {
+        if (room.rules.gameId != kDealerGameId)
+            continue;
+        for (int table = 0; table < kStandingDealerTables; ++table)
+            tables.open(room.rules);
+    }
+    server.console.add("take-bank", [this](Arguments&) {
+        auto* table = dynamic_cast<DealerTable*>(&m_tables.playersTable());
+        if (!table || !table->letABotTakeTheBank())
+            throw CommandError("no bot at the player's banker table");
+        return std::string();
+    });
+}
+
+void HiloGame::countDealerHeads(Json& online) const {
+    for (const DealerTable* table : m_dealerTables) {
+        online.push({{"tid", table->id()},
+                     {"level", table->room().level},
+                     {"onlineNumber", static_cast<int>(table->people().size() + table->seated().size())}});
+    }
+}
+
+const DealerTable* HiloGame::dealerTableOf(Uid uid) const {
+    return dynamic_cast<const DealerTable*>(m_tables.tableOf(uid));
 }
 
 HiloRoom HiloGame::roomAt(int level) const {

@@ -1,27 +1,35 @@
 #pragma once
 
-#include "sandbox/hilo/hilo_table.h"
+#include "sandbox/hilo/dealer_table.h"
 #include "sandbox/table/tables.h"
 
 namespace sandbox::hilo {
 
-/// Serves the nine-seat Hi-Lo room, and lets a script fix the dice and refuse a bet.
+/// Serves both Hi-Lo rooms, and lets a script fix the dice, refuse a bet and give a bot the bank.
 class HiloGame : public Module {
 public:
     HiloGame(Server& server, Tables& tables);
 
-    /// The rows of the room list, in its order.
+    /// The banker room's tables, so many of each of its two levels, stand open from the start.
+    static constexpr int kStandingDealerTables = 3;
+
+    /// The rows of both room lists, in their order: the nine-seat room's, then the banker room's.
     const std::vector<HiloRoom>& rooms() const { return m_rooms; }
 
     /// The player's table, or null: what a test compares the screen with.
     const HiloTable* tableOf(Uid uid) const;
+    const DealerTable* dealerTableOf(Uid uid) const;
+    const std::vector<const DealerTable*>& dealerTables() const { return m_dealerTables; }
 
 private:
+    void addDealerGame(Server& server, Tables& tables);
+    void countDealerHeads(Json& online) const;
     HiloRoom roomAt(int level) const;
 
     Tables& m_tables;
     std::vector<HiloRoom> m_rooms;
     Rigging m_rigging;
+    std::vector<const DealerTable*> m_dealerTables; ///< they stand open as long as the server runs
 };
 
 /// One row of a Hi-Lo room list: 22 columns, the level first.

@@ -1,5 +1,4 @@
-#include "sandbox/hilo/hilo_game.h"
-#include "support/sandbox_test.h"
+#include "sandbox/hilo/hilo_tables.h"
 
 #include <gmock/gmock.h>
 
@@ -8,20 +7,14 @@ namespace {
 
 using testing::SizeIs;
 
-class HiloTables : public support::SandboxTest {
+class HiloTables : public HiloTablesTest {
 protected:
-    template <class Packet>
-    Packet last(const Player& player) {
-        const std::vector<Packet> packets = received<Packet>(player);
-        return packets.at(packets.size() - 1);
-    }
-
     /// At a table of the lowest room, seated as the client seats itself: at the lowest free seat, with all it has.
     Player arriveSeated(const std::string& device) {
         Player player = logIn(device);
         join(player);
         Tables& tables = server->module<Tables>();
-        const Table& table = tables.open(server->module<HiloGame>().rooms().front().rules);
+        const Table& table = tables.open(game().rooms().front().rules);
         send(player, wire::LoginGameReq{table.id(), player.uid, player.sesskey, "{}"});
         const LoginSnapshot login = last<LoginSnapshot>(player);
         int seat = 1;
@@ -32,25 +25,7 @@ protected:
         return player;
     }
 
-    void advanceUntil(const std::function<bool()>& done) {
-        for (int step = 0; !done(); ++step) {
-            ASSERT_LT(step, 2000);
-            advance(250ms, 250ms);
-        }
-    }
-
-    void awaitStatus(const Player& player, TableStatus status) {
-        advanceUntil([&] { return table(player).status() == status; });
-    }
-
-    /// The dice of a script are those of the next round start.
-    void awaitNextRound(const Player& player) {
-        awaitStatus(player, TableStatus::Settling);
-        awaitStatus(player, TableStatus::Shaking);
-    }
-
-    const HiloTable& table(const Player& player) { return *server->module<HiloGame>().tableOf(player.uid); }
-    Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
+    const HiloTable& table(const Player& player) { return *game().tableOf(player.uid); }
 };
 
 TEST_F(HiloTables, BotsSitAndBetAndEveryRoundIsPaidOnceByTheBoard) {
@@ -63,14 +38,14 @@ TEST_F(HiloTables, BotsSitAndBetAndEveryRoundIsPaidOnceByTheBoard) {
 
     for (int round = 0; round < 6; ++round) {
         server->console.run(round % 2 ? "dice 1 2 3" : "dice 6 6 5");
-        awaitNextRound(me);
-        awaitStatus(me, TableStatus::Betting);
+        awaitNextRound(table(me));
+        awaitStatus(table(me), TableStatus::Betting);
         const Chips before = chips(me);
         send(me, BetReq{14, 1, 100});
         send(me, BetReq{15, 6, 200});
         send(me, BetReq{14, 1, 100});
         EXPECT_THAT(received<BetRsp>(me), SizeIs(3));
-        awaitStatus(me, TableStatus::Settling);
+        awaitStatus(table(me), TableStatus::Settling);
 
         const GameEnd end = last<GameEnd>(me);
         const Dice dice = round % 2 ? Dice{1, 2, 3} : Dice{6, 6, 5};
@@ -95,11 +70,11 @@ TEST_F(HiloTables, BotsSitAndBetAndEveryRoundIsPaidOnceByTheBoard) {
 TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
     const Player me = arriveSeated("mine");
     advance(1s);
-    awaitStatus(me, TableStatus::Shaking);
+    awaitStatus(table(me), TableStatus::Shaking);
     send(me, BetReq{14, 1, 100});
     EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_NOT_BET_STATE);
 
-    awaitStatus(me, TableStatus::Betting);
+    awaitStatus(table(me), TableStatus::Betting);
     const std::pair<BetReq, BetCode> cases[] = {
         {{14, 1, 0}, BetCode::UPBANKER_BET_MONEY},  {{14, 1, -5}, BetCode::UPBANKER_BET_MONEY},
         {{14, 3, 100}, BetCode::UPBANKER_BET_TYPE}, {{14, 1, chips(me) + 1}, BetCode::UPBANKER_BET_MONEY},
@@ -117,8 +92,8 @@ TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
 TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileSettling) {
     const Player me = arriveSeated("mine");
     server->console.run("dice 2 2 2");
-    awaitNextRound(me);
-    awaitStatus(me, TableStatus::Betting);
+    awaitNextRound(table(me));
+    awaitStatus(table(me), TableStatus::Betting);
     const Chips before = chips(me);
     send(me, BetReq{15, 2, 100});
     send(me, wire::LoginGameReq{table(me).id(), me.uid, me.sesskey, "{}"});
@@ -132,7 +107,7 @@ TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileS
     EXPECT_GT(betting.table.left_time, 0);
     EXPECT_TRUE(betting.lightArea.empty());
 
-    awaitStatus(me, TableStatus::Settling);
+    awaitStatus(table(me), TableStatus::Settling);
     send(me, wire::LoginGameReq{table(me).id(), me.uid, me.sesskey, "{}"});
     const ReloginSnapshot settling = last<ReloginSnapshot>(me);
     EXPECT_EQ(chips(me), before + 300);
@@ -146,7 +121,7 @@ TEST_F(HiloTables, APersonWhoNeverBetsIsStoodUpAfterHisIdleRounds) {
     const Player me = arriveSeated("mine");
     for (int round = 0; round < kIdleRounds; ++round) {
         EXPECT_TRUE(received<StandUpRsp>(me).empty()) << round;
-        awaitNextRound(me);
+        awaitNextRound(table(me));
     }
     const StandUpRsp stood = last<StandUpRsp>(me);
     EXPECT_EQ(std::tuple(stood.reason, stood.money), std::tuple(StandUpReason::Idle, chips(me)));

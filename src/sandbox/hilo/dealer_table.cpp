@@ -1,0 +1,254 @@
+#include "sandbox/hilo/dealer_table.h"
+
+#include <algorithm>
+
+namespace sandbox::hilo {
+
+namespace {
+
+constexpr int kShortestBotTerm = 2;
+constexpr int kLongestBotTerm = 4;
+constexpr double kBotQueues = 0.3;
+
+} // namespace
+
+DealerTable::DealerTable(const Setup& setup, const HiloRoom& room, Rigging& rigging)
+    : HiloTable(setup, room, rigging, DEALER_SEAT_COUNT) {
+    m_packets.on<BeDealerReq>([this](Uid uid, const auto&) { askForTheBank(uid); });
+    m_packets.on<BePlayerReq>([this](Uid uid, const auto&) { giveUpTheBank(uid); });
+    m_packets.on<DealerSeeReq>([this](Uid uid, const auto&) { peek(uid); });
+    m_packets.on<GetPlayersReq>([this](Uid uid, const GetPlayersReq& request) { listPlayers(uid, request); });
+    m_packets.on<GetDealersReq>([this](Uid uid, const auto&) { listBankers(uid); });
+}
+
+Chips DealerTable::bankChips() const {
+    return isHouse() ? kHouseChips : m_server.wallet.balance(m_banker);
+}
+
+// Unseen players are numbered after the seats, in the order of their ids.
+int DealerTable::placeOf(Uid uid) const {
+    if (const int seat = seatOf(uid); seat != 0 || !has(uid))
+        return seat;
+    std::vector<Uid> unseen = players();
+    std::erase_if(unseen, [this](Uid each) { return seatOf(each) != 0; });
+    const auto index = std::find(unseen.begin(), unseen.end(), uid) - unseen.begin();
+    return DEALER_SEAT_COUNT + 1 + static_cast<int>(index);
+}
+
+std::vector<Uid> DealerTable::players() const {
+    std::vector<Uid> uids = members();
+    std::erase(uids, m_banker);
+    return uids;
+}
+
+Banker DealerTable::describeBanker() const {
+    if (isHouse())
+        return {0, kSystemDealer, kHouseChips, ""};
+    return {placeOf(m_banker), static_cast<Int>(m_banker), bankChips(), profileOf(m_banker)};
+}
+
+void DealerTable::announceStart() {
+    const Banker banker = describeBanker();
+    broadcast(DealerGameStarted{m_isNewBanker ? 1 : 0, banker.uid, banker.seatId, banker.chip, banker.userInfo});
+}
+
+void DealerTable::tellBet(Uid uid, const BetRecord& bet) {
+    m_newBets.emplace_back(uid, bet);
+    if (m_newBets.size() == 1)
+        m_batch = m_server.timers.after(kBetBatchTime, [this] { flushBets(); });
+}
+
+// Everybody hears the batch; the client passes over its own player's record.
+void DealerTable::flushBets() {
+    m_batch.reset();
+    if (m_newBets.empty())
+        return;
+    OthersBet batch;
+    for (const auto& [uid, bet] : std::exchange(m_newBets, {})) {
+        const int place = placeOf(uid);
+        auto seat = std::find_if(batch.user.begin(), batch.user.end(),
+                                 [place](const SeatBets& each) { return each.seatId == place; });
+        if (seat == batch.user.end())
+            seat = batch.user.insert(batch.user.end(), SeatBets{place, {}});
+        seat->bet.push_back(bet);
+    }
+    broadcast(batch);
+}
+
+void DealerTable::announceEnd(const std::vector<Settled>& settled) {
+    flushBets();
+    // The bank pays what it holds and no more: when the winners would take beyond that, they share it.
+    Chips won = 0;
+    Chips lost = 0;
+    for (const Settled& each : settled)
+        (each.bets.net() > 0 ? won : lost) += std::abs(each.bets.net());
+    const Chips payable = isHouse() ? won : std::min(won, lost + bankChips());
+    const auto netOf = [&](const Settled& each) {
+        const Chips net = each.bets.net();
+        return net > 0 && won > payable ? net * payable / won : net;
+    };
+
+    std::vector<HandResult> results;
+    Chips bankNet = 0;
+    for (const Settled& each : settled) {
+        const Chips net = netOf(each);
+        results.push_back({each.uid, net, net > 0 ? kExpForAWin : kExpForARound});
+        bankNet -= net;
+    }
+    const Chips take = bankNet > 0 ? bankNet * kPoolShare / 10'000 : 0;
+    m_pool += take;
+    if (!isHouse())
+        results.push_back({m_banker, bankNet - take, bankNet > 0 ? kExpForAWin : kExpForARound});
+    payOut(results);
+
+    DealerGameEnd end;
+    for (std::size_t index = 0; index < settled.size(); ++index) {
+        const Uid uid = settled[index].uid;
+        end.round.user.push_back({{placeOf(uid), static_cast<Int>(uid), settled[index].bets.bets},
+                                  m_server.wallet.balance(uid),
+                                  results[index].won,
+                                  0});
+    }
+    describeEnd(end.round, results);
+    end.dealerChip = bankChips();
+    end.dealerWin = bankNet - take;
+    end.dealerFee = take;
+    end.awardPool = m_pool;
+    m_passing = bankPasses();
+    end.changeDealer = m_passing ? 0 : 1;
+    broadcast(end);
+    ++m_roundsHeld;
+}
+
+bool DealerTable::bankPasses() const {
+    const bool someoneWaits = std::any_of(m_queue.begin(), m_queue.end(),
+                                          [this](Uid uid) { return judgeBankRequest(uid) == BeDealerCode::Queued; });
+    if (isHouse())
+        return someoneWaits;
+    const bool goes = m_givingUp || !isPresent(m_banker) || bankChips() < m_room.dealerFee ||
+                      (m_bots.isBot(m_banker) && m_roundsHeld >= m_botTerm);
+    return goes;
+}
+
+void DealerTable::afterRound() {
+    m_isNewBanker = false;
+    if (m_passing || (!isHouse() && !has(m_banker)))
+        passTheBank();
+    else
+        letBotsQueue();
+}
+
+void DealerTable::passTheBank() {
+    const Uid old = m_banker;
+    const Chips oldChips = bankChips();
+    m_banker = kSystemDealer;
+    while (!m_queue.empty()) {
+        const Uid next = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        if (has(next) && m_server.wallet.balance(next) >= m_room.dealerFee) {
+            m_banker = next;
+            break;
+        }
+    }
+    m_isNewBanker = true;
+    m_givingUp = false;
+    m_roundsHeld = 0;
+    m_botTerm = m_server.random.between(kShortestBotTerm, kLongestBotTerm);
+    m_passing = false;
+    if (!isHouse())
+        vacate(m_banker); // the bank has a place of its own
+    broadcast(BroadcastDealer{describeBanker(), static_cast<Int>(old), oldChips});
+    // A bot that gave up the bank has no seat to go back to.
+    if (m_bots.isBot(old) && has(old) && seatOf(old) == 0)
+        leave(old);
+}
+
+void DealerTable::letBotsQueue() {
+    if (!m_queue.empty() || !isHouse() || !m_server.random.chance(kBotQueues))
+        return;
+    for (const Uid uid : seated()) {
+        if (m_bots.isBot(uid)) {
+            m_bots.stake(uid, m_room.dealerFee);
+            askForTheBank(uid);
+            return;
+        }
+    }
+}
+
+bool DealerTable::letABotTakeTheBank() {
+    for (const Uid uid : members()) {
+        if (m_bots.isBot(uid) && uid != m_banker) {
+            m_bots.stake(uid, m_room.dealerFee);
+            std::erase(m_queue, uid);
+            m_queue.insert(m_queue.begin(), uid);
+            if (!isHouse())
+                m_givingUp = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+BeDealerCode DealerTable::judgeBankRequest(Uid uid) const {
+    const Chips chips = m_server.wallet.balance(uid);
+    if (chips < m_room.dealerFee)
+        return BeDealerCode::TooPoor;
+    // A challenger outbids a player who holds the bank; the house gives way to anybody.
+    if (!isHouse() && chips * 2 < bankChips() * 3)
+        return BeDealerCode::BelowBanker;
+    return BeDealerCode::Queued;
+}
+
+void DealerTable::askForTheBank(Uid uid) {
+    BeDealerCode code = judgeBankRequest(uid);
+    if (uid == m_banker || std::find(m_queue.begin(), m_queue.end(), uid) != m_queue.end())
+        code = BeDealerCode::AlreadyQueued;
+    else if (code == BeDealerCode::Queued && m_queue.size() >= kQueueLength)
+        code = BeDealerCode::QueueFull;
+    if (code == BeDealerCode::Queued)
+        m_queue.push_back(uid);
+    send(uid, BeDealerRsp{code});
+}
+
+void DealerTable::giveUpTheBank(Uid uid) {
+    const bool queued = std::find(m_queue.begin(), m_queue.end(), uid) != m_queue.end();
+    if (uid == m_banker)
+        m_givingUp = true;
+    std::erase(m_queue, uid);
+    send(uid, BePlayerRsp{uid == m_banker || queued ? 0 : 1});
+}
+
+// The banker alone sees the dice before the bowl opens, from the shake on.
+void DealerTable::peek(Uid uid) {
+    if (uid == m_banker && (status() == TableStatus::Shaking || status() == TableStatus::Betting))
+        send(uid,
+             DealerSeeRsp{{static_cast<Byte>(dice()[0]), static_cast<Byte>(dice()[1]), static_cast<Byte>(dice()[2])}});
+}
+
+void DealerTable::listPlayers(Uid uid, const GetPlayersReq& request) {
+    const std::vector<Uid> all = players();
+    GetPlayersRsp page{static_cast<Int>(all.size()), {}};
+    const auto first = static_cast<std::size_t>(std::max<int>(request.start, 0));
+    for (std::size_t index = first; index < all.size() && std::cmp_less(index - first, request.count); ++index)
+        page.users.push_back({static_cast<Int>(all[index]), chipsAtTable(all[index]), profileOf(all[index])});
+    send(uid, page);
+}
+
+void DealerTable::listBankers(Uid uid) {
+    GetDealersRsp list;
+    const Banker banker = describeBanker();
+    list.users.push_back({banker.uid, banker.chip, banker.userInfo});
+    for (const Uid queued : m_queue)
+        list.users.push_back({static_cast<Int>(queued), m_server.wallet.balance(queued), profileOf(queued)});
+    send(uid, list);
+}
+
+void DealerTable::showTable(Uid uid, bool isBack) {
+    if (isBack)
+        send(uid, DealerReloginSnapshot{reloginSnapshot(uid), describeBank()});
+    else
+        send(uid, DealerLoginSnapshot{loginSnapshot(), describeBank()});
+    startIfIdle();
+}
+
+} // namespace sandbox::hilo

@@ -1,0 +1,154 @@
+#include "sandbox/hilo/hilo_tables.h"
+#include "sandbox/modules/games.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace sandbox::hilo {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::SizeIs;
+
+class DealerTables : public HiloTablesTest {
+protected:
+    /// At the first table of the lower level, unseated, as the table list enters it.
+    Player arrive(const std::string& device) {
+        Player player = logIn(device);
+        join(player);
+        send(player, wire::LoginGameReq{table().id(), player.uid, player.sesskey, "{}"});
+        return player;
+    }
+
+    const DealerTable& table() { return *game().dealerTables().front(); }
+};
+
+TEST_F(DealerTables, SixTablesOfTwoLevelsStandOpenAndListTheirHeads) {
+    Json online = Json::array();
+    server->module<Games>().counting(kDealerGameId, online);
+    ASSERT_THAT(online.items(), SizeIs(6));
+    EXPECT_EQ(online[0]["level"].asInt(), 110);
+    EXPECT_EQ(online[5]["level"].asInt(), 111);
+    EXPECT_EQ(online[0]["tid"].asInt(), table().id());
+}
+
+TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
+    const Player me = arrive("mine");
+    const DealerLoginSnapshot login = last<DealerLoginSnapshot>(me);
+    EXPECT_EQ(std::tuple(login.bank.dealer.uid, login.bank.dealer.chip, login.bank.awardRadio),
+              std::tuple(kSystemDealer, kHouseChips, "0.05%"));
+    const auto mine = std::find_if(login.login.table.user.begin(), login.login.table.user.end(),
+                                   [&](const SeatRecord& seat) { return seat.uid == me.uid; });
+    ASSERT_NE(mine, login.login.table.user.end());
+    EXPECT_GT(mine->seatId, DEALER_SEAT_COUNT);
+
+    awaitStatus(table(), TableStatus::Shaking);
+    EXPECT_EQ(last<DealerGameStarted>(me).dealerId, kSystemDealer);
+    send(me, DealerSeeReq{});
+    EXPECT_THAT(received<DealerSeeRsp>(me), SizeIs(0)) << "only the banker peeks";
+    send(me, BetReq{14, 1, 100});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_NOT_BET_STATE);
+
+    awaitStatus(table(), TableStatus::Betting);
+    send(me, BetReq{14, 1, 0});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_MONEY);
+    const Chips before = chips(me);
+    send(me, BetReq{14, 1, 1000});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    advance(1s);
+    const std::vector<OthersBet> batches = received<OthersBet>(me);
+    const auto hasMine = [&](const OthersBet& batch) {
+        return std::any_of(batch.user.begin(), batch.user.end(), [&](const SeatBets& seat) {
+            return seat.seatId == mine->seatId && seat.bet.at(0).money == 1000;
+        });
+    };
+    EXPECT_TRUE(std::any_of(batches.begin(), batches.end(), hasMine)) << "the bets come batched, his own too";
+
+    awaitStatus(table(), TableStatus::Settling);
+    const DealerGameEnd end = last<DealerGameEnd>(me);
+    const auto settled = std::find_if(end.round.user.begin(), end.round.user.end(),
+                                      [&](const DealerEndSeat& seat) { return seat.seat.uid == me.uid; });
+    ASSERT_NE(settled, end.round.user.end());
+    EXPECT_EQ(std::tuple(settled->money, settled->win), std::tuple(chips(me), chips(me) - before));
+    EXPECT_EQ(settled->win, payout({14, 1}, 1000, calPoint(table().dice())) - 1000);
+    EXPECT_EQ(end.dealerChip, kHouseChips);
+}
+
+TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
+    const Player me = arrive("mine");
+    server->console.run("chips 6000000");
+    const Player other = arrive("other");
+    server->console.run("chips 9000000");
+    awaitStatus(table(), TableStatus::Shaking);
+
+    send(other, BeDealerReq{});
+    EXPECT_EQ(last<BeDealerRsp>(other).error_code, BeDealerCode::Queued) << "the house gives way to anybody";
+    send(other, BePlayerReq{});
+    EXPECT_EQ(last<BePlayerRsp>(other).error_code, 0) << "he leaves the queue";
+    send(me, BeDealerReq{});
+    EXPECT_EQ(last<BeDealerRsp>(me).error_code, BeDealerCode::Queued);
+    send(me, BeDealerReq{});
+    EXPECT_EQ(last<BeDealerRsp>(me).error_code, BeDealerCode::AlreadyQueued);
+    send(me, GetDealersReq{});
+    const GetDealersRsp queue = last<GetDealersRsp>(me);
+    ASSERT_THAT(queue.users, SizeIs(2));
+    EXPECT_EQ(std::tuple(queue.users[0].id, queue.users[1].id), std::tuple(kSystemDealer, me.uid));
+
+    awaitStatus(table(), TableStatus::Settling);
+    EXPECT_TRUE(last<DealerGameEnd>(me).changesDealer());
+    server->console.run("dice 6 6 6"); // the bank takes the small bets, and the pool its share
+    awaitStatus(table(), TableStatus::Shaking);
+    const DealerGameStarted start = last<DealerGameStarted>(other);
+    EXPECT_EQ(std::tuple(start.isNew, start.dealerId, start.chip), std::tuple(1, me.uid, 6'000'000));
+    send(me, DealerSeeReq{});
+    EXPECT_EQ(last<DealerSeeRsp>(me).dice(), (Dice{6, 6, 6}));
+    send(other, DealerSeeReq{});
+    EXPECT_THAT(received<DealerSeeRsp>(other), SizeIs(0));
+    advance(7s);
+    EXPECT_EQ(table().status(), TableStatus::Shaking) << "the new banker's banner comes first";
+    awaitStatus(table(), TableStatus::Betting);
+
+    send(me, BetReq{14, 1, 100});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_NOT_BET_STATE) << "the banker does not bet";
+    send(other, BetReq{14, 1, 2'000'001});
+    EXPECT_EQ(last<BetRsp>(other).retcode, BetCode::UPBANKER_BET_TOTAL_TOO_MUCH) << "a third of the bank at most";
+    send(other, BetReq{14, 1, 100'000});
+    EXPECT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
+    send(me, BePlayerReq{});
+    EXPECT_EQ(last<BePlayerRsp>(me).error_code, 0);
+    const Chips pool = table().awardPool(); // the house's profit feeds it too
+
+    awaitStatus(table(), TableStatus::Settling);
+    const DealerGameEnd end = last<DealerGameEnd>(other);
+    Chips playersWon = 0;
+    for (const DealerEndSeat& seat : end.round.user)
+        playersWon += seat.win;
+    EXPECT_EQ(end.dealerWin + end.dealerFee, -playersWon);
+    EXPECT_EQ(std::tuple(end.dealerChip, end.dealerWin), std::tuple(chips(me), chips(me) - 6'000'000));
+    EXPECT_GT(end.dealerFee, 0);
+    EXPECT_EQ(end.awardPool - pool, (end.dealerWin + end.dealerFee) * kPoolShare / 10'000);
+    EXPECT_EQ(end.awardPool, table().awardPool());
+    EXPECT_TRUE(end.changesDealer());
+
+    awaitStatus(table(), TableStatus::Shaking);
+    EXPECT_EQ(last<DealerGameStarted>(other).dealerId, kSystemDealer);
+}
+
+TEST_F(DealerTables, ABotTakesTheBankHoldsItAFewRoundsAndTheHouseTakesItBack) {
+    const Player me = arrive("mine");
+    advance(3s);
+    server->console.run("take-bank");
+    std::set<Uid> bankers;
+    for (int round = 0; round < 8; ++round) {
+        awaitNextRound(table());
+        bankers.insert(last<DealerGameStarted>(me).dealerId);
+        EXPECT_THAT(last<DealerGameEnd>(me).round.user, Each(Field(&DealerEndSeat::fee, 0)));
+    }
+    EXPECT_TRUE(bankers.contains(kSystemDealer));
+    EXPECT_GT(bankers.size(), 1u) << "a bot held the bank";
+}
+
+} // namespace
+} // namespace sandbox::hilo
