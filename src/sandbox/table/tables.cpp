@@ -39,7 +39,8 @@ void Tables::addGame(Game game) {
 std::vector<RoomRules> Tables::roomsOf(int gameId) const {
     std::vector<RoomRules> rooms;
     if (const auto game = m_served.find(gameId); game != m_served.end()) {
-        for (const Json& row : m_games.roomsOf(gameId).items())
+        const Json rows = game->second.unlistedRooms ? game->second.unlistedRooms() : m_games.roomsOf(gameId);
+        for (const Json& row : rows.items())
             rooms.push_back(game->second.rulesOf(row));
     }
     return rooms;

@@ -22,6 +22,10 @@ public:
 
         /// Fills the game's online list in place of a head count for each room.
         std::function<void(Json& online)> countHeads;
+
+        /// The rows of a game that the lobby lists closed, which clients that know it may still play: games.json
+        /// gives no room list for it.
+        std::function<Json()> unlistedRooms;
     };
 
     Tables(Server& server, Games& games, Bots& bots);
