@@ -12,12 +12,16 @@ HiloRoom readRoom(const Json& row, int gameId) {
 }
 
 HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
-    for (const Json& row : server.catalogue("rooms/1007")["room"].items())
+    const Json rows = server.catalogue("rooms/1007")["room"];
+    for (const Json& row : rows.items())
         m_rooms.push_back(readRoom(row, kGameId));
-    tables.addGame({kGameId, [](const Json& row) { return readRoom(row, kGameId).rules; },
-                    [this](const Table::Setup& setup) {
-                        return std::make_unique<HiloTable>(setup, roomAt(setup.room.level), m_rigging);
-                    }});
+    tables.addGame({.id = kGameId,
+                    .rulesOf = [](const Json& row) { return readRoom(row, kGameId).rules; },
+                    .makeTable =
+                        [this](const Table::Setup& setup) {
+                            return std::make_unique<HiloTable>(setup, roomAt(setup.room.level), m_rigging);
+                        },
+                    .unlistedRooms = [rows] { return rows; }});
     addDealerGame(server, tables);
     server.console.add("dice FACE FACE FACE", [this](Arguments& arguments) {
         Dice dice{};
@@ -37,7 +41,8 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
 
 // The banker room's list is two rows, each the pattern of a level's tables, which stand open for the table list.
 void HiloGame::addDealerGame(Server& server, Tables& tables) {
-    for (const Json& row : server.catalogue("rooms/1009")["room"].items())
+    const Json rows = server.catalogue("rooms/1009")["room"];
+    for (const Json& row : rows.items())
         m_rooms.push_back(readRoom(row, kDealerGameId));
     tables.addGame({.id = kDealerGameId,
                     .rulesOf = [](const Json& row) { return readRoom(row, kDealerGameId).rules; },
@@ -47,7 +52,8 @@ void HiloGame::addDealerGame(Server& server, Tables& tables) {
                         return table;
                     },
                     .standing = true,
-                    .countHeads = [this](Json& online) { countDealerHeads(online); }});
+                    .countHeads = [this](Json& online) { countDealerHeads(online); },
+                    .unlistedRooms = [rows] { return rows; }});
     for (const HiloRoom& room : m_rooms) {
         if (room.rules.gameId != kDealerGameId)
             continue;

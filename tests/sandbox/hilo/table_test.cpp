@@ -28,6 +28,22 @@ protected:
     const HiloTable& table(const Player& player) { return *game().tableOf(player.uid); }
 };
 
+// The lobby keeps both rooms closed while a client that knows them may already play.
+TEST_F(HiloTables, TheRoomsAreServedButListedClosed) {
+    const Player me = logIn("mine");
+    for (const Json& game : me.login["gamesListConfig"].items()) {
+        if (game["gameid"].asInt() == kGameId || game["gameid"].asInt() == kDealerGameId) {
+            EXPECT_EQ(game["path"].asText(), "") << game["gameid"].asInt();
+        }
+    }
+    join(me);
+    send(me, wire::GetTableIdReq{3, kGameId});
+    const auto given = last<wire::GetTableIdRsp>(me);
+    EXPECT_EQ(std::tuple(given.gameLevel, given.gameId, given.isInTable), std::tuple(3, kGameId, 0));
+    send(me, wire::GetTableIdReq{110, kDealerGameId});
+    EXPECT_EQ(last<wire::GetTableIdRsp>(me).tableId, game().dealerTables().front()->id());
+}
+
 TEST_F(HiloTables, BotsSitAndBetAndEveryRoundIsPaidOnceByTheBoard) {
     const Player me = arriveSeated("mine");
     const SitDownRsp seated = last<SitDownRsp>(me);
