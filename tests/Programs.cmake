@@ -36,3 +36,10 @@ foreach(shard RANGE 1 ${shards})
     add_test(NAME gallery.wide.${shard} COMMAND ${gallery} --check --size 2340x1080)
     add_test(NAME gallery.tall.${shard} COMMAND ${gallery} --check --size 1024x768)
 endforeach()
+
+# The hosts of the animation and layout editors, played by wongphai-editor.
+add_test(NAME tools.editor.anim COMMAND wongphai-editor --anim ${PROJECT_SOURCE_DIR}/assets/hall/animation/fx/award_banner.xml
+         --at 800 --shot ${PROJECT_BINARY_DIR}/editor-award_banner.png)
+add_test(NAME tools.editor.layout COMMAND wongphai-editor --layout ${CMAKE_CURRENT_SOURCE_DIR}/tools/editor/layout_round.script)
+add_test(NAME tools.editor.convert COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/editor/converts-like-the-build
+         $<TARGET_FILE:wongphai-editor> ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/../data)

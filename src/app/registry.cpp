@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "effects/atom_anim_node.h"
 #include "games/dummy/lobby/game.h"
 #include "hall/shell/app.h"
 #include "hall/shell/load_controller.h"
@@ -38,6 +39,7 @@ namespace app {
 using namespace hall;
 
 void registerAll() {
+    effects::installAtomRuntime();
     StateChange::setScreen<LoadController>(States::Load);
     StateChange::setScreen<screens::LobbyController>(States::Lobby);
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);

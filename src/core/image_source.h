@@ -35,6 +35,9 @@ public:
     /// A frame that the map lacks is a programming fault, and throws.
     ImageSource operator[](std::string_view frame) const;
 
+    /// Every frame, by name.
+    const std::map<std::string, ImageSource, std::less<>>& frames() const { return m_frames; }
+
 private:
     std::string m_name;
     std::map<std::string, ImageSource, std::less<>> m_frames;

@@ -4,6 +4,7 @@
 #include "baker/art/contact_sheet.h"
 #include "baker/data_tree.h"
 #include "baker/sound/sound_jobs.h"
+#include "effects/atom_converter.h"
 
 #include <algorithm>
 
@@ -25,6 +26,26 @@ Job copyJob(const SourceFile& file, const std::string& output) {
         file.path, file.package, digestOf(readFile(file.path)), {output}, [from = file.path, output](const Path& data) {
             writeFile(data / output, readFile(from));
         }};
+}
+
+/// An animation of the animation editor becomes the table that the runtime plays, below the package's scripts.
+Job animationJob(const SourceFile& file, const Path& inPackage) {
+    const auto place = effects::atom::placeOf(inPackage.generic_string());
+    if (const auto* fault = std::get_if<std::string>(&place))
+        fail("{}: {}", file.path.string(), *fault);
+    const auto& table = std::get<effects::atom::TablePlace>(place);
+    const Path folder = file.package == kHallPackage ? "" : file.package;
+    const std::string output = ("scripts" / folder / table.file()).string();
+    // The converter's own version goes into the digest, so a change of the table format remakes every table.
+    const std::string xml = readFile(file.path);
+    return {file.path, file.package, digestOf(xml + "\natom table 1"), {output},
+            [from = file.path, output, name = table.name](const Path& data) {
+                auto converted = effects::atom::convertXml(readFile(from));
+                if (const auto* fault = std::get_if<std::string>(&converted))
+                    fail("{}: {}", from.string(), *fault);
+                writeFile(data / output,
+                          effects::atom::moduleText({name, std::move(std::get<effects::atom::Table>(converted))}));
+            }};
 }
 
 struct Sources {
@@ -49,6 +70,8 @@ Sources findSources(const Path& assets) {
             sources.art.push_back(file);
         else if (*inPackage.begin() == "sound")
             sources.sound.push_back(file);
+        else if (*inPackage.begin() == "animation" && path.extension() == ".xml")
+            sources.copies.push_back(animationJob(file, inPackage));
         else
             sources.copies.push_back(copyJob(file, installedPath(file.package, inPackage)));
     }

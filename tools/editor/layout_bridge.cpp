@@ -1,0 +1,169 @@
+#include "editor/layout_bridge.h"
+
+#include "core/dict.h"
+#include "core/display.h"
+#include "core/image_source.h"
+#include "core/logging.h"
+#include "core/root_node.h"
+#include "ui/scene_loader.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace editor {
+namespace {
+
+constexpr auto kLog = core::overridePrint("LayoutEditor");
+
+core::Dict store() {
+    return core::Dict("editor");
+}
+
+std::int64_t number(std::string_view key) {
+    return store().getInt64(key);
+}
+
+} // namespace
+
+LayoutBridge::LayoutBridge(std::string_view startLayout) {
+    core::getRootNode().addChild(ui::SceneLoader::load(startLayout));
+}
+
+core::DrawingBase* LayoutBridge::node(std::int64_t time) const {
+    const auto named = m_names.find(time);
+    return named != m_names.end() ? named->second.get() : ui::SceneLoader::getEditorNode(time);
+}
+
+void LayoutBridge::setPos() {
+    if (core::DrawingBase* found = node(number("time")))
+        found->setPos(static_cast<float>(number("x")), static_cast<float>(number("y")));
+}
+
+void LayoutBridge::setName() {
+    if (core::DrawingBase* found = node(number("time")))
+        found->setName(store().getString("newName"));
+}
+
+void LayoutBridge::setLevel() {
+    if (core::DrawingBase* found = node(number("time")))
+        found->setLevel(static_cast<int>(number("level")));
+}
+
+void LayoutBridge::addChild() {
+    core::DrawingBase* parent = node(number("time"));
+    core::DrawingBase* child = node(number("childTime"));
+    // A node under itself, or under one of its own descendants, would leave the tree.
+    if (parent && child && !parent->isWithin(*child))
+        parent->addChild(*child);
+}
+
+void LayoutBridge::removeChild() {
+    core::DrawingBase* parent = node(number("time"));
+    core::DrawingBase* child = node(number("childTime"));
+    if (parent && child && child->getParent() == parent)
+        parent->removeChild(*child);
+}
+
+core::Vec2 LayoutBridge::offsetFor(const core::DrawingBase& node, core::Vec2 move) {
+    if (node.getLayout().fillRegion)
+        return move;
+    const core::DrawingBase* parent = node.getParent();
+    const core::Size outer = parent ? parent->getSize() : core::display().size();
+    const core::Size own = node.getSize();
+    const float spareX = outer.width - own.width;
+    const float spareY = outer.height - own.height;
+    const auto align = node.getAlign();
+    const bool right = align == core::kAlignTopRight || align == core::kAlignRight || align == core::kAlignBottomRight;
+    const bool middleX = align == core::kAlignTop || align == core::kAlignCenter || align == core::kAlignBottom;
+    const bool bottom = align == core::kAlignBottomLeft || align == core::kAlignBottom || align == core::kAlignBottomRight;
+    const bool middleY = align == core::kAlignLeft || align == core::kAlignCenter || align == core::kAlignRight;
+    return {right ? spareX - move.x : middleX ? move.x - spareX / 2 : move.x,
+            bottom ? spareY - move.y : middleY ? move.y - spareY / 2 : move.y};
+}
+
+void LayoutBridge::calcSetPos() {
+    const core::Vec2 move(static_cast<float>(number("moveX")), static_cast<float>(number("moveY")));
+    const core::DrawingBase* found = node(number("time"));
+    const core::Vec2 offset = found ? offsetFor(*found, move) : move;
+    store().setInt("newX", std::lround(offset.x));
+    store().setInt("newY", std::lround(offset.y));
+}
+
+ui::LayoutNode LayoutBridge::getNodeTable() const {
+    ui::LayoutNode record;
+    record.file = "the layout editor";
+    const core::Dict dict = store();
+    for (int field = 1; field <= dict.getInt("num"); ++field) {
+        const std::string name = dict.getString(fmt::format("name{}", field));
+        const std::string value = fmt::format("value{}", field);
+        switch (dict.getInt(fmt::format("type{}", field))) {
+        case 0:
+            record.keys[name] = std::to_string(dict.getInt64(value));
+            break;
+        case 1:
+            record.keys[name] = fmt::format("{}", dict.getDouble(value));
+            break;
+        default:
+            record.keys[name] = dict.getString(value);
+        }
+    }
+    if (const auto kind = record.keys.extract("typeName"))
+        record.typeName = kind.mapped();
+    return record;
+}
+
+core::Owned<core::DrawingBase> LayoutBridge::build(const ui::LayoutNode& record) const {
+    try {
+        return record.number("type") > 0 ? ui::SceneLoader::loadUI(record) : ui::SceneLoader::loadView(record);
+    } catch (const ui::LayoutError& fault) {
+        kLog.error("{}", fault.what());
+        return {};
+    }
+}
+
+void LayoutBridge::newNode() {
+    core::DrawingBase* parent = node(number("parentTime"));
+    const ui::LayoutNode record = getNodeTable();
+    auto built = build(record);
+    if (!built)
+        return;
+    m_names[static_cast<std::int64_t>(record.number("time"))] = *built;
+    if (parent)
+        parent->addChild(std::move(built));
+    else
+        m_unattached.push_back(std::move(built));
+}
+
+void LayoutBridge::reCreateNode() {
+    const std::int64_t time = number("time");
+    core::DrawingBase* old = node(time);
+    if (!old)
+        return;
+    auto built = build(getNodeTable());
+    if (!built)
+        return;
+    for (auto& child : old->detachAllChildren())
+        built->addChild(std::move(child));
+    core::DrawingBase& parent = old->getParent() ? *old->getParent() : core::getRootNode();
+    old->destroy();
+    m_names[time] = parent.addChild(std::move(built));
+}
+
+void LayoutBridge::readPack() {
+    core::Dict dict = store();
+    int count = 0;
+    for (const auto& [name, frame] : core::atlas(dict.getString("packName")).frames()) {
+        ++count;
+        const core::Rect rect = frame.frame.value_or(core::Rect{});
+        dict.setString(fmt::format("name{}", count), name);
+        dict.setString(fmt::format("file{}", count), frame.file);
+        dict.setInt(fmt::format("x{}", count), std::lround(rect.x));
+        dict.setInt(fmt::format("y{}", count), std::lround(rect.y));
+        dict.setInt(fmt::format("width{}", count), std::lround(rect.width));
+        dict.setInt(fmt::format("height{}", count), std::lround(rect.height));
+    }
+    dict.setInt("num", count);
+}
+
+} // namespace editor

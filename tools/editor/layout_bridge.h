@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/drawing_base.h"
+#include "ui/layout.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+/// The layout editor's view of a layout as the phone builds it, changed live through the engine's named store
+/// "editor": the host writes a command's arguments there, calls the command, and reads its results there.
+///
+/// Nodes are named by their editor id, the layout's `time`. A command that names no node does nothing; a name whose
+/// node has been destroyed names none.
+class LayoutBridge {
+public:
+    /// Builds the start-up layout at the top of the scene.
+    explicit LayoutBridge(std::string_view startLayout);
+
+    void setPos();      ///< time, x, y
+    void setName();     ///< time, newName
+    void setLevel();    ///< time, level
+    void addChild();    ///< time, childTime: not under itself or one of its own descendants
+    void removeChild(); ///< time, childTime: destroys the child with its subtree, when it is one
+    void calcSetPos();  ///< moveX, moveY, time; writes newX, newY
+    void newNode();     ///< parentTime and a description: builds, names and attaches the node
+    void reCreateNode(); ///< time and a description: rebuilds the node in place, keeping its children
+    void readPack();    ///< packName; writes num and, per frame, name, file, x, y, width and height
+
+    /// The description written as num, then name, type and value of each field.
+    ui::LayoutNode getNodeTable() const;
+
+    core::DrawingBase* node(std::int64_t time) const;
+
+    /// The offset that puts a node at (moveX, moveY) of its parent under its alignment.
+    static core::Vec2 offsetFor(const core::DrawingBase& node, core::Vec2 move);
+
+private:
+    core::Owned<core::DrawingBase> build(const ui::LayoutNode& record) const;
+
+    std::map<std::int64_t, core::Weak<core::DrawingBase>> m_names; // those built here; the layout's are the loader's
+    std::vector<core::Owned<core::DrawingBase>> m_unattached;
+};
+
+} // namespace editor
