@@ -2,8 +2,10 @@
 
 #include "core/runtime.h"
 #include "core/system.h"
+#include "engine/geometry.h"
 #include "engine/renderer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -102,6 +104,16 @@ const ResPicture* DrawingImage::imageAt(const Pose& pose) const {
     return image == m_images.end() ? nullptr : image->second.get();
 }
 
+Rect DrawingImage::targetOf(const ResPicture& image, Size size) const {
+    const Size own = image.getSize();
+    if (!m_keepShape || own.empty() || size.empty())
+        return {{}, size};
+    const float scale = std::min(size.width / own.width, size.height / own.height);
+    const Size shown{own.width * scale, own.height * scale};
+    const Vec2 anchor = engine::anchorOf(*m_keepShape);
+    return {{(size.width - shown.width) * anchor.x, (size.height - shown.height) * anchor.y}, shown};
+}
+
 std::string DrawingImage::shownText() const {
     const auto* text = dynamic_cast<const ResText*>(shownRes());
     return text ? text->getText() : std::string();
@@ -114,7 +126,7 @@ void DrawingImage::paint(engine::Renderer& renderer, engine::Paint paint, const 
     paint.look.program = image->getFormat() == kRGBGray ? engine::Program::Gray : m_effect.program;
     paint.look.blur = m_effect.blur;
     paint.look.filter = image->getFilter();
-    const Rect target{{}, pose.size};
+    const Rect target = targetOf(*image, pose.size);
     renderer.draw(image->picture(), {target, image->getSubTextureCoord(), m_grid9, m_effect.mirrorX, m_effect.mirrorY},
                   paint);
     if (runtime().switches().showImageRect)

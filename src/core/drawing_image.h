@@ -53,6 +53,10 @@ public:
     /// frame that first shows it is then not held up by the decoding.
     void decodeAhead() const;
 
+    /// Draws the picture at its own shape, as large as the drawing holds it and placed at `anchor` inside it, rather
+    /// than stretched to the drawing: a figure in a box that follows the screen's shape stays a figure.
+    void keepShape(std::optional<Align> anchor) { m_keepShape = anchor; }
+
     void setGrid9(std::optional<Insets> grid9) { m_grid9 = grid9; }
     const std::optional<Insets>& getGrid9() const { return m_grid9; }
 
@@ -81,6 +85,7 @@ private:
     };
 
     const ResPicture* imageAt(const Pose& pose) const;
+    Rect targetOf(const ResPicture& image, Size size) const;
     const ResImage* keepFrame(const ImageSource& frame, int position);
     void showFrame(const ImageSource& frame, int position);
 
@@ -89,6 +94,7 @@ private:
     int m_imageIndex = 0;
     Effect m_effect;
     std::optional<Insets> m_grid9;
+    std::optional<Align> m_keepShape;
     Size m_originSize;
     Scoped<Object> m_frameAnimation;
 };

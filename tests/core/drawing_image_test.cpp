@@ -92,6 +92,25 @@ TEST_F(Pictures, ANewFileShowsAtTheOldSizeInTheOldFormat) {
     EXPECT_THAT(pixelAt({10, 10}), IsRgb(76, 76, 76));
 }
 
+TEST_F(Pictures, AFigureThatKeepsItsShapeFitsItsBoxUnstretchedAtTheAnchor) {
+    square(root(), {0, 0, 0}).setSize(400, 400);
+    auto& figure = root().add<DrawingImage>(stripes());
+    figure.setSize(200, 300);
+    figure.keepShape(kAlignBottom);
+    EXPECT_THAT(pixelAt({10, 150}), IsRgb(0, 0, 0));
+    EXPECT_THAT(pixelAt({10, 280}), IsRgb(255, 0, 0));
+    EXPECT_THAT(pixelAt({100, 280}), IsRgb(0, 255, 0));
+    EXPECT_THAT(pixelAt({190, 280}), IsRgb(0, 0, 255));
+
+    figure.setSize(30, 300);
+    figure.keepShape(kAlignTop);
+    EXPECT_THAT(pixelAt({25, 4}), IsRgb(0, 0, 255));
+    EXPECT_THAT(pixelAt({25, 14}), IsRgb(0, 0, 0));
+
+    figure.keepShape(std::nullopt);
+    EXPECT_THAT(pixelAt({25, 290}), IsRgb(0, 0, 255));
+}
+
 TEST_F(Pictures, PickersDecideWhatTheCallerLeavesOpen) {
     const std::string path = imageFile({8, 4});
     ResImage::setPathPicker([&](const std::string&) { return base::parentPath(path) + "/"; });

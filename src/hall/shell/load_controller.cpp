@@ -68,6 +68,10 @@ private:
     std::vector<engine::PicturePtr> m_pictures;
 };
 
+// The update server counts in bytes, and the speed in bytes a millisecond, which is kilobytes a second.
+constexpr double kKilobyte = 1000;
+constexpr double kMegabyte = 1000 * kKilobyte;
+
 std::string packageName() {
     const std::string& reported = phpManager().getPackageName();
     return reported.empty() ? settings().packageName : reported;
@@ -75,12 +79,28 @@ std::string packageName() {
 
 } // namespace
 
+std::string downloadSizeText(std::int64_t bytes) {
+    const auto size = static_cast<double>(std::max<std::int64_t>(bytes, 0));
+    return size < kMegabyte ? fmt::format("{:.0f} KB", size / kKilobyte) : fmt::format("{:.1f} MB", size / kMegabyte);
+}
+
+std::string downloadSpeedText(std::int64_t bytesPerMillisecond) {
+    return fmt::format("{} KB/s", std::max<std::int64_t>(bytesPerMillisecond, 0));
+}
+
 std::string loginFigureFile() {
     return fmt::format("login/{}.png", packageName());
 }
 
 std::string loginTitleFile() {
     return fmt::format("login/{}.title.png", packageName());
+}
+
+void showLoginArtwork(core::DrawingBase& layout) {
+    auto& figure = layout.find<ui::Image>("img_avatar");
+    figure.setFile(loginFigureFile());
+    figure.keepShape(core::kAlignBottom);
+    layout.find<ui::Image>("img_loginTitle").setFile(loginTitleFile());
 }
 
 LoadController::LoadController(BaseState& state) : BaseController(common::hallLayout("loadLayout"), state) {
@@ -97,8 +117,7 @@ void LoadController::resume(const core::Bundle& bundle) {
 }
 
 void LoadController::showArtwork() {
-    find<ui::Image>("img_avatar").setFile(loginFigureFile());
-    find<ui::Image>("img_loginTitle").setFile(loginTitleFile());
+    showLoginArtwork(*this);
 }
 
 void LoadController::addProgressRing() {
@@ -116,10 +135,10 @@ void LoadController::followDownload() {
     const LobbyGame& status = app().getGameStatus(kHallStatusId);
 
     auto& size = find<ui::Text>("text_size");
-    UIEx::follow(size, status.totalSize, [&size](std::int64_t bytes) { size.setText(STR_DOWNLOAD_SIZE(bytes)); });
+    UIEx::follow(size, status.totalSize, [&size](std::int64_t bytes) { size.setText(STR_DOWNLOAD_SIZE(downloadSizeText(bytes))); });
 
     auto& speed = find<ui::Text>("text_speed");
-    UIEx::follow(speed, status.speed, [&speed](std::int64_t rate) { speed.setText(STR_DOWNLOAD_SPEED(rate)); });
+    UIEx::follow(speed, status.speed, [&speed](std::int64_t rate) { speed.setText(STR_DOWNLOAD_SPEED(downloadSpeedText(rate))); });
 
     core::DrawingBase& bar = find("img_progress");
     const float range = find("img_progressBg").getSize().width - kEmptyBarWidth;

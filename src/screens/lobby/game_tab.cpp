@@ -65,6 +65,17 @@ const std::array<Category, 4>& categories() {
     return table;
 }
 
+/// The main tile's and the category panel's distance from the screen's sides on the canvas.
+constexpr float kSideMargin = 34;
+
+// On a screen wider than the canvas the two anchors would pull the main tile and the category panel apart; the spare
+// width goes to the sides instead, so that the pair keeps its gap in the middle of the screen.
+void keepPairTogether(core::DrawingBase& main, core::DrawingBase& other, float width) {
+    const float margin = kSideMargin + std::max(0.0f, width - kDesignWidth) / 2;
+    main.setPos(margin, main.getPos().y);
+    other.setPos(margin, other.getPos().y);
+}
+
 } // namespace
 
 float screenWidth(const core::DrawingBase& filling) {
@@ -335,10 +346,19 @@ void GameTab::enterHallAnim() {
     }
 }
 
+void GameTab::onResized() {
+    keepPairTogether(find("view_main"), find("img_other"), getSize().width);
+    if (auto* guide = m_beginerHelp.get())
+        keepPairTogether(guide->find("view_main"), guide->find("view_other"), getSize().width);
+}
+
 core::DrawingBase& GameTab::loadGuide() {
     if (auto* old = m_beginerHelp.get())
         old->removeSelf();
+    // The guide's pointers lie over the list's own places, on any screen.
     auto& guide = addChild(ui::SceneLoader::load(common::hallLayout("beginnerGuidLayout")));
+    guide.setFillParent();
+    keepPairTogether(guide.find("view_main"), guide.find("view_other"), getSize().width);
     m_beginerHelp = guide;
     auto& shade = find("img_shade");
     shade.setVisible(true);

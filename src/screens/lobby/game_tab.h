@@ -31,6 +31,8 @@ public:
     ui::TabViewEx& pager(int category) const { return *m_pagers.at(category - 1); }
 
 private:
+    void onResized() override;
+
     void addMainButton(const std::vector<int>& games);
     void addRecentGame(const std::vector<int>& games);
     void addTabGameButton(const std::vector<int>& games);

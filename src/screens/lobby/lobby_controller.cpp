@@ -58,8 +58,7 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
             windowManager().showWindow(WindowTag::OfflinePopu);
         });
     }
-    find<ui::Image>("img_avatar").setFile(loginFigureFile());
-    find<ui::Image>("img_loginTitle").setFile(loginTitleFile());
+    showLoginArtwork(*this);
 
     auto& marquee = find("view_marquee").add<Marquee>();
     m_marquee = &marquee;

@@ -10,6 +10,7 @@
 #include "hall/settings.h"
 #include "hall/shell/app.h"
 #include "hall/shell/error_screen.h"
+#include "hall/shell/load_controller.h"
 #include "phone/native_protocol.h"
 #include "support/hall_test.h"
 
@@ -62,10 +63,19 @@ TEST_F(StartTest, TheLoadScreenShowsTheHallsDownload) {
     EXPECT_EQ(find("img_progress").getSize().width, 20);
     EXPECT_FALSE(shows("img_updateBg"));
 
-    app().getGameStatus(kHallStatusId).setProgress(50).setTotalSize(4096).setSpeed(77);
+    app().getGameStatus(kHallStatusId).setProgress(50).setTotalSize(5'240'000).setSpeed(77);
     EXPECT_EQ(find("img_progress").getSize().width, 210);
-    EXPECT_THAT(textOf("text_size"), HasSubstr("4096"));
-    EXPECT_THAT(textOf("text_speed"), HasSubstr("77"));
+    EXPECT_THAT(textOf("text_size"), HasSubstr("5.2 MB"));
+    EXPECT_THAT(textOf("text_speed"), HasSubstr("77 KB/s"));
+}
+
+TEST(DownloadTextTest, SaysKilobytesBelowAMegabyteAndMegabytesFromThere) {
+    EXPECT_EQ(downloadSizeText(0), "0 KB");
+    EXPECT_EQ(downloadSizeText(4'096), "4 KB");
+    EXPECT_EQ(downloadSizeText(999'499), "999 KB");
+    EXPECT_EQ(downloadSizeText(1'000'000), "1.0 MB");
+    EXPECT_EQ(downloadSizeText(73'460'000), "73.5 MB");
+    EXPECT_EQ(downloadSpeedText(250), "250 KB/s");
 }
 
 TEST_F(StartTest, TheHallsVersionIsDataThatAPatchReplaces) {

@@ -11,6 +11,7 @@
 #include "effects/particle_kinds.h"
 #include "gallery/catalog.h"
 #include "hall/data/chat_faces.h"
+#include "screens/kit/portrait.h"
 #include "ui/image.h"
 
 #include <fmt/format.h>
@@ -23,14 +24,19 @@ using effects::PropId;
 
 constexpr core::Vec2 kSender{160, 470};
 constexpr core::Vec2 kReceiver{1000, 180};
+constexpr float kHeadShare = 104.0f / 124; ///< of the frame's width, the head inside it
 
-/// Two portraits on felt, the props' sender and receiver.
+/// Two portraits on felt, the props' sender and receiver, round and framed as a table shows its seats.
 core::DrawingBase& table(Stage& stage) {
     auto& felt = stage.root().add<ui::Image>("common/table.jpg");
     felt.setSize(stage.root().getSize());
+    const core::Size seatSize = effects::AnimationFriend::kSeatSize;
     for (const auto& [seat, picture] :
-         {std::pair{kSender, "common/portrait_3.png"}, {kReceiver, "common/portrait_2.png"}})
-        felt.add<ui::Image>(picture).setSize(effects::AnimationFriend::kSeatSize).setPos(seat);
+         {std::pair{kSender, "common/portrait_3.png"}, {kReceiver, "common/portrait_2.png"}}) {
+        auto& frame = felt.add<ui::Image>("common/head_frame.png");
+        frame.setSize(seatSize).setPos(seat);
+        screens::showPortrait(frame, picture, {seatSize.width * kHeadShare, seatSize.height * kHeadShare});
+    }
     return felt;
 }
 
@@ -51,29 +57,37 @@ constexpr Prop kProps[] = {
 struct Kind {
     std::string_view name;
     effects::ParticleKind kind;
-    std::string_view texture; ///< an image, or empty for the coins' frames
+    std::string_view texture; ///< an image, or the map of a series of frames when the kind turns through them
     effects::ParticleOptions options;
     bool colours = false;
     float count = 40;
 };
 
 std::vector<Kind> particleKinds() {
-    const std::string_view coins, flake = "animation/snow/snow_1.png", sparkle = "common/sparkle.png";
     using namespace effects;
     return {
-        {"bubble", &makeParticle<ParticleBubble>, sparkle, {.h = 400, .w = 600, .scaleFlag = true}},
-        {"firework", &makeParticle<ParticleFireWork>, sparkle, {.h = 300, .w = 300}},
-        {"flower", &makeParticle<ParticleFlower>, sparkle, {.h = 300, .w = 500, .rotation = 6}},
-        {"leaf", &makeParticle<ParticleLeaf>, coins, {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
+        {"bubble", &makeParticle<ParticleBubble>, "animation/particles/bubble.png", {.h = 400, .w = 600, .scaleFlag = true}},
+        {"firework", &makeParticle<ParticleFireWork>, "animation/particles/spark.png", {.h = 300, .w = 300}},
+        {"flower", &makeParticle<ParticleFlower>, "animation/particles/flower.png", {.h = 300, .w = 500, .rotation = 6}},
+        {"leaf",
+         &makeParticle<ParticleLeaf>,
+         "pintu/leaf",
+         {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
         {"money",
          &makeParticle<ParticleMoney>,
-         coins,
+         "pintu/coin_pin",
          {.h = 360, .w = 1280, .rotation = 4, .scale = 0.8f, .maxIndex = 7}},
         // Rays with colours are clear, for a blend of their own: plain, they show as they travel.
-        {"rays", &makeParticle<ParticleRadialLine>, sparkle, {.r = 260}, false, 24},
-        {"rain", &makeParticle<ParticleRain>, flake, {.h = 300, .w = 600, .rotation = 5}, true},
-        {"snow", &makeParticle<ParticleSnow>, flake, {.h = 300, .w = 1280, .rotation = 4}},
+        {"rays", &makeParticle<ParticleRadialLine>, "animation/particles/ray.png", {.r = 260}, false, 24},
+        {"rain", &makeParticle<ParticleRain>, "animation/particles/drop.png", {.h = 300, .w = 600, .rotation = 5}, true},
+        {"snow", &makeParticle<ParticleSnow>, "animation/snow/snow_1.png", {.h = 300, .w = 1280, .rotation = 4}},
     };
+}
+
+effects::ParticleTexture textureOf(const Kind& kind) {
+    if (kind.options.maxIndex > 0)
+        return &core::atlas(kind.texture);
+    return std::string(kind.texture);
 }
 
 } // namespace
@@ -139,11 +153,8 @@ void addEffects(Catalog& catalog) {
     });
     for (const Kind& kind : particleKinds()) {
         catalog.add(fmt::format("effects/particle_{}", kind.name), [kind](Stage& stage) {
-            const effects::ParticleTexture texture = kind.texture.empty()
-                                                         ? effects::ParticleTexture(&core::atlas("pintu/coin_pin"))
-                                                         : effects::ParticleTexture(std::string(kind.texture));
             auto emitter = effects::ParticleSystem::getInstance().create(
-                texture, kind.kind, {200, 200}, kind.colours, effects::kParticleTypeForever, kind.count, kind.options);
+                textureOf(kind), kind.kind, {200, 200}, kind.colours, effects::kParticleTypeForever, kind.count, kind.options);
             emitter->start();
             stage.root().addChild(std::move(emitter)).setPos(kind.options.w >= 1280 ? 0 : 340, 120);
             stage.wait(1500ms);

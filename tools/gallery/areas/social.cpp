@@ -12,12 +12,23 @@ namespace {
 
 constexpr int kManyFriends = 200;
 
-// Names of every length, chips from nothing to billions, and every state a row can be in.
-base::Json someone(int i) {
-    static const char* const kNames[] = {"ลุงชัย", "น้ำฝน", "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", "Jenny", "ป้าแดง", "阿明", "ครูนิด 🌸"};
+struct Person {
+    const char* name;
+    int sex; ///< as the web API counts: 1 a man, 2 a woman
+    int portrait;
+};
+
+// Names of every length, chips from nothing to billions, and every state a row can be in; each name has a face of
+// its own that fits it.
+base::Json someone(const sandbox::Server& server, int i) {
+    static constexpr Person kPeople[] = {{"ลุงชัย", 1, 3},  {"น้ำฝน", 2, 4}, {"สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", 1, 9},
+                                         {"Jenny", 2, 14},  {"ป้าแดง", 2, 12}, {"阿明", 1, 13},
+                                         {"ครูนิด 🌸", 2, 16}};
+    const Person& person = kPeople[i % std::size(kPeople)];
     return base::Json{{"fid", 900'000 + i},
-                      {"name", kNames[i % 7]},
-                      {"msex", 1 + i % 2},
+                      {"name", person.name},
+                      {"msex", person.sex},
+                      {"micon", server.files.url(fmt::format("images/common/portrait_{}.png", person.portrait))},
                       {"money", (i * 7'919LL) % 50 == 0 ? 0 : (i * 987'654'321LL) % 9'999'999'999LL},
                       {"mltime", 1'705'000'000 - i * 86'400},
                       {"canSendMoney", i % 3 == 0 ? 0 : 1},
@@ -27,29 +38,32 @@ base::Json someone(int i) {
                       {"lv", 1}};
 }
 
-base::Json many(int count) {
+base::Json many(const sandbox::Server& server, int count) {
     base::Json list = base::Json::array();
     for (int i = 0; i < count; ++i)
-        list.push(someone(i));
+        list.push(someone(server, i));
     return list;
 }
 
 void serveFriends(Stage& stage, int count) {
-    stage.sandboxServer().web.replace("Friends.getFriendsList", [count](const sandbox::WebCall&) {
-        return sandbox::WebReply(base::Json{{"friendsList", many(count)}});
+    auto& server = stage.sandboxServer();
+    server.web.replace("Friends.getFriendsList", [&server, count](const sandbox::WebCall&) {
+        return sandbox::WebReply(base::Json{{"friendsList", many(server, count)}});
     });
 }
 
 void serveApplications(Stage& stage, int count) {
-    stage.sandboxServer().web.replace("Friends.applyAddFriendsList",
-                                      [count](const sandbox::WebCall&) { return sandbox::WebReply(many(count)); });
+    auto& server = stage.sandboxServer();
+    server.web.replace("Friends.applyAddFriendsList",
+                       [&server, count](const sandbox::WebCall&) { return sandbox::WebReply(many(server, count)); });
 }
 
 void serveGifts(Stage& stage, int count) {
-    stage.sandboxServer().web.replace("Friends.getGiftList", [count](const sandbox::WebCall&) {
+    auto& server = stage.sandboxServer();
+    server.web.replace("Friends.getGiftList", [&server, count](const sandbox::WebCall&) {
         base::Json list = base::Json::array();
         for (int i = 0; i < count; ++i) {
-            base::Json gift = someone(i);
+            base::Json gift = someone(server, i);
             gift.set("giftid", 70'000 + i);
             gift.set("time", 1'705'290'000);
             if (i == count - 1) {
@@ -79,10 +93,11 @@ void openPrivateRooms(Stage& stage) {
 
 // Online friends to invite into a private room: some in the hall, some at tables, one in this very room, some waiting.
 void serveOnline(Stage& stage, int count) {
-    stage.sandboxServer().web.replace("Friends.getOnlineFriendList", [count](const sandbox::WebCall&) {
+    auto& server = stage.sandboxServer();
+    server.web.replace("Friends.getOnlineFriendList", [&server, count](const sandbox::WebCall&) {
         base::Json list = base::Json::array();
         for (int i = 0; i < count; ++i) {
-            base::Json record = someone(i);
+            base::Json record = someone(server, i);
             record.set("isOnline", 1);
             record.set("invite", i % 4 == 3 ? 0 : 1);
             record.set("canInviteTime", i % 4 == 3 ? 25 + i : 0);
@@ -236,13 +251,14 @@ void addSocial(Catalog& catalog) {
         stage.wait(1000ms);
     });
     catalog.addScreen("social/fb-recall", [](Stage& stage) {
-        stage.sandboxServer().web.replace("Friends.callOldFriendToPlayList", [](const sandbox::WebCall&) {
+        auto& server = stage.sandboxServer();
+        server.web.replace("Friends.callOldFriendToPlayList", [&server](const sandbox::WebCall&) {
             base::Json list = base::Json::array();
             for (int i = 0; i < 20; ++i) {
-                const base::Json record = someone(i);
+                const base::Json record = someone(server, i);
                 list.push({{"sitemid", std::to_string(300'000 + i)},
                            {"name", record["name"]},
-                           {"micon", ""},
+                           {"micon", record["micon"]},
                            {"mid", record["fid"]}});
             }
             return sandbox::WebReply(list);

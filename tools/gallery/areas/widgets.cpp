@@ -24,7 +24,7 @@ using namespace ui;
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kGold = Color::hex(0xffd75e);
 constexpr Color kHint = Color::hex(0xa588d9);
-constexpr int kPortraitCount = 12;
+constexpr int kPortraitCount = 16;
 
 constexpr const char* kNames[] = {"มะลิ", "สมชาย ใจดี", "น้ำผึ้ง", "ป้าแดงตลาดน้ำอัมพวาเจ้าเก่า", "ต้นกล้า", "Somsak", "พี่ใหญ่"};
 
