@@ -21,10 +21,29 @@ SlaveGame::SlaveGame(Server& server, Tables& tables) : m_tables(tables) {
         stackDeck(arguments);
         return std::string();
     });
+    server.console.add("slave-refuse play [CODE] | return", [this](Arguments& arguments) {
+        refuse(arguments);
+        return std::string();
+    });
 }
 
 const SlaveTable* SlaveGame::tableOf(Uid uid) const {
     return dynamic_cast<const SlaveTable*>(m_tables.tableOf(uid));
+}
+
+void SlaveGame::refuse(Arguments& arguments) {
+    auto* table = dynamic_cast<SlaveTable*>(&m_tables.playersTable());
+    if (!table)
+        arguments.reject();
+    const std::string what = arguments.word();
+    if (what == "return") {
+        table->refuseNextReturn();
+        return;
+    }
+    const auto code = static_cast<PlayError>(arguments.numberOr(static_cast<int>(PlayError::TooLow)));
+    if (what != "play" || code <= PlayError::None || code > PlayError::CannotPass)
+        arguments.reject();
+    table->refuseNextPlay(code);
 }
 
 void SlaveGame::stackDeck(Arguments& arguments) {

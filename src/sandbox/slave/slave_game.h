@@ -15,6 +15,7 @@ public:
 
 private:
     void stackDeck(Arguments& arguments);
+    void refuse(Arguments& arguments);
 
     Tables& m_tables;
     std::optional<StackedDeck> m_stacked;

@@ -100,6 +100,7 @@ void SlaveTable::startIfReady() {
 
 void SlaveTable::startRound() {
     Match& match = *m_match;
+    ++match.round;
     match.phase = Phase::Dealing;
     match.returns = {};
     broadcast(GameStarted{match.uids[0], match.uids[1], match.uids[2], match.uids[3], match.round});
@@ -159,7 +160,8 @@ void SlaveTable::nameTribute() {
 
 void SlaveTable::chooseReturn(Uid uid, const Cards& cards) {
     const int index = m_match ? m_match->indexOf(uid) : -1;
-    if (index < 0 || m_match->phase != Phase::Exchange || m_match->returns[index] ||
+    if (std::exchange(m_refusesReturn, false) || index < 0 || m_match->phase != Phase::Exchange ||
+        m_match->returns[index] ||
         !validReturn(m_match->dealt[index], cards, m_match->ranks.back()[index])) {
         send(uid, LargessRsp{1, uid});
         return;
@@ -224,7 +226,11 @@ void SlaveTable::playFor(Uid uid) {
 
 void SlaveTable::onPlay(Uid uid, const Cards& cards) {
     const int seat = m_match ? m_match->indexOf(uid) : -1;
-    const PlayError error = m_round && seat >= 0 ? m_round->play(seat, cards) : PlayError::OutOfTurn;
+    PlayError error = m_round && seat >= 0 ? PlayError::None : PlayError::OutOfTurn;
+    if (error == PlayError::None && !m_bots.isBot(uid) && m_refusedPlay)
+        error = *std::exchange(m_refusedPlay, std::nullopt);
+    if (error == PlayError::None)
+        error = m_round->play(seat, cards);
     if (error != PlayError::None) {
         send(uid, OutCardError{static_cast<Byte>(error)});
         return;
@@ -326,7 +332,6 @@ void SlaveTable::endRound() {
         return;
     }
     match.phase = Phase::BetweenRounds;
-    ++match.round;
     m_nextStep = m_server.timers.after(kBetweenRounds, [this] { startRound(); });
 }
 

@@ -36,6 +36,10 @@ public:
     /// 0 between matches.
     int roundNumber() const { return m_match ? m_match->round : 0; }
 
+    /// The next play, or the next cards given back, is refused whatever it is: for journeys that show each refusal.
+    void refuseNextPlay(PlayError error) { m_refusedPlay = error; }
+    void refuseNextReturn() { m_refusesReturn = true; }
+
     bool isPlaying(Uid uid) const override { return m_match && m_match->holds(uid); }
     bool isBusy() const override { return m_match.has_value(); }
 
@@ -51,7 +55,7 @@ private:
 
     struct Match {
         std::array<Uid, kSeats> uids{};
-        int round = 1;
+        int round = 0; ///< the one being played, or the last one played between rounds
         Phase phase = Phase::Dealing;
         int times = 1;
         std::array<int, kSeats> points{};
@@ -108,6 +112,8 @@ private:
     std::optional<Round> m_round;
     Millis m_turnEnd{};
     Lease m_nextStep;
+    std::optional<PlayError> m_refusedPlay;
+    bool m_refusesReturn = false;
 };
 
 } // namespace sandbox::slave

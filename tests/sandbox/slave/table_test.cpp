@@ -154,6 +154,20 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
     });
     const TributeRoles roles = heard.roles[0];
     const Cards dealt = heard.deals.back().cards;
+
+    // Cut off in the exchange, he comes back to the hand he was dealt and the time that is left of it.
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    const auto during = received<ReconnectSnapshot>(me);
+    ASSERT_THAT(during, SizeIs(1));
+    EXPECT_EQ(during[0].curRound, 2);
+    EXPECT_EQ(toString(during[0].cards), toString(dealt));
+    EXPECT_GT(during[0].largessRemainTime, 0);
+    EXPECT_LE(during[0].largessRemainTime, kLargessSeconds);
+    for (const RankedUser& ranked : during[0].rankUsers)
+        EXPECT_THAT(ranked.ranks, SizeIs(1));
+
     const bool returns = roles.kingUid == me.uid || roles.queenUid == me.uid;
     if (returns) {
         const Cards foreign = lowestCards(without(fullDeck(), dealt), roles.kingUid == me.uid ? 2 : 1);
@@ -200,6 +214,9 @@ TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeve
     send(me, PassReq{});
     send(me, OutCardReq{cards("9d")});
     send(me, OutCardReq{cards("3d")});
+    // A driver can have any play refused, once.
+    server->console.run("slave-refuse play 4");
+    send(me, OutCardReq{cards("3c 4c 5c")});
     send(me, OutCardReq{cards("3c 4c 5c")});
     send(me, OutCardReq{cards("9d")});
     std::vector<Byte> errors;
@@ -208,8 +225,10 @@ TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeve
     EXPECT_THAT(errors, testing::ElementsAre(static_cast<Byte>(PlayError::CannotPass),
                                              static_cast<Byte>(PlayError::WithoutThreeOfClubs),
                                              static_cast<Byte>(PlayError::NotHeld),
+                                             static_cast<Byte>(PlayError::TooLow),
                                              static_cast<Byte>(PlayError::OutOfTurn)));
     EXPECT_THAT(received<CardsPlayed>(me), SizeIs(1));
+    EXPECT_THROW(server->console.run("slave-refuse play 9"), std::exception);
 
     server->hall.drop(me.uid);
     join(me);
@@ -227,6 +246,45 @@ TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeve
         EXPECT_EQ(other.cardsCount, static_cast<int>(round.hands()[other.seatId - 1].size()));
     EXPECT_THAT(back.largess, SizeIs(0));
     EXPECT_EQ(back.largessRemainTime, -1);
+}
+
+// Between the rounds of a match the table shows the ranks so far and no cards; a watcher sees the same without a seat.
+TEST_F(SlaveTables, BetweenRoundsTheSnapshotHoldsTheFirstRoundsRanks) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    advanceUntil([&] {
+        listen(me, heard);
+        const Round* round = tableOf(me)->round();
+        if (round && !round->over() && round->current() == 0) {
+            const std::optional<Cards> play = choosePlay(viewOf(*round));
+            play ? send(me, OutCardReq{*play}) : send(me, PassReq{});
+        }
+        return heard.overs.size() == 1;
+    });
+    const Player watcher = arrive("watcher");
+    enterTable(watcher);
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    for (const Player& player : {me, watcher}) {
+        const auto snapshots = received<ReconnectSnapshot>(player);
+        ASSERT_THAT(snapshots, SizeIs(1));
+        const ReconnectSnapshot& between = snapshots[0];
+        EXPECT_EQ(between.curRound, 1);
+        EXPECT_EQ(between.nextOutUserId, -1);
+        EXPECT_TRUE(between.cards.empty());
+        EXPECT_EQ(between.largessRemainTime, -1);
+        EXPECT_EQ(between.seatId, player.uid == me.uid ? 1 : 0);
+        EXPECT_THAT(between.otherUsers, SizeIs(player.uid == me.uid ? 3 : 4));
+        ASSERT_THAT(between.rankUsers, SizeIs(kSeats));
+        for (const RankedUser& ranked : between.rankUsers) {
+            ASSERT_THAT(ranked.ranks, SizeIs(1));
+            const auto result = std::ranges::find(heard.overs[0].user, ranked.uid, &RoundResult::uid);
+            EXPECT_EQ(ranked.ranks[0].rank, result->status);
+        }
+    }
 }
 
 } // namespace
