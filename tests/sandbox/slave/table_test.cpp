@@ -66,16 +66,31 @@ protected:
         }
     }
 
+    /// On the player's turn, plays as a bot would.
+    void playTurn(const Player& player) {
+        const SlaveTable* table = tableOf(player);
+        const Round* round = table ? table->round() : nullptr;
+        if (round && !round->over() && round->current() == table->seatOf(player.uid) - 1) {
+            const std::optional<Cards> play = choosePlay(viewOf(*round));
+            play ? send(player, OutCardReq{*play}) : send(player, PassReq{});
+        }
+    }
+
+    /// Plays the player's turns until `done`, and gives back nothing in an exchange.
+    void playUntil(const Player& player, Heard& heard, const std::function<bool()>& done) {
+        advanceUntil([&] {
+            listen(player, heard);
+            playTurn(player);
+            return done();
+        });
+    }
+
     /// The player plays as a bot would, until his match has been played out.
     void playOutMatch(const Player& player, Heard& heard) {
         advanceUntil([&] {
             listen(player, heard);
+            playTurn(player);
             const SlaveTable* table = tableOf(player);
-            const Round* round = table ? table->round() : nullptr;
-            if (round && !round->over() && round->current() == table->seatOf(player.uid) - 1) {
-                const std::optional<Cards> play = choosePlay(viewOf(*round));
-                play ? send(player, OutCardReq{*play}) : send(player, PassReq{});
-            }
             if (heard.roles.size() == heard.exchanges.size() + 1 && !m_returned) {
                 const TributeRoles& roles = heard.roles.back();
                 const Rank rank = roles.kingUid == player.uid    ? Rank::King
@@ -143,15 +158,7 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
     enterTable(me);
     sitReady(me, 1);
     Heard heard;
-    advanceUntil([&] {
-        listen(me, heard);
-        const Round* round = tableOf(me)->round();
-        if (round && !round->over() && round->current() == 0) {
-            const std::optional<Cards> play = choosePlay(viewOf(*round));
-            play ? send(me, OutCardReq{*play}) : send(me, PassReq{});
-        }
-        return !heard.roles.empty();
-    });
+    playUntil(me, heard, [&] { return !heard.roles.empty(); });
     const TributeRoles roles = heard.roles[0];
     const Cards dealt = heard.deals.back().cards;
 
@@ -254,15 +261,7 @@ TEST_F(SlaveTables, BetweenRoundsTheSnapshotHoldsTheFirstRoundsRanks) {
     enterTable(me);
     sitReady(me, 1);
     Heard heard;
-    advanceUntil([&] {
-        listen(me, heard);
-        const Round* round = tableOf(me)->round();
-        if (round && !round->over() && round->current() == 0) {
-            const std::optional<Cards> play = choosePlay(viewOf(*round));
-            play ? send(me, OutCardReq{*play}) : send(me, PassReq{});
-        }
-        return heard.overs.size() == 1;
-    });
+    playUntil(me, heard, [&] { return heard.overs.size() == 1; });
     const Player watcher = arrive("watcher");
     enterTable(watcher);
     server->hall.drop(me.uid);
