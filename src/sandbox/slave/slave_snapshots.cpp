@@ -78,16 +78,16 @@ ReconnectSnapshot SlaveTable::reconnectSnapshot(Uid uid) const {
             snapshot.ai = ai;
             snapshot.cards = handOf(index);
         } else {
-            snapshot.otherUsers.push_back({other, index + 1, stateOf(index), ai,
-                                           static_cast<Byte>(handOf(index).size()), profileOf(other)});
+            snapshot.otherUsers.push_back(
+                {other, index + 1, stateOf(index), ai, static_cast<Byte>(handOf(index).size()), profileOf(other)});
         }
         if (playing && m_round->hasPassed(index))
             snapshot.passUid.push_back(other);
 
         RankedUser ranked{other, {}};
         for (std::size_t round = 0; round < match.ranks.size(); ++round)
-            ranked.ranks.push_back({static_cast<Byte>(match.ranks[round][index]), match.points[index],
-                                    match.roundPoints[round][index]});
+            ranked.ranks.push_back(
+                {static_cast<Byte>(match.ranks[round][index]), match.points[index], match.roundPoints[round][index]});
         if (playing)
             ranked.ranks.push_back({static_cast<Byte>(m_round->ranks()[index]), match.points[index], 0});
         snapshot.rankUsers.push_back(ranked);

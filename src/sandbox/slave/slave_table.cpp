@@ -114,7 +114,8 @@ void SlaveTable::deal() {
     for (int index = 0; index < kSeats; ++index)
         send(uidAt(index), HandDealt{match.dealt[index]});
     if (match.round == 1) {
-        const auto opener = std::ranges::find_if(match.dealt, [](const Cards& hand) { return holds(hand, kThreeOfClubs); });
+        const auto opener =
+            std::ranges::find_if(match.dealt, [](const Cards& hand) { return holds(hand, kThreeOfClubs); });
         const int leader = static_cast<int>(opener - match.dealt.begin());
         m_nextStep = m_server.timers.after(kDealTime, [this, leader] { beginPlay(leader); });
         return;
@@ -161,8 +162,7 @@ void SlaveTable::nameTribute() {
 void SlaveTable::chooseReturn(Uid uid, const Cards& cards) {
     const int index = m_match ? m_match->indexOf(uid) : -1;
     if (std::exchange(m_refusesReturn, false) || index < 0 || m_match->phase != Phase::Exchange ||
-        m_match->returns[index] ||
-        !validReturn(m_match->dealt[index], cards, m_match->ranks.back()[index])) {
+        m_match->returns[index] || !validReturn(m_match->dealt[index], cards, m_match->ranks.back()[index])) {
         send(uid, LargessRsp{1, uid});
         return;
     }
@@ -286,8 +286,8 @@ void SlaveTable::endRound() {
     }
     match.roundPoints.push_back(turnPoints);
 
-    GameOver over{.baseChip = room().ante, .times = std::min(match.times, kMaxTimes), .isNewRound = 0,
-                  .fee = kFeePercent};
+    GameOver over{
+        .baseChip = room().ante, .times = std::min(match.times, kMaxTimes), .isNewRound = 0, .fee = kFeePercent};
     Settlement settled;
     const bool last = match.round == kTotalRounds;
     if (last) {

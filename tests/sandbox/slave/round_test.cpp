@@ -1,5 +1,6 @@
-#include "games/slave/cards.h"
 #include "sandbox/slave/round.h"
+
+#include "games/slave/cards.h"
 #include "sandbox/slave/strategy.h"
 
 #include <gmock/gmock.h>

@@ -33,8 +33,8 @@ protected:
 
     void enterTable(const Player& player) {
         if (!m_table)
-            m_table = server->module<Tables>().open({.gameId = kGameId, .level = 1, .ante = 100, .leastChips = 1000})
-                          .id();
+            m_table =
+                server->module<Tables>().open({.gameId = kGameId, .level = 1, .ante = 100, .leastChips = 1000}).id();
         send(player, wire::LoginGameReq{m_table, player.uid, player.sesskey, "{}"});
     }
 
@@ -133,9 +133,7 @@ TEST_F(SlaveTables, BotsFillTheTableAndAMatchOfTwoRoundsIsPaidOnce) {
 
     ASSERT_THAT(heard.overs, SizeIs(2));
     EXPECT_THAT(heard.leftovers, SizeIs(2));
-    const auto mine = [&](const GameOver& over) {
-        return *std::ranges::find(over.user, me.uid, &RoundResult::uid);
-    };
+    const auto mine = [&](const GameOver& over) { return *std::ranges::find(over.user, me.uid, &RoundResult::uid); };
     EXPECT_EQ(mine(heard.overs[0]).winMoney, 0);
     EXPECT_EQ(mine(heard.overs[0]).money, before);
     const RoundResult result = mine(heard.overs[1]);
@@ -190,7 +188,8 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
         return !heard.exchanges.empty() && tableOf(me)->round();
     });
     const LargessResult made = heard.exchanges[0];
-    const Cards toKing{made.slaveToKingCard1, made.slaveToKingCard2}, toSlave{made.kingToSlaveCard1, made.kingToSlaveCard2};
+    const Cards toKing{made.slaveToKingCard1, made.slaveToKingCard2},
+        toSlave{made.kingToSlaveCard1, made.kingToSlaveCard2};
     const Cards toQueen{made.peolpleToQueenCard}, toPeople{made.queenToPeopleCard};
     Cards given, got;
     if (roles.kingUid == me.uid)
@@ -229,11 +228,10 @@ TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeve
     std::vector<Byte> errors;
     for (const OutCardError& error : received<OutCardError>(me))
         errors.push_back(error.error);
-    EXPECT_THAT(errors, testing::ElementsAre(static_cast<Byte>(PlayError::CannotPass),
-                                             static_cast<Byte>(PlayError::WithoutThreeOfClubs),
-                                             static_cast<Byte>(PlayError::NotHeld),
-                                             static_cast<Byte>(PlayError::TooLow),
-                                             static_cast<Byte>(PlayError::OutOfTurn)));
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            static_cast<Byte>(PlayError::CannotPass), static_cast<Byte>(PlayError::WithoutThreeOfClubs),
+                            static_cast<Byte>(PlayError::NotHeld), static_cast<Byte>(PlayError::TooLow),
+                            static_cast<Byte>(PlayError::OutOfTurn)));
     EXPECT_THAT(received<CardsPlayed>(me), SizeIs(1));
     EXPECT_THROW(server->console.run("slave-refuse play 9"), std::exception);
 

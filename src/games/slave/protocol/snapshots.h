@@ -132,8 +132,8 @@ struct ReconnectSnapshot {
 struct RoundResult {
     Int seatId = 0;
     Int uid = -1;
-    Byte status = -1; ///< the rank earned this round
-    Int64 money = -1; ///< after the settlement
+    Byte status = -1;    ///< the rank earned this round
+    Int64 money = -1;    ///< after the settlement
     Int64 winMoney = -1; ///< of the match, before the fee
     Int points = -1;     ///< of the match so far
     Int turnPoints = -1;

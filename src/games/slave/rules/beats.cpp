@@ -22,8 +22,8 @@ bool beatsSingle(const Play& play, const Play& table) {
 }
 
 bool beatsPair(const Play& play, const Play& table) {
-    return (play.shape == Shape::Pair && play.highest > table.highest) || play.shape == Shape::Four ||
-           isRun(play, 4) || isRun(play, 6);
+    return (play.shape == Shape::Pair && play.highest > table.highest) || play.shape == Shape::Four || isRun(play, 4) ||
+           isRun(play, 6);
 }
 
 bool beatsThree(const Play& play, const Cards& table) {
@@ -138,8 +138,9 @@ Cards completeOn(const Cards& hand, const Cards& table, Card card) {
                        [&] { return runHolding(hand, 3, card); },
                        [&] { return card > table.front() ? Cards{card} : Cards{}; });
     case 2:
-        return firstOf(four, [&] { return runHolding(hand, 6, card); }, [&] { return runHolding(hand, 4, card); },
-                       [&] { return groupBeatsPair(group, table) ? pairOf(group, card) : Cards{}; });
+        return firstOf(
+            four, [&] { return runHolding(hand, 6, card); }, [&] { return runHolding(hand, 4, card); },
+            [&] { return groupBeatsPair(group, table) ? pairOf(group, card) : Cards{}; });
     case 3:
         return firstOf([&] { return group.size() >= 3 && group[0] > table.front() ? threeOf(group, card) : Cards{}; },
                        [&] { return runHolding(hand, 5, card); },
@@ -148,7 +149,8 @@ Cards completeOn(const Cards& hand, const Cards& table, Card card) {
     case 4:
         return firstOf([&] { return group.size() == 4 && group[0] > table.front() ? group : Cards{}; },
                        [&] { return runHolding(hand, 6, card); },
-                       [&] { return run ? runHolding(hand, 4, card, run) : Cards{}; }, [&] { return run ? four() : Cards{}; });
+                       [&] { return run ? runHolding(hand, 4, card, run) : Cards{}; },
+                       [&] { return run ? four() : Cards{}; });
     case 5:
     case 6:
         return run ? runHolding(hand, static_cast<int>(table.size()), card, run) : Cards{};
@@ -184,9 +186,8 @@ bool beats(const Cards& cards, const Cards& table) {
 CardGroups playsOn(const Cards& hand, const Cards& table, bool mustOpenWithThree) {
     const bool opening = table.empty() && mustOpenWithThree && holdsThreeOfClubs(hand);
     CardGroups plays = everyPlay(hand);
-    std::erase_if(plays, [&](const Cards& play) {
-        return !beats(play, table) || (opening && !holdsThreeOfClubs(play));
-    });
+    std::erase_if(plays,
+                  [&](const Cards& play) { return !beats(play, table) || (opening && !holdsThreeOfClubs(play)); });
     return plays;
 }
 

@@ -1,7 +1,6 @@
 #include "games/dummy/cards.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/protocol/server_packets.h"
-
 #include "support/wire_bytes.h"
 
 #include <gmock/gmock.h>

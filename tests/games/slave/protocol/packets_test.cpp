@@ -1,7 +1,6 @@
 #include "games/slave/cards.h"
 #include "games/slave/protocol/requests.h"
 #include "games/slave/protocol/server_packets.h"
-
 #include "support/wire_bytes.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +36,8 @@ TEST(SlavePackets, RequestsHaveTheServersLayout) {
 
 TEST(SlavePackets, TheLoginAnswerListsTheSeatedAndCapsTheMultiplierOnlyWhenItIsSet) {
     const std::string head = ints({2}) + text("ห้อง") + "\0\x0F"s + int64(500);
-    const std::string users = "\0\1"s + ints({77, 3}) + "\1"s + int64(9000) + text("{}") + "\0\1"s + ints({77}) + "\0\x09"s;
+    const std::string users =
+        "\0\1"s + ints({77, 3}) + "\1"s + int64(9000) + text("{}") + "\0\1"s + ints({77}) + "\0\x09"s;
     const auto login = decode<LoginSnapshot>(head + ints({0, 2, 1}) + users);
     EXPECT_EQ(login.gameName, "ห้อง");
     EXPECT_EQ(login.readyTimeout, 15);
@@ -55,12 +55,12 @@ TEST(SlavePackets, TheLoginAnswerListsTheSeatedAndCapsTheMultiplierOnlyWhenItIsS
 TEST(SlavePackets, TheReconnectSnapshotReadsThePlayOrderAndEndsWhereTheBodyDoes) {
     std::string body = ints({2}) + text("") + int64(100) + "\0\x14\0\x07"s + "\1\1"s + ints({2, 1}) + "\1"s +
                        ints({77, 78}) + "\0\x05"s;
-    body += "\1"s + ints({78}) + "\2\x03\x14";           // the king has chosen his two cards
-    body += "\1\1\x25"s;                                  // the table's 5h
-    body += "\3"s + ints({77, 78, 79});                   // the play order
-    body += ints({0}) + "\3\0"s + "\2\x26\x27"s;           // his own seat, state, automatic play and hand
+    body += "\1"s + ints({78}) + "\2\x03\x14";                // the king has chosen his two cards
+    body += "\1\1\x25"s;                                      // the table's 5h
+    body += "\3"s + ints({77, 78, 79});                       // the play order
+    body += ints({0}) + "\3\0"s + "\2\x26\x27"s;              // his own seat, state, automatic play and hand
     body += "\1"s + ints({78, 2}) + "\3\0\x0B"s + text("{}"); // another seat, with 11 cards
-    body += "\1"s + ints({79});                           // who has passed in this trick
+    body += "\1"s + ints({79});                               // who has passed in this trick
     const auto cut = decode<ReconnectSnapshot>(body);
     EXPECT_TRUE(cut.newTrick());
     EXPECT_EQ(cut.outPath, Direction::Anticlockwise);

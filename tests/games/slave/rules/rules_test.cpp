@@ -24,11 +24,21 @@ TEST(SlaveCards, RankFromTheThreeUpToTheTwoAndThenBySuit) {
 
 TEST(SlaveShapes, AreGroupsOfOneValueOrRunsOfOneSuitFromTheThreeToTheAce) {
     const std::pair<const char*, Shape> cases[] = {
-        {"7h", Shape::Single},      {"7c 7s", Shape::Pair},         {"Kc Kd Ks", Shape::Three},
-        {"2c 2d 2h 2s", Shape::Four}, {"3d 4d 5d", Shape::Run},      {"Qh Kh Ah", Shape::Run},
-        {"Ah Kh Qh Jh", Shape::Run},  {"5s 3s 4s 7s 6s 8s", Shape::Run}, {"Kd Ad 2d", Shape::None},
-        {"Ad 2d 3d", Shape::None},    {"3d 4d 5h", Shape::None},     {"3d 4d 6d", Shape::None},
-        {"7c 7d 8c", Shape::None},    {"7c 7c", Shape::None},        {"3h 4h 5h 6h 7h 8h 9h", Shape::None},
+        {"7h", Shape::Single},
+        {"7c 7s", Shape::Pair},
+        {"Kc Kd Ks", Shape::Three},
+        {"2c 2d 2h 2s", Shape::Four},
+        {"3d 4d 5d", Shape::Run},
+        {"Qh Kh Ah", Shape::Run},
+        {"Ah Kh Qh Jh", Shape::Run},
+        {"5s 3s 4s 7s 6s 8s", Shape::Run},
+        {"Kd Ad 2d", Shape::None},
+        {"Ad 2d 3d", Shape::None},
+        {"3d 4d 5h", Shape::None},
+        {"3d 4d 6d", Shape::None},
+        {"7c 7d 8c", Shape::None},
+        {"7c 7c", Shape::None},
+        {"3h 4h 5h 6h 7h 8h 9h", Shape::None},
         {"", Shape::None},
     };
     for (const auto& [text, shape] : cases)
