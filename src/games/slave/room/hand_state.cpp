@@ -33,26 +33,10 @@ void HandState::exchange(const Cards& given, const Cards& received) {
     layOut();
 }
 
-Cards HandState::cards() const {
-    Cards cards;
-    for (const Slot& slot : m_slots)
-        cards.push_back(slot.card);
-    return cards;
-}
-
-Cards HandState::selected() const {
+Cards HandState::cardsWhere(bool Slot::*flag) const {
     Cards cards;
     for (const Slot& slot : m_slots) {
-        if (slot.selected)
-            cards.push_back(slot.card);
-    }
-    return cards;
-}
-
-Cards HandState::enabledCards() const {
-    Cards cards;
-    for (const Slot& slot : m_slots) {
-        if (slot.enabled)
+        if (!flag || slot.*flag)
             cards.push_back(slot.card);
     }
     return cards;

@@ -37,9 +37,9 @@ public:
 
     /// In the display order.
     const std::vector<Slot>& slots() const { return m_slots; }
-    Cards cards() const;
-    Cards selected() const;
-    Cards enabledCards() const;
+    Cards cards() const { return cardsWhere(nullptr); }
+    Cards selected() const { return cardsWhere(&Slot::selected); }
+    Cards enabledCards() const { return cardsWhere(&Slot::enabled); }
     bool empty() const { return m_slots.empty(); }
 
     /// Rising from the left, or falling.
@@ -79,6 +79,7 @@ public:
     void release(const Cards& table, int tribute = 0);
 
 private:
+    Cards cardsWhere(bool Slot::*flag) const;
     Slot* find(Card card);
     void layOut();
     void applySweep(const Cards& swept, const Cards& table, int tribute);
