@@ -19,25 +19,8 @@ using LeaveBillRsp = wire::Numbered<DUMMY_PRIVATE_ROOM_LEAVE_BILL_RSP, wire::Lea
 
 enum class Direction : Byte { Missing = -1, Clockwise = 0, Anticlockwise = 1 };
 
-struct UserLoggedIn {
-    static constexpr int kCommand = SERVER_BROADCAST_USER_LOGIN;
-
-    Int uid = -1;
-    Int seatId = 0;
-    Byte userState = -1;
-    Int64 money = -1;
-    std::string userInfo;
-
-    void fields(auto& io) { io(uid, plusOne(seatId), userState, money, userInfo); }
-};
-
-struct UserLoggedOut {
-    static constexpr int kCommand = SERVER_BROADCAST_USER_LOGOUT;
-
-    Int uid = -1;
-
-    void fields(auto& io) { io(uid); }
-};
+using wire::UserLoggedIn;
+using wire::UserLoggedOut;
 
 struct UserReady {
     static constexpr int kCommand = DUMMY_BROADCAST_USER_READY;

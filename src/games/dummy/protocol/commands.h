@@ -29,8 +29,8 @@ constexpr int DUMMY_EXIT_ROOM_RSP = wire::TableCommand::EXIT_ROOM_RSP;
 constexpr int DUMMY_SEND_CHAT = wire::TableCommand::SEND_CHAT;
 constexpr int DUMMY_SEND_FACE = wire::TableCommand::SEND_FACE;
 constexpr int DUMMY_SEND_PROP_RSP = wire::TableCommand::SEND_PROP_RSP;
-constexpr int SERVER_BROADCAST_USER_LOGIN = 0x100D;
-constexpr int SERVER_BROADCAST_USER_LOGOUT = 0x100E;
+constexpr int SERVER_BROADCAST_USER_LOGIN = wire::TableCommand::BROADCAST_USER_LOGIN;
+constexpr int SERVER_BROADCAST_USER_LOGOUT = wire::TableCommand::BROADCAST_USER_LOGOUT;
 constexpr int DUMMY_USER_READY_REQ = 0x2001;
 constexpr int DUMMY_BROADCAST_USER_READY = 0x4001;
 
