@@ -39,11 +39,7 @@ SlaveTable::SlaveTable(const Setup& setup, std::optional<StackedDeck>& stacked)
     m_packets.on<OutCardReq>([this](Uid uid, const OutCardReq& play) { onPlay(uid, play.cards); });
     m_packets.on<PassReq>([this](Uid uid, const auto&) { onPass(uid); });
     m_packets.on<LargessReq>([this](Uid uid, const LargessReq& given) { chooseReturn(uid, given.cards); });
-    m_packets.on<RequestAiReq>([this](Uid uid, const RequestAiReq& request) {
-        // Automatic play is the server's to start; a player only ends it.
-        if (request.type == 0)
-            setAutoPlay(uid, false);
-    });
+    m_packets.on<RequestAiReq>([this](Uid uid, const RequestAiReq& request) { setAutoPlay(uid, request.type == 1); });
 }
 
 void SlaveTable::onSeated(Uid uid) {
@@ -267,7 +263,8 @@ void SlaveTable::afterMove(Uid uid, int seat, const Cards& played) {
 
 void SlaveTable::setAutoPlay(Uid uid, bool on) {
     const auto seat = m_seatStates.find(uid);
-    if (seat == m_seatStates.end() || seat->second.autoPlay == on)
+    // Only a match is played for anybody.
+    if (seat == m_seatStates.end() || seat->second.autoPlay == on || (on && !m_match))
         return;
     seat->second.autoPlay = on;
     broadcast(AutoPlayChanged{uid, on ? 1 : 0});

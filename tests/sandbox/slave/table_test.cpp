@@ -253,6 +253,44 @@ TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeve
     EXPECT_EQ(back.largessRemainTime, -1);
 }
 
+// One who lets his turn go by is played for until he ends it, a king who gives nothing back gives his lowest cards,
+// and the match is played out all the same.
+TEST_F(SlaveTables, APlayerWhoDoesNothingIsPlayedForUntilHeEndsIt) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    advanceUntil([&] { return tableOf(me)->round() && tableOf(me)->round()->current() == 0; });
+    advance(std::chrono::seconds(kTurnSeconds), 500ms);
+    const auto on = received<AutoPlayChanged>(me);
+    ASSERT_THAT(on, SizeIs(1));
+    EXPECT_EQ(on[0].uid, me.uid);
+    EXPECT_TRUE(on[0].on());
+    advanceUntil([&] { return !received<CardsPlayed>(me).empty(); });
+
+    send(me, RequestAiReq{1});
+    EXPECT_THAT(received<AutoPlayChanged>(me), SizeIs(0));
+    send(me, RequestAiReq{0});
+    const auto off = received<AutoPlayChanged>(me);
+    ASSERT_THAT(off, SizeIs(1));
+    EXPECT_FALSE(off[0].on());
+
+    Heard heard;
+    advanceUntil([&] {
+        listen(me, heard);
+        return heard.overs.size() == kTotalRounds;
+    });
+    ASSERT_THAT(heard.exchanges, SizeIs(1));
+    const LargessResult& made = heard.exchanges[0];
+    const Cards dealt = heard.deals.at(1).cards;
+    const TributeRoles& roles = heard.roles.at(0);
+    const bool king = roles.kingUid == me.uid, queen = roles.queenUid == me.uid;
+    const Cards returned = king ? Cards{made.kingToSlaveCard1, made.kingToSlaveCard2} : Cards{made.queenToPeopleCard};
+    if (king || queen) {
+        EXPECT_EQ(toString(sortedByRank(returned)), toString(lowestCards(dealt, king ? 2 : 1)));
+    }
+    EXPECT_FALSE(tableOf(me)->isBusy());
+}
+
 // Between the rounds of a match the table shows the ranks so far and no cards; a watcher sees the same without a seat.
 TEST_F(SlaveTables, BetweenRoundsTheSnapshotHoldsTheFirstRoundsRanks) {
     const Player me = arrive("mine");
