@@ -8,6 +8,7 @@ namespace app {
 struct Launch {
     engine::Options engine;
     std::string config; ///< the file of settings; empty for the defaults
+    bool overlay = false; ///< the debug overlay of animators, texture memory and frame rate
 };
 
 /// The options of a program. Every one has --size, --platform, --profile, --config and --seed, which change `launch`.
