@@ -413,7 +413,8 @@ core::DrawingBase* AtomAnimNode::findNodeByName(std::string_view path) const {
         }
         start = end + 1;
     }
-    return stepped ? const_cast<core::DrawingBase*>(at) : nullptr; // NOLINT(cppcoreguidelines-pro-type-const-cast) a child
+    return stepped ? const_cast<core::DrawingBase*>(at)
+                   : nullptr; // NOLINT(cppcoreguidelines-pro-type-const-cast) a child
 }
 
 core::DrawingBase* AtomAnimNode::findNode(std::string_view resourceId) const {
@@ -437,7 +438,8 @@ bool AtomAnimNode::isNodePlaying(const core::DrawingBase& widget) const {
 }
 
 bool AtomAnimNode::childrenVisible(const core::DrawingBase& widget) const {
-    return std::ranges::any_of(widget.getChildren(), [](const core::DrawingBase* child) { return child->getVisible(); });
+    return std::ranges::any_of(widget.getChildren(),
+                               [](const core::DrawingBase* child) { return child->getVisible(); });
 }
 
 void AtomAnimNode::hideNode(core::DrawingBase* widget) {
@@ -487,7 +489,8 @@ std::shared_ptr<const AnimationSpec> table(std::string_view modulePath) {
         kLog.error("the animation {} cannot be played: {}", modulePath, reason);
         return nullptr;
     };
-    const auto text = core::runtime().engine().paths().readScript(fmt::format("{}{}", modulePath, atom::kTableExtension));
+    const auto text =
+        core::runtime().engine().paths().readScript(fmt::format("{}{}", modulePath, atom::kTableExtension));
     if (!text)
         return refuse("there is no such table");
     auto module = atom::readModule(*text);

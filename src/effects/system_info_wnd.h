@@ -8,7 +8,7 @@
 namespace ui {
 class Image;
 class Text;
-}
+} // namespace ui
 
 namespace effects {
 

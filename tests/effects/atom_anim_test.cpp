@@ -114,8 +114,7 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
         {R"(["type"] = "AtomAnimBlue", ["startValue"] = 0, ["endValue"] = 100)", blue, 500ms, 50, 100, 5},
         {R"(["type"] = "AtomAnimTranslate", ["startValueX"] = 0, ["endValueX"] = 200, ["endValueY"] = 9)", offsetX,
          500ms, 100, 200, 10},
-        {R"(["type"] = "AtomAnimTranslateX", ["startValue"] = 0, ["endValue"] = -300)", offsetX, 500ms, -150, -300,
-         15},
+        {R"(["type"] = "AtomAnimTranslateX", ["startValue"] = 0, ["endValue"] = -300)", offsetX, 500ms, -150, -300, 15},
         {R"(["type"] = "AtomAnimTranslateY", ["startValue"] = 50, ["endValue"] = 250)", offsetY, 500ms, 150, 250, 10},
         {R"(["type"] = "AtomAnimRotate", ["startValue"] = 0, ["endValue"] = 90)", angle, 500ms, 45, 90, 5},
         {R"(["type"] = "AtomAnimScale", ["startValueX"] = 1, ["endValueX"] = 3, ["startValueY"] = 1,
@@ -123,16 +122,15 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
          scaleX, 500ms, 2, 3, 0.1},
         {R"(["type"] = "AtomAnimScaleX", ["startValue"] = 1, ["endValue"] = 0.5)", scaleX, 500ms, 0.75, 0.5, 0.03},
         {R"(["type"] = "AtomAnimScaleY", ["startValue"] = 0, ["endValue"] = 2)", scaleY, 500ms, 1, 2, 0.1},
-        {R"(["type"] = "AtomAnimBezier", ["endValueX"] = 200, ["controlValueX"] = 100)", offsetX, 500ms, 100, 200,
-         10},
+        {R"(["type"] = "AtomAnimBezier", ["endValueX"] = 200, ["controlValueX"] = 100)", offsetX, 500ms, 100, 200, 10},
         {R"(["type"] = "AtomAnimBezierX", ["startValue"] = 0, ["endValue"] = 100, ["controlValue"] = 50)", offsetX,
          500ms, 50, 100, 5},
-        {R"(["type"] = "AtomAnimBezierY", ["startValue"] = 0, ["endValue"] = -100, ["controlValue"] = -50)",
-         offsetY, 500ms, -50, -100, 5},
+        {R"(["type"] = "AtomAnimBezierY", ["startValue"] = 0, ["endValue"] = -100, ["controlValue"] = -50)", offsetY,
+         500ms, -50, -100, 5},
         {R"(["type"] = "AtomAnimEllipse", ["axisX"] = 100, ["axisY"] = 100, ["endAngle"] = 180)", offsetX, 500ms, 0,
          -100, 15},
-        {R"(["type"] = "AtomAnimEllipseX", ["center"] = 50, ["axis"] = 50, ["endAngle"] = 180)", offsetX, 500ms, 50,
-         0, 8},
+        {R"(["type"] = "AtomAnimEllipseX", ["center"] = 50, ["axis"] = 50, ["endAngle"] = 180)", offsetX, 500ms, 50, 0,
+         8},
         {R"(["type"] = "AtomAnimEllipseY", ["axis"] = 100, ["endAngle"] = 180)", offsetY, 500ms, 100, 0, 3},
         {R"(["type"] = "AtomAnimJump", ["timesX"] = 0, ["timesY"] = 1, ["jumpY"] = 80)", hopY, 500ms, 80, 0, 3},
         {R"(["type"] = "AtomAnimFrame", ["num"] = 4)", frame, 100ms, 0, 3},
@@ -142,8 +140,8 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
          10},
         {R"(["type"] = "AtomAnimFrameSolid", ["delay"] = 300, ["iterator"] = 2)", ownFrame, 100ms, 0, 2},
         {R"(["type"] = "AtomAnimPosSolid", ["delay"] = 300, ["posX"] = 40)", ownX, 100ms, 0, 40},
-        {R"(["type"] = "AtomAnimTranslateSolid", ["delay"] = 300, ["tranX"] = 30, ["tranY"] = 0)", offsetX, 100ms,
-         0, 30},
+        {R"(["type"] = "AtomAnimTranslateSolid", ["delay"] = 300, ["tranX"] = 30, ["tranY"] = 0)", offsetX, 100ms, 0,
+         30},
         {R"(["type"] = "AtomAnimRotateSolid", ["delay"] = 300, ["angleValue"] = 45)", angle, 100ms, 0, 45},
         {R"(["type"] = "AtomAnimScaleSolid", ["delay"] = 300, ["valueX"] = 2, ["valueY"] = 2)", scaleX, 100ms, 1, 2},
     };
@@ -161,7 +159,8 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
 }
 
 TEST_F(AtomAnimTest, TheTintOfAColourSolidKeepsAChannelThatIsNotGiven) {
-    AtomAnimNode& animation = play(nodeEntry() + R"(, {["type"] = "AtomAnimColorSolid", ["id"] = "n", ["colorG"] = 0})");
+    AtomAnimNode& animation =
+        play(nodeEntry() + R"(, {["type"] = "AtomAnimColorSolid", ["id"] = "n", ["colorG"] = 0})");
     advance(50ms);
     EXPECT_EQ(widget(animation).getColor(), (base::Color{255, 0, 255}));
 }
@@ -243,9 +242,8 @@ TEST_F(AtomAnimTest, AnEasedPropRefusesATakenSlotWhereAStraightOneReplacesIt) {
     ASSERT_EQ(first.size(), 2u);
     EXPECT_NE(first[0], nullptr);
     EXPECT_EQ(first[1], nullptr) << "an axis without its ends is not animated";
-    EXPECT_TRUE(core::addAtomPropEase(node, 4, core::AtomPropType::Transparency, {}, core::Ease::SinIn,
-                                      std::array{x})
-                    .empty());
+    EXPECT_TRUE(
+        core::addAtomPropEase(node, 4, core::AtomPropType::Transparency, {}, core::Ease::SinIn, std::array{x}).empty());
     EXPECT_NE(dynamic_cast<core::PropTranslate*>(node.getProp(4)), nullptr);
     EXPECT_EQ(core::addAtomPropEase(node, 4, core::AtomPropType::Transparency, {}, std::nullopt, std::array{x}).size(),
               1u);

@@ -1,4 +1,5 @@
 #include "effects/system_info_wnd.h"
+
 #include "support/runtime_test.h"
 #include "ui/text.h"
 
