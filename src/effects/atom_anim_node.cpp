@@ -257,8 +257,7 @@ core::Owned<core::DrawingBase> loadAnimFrame(const AnimFrameSpec& spec) {
     }
     if (files.empty())
         return {};
-    auto node = core::make<ui::Images>(files, core::ImageOptions{.filter = core::kFilterLinear});
-    return node;
+    return core::make<ui::Images>(files, core::ImageOptions{.grid9 = spec.grid9, .filter = core::kFilterLinear});
 }
 
 std::variant<AnimationSpec, std::string> readAnimation(const Table& table) {
@@ -525,6 +524,9 @@ AtomAnimNode* playAnim(std::string_view modulePath, const Play& how) {
     AtomAnimNode& node = parent.addChild(std::move(built));
     if (how.pos)
         node.setPos(*how.pos);
+    if (how.level)
+        node.setLevel(*how.level);
+    node.setEvent(how.onComplete);
     node.playAfter(kStartDelay);
     return &node;
 }
@@ -540,6 +542,7 @@ core::Owned<core::DrawingBase> layoutAnimFrame(const ui::LayoutNode& record) {
     spec.imageNum = static_cast<int>(record.number("imageNum"));
     if (record.has("packFile"))
         spec.packFile = record.text("packFile");
+    spec.grid9 = record.findInsets({"gridLeft", "gridRight", "gridTop", "gridBottom"});
     auto node = loadAnimFrame(spec);
     if (!node)
         record.fail("an AnimFrame needs a file pattern with one %d and an imageNum above 0");

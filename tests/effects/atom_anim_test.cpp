@@ -1,12 +1,16 @@
 #include "core/atom_props.h"
 #include "core/drawing_image.h"
 #include "effects/atom_anim_node.h"
+#include "engine/paths.h"
 #include "support/runtime_test.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 
 #include <fmt/core.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 namespace effects {
@@ -289,6 +293,51 @@ TEST_F(AtomAnimTest, APlainFrameTakesTheAtlasOfTheRecordBeforeIt) {
     ASSERT_TRUE(frames) << "a record without a pack makes both plain files, whatever the node names";
     EXPECT_EQ(dynamic_cast<ui::Images&>(*frames).getImageCount(), 2);
     EXPECT_FALSE(loadAnimFrame({}));
+}
+
+TEST_F(AtomAnimTest, AnAnimationOfTheDataTreePlaysByItsPathAndGoesWhenItHasPlayed) {
+    AtomAnimNode* played = AtomAnimManager::playAnim(
+        "atomAnimTable/fx/coin_burst",
+        {.pos = core::Vec2{640, 360}, .level = 7, .onComplete = {root(), [this] { ++finishes; }}});
+    ASSERT_NE(played, nullptr);
+    core::Weak<AtomAnimNode> handle(played);
+    EXPECT_EQ(played->getLevel(), 7);
+    EXPECT_EQ(played->getAnimNum(), 6);
+    advance(1500ms);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(AtomAnimManager::playAnim("atomAnimTable/fx/no_such"), nullptr);
+    EXPECT_EQ(AtomAnimManager::playAnim(""), nullptr);
+}
+
+TEST_F(AtomAnimTest, ADamagedTablePlaysNothingUntilItIsReadAgain) {
+    const std::string folder = engine.paths().folder(engine::Folder::Temp) + "tables/";
+    std::filesystem::create_directories(folder + "atomAnimTable");
+    engine.paths().pushFrontSearchPath(engine::Folder::Script, folder);
+    const auto write = [&](const std::string& text) { std::ofstream(folder + "atomAnimTable/spark.table") << text; };
+    write("spark = {");
+    EXPECT_EQ(AtomAnimManager::playAnim("atomAnimTable/spark"), nullptr);
+    write("spark = {}");
+    EXPECT_NE(AtomAnimManager::playAnim("atomAnimTable/spark"), nullptr) << "a refusal is not kept";
+    write("other = {}");
+    AtomAnimManager::forget("atomAnimTable/spark");
+    EXPECT_EQ(AtomAnimManager::table("atomAnimTable/spark"), nullptr) << "the file must define its own name";
+}
+
+TEST_F(AtomAnimTest, ALayoutHoldsAnImageSeriesByItsPattern) {
+    installAtomRuntime();
+    const std::string first = imageFile({8, 8});
+    imageFile({8, 8});
+    imageFile({8, 8});
+    const std::string folder = first.substr(0, first.rfind('/') + 1);
+    const auto layout = ui::parseLayout(
+        fmt::format(R"(<View name="top"><AnimFrame name="stars" file="{}%d.png" imageNum="3"/></View>)", folder),
+        "stars.xml");
+    auto& top = root().addChild(ui::SceneLoader::load(layout));
+    EXPECT_EQ(top.find<ui::Images>("stars").getImageCount(), 3);
+
+    const auto refused = ui::parseLayout(R"(<AnimFrame name="bad" file="%s.png" imageNum="3"/>)", "bad.xml");
+    EXPECT_THROW(ui::SceneLoader::load(refused), ui::LayoutError);
 }
 
 } // namespace
