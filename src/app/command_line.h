@@ -7,7 +7,8 @@ namespace app {
 /// How the game is started, by the player or by a tool.
 struct Launch {
     engine::Options engine;
-    std::string config; ///< the file of settings; empty for the defaults
+    std::string config;   ///< the file of settings; empty for the defaults
+    bool overlay = false; ///< the debug overlay of animators, texture memory and frame rate
 };
 
 /// The options of a program. Every one has --size, --platform, --profile, --config and --seed, which change `launch`.

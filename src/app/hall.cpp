@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "core/event_dispatcher.h"
+#include "core/root_node.h"
+#include "effects/system_info_wnd.h"
 #include "engine/audio.h"
 #include "engine/io.h"
 #include "hall/shell/app.h"
@@ -88,8 +90,15 @@ void Hall::restart() {
     guard([this] {
         m_services.emplace(m_settings);
         registerAll();
+        if (m_overlay)
+            m_runtime->root().add<effects::SystemInfoWnd>();
         hall::app().run();
     });
+}
+
+void Hall::showOverlay() {
+    m_overlay = true;
+    guard([this] { m_runtime->root().add<effects::SystemInfoWnd>(); });
 }
 
 void Hall::startSandbox() {

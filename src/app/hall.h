@@ -40,6 +40,9 @@ public:
 
     phone::Phone& phone() { return m_phone; }
 
+    /// The debug overlay of animators, texture memory and frame rate, from now on in every run.
+    void showOverlay();
+
     /// Null when the settings name a server.
     sandbox::Server* sandbox() const { return m_sandbox.get(); }
 
@@ -60,6 +63,7 @@ private:
     std::optional<hall::ErrorScreen> m_errorScreen;
     std::optional<std::string> m_failure;
     bool m_restartAsked = false;
+    bool m_overlay = false;
 };
 
 } // namespace app

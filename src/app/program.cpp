@@ -33,6 +33,7 @@ int play(int argc, char** argv) {
         .window = true, .seed = seedAt(base::Clock::real().now()), .profile = engine::Paths::defaultProfile()};
     CommandLine commandLine("wongphai", "Wong Phai, a hall of Thai card and dice games.", launch);
     commandLine.flag("--fullscreen", launch.engine.fullscreen, "Fill the screen");
+    commandLine.flag("--overlay", launch.overlay, "Show the animators, the texture memory and the frame rate");
     return commandLine.run(argc, argv, [&] {
         // The desktop platform is the development build, whose terminal is its debug console.
         if (launch.engine.platform == engine::Platform::Desktop)
@@ -40,8 +41,11 @@ int play(int argc, char** argv) {
         engine::Engine engine(launch.engine);
         const std::unique_ptr<Program> game = startGame(engine, launch.config);
         // Only the player's own run opens the desktop's browser; the tools and tests never do.
-        if (auto* hall = dynamic_cast<Hall*>(game.get()))
+        if (auto* hall = dynamic_cast<Hall*>(game.get())) {
             hall->phone().setOpensLinks(true);
+            if (launch.overlay)
+                hall->showOverlay();
+        }
         runLoop(engine, *game);
         return EXIT_SUCCESS;
     });

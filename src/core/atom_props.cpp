@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <ranges>
 #include <memory>
+#include <ranges>
 
 namespace core {
 namespace {

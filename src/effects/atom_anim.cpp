@@ -63,7 +63,8 @@ void AtomAnim::play() {
         stop();
     m_isFinished = false;
     const double delay = m_spec.delay.value_or(isAnimated() ? -1 : 0);
-    m_timer = own<core::AnimDouble>(core::kAnimNormal, 0, 0, core::Millis(static_cast<std::int64_t>(std::max(delay, 0.0))));
+    m_timer =
+        own<core::AnimDouble>(core::kAnimNormal, 0, 0, core::Millis(static_cast<std::int64_t>(std::max(delay, 0.0))));
     if (isAnimated()) {
         m_timer->setEvent({*this, [this] { startAnimated(); }});
     } else {
@@ -143,7 +144,8 @@ void AtomAnim::reportFinish() {
 std::vector<core::AnimBase*> AtomAnim::attachProp(core::DrawingBase& node) {
     const AtomSpec& s = m_spec;
     const int slot = *m_slot;
-    const core::AtomTiming timing{s.animType, core::Millis(static_cast<std::int64_t>(s.duration.value_or(0))), core::Millis{0}};
+    const core::AtomTiming timing{s.animType, core::Millis(static_cast<std::int64_t>(s.duration.value_or(0))),
+                                  core::Millis{0}};
     const std::optional<core::Ease> ease = s.easeType ? core::EaseTypeMap(*s.easeType) : std::nullopt;
     const auto pair = [&](std::string_view start, std::string_view end, std::optional<double> period = {}) {
         return AtomChannel{s.value(start), s.value(end), period};
@@ -158,9 +160,9 @@ std::vector<core::AnimBase*> AtomAnim::attachProp(core::DrawingBase& node) {
         return kept(eased(AtomPropType::Transparency, {pair("startValue", "endValue", s.period)}));
     // The table's colours are 0 to 255, as a drawing's tint is.
     case AtomKind::Color:
-        return kept(eased(AtomPropType::Color, {pair("startValueRed", "endValueRed", s.period),
-                                                pair("startValueGreen", "endValueGreen"),
-                                                pair("startValueBlue", "endValueBlue")}));
+        return kept(eased(AtomPropType::Color,
+                          {pair("startValueRed", "endValueRed", s.period), pair("startValueGreen", "endValueGreen"),
+                           pair("startValueBlue", "endValueBlue")}));
     case AtomKind::Red:
         return kept(eased(AtomPropType::Color, {pair("startValue", "endValue", s.period), {}, {}}), 0);
     case AtomKind::Green:
@@ -191,43 +193,42 @@ std::vector<core::AnimBase*> AtomAnim::attachProp(core::DrawingBase& node) {
             1);
     case AtomKind::Bezier:
         return kept(core::addAtomPropTranslateCurve(node, slot, timing,
-                                                    {v("startValueX"), v("endValueX"), v("startValueY"),
-                                                     v("endValueY"), v("controlValueX"), v("controlValueY")}));
+                                                    {v("startValueX"), v("endValueX"), v("startValueY"), v("endValueY"),
+                                                     v("controlValueX"), v("controlValueY")}));
     case AtomKind::BezierX:
-        return kept(core::addAtomPropTranslateCurve(node, slot, timing,
-                                                    {.startX = v("startValue"),
-                                                     .endX = v("endValue"),
-                                                     .controlX = v("controlValue")}),
-                    0);
+        return kept(
+            core::addAtomPropTranslateCurve(
+                node, slot, timing, {.startX = v("startValue"), .endX = v("endValue"), .controlX = v("controlValue")}),
+            0);
     case AtomKind::BezierY:
-        return kept(core::addAtomPropTranslateCurve(node, slot, timing,
-                                                    {.startY = v("startValue"),
-                                                     .endY = v("endValue"),
-                                                     .controlY = v("controlValue")}),
-                    1);
+        return kept(
+            core::addAtomPropTranslateCurve(
+                node, slot, timing, {.startY = v("startValue"), .endY = v("endValue"), .controlY = v("controlValue")}),
+            1);
     // Both coordinates are taken at the same angle of one ellipse.
     case AtomKind::Ellipse:
-        return kept(core::addAtomPropTranslateEllipse(node, slot, timing,
-                                                      {v("centerX"), v("centerY"), v("axisX"), v("axisY"),
-                                                       v("startAngle"), v("startAngle"), v("endAngle"),
-                                                       v("endAngle")}));
+        return kept(
+            core::addAtomPropTranslateEllipse(node, slot, timing,
+                                              {v("centerX"), v("centerY"), v("axisX"), v("axisY"), v("startAngle"),
+                                               v("startAngle"), v("endAngle"), v("endAngle")}));
     case AtomKind::EllipseX:
-        return kept(core::addAtomPropTranslateEllipse(
-                        node, slot, timing,
-                        {.centerX = v("center"), .axisX = v("axis"), .startAngleX = v("startAngle"),
-                         .endAngleX = v("endAngle")}),
+        return kept(core::addAtomPropTranslateEllipse(node, slot, timing,
+                                                      {.centerX = v("center"),
+                                                       .axisX = v("axis"),
+                                                       .startAngleX = v("startAngle"),
+                                                       .endAngleX = v("endAngle")}),
                     0);
     case AtomKind::EllipseY:
-        return kept(core::addAtomPropTranslateEllipse(
-                        node, slot, timing,
-                        {.centerY = v("center"), .axisY = v("axis"), .startAngleY = v("startAngle"),
-                         .endAngleY = v("endAngle")}),
+        return kept(core::addAtomPropTranslateEllipse(node, slot, timing,
+                                                      {.centerY = v("center"),
+                                                       .axisY = v("axis"),
+                                                       .startAngleY = v("startAngle"),
+                                                       .endAngleY = v("endAngle")}),
                     1);
     case AtomKind::Jump:
         return kept(core::addAtomPropTranslateJump(node, slot, timing,
-                                                   {v("startValueX"), v("endValueX"), v("startValueY"),
-                                                    v("endValueY"), v("timesX"), v("timesY"), v("jumpX"),
-                                                    v("jumpY")}));
+                                                   {v("startValueX"), v("endValueX"), v("startValueY"), v("endValueY"),
+                                                    v("timesX"), v("timesY"), v("jumpX"), v("jumpY")}));
     case AtomKind::Frame:
         return attachFrames(node);
     default:
@@ -283,7 +284,8 @@ void AtomAnim::applySolid(core::DrawingBase& node) {
     }
     case AtomKind::TranslateSolid:
         if (v("tranX") && v("tranY"))
-            node.addPropTranslateSolid(*m_slot, core::Vec2(static_cast<float>(*v("tranX")), static_cast<float>(*v("tranY"))));
+            node.addPropTranslateSolid(*m_slot,
+                                       core::Vec2(static_cast<float>(*v("tranX")), static_cast<float>(*v("tranY"))));
         break;
     case AtomKind::RotateSolid:
         if (v("angleValue"))

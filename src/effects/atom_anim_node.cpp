@@ -257,8 +257,7 @@ core::Owned<core::DrawingBase> loadAnimFrame(const AnimFrameSpec& spec) {
     }
     if (files.empty())
         return {};
-    auto node = core::make<ui::Images>(files, core::ImageOptions{.filter = core::kFilterLinear});
-    return node;
+    return core::make<ui::Images>(files, core::ImageOptions{.grid9 = spec.grid9, .filter = core::kFilterLinear});
 }
 
 std::variant<AnimationSpec, std::string> readAnimation(const Table& table) {
@@ -413,7 +412,8 @@ core::DrawingBase* AtomAnimNode::findNodeByName(std::string_view path) const {
         }
         start = end + 1;
     }
-    return stepped ? const_cast<core::DrawingBase*>(at) : nullptr; // NOLINT(cppcoreguidelines-pro-type-const-cast) a child
+    return stepped ? const_cast<core::DrawingBase*>(at)
+                   : nullptr; // NOLINT(cppcoreguidelines-pro-type-const-cast) a child
 }
 
 core::DrawingBase* AtomAnimNode::findNode(std::string_view resourceId) const {
@@ -437,7 +437,8 @@ bool AtomAnimNode::isNodePlaying(const core::DrawingBase& widget) const {
 }
 
 bool AtomAnimNode::childrenVisible(const core::DrawingBase& widget) const {
-    return std::ranges::any_of(widget.getChildren(), [](const core::DrawingBase* child) { return child->getVisible(); });
+    return std::ranges::any_of(widget.getChildren(),
+                               [](const core::DrawingBase* child) { return child->getVisible(); });
 }
 
 void AtomAnimNode::hideNode(core::DrawingBase* widget) {
@@ -487,7 +488,8 @@ std::shared_ptr<const AnimationSpec> table(std::string_view modulePath) {
         kLog.error("the animation {} cannot be played: {}", modulePath, reason);
         return nullptr;
     };
-    const auto text = core::runtime().engine().paths().readScript(fmt::format("{}{}", modulePath, atom::kTableExtension));
+    const auto text =
+        core::runtime().engine().paths().readScript(fmt::format("{}{}", modulePath, atom::kTableExtension));
     if (!text)
         return refuse("there is no such table");
     auto module = atom::readModule(*text);
@@ -522,6 +524,9 @@ AtomAnimNode* playAnim(std::string_view modulePath, const Play& how) {
     AtomAnimNode& node = parent.addChild(std::move(built));
     if (how.pos)
         node.setPos(*how.pos);
+    if (how.level)
+        node.setLevel(*how.level);
+    node.setEvent(how.onComplete);
     node.playAfter(kStartDelay);
     return &node;
 }
@@ -537,6 +542,7 @@ core::Owned<core::DrawingBase> layoutAnimFrame(const ui::LayoutNode& record) {
     spec.imageNum = static_cast<int>(record.number("imageNum"));
     if (record.has("packFile"))
         spec.packFile = record.text("packFile");
+    spec.grid9 = record.findInsets({"gridLeft", "gridRight", "gridTop", "gridBottom"});
     auto node = loadAnimFrame(spec);
     if (!node)
         record.fail("an AnimFrame needs a file pattern with one %d and an imageNum above 0");

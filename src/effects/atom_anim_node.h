@@ -29,6 +29,7 @@ struct AnimFrameSpec {
     std::optional<std::string> pattern;
     int imageNum = 0;
     std::optional<std::string> packFile; ///< for the pattern
+    std::optional<core::Insets> grid9;   ///< of the first frame only
 };
 
 /// The frame names of a pattern, or none when it is not one that this allows.
@@ -146,6 +147,8 @@ struct Play {
     core::DrawingBase* parent = nullptr; ///< the top of the scene without one
     std::optional<core::Vec2> pos;
     bool autoRelease = true;
+    std::optional<int> level;
+    core::Callback<void()> onComplete; ///< once every atom has run once
 };
 
 /// The node, which starts 200 ms later; none when the table cannot be had.

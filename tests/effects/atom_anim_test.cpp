@@ -1,12 +1,16 @@
 #include "core/atom_props.h"
 #include "core/drawing_image.h"
 #include "effects/atom_anim_node.h"
+#include "engine/paths.h"
 #include "support/runtime_test.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 
 #include <fmt/core.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 namespace effects {
@@ -114,8 +118,7 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
         {R"(["type"] = "AtomAnimBlue", ["startValue"] = 0, ["endValue"] = 100)", blue, 500ms, 50, 100, 5},
         {R"(["type"] = "AtomAnimTranslate", ["startValueX"] = 0, ["endValueX"] = 200, ["endValueY"] = 9)", offsetX,
          500ms, 100, 200, 10},
-        {R"(["type"] = "AtomAnimTranslateX", ["startValue"] = 0, ["endValue"] = -300)", offsetX, 500ms, -150, -300,
-         15},
+        {R"(["type"] = "AtomAnimTranslateX", ["startValue"] = 0, ["endValue"] = -300)", offsetX, 500ms, -150, -300, 15},
         {R"(["type"] = "AtomAnimTranslateY", ["startValue"] = 50, ["endValue"] = 250)", offsetY, 500ms, 150, 250, 10},
         {R"(["type"] = "AtomAnimRotate", ["startValue"] = 0, ["endValue"] = 90)", angle, 500ms, 45, 90, 5},
         {R"(["type"] = "AtomAnimScale", ["startValueX"] = 1, ["endValueX"] = 3, ["startValueY"] = 1,
@@ -123,16 +126,15 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
          scaleX, 500ms, 2, 3, 0.1},
         {R"(["type"] = "AtomAnimScaleX", ["startValue"] = 1, ["endValue"] = 0.5)", scaleX, 500ms, 0.75, 0.5, 0.03},
         {R"(["type"] = "AtomAnimScaleY", ["startValue"] = 0, ["endValue"] = 2)", scaleY, 500ms, 1, 2, 0.1},
-        {R"(["type"] = "AtomAnimBezier", ["endValueX"] = 200, ["controlValueX"] = 100)", offsetX, 500ms, 100, 200,
-         10},
+        {R"(["type"] = "AtomAnimBezier", ["endValueX"] = 200, ["controlValueX"] = 100)", offsetX, 500ms, 100, 200, 10},
         {R"(["type"] = "AtomAnimBezierX", ["startValue"] = 0, ["endValue"] = 100, ["controlValue"] = 50)", offsetX,
          500ms, 50, 100, 5},
-        {R"(["type"] = "AtomAnimBezierY", ["startValue"] = 0, ["endValue"] = -100, ["controlValue"] = -50)",
-         offsetY, 500ms, -50, -100, 5},
+        {R"(["type"] = "AtomAnimBezierY", ["startValue"] = 0, ["endValue"] = -100, ["controlValue"] = -50)", offsetY,
+         500ms, -50, -100, 5},
         {R"(["type"] = "AtomAnimEllipse", ["axisX"] = 100, ["axisY"] = 100, ["endAngle"] = 180)", offsetX, 500ms, 0,
          -100, 15},
-        {R"(["type"] = "AtomAnimEllipseX", ["center"] = 50, ["axis"] = 50, ["endAngle"] = 180)", offsetX, 500ms, 50,
-         0, 8},
+        {R"(["type"] = "AtomAnimEllipseX", ["center"] = 50, ["axis"] = 50, ["endAngle"] = 180)", offsetX, 500ms, 50, 0,
+         8},
         {R"(["type"] = "AtomAnimEllipseY", ["axis"] = 100, ["endAngle"] = 180)", offsetY, 500ms, 100, 0, 3},
         {R"(["type"] = "AtomAnimJump", ["timesX"] = 0, ["timesY"] = 1, ["jumpY"] = 80)", hopY, 500ms, 80, 0, 3},
         {R"(["type"] = "AtomAnimFrame", ["num"] = 4)", frame, 100ms, 0, 3},
@@ -142,8 +144,8 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
          10},
         {R"(["type"] = "AtomAnimFrameSolid", ["delay"] = 300, ["iterator"] = 2)", ownFrame, 100ms, 0, 2},
         {R"(["type"] = "AtomAnimPosSolid", ["delay"] = 300, ["posX"] = 40)", ownX, 100ms, 0, 40},
-        {R"(["type"] = "AtomAnimTranslateSolid", ["delay"] = 300, ["tranX"] = 30, ["tranY"] = 0)", offsetX, 100ms,
-         0, 30},
+        {R"(["type"] = "AtomAnimTranslateSolid", ["delay"] = 300, ["tranX"] = 30, ["tranY"] = 0)", offsetX, 100ms, 0,
+         30},
         {R"(["type"] = "AtomAnimRotateSolid", ["delay"] = 300, ["angleValue"] = 45)", angle, 100ms, 0, 45},
         {R"(["type"] = "AtomAnimScaleSolid", ["delay"] = 300, ["valueX"] = 2, ["valueY"] = 2)", scaleX, 100ms, 1, 2},
     };
@@ -161,7 +163,8 @@ TEST_F(AtomAnimTest, EveryKindShowsItsValueMidwayAndAtTheEnd) {
 }
 
 TEST_F(AtomAnimTest, TheTintOfAColourSolidKeepsAChannelThatIsNotGiven) {
-    AtomAnimNode& animation = play(nodeEntry() + R"(, {["type"] = "AtomAnimColorSolid", ["id"] = "n", ["colorG"] = 0})");
+    AtomAnimNode& animation =
+        play(nodeEntry() + R"(, {["type"] = "AtomAnimColorSolid", ["id"] = "n", ["colorG"] = 0})");
     advance(50ms);
     EXPECT_EQ(widget(animation).getColor(), (base::Color{255, 0, 255}));
 }
@@ -243,9 +246,8 @@ TEST_F(AtomAnimTest, AnEasedPropRefusesATakenSlotWhereAStraightOneReplacesIt) {
     ASSERT_EQ(first.size(), 2u);
     EXPECT_NE(first[0], nullptr);
     EXPECT_EQ(first[1], nullptr) << "an axis without its ends is not animated";
-    EXPECT_TRUE(core::addAtomPropEase(node, 4, core::AtomPropType::Transparency, {}, core::Ease::SinIn,
-                                      std::array{x})
-                    .empty());
+    EXPECT_TRUE(
+        core::addAtomPropEase(node, 4, core::AtomPropType::Transparency, {}, core::Ease::SinIn, std::array{x}).empty());
     EXPECT_NE(dynamic_cast<core::PropTranslate*>(node.getProp(4)), nullptr);
     EXPECT_EQ(core::addAtomPropEase(node, 4, core::AtomPropType::Transparency, {}, std::nullopt, std::array{x}).size(),
               1u);
@@ -291,6 +293,51 @@ TEST_F(AtomAnimTest, APlainFrameTakesTheAtlasOfTheRecordBeforeIt) {
     ASSERT_TRUE(frames) << "a record without a pack makes both plain files, whatever the node names";
     EXPECT_EQ(dynamic_cast<ui::Images&>(*frames).getImageCount(), 2);
     EXPECT_FALSE(loadAnimFrame({}));
+}
+
+TEST_F(AtomAnimTest, AnAnimationOfTheDataTreePlaysByItsPathAndGoesWhenItHasPlayed) {
+    AtomAnimNode* played = AtomAnimManager::playAnim(
+        "atomAnimTable/fx/coin_burst",
+        {.pos = core::Vec2{640, 360}, .level = 7, .onComplete = {root(), [this] { ++finishes; }}});
+    ASSERT_NE(played, nullptr);
+    core::Weak<AtomAnimNode> handle(played);
+    EXPECT_EQ(played->getLevel(), 7);
+    EXPECT_EQ(played->getAnimNum(), 6);
+    advance(1500ms);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(AtomAnimManager::playAnim("atomAnimTable/fx/no_such"), nullptr);
+    EXPECT_EQ(AtomAnimManager::playAnim(""), nullptr);
+}
+
+TEST_F(AtomAnimTest, ADamagedTablePlaysNothingUntilItIsReadAgain) {
+    const std::string folder = engine.paths().folder(engine::Folder::Temp) + "tables/";
+    std::filesystem::create_directories(folder + "atomAnimTable");
+    engine.paths().pushFrontSearchPath(engine::Folder::Script, folder);
+    const auto write = [&](const std::string& text) { std::ofstream(folder + "atomAnimTable/spark.table") << text; };
+    write("spark = {");
+    EXPECT_EQ(AtomAnimManager::playAnim("atomAnimTable/spark"), nullptr);
+    write("spark = {}");
+    EXPECT_NE(AtomAnimManager::playAnim("atomAnimTable/spark"), nullptr) << "a refusal is not kept";
+    write("other = {}");
+    AtomAnimManager::forget("atomAnimTable/spark");
+    EXPECT_EQ(AtomAnimManager::table("atomAnimTable/spark"), nullptr) << "the file must define its own name";
+}
+
+TEST_F(AtomAnimTest, ALayoutHoldsAnImageSeriesByItsPattern) {
+    installAtomRuntime();
+    const std::string first = imageFile({8, 8});
+    imageFile({8, 8});
+    imageFile({8, 8});
+    const std::string folder = first.substr(0, first.rfind('/') + 1);
+    const auto layout = ui::parseLayout(
+        fmt::format(R"(<View name="top"><AnimFrame name="stars" file="{}%d.png" imageNum="3"/></View>)", folder),
+        "stars.xml");
+    auto& top = root().addChild(ui::SceneLoader::load(layout));
+    EXPECT_EQ(top.find<ui::Images>("stars").getImageCount(), 3);
+
+    const auto refused = ui::parseLayout(R"(<AnimFrame name="bad" file="%s.png" imageNum="3"/>)", "bad.xml");
+    EXPECT_THROW(ui::SceneLoader::load(refused), ui::LayoutError);
 }
 
 } // namespace

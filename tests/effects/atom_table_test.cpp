@@ -1,6 +1,7 @@
+#include "effects/atom_table.h"
+
 #include "effects/atom_converter.h"
 #include "effects/atom_kinds.h"
-#include "effects/atom_table.h"
 
 #include <gtest/gtest.h>
 
@@ -232,8 +233,9 @@ protected:
         return names;
     }
 
-    std::filesystem::path m_folder = std::filesystem::temp_directory_path() /
-                                     ("atom-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() /
+        ("atom-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
 };
 
 TEST_F(AtomFiles, AConvertedFileIsWrittenWholeOrNotAtAll) {

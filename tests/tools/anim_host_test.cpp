@@ -1,5 +1,6 @@
-#include "core/dict.h"
 #include "editor/anim_host.h"
+
+#include "core/dict.h"
 #include "support/runtime_test.h"
 
 #include <fmt/core.h>

@@ -38,7 +38,10 @@ Job animationJob(const SourceFile& file, const Path& inPackage) {
     const std::string output = ("scripts" / folder / table.file()).string();
     // The converter's own version goes into the digest, so a change of the table format remakes every table.
     const std::string xml = readFile(file.path);
-    return {file.path, file.package, digestOf(xml + "\natom table 1"), {output},
+    return {file.path,
+            file.package,
+            digestOf(xml + "\natom table 1"),
+            {output},
             [from = file.path, output, name = table.name](const Path& data) {
                 auto converted = effects::atom::convertXml(readFile(from));
                 if (const auto* fault = std::get_if<std::string>(&converted))

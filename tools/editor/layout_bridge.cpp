@@ -76,10 +76,15 @@ core::Vec2 LayoutBridge::offsetFor(const core::DrawingBase& node, core::Vec2 mov
     const auto align = node.getAlign();
     const bool right = align == core::kAlignTopRight || align == core::kAlignRight || align == core::kAlignBottomRight;
     const bool middleX = align == core::kAlignTop || align == core::kAlignCenter || align == core::kAlignBottom;
-    const bool bottom = align == core::kAlignBottomLeft || align == core::kAlignBottom || align == core::kAlignBottomRight;
+    const bool bottom =
+        align == core::kAlignBottomLeft || align == core::kAlignBottom || align == core::kAlignBottomRight;
     const bool middleY = align == core::kAlignLeft || align == core::kAlignCenter || align == core::kAlignRight;
-    return {right ? spareX - move.x : middleX ? move.x - spareX / 2 : move.x,
-            bottom ? spareY - move.y : middleY ? move.y - spareY / 2 : move.y};
+    return {right     ? spareX - move.x
+            : middleX ? move.x - spareX / 2
+                      : move.x,
+            bottom    ? spareY - move.y
+            : middleY ? move.y - spareY / 2
+                      : move.y};
 }
 
 void LayoutBridge::calcSetPos() {

@@ -21,15 +21,15 @@ public:
     /// Builds the start-up layout at the top of the scene.
     explicit LayoutBridge(std::string_view startLayout);
 
-    void setPos();      ///< time, x, y
-    void setName();     ///< time, newName
-    void setLevel();    ///< time, level
-    void addChild();    ///< time, childTime: not under itself or one of its own descendants
-    void removeChild(); ///< time, childTime: destroys the child with its subtree, when it is one
-    void calcSetPos();  ///< moveX, moveY, time; writes newX, newY
-    void newNode();     ///< parentTime and a description: builds, names and attaches the node
+    void setPos();       ///< time, x, y
+    void setName();      ///< time, newName
+    void setLevel();     ///< time, level
+    void addChild();     ///< time, childTime: not under itself or one of its own descendants
+    void removeChild();  ///< time, childTime: destroys the child with its subtree, when it is one
+    void calcSetPos();   ///< moveX, moveY, time; writes newX, newY
+    void newNode();      ///< parentTime and a description: builds, names and attaches the node
     void reCreateNode(); ///< time and a description: rebuilds the node in place, keeping its children
-    void readPack();    ///< packName; writes num and, per frame, name, file, x, y, width and height
+    void readPack();     ///< packName; writes num and, per frame, name, file, x, y, width and height
 
     /// The description written as num, then name, type and value of each field.
     ui::LayoutNode getNodeTable() const;

@@ -71,7 +71,8 @@ int convertFolder(const Options& options) {
     for (const fs::path& file : files) {
         if (const auto place = effects::atom::placeOf(file.generic_string());
             std::holds_alternative<effects::atom::TablePlace>(place))
-            fs::create_directories((options.out / fs::path(std::get<effects::atom::TablePlace>(place).file())).parent_path());
+            fs::create_directories(
+                (options.out / fs::path(std::get<effects::atom::TablePlace>(place).file())).parent_path());
         const auto written = effects::atom::convertFile(file, options.out);
         if (const auto* fault = std::get_if<std::string>(&written)) {
             fmt::print(stderr, "{}\n", *fault);
@@ -205,8 +206,8 @@ private:
             const std::string found = std::to_string(m_dict.getInt64(args.at(0)));
             const std::string text = m_dict.getString(args.at(0));
             if (found != args.at(1) && text != args.at(1))
-                throw std::runtime_error(fmt::format("{} is {}, not {}", args.at(0), text.empty() ? found : text,
-                                                     args.at(1)));
+                throw std::runtime_error(
+                    fmt::format("{} is {}, not {}", args.at(0), text.empty() ? found : text, args.at(1)));
             return;
         }
         const core::DrawingBase* node = m_bridge.node(integer(args.at(1)));
@@ -261,8 +262,8 @@ int playLayout(const app::Launch& launch, const Options& options) {
 int main(int argc, char** argv) {
     app::Launch launch;
     Options options;
-    app::CommandLine commandLine("wongphai-editor", "Plays the hosts of the animation and layout editors: see docs/tools.md.",
-                                 launch);
+    app::CommandLine commandLine("wongphai-editor",
+                                 "Plays the hosts of the animation and layout editors: see docs/tools.md.", launch);
     commandLine.option("--convert", options.convert, "Converts every editor file below this folder", "FOLDER");
     commandLine.option("--out", options.out, "The scripts folder that --convert writes its tables into", "FOLDER");
     commandLine.option("--anim", options.anim, "Converts this editor file and plays it", "FILE");

@@ -70,10 +70,12 @@ void showEveryKind(Stage& stage) {
                              kind, index, solid ? 500 : 0, values);
         // A solid atom never shows its node, so a still scale that lasts the whole shot does.
         if (solid)
-            atoms += fmt::format(R"({{["type"] = "AtomAnimScale", ["id"] = "{}", ["duration"] = 5000, ["startValueX"] = 1,
+            atoms +=
+                fmt::format(R"({{["type"] = "AtomAnimScale", ["id"] = "{}", ["duration"] = 5000, ["startValueX"] = 1,
                                      ["endValueX"] = 1}},)",
-                                 index);
-        auto& name = stage.root().add<ui::Text>(std::string(kind), ui::TextOptions{.fontSize = 20, .color = core::Color{255, 215, 106}});
+                            index);
+        auto& name = stage.root().add<ui::Text>(std::string(kind),
+                                                ui::TextOptions{.fontSize = 20, .color = core::Color{255, 215, 106}});
         name.setPos(30 + static_cast<float>(index % kColumns) * kCellWidth,
                     30 + static_cast<float>(index / kColumns) * kCellHeight);
     }

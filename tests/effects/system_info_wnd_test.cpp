@@ -1,0 +1,35 @@
+#include "effects/system_info_wnd.h"
+
+#include "support/runtime_test.h"
+#include "ui/text.h"
+
+namespace effects {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SystemInfoWnd, TheMemoryIsWholeMegabytesAndKilobytes) {
+    EXPECT_EQ(SystemInfoWnd::memoryText(1572864), "1M512K");
+    EXPECT_EQ(SystemInfoWnd::memoryText(0), "0M0K");
+    EXPECT_EQ(SystemInfoWnd::memoryText(1023), "0M0K");
+}
+
+class SystemInfoWndTest : public support::RuntimeTest {};
+
+TEST_F(SystemInfoWndTest, TheFiguresAreRefreshedEverySecondByOneTimer) {
+    auto& overlay = root().add<SystemInfoWnd>();
+    auto& memory = *dynamic_cast<ui::Text*>(overlay.getChildren()[2]);
+    EXPECT_EQ(memory.getText().find('K'), std::string::npos) << "the raw bytes until the first refresh";
+    overlay.setPos();
+    overlay.setPos();
+    const int timers = core::LiveCount<core::AnimBase>::count();
+    advance(1100ms);
+    EXPECT_NE(memory.getText().find('K'), std::string::npos);
+    EXPECT_EQ(overlay.getLevel(), 199);
+    EXPECT_EQ(core::LiveCount<core::AnimBase>::count(), timers) << "setPos restarts the one refresh";
+    const auto* count = dynamic_cast<ui::Text*>(overlay.getChildren()[1]);
+    EXPECT_TRUE(count->getText().starts_with("Ainm:"));
+}
+
+} // namespace
+} // namespace effects
