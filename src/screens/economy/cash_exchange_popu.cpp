@@ -9,6 +9,7 @@
 #include "screens/kit/expandable_rows.h"
 #include "screens/kit/progress_bar.h"
 #include "screens/kit/reward_flight.h"
+#include "screens/kit/empty_note.h"
 #include "strings/cash.h"
 #include "strings/common.h"
 #include "strings/tasks.h"
@@ -231,6 +232,7 @@ void CashExchangePopu::initAwards() {
         m_svAwardList.push_back(&initGoodsList(category));
     }
     types.reposition();
+    showEmptyNote(area, m_award->empty(), STR_EXCHANGE_NO_GOODS.text());
     if (m_award->empty())
         return;
     const int last = m_btnAwardTypeLast.value_or(1);
