@@ -263,6 +263,9 @@ void CashExchangePopu::initGoodsItem(const std::shared_ptr<CashAwardData>& goods
     card.find<ui::Text>("text_awardName").setText(goods->getName());
     card.find<ui::Text>("text_count").setText(stockLine(goods->getRemain(), goods->getMultiUse()));
     card.find<ui::Text>("text_cost").setText(STR_GOODS_PRICE(goods->getPrice()));
+    // Goods that are gone show their price greyed; a tap still says why they cannot be had.
+    const int remain = goods->getRemain();
+    card.find<ui::Image>("img_costBg").setIsGray(remain == 0, true);
     auto& picture = card.find<ui::Image>("img_award");
     // The binding lives in the goods, so it holds them by a plain pointer: a shared one would keep them forever.
     const auto show = [&picture, shown = goods.get()](const std::string& file) {
