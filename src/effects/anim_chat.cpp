@@ -10,7 +10,7 @@ namespace effects {
 
 namespace {
 
-constexpr core::Size kBubbleSize{280, 120};
+constexpr core::Size kBubbleSize{280, 84}; // the bubble pictures' own size, a line of text and the tail
 constexpr float kMargin = 15;
 /// The seat across the table, whose bubble is a wide one.
 constexpr int kWideSeat = 10;

@@ -51,6 +51,7 @@ public:
         find<ui::Text>("confirmText").setText(STR_ERROR_RELOGIN);
         find("errorPanel").setVisible(!errorText.empty());
         find("img_error").setVisible(errorText.empty());
+        find("text_advice").setVisible(!errorText.empty());
 
         auto& log = find<ui::TextView>("errorLog");
         log.setVisible(!errorText.empty());

@@ -9,6 +9,7 @@
 #include "screens/kit/expandable_rows.h"
 #include "screens/kit/progress_bar.h"
 #include "screens/kit/reward_flight.h"
+#include "screens/kit/empty_note.h"
 #include "strings/cash.h"
 #include "strings/common.h"
 #include "strings/tasks.h"
@@ -231,6 +232,7 @@ void CashExchangePopu::initAwards() {
         m_svAwardList.push_back(&initGoodsList(category));
     }
     types.reposition();
+    showEmptyNote(area, m_award->empty(), STR_EXCHANGE_NO_GOODS.text());
     if (m_award->empty())
         return;
     const int last = m_btnAwardTypeLast.value_or(1);
@@ -261,6 +263,9 @@ void CashExchangePopu::initGoodsItem(const std::shared_ptr<CashAwardData>& goods
     card.find<ui::Text>("text_awardName").setText(goods->getName());
     card.find<ui::Text>("text_count").setText(stockLine(goods->getRemain(), goods->getMultiUse()));
     card.find<ui::Text>("text_cost").setText(STR_GOODS_PRICE(goods->getPrice()));
+    // Goods that are gone show their price greyed; a tap still says why they cannot be had.
+    const int remain = goods->getRemain();
+    card.find<ui::Image>("img_costBg").setIsGray(remain == 0, true);
     auto& picture = card.find<ui::Image>("img_award");
     // The binding lives in the goods, so it holds them by a plain pointer: a shared one would keep them forever.
     const auto show = [&picture, shown = goods.get()](const std::string& file) {

@@ -9,6 +9,7 @@
 #include "hall/pay/pay.h"
 #include "hall/shell/app.h"
 #include "screens/kit/paged_grid.h"
+#include "screens/kit/empty_note.h"
 #include "strings/common.h"
 #include "strings/player_card.h"
 #include "strings/shop.h"
@@ -136,6 +137,7 @@ void ShopPopu::initPayMode() {
             selected = channel;
     }
     list.setViewLength(kChannelGap + m_channelHeight * float(shown));
+    showEmptyNote(find("view_shoplist"), shown == 0, STR_SHOP_NO_CHANNEL.text());
     if (!selected)
         return;
     select(*selected);
@@ -219,6 +221,8 @@ void ShopPopu::fillTab(PayMode& channel, GoodsKind kind, ui::ScrollViewEx& view)
     }
     if (!view.getChildren().empty())
         return;
+    if (auto* page = view.getParent())
+        showEmptyNote(*page, list->count() == 0, STR_SHOP_NO_GOODS.text());
     // The page is sized by its layout once it is shown; the goods area has its measure now.
     const float width = find("view_shoplist").getSize().width;
     const ShopChannel* known = shopChannelOf(channel.getId());

@@ -11,6 +11,7 @@
 #include "hall/net/web_answer.h"
 #include "hall/shell/game_window.h"
 #include "hall/shell/messages.h"
+#include "screens/kit/empty_note.h"
 #include "screens/kit/reward_flight.h"
 #include "strings/sign_in.h"
 #include "ui/button.h"
@@ -109,9 +110,14 @@ void SignInCalendar::initRewards() {
                             confirm.setEnable(false);
                             sign();
                         }});
-    if (!signIn)
-        return;
     auto& view = m_host.find<ui::ScrollViewEx>("sv_attendence");
+    // Without the days there is nothing to sign for.
+    if (auto* well = view.getParent())
+        showEmptyNote(*well, !signIn, STR_ATTENDENCE_NONE.text());
+    if (!signIn) {
+        confirm.setIsGray(true);
+        return;
+    }
     const int today = signIn->signNum + 1;
     float cellHeight = 0;
     for (int day = 1; day <= int(signIn->prizes.size()); ++day) {

@@ -121,6 +121,7 @@ void TaskList::initTask() {
         initAttendenceItem();
     view.setViewLength(m_bottom);
     m_host.find("text_taskEmpty").setVisible(m_bottom == 0);
+    m_host.find("img_taskEmpty").setVisible(m_bottom == 0);
 }
 
 core::DrawingBase& TaskList::createItem(const std::shared_ptr<Task>& task) {

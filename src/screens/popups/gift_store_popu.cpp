@@ -147,6 +147,9 @@ void GiftStorePopu::loadGift() {
 void GiftStorePopu::showEmpty() {
     const bool none = m_catalogueAnswered && (!m_grid || m_grid->cellCount() == 0);
     find("text_empty").setVisible(none);
+    // With nothing on sale the buttons have nothing to act on.
+    for (const char* name : {"btn_buy", "btn_send", "btn_sendAll"})
+        find<ui::Button>(name).setIsGray(none);
 }
 
 core::Owned<core::DrawingBase> GiftStorePopu::initGiftItem(const std::shared_ptr<GiftItemData>& gift) {

@@ -6,6 +6,7 @@
 #include "effects/alarm_tip.h"
 #include "hall/data/chat_faces.h"
 #include "hall/data/room_state.h"
+#include "screens/kit/empty_note.h"
 #include "strings/chat.h"
 #include "strings/phrases.h"
 #include "ui/button.h"
@@ -136,7 +137,10 @@ core::Owned<core::DrawingBase> RoomChatPopu::createWordView(const std::vector<st
 void RoomChatPopu::buildWords(const RoomChatArgs& args) {
     auto& list = addList(find("word_list"));
     list.setName("sv_words");
-    list.addChild(createWordView(args.chatwords ? *args.chatwords : defaultChatWords(args.gameid, args.isDealer)));
+    const std::vector<std::string> words =
+        args.chatwords ? *args.chatwords : defaultChatWords(args.gameid, args.isDealer);
+    list.addChild(createWordView(words));
+    showEmptyNote(find("word_list"), words.empty(), STR_CHAT_NO_WORDS.text());
 }
 
 void RoomChatPopu::buildRecords() {
@@ -162,6 +166,7 @@ void RoomChatPopu::buildRecords() {
         y += entry.getSize().height + kRecordGap;
     }
     list.setViewLength(std::max(0.0F, y - kRecordGap + kRowTop));
+    showEmptyNote(find("record_list"), history.empty(), STR_CHAT_NO_RECORD.text());
 }
 
 void RoomChatPopu::buildFaces() {

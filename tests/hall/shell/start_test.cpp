@@ -149,6 +149,7 @@ TEST_F(ErrorScreenTest, AFaultShowsTheErrorAndTheButtonStartsAHallWithNothingLef
     failWith("no card for " + session);
     ASSERT_TRUE(shows("errorLog"));
     EXPECT_THAT(textOf("errorLog"), HasSubstr("no card for"));
+    EXPECT_TRUE(shows("text_advice")) << "the player is told in Thai what to do";
     EXPECT_FALSE(shows("img_error"));
     EXPECT_FALSE(engine().audio().isMusicPlaying());
     EXPECT_FALSE(sandboxServer().hall.isOnline(sandboxServer().player()));
@@ -180,6 +181,7 @@ TEST_F(ErrorScreenTest, AFaultInAnAnswerOrInABrokenPatchEndsThereToo) {
     wait(2s);
     EXPECT_TRUE(shows("img_error"));
     EXPECT_FALSE(shows("errorLog"));
+    EXPECT_FALSE(shows("text_advice")) << "the picture says it";
 
     const std::string layout =
         engine().paths().folder(engine::Folder::Update) + "scripts/view/kScreen_960_640/loadLayout.xml";

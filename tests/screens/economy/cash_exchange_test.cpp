@@ -5,6 +5,7 @@
 #include "sandbox/server.h"
 #include "screens/economy/cash_exchange_popu.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
 #include "ui/text.h"
 #include "ui/text_view.h"
 
@@ -123,6 +124,8 @@ TEST_F(CashExchangeTest, AnUnlimitedCardKeepsSayingSoAfterItIsBought) {
 
 TEST_F(CashExchangeTest, SoldOutGoodsAreRefusedBeforeAnyRequest) {
     open(500);
+    EXPECT_TRUE(dynamic_cast<ui::Image&>(card("บัตรดีแทค 300 บาท").find("img_costBg")).isGray()) << "its price greyed";
+    EXPECT_FALSE(dynamic_cast<ui::Image&>(card("บัตร 12Call 100 บาท").find("img_costBg")).isGray());
     tap(card("บัตรดีแทค 300 บาท"));
     wait(800ms);
     EXPECT_EQ(dialogText(hall::WindowTag::LobbyConfirmPopu), "ของรางวัลนี้ถูกแลกหมดแล้วค่ะ");

@@ -91,6 +91,21 @@ TEST_F(SignInTest, TodayIsTheDayAfterTheSignedRunAndItsRowScrollsIntoView) {
     }
 }
 
+// A login that offered no sign-in leaves the popup nothing to show: it says so, and its button has nothing to do.
+TEST_F(SignInTest, WithoutTheDaysThePopupSaysSoAndItsButtonRests) {
+    server("sign-in off");
+    enter();
+    open();
+    EXPECT_TRUE(shows("empty_note"));
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_confirm")).isGray());
+
+    hall::windowManager().closeWindowByTag(hall::WindowTag::AttendencePopu, true);
+    hall::MyUserData().attendenceReward.edit() = hall::SignIn{.prizes = std::vector(7U, hall::DayPrize{})};
+    open();
+    EXPECT_FALSE(shows("empty_note"));
+    EXPECT_FALSE(dynamic_cast<ui::Button&>(find("btn_confirm")).isGray());
+}
+
 TEST_F(SignInTest, AWeekOfSignInsPaysEachDayOnceAndTheRunGoesOn) {
     enter();
     for (int day = 1; day <= 7; ++day) {

@@ -8,6 +8,7 @@
 #include "screens/popups/notice.h"
 #include "strings/gifts.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/scroll_view.h"
 
 #include <optional>
@@ -226,7 +227,8 @@ TEST_F(GiftStoreTest, OnlyFreeGiftsOrNoneLeaveNothingToChoose) {
     record();
     open({.from = GiftStoreFrom::myInfo});
     EXPECT_TRUE(shows("text_empty"));
-    tap("btn_buy");
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_buy")).isGray()) << "nothing to buy";
+    EXPECT_ANY_THROW(tap("btn_buy")) << "and deaf to a tap";
     wait(500ms);
     EXPECT_FALSE(sent);
     back();

@@ -119,6 +119,7 @@ TEST_F(RoomChatTest, TheRecordShowsTheNewestLineFirstAsItWasAtTheFirstVisit) {
     EXPECT_EQ(textOf("record_1/text"), "[Somchai]แทงเยอะๆเลย");
     EXPECT_EQ(textOf("record_2/text"), "[มะลิ]สวัสดีจ้า!");
     EXPECT_FALSE(shows("word_1"));
+    EXPECT_FALSE(shows("record_list/empty_note"));
 
     room.addChatRecord("Mali", "%s%n");
     tap("word_btn");
@@ -133,6 +134,15 @@ TEST_F(RoomChatTest, TheRecordShowsTheNewestLineFirstAsItWasAtTheFirstVisit) {
     tap("record_btn");
     step();
     EXPECT_EQ(textOf("record_1/text"), "[Mali]%s%n");
+}
+
+// A room without phrases, or before anybody spoke, says so rather than show a bare well.
+TEST_F(RoomChatTest, AnEmptyListSaysSo) {
+    open({.gameid = 1008});
+    EXPECT_EQ(textOf("word_list/empty_note/text_empty"), STR_CHAT_NO_WORDS.text());
+    tap("record_btn");
+    step();
+    EXPECT_EQ(textOf("record_list/empty_note/text_empty"), STR_CHAT_NO_RECORD.text());
 }
 
 } // namespace

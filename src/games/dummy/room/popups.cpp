@@ -195,6 +195,7 @@ bool GameResultPopu::dismiss(const hall::Dismissal& how) {
 // ---- Its details
 
 void ResultDetailPopu::initView(const GameResultArgs& args) {
+    closeOnClick("btn_close");
     const std::vector<ResultPlayer> ranked = rankByTotal(args.resultPlayers);
     for (std::size_t i = 0; i < 4; ++i) {
         auto& row = find("view_rank_" + std::to_string(i + 1));

@@ -269,5 +269,17 @@ TEST_F(ResultPopups, TheDetailsGiveEachPlayerAQuarterInTheOrderOfTheirTotals) {
     EXPECT_FALSE(shows("view_rank_2/img_stripe"));
 }
 
+// The sheet fills the screen's height, so the margin beside it holds the way back.
+TEST_F(ResultPopups, TheDetailsCloseFromTheButtonBesideTheSheet) {
+    windowManager().showWindow(WindowTag::ResultDetailPopu, twoPlayers(15));
+    wait(1s);
+    const core::Rect button = find("resultDetailLayout/btn_close").getScreenRect();
+    const core::Rect sheet = find("img_popuBg").getScreenRect();
+    EXPECT_GE(button.x, sheet.x + sheet.width) << "clear of the sheet";
+    tap("resultDetailLayout/btn_close");
+    wait(1s);
+    EXPECT_FALSE(open(WindowTag::ResultDetailPopu));
+}
+
 } // namespace
 } // namespace dummy

@@ -1,0 +1,55 @@
+#include "screens/kit/empty_note.h"
+
+#include "core/constants.h"
+#include "ui/image.h"
+#include "ui/node.h"
+#include "ui/text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace screens {
+
+namespace {
+
+constexpr std::string_view kNoteName = "empty_note";
+constexpr core::Size kPicture{240, 200};
+constexpr float kLineHeight = 40;
+constexpr float kSideRoom = 40;
+constexpr float kLeastWidth = 200;
+constexpr core::Color kSecondary{0xd2, 0xbd, 0xf5};
+
+core::DrawingBase& makeNote(core::DrawingBase& host) {
+    auto& note = host.add<ui::Node>();
+    note.setName(std::string(kNoteName));
+    const float width = std::max(kLeastWidth, host.getSize().width - kSideRoom);
+    note.setSize(width, kPicture.height + kLineHeight);
+    note.setAlign(core::kAlignCenter);
+    auto& picture = note.add<ui::Image>("common/img_noData.png");
+    picture.setSize(kPicture);
+    picture.align(core::kAlignTop, 0, 0);
+    auto& line = note.add<ui::Text>(
+        "", core::TextOptions{.size = {width, kLineHeight}, .align = core::kAlignCenter, .fontSize = 24, .color = kSecondary},
+        ui::TextFit::Shrink);
+    line.setName("text_empty");
+    line.align(core::kAlignBottom, 0, 0);
+    return note;
+}
+
+} // namespace
+
+void showEmptyNote(core::DrawingBase& host, bool shown, std::string_view text) {
+    core::DrawingBase* note = host.getChildByName(kNoteName);
+    if (!shown) {
+        if (note)
+            note->hide();
+        return;
+    }
+    if (!note)
+        note = &makeNote(host);
+    if (!text.empty())
+        note->find<ui::Text>("text_empty").setText(text);
+    note->show();
+}
+
+} // namespace screens
