@@ -6,6 +6,7 @@
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "legacy/hall/switcher/test_tool_popu.h"
 #include "screens/economy/act_center_popu.h"
 #include "screens/economy/attendence_popu.h"
 #include "screens/economy/cash_exchange_popu.h"
@@ -74,6 +75,7 @@ void registerAll() {
     windowManager().link<screens::BuddyRoomInvitePopu>(WindowTag::BuddyRoomInvitePopu);
     windowManager().link<screens::FbInvitePopu>(WindowTag::FbInvitePopu);
     windowManager().link<screens::PrivateRoomFbInviteSucPopu>(WindowTag::PrivateRoomFbInviteSucPopu);
+    windowManager().link<legacy::TestToolPopu>(WindowTag::TestToolPopu);
     hall::app().registerGame<dummy::Game>("dummy");
 }
 

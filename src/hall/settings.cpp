@@ -61,6 +61,8 @@ void fields(Settings& settings, auto&& visit) {
     visit("devServers", settings.devServers);
     visit("loginUrl", settings.loginUrl);
     visit("testLoginUrl", settings.testLoginUrl);
+    visit("intranetHallHost", settings.intranetHallHost);
+    visit("testHallHost", settings.testHallHost);
     visit("netConfigUrl", settings.netConfigUrl);
     visit("siteListUrl", settings.siteListUrl);
     visit("oauthUrl", settings.oauthUrl);

@@ -54,6 +54,9 @@ struct Settings {
 
     std::string loginUrl;
     std::string testLoginUrl;
+    /// The hall servers of the server switcher's intranet test and production test environments.
+    std::string intranetHallHost;
+    std::string testHallHost;
     std::string netConfigUrl;
     std::string siteListUrl;
     std::string oauthUrl;

@@ -13,13 +13,16 @@
 #include "sandbox/modules/login.h"
 #include "sandbox/modules/new_player_days.h"
 #include "sandbox/modules/notices.h"
+#include "sandbox/modules/older_hall.h"
 #include "sandbox/modules/payments.h"
+#include "sandbox/modules/phone_accounts.h"
 #include "sandbox/modules/player_cards.h"
 #include "sandbox/modules/profile.h"
 #include "sandbox/modules/props.h"
 #include "sandbox/modules/redeem_codes.h"
 #include "sandbox/modules/relief.h"
 #include "sandbox/modules/reports.h"
+#include "sandbox/modules/server_environments.h"
 #include "sandbox/modules/sign_in.h"
 #include "sandbox/modules/tasks.h"
 #include "sandbox/modules/updates.h"
@@ -32,6 +35,7 @@ namespace sandbox {
 void addModules(Server& server) {
     server.add<Controls>();
     auto& login = server.add<Login>();
+    server.add<PhoneAccounts>(login);
     auto& games = server.add<Games>(login);
     auto& bots = server.add<Bots>();
     auto& tables = server.add<Tables>(games, bots);
@@ -49,7 +53,8 @@ void addModules(Server& server) {
     server.add<FacebookFriends>(bots);
     server.add<Catalogues>();
     server.add<Reports>();
-    server.add<Updates>();
+    auto& updates = server.add<Updates>();
+    server.add<ServerEnvironments>(updates);
     server.add<Payments>();
     server.add<Uploads>(login);
     server.add<Feedback>();
@@ -58,6 +63,7 @@ void addModules(Server& server) {
     server.add<SignIn>(login);
     server.add<Tasks>(tables);
     server.add<Notices>();
+    server.add<OlderHall>();
     auto& cashPoints = server.add<CashPoints>();
     server.add<Activities>(login, cashPoints);
 }

@@ -82,7 +82,13 @@ bool HttpModule::executeDirect(WebCommand command, const std::string& address, c
 }
 
 void HttpModule::initUrlConfig() {
-    m_httpManager.setConfigMap(webCommandTable(settings(), phpManager().getGame(), hallConfig().getDomain()));
+    HttpConfigMap table = webCommandTable(settings(), phpManager().getGame(), hallConfig().getDomain());
+    if (!m_hostUrl.empty()) {
+        for (const WebCommand command :
+             {WebCommand::LOGIN_PHP, WebCommand::REGISTER_SECURITY_CODE_PHP, WebCommand::FORGOT_PASSWORD_PHP})
+            table[command].url = m_hostUrl;
+    }
+    m_httpManager.setConfigMap(std::move(table));
 }
 
 std::string HttpModule::addressOf(WebCommand command) {

@@ -27,11 +27,15 @@ public:
     /// Builds the command table anew, which abandons the current request of every command.
     void initUrlConfig();
 
+    /// From the next initUrlConfig() on, the web login goes here; empty keeps the settings' login address.
+    void setHostUrl(std::string url) { m_hostUrl = std::move(url); }
+
     /// Where the command would go now; empty for one that the table lacks.
     std::string addressOf(WebCommand command);
 
 private:
     HttpManager& m_httpManager;
+    std::string m_hostUrl;
 };
 
 inline HttpModule& httpModule() {

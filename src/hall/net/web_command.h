@@ -108,6 +108,11 @@ enum class WebCommand {
     HALL_ACTIVITY_JOIN = 132,
     HALL_ACTIVITY_FINISH = 133,
     GET_ACT_SHARE_URL = 134,
+    // The older hall modules'; docs/protocol.md lists what they send.
+    GET_LOGIN_REWARD = 201,
+    ANTI_ADDICTION_PHP = 202,
+    REGISTER_SECURITY_CODE_PHP = 203,
+    FORGOT_PASSWORD_PHP = 204,
 };
 
 } // namespace hall

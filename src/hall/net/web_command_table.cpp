@@ -104,6 +104,8 @@ constexpr HallRow kHallRows[] = {
     {HALL_ACTIVITY_JOIN, "HallActivity.joinActivity"},
     {HALL_ACTIVITY_FINISH, "HallActivity.finishActivity"},
     {GET_ACT_SHARE_URL, "HallActivity.getActShareUrl"},
+    {GET_LOGIN_REWARD, "Award.getLoginReward"},
+    {ANTI_ADDICTION_PHP, "Account.realName"},
 };
 
 } // namespace
@@ -122,6 +124,10 @@ HttpConfigMap webCommandTable(const Settings& settings, const std::string& hallG
         {RequestPayConfigForLimit, {domain, "pay#payconf"}},
         {WeChatAccessToken, {settings.oauthUrl, ""}},
         {LOGIN_PHP, {settings.localNet ? settings.testLoginUrl : settings.loginUrl, ""}},
+        // The account service's requests that come before a login go to the login endpoint.
+        {REGISTER_SECURITY_CODE_PHP,
+         {settings.localNet ? settings.testLoginUrl : settings.loginUrl, "Account.sendSecurityCode"}},
+        {FORGOT_PASSWORD_PHP, {settings.localNet ? settings.testLoginUrl : settings.loginUrl, "Account.resetPassword"}},
         {GET_ROOM_LIST, {setByCaller, "Room.getConfigRoom"}},
         {GET_GAME_LOGIN, {setByCaller, "GameServer.load"}},
         {GET_DEALER_ROOM_LIST, {"1009", "Room.getDealerConfigRoom"}},

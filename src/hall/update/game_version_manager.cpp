@@ -29,6 +29,8 @@ constexpr int kHallTarget = 0;
 constexpr int kApkTarget = -1;
 
 std::string endpoint() {
+    if (const std::string& chosen = MyGameVerManager().getUpdateUrl(); !chosen.empty())
+        return chosen;
     return settings().localNet ? settings().testUpdateHost + "/Api/Client/testUpdateInfo"
                                : settings().updateHost + "/Api/Client/onlineUpdateInfo";
 }

@@ -52,6 +52,10 @@ public:
     /// Whether the kept archive has the digest; one that has not is deleted and forgotten.
     bool checkFileMD5(const std::string& name, const std::string& expected, std::string_view reportTag = {});
 
+    /// The version queries from now on go to this address; empty gives the settings' one back.
+    void setUpdateUrl(std::string url) { m_updateUrl = std::move(url); }
+    const std::string& getUpdateUrl() const { return m_updateUrl; }
+
     // Downloads from the server.
 
     /// Whether the game may be entered now. Otherwise a notice shows, or a query or download has started.
@@ -89,6 +93,7 @@ private:
     std::map<std::string, UpdateInfo, std::less<>> mGameUpdateInfo;
     std::map<int, Query> m_httpCommandMap;
     int m_lastRequest = 0;
+    std::string m_updateUrl;
 
     std::map<std::string, std::string> mFileMD5;
     std::map<int, VersionGraph> allUpdateFiles;

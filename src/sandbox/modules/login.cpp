@@ -43,7 +43,15 @@ WebReply Login::logIn(WebCall call) {
     if (member.empty())
         return WebReply::refusal("เข้าสู่ระบบไม่สำเร็จ กรุณาลองใหม่");
 
-    const std::string key = std::to_string(int(call.loginType)) + ':' + member;
+    std::string key = std::to_string(int(call.loginType)) + ':' + member;
+    if (call.param.has("phoneno")) {
+        if (!m_phoneLogin)
+            return WebReply::refusal("เข้าสู่ระบบไม่สำเร็จ กรุณาลองใหม่");
+        auto account = m_phoneLogin(call);
+        if (const auto* refusal = std::get_if<WebReply>(&account))
+            return *refusal;
+        key = std::get<std::string>(account);
+    }
     const auto known = m_server.accounts.findByKey(key);
     const Account account = known ? *known : createAccount(key, call);
     call.uid = account.id;

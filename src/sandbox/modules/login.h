@@ -2,6 +2,10 @@
 
 #include "sandbox/server.h"
 
+#include <functional>
+#include <string>
+#include <variant>
+
 namespace sandbox {
 
 /// The web login, which makes an account the first time it sees a guest's device or a Facebook user.
@@ -15,6 +19,10 @@ public:
     /// Lets a module add its members to the answer's `data`: `signAward`, `gameList`, `urls`, ...
     Hook<const WebCall&, Json&> answering;
 
+    /// The account of a login by phone number ("phoneno"): its key, or why there is none.
+    using PhoneLogin = std::function<std::variant<std::string, WebReply>(const WebCall&)>;
+    void setPhoneLogin(PhoneLogin phoneLogin) { m_phoneLogin = std::move(phoneLogin); }
+
 private:
     WebReply logIn(WebCall call);
     Account createAccount(const std::string& key, const WebCall& call);
@@ -22,6 +30,7 @@ private:
 
     Server& m_server;
     const Json m_newPlayer;
+    PhoneLogin m_phoneLogin;
 };
 
 } // namespace sandbox

@@ -17,8 +17,11 @@ constexpr int kNoPackage = 100;
 } // namespace
 
 Updates::Updates(Server& server) : m_server(server), m_salt(server.catalogue("updates")["salt"].asText()) {
-    for (const char* path : {"/Api/Client/onlineUpdateInfo", "/Api/Client/testUpdateInfo"}) {
+    // The production, the intranet test and the production test environments of the client's server switcher.
+    for (const char* path :
+         {"/Api/Client/onlineUpdateInfo", "/Api/Client/testUpdateInfo", "/Api/Client/onlineUpdateInfoForTest"}) {
         server.http.add(path, Service::Update, "update", [this](const HttpRequest& request) {
+            queried(request.path);
             return HttpResponse{HttpResponse::Ok, replyTo(request.query).dump()};
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/zip.h"
+#include "sandbox/kit/hook.h"
 #include "sandbox/server.h"
 
 #include <string>
@@ -35,6 +36,9 @@ public:
 
     /// Serves bytes as they are, for an archive that is damaged on purpose.
     Archive serve(const std::string& name, const std::string& bytes);
+
+    /// Every version query, with the path it was sent to.
+    Hook<const std::string&> queried;
 
 private:
     bool isSigned(base::FormFields query) const;

@@ -1,13 +1,17 @@
 #include "sandbox/web/web_api.h"
 
 #include "base/log.h"
+#include "base/url.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace sandbox {
 namespace {
 
 constexpr const char* kLoginPath = "/login";
+// The logins of the intranet test and production test environments that the client's server switcher offers.
+constexpr std::string_view kEnvironmentLoginPaths[] = {"/game/hall/index.php", "/androidtl/game/hall/index.php"};
 constexpr const char* kFeedbackPath = "/feedback";
 constexpr std::string_view kGatewayPath = "/gateway/";
 
@@ -16,10 +20,13 @@ constexpr int kBadSignature = -101;
 constexpr int kNoSession = -102;
 constexpr int kUnknownMethod = -103;
 
+bool isLoginPath(std::string_view path) {
+    return path == kLoginPath || std::ranges::find(kEnvironmentLoginPaths, path) != std::end(kEnvironmentLoginPaths);
+}
+
 std::string commandOf(const HttpRequest& request) {
-    if (request.path == kLoginPath)
-        return WebApi::kLogin;
-    return wire::Envelope::fromForm(request.body).value_or(wire::Envelope()).method;
+    const std::string method = wire::Envelope::fromForm(request.body).value_or(wire::Envelope()).method;
+    return isLoginPath(request.path) && method.empty() ? WebApi::kLogin : method;
 }
 
 int gatewayOf(const HttpRequest& request) {
@@ -38,11 +45,18 @@ WebApi::WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessio
     : m_http(http), m_db(db), m_sessions(sessions), m_clock(clock) {
     for (const std::string_view path : {std::string_view(kLoginPath), std::string_view(kFeedbackPath), kGatewayPath})
         m_http.add({std::string(path), Service::Web, std::bind_front(&WebApi::answer, this), commandOf});
+    for (const std::string_view path : kEnvironmentLoginPaths)
+        m_http.add({std::string(path), Service::Web, std::bind_front(&WebApi::answer, this), commandOf});
 }
 
 void WebApi::on(const std::string& method, Handler handler) {
     if (!m_handlers.emplace(method, std::move(handler)).second)
         throw std::logic_error("two handlers for " + method);
+}
+
+void WebApi::onBeforeLogin(const std::string& method, Handler handler) {
+    on(method, std::move(handler));
+    m_beforeLogin.insert(method);
 }
 
 void WebApi::replace(const std::string& method, Handler handler) {
@@ -80,14 +94,25 @@ WebReply WebApi::carryOut(const HttpRequest& request) {
     if (!envelope)
         return WebReply::refusal("คำขอไม่ถูกต้อง", kBadSignature);
 
-    const bool isLogin = request.path == kLoginPath;
-    const auto uid = isLogin ? std::optional<Uid>(0) : m_sessions.playerOf(envelope->sesskey);
+    // The login endpoint also takes the account service's requests that come before a login, and only those.
+    const bool atLogin = isLoginPath(request.path);
+    const bool isLogin = atLogin && envelope->method.empty();
+    if (atLogin && !isLogin && !m_beforeLogin.contains(envelope->method))
+        return WebReply::refusal("ยังไม่เปิดให้บริการ", kUnknownMethod);
+    const auto uid = atLogin ? std::optional<Uid>(0) : m_sessions.playerOf(envelope->sesskey);
     if (!uid)
         return WebReply::refusal("การเชื่อมต่อหมดอายุ กรุณาเข้าสู่ระบบใหม่", kNoSession);
 
     const std::string method = isLogin ? kLogin : envelope->method;
     const auto loginType = envelope->lid == int(LoginType::Facebook) ? LoginType::Facebook : LoginType::Guest;
-    const WebCall call{*uid, gatewayOf(request), envelope->sid.asInt(), loginType, envelope->param};
+    const WebCall call{*uid,
+                       gatewayOf(request),
+                       envelope->sid.asInt(),
+                       loginType,
+                       envelope->param,
+                       request.path,
+                       envelope->lid,
+                       base::decodeForm(request.body)["demo"] == "1"};
     called(method, call);
 
     const auto handler = m_handlers.find(method);

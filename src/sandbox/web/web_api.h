@@ -6,6 +6,7 @@
 #include "wire/envelope.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,9 @@ struct WebCall {
     int sid = 0;
     LoginType loginType = LoginType::Guest;
     Json param;
+    std::string path{}; ///< where it was sent
+    int lid = 0;        ///< the account type that the client named
+    bool demo = false;  ///< the body asked for the test network
 };
 
 /// A handler returns its `data`, or a refusal.
@@ -50,6 +54,9 @@ public:
     /// The handler runs in a transaction, so a refusal undoes whatever it wrote.
     void on(const std::string& method, Handler handler);
 
+    /// A method of the login endpoint, for a player who has not logged in: its call has no session and no player.
+    void onBeforeLogin(const std::string& method, Handler handler);
+
     /// For a test that plays a server of its own for one method.
     void replace(const std::string& method, Handler handler);
 
@@ -69,6 +76,7 @@ private:
     const Sessions& m_sessions;
     const base::Clock& m_clock;
     std::map<std::string, Handler> m_handlers;
+    std::set<std::string, std::less<>> m_beforeLogin;
 };
 
 } // namespace sandbox

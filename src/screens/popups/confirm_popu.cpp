@@ -30,7 +30,7 @@ core::ImageSource imageOf(const std::string& name) {
 } // namespace
 
 template <class Args>
-void ConfirmDialog<Args>::wire(const Args& args) {
+void ConfirmDialog<Args>::wire(const Args& args, const Nodes& nodes) {
     m_confirmFunc = args.confirmFunc;
     m_cancelFunc = args.cancelFunc;
 
@@ -41,13 +41,13 @@ void ConfirmDialog<Args>::wire(const Args& args) {
         cancel.setVisible(false);
         confirm.align(core::kAlignCenter, 0, 0);
     }
-    this->template find<ui::Text>("view_title/text_title").setText(args.title);
+    this->template find<ui::Text>(nodes.title).setText(args.title);
     this->template find<ui::TextView>("text_content").setText(args.content);
     cancel.template find<ui::Text>("text_title").setText(args.cancel.value_or(""));
     confirm.template find<ui::Text>("text_title").setText(args.confirm);
 
     if (args.autoDisappear) {
-        this->find("img_popuBg")
+        this->find(nodes.panel)
             .addPropTranslate(kTimerSlot, {.duration = args.disappearTime})
             .setEvent({*this, [this] {
                            if (!m_closing)

@@ -16,7 +16,14 @@ public:
     using hall::Popup<Args>::Popup;
 
 protected:
-    void wire(const Args& args);
+    /// Where a layout keeps the title and the panel that holds the timer.
+    struct Nodes {
+        std::string_view title = "view_title/text_title";
+        std::string_view panel = "img_popuBg";
+    };
+
+    void wire(const Args& args) { wire(args, Nodes{}); }
+    void wire(const Args& args, const Nodes& nodes);
 
 private:
     void closeThen(const core::Callback<void()>& then);

@@ -151,7 +151,12 @@ TEST_F(WebClientTest, ASlotIsAnAddressOrNamesAGateway) {
     EXPECT_EQ(web.addressOf(GET_ROOM_LIST), "http://dummy/");
     web.initUrlConfig();
     EXPECT_EQ(web.addressOf(GET_ROOM_LIST), "");
-    EXPECT_EQ(webCommandTable(settings(), "108", "").size(), 104u);
+    EXPECT_EQ(webCommandTable(settings(), "108", "").size(), 108u);
+    EXPECT_EQ(web.addressOf(REGISTER_SECURITY_CODE_PHP), "http://test/login"); // before a login, at the login's
+    web.setHostUrl("http://other/index.php");
+    web.initUrlConfig();
+    EXPECT_EQ(web.addressOf(LOGIN_PHP), "http://other/index.php");
+    EXPECT_EQ(web.addressOf(FORGOT_PASSWORD_PHP), "http://other/index.php");
 }
 
 using LoginJourney = support::NetTest;

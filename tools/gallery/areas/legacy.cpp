@@ -1,0 +1,128 @@
+#include "gallery/catalog.h"
+#include "hall/shell/window_manager.h"
+#include "legacy/hall/accounts/login_popu.h"
+#include "legacy/hall/accounts/tel_popus.h"
+#include "legacy/hall/daily_login/daily_login_popu.h"
+#include "legacy/hall/exchange/cash_buy_num_change_popu.h"
+#include "legacy/hall/exit/lobby_exit_popu.h"
+#include "legacy/hall/message_boxes/message_boxes.h"
+#include "legacy/hall/payment/pay_comfirm_popu.h"
+
+namespace gallery {
+
+namespace {
+
+/// The older popups open over the lobby of a guest, as they would have.
+void inLobby(Stage& stage) {
+    stage.logIn();
+    stage.wait(2500ms);
+}
+
+void openBox(Stage& stage, hall::MessageBoxArgs args) {
+    inLobby(stage);
+    legacy::linkMessageBoxes();
+    hall::windowManager().showWindow(hall::WindowTag::MessageBox, std::move(args));
+    stage.wait(1000ms);
+}
+
+void openPlain(Stage& stage, hall::Tag<> tag) {
+    stage.reachLobby();
+    stage.wait(1000ms);
+    legacy::linkLoginChoices();
+    legacy::linkTelPopus();
+    hall::windowManager().showWindow(tag);
+    stage.wait(1000ms);
+}
+
+void openPicker(Stage& stage, int max, int taps) {
+    inLobby(stage);
+    legacy::linkCashBuyNumChange();
+    hall::windowManager().showWindow(hall::WindowTag::CashBuyNumChangePopu,
+                                     {.cost = "1500", .max = max, .title = "บัตรเติมเงิน 50 บาท"});
+    stage.wait(1000ms);
+    for (int i = 0; i < taps; ++i)
+        stage.tap("btn_increase");
+    stage.wait(300ms);
+}
+
+} // namespace
+
+void addLegacy(Catalog& catalog) {
+    catalog.addScreen("legacy/test-tool", [](Stage& stage) {
+        inLobby(stage);
+        hall::windowManager().showWindow(hall::WindowTag::TestToolPopu);
+        stage.wait(1000ms);
+    });
+
+    catalog.addScreen("legacy/message-box", [](Stage& stage) { openBox(stage, {}); });
+    catalog.addScreen("legacy/message-box-single", [](Stage& stage) {
+        openBox(stage, {.singleBtn = true,
+                        .titleText = "แจ้งเตือน",
+                        .text = "การเชื่อมต่อขาดหาย กรุณาลองใหม่อีกครั้ง",
+                        .leftText = "ลองใหม่"});
+    });
+    catalog.addScreen("legacy/message-box1", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkMessageBoxes();
+        hall::windowManager().showWindow(hall::WindowTag::MessageBox1);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/message-popu", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkMessageBoxes();
+        hall::windowManager().showWindow(hall::WindowTag::MessagePopu);
+        stage.wait(1000ms);
+    });
+
+    catalog.addScreen("legacy/daily-login", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkDailyLogin();
+        hall::windowManager().showWindow(
+            legacy::kDailyLoginPopu,
+            {.days = 3, .awards = legacy::Awards{5'000, 8'000, 10'000, 15'000, 20'000, 1'000'000}});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/daily-login-fixed", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkDailyLogin();
+        hall::windowManager().showWindow(legacy::kDailyLoginPopuBak, {.days = 9});
+        stage.wait(1000ms);
+    });
+
+    catalog.addScreen("legacy/login-choices", [](Stage& stage) { openPlain(stage, legacy::kLoginPopu); });
+    catalog.addScreen("legacy/anti-addiction", [](Stage& stage) { openPlain(stage, legacy::kAntiAddictionPopu); });
+    catalog.addScreen("legacy/tel-login", [](Stage& stage) { openPlain(stage, legacy::kTelLoginPopu); });
+    catalog.addScreen("legacy/tel-register", [](Stage& stage) {
+        openPlain(stage, legacy::kTelRegisterPopu);
+        stage.tap("et_tel");
+        stage.type("13800138000");
+        stage.tap("et_psw");
+        stage.type("secret12");
+        stage.tap("btn_security_code");
+        stage.wait(3000ms);
+    });
+    catalog.addScreen("legacy/tel-forgot", [](Stage& stage) { openPlain(stage, legacy::kTelForgotPopu); });
+
+    catalog.addScreen("legacy/lobby-exit", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkLobbyExit();
+        hall::windowManager().showWindow(legacy::kLobbyExitPopu, {.title = "退出游戏",
+                                                                  .content = "确定要退出游戏吗？明天登录还有奖励哦",
+                                                                  .confirm = "确定",
+                                                                  .cancel = "取消"});
+        stage.wait(1000ms);
+    });
+
+    catalog.addScreen("legacy/pay-confirm", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkPayComfirm();
+        hall::windowManager().showWindow(legacy::kPayComfirmPopu,
+                                         {.text = "ยืนยันซื้อ 100,000 ชิป ในราคา 35 บาท ผ่าน SMS ใช่ไหมคะ"});
+        stage.wait(1000ms);
+    });
+
+    catalog.addScreen("legacy/cash-buy-num", [](Stage& stage) { openPicker(stage, 25, 3); });
+    catalog.addScreen("legacy/cash-buy-num-most", [](Stage& stage) { openPicker(stage, 3, 2); });
+}
+
+} // namespace gallery
