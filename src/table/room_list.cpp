@@ -15,6 +15,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/kit/portrait.h"
 #include "screens/lobby/lobby_controller.h"
+#include "strings/common.h"
 #include "strings/table.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -23,6 +24,8 @@
 #include "ui/text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace table {
 
@@ -35,6 +38,9 @@ constexpr float kFullBar = 164;   ///< the experience bar's width at a whole lev
 constexpr float kIconToCount = 5; ///< between the online icon and its count
 constexpr int kScaleSlot = 1;
 
+/// The tiles are drawn for six rooms; any later room wears the last one's colours.
+constexpr int kTileLooks = 6;
+
 core::Vec2 inOneRow(int place, core::Size tile) {
     return {kTileGap + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
 }
@@ -44,6 +50,14 @@ ui::ScrollView& roomList(core::DrawingBase& screen) {
 }
 
 } // namespace
+
+void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption) {
+    tile.find<ui::Button>("btn_bg").setFile(
+        core::ImageSource("lobbyRoom/card/level_" + std::to_string(std::min(place, kTileLooks)) + ".png"));
+    // The captions carry no space of their own: the amount follows them directly.
+    tile.find<ui::Text>("text_ante").setText(STR_ANTE.text() + ToolKit::formatAnte(room.ante));
+    tile.find<ui::Text>("text_minlimit").setText(std::string(limitCaption) + ToolKit::formatAnte(room.minchip));
+}
 
 RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     : BaseController(look.screen, state), m_game(*game), m_look(std::move(look)) {

@@ -37,6 +37,10 @@ struct RoomListLook {
     core::Vec2 (*placeOf)(int place, core::Size tile) = nullptr;
 };
 
+/// The common dress of a tile: the picture of its place among the six drawn, the ante, and the least chips after the
+/// game's own caption.
+void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption);
+
 /// A game's rooms as a row of tiles, with the player's card, quick start and the way back to the hall.
 ///
 /// A tap on a tile enters its room when the player holds its minimum; quick start takes the first room whose chip

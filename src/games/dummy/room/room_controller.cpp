@@ -33,6 +33,7 @@
 #include "strings/dummy/room.h"
 #include "strings/dummy/seating.h"
 #include "strings/table.h"
+#include "table/entry.h"
 #include "table/level_reward.h"
 #include "table/private_room.h"
 #include "table/seat_views.h"
@@ -251,42 +252,22 @@ void RoomController::onPlaced() {
         table::enterOtherGame(m_table.stateFrom, game);
         return;
     }
-    const std::string profile = table::Profile::ofUser().text();
     if (m_table.room.isPrivate()) {
         // Otherwise the server logs the player into a private table by itself.
         if (m_table.tableId.getIsInTable())
             m_private->reenter();
         return;
     }
-    if (m_table.followId) {
-        table::send(wire::FollowReq{.follow = *m_table.followId,
-                                    .key = MyUserData().getSessionId(),
-                                    .info = profile,
-                                    .followNick = MyUserData().getNick()});
-        return;
-    }
-    table::send(wire::LoginGameReq{.tableId = m_table.tableId.getId(),
-                                   .uid = MyUserData().getId(),
-                                   .key = MyUserData().getSessionId(),
-                                   .info = profile});
+    table::logInOrFollow(m_table);
 }
 
 void RoomController::onFollowFailed(const wire::FollowRsp&) {
     m_loading->stop();
-    windowManager().showWindow(hall::WindowTag::LobbyExitPopu, {.title = STR_FRIEND_FOLLOW_TITLE,
-                                                                .content = STR_FRIEND_FOLLOW_CONTENT,
-                                                                .confirm = STR_EXIT_GAME_CONFIRM,
-                                                                .confirmFunc = {*this, [this] {
-                                                                                    // An ordinary table of the same
-                                                                                    // room, then.
-                                                                                    m_table.followId.reset();
-                                                                                    getTableId();
-                                                                                }}});
+    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
 }
 
 void RoomController::onFollowed(const wire::FollowedRsp& followed) {
-    if (followed.code == 0)
-        effects::AlarmTip::play(STR_FRIEND_FOLLOWED_TIPS(followed.nick));
+    table::tellFollowed(followed);
 }
 
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
@@ -330,7 +311,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
             m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
     }
     if (m_table.seats.getMySeatId() == 0)
-        sitDownAnywhere();
+        table::sitDownAnywhere(m_table);
     else
         m_seats->playSitdownAnim(true);
     show();
@@ -385,7 +366,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
     else
-        sitDownAnywhere();
+        table::sitDownAnywhere(m_table);
     m_table.tableId.setReconn(false);
     show();
 }
@@ -446,14 +427,6 @@ void RoomController::clearSeats() {
 
 void RoomController::countSeats() {
     m_table.tableId.setCount(m_table.seats.getPlayerCount());
-}
-
-void RoomController::sitDownAnywhere() {
-    // One who follows a friend came to watch them; with no free seat the player watches too.
-    const std::vector<int> free = m_table.seats.emptySeatIds();
-    if (m_table.followId || free.empty())
-        return;
-    table::send(wire::SitDownReq{.seatId = free.front(), .ante = MyUserData().getMoney()});
 }
 
 void RoomController::onSitDown(const wire::SitDownRsp& answer) {

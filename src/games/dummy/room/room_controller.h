@@ -90,7 +90,6 @@ private:
     void clearSeats();
     /// Every change of seating ends here, so the table's count is always the seats taken.
     void countSeats();
-    void sitDownAnywhere();
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
     void onSeatLanded(int seatId);

@@ -1,0 +1,54 @@
+#include "table/entry.h"
+
+#include "effects/alarm_tip.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "strings/common.h"
+#include "strings/table.h"
+
+namespace table {
+
+using hall::MyUserData;
+
+void logInOrFollow(const Table& table) {
+    const std::string profile = Profile::ofUser().text();
+    if (table.followId) {
+        send(wire::FollowReq{.follow = *table.followId,
+                             .key = MyUserData().getSessionId(),
+                             .info = profile,
+                             .followNick = MyUserData().getNick()});
+        return;
+    }
+    send(wire::LoginGameReq{.tableId = table.tableId.getId(),
+                            .uid = MyUserData().getId(),
+                            .key = MyUserData().getSessionId(),
+                            .info = profile});
+}
+
+void offerOrdinaryTable(Table& table, std::function<void()> retry) {
+    hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                     {.title = STR_FRIEND_FOLLOW_TITLE,
+                                      .content = STR_FRIEND_FOLLOW_CONTENT,
+                                      .confirm = STR_EXIT_GAME_CONFIRM,
+                                      .confirmFunc = {table.screen, [&table, retry = std::move(retry)] {
+                                                          // An ordinary table of the same room, then.
+                                                          table.followId.reset();
+                                                          retry();
+                                                      }}});
+}
+
+void tellFollowed(const wire::FollowedRsp& followed) {
+    if (followed.code == 0)
+        effects::AlarmTip::play(STR_FRIEND_FOLLOWED_TIPS(followed.nick));
+}
+
+void sitDownAnywhere(const Table& table) {
+    // One who follows a friend came to watch them; with no free seat the player watches too.
+    const std::vector<int> free = table.seats.emptySeatIds();
+    if (table.followId || free.empty())
+        return;
+    send(wire::SitDownReq{.seatId = free.front(), .ante = MyUserData().getMoney()});
+}
+
+} // namespace table
