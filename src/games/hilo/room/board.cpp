@@ -1,0 +1,213 @@
+#include "games/hilo/room/board.h"
+
+#include "common/toolkit.h"
+#include "effects/alarm_tip.h"
+#include "games/hilo/protocol/requests.h"
+#include "hall/data/user_data.h"
+#include "strings/bets.h"
+#include "strings/hilo/room.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+#include <algorithm>
+
+namespace hilo {
+
+namespace {
+
+constexpr int kGlowSlot = 1;
+constexpr int kFadeSlot = 1;
+constexpr double kSentAgainAlpha = .5;
+
+// The chip buttons' pictures are baked for these values; a row with another value shows the nearest below it.
+std::string chipPicture(Chips value, bool available) {
+    return "hilo/room/chip_" + std::to_string(value) + (available ? ".png" : "_g.png");
+}
+
+} // namespace
+
+Board::Board(Table& table, core::DrawingBase& root) : m_table(table), m_root(root) {
+    for (const Area& area : kAreas) {
+        BetArea& model = own<BetArea>(area);
+        m_areas.push_back(&model);
+        wireArea(model, root.find<ui::Button>(area.button), root.find(glowOf(area)));
+    }
+    for (int index = 0; index < static_cast<int>(m_chips.size()); ++index)
+        wireChip(index, root.find<ui::Button>("btn_chip" + std::to_string(index + 1)));
+    m_chips.front()->setIsSelected(true);
+
+    auto& doubling = root.find<ui::Button>("btn_double");
+    doubling.find<ui::Text>("btn_title").setText(STR_DOUBLE);
+    doubling.setOnClick({*this, [this] { sendAgain(m_book, m_doubled); }});
+    auto& repeating = root.find<ui::Button>("btn_last");
+    repeating.find<ui::Text>("btn_title").setText(STR_REPEATLAST);
+    repeating.setOnClick({*this, [this] { sendAgain(m_lastBook, m_repeated); }});
+}
+
+void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& glow) {
+    button.enableAnim(false);
+    button.enableSound(false);
+    button.enableShow(false);
+    const AreaId id = model.area.id;
+    button.setOnClick({*this, [this, id] { table::send(BetReq{id.type, id.param, selectedAnte()}); }});
+    auto& mine = button.find<ui::Text>("text_mine");
+    auto& all = button.find<ui::Text>("text_all");
+    mine.setVisible(false);
+    all.setVisible(false);
+    UIEx::bind(mine, model.chip, [&mine](Chips chips, Chips) {
+        mine.setVisible(chips > 0);
+        mine.setText(ToolKit::formatMoney(chips));
+    });
+    UIEx::bind(all, model.allChip, [&all](Chips chips, Chips) {
+        all.setVisible(chips > 0);
+        all.setText(ToolKit::formatMoney(chips));
+    });
+    auto& times = button.find<ui::Text>("text_times");
+    times.setVisible(false);
+    UIEx::bind(times, model.wintimes, [&times](int multiple, int) {
+        times.setVisible(multiple > 0);
+        times.setText("x" + std::to_string(multiple));
+    });
+    glow.setVisible(false);
+    UIEx::bind(glow, model.lighted, [&glow](bool lit, bool) {
+        glow.setVisible(lit);
+        if (lit)
+            glow.addPropTransparency(kGlowSlot, {.kind = core::kAnimLoop, .duration = 500ms, .from = .5, .to = 1});
+        else
+            glow.removeProp(kGlowSlot);
+    });
+}
+
+void Board::wireChip(int index, ui::Button& button) {
+    Bet& chip = *(m_chips[static_cast<std::size_t>(index)] = &own<Bet>());
+    const Chips value = m_table.room.listed.column(10 + static_cast<std::size_t>(index));
+    auto& selected = button.find("img_selected");
+    // Each picture follows its own chip's value, whoever holds the bank.
+    UIEx::bind(button, chip.available, [&button, &chip](bool available, bool) {
+        button.setFile(core::ImageSource(chipPicture(chip.getAnte(), available)));
+    });
+    UIEx::bind(selected, chip.isSelected, [&selected](bool on, bool) { selected.setVisible(on); });
+    button.setOnClick({*this, [this, index] { tapChip(index); }});
+    chip.setAnte(value);
+    chip.setAvailable(true);
+    chip.setIsSelected(false);
+}
+
+void Board::tapChip(int index) {
+    if (hall::MyUserData().getMoney() < m_chips[static_cast<std::size_t>(index)]->getAnte()) {
+        effects::AlarmTip::play(strings::hilo::STR_LESS_THAN_CHIP);
+        return;
+    }
+    for (std::size_t each = 0; each < m_chips.size(); ++each)
+        m_chips[each]->setIsSelected(static_cast<int>(each) == index);
+}
+
+Chips Board::selectedAnte() const {
+    const auto selected = std::ranges::find_if(m_chips, [](const Bet* chip) { return chip->getIsSelected(); });
+    return selected == m_chips.end() ? 0 : (*selected)->getAnte();
+}
+
+void Board::followMoney(Chips money) {
+    const auto selected = std::ranges::find_if(m_chips, [](const Bet* chip) { return chip->getIsSelected(); });
+    int choice =
+        selected == m_chips.end() ? static_cast<int>(m_chips.size()) - 1 : static_cast<int>(selected - m_chips.begin());
+    int dearest = -1;
+    for (int index = 0; index < static_cast<int>(m_chips.size()); ++index) {
+        Bet& chip = *m_chips[static_cast<std::size_t>(index)];
+        const bool affordable = chip.getAnte() <= money;
+        chip.setAvailable(affordable);
+        if (affordable)
+            dearest = index;
+    }
+    if (dearest < choice)
+        choice = dearest;
+    for (int index = 0; index < static_cast<int>(m_chips.size()); ++index)
+        m_chips[static_cast<std::size_t>(index)]->setIsSelected(index == choice);
+}
+
+void Board::onBet(const BetRsp& answer) {
+    if (answer.retcode != BetCode::Accepted)
+        return;
+    BetArea* area = const_cast<BetArea*>(areaOf(answer.bet.id()));
+    Player* me = m_table.seats.getMyPlayer();
+    if (!area || !me || answer.bet.money <= 0)
+        return;
+    m_book[area->area.id] += answer.bet.money;
+    area->setChip(area->getChip() + answer.bet.money);
+    area->setAllChip(area->getAllChip() + answer.bet.money);
+    me->addChip(-answer.bet.money);
+    showSentAgain();
+}
+
+void Board::onOtherBet(const OtherBet& bet) {
+    BetArea* area = const_cast<BetArea*>(areaOf(bet.bet.id()));
+    Player* player = m_table.seats.at(bet.seatId);
+    if (!area || !player || player->isEmpty() || player->isUser() || bet.bet.money <= 0)
+        return;
+    area->setAllChip(area->getAllChip() + bet.bet.money);
+    player->addChip(-bet.bet.money);
+}
+
+void Board::replay(const SeatRecord& record) {
+    for (const BetRecord& bet : record.bet) {
+        if (record.uid == hall::MyUserData().getId())
+            onBet(BetRsp{BetCode::Accepted, bet});
+        else
+            onOtherBet(OtherBet{record.seatId, bet});
+    }
+}
+
+void Board::light(const std::vector<AreaRecord>& areas, const std::vector<WinTimes>& times) {
+    for (const AreaRecord& won : areas) {
+        if (BetArea* area = const_cast<BetArea*>(areaOf(won.id())))
+            area->setLighted(true);
+    }
+    for (const WinTimes& paid : times) {
+        BetArea* area = const_cast<BetArea*>(areaOf(paid.id()));
+        if (area && area->getChip() > 0)
+            area->setWintimes(paid.times);
+    }
+}
+
+void Board::closeBook() {
+    m_lastBook = m_book;
+}
+
+void Board::clearRound() {
+    for (BetArea* area : m_areas)
+        area->clear();
+    m_book.clear();
+    m_doubled = m_repeated = false;
+    for (const char* name : {"btn_double", "btn_last"}) {
+        auto& button = m_root.find<ui::Button>(name);
+        button.setEnable(true);
+        button.removeProp(kFadeSlot);
+    }
+}
+
+const BetArea* Board::areaOf(AreaId id) const {
+    const auto found = std::ranges::find_if(m_areas, [id](const BetArea* area) { return area->area.id == id; });
+    return found == m_areas.end() ? nullptr : *found;
+}
+
+// Every area of the book gets its whole stake again; the book may be empty, and then nothing goes.
+void Board::sendAgain(const BetBook& book, bool& sent) {
+    const BetBook copy = book;
+    for (const auto& [area, money] : copy)
+        table::send(BetReq{area.type, area.param, money});
+    sent = sent || !copy.empty();
+}
+
+// Once a bet of double or repeat is taken, that button rests until the next round.
+void Board::showSentAgain() {
+    const std::pair<bool, const char*> buttons[] = {{m_doubled, "btn_double"}, {m_repeated, "btn_last"}};
+    for (const auto& [sent, name] : buttons) {
+        if (!sent)
+            continue;
+        auto& button = m_root.find<ui::Button>(name);
+        button.setEnable(false);
+        button.addPropTransparency(kFadeSlot, {.from = kSentAgainAlpha, .to = kSentAgainAlpha});
+    }
+}
+
+} // namespace hilo

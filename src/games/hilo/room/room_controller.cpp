@@ -1,0 +1,456 @@
+#include "games/hilo/room/room_controller.h"
+
+#include "common/sound_names.h"
+#include "common/sound_players.h"
+#include "common/toolkit.h"
+#include "effects/alarm_tip.h"
+#include "effects/toast_shade.h"
+#include "games/hilo/protocol/requests.h"
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
+#include "games/hilo/room/history.h"
+#include "games/hilo/room/seat_looks.h"
+#include "games/hilo/room/server_readers.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/net/socket_processer.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "strings/common.h"
+#include "strings/hilo/room.h"
+#include "strings/table.h"
+#include "table/entry.h"
+#include "table/private_room.h"
+#include "table/seat_views.h"
+#include "table/stay.h"
+#include "table/talk.h"
+
+namespace hilo {
+
+using namespace hall;
+using base::Millis;
+
+namespace {
+
+// The bowl is off the dice before the seats are paid.
+constexpr Millis kOpenToPay = 1600ms;
+constexpr Millis kIdleNoticeTime = 30s;
+constexpr int kBetSeconds = 15;
+
+// The voices of the quick phrases: Hi-Lo's have none.
+const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+
+bool isSeat(int seatId) {
+    return seatId >= 1 && seatId <= SEAT_COUNT;
+}
+
+} // namespace
+
+RoomController::RoomController(BaseState& state, const RoomEntry& entry)
+    : BaseController("view/hilo/roomLayout", state), m_table(*this, entry, kGameId, SEAT_COUNT, MY_LOCAL_SEAT_ID) {
+    auto& processer = ownServerReaders(*this);
+    GameSocketMgr().addCommonSocketProcesser(processer);
+    m_processer = processer;
+    gameSetting().addGameRecord(kGameId);
+
+    m_stay = &own<table::Stay>(m_table);
+    m_talk = &own<table::Talk>(
+        m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(), .phraseSounds = kPhraseSounds});
+    m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        Player& player = *m_table.seats.at(seat);
+        player.setSeatId(seat).setLocalSeatId(seat);
+        player.clear();
+    }
+    buildSeats();
+    m_board = &own<Board>(m_table, root());
+    m_bowl = &own<Bowl>(root());
+    m_history = &own<History>(find("view_history"));
+    onClick("btn_back", [this] { onBack(); });
+
+    on(&RoomController::onGetTableId);
+    on(&RoomController::onFollowFailed);
+    on(&RoomController::onFollowed);
+    on(&RoomController::onLoginError);
+    on(&RoomController::onHallLogin);
+    on(&RoomController::onLoginSnapshot);
+    on(&RoomController::onReloginSnapshot);
+    on(&RoomController::onSitDown);
+    on(&RoomController::onBroadcastSitDown);
+    on(&RoomController::onStandUp);
+    on(&RoomController::onBroadcastStandUp);
+    on(&RoomController::onExitRoom);
+    on(&RoomController::onGameStart);
+    on(&RoomController::onStartBet);
+    on(&RoomController::onGameEnd);
+    on<BetRsp>([this](const BetRsp& answer) {
+        m_board->onBet(answer);
+        show();
+    });
+    on<OtherBet>([this](const OtherBet& bet) {
+        m_board->onOtherBet(bet);
+        show();
+    });
+    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
+    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
+    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
+    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
+    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
+    on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
+        // The room goes once the server has let the player leave.
+        m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
+        table::send(wire::ExitRoomReq{});
+    });
+    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
+
+    followUsersChips();
+    show();
+    // Until the first snapshot paints the table.
+    m_loading = &find("view_anim")
+                     .add<effects::ToastShade>(effects::ToastShadeOptions{
+                         .isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
+    m_loading->setName("view_loading");
+    m_loading->play();
+    getTableId();
+}
+
+void RoomController::dtor() {
+    if (m_processer)
+        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
+    common::kMusicPlayer().stop();
+    BaseController::dtor();
+}
+
+void RoomController::resume(const core::Bundle& bundle) {
+    BaseController::resume(bundle);
+    common::kMusicPlayer().play(common::Music::AudioGameBack, true);
+}
+
+void RoomController::onBack() {
+    m_stay->askToExit();
+}
+
+bool RoomController::seatsMoving() const {
+    return m_seats->moving();
+}
+
+// ---- The stay at the table
+
+void RoomController::getTableId() {
+    // Following needs no table: the server finds the friend's.
+    if (m_table.followId) {
+        m_table.tableId.init({0, false, 0, kGameId});
+        onPlaced();
+        return;
+    }
+    table::send(
+        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+}
+
+void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
+    m_table.tableId.init({answer.tableId, answer.isInTable > 0, answer.gameLevel, answer.gameId});
+    onPlaced();
+}
+
+void RoomController::onPlaced() {
+    const int game = m_table.tableId.getGameId();
+    // The server may still hold the player at another game's table: that game has to finish it.
+    if (game != kGameId) {
+        table::enterOtherGame(m_table.stateFrom, game);
+        return;
+    }
+    table::logInOrFollow(m_table);
+}
+
+void RoomController::onFollowFailed(const wire::FollowRsp&) {
+    m_loading->stop();
+    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
+}
+
+void RoomController::onFollowed(const wire::FollowedRsp& followed) {
+    table::tellFollowed(followed);
+}
+
+void RoomController::onLoginError(const LoginGameErrorRsp&) {
+    m_loading->stop();
+    m_stay->onLoginError();
+}
+
+void RoomController::onHallLogin(const message::loginserver& login) {
+    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
+    if (login.isInTable > 0 && login.roomInfo) {
+        effects::AlarmTip::play(STR_BACK_TO_GAME);
+        const wire::RoomInfo& info = *login.roomInfo;
+        m_table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+        onPlaced();
+        return;
+    }
+    clearGame();
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    show();
+    getTableId();
+}
+
+void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    applyTable(snapshot.table, snapshot.pokerLog);
+}
+
+// The strip takes the snapshot's history too: rounds that ended while the connection was away belong on it.
+void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
+    applyTable(snapshot.table, snapshot.history);
+    if (snapshot.isSettling())
+        settleSnapshot(snapshot);
+    show();
+}
+
+// Whoever the table no longer lists has gone, the user too; the chips listed come before this round's bets, which
+// are then taken off again as they are replayed.
+void RoomController::applyTable(const TableRecord& table, const std::vector<PastThrow>& history) {
+    m_loading->stop();
+    clearGame();
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    for (const SeatRecord& record : table.user) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || record.uid <= 0)
+            continue;
+        player->setId(record.uid);
+        player->setProfile(table::Profile::parse(record.userInfo).value_or(table::Profile{}));
+        player->setChip(record.chip);
+    }
+    m_table.seats.reLocateSeat();
+    for (const SeatRecord& record : table.user) {
+        if (isSeat(record.seatId))
+            m_board->replay(record);
+    }
+    m_history->replace(history);
+    m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
+    if (table.gameStatus == TableStatus::Shaking)
+        m_bowl->shake();
+    if (table.gameStatus == TableStatus::Betting)
+        m_bowl->startClock(table.left_time);
+    if (m_table.seats.getMySeatId() != 0)
+        m_seats->playSitdownAnim(true);
+    else
+        table::sitDownAnywhere(m_table);
+    show();
+}
+
+void RoomController::onSitDown(const SitDownRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    if (answer.retcode != SitDownCode::Seated) {
+        m_stay->onSitDownRefused(answer.retcode);
+        return;
+    }
+    // A seat the table does not have, or the player's own seat at another number, changes nothing.
+    Player* player = m_table.seats.at(answer.seatId);
+    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
+        return;
+    player->clear();
+    player->setId(MyUserData().getId());
+    player->setProfile(table::Profile::ofUser());
+    player->setChip(answer.chip >= 0 ? answer.chip : MyUserData().getMoney());
+    m_seats->playSitdownAnim(false);
+    show();
+}
+
+void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
+    Player* player = m_table.seats.at(sat.seatId);
+    if (!isSeat(sat.seatId) || !player || sat.uid <= 0 || sat.uid == MyUserData().getId())
+        return;
+    player->clear();
+    player->setId(sat.uid);
+    // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
+    player->setProfile(table::Profile::parse(sat.userInfo).value_or(table::Profile{}));
+    player->setChip(sat.chip);
+    m_table.seats.reLocateSeat();
+    show();
+}
+
+// Without its money the answer leaves the money as it is.
+void RoomController::onStandUp(const StandUpRsp& answer) {
+    if (answer.code != 0)
+        return;
+    Player* me = m_table.seats.getMyPlayer();
+    if (me && isSeat(answer.seatId) && me->getSeatId() == answer.seatId)
+        me->clear();
+    show();
+    m_stay->onStoodUp({.code = 0,
+                       .seatId = answer.seatId,
+                       .reason = answer.reason,
+                       .money = answer.money.value_or(MyUserData().getMoney())});
+    if (answer.reason == StandUpReason::Idle)
+        windowManager().showWindow(WindowTag::LobbyExitPopu, ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
+                                                                         .confirm = STR_EXIT_GAME_CONFIRM,
+                                                                         .close = false,
+                                                                         .autoDisappear = true,
+                                                                         .disappearTime = kIdleNoticeTime});
+}
+
+void RoomController::onBroadcastStandUp(const BroadcastStandUp& stood) {
+    Player* player = m_table.seats.at(stood.seatId);
+    if (!isSeat(stood.seatId) || !player)
+        return;
+    player->clear();
+    if (m_table.seats.getPlayerCount() == 0)
+        clearGame();
+    show();
+}
+
+void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    if (const auto invitation = std::exchange(m_accepted, std::nullopt))
+        table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
+    else
+        StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::onSeatTapped(int seatId) {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player || !player->isEmpty()) {
+        m_talk->showPlayerCard(seatId);
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
+        table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
+}
+
+// The user's seat and the user's chips are one figure: whatever the server writes on the seat is the user's money,
+// and chips that reach the user while seated go onto the seat. The inequality tests keep the two from feeding each
+// other.
+void RoomController::followUsersChips() {
+    for (Player* player : m_table.seats.all()) {
+        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
+            if (!player->isUser())
+                return;
+            if (MyUserData().getMoney() != now)
+                MyUserData().setMoney(now);
+            m_board->followMoney(now);
+        });
+    }
+    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
+        Player* me = m_table.seats.getMyPlayer();
+        if (me && me->getChip() != now)
+            me->setChip(now);
+    });
+}
+
+// ---- The round
+
+void RoomController::onGameStart(const GameStarted&) {
+    // A round end still on its way to the seats pays them now, once, before the new round takes the board.
+    settle();
+    clearGame();
+    m_table.hasGamePlaying = true;
+    m_bowl->shake();
+    show();
+}
+
+void RoomController::onStartBet(const BetStarted&) {
+    m_bowl->startClock(kBetSeconds);
+}
+
+void RoomController::onGameEnd(const GameEnd& end) {
+    settle();
+    m_bowl->stopClock();
+    m_bowl->open(end.dice.dice());
+    m_pending = end;
+    m_paying = after(kOpenToPay, [this] { settle(); });
+}
+
+// Each record pays the seat only while the seat still holds its player: a newcomer never gets another's win.
+void RoomController::settle() {
+    m_paying = {};
+    if (!m_pending)
+        return;
+    const GameEnd end = *std::exchange(m_pending, std::nullopt);
+    ++m_roundsPaid;
+    std::optional<Chips> mine;
+    for (const EndSeat& record : end.user) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
+            continue;
+        Chips paid = 0;
+        Chips staked = 0;
+        for (const EndBet& bet : record.bet) {
+            paid += std::max<Chips>(bet.win, 0);
+            staked += std::max<Chips>(bet.chip, 0);
+        }
+        player->addChip(paid);
+        player->setWin(paid - staked);
+        if (player->isUser())
+            mine = paid - staked;
+    }
+    m_board->light(end.lightArea, end.winTimesData);
+    m_board->closeBook();
+    m_history->add(end.dice.dice());
+    m_table.hasGamePlaying = false;
+    if (mine)
+        effects::AlarmTip::play(*mine >= 0 ? strings::hilo::YOU_WIN(ToolKit::formatMoney(*mine))
+                                           : strings::hilo::YOU_LOSE(ToolKit::formatMoney(-*mine)));
+    show();
+}
+
+// A table seen again while it settles has its bets and its dice, the last of the history: the seats are paid from
+// them by the board's own rules, since what the end told is gone with the connection.
+void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
+    if (snapshot.history.empty() || !snapshot.history.back().isThrow())
+        return;
+    const Dice dice = snapshot.history.back().dice();
+    const std::vector<AreaId> winners = calPoint(dice);
+    for (const SeatRecord& record : snapshot.table.user) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
+            continue;
+        Chips paid = 0;
+        Chips staked = 0;
+        for (const BetRecord& bet : record.bet) {
+            paid += payout(bet.id(), bet.money, winners);
+            staked += bet.money;
+        }
+        player->addChip(paid);
+        player->setWin(paid - staked);
+    }
+    m_bowl->open(dice);
+    m_board->light(snapshot.lightArea, {});
+    m_board->closeBook();
+}
+
+// Stakes, lights, wins and the bowl go; the history and the seats stay.
+void RoomController::clearGame() {
+    m_pending.reset();
+    m_paying = {};
+    m_board->clearRound();
+    m_bowl->rest();
+    m_bowl->stopClock();
+    for (Player* player : m_table.seats.all())
+        player->setWin(std::nullopt);
+    m_table.hasGamePlaying = false;
+}
+
+// ---- Drawing
+
+void RoomController::show() {
+    m_seats->showAll();
+}
+
+void RoomController::buildSeats() {
+    table::SeatViews::Hooks hooks{
+        .place = [this](int local) { return seatPlace(local, m_table.seats.getMySeatId() != 0); },
+        .showOwn = [this](core::DrawingBase& seat,
+                          int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId)); },
+        .saidReady = [](int) { return true; },
+        .tapped = [this](int seatId) { onSeatTapped(seatId); },
+        .invite = [] {},
+        .turned = [this] { show(); },
+        .landed = [this](int) { show(); }};
+    m_seats = &own<table::SeatViews>(m_table, *m_talk, seatSetup(), std::move(hooks));
+}
+
+} // namespace hilo

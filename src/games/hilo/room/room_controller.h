@@ -1,0 +1,102 @@
+#pragma once
+
+#include "games/hilo/room/models.h"
+#include "hall/shell/base_controller.h"
+#include "table/private_room.h"
+
+namespace hall {
+class SocketProcesser;
+namespace message {
+struct loginserver;
+} // namespace message
+} // namespace hall
+
+namespace effects {
+class ToastShade;
+}
+
+namespace table {
+class SeatViews;
+class Stay;
+class Talk;
+} // namespace table
+
+namespace hilo {
+
+class Board;
+class Bowl;
+class History;
+
+/// The nine-seat Hi-Lo table: the seats round the board, the bowl, the clock and the history strip.
+///
+/// A round is the server's: its start shakes the bowl, the betting clock runs while the server takes bets, and its end
+/// lifts the bowl, lights the winning areas and pays each seat that still holds the winner. A snapshot paints the
+/// table anew, and cancels whatever the last round still had to show.
+class RoomController : public hall::BaseController {
+public:
+    RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
+
+    void resume(const core::Bundle& bundle) override;
+    void onBack() override;
+
+    // What a robot's finger needs to find.
+    const Table& table() const { return m_table; }
+    const Board& board() const { return *m_board; }
+    const Bowl& bowl() const { return *m_bowl; }
+    const History& history() const { return *m_history; }
+    /// The last round's end has been told and is not yet paid on the seats.
+    bool settling() const { return m_pending.has_value(); }
+    /// How many round ends have been paid on the seats since the room opened.
+    int roundsPaid() const { return m_roundsPaid; }
+    /// The portraits are still flying after the user sat down: the seats may yet turn.
+    bool seatsMoving() const;
+
+private:
+    void dtor() override;
+
+    // The stay at the table
+    void getTableId();
+    void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onPlaced();
+    void onFollowFailed(const wire::FollowRsp& answer);
+    void onFollowed(const wire::FollowedRsp& followed);
+    void onLoginError(const LoginGameErrorRsp& answer);
+    void onHallLogin(const hall::message::loginserver& login);
+    void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onReloginSnapshot(const ReloginSnapshot& snapshot);
+    void applyTable(const TableRecord& table, const std::vector<PastThrow>& history);
+    void onSitDown(const SitDownRsp& answer);
+    void onBroadcastSitDown(const BroadcastSitDown& sat);
+    void onStandUp(const StandUpRsp& answer);
+    void onBroadcastStandUp(const BroadcastStandUp& stood);
+    void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onSeatTapped(int seatId);
+    void followUsersChips();
+
+    // The round
+    void onGameStart(const GameStarted&);
+    void onStartBet(const BetStarted&);
+    void onGameEnd(const GameEnd& end);
+    void settle();
+    void settleSnapshot(const ReloginSnapshot& snapshot);
+    void clearGame();
+
+    void show();
+    void buildSeats();
+
+    Table m_table;
+    table::Stay* m_stay = nullptr;
+    table::Talk* m_talk = nullptr;
+    table::SeatViews* m_seats = nullptr;
+    Board* m_board = nullptr;
+    Bowl* m_bowl = nullptr;
+    History* m_history = nullptr;
+    effects::ToastShade* m_loading = nullptr;
+    core::Weak<hall::SocketProcesser> m_processer;
+    std::optional<GameEnd> m_pending; ///< told, and not yet paid on the seats
+    int m_roundsPaid = 0;
+    core::Timer m_paying;
+    std::optional<table::AcceptedInvitation> m_accepted; ///< left for once the server lets the player go
+};
+
+} // namespace hilo

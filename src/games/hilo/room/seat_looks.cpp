@@ -1,0 +1,59 @@
+#include "games/hilo/room/seat_looks.h"
+
+#include "common/toolkit.h"
+#include "strings/hilo/room.h"
+#include "ui/text.h"
+
+#include <array>
+
+namespace hilo {
+
+namespace {
+
+constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
+    {{786, 5}, {948, 5}, {1177, 174}, {1177, 334}, {20, 606}, {2, 334}, {2, 174}, {232, 5}, {394, 5}}};
+constexpr core::Vec2 kFootOfTheBoard{590, 606};
+
+// The seats on the left half of the table keep the gift on their right, toward the board.
+table::SeatFacing facing(int local) {
+    const bool left = local >= 6 || local == 5;
+    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft}};
+}
+
+} // namespace
+
+table::SeatViews::Setup seatSetup() {
+    table::SeatViews::Setup setup{.layout = "view/hilo/playerLayout",
+                                  .emptyText = std::string(strings::hilo::STR_SEAT_EMPTY),
+                                  .headMask = "common/head_bg.png",
+                                  .readyDigits = "hilo/room/",
+                                  .ringFolder = "hilo/room/head_progress/",
+                                  .ringSize = {100, 100}};
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        setup.facings.push_back(facing(local));
+    return setup;
+}
+
+core::Vec2 seatPlace(int local, bool userSeated) {
+    if (local < 1 || local > SEAT_COUNT)
+        return {};
+    if (local == MY_LOCAL_SEAT_ID && !userSeated)
+        return kFootOfTheBoard;
+    return kPlaces[static_cast<std::size_t>(local - 1)];
+}
+
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+    auto& chips = seat.find<ui::Text>("text_chip");
+    chips.setVisible(!player.isEmpty() && !player.isUser());
+    chips.setText(ToolKit::formatMoney(player.getChip()));
+    auto& win = seat.find<ui::Text>("text_win");
+    const std::optional<Chips> won = player.isEmpty() ? std::nullopt : player.getWin();
+    win.setVisible(won && *won > 0);
+    win.setText(won ? "+" + ToolKit::formatMoney(*won) : std::string());
+    if (player.isUser()) {
+        screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
+        screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    }
+}
+
+} // namespace hilo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "games/hilo/room/models.h"
+#include "table/seat_views.h"
+
+namespace hilo {
+
+/// Hi-Lo's seat: its layout and art. Every place faces the table alike, with the gift toward the middle.
+table::SeatViews::Setup seatSetup();
+
+/// The nine places round the table: four along the head, two on each side, and the user's own in the bottom bar once
+/// seated (another player seen at that place sits at the foot of the board).
+core::Vec2 seatPlace(int local, bool userSeated);
+
+/// The chips on the name plate, or for the user in the bottom bar, and the last round's win above the portrait.
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
+
+} // namespace hilo
