@@ -50,12 +50,14 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& glow
     button.enableShow(false);
     const AreaId id = model.area.id;
     button.setOnClick({*this, [this, id] { table::send(BetReq{id.type, id.param, selectedAnte()}); }});
-    auto& mine = button.find<ui::Text>("text_mine");
+    // The user's stake lies on the area like a chip; everybody's shows small along its top.
+    auto& stake = button.find("img_mine");
+    auto& mine = stake.find<ui::Text>("text_mine");
     auto& all = button.find<ui::Text>("text_all");
-    mine.setVisible(false);
+    stake.setVisible(false);
     all.setVisible(false);
-    UIEx::bind(mine, model.chip, [&mine](Chips chips, Chips) {
-        mine.setVisible(chips > 0);
+    UIEx::bind(mine, model.chip, [&stake, &mine](Chips chips, Chips) {
+        stake.setVisible(chips > 0);
         mine.setText(ToolKit::formatMoney(chips));
     });
     UIEx::bind(all, model.allChip, [&all](Chips chips, Chips) {

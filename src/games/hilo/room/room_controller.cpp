@@ -442,7 +442,7 @@ void RoomController::show() {
 
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
-        .place = [this](int local) { return seatPlace(local, m_table.seats.getMySeatId() != 0); },
+        .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
         .showOwn = [this](core::DrawingBase& seat,
                           int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId)); },
         .saidReady = [](int) { return true; },

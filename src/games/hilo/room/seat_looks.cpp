@@ -10,9 +10,11 @@ namespace hilo {
 
 namespace {
 
+// On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
+constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
-    {{786, 5}, {948, 5}, {1177, 174}, {1177, 334}, {20, 606}, {2, 334}, {2, 174}, {232, 5}, {394, 5}}};
-constexpr core::Vec2 kFootOfTheBoard{590, 606};
+    {{786, 5}, {948, 5}, {1177, 174}, {1177, 334}, {590, 606}, {2, 334}, {2, 174}, {232, 5}, {394, 5}}};
+constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The seats on the left half of the table keep the gift on their right, toward the board.
 table::SeatFacing facing(int local) {
@@ -34,12 +36,14 @@ table::SeatViews::Setup seatSetup() {
     return setup;
 }
 
-core::Vec2 seatPlace(int local, bool userSeated) {
+core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
     if (local < 1 || local > SEAT_COUNT)
         return {};
-    if (local == MY_LOCAL_SEAT_ID && !userSeated)
-        return kFootOfTheBoard;
-    return kPlaces[static_cast<std::size_t>(local - 1)];
+    if (local == MY_LOCAL_SEAT_ID && userSeated)
+        return {kInTheBar.x, screen.height - kInTheBar.y};
+    const core::Vec2 cloth{(screen.width - kCloth.width) / 2, (screen.height - kCloth.height) / 2};
+    const core::Vec2 place = kPlaces[static_cast<std::size_t>(local - 1)];
+    return {cloth.x + place.x, cloth.y + place.y};
 }
 
 void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
@@ -51,6 +55,8 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     win.setVisible(won && *won > 0);
     win.setText(won ? "+" + ToolKit::formatMoney(*won) : std::string());
     if (player.isUser()) {
+        // The bottom bar carries the user's name and chips.
+        seat.find("img_nickbg").setVisible(false);
         screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
         screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
     }

@@ -10,7 +10,7 @@ table::SeatViews::Setup seatSetup();
 
 /// The nine places round the table: four along the head, two on each side, and the user's own in the bottom bar once
 /// seated (another player seen at that place sits at the foot of the board).
-core::Vec2 seatPlace(int local, bool userSeated);
+core::Vec2 seatPlace(core::Size screen, int local, bool userSeated);
 
 /// The chips on the name plate, or for the user in the bottom bar, and the last round's win above the portrait.
 void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);

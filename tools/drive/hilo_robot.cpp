@@ -1,0 +1,113 @@
+#include "drive/hilo_robot.h"
+
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/history.h"
+#include "games/hilo/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "sandbox/hilo/hilo_game.h"
+#include "sandbox/server.h"
+
+#include <fmt/format.h>
+
+namespace drive {
+
+using namespace ::hilo;
+
+namespace {
+
+int me() {
+    return hall::MyUserData().getId();
+}
+
+} // namespace
+
+RoomController& HiloRobot::room() const {
+    auto* controller = dynamic_cast<RoomController*>(hall::StateChange::currentController());
+    if (!controller)
+        throw Failure("the Hi-Lo table is not on the screen");
+    return *controller;
+}
+
+const sandbox::hilo::HiloTable& HiloRobot::referee() const {
+    const auto* table = m_driver.sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(me());
+    if (!table)
+        throw Failure("the player is at no Hi-Lo table");
+    return *table;
+}
+
+void HiloRobot::sitAtATable() {
+    hall::GameRoom first;
+    for (const base::Json& cell : m_driver.sandboxServer().catalogue("rooms/1007")["room"][0].items())
+        first.row.push_back(cell.asInt64());
+    first.level = static_cast<int>(first.column(1));
+    first.ante = first.column(3);
+    first.minchip = first.column(8);
+    first.limit = first.column(15);
+    hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
+    hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
+    m_driver.waitFor(hall::States::GameRoom);
+    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
+}
+
+void HiloRobot::awaitStatus(TableStatus status, Millis patience) {
+    m_driver.until([&] { return referee().status() == status; }, "the table's status", patience);
+}
+
+// Through the end of the round under way, so that the dice that a script fixes now are the ones of this betting.
+void HiloRobot::awaitBetting() {
+    awaitStatus(TableStatus::Settling);
+    awaitStatus(TableStatus::Betting);
+    m_paidBefore = room().roundsPaid();
+}
+
+void HiloRobot::awaitPaid() {
+    m_driver.until([&] { return room().roundsPaid() > m_paidBefore; }, "the seats paid");
+}
+
+void HiloRobot::bet(int chip, std::string_view area) {
+    m_driver.tap("btn_chip" + std::to_string(chip));
+    const AreaId id = [&] {
+        for (const Area& each : kAreas) {
+            if (each.button == area)
+                return each.id;
+        }
+        throw Failure(fmt::format("no area {}", area));
+    }();
+    const Chips before = room().board().areaOf(id)->getChip();
+    m_driver.tap(area);
+    m_driver.until([&] { return room().board().areaOf(id)->getChip() > before; }, "the stake");
+}
+
+std::string HiloRobot::differences() {
+    std::string found;
+    const bool settled = referee().status() == TableStatus::Settling;
+    for (const Player* player : room().table().seats.all()) {
+        if (player->isEmpty())
+            continue;
+        // Until the round is settled its stakes are off the seats, but still in the wallets.
+        const Chips stakes = settled ? 0 : referee().bets().stakeOf(player->getId());
+        const Chips chips = m_driver.sandboxServer().wallet.balance(player->getId()) - stakes;
+        if (player->getChip() != chips)
+            found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), player->getChip(), chips);
+    }
+    for (const BetArea* area : room().board().areas()) {
+        Chips mine = 0;
+        for (const BetRecord& bet : referee().bets().betsOf(me())) {
+            if (bet.id() == area->area.id)
+                mine = bet.money;
+        }
+        if (area->getChip() != mine)
+            found += fmt::format("{} shows {} for {}; ", area->area.button, area->getChip(), mine);
+    }
+    const auto& shown = room().history().throws();
+    const auto& past = referee().history();
+    for (std::size_t index = 0; index < shown.size() && index < past.size(); ++index) {
+        if (shown[index] != past[past.size() - 1 - index].dice())
+            found += fmt::format("history row {} differs; ", index);
+    }
+    if (shown.size() != std::min(past.size(), History::kShown))
+        found += fmt::format("history has {} rows for {}; ", shown.size(), std::min(past.size(), History::kShown));
+    return found;
+}
+
+} // namespace drive

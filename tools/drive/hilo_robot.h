@@ -1,0 +1,50 @@
+#pragma once
+
+#include "drive/hall_driver.h"
+#include "games/hilo/protocol/snapshots.h"
+
+#include <string>
+#include <string_view>
+
+namespace hilo {
+class RoomController;
+}
+
+namespace sandbox::hilo {
+class HiloTable;
+}
+
+namespace drive {
+
+/// A Hi-Lo player with a finger: it bets by tapping the board and compares the table with the sandbox's.
+class HiloRobot {
+public:
+    explicit HiloRobot(HallDriver& driver) : m_driver(driver) {}
+
+    /// Into the nine-seat room of the first row and onto a seat. The lobby does not list the room yet, so it is
+    /// entered as the lobby will enter it.
+    void sitAtATable();
+
+    /// Waits until the sandbox's table is in that part of a round.
+    void awaitStatus(::hilo::TableStatus status, Millis patience = 40s);
+    /// Waits for the betting of the round after the one under way.
+    void awaitBetting();
+    /// Waits until the round that is ending has been paid on the seats.
+    void awaitPaid();
+
+    /// Taps the chip button, then the area.
+    void bet(int chip, std::string_view area);
+
+    /// What the screen shows otherwise than the sandbox: each seat's chips, the user's stakes, the history. Empty when
+    /// nothing.
+    std::string differences();
+
+    ::hilo::RoomController& room() const;
+    const sandbox::hilo::HiloTable& referee() const;
+
+private:
+    HallDriver& m_driver;
+    int m_paidBefore = 0;
+};
+
+} // namespace drive
