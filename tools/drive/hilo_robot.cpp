@@ -15,6 +15,8 @@ using namespace ::hilo;
 
 namespace {
 
+constexpr int kFramesForAPacket = 10;
+
 int me() {
     return hall::MyUserData().getId();
 }
@@ -76,6 +78,15 @@ void HiloRobot::bet(int chip, std::string_view area) {
     const Chips before = room().board().areaOf(id)->getChip();
     m_driver.tap(area);
     m_driver.until([&] { return room().board().areaOf(id)->getChip() > before; }, "the stake");
+}
+
+std::string HiloRobot::agreement() {
+    std::string found = differences();
+    for (int frame = 0; !found.empty() && frame < kFramesForAPacket; ++frame) {
+        m_driver.step();
+        found = differences();
+    }
+    return found;
 }
 
 std::string HiloRobot::differences() {

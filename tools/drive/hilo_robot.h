@@ -39,6 +39,10 @@ public:
     /// nothing.
     std::string differences();
 
+    /// The differences that last a moment, long enough for a packet on its way to arrive: a bot may bet just
+    /// before the sandbox is asked.
+    std::string agreement();
+
     ::hilo::RoomController& room() const;
     const sandbox::hilo::HiloTable& referee() const;
 

@@ -2,6 +2,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
@@ -32,12 +33,12 @@ TEST_F(HiloRoom, ATappedBetIsPaidByTheBoardAndTheTableEqualsTheSandbox) {
         robot.awaitBetting();
         robot.bet(1, "btn_small");
         robot.bet(1, "btn_point1");
-        EXPECT_EQ(robot.differences(), "") << "betting, round " << round;
+        EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
         robot.awaitPaid();
         const Chips won = round == 1 ? -200 : 200;
         EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getWin(), won) << round;
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
-        EXPECT_EQ(robot.differences(), "") << "paid, round " << round;
+        EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
     }
 }
 
@@ -50,7 +51,25 @@ TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
     tap("btn_last");
     until([&] { return area({14, 2}).getChip() == 200; }, "the repeated stake");
     EXPECT_EQ(robot.referee().bets().stakeOf(MyUserData().getId()), 200);
-    EXPECT_EQ(robot.differences(), "");
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
+// back must be the sandbox's, with no win paid twice or lost.
+TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
+    for (int cut = 1; cut <= 20; ++cut) {
+        robot.awaitBetting();
+        server("drop " + std::to_string(cut));
+        robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
+        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+        robot.awaitBetting();
+        wait(1s);
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
+                                               robot.referee().bets().stakeOf(MyUserData().getId()));
+        ASSERT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
+    }
 }
 
 } // namespace
