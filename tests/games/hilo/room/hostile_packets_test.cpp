@@ -1,0 +1,94 @@
+#include "drive/hilo_robot.h"
+#include "games/hilo/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+namespace hilo {
+namespace {
+
+using hall::MyUserData;
+
+/// What a broken or hostile server may send to a seated player, sent as the server would.
+class HiloHostilePackets : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+    }
+
+    template <class Packet>
+    void send(const Packet& packet) {
+        sandboxServer().hall.send(MyUserData().getId(), packet);
+        step();
+        step();
+    }
+
+    const table::SeatsOf<Player>& seats() { return robot.room().table().seats; }
+    int mySeat() { return seats().getMySeatId(); }
+    Player& me() { return *seats().getMyPlayer(); }
+
+    /// A seat other than the user's that someone holds.
+    Player& other() {
+        for (Player* player : seats().all()) {
+            if (!player->isEmpty() && !player->isUser())
+                return *player;
+        }
+        throw std::runtime_error("nobody else sits here");
+    }
+
+    static EndSeat winner(int seatId, int uid) {
+        return {seatId, uid, {{.type = 14, .param = 1, .multiple = 1, .chip = 100, .win = 200}}};
+    }
+
+    drive::HiloRobot robot{*this};
+};
+
+// The round's end pays by the seat only while the seat still holds the winner; a round start pays what is pending at
+// once, and the open that was under way pays nothing more.
+TEST_F(HiloHostilePackets, AWinIsPaidOnceAndOnlyToTheSeatThatStillHoldsTheWinner) {
+    until([&] { return seats().getPlayerCount() >= 2; }, "a bot");
+    const Chips mine = me().getChip();
+    Player& bot = other();
+    const Chips theirs = bot.getChip();
+    send(GameEnd{.dice = {1, 2, 3},
+                 .user = {winner(mySeat(), MyUserData().getId()), winner(bot.getSeatId(), bot.getId() + 1)}});
+    send(GameStarted{});
+    EXPECT_EQ(me().getChip(), mine + 200);
+    EXPECT_EQ(bot.getChip(), theirs) << "another's win";
+    wait(3s);
+    EXPECT_EQ(me().getChip(), mine + 200) << "paid once";
+}
+
+TEST_F(HiloHostilePackets, SeatsOutsideTheRingChangeNothing) {
+    const int taken = seats().getPlayerCount();
+    const int before = mySeat();
+    send(BroadcastSitDown{.uid = 999, .seatId = 0, .chip = 5, .money = 5, .userInfo = "{}"});
+    send(BroadcastSitDown{.uid = 999, .seatId = 10, .chip = 5, .money = 5, .userInfo = "{}"});
+    send(BroadcastSitDown{.uid = MyUserData().getId(), .seatId = before % SEAT_COUNT + 1, .chip = 5, .money = 5});
+    send(SitDownRsp{.retcode = SitDownCode::Seated, .money = MyUserData().getMoney(), .seatId = 12, .chip = 5});
+    send(BroadcastStandUp{.seatId = 0});
+    send(OtherBet{.seatId = 11, .bet = {14, 1, 100}});
+    EXPECT_EQ(seats().getPlayerCount(), taken);
+    EXPECT_EQ(mySeat(), before);
+}
+
+TEST_F(HiloHostilePackets, AStandUpWithoutItsMoneyLeavesTheMoneyAsItIs) {
+    const Chips money = MyUserData().getMoney();
+    send(StandUpRsp{.code = 0, .seatId = mySeat(), .reason = StandUpReason::OwnChoice});
+    EXPECT_EQ(MyUserData().getMoney(), money);
+    EXPECT_EQ(mySeat(), 0);
+}
+
+// Whoever the snapshot does not list has gone, the user too, who then takes the first free seat again.
+TEST_F(HiloHostilePackets, ASnapshotEmptiesEverySeatThatItDoesNotList) {
+    Player& bot = other();
+    const SeatRecord listed{.seatId = bot.getSeatId(), .uid = bot.getId(), .chip = 700, .userInfo = "{}"};
+    send(LoginSnapshot{.table = {.gameLevel = 1, .gameStatus = TableStatus::Idle, .user = {listed}}});
+    EXPECT_EQ(seats().getPlayerCount(), 1);
+    EXPECT_EQ(bot.getChip(), 700);
+    EXPECT_EQ(mySeat(), 0);
+}
+
+} // namespace
+} // namespace hilo
