@@ -94,6 +94,7 @@ void AtomAnim::resume() {
 
 void AtomAnim::setPaused(bool paused) {
     std::vector<core::AnimBase*> running;
+    running.reserve(m_anims.size() + 1);
     for (const core::Weak<core::AnimBase>& anim : m_anims)
         running.push_back(anim.get());
     running.push_back(m_timer.get());

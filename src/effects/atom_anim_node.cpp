@@ -95,7 +95,7 @@ NodeSpec readNode(const Table& entry, int depth) {
     if (depth > kDeepest)
         throw Fault(fmt::format("{} lies too deep", where));
     node.typeName = textIn(entry, "typeName", where).value_or("");
-    if (node.typeName != "" && node.typeName != "Image" && node.typeName != "AnimFrame")
+    if (!node.typeName.empty() && node.typeName != "Image" && node.typeName != "AnimFrame")
         throw Fault(fmt::format("{} is of no known kind: \"{}\"", where, node.typeName));
     node.resourceId = textIn(entry, "resourceId", where).value_or("");
     node.x = static_cast<float>(numberIn(entry, "x", where).value_or(0));
@@ -231,7 +231,7 @@ std::optional<std::vector<std::string>> frameNames(std::string_view pattern, int
     std::vector<std::string> names;
     for (int index = 1; index <= count; ++index) {
         const std::string number = zeros ? fmt::format("{:0{}}", index, *width) : fmt::format("{:{}}", index, *width);
-        names.push_back(before + number + after);
+        names.push_back(fmt::format("{}{}{}", before, number, after));
     }
     return names;
 }

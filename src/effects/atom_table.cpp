@@ -8,16 +8,32 @@
 
 namespace effects::atom {
 
-Value::Value(Table table) : content(std::vector<Table>{std::move(table)}) {}
+TableBox::TableBox(Table table) : m_table(std::make_unique<Table>(std::move(table))) {}
+// A box that a move has emptied copies as empty.
+TableBox::TableBox(const TableBox& other)
+    : m_table(other.m_table ? std::make_unique<Table>(*other.m_table) : nullptr) {}
+TableBox::TableBox(TableBox&& other) noexcept = default;
+TableBox& TableBox::operator=(const TableBox& other) {
+    m_table = other.m_table ? std::make_unique<Table>(*other.m_table) : nullptr;
+    return *this;
+}
+TableBox& TableBox::operator=(TableBox&& other) noexcept = default;
+TableBox::~TableBox() = default;
+
+bool TableBox::operator==(const TableBox& other) const {
+    return m_table && other.m_table ? *m_table == *other.m_table : m_table == other.m_table;
+}
+
+Value::Value(Table table) : content(TableBox(std::move(table))) {}
 
 const Table* Value::table() const {
-    const auto* boxed = std::get_if<std::vector<Table>>(&content);
-    return boxed ? &boxed->front() : nullptr;
+    const auto* boxed = std::get_if<TableBox>(&content);
+    return boxed ? &boxed->get() : nullptr;
 }
 
 Table* Value::table() {
-    auto* boxed = std::get_if<std::vector<Table>>(&content);
-    return boxed ? &boxed->front() : nullptr;
+    auto* boxed = std::get_if<TableBox>(&content);
+    return boxed ? &boxed->get() : nullptr;
 }
 
 bool Value::operator==(const Value& other) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,27 @@ namespace effects::atom {
 
 struct Table;
 
+/// A table inside a value, owned and copied whole.
+class TableBox {
+public:
+    explicit TableBox(Table table);
+    TableBox(const TableBox& other);
+    TableBox(TableBox&& other) noexcept;
+    TableBox& operator=(const TableBox& other);
+    TableBox& operator=(TableBox&& other) noexcept;
+    ~TableBox();
+
+    const Table& get() const { return *m_table; }
+    Table& get() { return *m_table; }
+    bool operator==(const TableBox& other) const;
+
+private:
+    std::unique_ptr<Table> m_table;
+};
+
 /// A value of a table: a boolean, a number, a text or a table.
 struct Value {
-    std::variant<bool, double, std::string, std::vector<Table>> content; // a table is a vector of one
+    std::variant<bool, double, std::string, TableBox> content;
 
     Value(bool flag) : content(flag) {}
     Value(double number) : content(number) {}

@@ -337,7 +337,7 @@ TEST_F(AtomAnimTest, ALayoutHoldsAnImageSeriesByItsPattern) {
     EXPECT_EQ(top.find<ui::Images>("stars").getImageCount(), 3);
 
     const auto refused = ui::parseLayout(R"(<AnimFrame name="bad" file="%s.png" imageNum="3"/>)", "bad.xml");
-    EXPECT_THROW(ui::SceneLoader::load(refused), ui::LayoutError);
+    EXPECT_THROW(auto built = ui::SceneLoader::load(refused), ui::LayoutError);
 }
 
 } // namespace

@@ -219,7 +219,7 @@ protected:
     ~AtomFiles() override { std::filesystem::remove_all(m_folder); }
 
     std::filesystem::path editorFile(const std::string& name, std::string_view xml) {
-        const auto path = m_folder / "animation" / name;
+        auto path = m_folder / "animation" / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << xml;
         return path;

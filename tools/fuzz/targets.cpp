@@ -11,7 +11,7 @@ std::unique_ptr<Target> g_running;
 } // namespace
 
 std::vector<std::string> targetNames() {
-    std::vector<std::string> names{"frame", "unzip", "layout", "web_answers"};
+    std::vector<std::string> names{"frame", "unzip", "layout", "web_answers", "anim_tables"};
     for (const std::string& protocol : protocolNames())
         names.push_back(protocol + "_packets");
     return names;
@@ -26,6 +26,8 @@ std::unique_ptr<Target> makeTarget(std::string_view name) {
         return makeLayoutTarget();
     if (name == "web_answers")
         return makeWebAnswerTarget();
+    if (name == "anim_tables")
+        return makeAnimTablesTarget();
     if (name.ends_with("_packets"))
         return makePacketTarget(name.substr(0, name.size() - std::string_view("_packets").size()));
     return nullptr;

@@ -8,6 +8,7 @@ std::unique_ptr<Target> makeFrameTarget();
 std::unique_ptr<Target> makeUnzipTarget();
 std::unique_ptr<Target> makeLayoutTarget();
 std::unique_ptr<Target> makeWebAnswerTarget();
+std::unique_ptr<Target> makeAnimTablesTarget();
 std::unique_ptr<Target> makePacketTarget(std::string_view protocol);
 
 /// The protocols whose packets are fuzzed, each with the place where all its readers listen.

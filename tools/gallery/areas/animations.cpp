@@ -42,9 +42,16 @@ constexpr std::pair<std::string_view, std::string_view> kKindValues[] = {
 };
 static_assert(std::size(kKindValues) == effects::atom::kAtomKindCount);
 
-constexpr int kColumns = 7;
+constexpr std::size_t kColumns = 7;
 constexpr float kCellWidth = 180;
 constexpr float kCellHeight = 175;
+
+/// The top left corner of a kind's cell.
+core::Vec2 cellCorner(std::size_t index) {
+    const std::size_t column = index % kColumns;
+    const std::size_t row = index / kColumns;
+    return {static_cast<float>(column) * kCellWidth, static_cast<float>(row) * kCellHeight};
+}
 
 /// A cell at its place in the grid, holding the coin that its kind acts on.
 std::string cellEntry(std::size_t index) {
@@ -54,8 +61,7 @@ std::string cellEntry(std::size_t index) {
     return fmt::format(R"({{["name"] = "cell{0}", ["x"] = {1}, ["y"] = {2}, ["origVisible"] = true,
                            {{["typeName"] = "AnimFrame", ["name"] = "coin", ["resourceId"] = "{0}",
                              ["origVisible"] = true, ["file"] = {{{3}}}}}}},)",
-                       index, 60 + static_cast<float>(index % kColumns) * kCellWidth,
-                       90 + static_cast<float>(index / kColumns) * kCellHeight, frames);
+                       index, 60 + cellCorner(index).x, 90 + cellCorner(index).y, frames);
 }
 
 /// Every kind on a coin of its own, with its name under it.
@@ -76,8 +82,7 @@ void showEveryKind(Stage& stage) {
                             index);
         auto& name = stage.root().add<ui::Text>(std::string(kind),
                                                 ui::TextOptions{.fontSize = 20, .color = core::Color{255, 215, 106}});
-        name.setPos(30 + static_cast<float>(index % kColumns) * kCellWidth,
-                    30 + static_cast<float>(index / kColumns) * kCellHeight);
+        name.setPos(cellCorner(index) + core::Vec2{30, 30});
     }
     auto module = effects::atom::readModule("kinds = {" + nodes + atoms + "}");
     auto animation = effects::readAnimation(std::get<effects::atom::Module>(module).table);
