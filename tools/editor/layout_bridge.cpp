@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace editor {
@@ -50,19 +51,47 @@ void LayoutBridge::setLevel() {
         found->setLevel(static_cast<int>(number("level")));
 }
 
+void LayoutBridge::adopt(core::DrawingBase& parent, core::DrawingBase& child) {
+    // A node under itself, or under one of its own descendants, would leave the tree.
+    if (parent.isWithin(child))
+        return;
+    const auto kept = std::ranges::find_if(m_unattached, [&](const auto& node) { return node.get() == &child; });
+    if (kept == m_unattached.end()) {
+        parent.addChild(child);
+        return;
+    }
+    parent.addChild(std::move(*kept));
+    m_unattached.erase(kept);
+}
+
+void LayoutBridge::removeIfChild(core::DrawingBase& parent, core::DrawingBase& child) {
+    if (child.getParent() == &parent)
+        parent.removeChild(child);
+}
+
 void LayoutBridge::addChild() {
     core::DrawingBase* parent = node(number("time"));
     core::DrawingBase* child = node(number("childTime"));
-    // A node under itself, or under one of its own descendants, would leave the tree.
-    if (parent && child && !parent->isWithin(*child))
-        parent->addChild(*child);
+    if (parent && child)
+        adopt(*parent, *child);
 }
 
 void LayoutBridge::removeChild() {
     core::DrawingBase* parent = node(number("time"));
     core::DrawingBase* child = node(number("childTime"));
-    if (parent && child && child->getParent() == parent)
-        parent->removeChild(*child);
+    if (parent && child)
+        removeIfChild(*parent, *child);
+}
+
+core::DrawingBase* LayoutBridge::name(std::int64_t time, core::Owned<core::DrawingBase> node,
+                                      core::DrawingBase* parent) {
+    core::DrawingBase* named = node.get();
+    m_names[time] = named;
+    if (named && parent)
+        parent->addChild(std::move(node));
+    else if (named)
+        m_unattached.push_back(std::move(node));
+    return named;
 }
 
 core::Vec2 LayoutBridge::offsetFor(const core::DrawingBase& node, core::Vec2 move) {
@@ -118,7 +147,7 @@ ui::LayoutNode LayoutBridge::getNodeTable() const {
     return record;
 }
 
-core::Owned<core::DrawingBase> LayoutBridge::build(const ui::LayoutNode& record) const {
+core::Owned<core::DrawingBase> LayoutBridge::build(const ui::LayoutNode& record) {
     try {
         return record.number("type") > 0 ? ui::SceneLoader::loadUI(record) : ui::SceneLoader::loadView(record);
     } catch (const ui::LayoutError& fault) {
@@ -133,11 +162,7 @@ void LayoutBridge::newNode() {
     auto built = build(record);
     if (!built)
         return;
-    m_names[static_cast<std::int64_t>(record.number("time"))] = *built;
-    if (parent)
-        parent->addChild(std::move(built));
-    else
-        m_unattached.push_back(std::move(built));
+    name(static_cast<std::int64_t>(record.number("time")), std::move(built), parent);
 }
 
 void LayoutBridge::reCreateNode() {

@@ -39,9 +39,20 @@ public:
     /// The offset that puts a node at (moveX, moveY) of its parent under its alignment.
     static core::Vec2 offsetFor(const core::DrawingBase& node, core::Vec2 move);
 
-private:
-    core::Owned<core::DrawingBase> build(const ui::LayoutNode& record) const;
+    /// One node by its kind, or none when the description is refused, which is logged.
+    static core::Owned<core::DrawingBase> build(const ui::LayoutNode& record);
 
+    /// A child that would end under itself stays where it is.
+    void adopt(core::DrawingBase& parent, core::DrawingBase& child);
+
+    /// Destroys the child with its subtree, when it is one.
+    static void removeIfChild(core::DrawingBase& parent, core::DrawingBase& child);
+
+    /// Names a node by an editor id and adds it to the parent, or keeps it while it hangs nowhere. A null node clears
+    /// the name.
+    core::DrawingBase* name(std::int64_t time, core::Owned<core::DrawingBase> node, core::DrawingBase* parent);
+
+private:
     std::map<std::int64_t, core::Weak<core::DrawingBase>> m_names; // those built here; the layout's are the loader's
     std::vector<core::Owned<core::DrawingBase>> m_unattached;
 };
