@@ -6,17 +6,22 @@ namespace sandbox::slave {
 
 namespace {
 
-/// A row of the room list: level, stake, least chips to sit, most chips, then what only the list shows.
+/// A row of the room list has 19 columns: the level, its kind, the stake, ..., the least chips to sit down, ...
 RoomRules rulesOf(const Json& row) {
     const auto column = [&](std::size_t number) { return row[number - 1].asInt64(); };
-    return {.gameId = kGameId, .level = static_cast<int>(column(1)), .ante = column(2), .leastChips = column(3)};
+    return {.gameId = kGameId, .level = static_cast<int>(column(1)), .ante = column(3), .leastChips = column(8)};
 }
 
 } // namespace
 
 SlaveGame::SlaveGame(Server& server, Tables& tables) : m_tables(tables) {
-    tables.addGame({kGameId, rulesOf,
-                    [this](const Table::Setup& setup) { return std::make_unique<SlaveTable>(setup, m_stacked); }});
+    // The lobby lists Slave closed until its room is played; a client that knows it plays these rooms meanwhile.
+    const Json rows = server.catalogue("rooms/1005")["room"];
+    tables.addGame(
+        {.id = kGameId,
+         .rulesOf = rulesOf,
+         .makeTable = [this](const Table::Setup& setup) { return std::make_unique<SlaveTable>(setup, m_stacked); },
+         .unlistedRooms = [rows] { return rows; }});
     server.console.add("slave-deck [HAND | ...]", [this](Arguments& arguments) {
         stackDeck(arguments);
         return std::string();

@@ -31,10 +31,12 @@ protected:
         return player;
     }
 
+    /// The first player asks for a table in the lowest room; whoever comes after, or back, goes to the same.
     void enterTable(const Player& player) {
-        if (!m_table)
-            m_table =
-                server->module<Tables>().open({.gameId = kGameId, .level = 1, .ante = 100, .leastChips = 1000}).id();
+        if (m_table == 0) {
+            send(player, wire::GetTableIdReq{1, kGameId});
+            m_table = received<wire::GetTableIdRsp>(player).at(0).tableId;
+        }
         send(player, wire::LoginGameReq{m_table, player.uid, player.sesskey, "{}"});
     }
 
