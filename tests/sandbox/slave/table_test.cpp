@@ -324,5 +324,34 @@ TEST_F(SlaveTables, BetweenRoundsTheSnapshotHoldsTheFirstRoundsRanks) {
     }
 }
 
+// Four bots play match after match before a watcher: every match ends, is told to him and moves no more chips than
+// the fees take.
+TEST_F(SlaveTables, BotsPlayMatchAfterMatchBeforeAWatcher) {
+    const Player me = arrive("mine");
+    server->console.run("bots 4");
+    enterTable(me);
+    constexpr int kMatches = 3;
+    std::vector<GameOver> overs;
+    // A match takes bots some three minutes.
+    for (int step = 0; overs.size() < kMatches * kTotalRounds; ++step) {
+        ASSERT_LT(step, 2000);
+        advance(500ms, 250ms);
+        std::ranges::move(received<GameOver>(me), std::back_inserter(overs));
+    }
+    EXPECT_THAT(received<HandDealt>(me), SizeIs(0));
+    for (std::size_t match = 1; match < overs.size(); match += kTotalRounds) {
+        Chips moved = 0, fees = 0;
+        Int points = 0;
+        for (const RoundResult& result : overs[match].user) {
+            moved += result.winMoney;
+            fees += result.fee;
+            points += result.points;
+        }
+        EXPECT_EQ(points, 0);
+        EXPECT_EQ(moved, 0);
+        EXPECT_GE(fees, 0);
+    }
+}
+
 } // namespace
 } // namespace sandbox::slave
