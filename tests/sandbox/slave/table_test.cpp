@@ -324,6 +324,25 @@ TEST_F(SlaveTables, BetweenRoundsTheSnapshotHoldsTheFirstRoundsRanks) {
     }
 }
 
+// A driver has a bot at the player's table talk, show a face and throw a prop, in the packets that Slave reads.
+TEST_F(SlaveTables, ABotTalksAndThrowsAtTheDriversWord) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    advanceUntil([&] { return tableOf(me)->seated().size() == kSeats; });
+    server->console.run("bot chat สวัสดีครับ");
+    server->console.run("bot face 3");
+    server->console.run("bot prop 2");
+    const auto said = received<wire::SendChatRsp>(me);
+    ASSERT_THAT(said, SizeIs(1));
+    EXPECT_EQ(said[0].msg, "สวัสดีครับ");
+    EXPECT_EQ(received<wire::SendFaceRsp>(me).at(0).type, 3);
+    const auto thrown = received<wire::SendPropRsp>(me);
+    ASSERT_THAT(thrown, SizeIs(1));
+    EXPECT_EQ(thrown[0].type, wire::ThrowType::Prop);
+    EXPECT_EQ(thrown[0].dest_mid, me.uid);
+}
+
 // Four bots play match after match before a watcher: every match ends, is told to him and moves no more chips than
 // the fees take.
 TEST_F(SlaveTables, BotsPlayMatchAfterMatchBeforeAWatcher) {
