@@ -1,4 +1,5 @@
 #include "gallery/catalog.h"
+#include "games/mixed_ten/room/card_flights.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "ui/image.h"
 
@@ -35,11 +36,26 @@ void showDeck(Stage& stage) {
     felt.add<CardNode>(Card(0x0E)).setPos(30, 600);
 }
 
+// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer.
+void showFlights(Stage& stage) {
+    stage.server("silent update");
+    stage.step();
+    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
+    felt.setSize(stage.root().getSize());
+    felt.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), {200, 300}, {500, 300});
+    felt.add<OtherGetCardAnim>().play(std::nullopt, {600, 300}, {900, 100});
+    felt.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), {1100, 500}, {800, 400});
+    felt.add<GuideAnim>().setPos(640, 520);
+    stage.wait(std::chrono::milliseconds(330));
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
     catalog.add("mixed_ten/hand", showHand);
     catalog.add("mixed_ten/deck", showDeck);
+    // The flights sound as they go, so they need the hall behind them.
+    catalog.addScreen("mixed_ten/flights", showFlights);
 }
 
 } // namespace gallery
