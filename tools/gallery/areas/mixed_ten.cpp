@@ -1,6 +1,8 @@
 #include "gallery/catalog.h"
 #include "games/mixed_ten/room/card_flights.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
+#include "games/mixed_ten/room/popups.h"
+#include "hall/shell/window_manager.h"
 #include "ui/image.h"
 
 namespace gallery {
@@ -49,6 +51,16 @@ void showFlights(Stage& stage) {
     stage.wait(std::chrono::milliseconds(330));
 }
 
+void showHelp(Stage& stage, bool account) {
+    stage.reachLobby();
+    mixedTenPopuInit(stage.root());
+    hall::windowManager().showWindow(WindowTag::RoomHelpPopu);
+    stage.wait(std::chrono::milliseconds(400));
+    if (account)
+        stage.tap("view_accountBtn/btn_unselect");
+    stage.wait(std::chrono::milliseconds(200));
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
@@ -56,6 +68,8 @@ void addMixedTen(Catalog& catalog) {
     catalog.add("mixed_ten/deck", showDeck);
     // The flights sound as they go, so they need the hall behind them.
     catalog.addScreen("mixed_ten/flights", showFlights);
+    catalog.addScreen("mixed_ten/help", [](Stage& stage) { showHelp(stage, false); });
+    catalog.addScreen("mixed_ten/help-account", [](Stage& stage) { showHelp(stage, true); });
 }
 
 } // namespace gallery
