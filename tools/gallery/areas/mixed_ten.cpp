@@ -2,6 +2,7 @@
 #include "games/mixed_ten/room/card_flights.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/popups.h"
+#include "games/mixed_ten/room/win_anims.h"
 #include "hall/shell/window_manager.h"
 #include "ui/image.h"
 
@@ -61,6 +62,30 @@ void showHelp(Stage& stage, bool account) {
     stage.wait(std::chrono::milliseconds(200));
 }
 
+// The banners stand where the room puts them, over the felt; the winning six of another player carry their badges.
+void showBanner(Stage& stage, std::string_view which) {
+    stage.server("silent update");
+    stage.step();
+    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
+    felt.setSize(stage.root().getSize());
+    constexpr core::Vec2 kBannerAt{172, 160};
+    if (which == "others") {
+        auto& win = felt.add<OthersWinAnim>();
+        win.setPos(kBannerAt.x, kBannerAt.y);
+        win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5, OthersWinAnim::Winner{"มะลิ", "common/portrait_2.png"});
+    } else if (which == "title") {
+        auto& win = felt.add<OthersWinAnim>();
+        win.setPos(kBannerAt.x, kBannerAt.y);
+        win.play({}, std::nullopt, OthersWinAnim::Winner{"มะลิ", "common/portrait_2.png"});
+    } else {
+        auto& drawn = felt.add<GameLoseAnim>();
+        drawn.setPos(kBannerAt.x, kBannerAt.y + 100);
+        drawn.play();
+    }
+    felt.add<GetChipAnim>().play({200, 600}, {640, 360});
+    stage.wait(std::chrono::milliseconds(620));
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
@@ -69,6 +94,9 @@ void addMixedTen(Catalog& catalog) {
     // The flights sound as they go, so they need the hall behind them.
     catalog.addScreen("mixed_ten/flights", showFlights);
     catalog.addScreen("mixed_ten/help", [](Stage& stage) { showHelp(stage, false); });
+    catalog.addScreen("mixed_ten/win-others", [](Stage& stage) { showBanner(stage, "others"); });
+    catalog.addScreen("mixed_ten/win-title", [](Stage& stage) { showBanner(stage, "title"); });
+    catalog.addScreen("mixed_ten/drawn-hand", [](Stage& stage) { showBanner(stage, "drawn"); });
     catalog.addScreen("mixed_ten/help-account", [](Stage& stage) { showHelp(stage, true); });
 }
 
