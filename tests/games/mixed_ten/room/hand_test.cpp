@@ -126,7 +126,6 @@ TEST_F(Hand, TipsMarkTheDeadCardsFirstAndASortPairsTheDrawnCard) {
     EXPECT_FALSE(node(0).badgeShown(CardNode::kTip));
     hand.setOutCardTipsVisible(false);
     EXPECT_FALSE(node(5).badgeShown(CardNode::kTip));
-
 }
 
 TEST_F(Hand, ASortSlidesTheDrawnCardToItsPartner) {
