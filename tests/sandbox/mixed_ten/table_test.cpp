@@ -172,5 +172,49 @@ TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSam
               std::tuple(1, 0, 5 * kAnte));
 }
 
+// Back while the win is still shown, the player sees the result over the chips it has already paid; one who only
+// watches sees the hand but no cards of anybody's.
+TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
+    const Player me = arrive("mine");
+    const Chips before = chips(me);
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+
+    const Player watcher = arrive("watcher");
+    enterTable(watcher);
+    const auto watched = lastReceived<LoginSnapshot>(watcher);
+    EXPECT_EQ(watched.status, TableStatus::Playing);
+    EXPECT_EQ(watched.user.size(), 5U);
+    EXPECT_EQ(watched.hand.currentUid, me.uid);
+    EXPECT_EQ(watched.hand.totalChip, 5 * kAnte);
+
+    send(me, GetCardReq{});
+    EXPECT_EQ(lastReceived<Drew>(watcher).card, Card()) << "a card from the new pile is the drawer's alone";
+    send(me, DeclareWinReq{me.uid, 3});
+    server->hall.drop(me.uid);
+    advance(1s, 100ms);
+    join(me);
+    enterTable(me);
+    const auto back = lastReceived<ReconnectSnapshot>(me);
+    ASSERT_EQ(back.status, TableStatus::Settling);
+    EXPECT_EQ(back.settling.winnerUid, me.uid);
+    EXPECT_EQ(back.settling.acountUsers.size(), back.user.size());
+    EXPECT_EQ(resultOf(me, back.settling.acountUsers).turnMoney, 4 * kAnte);
+    EXPECT_EQ(back.user.at(2).chip, before + 4 * kAnte);
+
+    advance(6s, 100ms);
+    EXPECT_EQ(lastReceived<GameOver>(me).startTime, kStartSeconds);
+    send(watcher, wire::ExitRoomReq{});
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    // A second after game over, the next hand is four seconds away.
+    const auto waiting = lastReceived<ReconnectSnapshot>(me);
+    EXPECT_EQ(waiting.status, TableStatus::Waiting);
+    EXPECT_EQ(waiting.startTime, kStartSeconds - 1);
+}
+
 } // namespace
 } // namespace sandbox::mixed_ten
