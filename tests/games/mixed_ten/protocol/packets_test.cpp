@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "games/mixed_ten/cards.h"
 #include "games/mixed_ten/protocol/server_packets.h"
 
@@ -139,6 +140,28 @@ TEST(MixedTenPackets, PrivateRoomAnswersSplitServerAndGame) {
     EXPECT_EQ(std::tuple(plain.id, plain.leftTime), std::tuple(std::nullopt, 600));
     const auto bill = decode<GetBillRsp>(ints({300, 1, 77, 1}) + "a" + money(-400));
     EXPECT_THAT(bill.billList, ElementsAre(testing::Field(&wire::BillRow::cost, -400)));
+}
+
+template <class... Packets>
+void decodeEach(wire::PacketList<Packets...>, std::string_view body) {
+    (wire::decode<Packets>(body), ...);
+}
+
+// Whatever a server sends, every packet that the room hears reads without fault and without growing beyond the body.
+TEST(MixedTenPackets, EveryServerPacketReadsAnyBody) {
+    base::Random random(11);
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::string body(static_cast<std::size_t>(random.between(0, 96)), '\0');
+        for (char& byte : body)
+            byte = static_cast<char>(random.between(0, 255));
+        // Counts that claim the whole range, as a hostile server would write them.
+        if (trial % 3 == 0 && body.size() >= 4)
+            body.replace(0, 4, ints({0x7fffffff}));
+        decodeEach(ServerPackets{}, body);
+        EXPECT_LE(wire::decode<HandDealt>(body).cards.size(), body.size());
+        // A last record that the body cuts short still counts, with its defaults.
+        EXPECT_LE(wire::decode<GameOver>(body).users.size(), body.size() / 12 + 1);
+    }
 }
 
 } // namespace
