@@ -216,5 +216,51 @@ TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
     EXPECT_EQ(waiting.startTime, kStartSeconds - 1);
 }
 
+// The room list serves Mixed Ten's tables while the lobby still lists the game without its package.
+TEST_F(MixedTenTables, TheTablesAreServedWhileTheGameIsListedClosed) {
+    const Player me = arrive("mine");
+    bool listed = false;
+    for (const Json& game : me.login["gamesListConfig"].items()) {
+        if (game["gameid"].asInt() == kGameId) {
+            listed = true;
+            EXPECT_EQ(game["path"].asText(), "");
+        }
+    }
+    EXPECT_TRUE(listed);
+    send(me, wire::GetTableIdReq{1, kGameId});
+    const auto placed = lastReceived<wire::GetTableIdRsp>(me);
+    EXPECT_EQ(std::tuple(placed.gameId, placed.gameLevel, placed.isInTable), std::tuple(kGameId, 1, 0));
+}
+
+// A private room's code names Mixed Ten; the server logs its players in by itself, no bot sits, and the bill adds up
+// what each has won.
+TEST_F(MixedTenTables, APrivateRoomSeatsItsPlayersByTheCodeAndBillsThem) {
+    const Player host = arrive("host");
+    const Player guest = arrive("guest");
+    const Chips before = chips(host);
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const auto created = lastReceived<wire::PrivateRoomEnterRsp>(host);
+    ASSERT_EQ(created.actionType, wire::EnterAction::Created);
+    EXPECT_EQ(created.showTid / 10000 + 990, kGameId);
+    EXPECT_EQ(created.gameId(), kGameId);
+    EXPECT_EQ(lastReceived<LoginSnapshot>(host).gameLevel, wire::BUDDY_ROOM_LEVEL);
+
+    send(guest, wire::PrivateRoomEnterReq{.showTid = created.showTid});
+    EXPECT_EQ(lastReceived<wire::PrivateRoomEnterRsp>(guest).actionType, wire::EnterAction::Entered);
+    EXPECT_THAT(received<LoginSnapshot>(guest), SizeIs(1));
+    send(host, SitDownReq{1});
+    send(guest, SitDownReq{2});
+    playOutHand({host, guest});
+    EXPECT_THAT(received<wire::BroadcastSitDown>(host), SizeIs(1)) << "only the guest sat down beside the host";
+
+    send(host, GetBillReq{});
+    const auto bill = lastReceived<GetBillRsp>(host);
+    ASSERT_EQ(bill.billList.size(), 2U);
+    const auto hostRow = std::find_if(bill.billList.begin(), bill.billList.end(),
+                                      [&](const wire::BillRow& row) { return row.id == host.uid; });
+    ASSERT_NE(hostRow, bill.billList.end());
+    EXPECT_EQ(hostRow->cost, chips(host) - before);
+}
+
 } // namespace
 } // namespace sandbox::mixed_ten
