@@ -1,10 +1,13 @@
+#include "common/image_number.h"
 #include "gallery/catalog.h"
 #include "games/mixed_ten/room/card_flights.h"
+#include "games/mixed_ten/room/discard_pile.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/win_anims.h"
 #include "hall/shell/window_manager.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 
 namespace gallery {
 
@@ -86,6 +89,58 @@ void showBanner(Stage& stage, std::string_view which) {
     stage.wait(std::chrono::milliseconds(620));
 }
 
+/// What the pile is bound to, for as long as the layout lives.
+struct TableState : core::Object {
+    OnlineData online;
+};
+
+common::CharacterMap digits(const std::string& folder, std::string_view characters) {
+    common::CharacterMap map;
+    for (const char character : characters)
+        map[character] =
+            core::ImageSource(folder + (character == '.' ? std::string("p") : std::string(1, character)) + ".png");
+    return map;
+}
+
+// The room's layout with what lies in the middle of the table on the user's turn after the draw: the new pile and its
+// count, the wild three, the discard row with its top card lit, the pot, the hand with its badges and the buttons. The
+// seats are the room's to build.
+void showTable(Stage& stage) {
+    stage.server("silent update");
+    stage.step();
+    auto& layout = stage.root().addChild(ui::SceneLoader::load("view/mixedTen/roomLayout"));
+    layout.setSize(stage.root().getSize());
+    constexpr int kWild = 3;
+    layout.find("btn_remainCards").setVisible(true);
+    layout.find("view_remain").add<common::ImageNumber>(digits("mixedTen/room/remain/", "0123456789")).setNumber("31");
+    auto& pot = layout.find("view_totalchip");
+    pot.setVisible(true);
+    pot.add<common::ImageNumber>(digits("mixedTen/room/bet/", "0123456789kmb.")).setNumber("500");
+    layout.find("img_chip_bg").setVisible(true);
+
+    auto& wild = layout.find("view_wild");
+    wild.setVisible(true);
+    auto& wildCard = wild.add<CardNode>(Card(Suit::Hearts, kWild));
+    wildCard.setSize({CardConfig::width, CardConfig::height});
+    wildCard.showWildMarks(kWild);
+
+    auto& pile = layout.own<DiscardPile>(layout.find("view_discard"), layout.own<TableState>().online);
+    pile.setWild(kWild);
+    const CardList discarded = parseCards("Kc 9d 2h 7s").value();
+    for (const Card card : discarded)
+        pile.addDisCard(card);
+    pile.updateDisCardView();
+    pile.setDiscardsEnable(true);
+
+    auto& hand = layout.find("view_mycard").add<HandCardUI>();
+    hand.setMyCards(RoomCardTools::sortByMixedTen(parseCards("Ks Kd 8h 2c 3s").value(), kWild));
+    hand.reconnectShowMyCard(kWild);
+    hand.InCard(parseCards("7c").value().front());
+    hand.setOutCardTipsVisible(true);
+    layout.find("view_btns").setVisible(true);
+    stage.wait(std::chrono::milliseconds(200));
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
@@ -93,6 +148,7 @@ void addMixedTen(Catalog& catalog) {
     catalog.add("mixed_ten/deck", showDeck);
     // The flights sound as they go, so they need the hall behind them.
     catalog.addScreen("mixed_ten/flights", showFlights);
+    catalog.addScreen("mixed_ten/table-middle", showTable);
     catalog.addScreen("mixed_ten/help", [](Stage& stage) { showHelp(stage, false); });
     catalog.addScreen("mixed_ten/win-others", [](Stage& stage) { showBanner(stage, "others"); });
     catalog.addScreen("mixed_ten/win-title", [](Stage& stage) { showBanner(stage, "title"); });
