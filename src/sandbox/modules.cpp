@@ -1,5 +1,6 @@
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/hilo/hilo_game.h"
+#include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/modules/activities.h"
 #include "sandbox/modules/cash_points.h"
 #include "sandbox/modules/catalogues.h"
@@ -43,6 +44,7 @@ void addModules(Server& server) {
     server.add<dummy::DummyGame>(tables);
     server.add<hilo::HiloGame>(tables);
     server.add<slave::SlaveGame>(tables);
+    server.add<mixed_ten::MixedTenGame>(tables);
     server.add<Props>();
     server.add<Gifts>();
     server.add<Relief>();

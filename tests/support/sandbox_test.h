@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace support {
@@ -121,6 +122,22 @@ protected:
             return frame.command == Packet::kCommand;
         });
         return packets;
+    }
+
+    /// The latest of one kind, taking them all; the test fails when none has come.
+    template <class Packet>
+    Packet lastReceived(const Player& player) {
+        const std::vector<Packet> packets = received<Packet>(player);
+        EXPECT_FALSE(packets.empty()) << "no packet " << Packet::kCommand;
+        return packets.empty() ? Packet{} : packets.back();
+    }
+
+    /// Lets the simulated time run in steps until the condition holds, for a simulated twenty minutes at most.
+    void advanceUntil(const std::function<bool()>& done, base::Millis step = 250ms) {
+        for (base::Millis waited{}; !done(); waited += step) {
+            ASSERT_LT(waited, base::Millis(20min)) << "waited in vain";
+            advance(step, step);
+        }
     }
 
     bool isConnected(const Player& player) {

@@ -30,9 +30,10 @@ void Games::describe(const WebCall& call, Json& data) const {
     for (const Json& game : m_games.items()) {
         const int id = game["gameid"].asInt();
         // A game that is neither played nor packed here is listed closed, as a server lists a game under
-        // maintenance: it keeps its tile and its name, but has no package, so the lobby asks nothing of it.
+        // maintenance: it keeps its tile and its name, but has no package, so the lobby asks nothing of it. One that
+        // is marked closed is played at its tables all the same, for the tests of a game that is not ready yet.
         const Updates* updates = m_server.findModule<Updates>();
-        const bool open = game.has("rooms") || (updates && updates->serves(id));
+        const bool open = (game.has("rooms") && game["closed"].asInt() == 0) || (updates && updates->serves(id));
         data.at("gamesListConfig")
             .push({{"gameid", id},
                    {"path", open ? game["path"].asText() : ""},

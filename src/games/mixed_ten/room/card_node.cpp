@@ -1,0 +1,104 @@
+#include "games/mixed_ten/room/card_node.h"
+
+#include "ui/image.h"
+
+namespace mixed_ten {
+
+namespace {
+
+constexpr int kRaiseSlot = 1;
+constexpr base::Millis kRaiseTime{60};
+constexpr core::Color kEnabledTint{255, 255, 255};
+constexpr core::Color kDisabledTint{150, 150, 150};
+
+struct Badge {
+    std::string_view name;
+    std::string_view file;
+    core::Vec2 at; ///< its top left corner on the face, partly above the card's top edge
+};
+
+constexpr Badge kBadges[] = {
+    {CardNode::kWild, "mixedTen/card/main_card_sign.png", {33, -9}},
+    {CardNode::kDead, "mixedTen/card/dis_card_sign.png", {33, -7}},
+    {CardNode::kTip, "mixedTen/card/tips_sign.png", {33, -35}},
+};
+
+bool isRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+
+} // namespace
+
+CardNode::CardNode(Card card) : CardFace("view/mixedTen/cardLayout", "mixedTen/card/common_card"), m_card(card) {
+    draw();
+}
+
+void CardNode::createFromOld(Card card) {
+    m_card = card;
+    draw();
+    if (m_state == CardState::Unset)
+        setCardStatus(CardState::Normal);
+}
+
+void CardNode::draw() {
+    // A suit that no deck has draws as a byte that is no card: the face stays as it was.
+    if (m_card.suit() > Suit::Spades)
+        return;
+    setMarks({.rank = m_card.value(),
+              .suit = static_cast<int>(m_card.suit()),
+              .isRed = isRed(m_card.suit()),
+              .hasCourtPicture = true});
+}
+
+void CardNode::showWildMarks(Wild wild) {
+    showWildFlag(isWild(m_card, wild));
+    showDisFlag(isDead(m_card, wild));
+}
+
+void CardNode::showBadge(std::string_view name, bool show) {
+    if (auto* shown = root().getChildByName(name)) {
+        shown->setVisible(show);
+        return;
+    }
+    if (!show)
+        return;
+    for (const Badge& badge : kBadges) {
+        if (badge.name != name)
+            continue;
+        auto& image = root().add<ui::Image>(std::string(badge.file));
+        image.setName(std::string(name));
+        image.setPos(badge.at.x, badge.at.y);
+    }
+}
+
+bool CardNode::badgeShown(std::string_view name) const {
+    const auto* badge = root().getChildByName(name);
+    return badge && badge->getVisible();
+}
+
+void CardNode::setEnable(bool enable) {
+    m_enable = enable;
+    setColor(enable ? kEnabledTint : kDisabledTint);
+}
+
+void CardNode::setCardStatus(CardState state) {
+    m_lastState = m_state;
+    m_state = state;
+    removeProp(kRaiseSlot);
+}
+
+void CardNode::addPopupAnim(float offset) {
+    m_lastState = m_state;
+    addPropTranslate(kRaiseSlot, {.duration = kRaiseTime, .to = {0, offset}}).setEvent({*this, [this, offset] {
+                                                                                            removeProp(kRaiseSlot);
+                                                                                            setPos(getPos().x,
+                                                                                                   getPos().y + offset);
+                                                                                        }});
+}
+
+void CardNode::setCardSelected(bool selected) {
+    m_selected = selected;
+    root().find<ui::Image>("img_select").setVisible(selected);
+}
+
+} // namespace mixed_ten

@@ -1,0 +1,107 @@
+#include "games/mixed_ten/room/discard_pile.h"
+
+#include "core/property.h"
+#include "core/touch.h"
+
+#include <algorithm>
+
+namespace mixed_ten {
+
+namespace {
+
+constexpr core::Color kLit{255, 255, 255};
+constexpr core::Color kDim{150, 150, 150};
+constexpr core::Size kSlotCard{CardConfig::width * 1.2f, CardConfig::height * 1.25f};
+
+} // namespace
+
+DiscardPile::DiscardPile(core::DrawingBase& view, OnlineData& online) : m_view(view), m_online(online) {
+    for (std::size_t number = 1; number <= MAX_DIS_CARD; ++number) {
+        auto& card = m_view.find("view_card" + std::to_string(number)).add<CardNode>(Card(Suit::Hearts, 2));
+        card.setSize({CardConfig::width * 1.1f, CardConfig::height * 1.1f});
+        card.setVisible(false);
+        card.setClickAble(false);
+        card.setEventTouch({*this, [this, &card](const core::TouchEvent& touch) {
+                                if (card.getClickAble() && touch.action == core::kFingerUp)
+                                    takeTop();
+                            }});
+        m_slots[number - 1] = &card;
+    }
+    UIEx::bind(*this, m_online.discards, [this](const CardList& visible, const CardList&) { show(visible); });
+}
+
+void DiscardPile::show(const CardList& visible) {
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        CardNode& card = *m_slots[i];
+        card.getParent()->setColor(kDim);
+        if (i >= visible.size()) {
+            card.setVisible(false);
+            continue;
+        }
+        card.setVisible(true);
+        card.createFromOld(visible[i]);
+        card.setSize(kSlotCard);
+        if (m_wild)
+            card.showWildMarks(m_wild);
+        card.setClickAble(i + 1 == visible.size());
+    }
+}
+
+void DiscardPile::addDisCard(Card card) {
+    if (!m_disCardList)
+        m_disCardList.emplace();
+    m_disCardList->push_back(card);
+}
+
+std::optional<Card> DiscardPile::popDisCard() {
+    if (!m_disCardList || m_disCardList->empty())
+        return std::nullopt;
+    const Card top = m_disCardList->back();
+    m_disCardList->pop_back();
+    updateDisCardView();
+    return top;
+}
+
+void DiscardPile::cleanDisCard() {
+    m_disCardList.emplace();
+    updateDisCardView();
+}
+
+void DiscardPile::updateDisCardView() {
+    if (m_disCardList)
+        m_online.setDiscards(visibleDiscards(*m_disCardList));
+}
+
+std::size_t DiscardPile::topSlot() const {
+    if (!m_disCardList)
+        return 1;
+    return std::min(m_disCardList->size(), MAX_DIS_CARD);
+}
+
+void DiscardPile::setDiscardsEnable(bool enable) {
+    if (const std::size_t top = topSlot(); top > 0)
+        m_slots[top - 1]->getParent()->setColor(enable ? kLit : kDim);
+}
+
+core::Vec2 DiscardPile::slotPos(std::size_t number) const {
+    return m_view.find("view_card" + std::to_string(number)).getAbsolutePos();
+}
+
+core::Vec2 DiscardPile::getNextDisCardPos() const {
+    const std::size_t count = m_disCardList ? m_disCardList->size() : 0;
+    return slotPos(std::min(count + 1, MAX_DIS_CARD));
+}
+
+core::Vec2 DiscardPile::getCurrentDisCardPos(core::Vec2 otherwise) const {
+    if (!m_disCardList)
+        return otherwise;
+    return slotPos(std::min(m_disCardList->size() + 1, MAX_DIS_CARD));
+}
+
+std::optional<core::Vec2> DiscardPile::getDisCardPos() const {
+    if (!m_disCardList || m_disCardList->empty())
+        return std::nullopt;
+    return slotPos(topSlot());
+}
+
+} // namespace mixed_ten

@@ -1,0 +1,229 @@
+#include "games/mixed_ten/room/win_anims.h"
+
+#include "common/sound_names.h"
+#include "common/sound_players.h"
+#include "hall/data/user_data.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/scene_loader.h"
+#include "ui/text.h"
+
+namespace mixed_ten {
+
+namespace {
+
+constexpr base::Millis kTick{100};
+constexpr int kPopSlot = 1;
+constexpr int kBounceSlot = 2;
+constexpr int kFlySlot = 1;
+constexpr int kFadeSlot = 3;
+constexpr core::Size kHead{110, 110};
+constexpr std::string_view kHeadMask = "mixedTen/head_mask.png";
+constexpr float kTitleDrop = 300;
+
+/// Shows the frames PREFIX1.png to PREFIXcount.png once, each for `step`, after `delay`.
+void playFrames(core::Object& owner, ui::Image& image, const std::string& prefix, int count, base::Millis step,
+                base::Millis delay) {
+    const core::Weak<ui::Image> target(image);
+    for (int frame = 1; frame <= count; ++frame) {
+        owner.later(delay + step * (frame - 1), [target, prefix, frame] {
+            if (ui::Image* shown = target.get())
+                shown->setFile(prefix + std::to_string(frame) + ".png");
+        });
+    }
+}
+
+} // namespace
+
+// ---- Banner
+
+void Banner::startTicks(base::Millis time) {
+    m_tick = 1;
+    m_lastTick = static_cast<int>(time / kTick);
+    m_ticker = every(kTick, [this] {
+        onTick(++m_tick);
+        if (m_tick < m_lastTick)
+            return;
+        setVisible(false);
+        stop();
+        onEnd();
+        m_ended();
+    });
+}
+
+void Banner::stop() {
+    m_ticker = {};
+}
+
+// ---- Wins
+
+WinBanner::WinBanner()
+    : m_root(addChild(ui::SceneLoader::load("view/mixedTen/gameWinLayout"))),
+      m_title(m_root.find<ui::Image>("img_title")),
+      m_light(m_root.find<ui::Image>("img_light")),
+      m_particle(m_root.find<ui::Image>("img_particle")) {
+    setSize(m_root.getSize());
+    setVisible(false);
+}
+
+void WinBanner::setHead(const std::string& file) {
+    auto& frame = m_root.find("img_head_bg");
+    if (m_head)
+        m_head->destroy();
+    m_head = &frame.add<ui::Mask>(core::ImageSource(file), core::ImageSource(std::string(kHeadMask)));
+    m_head->setSize(kHead);
+    m_head->align(core::kAlignCenter);
+}
+
+void WinBanner::begin(bool withCards, base::Millis time) {
+    stop();
+    setVisible(true);
+    m_title.setVisible(!withCards);
+    m_particle.setVisible(true);
+    startTicks(time);
+    common::kEffectPlayer().play(common::Effects::AudioMTWin);
+    playFrames(*this, m_light, "mixedTen/anim/light_", 7, base::Millis{150}, base::Millis{300});
+    playFrames(*this, m_particle, "mixedTen/anim/particle", 7, base::Millis{150}, base::Millis{20});
+}
+
+void WinBanner::onTick(int tick) {
+    if (tick > 10)
+        m_particle.setVisible(false);
+    if (tick == 2) {
+        m_title.removeProp(kPopSlot);
+        m_title.addPropScale(kBounceSlot, {.duration = base::Millis{50}, .from = 1.0, .to = 1.5});
+    } else if (tick == 3) {
+        m_title.removeProp(kBounceSlot);
+    }
+}
+
+void WinBanner::stop() {
+    Banner::stop();
+    m_title.removeProp(kPopSlot);
+    m_title.removeProp(kBounceSlot);
+}
+
+GameWinAnim::GameWinAnim() {
+    setHead(hall::MyUserData().getHeadName());
+    m_root.find<ui::Text>("txt_nick").setText(hall::MyUserData().getNick());
+}
+
+void GameWinAnim::play(const std::vector<CardNode*>& cards, base::Millis time) {
+    begin(!cards.empty(), time);
+    m_cards.clear();
+    for (CardNode* card : cards) {
+        if (card)
+            m_cards.emplace_back(*card);
+    }
+    m_title.addPropScale(kPopSlot, {.duration = base::Millis{200}, .from = 0.0, .to = 1.0});
+    m_move.play(cards);
+}
+
+void GameWinAnim::onEnd() {
+    // Game over or the next hand may have taken the cards away already.
+    for (const core::Weak<CardNode>& card : m_cards) {
+        if (CardNode* left = card.get())
+            left->setVisible(false);
+    }
+}
+
+OthersWinAnim::OthersWinAnim() {
+    setHead(std::string(kHeadMask));
+}
+
+void OthersWinAnim::play(const CardList& cards, Wild wild, const std::optional<Winner>& winner, base::Millis time) {
+    begin(!cards.empty(), time);
+    if (cards.empty()) {
+        for (CardNode* node : m_cardTable)
+            node->setVisible(false);
+    }
+    if (winner && winner->nick)
+        m_root.find<ui::Text>("txt_nick").setText(*winner->nick);
+    if (winner && winner->headName)
+        setHead(*winner->headName);
+    m_light.addPropScale(kPopSlot, {.duration = base::Millis{200}, .from = 0.0, .to = 1.0});
+    for (std::size_t i = 0; i < cards.size() && i < std::size(kSlots); ++i) {
+        if (i == m_cardTable.size()) {
+            auto& node = add<CardNode>(cards[i]);
+            node.setSize({CardConfig::width, CardConfig::height});
+            node.setPos(kSlots[i].x, kSlots[i].y);
+            m_cardTable.push_back(&node);
+        }
+        CardNode& node = *m_cardTable[i];
+        node.createFromOld(cards[i]);
+        node.setVisible(true);
+        if (wild)
+            node.showWildFlag(isWild(cards[i], wild));
+    }
+}
+
+// ---- A hand that nobody won
+
+GameLoseAnim::GameLoseAnim()
+    : m_light(add<ui::Image>("mixedTen/anim/lose_light.png")),
+      m_bg(add<ui::Image>("mixedTen/anim/lose_bg.png")),
+      m_title(add<ui::Image>("mixedTen/anim/lose_title.png")) {
+    m_light.setPos(82, -260);
+    m_bg.setSize(936, 320);
+    m_title.setPos(306, -337);
+    setVisible(false);
+}
+
+void GameLoseAnim::play(base::Millis time) {
+    stop();
+    setVisible(true);
+    m_light.setVisible(false);
+    m_bg.setVisible(false);
+    startTicks(time);
+    common::kEffectPlayer().play(common::Effects::AudioMTLose);
+}
+
+void GameLoseAnim::onTick(int tick) {
+    if (tick != 2)
+        return;
+    m_title.addPropTranslate(kFlySlot, {.duration = base::Millis{400}, .to = {0, kTitleDrop}});
+    for (ui::Image* image : {&m_light, &m_bg}) {
+        image->setVisible(true);
+        image->addPropTransparency(kFlySlot, {.duration = base::Millis{400}, .from = 0.0, .to = 1.0});
+    }
+}
+
+void GameLoseAnim::stop() {
+    Banner::stop();
+    for (ui::Image* image : {&m_title, &m_light, &m_bg})
+        image->removeProp(kFlySlot);
+}
+
+// ---- Chips
+
+GetChipAnim::GetChipAnim() {
+    for (int chip = 1; chip <= kChips; ++chip)
+        m_chips.push_back(&add<ui::Image>("mixedTen/anim/chip" + std::to_string(chip) + ".png"));
+}
+
+void GetChipAnim::play(core::Vec2 from, core::Vec2 to) {
+    stop();
+    setPos(getParent() ? getParent()->convertSurfacePointToView(from) : from);
+    for (int chip = 0; chip < kChips; ++chip) {
+        auto& move = m_chips[static_cast<std::size_t>(chip)]->addPropTranslate(
+            kFlySlot, {.duration = base::Millis{400}, .delay = base::Millis{80} * (chip + 1), .to = to - from});
+        if (chip + 1 < kChips)
+            continue;
+        move.setEvent({*this, [this] {
+                           for (ui::Image* each : m_chips)
+                               each->addPropTransparency(kFadeSlot,
+                                                         {.duration = base::Millis{100}, .from = 1.0, .to = 0.0});
+                           m_landed();
+                       }});
+    }
+    common::kEffectPlayer().play(common::Effects::AudioGetChip);
+}
+
+void GetChipAnim::stop() {
+    for (ui::Image* chip : m_chips) {
+        chip->removeProp(kFlySlot);
+        chip->removeProp(kFadeSlot);
+    }
+}
+
+} // namespace mixed_ten

@@ -1,0 +1,249 @@
+#include "sandbox/mixed_ten/mixed_ten_table.h"
+
+#include "base/log.h"
+#include "sandbox/mixed_ten/strategy.h"
+
+#include <algorithm>
+
+namespace sandbox::mixed_ten {
+
+namespace {
+
+using std::chrono::seconds;
+
+// How long the clients' animations take: the stake, the wild card's flip and the deal come about a second apart.
+constexpr Millis kDealStep = 1000ms;
+constexpr Millis kWinShown = 6s;
+constexpr Millis kDrawnHandShown = 5s;
+constexpr Millis kLeastTimeAfterAutoPlay = 3s;
+
+constexpr int kExpForAHand = 10;
+constexpr int kExpForAWin = 25;
+
+} // namespace
+
+MixedTenTable::MixedTenTable(const Setup& setup, std::optional<StackedDeck>& stacked)
+    : Table(setup, SEAT_COUNT), m_stacked(stacked) {
+    m_packets.on<CancelTrusteeReq>([this](Uid uid, const auto&) { setAutoPlay(uid, false); });
+    m_packets.on<GetBillReq>([this](Uid uid, const auto&) { runningBillAsked(uid); });
+    m_packets.on<LeaveBillReq>([this](Uid uid, const auto&) { leavingBillAsked(uid); });
+    acceptMove<GetCardReq>();
+    acceptMove<DisCardReq>();
+    acceptMove<DeclareWinReq>();
+}
+
+template <class Request>
+void MixedTenTable::acceptMove() {
+    m_packets.on<Request>([this](Uid uid, const Request& move) { play(uid, move); });
+}
+
+void MixedTenTable::onSeated(Uid) {
+    awaitStart();
+}
+
+void MixedTenTable::onVacated(Uid uid) {
+    m_autoPlay.erase(uid);
+}
+
+void MixedTenTable::awaitStart() {
+    if (isBusy() || m_countingDown || !canStart())
+        return;
+    m_countingDown = true;
+    m_startAt = m_server.clock.ticks() + seconds(kStartSeconds);
+    m_countdown = m_server.timers.after(seconds(kStartSeconds), [this] {
+        m_countingDown = false;
+        start();
+    });
+}
+
+bool MixedTenTable::canStart() const {
+    const std::vector<Uid> uids = seated();
+    return !awaitsBot() && !people().empty() &&
+           std::count_if(uids.begin(), uids.end(), [this](Uid uid) { return canAffordAHand(uid); }) >= 2;
+}
+
+void MixedTenTable::start() {
+    for (const Uid uid : seated()) {
+        if (!canAffordAHand(uid))
+            standUp(uid, wire::StandUpReason::TooFewChips);
+    }
+    if (isBusy() || !canStart()) {
+        awaitStart();
+        return;
+    }
+    std::vector<Uid> uids = seated();
+    const auto first = m_stacked
+                           ? std::find_if(uids.begin(), uids.end(), [this](Uid uid) { return !m_bots.isBot(uid); })
+                           : uids.begin() + m_server.random.between(0, static_cast<int>(uids.size()) - 1);
+    std::rotate(uids.begin(), first, uids.end());
+
+    std::vector<Round::Player> players;
+    for (const Uid uid : uids)
+        players.push_back({.uid = uid, .seatId = seatOf(uid)});
+    m_round.emplace(std::move(players), nextDeck(uids.size()));
+    m_pot = room().ante * static_cast<Chips>(uids.size());
+    m_settling.reset();
+    broadcast(GameStarted{static_cast<Int>(m_pot)});
+    m_nextStep = m_server.timers.after(kDealStep, [this] { revealWild(); });
+}
+
+CardList MixedTenTable::nextDeck(std::size_t players) {
+    StackedDeck stacked = std::exchange(m_stacked, std::nullopt).value_or(StackedDeck());
+    stacked.hands.resize(players);
+    CardList rest = fullDeck();
+    const auto takeOut = [&rest](const CardList& named) {
+        std::erase_if(rest, [&](Card card) { return std::find(named.begin(), named.end(), card) != named.end(); });
+    };
+    takeOut(stacked.newPile);
+    for (CardList& hand : stacked.hands) {
+        hand.resize(std::min<std::size_t>(hand.size(), kHandSize));
+        takeOut(hand);
+    }
+    if (stacked.wild)
+        takeOut({*stacked.wild});
+    m_server.random.shuffle(rest);
+
+    const auto deal = [&rest] {
+        const Card card = rest.back();
+        rest.pop_back();
+        return card;
+    };
+    CardList deck{stacked.wild ? *stacked.wild : deal()};
+    for (CardList& hand : stacked.hands) {
+        while (hand.size() < kHandSize)
+            hand.push_back(deal());
+        deck.insert(deck.end(), hand.begin(), hand.end());
+    }
+    deck.insert(deck.end(), stacked.newPile.begin(), stacked.newPile.end());
+    deck.insert(deck.end(), rest.begin(), rest.end());
+    return deck;
+}
+
+void MixedTenTable::revealWild() {
+    broadcast(DealBegun{m_round->wildCard(), m_round->stockSize()});
+    m_nextStep = m_server.timers.after(kDealStep, [this] { dealHands(); });
+}
+
+void MixedTenTable::dealHands() {
+    for (const Round::Player& player : m_round->players())
+        send(player.uid, HandDealt{player.hand});
+    m_nextStep = m_server.timers.after(kDealStep, [this] { beginTurn(); });
+}
+
+void MixedTenTable::beginTurn() {
+    m_turnOpen = true;
+    m_turnEnd = m_server.clock.ticks() + seconds(kTurnSeconds);
+    broadcast(TurnBegun{m_round->current().uid, m_round->current().seatId, kTurnSeconds});
+    windClock();
+}
+
+void MixedTenTable::windClock() {
+    const Uid uid = m_round->current().uid;
+    if (playsItself(uid)) {
+        m_nextStep =
+            m_server.timers.after(m_bots.humanMoment(), [this, uid] { play(uid, chooseMove(viewOf(*m_round))); });
+        return;
+    }
+    const Millis left = std::max(m_turnEnd - m_server.clock.ticks(), kLeastTimeAfterAutoPlay);
+    m_nextStep = m_server.timers.after(left, [this, uid] { setAutoPlay(uid, true); });
+}
+
+void MixedTenTable::play(Uid uid, const Move& move) {
+    const Outcome outcome = m_turnOpen ? m_round->play(uid, move) : Outcome{Refusal::OutOfTurn};
+    if (outcome.refusal != Refusal::None) {
+        base::log::info("table {} refuses move {} of {}: {}", id(), move.index(), uid, int(outcome.refusal));
+        return;
+    }
+    for (const Announcement& said : outcome.announcements)
+        announce(said);
+    if (m_round->over())
+        return;
+    if (m_round->current().uid != uid) {
+        beginTurn();
+        return;
+    }
+    if (!playsItself(uid) && m_round->canWin())
+        send(uid, WinTips{});
+    windClock();
+}
+
+void MixedTenTable::announce(const Announcement& said) {
+    if (const auto* ending = std::get_if<Ending>(&said)) {
+        end(*ending);
+        return;
+    }
+    for (const Uid uid : members()) {
+        Announcement told = said;
+        if (auto* drew = std::get_if<Drew>(&told); drew && drew->uid != uid && drew->cardWhere == DrawFrom::NewPile)
+            drew->card = {};
+        std::visit(
+            [&](const auto& packet) {
+                if constexpr (wire::Packet<std::decay_t<decltype(packet)>>)
+                    send(uid, packet);
+            },
+            told);
+    }
+}
+
+void MixedTenTable::end(const Ending& ending) {
+    m_turnOpen = false;
+    const Chips ante = room().ante;
+    // The shooter pays one more stake into the pot, as far as the chips at the table go.
+    const Chips shot = ending.shooter ? std::clamp<Chips>(chipsAtTable(ending.shooter) - ante, 0, ante) : 0;
+    const Chips winChip = m_pot + shot;
+
+    Won won{.winType = ending.winner ? WinType::Won : WinType::Drawn};
+    std::vector<HandResult> results;
+    std::vector<Settlement> settlements;
+    for (const Round::Player& player : m_round->players()) {
+        Chips result = ending.winner == 0             ? 0
+                       : player.uid == ending.winner  ? winChip - ante
+                       : player.uid == ending.shooter ? -ante - shot
+                                                      : -ante;
+        results.push_back({player.uid, result, player.uid == ending.winner ? kExpForAWin : kExpForAHand});
+        settlements.push_back({player.uid, player.seatId, static_cast<Int>(result)});
+        won.playingUsers.push_back({player.uid, player.seatId});
+    }
+    payOut(results);
+    if (ending.winner) {
+        const Round::Player& winner = *m_round->find(ending.winner);
+        won = {.winType = WinType::Won,
+               .uid = winner.uid,
+               .seatId = winner.seatId,
+               .cards = ending.cards,
+               .winChip = static_cast<Int>(winChip),
+               .shootUid = ending.shooter,
+               .shootSeatId = ending.shooter ? m_round->find(ending.shooter)->seatId : 0,
+               .shootMoney = static_cast<Int>(-shot)};
+    }
+    broadcast(won);
+    m_settling = Settling{won, std::move(settlements)};
+    m_nextStep = m_server.timers.after(ending.winner ? kWinShown : kDrawnHandShown, [this] { gameOver(); });
+}
+
+void MixedTenTable::gameOver() {
+    GameOver over{m_settling->results, kStartSeconds, {}};
+    for (const Settlement& result : over.users)
+        over.expList.push_back({result.uid, static_cast<Int>(m_server.accounts.get(result.uid).exp)});
+    broadcast(over);
+    m_round.reset();
+    m_settling.reset();
+    m_autoPlay.clear();
+    m_pot = 0;
+    reviewSeats();
+    awaitStart();
+}
+
+void MixedTenTable::setAutoPlay(Uid uid, bool on) {
+    if (!isPlaying(uid) || m_autoPlay.contains(uid) == on)
+        return;
+    if (on)
+        m_autoPlay.insert(uid);
+    else
+        m_autoPlay.erase(uid);
+    send(uid, TrusteeRsp{on});
+    if (m_turnOpen && m_round->current().uid == uid)
+        windClock();
+}
+
+} // namespace sandbox::mixed_ten

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "sandbox/mixed_ten/round.h"
+#include "sandbox/table/table.h"
+
+#include <set>
+
+namespace sandbox::mixed_ten {
+
+/// Cards that a script wants dealt. What it leaves open is shuffled.
+struct StackedDeck {
+    std::optional<Card> wild;
+    std::vector<CardList> hands; ///< in the order of play, from the first person at the table, who then begins
+    CardList newPile;            ///< its top first
+};
+
+/// One Mixed Ten table: starts a hand whenever two can play, keeps the referee's clock, takes the stakes into the pot
+/// and pays it out, and gives the clients' animations time.
+class MixedTenTable : public Table {
+public:
+    /// The next deal takes the stacked deck, when there is one.
+    MixedTenTable(const Setup& setup, std::optional<StackedDeck>& stacked);
+
+    /// The hand that is being played, or null.
+    const Round* round() const { return m_round ? &*m_round : nullptr; }
+
+    /// What is in the pot of the hand that is being played.
+    Chips pot() const { return m_pot; }
+
+    bool isPlaying(Uid uid) const override { return m_round && !m_round->over() && m_round->find(uid); }
+    bool isBusy() const override { return m_round.has_value(); }
+
+    void sendBill(Uid uid, const wire::RunningBill& bill) override { send(uid, GetBillRsp{bill}); }
+    void sendBill(Uid uid, const wire::LeavingBill& bill) override { send(uid, LeaveBillRsp{bill}); }
+
+private:
+    /// The hand that has just been won, until its result has been shown.
+    struct Settling {
+        Won won;
+        std::vector<Settlement> results;
+    };
+
+    template <class Request>
+    void acceptMove();
+
+    void onSeated(Uid uid) override;
+    void onVacated(Uid uid) override;
+    void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+
+    // Between hands
+    void awaitStart();
+    bool canStart() const;
+    void start();
+    CardList nextDeck(std::size_t players);
+
+    // The hand
+    void revealWild();
+    void dealHands();
+    void beginTurn();
+    void windClock();
+    void play(Uid uid, const Move& move);
+    void announce(const Announcement& said);
+    void end(const Ending& ending);
+    void gameOver();
+    void setAutoPlay(Uid uid, bool on);
+    bool playsItself(Uid uid) const { return m_bots.isBot(uid) || m_autoPlay.contains(uid); }
+
+    // Snapshots
+    void showTable(Uid uid, bool isBack) override;
+    template <class Snapshot>
+    Snapshot describeTable() const;
+    int secondsUntil(Millis moment) const { return m_server.timers.secondsUntil(moment); }
+
+    std::optional<StackedDeck>& m_stacked;
+    std::optional<Round> m_round;
+    bool m_countingDown = false;
+    Millis m_startAt{};
+    Lease m_countdown;
+    Chips m_pot = 0;
+    bool m_turnOpen = false;
+    Millis m_turnEnd{};
+    std::set<Uid> m_autoPlay;
+    std::optional<Settling> m_settling;
+    Lease m_nextStep;
+};
+
+inline constexpr int kTurnSeconds = 15;
+inline constexpr int kStartSeconds = 5;
+
+} // namespace sandbox::mixed_ten

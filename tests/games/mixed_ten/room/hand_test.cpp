@@ -1,0 +1,156 @@
+#include "games/mixed_ten/cards.h"
+#include "games/mixed_ten/room/hand_card_ui.h"
+#include "support/runtime_test.h"
+
+#include <gmock/gmock.h>
+
+namespace mixed_ten {
+namespace {
+
+using testing::ElementsAre;
+
+class Hand : public support::RuntimeTest {
+protected:
+    Hand() {
+        hand.setOnCardPopUp({root(), [this](int count, CardNode* first) {
+                                 raisedCount = count;
+                                 raised = first ? std::optional(first->card()) : std::nullopt;
+                             }});
+        hand.setOnCardMoveOut({root(), [this](CardNode& card) { thrown.push_back(card.card()); }});
+    }
+
+    void deal(const char* text, Wild wild = std::nullopt) {
+        hand.setMyCards(RoomCardTools::sortByMixedTen(cards(text), wild));
+        hand.reconnectShowMyCard(wild);
+    }
+
+    CardNode& node(std::size_t index) { return *hand.nodes().at(index); }
+    static core::Vec2 middleOf(const CardNode& card) {
+        return {card.getPos().x + CardConfig::width / 2, card.getPos().y + CardConfig::height / 2};
+    }
+    CardList shown() {
+        CardList list;
+        for (const CardNode* card : hand.getCurrentCard())
+            list.push_back(card->card());
+        return list;
+    }
+
+    HandCardUI& hand = root().add<HandCardUI>();
+    int raisedCount = -1;
+    std::optional<Card> raised;
+    CardList thrown;
+};
+
+TEST_F(Hand, TheRowIsCentredRightOfTheMiddleWithAFixedSpacing) {
+    const float firsts[] = {678.5, 618.5, 558.5, 498.5, 438.5, 378.5, 318.5};
+    for (std::size_t count = 1; count <= 7; ++count) {
+        EXPECT_FLOAT_EQ(HandCardUI::leftOf(0, count), firsts[count - 1]) << count;
+        EXPECT_FLOAT_EQ(HandCardUI::leftOf(count - 1, count), firsts[count - 1] + 120.0f * float(count - 1)) << count;
+    }
+}
+
+TEST_F(Hand, TheDealBringsOneCardEachStepWithTheWildAndDeadBadges) {
+    hand.setMyCards(RoomCardTools::sortByMixedTen(cards("Ks Kd 7c 3h 2c"), 3));
+    hand.showMyCard(base::Millis{150}, 3);
+    advance(base::Millis{100});
+    EXPECT_TRUE(hand.nodes().empty());
+    advance(base::Millis{70});
+    EXPECT_EQ(hand.nodes().size(), 1U);
+    advance(base::Millis{600});
+    ASSERT_EQ(hand.nodes().size(), 5U);
+    EXPECT_EQ(toString(shown()), "Ks Kd 3h 7c 2c");
+    EXPECT_TRUE(node(2).badgeShown(CardNode::kWild));
+    EXPECT_TRUE(node(3).badgeShown(CardNode::kDead));
+    EXPECT_FALSE(node(0).badgeShown(CardNode::kWild) || node(0).badgeShown(CardNode::kDead));
+    EXPECT_FLOAT_EQ(node(0).getPos().x, 438.5f);
+}
+
+TEST_F(Hand, ATapRaisesOneCardAndASecondTapLowersIt) {
+    deal("Ks Kd 8h 2c 3s");
+    tap(middleOf(node(4)));
+    EXPECT_EQ(raisedCount, 1);
+    EXPECT_EQ(raised, cards("3s").front());
+    advance(base::Millis{100});
+    EXPECT_FLOAT_EQ(node(4).getPos().y, CardConfig::topY - CardConfig::upCardY);
+    EXPECT_TRUE(node(4).isCardSelected());
+
+    // Another card's tap lowers the first.
+    tap(middleOf(node(0)));
+    EXPECT_EQ(raised, cards("Ks").front());
+    EXPECT_EQ(node(4).getCardStatus(), CardState::Normal);
+    tap(middleOf(node(0)));
+    EXPECT_EQ(raisedCount, 0);
+    EXPECT_EQ(raised, std::nullopt);
+
+    hand.setHandCardEnable(false);
+    tap(middleOf(node(1)));
+    EXPECT_EQ(raisedCount, 0) << "a locked hand takes no touch";
+    EXPECT_EQ(node(1).getColor(), (core::Color{150, 150, 150}));
+}
+
+TEST_F(Hand, ACardDraggedAboveTheLineWaitsForTheServerAndLeavesWithItsDiscard) {
+    deal("Ks Kd 8h 2c 3s");
+    EXPECT_NE(hand.InCard(cards("7h").front()), nullptr);
+    EXPECT_EQ(toString(shown()), "Ks Kd 8h 2c 3s 7h");
+    EXPECT_FLOAT_EQ(node(5).getPos().x, HandCardUI::leftOf(5, 6));
+
+    const core::Vec2 left = node(0).getPos();
+    drag(middleOf(node(5)), {700, 400});
+    EXPECT_THAT(thrown, ElementsAre(cards("7h").front()));
+    EXPECT_EQ(node(5).getCardStatus(), CardState::Waiting);
+    EXPECT_EQ(node(0).getPos(), left) << "the row closes only when the server says so";
+
+    CardNode* out = hand.onOutCard(cards("7h").front());
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->getCardStatus(), CardState::End);
+    EXPECT_EQ(toString(shown()), "Ks Kd 8h 2c 3s");
+    EXPECT_FLOAT_EQ(node(0).getPos().x, HandCardUI::leftOf(0, 5));
+    EXPECT_EQ(hand.onOutCard(cards("Ah").front()), nullptr);
+
+    // Dragged back below the line, a card stands raised.
+    press(middleOf(node(1)));
+    moveTo({500, 450});
+    EXPECT_EQ(node(1).getCardStatus(), CardState::Dragging);
+    moveTo({500, 650});
+    lift();
+    EXPECT_EQ(thrown.size(), 1U);
+    EXPECT_EQ(node(1).getCardStatus(), CardState::Popup);
+    EXPECT_EQ(raised, cards("Kd").front());
+}
+
+TEST_F(Hand, TipsMarkTheDeadCardsFirstAndASortPairsTheDrawnCard) {
+    deal("Ks Kd 8h 3s 2c", 3);
+    hand.InCard(cards("7c").front());
+    hand.setOutCardTipsVisible(true);
+    EXPECT_TRUE(node(5).badgeShown(CardNode::kTip));
+    EXPECT_FALSE(node(0).badgeShown(CardNode::kTip));
+    hand.setOutCardTipsVisible(false);
+    EXPECT_FALSE(node(5).badgeShown(CardNode::kTip));
+}
+
+TEST_F(Hand, ASortSlidesTheDrawnCardToItsPartner) {
+    deal("Ks Kd 3s 5c 9h", 3);
+    EXPECT_EQ(toString(shown()), "Ks Kd 3s 9h 5c");
+    hand.InCard(cards("Ad").front());
+    hand.sortCards();
+    EXPECT_EQ(toString(shown()), "Ks Kd 9h Ad 3s 5c");
+    advance(base::Millis{200});
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(node(i).getPos().x + node(i).getPose().offset.x, HandCardUI::leftOf(i, 6)) << i;
+}
+
+// The room's discard button follows the raised card: once the hand is emptied (a win, game over, a reconnection) it
+// must not play a card that is no longer held.
+TEST_F(Hand, EmptyingTheHandForgetsTheRaisedCard) {
+    deal("Ks Kd 8h 2c 3s");
+    tap(middleOf(node(2)));
+    ASSERT_EQ(raisedCount, 1);
+    hand.removeMyCards();
+    EXPECT_EQ(raisedCount, 0);
+    EXPECT_EQ(raised, std::nullopt);
+    EXPECT_TRUE(hand.nodes().empty());
+    EXPECT_EQ(hand.InCard(cards("7h").front()), nullptr);
+}
+
+} // namespace
+} // namespace mixed_ten

@@ -1,0 +1,266 @@
+#include "games/mixed_ten/cards.h"
+#include "sandbox/mixed_ten/mixed_ten_game.h"
+#include "sandbox/mixed_ten/strategy.h"
+#include "support/sandbox_test.h"
+
+#include <gmock/gmock.h>
+
+namespace sandbox::mixed_ten {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Chips kAnte = 100;
+
+class MixedTenTables : public support::SandboxTest {
+protected:
+    Player arrive(const std::string& device) {
+        Player player = logIn(device);
+        join(player);
+        return player;
+    }
+
+    /// The room list does not serve Mixed Ten yet, so the test opens its table itself.
+    void enterTable(const Player& player) {
+        if (!m_tableId)
+            m_tableId = server->module<Tables>().open({kGameId, 1, kAnte, 2000}).id();
+        send(player, wire::LoginGameReq{*m_tableId, player.uid, player.sesskey, "{}"});
+    }
+
+    void awaitOwnTurn(const Player& player) {
+        advanceUntil([&] {
+            const Round* hand = round(player);
+            return hand && !hand->over() && hand->current().uid == player.uid && !received<TurnBegun>(player).empty();
+        });
+    }
+
+    /// The people play as a bot would.
+    void playOutHand(const std::vector<Player>& people) {
+        advanceUntil([&] { return round(people[0]) != nullptr; });
+        advanceUntil([&] {
+            for (const Player& player : people) {
+                const Round* hand = round(player);
+                if (hand && !hand->over() && hand->current().uid == player.uid)
+                    std::visit([&](const auto& move) { send(player, move); }, chooseMove(viewOf(*hand)));
+            }
+            return !round(people[0]);
+        });
+    }
+
+    const Round* round(const Player& player) { return server->module<MixedTenGame>().roundOf(player.uid); }
+    Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
+
+    static Settlement resultOf(const Player& player, const std::vector<Settlement>& results) {
+        return *std::find_if(results.begin(), results.end(),
+                             [&](const auto& result) { return result.uid == player.uid; });
+    }
+
+    std::optional<int> m_tableId;
+};
+
+TEST_F(MixedTenTables, BotsFillTheTableTheDealComesInStepsAndTheHandIsPaidOnce) {
+    const Player me = arrive("mine");
+    const Chips before = chips(me);
+    enterTable(me);
+    EXPECT_EQ(lastReceived<LoginSnapshot>(me).status, TableStatus::Waiting);
+    send(me, SitDownReq{3});
+    EXPECT_EQ(lastReceived<wire::SitDownRsp>(me).seatId, 3);
+
+    // The stake, the wild card, the own hand and the first turn, about a second apart.
+    std::vector<base::Millis> times;
+    const auto arrived = [&](auto packet) {
+        if (received<decltype(packet)>(me).empty())
+            return false;
+        times.push_back(clock.ticks());
+        return true;
+    };
+    advanceUntil([&] { return arrived(GameStarted{}); }, 50ms);
+    EXPECT_EQ(received<wire::BroadcastSitDown>(me).size(), 4U);
+    advanceUntil([&] { return arrived(DealBegun{}); }, 50ms);
+    advanceUntil([&] { return arrived(HandDealt{}); }, 50ms);
+    advanceUntil([&] { return arrived(TurnBegun{}); }, 50ms);
+    for (std::size_t step = 1; step < times.size(); ++step)
+        EXPECT_NEAR(double((times[step] - times[step - 1]).count()), 1000.0, 100.0) << step;
+    EXPECT_THAT(round(me)->find(me.uid)->hand, SizeIs(kHandSize));
+
+    playOutHand({me});
+    for (const Drew& drew : received<Drew>(me))
+        EXPECT_EQ(drew.card.valid(), drew.uid == me.uid || drew.cardWhere == DrawFrom::DiscardPile);
+    const GameOver over = lastReceived<GameOver>(me);
+    Chips sum = 0;
+    for (const Settlement& result : over.users)
+        sum += result.turnMoney;
+    EXPECT_EQ(sum, 0);
+    EXPECT_EQ(chips(me), before + resultOf(me, over.users).turnMoney);
+    EXPECT_EQ(over.expList.at(0).getExp, server->accounts.get(over.expList[0].uid).exp);
+    EXPECT_EQ(over.startTime, kStartSeconds);
+}
+
+TEST_F(MixedTenTables, AWinFromTheNewPileIsTippedAndTakesThePot) {
+    const Player me = arrive("mine");
+    const Chips before = chips(me);
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    EXPECT_EQ(toString(lastReceived<HandDealt>(me).cards), "Ks Kd 8h 2c 3s");
+    EXPECT_EQ(lastReceived<DealBegun>(me).wildCard, cards("Jd").front());
+
+    send(me, DeclareWinReq{me.uid, 3});
+    EXPECT_THAT(received<Won>(me), IsEmpty()) << "five cards never win";
+    send(me, GetCardReq{});
+    send(me, GetCardReq{DrawFrom::NewPile});
+    EXPECT_THAT(received<Drew>(me), SizeIs(1)) << "a second draw is refused";
+    EXPECT_THAT(received<WinTips>(me), SizeIs(1));
+    send(me, DeclareWinReq{me.uid, 3});
+    const Won won = lastReceived<Won>(me);
+    EXPECT_EQ(std::tuple(won.winType, won.uid, won.seatId, won.shootUid, won.shootMoney),
+              std::tuple(WinType::Won, me.uid, 3, 0, 0));
+    EXPECT_EQ(won.winChip, 5 * kAnte);
+    EXPECT_EQ(chips(me), before + 4 * kAnte);
+
+    // Game over comes six seconds after the win.
+    advance(5900ms, 100ms);
+    EXPECT_THAT(received<GameOver>(me), IsEmpty());
+    advance(200ms, 100ms);
+    EXPECT_EQ(resultOf(me, lastReceived<GameOver>(me).users).turnMoney, 4 * kAnte);
+}
+
+// The six of spades that the player throws away wins for the next seat: the player pays a second stake.
+TEST_F(MixedTenTables, TheShooterPaysOneMoreStakeIntoThePot) {
+    const Player me = arrive("mine");
+    const Chips before = chips(me);
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    send(me, GetCardReq{});
+    send(me, DisCardReq{4, cards("6s").front()});
+    EXPECT_THAT(received<Discarded>(me), IsEmpty()) << "a discard names the own seat";
+    send(me, DisCardReq{3, cards("6s").front()});
+    advanceUntil([&] { return !round(me) || round(me)->over(); });
+    const Won won = lastReceived<Won>(me);
+    EXPECT_EQ(std::tuple(won.seatId, won.shootUid, won.shootSeatId, won.shootMoney), std::tuple(4, me.uid, 3, -kAnte));
+    EXPECT_EQ(won.winChip, 6 * kAnte);
+    EXPECT_EQ(chips(me), before - 2 * kAnte);
+}
+
+TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSameHand) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    advance(std::chrono::seconds(kTurnSeconds) + 100ms, 100ms);
+    EXPECT_EQ(lastReceived<TrusteeRsp>(me).isTrustee, 1);
+    advanceUntil([&] { return round(me)->current().uid != me.uid; });
+    EXPECT_THAT(received<Discarded>(me), testing::Contains(testing::Field(&Discarded::uid, me.uid)));
+    send(me, CancelTrusteeReq{me.uid});
+    EXPECT_EQ(lastReceived<TrusteeRsp>(me).isTrustee, 0);
+
+    // Cut off and back: the table as the sandbox has it, the own cards included.
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    const auto snapshot = lastReceived<ReconnectSnapshot>(me);
+    const Round& hand = *round(me);
+    ASSERT_EQ(snapshot.status, TableStatus::Playing);
+    EXPECT_EQ(snapshot.myCardTable, hand.find(me.uid)->hand);
+    EXPECT_EQ(std::tuple(snapshot.hand.wildCard, snapshot.hand.disCardTable, snapshot.hand.remainCount),
+              std::tuple(hand.wildCard(), hand.pile(), hand.stockSize()));
+    EXPECT_EQ(std::tuple(snapshot.playStatus, snapshot.isTrustee, snapshot.hand.totalChip),
+              std::tuple(1, 0, 5 * kAnte));
+}
+
+// Back while the win is still shown, the player sees the result over the chips it has already paid; one who only
+// watches sees the hand but no cards of anybody's.
+TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
+    const Player me = arrive("mine");
+    const Chips before = chips(me);
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+
+    const Player watcher = arrive("watcher");
+    enterTable(watcher);
+    const auto watched = lastReceived<LoginSnapshot>(watcher);
+    EXPECT_EQ(watched.status, TableStatus::Playing);
+    EXPECT_EQ(watched.user.size(), 5U);
+    EXPECT_EQ(watched.hand.currentUid, me.uid);
+    EXPECT_EQ(watched.hand.totalChip, 5 * kAnte);
+
+    send(me, GetCardReq{});
+    EXPECT_EQ(lastReceived<Drew>(watcher).card, Card()) << "a card from the new pile is the drawer's alone";
+    send(me, DeclareWinReq{me.uid, 3});
+    server->hall.drop(me.uid);
+    advance(1s, 100ms);
+    join(me);
+    enterTable(me);
+    const auto back = lastReceived<ReconnectSnapshot>(me);
+    ASSERT_EQ(back.status, TableStatus::Settling);
+    EXPECT_EQ(back.settling.winnerUid, me.uid);
+    EXPECT_EQ(back.settling.acountUsers.size(), back.user.size());
+    EXPECT_EQ(resultOf(me, back.settling.acountUsers).turnMoney, 4 * kAnte);
+    EXPECT_EQ(back.user.at(2).chip, before + 4 * kAnte);
+
+    advance(6s, 100ms);
+    EXPECT_EQ(lastReceived<GameOver>(me).startTime, kStartSeconds);
+    send(watcher, wire::ExitRoomReq{});
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    // A second after game over, the next hand is four seconds away.
+    const auto waiting = lastReceived<ReconnectSnapshot>(me);
+    EXPECT_EQ(waiting.status, TableStatus::Waiting);
+    EXPECT_EQ(waiting.startTime, kStartSeconds - 1);
+}
+
+// The room list serves Mixed Ten's tables while the lobby still lists the game without its package.
+TEST_F(MixedTenTables, TheTablesAreServedWhileTheGameIsListedClosed) {
+    const Player me = arrive("mine");
+    bool listed = false;
+    for (const Json& game : me.login["gamesListConfig"].items()) {
+        if (game["gameid"].asInt() == kGameId) {
+            listed = true;
+            EXPECT_EQ(game["path"].asText(), "");
+        }
+    }
+    EXPECT_TRUE(listed);
+    send(me, wire::GetTableIdReq{1, kGameId});
+    const auto placed = lastReceived<wire::GetTableIdRsp>(me);
+    EXPECT_EQ(std::tuple(placed.gameId, placed.gameLevel, placed.isInTable), std::tuple(kGameId, 1, 0));
+}
+
+// A private room's code names Mixed Ten; the server logs its players in by itself, no bot sits, and the bill adds up
+// what each has won.
+TEST_F(MixedTenTables, APrivateRoomSeatsItsPlayersByTheCodeAndBillsThem) {
+    const Player host = arrive("host");
+    const Player guest = arrive("guest");
+    const Chips before = chips(host);
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const auto created = lastReceived<wire::PrivateRoomEnterRsp>(host);
+    ASSERT_EQ(created.actionType, wire::EnterAction::Created);
+    EXPECT_EQ(created.showTid / 10000 + 990, kGameId);
+    EXPECT_EQ(created.gameId(), kGameId);
+    EXPECT_EQ(lastReceived<LoginSnapshot>(host).gameLevel, wire::BUDDY_ROOM_LEVEL);
+
+    send(guest, wire::PrivateRoomEnterReq{.showTid = created.showTid});
+    EXPECT_EQ(lastReceived<wire::PrivateRoomEnterRsp>(guest).actionType, wire::EnterAction::Entered);
+    EXPECT_THAT(received<LoginSnapshot>(guest), SizeIs(1));
+    send(host, SitDownReq{1});
+    send(guest, SitDownReq{2});
+    playOutHand({host, guest});
+    EXPECT_THAT(received<wire::BroadcastSitDown>(host), SizeIs(1)) << "only the guest sat down beside the host";
+
+    send(host, GetBillReq{});
+    const auto bill = lastReceived<GetBillRsp>(host);
+    ASSERT_EQ(bill.billList.size(), 2U);
+    const auto hostRow = std::find_if(bill.billList.begin(), bill.billList.end(),
+                                      [&](const wire::BillRow& row) { return row.id == host.uid; });
+    ASSERT_NE(hostRow, bill.billList.end());
+    EXPECT_EQ(hostRow->cost, chips(host) - before);
+}
+
+} // namespace
+} // namespace sandbox::mixed_ten

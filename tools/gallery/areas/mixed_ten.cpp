@@ -1,0 +1,159 @@
+#include "common/image_number.h"
+#include "gallery/catalog.h"
+#include "games/mixed_ten/room/card_flights.h"
+#include "games/mixed_ten/room/discard_pile.h"
+#include "games/mixed_ten/room/hand_card_ui.h"
+#include "games/mixed_ten/room/popups.h"
+#include "games/mixed_ten/room/win_anims.h"
+#include "hall/shell/window_manager.h"
+#include "ui/image.h"
+#include "ui/scene_loader.h"
+
+namespace gallery {
+
+namespace {
+
+using namespace mixed_ten;
+
+// Threes are wild, so the seven is dead; the drawn queen waits for its partner and the eight has found its two.
+void showHand(Stage& stage) {
+    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
+    felt.setSize(stage.root().getSize());
+    constexpr Wild kWild = 3;
+    auto& hand = felt.add<HandCardUI>();
+    hand.setMyCards(RoomCardTools::sortByMixedTen(parseCards("Ks Kd 8h 2c 3s").value(), kWild));
+    hand.reconnectShowMyCard(kWild);
+    hand.InCard(parseCards("7c").value().front());
+    hand.setOutCardTipsVisible(true);
+    stage.tapAt({hand.nodes().at(1)->getPos().x + 50, 640});
+    stage.wait(std::chrono::milliseconds(300));
+}
+
+// Every face of the deck in the server's suit order, and a byte that is no card.
+void showDeck(Stage& stage) {
+    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
+    felt.setSize(stage.root().getSize());
+    const CardList deck = fullDeck();
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        auto& card = felt.add<CardNode>(deck[i]);
+        card.setSize({CardConfig::width * 0.8f, CardConfig::height * 0.8f});
+        card.setPos(30 + float(i % 13) * 94, 40 + float(i / 13) * 140);
+    }
+    felt.add<CardNode>(Card(0x0E)).setPos(30, 600);
+}
+
+// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer.
+void showFlights(Stage& stage) {
+    stage.server("silent update");
+    stage.step();
+    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
+    felt.setSize(stage.root().getSize());
+    felt.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), {200, 300}, {500, 300});
+    felt.add<OtherGetCardAnim>().play(std::nullopt, {600, 300}, {900, 100});
+    felt.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), {1100, 500}, {800, 400});
+    felt.add<GuideAnim>().setPos(640, 520);
+    stage.wait(std::chrono::milliseconds(330));
+}
+
+void showHelp(Stage& stage, bool account) {
+    stage.reachLobby();
+    mixedTenPopuInit(stage.root());
+    hall::windowManager().showWindow(WindowTag::RoomHelpPopu);
+    stage.wait(std::chrono::milliseconds(400));
+    if (account)
+        stage.tap("view_accountBtn/btn_unselect");
+    stage.wait(std::chrono::milliseconds(200));
+}
+
+// The banners stand where the room puts them, over the felt; the winning six of another player carry their badges.
+void showBanner(Stage& stage, std::string_view which) {
+    stage.server("silent update");
+    stage.step();
+    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
+    felt.setSize(stage.root().getSize());
+    constexpr core::Vec2 kBannerAt{172, 160};
+    if (which == "others") {
+        auto& win = felt.add<OthersWinAnim>();
+        win.setPos(kBannerAt.x, kBannerAt.y);
+        win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5, OthersWinAnim::Winner{"มะลิ", "common/portrait_2.png"});
+    } else if (which == "title") {
+        auto& win = felt.add<OthersWinAnim>();
+        win.setPos(kBannerAt.x, kBannerAt.y);
+        win.play({}, std::nullopt, OthersWinAnim::Winner{"มะลิ", "common/portrait_2.png"});
+    } else {
+        auto& drawn = felt.add<GameLoseAnim>();
+        drawn.setPos(kBannerAt.x, kBannerAt.y + 100);
+        drawn.play();
+    }
+    felt.add<GetChipAnim>().play({200, 600}, {640, 360});
+    stage.wait(std::chrono::milliseconds(620));
+}
+
+/// What the pile is bound to, for as long as the layout lives.
+struct TableState : core::Object {
+    OnlineData online;
+};
+
+common::CharacterMap digits(const std::string& folder, std::string_view characters) {
+    common::CharacterMap map;
+    for (const char character : characters)
+        map[character] =
+            core::ImageSource(folder + (character == '.' ? std::string("p") : std::string(1, character)) + ".png");
+    return map;
+}
+
+// The room's layout with what lies in the middle of the table on the user's turn after the draw: the new pile and its
+// count, the wild three, the discard row with its top card lit, the pot, the hand with its badges and the buttons. The
+// seats are the room's to build.
+void showTable(Stage& stage) {
+    stage.server("silent update");
+    stage.step();
+    auto& layout = stage.root().addChild(ui::SceneLoader::load("view/mixedTen/roomLayout"));
+    layout.setSize(stage.root().getSize());
+    constexpr int kWild = 3;
+    layout.find("btn_remainCards").setVisible(true);
+    layout.find("view_remain").add<common::ImageNumber>(digits("mixedTen/room/remain/", "0123456789")).setNumber("31");
+    auto& pot = layout.find("view_totalchip");
+    pot.setVisible(true);
+    pot.add<common::ImageNumber>(digits("mixedTen/room/bet/", "0123456789kmb.")).setNumber("500");
+    layout.find("img_chip_bg").setVisible(true);
+
+    auto& wild = layout.find("view_wild");
+    wild.setVisible(true);
+    auto& wildCard = wild.add<CardNode>(Card(Suit::Hearts, kWild));
+    wildCard.setSize({CardConfig::width, CardConfig::height});
+    wildCard.showWildMarks(kWild);
+
+    auto& pile = layout.own<DiscardPile>(layout.find("view_discard"), layout.own<TableState>().online);
+    pile.setWild(kWild);
+    const CardList discarded = parseCards("Kc 9d 2h 7s").value();
+    for (const Card card : discarded)
+        pile.addDisCard(card);
+    pile.updateDisCardView();
+    pile.setDiscardsEnable(true);
+
+    auto& hand = layout.find("view_mycard").add<HandCardUI>();
+    hand.setMyCards(RoomCardTools::sortByMixedTen(parseCards("Ks Kd 8h 2c 3s").value(), kWild));
+    hand.reconnectShowMyCard(kWild);
+    hand.InCard(parseCards("7c").value().front());
+    hand.setOutCardTipsVisible(true);
+    layout.find("view_btns").setVisible(true);
+    stage.wait(std::chrono::milliseconds(200));
+}
+
+} // namespace
+
+void addMixedTen(Catalog& catalog) {
+    catalog.add("mixed_ten/hand", showHand);
+    catalog.add("mixed_ten/deck", showDeck);
+    // The flights sound as they go, so they need the hall behind them.
+    catalog.addScreen("mixed_ten/flights", showFlights);
+    catalog.addScreen("mixed_ten/table-middle", showTable);
+    catalog.addScreen("mixed_ten/help", [](Stage& stage) { showHelp(stage, false); });
+    catalog.addScreen("mixed_ten/win-others", [](Stage& stage) { showBanner(stage, "others"); });
+    catalog.addScreen("mixed_ten/win-title", [](Stage& stage) { showBanner(stage, "title"); });
+    catalog.addScreen("mixed_ten/drawn-hand", [](Stage& stage) { showBanner(stage, "drawn"); });
+    catalog.addScreen("mixed_ten/help-account", [](Stage& stage) { showHelp(stage, true); });
+}
+
+} // namespace gallery
