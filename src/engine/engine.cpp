@@ -190,6 +190,10 @@ Bitmap Engine::screenshot() {
     return m_parts->ensureDisplay().capture(m_parts->painter());
 }
 
+Bitmap Engine::screenshotWhole() {
+    return m_parts->ensureDisplay().captureWhole(m_parts->painter());
+}
+
 void Engine::waitForNextFrame() {
     m_parts->timer.sleepUntilNextFrame();
 }
