@@ -181,8 +181,9 @@ Json Json::parse(std::string_view text, std::string* error) {
     if (parsed && builder.root.isContainer())
         return std::move(builder.root);
     if (error)
-        *error = parsed ? fmt::format("it is {} alone", bareKindOf(builder.root))
-                        : builder.error.empty() ? "malformed JSON" : builder.error;
+        *error = parsed                  ? fmt::format("it is {} alone", bareKindOf(builder.root))
+                 : builder.error.empty() ? "malformed JSON"
+                                         : builder.error;
     return {};
 }
 

@@ -205,8 +205,7 @@ Database openSettingAside(const std::string& path, std::string_view what,
 
 } // namespace
 
-Database openOrSetAside(const std::string& path, std::string_view what,
-                        const std::function<void(Database&)>& prepare) {
+Database openOrSetAside(const std::string& path, std::string_view what, const std::function<void(Database&)>& prepare) {
     try {
         return openSettingAside(path, what, prepare);
     } catch (const Error& error) {
