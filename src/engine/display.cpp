@@ -40,7 +40,18 @@ void Display::paint(const Painter& painter) {
     m_drawTime = {};
 }
 
+// Most drivers present a window's picture by copying it, and leave it as it was; one that flips between two would
+// leave a frame of its own behind, so it is kept beside the window instead.
+void Display::probeOnce() {
+    if (std::exchange(m_probed, true) || m_wholeFrames)
+        return;
+    m_device.startProbe(m_window.drawableSize());
+    m_window.present();
+    m_device.keepInWindow(m_device.endProbe());
+}
+
 bool Display::drawKept(bool whole) {
+    probeOnce();
     std::optional<std::vector<Rect>> region;
     if (m_kept && !whole)
         region = damageBetween(m_shown, m_painted, m_uploads);
@@ -95,11 +106,8 @@ Bitmap Display::capture(const Painter& painter) {
 Bitmap Display::captureWhole(const Painter& painter) {
     paint(painter);
     const auto start = Clock::now();
-    m_device.draw(m_painted);
-    Bitmap pixels = Device::readPixels(m_painted.window);
+    Bitmap pixels = m_device.drawAside(m_painted);
     m_drawTime = Clock::now() - start;
-    // The window's own picture no longer shows what was shown last.
-    m_stale = true;
     return pixels;
 }
 

@@ -17,7 +17,8 @@ protected:
         base::Random random(7);
         Bitmap noise = Bitmap::filled({64, 36}, {});
         for (Pixel& pixel : noise.pixels)
-            pixel = {static_cast<std::uint8_t>(random.between(0, 255)), static_cast<std::uint8_t>(random.between(0, 255)),
+            pixel = {static_cast<std::uint8_t>(random.between(0, 255)),
+                     static_cast<std::uint8_t>(random.between(0, 255)),
                      static_cast<std::uint8_t>(random.between(0, 255))};
         background = image("background.png", noise);
         card = image("card.png", Bitmap::filled({40, 60}, {250, 240, 200}));

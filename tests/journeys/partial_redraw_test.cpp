@@ -29,7 +29,6 @@ protected:
         }
         return fewest;
     }
-
 };
 
 TEST_F(PartialRedraw, TheLobbysAmbientAnimationsAndAPopupSlidingInOverThem) {

@@ -41,7 +41,8 @@ std::uint64_t hashOf(const DrawList::State& state) {
     const Look& look = state.look;
     std::uint64_t hash = mix(std::uint64_t{state.texture}, static_cast<std::uint64_t>(state.primitive));
     hash = mix(hash, static_cast<std::uint64_t>(look.program) << 16 | static_cast<std::uint64_t>(look.filter) << 8);
-    hash = mix(hash, static_cast<std::uint64_t>(look.blend.source) << 8 | static_cast<std::uint64_t>(look.blend.destination));
+    hash = mix(hash,
+               static_cast<std::uint64_t>(look.blend.source) << 8 | static_cast<std::uint64_t>(look.blend.destination));
     hash = mix(mix(mix(mix(hash, look.blur.radius), look.blur.sampleNum), look.blur.resolution.width),
                look.blur.resolution.height);
     return mix(mix(hash, state.clip), state.blurArea);
@@ -84,8 +85,12 @@ std::vector<Shape> shapesOf(const DrawList& list) {
 class Matcher {
 public:
     Matcher(const DrawList& shown, const DrawList& painted)
-        : m_shown(shown), m_painted(painted), m_old(shapesOf(shown)), m_new(shapesOf(painted)),
-          m_oldKept(m_old.size(), false), m_newKept(m_new.size(), false) {}
+        : m_shown(shown),
+          m_painted(painted),
+          m_old(shapesOf(shown)),
+          m_new(shapesOf(painted)),
+          m_oldKept(m_old.size(), false),
+          m_newKept(m_new.size(), false) {}
 
     /// False when more shapes differ than are worth finding.
     bool match() {
@@ -150,8 +155,8 @@ private:
         return false;
     }
 
-    void walkBack(std::vector<std::vector<int>>& trace, int edits, int x, int y, std::size_t aBegin,
-                  std::size_t bBegin, const auto& at) {
+    void walkBack(std::vector<std::vector<int>>& trace, int edits, int x, int y, std::size_t aBegin, std::size_t bBegin,
+                  const auto& at) {
         for (int d = edits; d >= 0; --d) {
             std::vector<int>& v = trace[static_cast<std::size_t>(d)];
             const int k = x - y;
@@ -300,9 +305,8 @@ bool readsUpload(const DrawList& list, const Shape& shape, std::span<const Textu
     if (std::ranges::none_of(uploads, [&](const TextureUpload& upload) { return upload.texture == texture; }))
         return false;
     const Rect texels = texelsOf(list, shape);
-    return std::ranges::any_of(uploads, [&](const TextureUpload& upload) {
-        return upload.texture == texture && overlaps(upload.uv, texels);
-    });
+    return std::ranges::any_of(
+        uploads, [&](const TextureUpload& upload) { return upload.texture == texture && overlaps(upload.uv, texels); });
 }
 
 } // namespace

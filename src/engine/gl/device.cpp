@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -164,8 +165,8 @@ Device::Device() {
 }
 
 Device::~Device() {
-    glDeleteFramebuffers(1, &m_keptFrame);
-    glDeleteTextures(1, &m_keptTexture);
+    release(m_kept);
+    release(m_aside);
 }
 
 void Device::draw(const DrawList& list) {
@@ -175,8 +176,13 @@ void Device::draw(const DrawList& list) {
 }
 
 void Device::drawKept(const DrawList& list, std::span<const Rect> region) {
-    const bool fresh = keepFor(list.window);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
+    bool fresh = false;
+    if (m_keptInWindow) {
+        fresh = std::exchange(m_kept.size, list.window) != list.window;
+    } else {
+        fresh = fit(m_kept, list.window);
+    }
+    bindKept();
     upload(list);
     if (fresh || region.empty()) {
         drawBatches(list, list.window.rect());
@@ -187,53 +193,88 @@ void Device::drawKept(const DrawList& list, std::span<const Rect> region) {
 }
 
 void Device::showKept() {
+    if (m_keptInWindow)
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, m_keptSize.width, m_keptSize.height);
+    const auto [width, height] = m_kept.size;
+    glViewport(0, 0, width, height);
     // A quad over the whole window, texel for pixel, that replaces what was there.
-    const std::array<DrawList::Vertex, 6> quad{{{{0, 0}, {0, 1}, {}},
-                                                {{1, 0}, {1, 1}, {}},
-                                                {{1, 1}, {1, 0}, {}},
-                                                {{0, 0}, {0, 1}, {}},
-                                                {{1, 1}, {1, 0}, {}},
-                                                {{0, 1}, {0, 0}, {}}}};
-    std::array<DrawList::Vertex, 6> placed = quad;
-    for (DrawList::Vertex& vertex : placed) {
-        vertex.position = {vertex.position.x * m_keptSize.width, vertex.position.y * m_keptSize.height};
-        vertex.color = {255, 255, 255, 255};
-    }
-    glBufferData(GL_ARRAY_BUFFER, sizeof(placed), placed.data(), GL_STREAM_DRAW);
+    const auto corner = [&](float x, float y) {
+        return DrawList::Vertex{
+            {x * static_cast<float>(width), y * static_cast<float>(height)}, {x, 1 - y}, {255, 255, 255, 255}};
+    };
+    const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
     const GLuint program = programOf(Program::Image);
     glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "pixel"), 2.0F / m_keptSize.width, -2.0F / m_keptSize.height);
-    setTexture(m_keptTexture, Filter::Nearest);
+    glUniform2f(glGetUniformLocation(program, "pixel"), 2.0F / static_cast<float>(width),
+                -2.0F / static_cast<float>(height));
+    setTexture(m_kept.texture, Filter::Nearest);
     glBlendFunc(GL_ONE, GL_ZERO);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(placed.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+}
+
+// Not black, which a picture that was never drawn mostly holds, and too dark to be seen for the frame it is shown.
+constexpr Pixel kProbe{0, 0, 1, 255};
+
+void Device::startProbe(PixelSize window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.width, window.height);
+    glClearColor(0, 0, static_cast<float>(kProbe.b) / 255, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+}
+
+bool Device::endProbe() {
+    Pixel pixel;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel == kProbe;
 }
 
 Bitmap Device::readKept() {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
-    Bitmap pixels = readPixels(m_keptSize);
+    bindKept();
+    Bitmap pixels = readPixels(m_kept.size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return pixels;
 }
 
-bool Device::keepFor(PixelSize size) {
-    if (m_keptFrame != 0 && m_keptSize == size)
+Bitmap Device::drawAside(const DrawList& list) {
+    fit(m_aside, list.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_aside.frame);
+    upload(list);
+    drawBatches(list, list.window.rect());
+    Bitmap pixels = readPixels(list.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+void Device::bindKept() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_keptInWindow ? 0 : m_kept.frame);
+}
+
+bool Device::fit(Target& target, PixelSize size) {
+    if (target.frame != 0 && target.size == size)
         return false;
-    glDeleteFramebuffers(1, &m_keptFrame);
-    glDeleteTextures(1, &m_keptTexture);
-    glGenTextures(1, &m_keptTexture);
-    glBindTexture(GL_TEXTURE_2D, m_keptTexture);
+    release(target);
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &m_keptFrame);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_keptTexture, 0);
+    glGenFramebuffers(1, &target.frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the graphics driver cannot keep a picture of the last frame");
-    m_keptSize = size;
+    target.size = size;
     return true;
+}
+
+void Device::release(Target& target) {
+    glDeleteFramebuffers(1, &target.frame);
+    glDeleteTextures(1, &target.texture);
+    target = {};
 }
 
 void Device::upload(const DrawList& list) {
