@@ -91,14 +91,16 @@ void Display::show(const Painter& painter) {
 }
 
 Bitmap Display::capture(const Painter& painter) {
-    if (m_wholeFrames)
-        return captureWhole(painter);
     paint(painter);
     const auto start = Clock::now();
-    drawKept(false);
-    Bitmap pixels = m_device.readKept();
+    if (m_wholeFrames)
+        m_device.draw(m_painted);
+    else
+        drawKept(false);
+    Bitmap pixels = m_wholeFrames ? Device::readPixels(m_painted.window) : m_device.readKept();
     m_drawTime = Clock::now() - start;
-    std::swap(m_shown, m_painted);
+    if (!m_wholeFrames)
+        std::swap(m_shown, m_painted);
     m_stale = true;
     return pixels;
 }
