@@ -73,6 +73,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     m_parser->addParsed("--config", launch.config, existingFile, "a file", "A file of settings")->type_name("FILE");
     m_parser->addParsed("--seed", options.seed, wholeNumber<std::uint64_t>, "a whole number", "Fixes all chance")
         ->type_name("N");
+    flag("--whole-frames", options.wholeFrames,
+         "Draws every frame whole, for a graphics driver that cannot keep a picture of the last one");
 }
 
 CommandLine::~CommandLine() = default;

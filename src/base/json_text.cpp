@@ -156,16 +156,34 @@ private:
     std::size_t m_depth = 0;
 };
 
+/// What a text that parsed holds instead of an object or a list.
+std::string_view bareKindOf(const Json& value) {
+    switch (value.kind()) {
+    case Json::Kind::Bool:
+        return "true or false";
+    case Json::Kind::Integer:
+    case Json::Kind::Real:
+        return "a number";
+    case Json::Kind::Text:
+        return "a text";
+    default:
+        return "null";
+    }
+}
+
 } // namespace
 
 Json Json::parse(std::string_view text, std::string* error) {
     // One stray byte in a nickname must not cost the whole answer.
     const std::string valid = utf8::sanitize(text);
     JsonBuilder builder;
-    if (nlohmann::json::sax_parse(valid, &builder) && builder.root.isContainer())
+    const bool parsed = nlohmann::json::sax_parse(valid, &builder);
+    if (parsed && builder.root.isContainer())
         return std::move(builder.root);
     if (error)
-        *error = builder.error.empty() ? "No error message generated" : builder.error;
+        *error = parsed                  ? fmt::format("it is {} alone", bareKindOf(builder.root))
+                 : builder.error.empty() ? "malformed JSON"
+                                         : builder.error;
     return {};
 }
 

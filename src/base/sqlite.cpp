@@ -1,5 +1,7 @@
 #include "base/sqlite.h"
 
+#include "base/files.h"
+#include "base/log.h"
 #include "base/strings.h"
 
 #include <sqlite3.h>
@@ -120,6 +122,8 @@ Database::Database(const std::string& path) {
     }
 }
 
+Database::Database(Database&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+
 Database::~Database() {
     sqlite3_close(m_handle);
 }
@@ -171,6 +175,42 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     m_database.runScript("RELEASE work");
     m_open = false;
+}
+
+namespace {
+
+Database openChecked(const std::string& path, const std::function<void(Database&)>& prepare) {
+    Database database(path);
+    if (prepare)
+        prepare(database);
+    if (database.queryValue("PRAGMA integrity_check(1)").asText() != "ok")
+        throw Error::corruption("the file fails its integrity check");
+    return database;
+}
+
+Database openSettingAside(const std::string& path, std::string_view what,
+                          const std::function<void(Database&)>& prepare) {
+    try {
+        return openChecked(path, prepare);
+    } catch (const Error& error) {
+        if (!error.damaged())
+            throw;
+        log::warn("{}: the file is damaged ({}); it is set aside as {}.damaged", what, error.what(), path);
+    }
+    movePath(path, path + ".damaged");
+    for (const char* companion : {"-wal", "-shm"})
+        removePath(path + companion);
+    return openChecked(path, prepare);
+}
+
+} // namespace
+
+Database openOrSetAside(const std::string& path, std::string_view what, const std::function<void(Database&)>& prepare) {
+    try {
+        return openSettingAside(path, what, prepare);
+    } catch (const Error& error) {
+        throw Error(error.code(), fmt::format("cannot open {}: {}", path, error.what()));
+    }
 }
 
 } // namespace base::sql

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,8 @@ public:
 
     /// The file is corrupt, or is no database at all.
     bool damaged() const;
+
+    int code() const { return m_code; }
 
 private:
     int m_code;
@@ -75,6 +78,7 @@ public:
 
     /// Opens or creates the file, whose folder must exist.
     explicit Database(const std::string& path);
+    Database(Database&& other) noexcept;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -96,6 +100,12 @@ public:
 private:
     sqlite3* m_handle = nullptr;
 };
+
+/// Opens the file and readies it with `prepare`, which may throw `Error::corruption` for a file that is not ours. A
+/// damaged file is set aside as PATH.damaged, its journal goes, and a fresh one is readied; `what` names it in the log.
+/// Any other failure throws an Error that names the file.
+Database openOrSetAside(const std::string& path, std::string_view what,
+                        const std::function<void(Database&)>& prepare = {});
 
 /// All or nothing: what is not committed is rolled back. Transactions may nest.
 class Transaction {

@@ -84,11 +84,19 @@ void Decoder::work(const std::stop_token& stop) {
                 return;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            m_working = true;
         }
         // Held by the queue alone, it is for a picture that has gone.
         if (job.use_count() > 1 && job->start())
             job->finish(decode(job->file()));
+        const std::scoped_lock lock(m_mutex);
+        m_working = false;
     }
+}
+
+bool Decoder::idle() {
+    const std::scoped_lock lock(m_mutex);
+    return m_jobs.empty() && !m_working;
 }
 
 } // namespace engine

@@ -34,12 +34,16 @@ public:
     /// The same, in the calling thread.
     static std::optional<Bitmap> decode(const std::string& file);
 
+    /// Whether the thread has nothing queued and nothing in hand.
+    bool idle();
+
 private:
     void work(const std::stop_token& stop);
 
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::deque<std::shared_ptr<Job>> m_jobs;
+    bool m_working = false;
     std::jthread m_thread; ///< last, so that it stops before the queue goes
 };
 

@@ -1,6 +1,7 @@
 #include "engine/display.h"
 
 #include "engine/engine.h"
+#include "engine/gl/damage.h"
 #include "engine/renderer.h"
 
 namespace engine {
@@ -9,9 +10,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::size_t areaOf(const Rect& rect) {
+    return static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+}
+
 } // namespace
 
-Display::Display(const Options& options) : m_screen(options.screen), m_window(options) {}
+Display::Display(const Options& options)
+    : m_screen(options.screen), m_window(options), m_wholeFrames(options.wholeFrames) {}
 
 void Display::paint(const Painter& painter) {
     const auto start = Clock::now();
@@ -24,6 +30,8 @@ void Display::paint(const Painter& painter) {
     Renderer renderer(m_painted, m_textures, m_screen, view, layoutScaleOf(m_screen) * view.a);
     painter(renderer);
     m_painted.textureRevision = m_textures.revision();
+    const std::vector<TextureUpload> uploads = m_textures.takeUploads();
+    m_uploads.insert(m_uploads.end(), uploads.begin(), uploads.end());
     m_counts = {.drawCalls = static_cast<int>(m_painted.batches.size()), .vertices = m_painted.vertices.size()};
     for (std::size_t index = 1; index < m_painted.batches.size(); ++index)
         if (m_painted.batches[index].state.texture != m_painted.batches[index - 1].state.texture)
@@ -32,13 +40,50 @@ void Display::paint(const Painter& painter) {
     m_drawTime = {};
 }
 
+// Most drivers present a window's picture by copying it, and leave it as it was; one that flips between two would
+// leave a frame of its own behind, so it is kept beside the window instead.
+void Display::probeOnce() {
+    if (std::exchange(m_probed, true) || m_wholeFrames)
+        return;
+    m_device.startProbe(m_window.drawableSize());
+    m_window.present();
+    m_device.keepInWindow(m_device.endProbe());
+}
+
+bool Display::drawKept(bool whole) {
+    probeOnce();
+    std::optional<std::vector<Rect>> region;
+    if (m_kept && !whole)
+        region = damageBetween(m_shown, m_painted, m_uploads);
+    m_uploads.clear();
+    m_kept = true;
+    m_pixelsDrawn = 0;
+    if (region && region->empty())
+        return false;
+    m_device.drawKept(m_painted, region ? std::span<const Rect>(*region) : std::span<const Rect>());
+    for (const Rect& rect : region ? *region : std::vector<Rect>{m_painted.window.rect()})
+        m_pixelsDrawn += areaOf(rect);
+    return true;
+}
+
 void Display::show(const Painter& painter) {
     paint(painter);
-    if (!m_window.takeDamage() && m_painted == m_shown)
+    const bool damaged = m_window.takeDamage();
+    if (!damaged && !m_stale && m_painted == m_shown)
         return;
     const auto start = Clock::now();
-    m_device.draw(m_painted);
+    if (m_wholeFrames) {
+        m_uploads.clear();
+        m_device.draw(m_painted);
+        m_pixelsDrawn = areaOf(m_painted.window.rect());
+    } else if (!drawKept(damaged) && !damaged && !m_stale) {
+        std::swap(m_shown, m_painted);
+        return;
+    } else {
+        m_device.showKept();
+    }
     m_window.present();
+    m_stale = false;
     m_drawTime = Clock::now() - start;
     // The next frame is painted over the old one's arrays, which keep their room.
     std::swap(m_shown, m_painted);
@@ -48,8 +93,22 @@ void Display::show(const Painter& painter) {
 Bitmap Display::capture(const Painter& painter) {
     paint(painter);
     const auto start = Clock::now();
-    m_device.draw(m_painted);
-    Bitmap pixels = Device::readPixels(m_painted.window);
+    if (m_wholeFrames)
+        m_device.draw(m_painted);
+    else
+        drawKept(false);
+    Bitmap pixels = m_wholeFrames ? Device::readPixels(m_painted.window) : m_device.readKept();
+    m_drawTime = Clock::now() - start;
+    if (!m_wholeFrames)
+        std::swap(m_shown, m_painted);
+    m_stale = true;
+    return pixels;
+}
+
+Bitmap Display::captureWhole(const Painter& painter) {
+    paint(painter);
+    const auto start = Clock::now();
+    Bitmap pixels = m_device.drawAside(m_painted);
     m_drawTime = Clock::now() - start;
     return pixels;
 }
@@ -60,6 +119,7 @@ FrameStats Display::stats() const {
                      .vertices = m_counts.vertices,
                      .textureBytes = m_textures.bytes(),
                      .framesDrawn = m_framesDrawn,
+                     .pixelsDrawn = m_pixelsDrawn,
                      .paintTime = m_paintTime,
                      .drawTime = m_drawTime};
     return stats;

@@ -14,6 +14,11 @@ struct FrameStats;
 class Renderer;
 
 /// Turns painting into pixels in a window, and leaves the window alone while nothing changes.
+///
+/// A frame is drawn into a picture kept from the last one, and only where the two frames' drawing lists differ
+/// (`damageBetween`): the window's own, where presenting leaves it as it was, or one beside it that then replaces the
+/// window's. So whatever a drawing changes, by whatever means, is
+/// drawn again, and nothing else. `Options::wholeFrames` draws every frame whole, straight into the window.
 class Display {
 public:
     using Painter = std::function<void(Renderer&)>;
@@ -23,18 +28,35 @@ public:
     Window& window() { return m_window; }
 
     void show(const Painter& painter);
+
+    /// The frame as it would be shown.
     Bitmap capture(const Painter& painter);
+
+    /// The frame drawn whole, whatever the kept picture holds, which it leaves alone.
+    Bitmap captureWhole(const Painter& painter);
+
     FrameStats stats() const;
 
 private:
     void paint(const Painter& painter);
 
+    void probeOnce();
+
+    /// Brings the kept picture up to the frame painted last. False when that changed no pixel.
+    bool drawKept(bool whole);
+
     PixelSize m_screen;
     Window m_window;
     Device m_device;
     TextureStore m_textures;
+    bool m_wholeFrames;
     DrawList m_painted;
-    DrawList m_shown;
+    DrawList m_shown;                     ///< what the window, or the kept picture, shows
+    bool m_probed = false;                ///< whether presenting is known to keep the window's picture
+    bool m_kept = false;                  ///< whether the kept picture holds `m_shown`
+    bool m_stale = false;                 ///< the window lags behind the kept picture
+    std::vector<TextureUpload> m_uploads; ///< since the kept picture was drawn
+    std::size_t m_pixelsDrawn = 0;
     FrameStats m_counts; ///< of the frame painted last
     std::uint64_t m_framesDrawn = 0;
     std::chrono::nanoseconds m_paintTime{};

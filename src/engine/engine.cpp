@@ -78,6 +78,7 @@ struct Engine::Parts {
 };
 
 Engine::Engine(Options options) : m_parts(std::make_unique<Parts>(std::move(options))) {
+    images().expectDensity(layoutScaleOf(screen()));
     if (const std::string fonts = paths().folder(Folder::Font); base::folderExists(fonts))
         typesetter().addFontFolder(fonts);
 }
@@ -188,6 +189,10 @@ void Engine::render() {
 
 Bitmap Engine::screenshot() {
     return m_parts->ensureDisplay().capture(m_parts->painter());
+}
+
+Bitmap Engine::screenshotWhole() {
+    return m_parts->ensureDisplay().captureWhole(m_parts->painter());
 }
 
 void Engine::waitForNextFrame() {

@@ -34,6 +34,8 @@ struct Options {
     std::string profile; ///< empty: a temporary folder
     std::string data;    ///< the installed data tree; empty: the one beside the program
     std::string title = "วงไพ่";
+    /// Draws every frame whole, straight into the window, where it would otherwise redraw only what changed.
+    bool wholeFrames = false;
 };
 
 /// No display, or no OpenGL. The text is one line for the player.
@@ -50,6 +52,7 @@ struct FrameStats {
     std::size_t vertices = 0;
     std::size_t textureBytes = 0;
     std::uint64_t framesDrawn = 0; ///< those that reached the graphics card
+    std::size_t pixelsDrawn = 0;   ///< by the last of them, which draws only where it differs from the one before
     int framesPerSecond = 0;       ///< steps in the last whole second
 
     // Where the last frame's time went on the machine's clock. Painting is ours: the walk of the drawings, the batching
@@ -112,8 +115,11 @@ public:
     /// Paints the frame, and shows it unless it equals the last one.
     void render();
 
-    /// Paints the frame and reads it back. With no display, the first call is what starts OpenGL.
+    /// Paints the frame and reads it back as it would be shown. With no display, the first call is what starts OpenGL.
     Bitmap screenshot();
+
+    /// The same frame drawn whole, whatever was drawn before: what a frame drawn in parts must equal.
+    Bitmap screenshotWhole();
 
     /// Sleeps until the next step is due on the machine's clock.
     void waitForNextFrame();

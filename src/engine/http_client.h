@@ -35,6 +35,10 @@ struct HttpRequest {
     /// The answer goes to this file, which appears only once it has come whole with status 200.
     std::string saveTo;
 
+    /// The most bytes of the answer's body: a transfer that passes it fails as `TooLarge`. 0 is the engine's own limit,
+    /// which is smaller for an answer kept in memory than for one saved to a file.
+    std::int64_t maxBytes = 0;
+
     // On the engine's clock; 0 is no limit.
     base::Millis connectTimeout = 18s;
     base::Millis timeout = 0s;       ///< for the whole transfer

@@ -7,6 +7,7 @@
 #include "base/url.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kMaxBodyInMemory = 16 << 20;
+constexpr std::int64_t kMaxBodyInMemory = 16 << 20;
+// The largest package that a game may ship; a server that streams on past it is not sending one.
+constexpr std::int64_t kMaxDownload = std::int64_t{2} << 30;
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBuffer = 256 << 10;
 
@@ -163,14 +166,15 @@ void HttpTransfer::setCallbacks() {
 }
 
 bool HttpTransfer::receive(std::string_view bytes) {
-    if (!m_draft.empty()) {
-        if (!base::appendToFile(m_draft, bytes))
-            fail(HttpError::File, "cannot write " + m_request.saveTo);
-    } else if (m_body.size() + bytes.size() > kMaxBodyInMemory) {
-        fail(HttpError::TooLarge, "the answer is too large");
-    } else {
+    const std::int64_t ownLimit = m_draft.empty() ? kMaxBodyInMemory : kMaxDownload;
+    const std::int64_t limit = m_request.maxBytes > 0 ? std::min(m_request.maxBytes, ownLimit) : ownLimit;
+    m_received += static_cast<std::int64_t>(bytes.size());
+    if (m_received > limit)
+        fail(HttpError::TooLarge, fmt::format("the answer passes {} bytes", limit));
+    else if (m_draft.empty())
         m_body += bytes;
-    }
+    else if (!base::appendToFile(m_draft, bytes))
+        fail(HttpError::File, "cannot write " + m_request.saveTo);
     return !m_response;
 }
 
@@ -209,6 +213,8 @@ HttpProgress HttpTransfer::progress() const {
 }
 
 HttpResponse HttpTransfer::conclude() {
+    if (!m_draft.empty() && !m_response->ok())
+        base::removePath(std::exchange(m_draft, {}));
     if (m_response->ok() && !m_draft.empty() && !base::movePath(m_draft, m_request.saveTo))
         return {.error = HttpError::File, .reason = "cannot write " + m_request.saveTo};
     return std::move(*m_response);

@@ -48,6 +48,7 @@ private:
     base::Millis m_started;
     base::Millis m_lastActive;
     std::int64_t m_activity = 0;
+    std::int64_t m_received = 0; ///< of the body
     bool m_connected = false;
 };
 

@@ -45,9 +45,11 @@ public:
     std::uint64_t lastLoad = 0;
 
     /// Unless it has pixels or is on its way already.
-    void decodeAhead(Decoder& decoder) const {
-        if (!m_ahead && !hasPixels() && !size().empty())
-            m_ahead = decoder.queue(m_file);
+    void decodeAhead(Decoder& decoder, float wanted) const {
+        if (m_ahead || hasPixels() || size().empty())
+            return;
+        m_aheadFile = fileFor(densityFor(wanted));
+        m_ahead = decoder.queue(m_aheadFile);
     }
 
     /// For an image that nothing shows: pixels made ahead would wait for ever, at four bytes a pixel.
@@ -62,14 +64,19 @@ private:
         return density;
     }
 
+    /// The file that a draw at that density reads.
+    std::string fileFor(float density) const {
+        const std::string doubled = doubleOf(m_file);
+        return density > 1 && base::fileExists(doubled) ? doubled : m_file;
+    }
+
     Raster rasterise(float density) const override {
         if (size().empty())
             return {};
-        const bool doubled = density > 1 && base::fileExists(doubleOf(m_file));
+        const std::string file = fileFor(density);
+        const bool doubled = file != m_file;
         const auto ahead = std::exchange(m_ahead, nullptr);
-        auto bitmap = doubled ? Decoder::decode(doubleOf(m_file))
-                      : ahead ? Decoder::take(*ahead)
-                              : Decoder::decode(m_file);
+        auto bitmap = ahead && m_aheadFile == file ? Decoder::take(*ahead) : Decoder::decode(file);
         if (!bitmap) {
             base::log::warn("cannot decode the image {}", m_file);
             return {};
@@ -83,6 +90,7 @@ private:
     std::string m_file;
     mutable float m_density = 1;
     mutable std::shared_ptr<Decoder::Job> m_ahead;
+    mutable std::string m_aheadFile;
 };
 
 Images::Images(const Paths& paths) : m_paths(paths) {}
@@ -114,7 +122,7 @@ PicturePtr Images::loadFile(const std::string& file) {
 
 void Images::decodeAhead(const PicturePtr& picture) {
     if (const auto* image = dynamic_cast<const Image*>(picture.get()))
-        image->decodeAhead(m_decoder);
+        image->decodeAhead(m_decoder, m_density);
 }
 
 bool Images::exists(std::string_view path) const {

@@ -22,8 +22,15 @@ public:
     /// logged, and gives a picture of size 0 that draws nothing.
     PicturePtr load(std::string_view path);
 
-    /// Starts making the pixels of one of these images on another thread, for it is about to be drawn.
+    /// Starts making the pixels of one of these images on another thread, for it is about to be drawn: from the file
+    /// that a draw at the expected density reads, `name@2x.png` where that is finer.
     void decodeAhead(const PicturePtr& picture);
+
+    /// Whether pixels are still being made ahead.
+    bool decodingAhead() { return !m_decoder.idle(); }
+
+    /// Window pixels per design unit, as the pictures are mostly drawn.
+    void expectDensity(float density) { m_density = density; }
 
     /// For a file that may rightly be absent: asking logs nothing.
     bool exists(std::string_view path) const;
@@ -44,6 +51,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Image>> m_loaded;
     std::set<std::string> m_missing;
     std::uint64_t m_loads = 0;
+    float m_density = 1;
     Decoder m_decoder; ///< last, so that its thread stops first
 };
 

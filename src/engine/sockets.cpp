@@ -34,6 +34,7 @@ public:
     State state() const { return m_state; }
     const std::string& reason() const { return m_reason; }
     bool busy() const { return m_state == State::Connecting || !m_unsent.empty(); }
+    bool awaiting() const { return m_state == State::Open && m_awaiting; }
     wire::FrameSplitter& frames() { return m_frames; }
     void markOpen() { m_state = State::Open; }
 
@@ -57,6 +58,7 @@ public:
         if (m_state != State::Open)
             return false;
         m_unsent += bytes;
+        m_awaiting = true;
         flush();
         if (m_unsent.size() > kMaxUnsent)
             end("the peer has stopped reading");
@@ -126,6 +128,8 @@ private:
             m_frames.feed({m_block.data(), size});
             received += size;
         }
+        if (received > 0)
+            m_awaiting = false;
         if (error && error != asio::error::would_block)
             end(error == asio::error::eof ? "" : error.message());
         return received > 0;
@@ -137,6 +141,7 @@ private:
     State m_state = State::Connecting;
     std::string m_reason;
     std::string m_unsent;
+    bool m_awaiting = false; ///< something was sent, and nothing has come since
     wire::FrameSplitter m_frames;
     std::array<char, 1 << 14> m_block{};
 };
@@ -265,6 +270,10 @@ bool Sockets::poll() {
 
 bool Sockets::busy() const {
     return std::ranges::any_of(m_parts->connections, [](const auto& named) { return named.second->busy(); });
+}
+
+bool Sockets::awaiting() const {
+    return std::ranges::any_of(m_parts->connections, [](const auto& named) { return named.second->awaiting(); });
 }
 
 } // namespace engine

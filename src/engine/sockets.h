@@ -63,6 +63,9 @@ public:
     /// Whether a connection is being made or has bytes that it could not send yet.
     bool busy() const;
 
+    /// Whether an open connection has sent something and heard nothing since: an answer may be on its way.
+    bool awaiting() const;
+
 private:
     struct Parts;
 

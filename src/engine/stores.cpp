@@ -4,39 +4,32 @@
 #include "base/log.h"
 #include "base/sqlite.h"
 
+#include <tuple>
+
 namespace engine {
 
 namespace {
 
 namespace sql = base::sql;
 
-std::unique_ptr<sql::Database> openChecked(const std::string& path) {
-    auto database = std::make_unique<sql::Database>(path);
-    database->runScript("CREATE TABLE IF NOT EXISTS entries (store TEXT, key TEXT, value, PRIMARY KEY (store, key))");
-    if (database->queryValue("PRAGMA integrity_check(1)").asText() != "ok")
-        throw sql::Error::corruption("the file fails its integrity check");
-    return database;
-}
-
-std::unique_ptr<sql::Database> openOrSetAside(const std::string& path) {
-    try {
-        return openChecked(path);
-    } catch (const sql::Error& error) {
-        if (!error.damaged())
-            throw;
-        base::log::warn("The stores are damaged ({}); they are set aside as {}.damaged", error.what(), path);
-    }
-    base::movePath(path, path + ".damaged");
-    for (const char* companion : {"-wal", "-shm"})
-        base::removePath(path + companion);
-    return openChecked(path);
+/// A table of another shape fails every load and save, so it is as good as damaged.
+void prepare(sql::Database& database) {
+    database.runScript("CREATE TABLE IF NOT EXISTS entries (store TEXT, key TEXT, value, PRIMARY KEY (store, key))");
+    // Each column's name, declared type and place in the primary key.
+    const std::vector<std::tuple<std::string, std::string, std::int64_t>> ours{
+        {"store", "TEXT", 1}, {"key", "TEXT", 2}, {"value", "", 0}};
+    std::vector<std::tuple<std::string, std::string, std::int64_t>> found;
+    for (const sql::Row& column : database.query("PRAGMA table_info(entries)"))
+        found.emplace_back(column[1].asText(), column[2].asText(), column[5].asInt64());
+    if (found != ours)
+        throw sql::Error::corruption("its table of entries has another shape");
 }
 
 std::unique_ptr<sql::Database> open(const std::string& path) {
     try {
-        return openOrSetAside(path);
+        return std::make_unique<sql::Database>(sql::openOrSetAside(path, "The stores", prepare));
     } catch (const sql::Error& error) {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", path, error.what()));
+        throw std::runtime_error(error.what());
     }
 }
 

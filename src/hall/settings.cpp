@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 
 namespace hall {
@@ -157,6 +159,19 @@ struct ServerResolver {
     }
 };
 
+/// A package's name becomes part of the paths of its pictures, so it may not lead anywhere.
+bool isPlainName(std::string_view name) {
+    const auto plain = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '.' || letter == '_' || letter == '-';
+    };
+    return std::ranges::all_of(name, plain) && !name.starts_with('.') && name.find("..") == std::string_view::npos;
+}
+
+void requirePlainName(std::string_view path, std::string_view name) {
+    if (!isPlainName(name))
+        throw SettingsError(fmt::format("\"{}\" must be a plain name, of letters, digits, dots, - and _", path));
+}
+
 } // namespace
 
 void Settings::read(std::string_view jsonText) {
@@ -165,6 +180,9 @@ void Settings::read(std::string_view jsonText) {
     if (!document.isObject())
         throw SettingsError(fmt::format("not a JSON object: {}", error));
     Reader(document, "").into(*this);
+    requirePlainName("packageName", packageName);
+    for (std::size_t i = 0; i < editions.size(); ++i)
+        requirePlainName(fmt::format("editions[{}].packageName", i), editions[i].packageName);
 
     if (!server.empty() && !server.starts_with("http://") && !server.starts_with("https://"))
         throw SettingsError(R"("server" must begin with http:// or https://)");

@@ -129,7 +129,9 @@ void Phone::downloadFile(const std::string& /*key*/, const base::Json& parameter
                                             {"downSize", moved.received},
                                             {"totalSize", moved.total}});
     };
-    m_downloads[tag] = m_engine.io().http.start({.url = url, .saveTo = *path}, done, progress);
+    // The size that the update's check announced: a server that sends more is not sending that file.
+    const std::int64_t size = std::max<std::int64_t>(parameter["size"].asInt64(), 0);
+    m_downloads[tag] = m_engine.io().http.start({.url = url, .saveTo = *path, .maxBytes = size}, done, progress);
 }
 
 void Phone::unzip(const std::string& /*key*/, const base::Json& parameter) {

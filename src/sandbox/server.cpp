@@ -20,7 +20,7 @@ Server::Server(Options given, const base::Clock& time, base::Random chance)
     : options(std::move(given)),
       clock(time),
       random(chance),
-      db(databaseIn(options.stateFolder)),
+      db(base::sql::openOrSetAside(databaseIn(options.stateFolder), "The sandbox's database")),
       files(http, base::joinPath(options.stateFolder, "files"), options.dataFolder) {
     addModules(*this);
 }

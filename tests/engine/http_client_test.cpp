@@ -142,6 +142,20 @@ TEST_F(HttpClientTest, AnEndlessAnswerIsCutOff) {
     EXPECT_EQ(finish().error, HttpError::TooLarge);
 }
 
+TEST_F(HttpClientTest, ADownloadThatPassesItsAnnouncedSizeFailsAndLeavesNoFile) {
+    start({.url = peer.url(), .saveTo = home / "zips/patch.zip", .maxBytes = 1000});
+    peer.takeRequest();
+    peer.answer(200, std::string(1000, 'x'));
+    EXPECT_TRUE(finish().ok());
+
+    start({.url = peer.url(), .saveTo = home / "zips/patch.zip", .maxBytes = 1000});
+    peer.takeRequest();
+    peer.answer(200, std::string(300 << 10, 'x'));
+    EXPECT_EQ(finish().error, HttpError::TooLarge);
+    EXPECT_THAT(base::listFiles(home.path()), ElementsAre("zips/patch.zip"));
+    EXPECT_EQ(base::readFile(home / "zips/patch.zip").value().size(), 1000u);
+}
+
 TEST_F(HttpClientTest, ACallbackMayDropTransfersAndStartOthers) {
     HttpClient::Transfer second;
     transfer = client.start({}, [&](const HttpResponse&) {

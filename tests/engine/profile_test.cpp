@@ -85,6 +85,28 @@ TEST_F(Profile, DamagedStoresAreSetAside) {
     }
 }
 
+TEST_F(Profile, StoresOfAnotherShapeAreSetAsideAndANewOneKeepsWhatIsSaved) {
+    const base::sql::Statement schemas[] = {
+        "CREATE TABLE entries (id INTEGER PRIMARY KEY, name TEXT)",
+        "CREATE TABLE entries (store TEXT, key TEXT, value)",
+        "CREATE TABLE entries (store INTEGER, key TEXT, value, PRIMARY KEY (store, key))"};
+    for (const base::sql::Statement& statement : schemas) {
+        const std::string schema = statement.text;
+        base::removePath(home / "stores.db.damaged");
+        base::removePath(home / "stores.db");
+        base::sql::Database(home / "stores.db").runScript(statement);
+        log.clear();
+        {
+            Stores stores(home.path());
+            stores.setInt("game", "n", 7);
+            EXPECT_TRUE(stores.save("game")) << schema;
+        }
+        EXPECT_TRUE(log.contains("set aside")) << schema;
+        EXPECT_TRUE(base::fileExists(home / "stores.db.damaged")) << schema;
+        EXPECT_EQ(Stores(home.path()).getInt("game", "n"), 7) << schema;
+    }
+}
+
 TEST_F(Profile, SecretsLastButAreNeverInTheClear) {
     EXPECT_TRUE(Secrets(home.path()).set("sesskey", "fb-0451"));
     const std::string deviceId = Secrets(home.path()).deviceId();

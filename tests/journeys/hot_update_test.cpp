@@ -1,5 +1,6 @@
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "base/zip.h"
 #include "core/event_dispatcher.h"
@@ -80,7 +81,8 @@ TEST_F(HotUpdate, AHallPatchChangesACaptionAtStartUp) {
     EXPECT_EQ(*caption, "โปรเลย");
 }
 
-TEST_F(HotUpdate, AHallPatchWithAWrongDigestIsLeftAlone) {
+TEST_F(HotUpdate, AHallPatchWithAWrongDigestIsLeftAloneAndReported) {
+    const base::log::Capture log;
     updates().publish("0", 182, 183, {{"scripts/version", "183"}});
     updates().offer(
         "tressik_hall_0",
@@ -91,6 +93,14 @@ TEST_F(HotUpdate, AHallPatchWithAWrongDigestIsLeftAlone) {
     reachLobby();
     EXPECT_EQ(app().getHallVersion(), 182);
     EXPECT_FALSE(base::fileExists(kept("update_182_183.zip")));
+    // The server hears the report once the player has a session.
+    logIn();
+    wait(1s);
+    const auto reported = [](const std::string& line) {
+        return line.find("GameServer.findBug") != std::string::npos &&
+               line.find("downloadHallMD5Error#update_182_183.zip") != std::string::npos;
+    };
+    EXPECT_TRUE(std::ranges::any_of(log.lines(), reported));
 }
 
 TEST_F(HotUpdate, APackageComesFromNothingAndABrokenChainIsRebuilt) {

@@ -1,7 +1,11 @@
 #include "base/digest.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "sandbox/modules/updates.h"
 #include "support/sandbox_test.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -31,6 +35,31 @@ TEST_F(SandboxWeb, AnAccountIsMadeOnceAndSurvivesARestart) {
     EXPECT_EQ(call(again, "PerInfo.getMoneyAfterPay")["data"]["money"], 50'007);
     EXPECT_FALSE(server->wallet.payOnce(first.uid, 7, "test", "once"));
     EXPECT_FALSE(base::contains(base::readFile(server->options.stateFolder + "/sandbox.db").value(), "phone-a"));
+}
+
+TEST_F(SandboxWeb, ADamagedDatabaseIsSetAsideAndAnUnreadableOneNamed) {
+    base::log::Capture log;
+    const std::string path = server->options.stateFolder + "/sandbox.db";
+    constexpr std::size_t kFirstPage = 4096;
+    for (const std::size_t intact : {std::size_t{0}, kFirstPage}) {
+        const Player first = logIn("phone-a");
+        server.reset();
+        std::string bytes = base::readFile(path).value();
+        ASSERT_GT(bytes.size(), kFirstPage);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(intact), bytes.end(), 'x');
+        base::writeFile(path, bytes);
+        log.clear();
+
+        restart();
+        EXPECT_TRUE(log.contains("set aside")) << intact;
+        EXPECT_TRUE(base::readFile(path + ".damaged") == bytes) << intact;
+        EXPECT_EQ(logIn("phone-b").login["isCreate"], 1) << intact;
+    }
+
+    server.reset();
+    base::removePath(path);
+    ASSERT_TRUE(base::makeFolders(path + "/in-the-way"));
+    EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path)));
 }
 
 TEST_F(SandboxWeb, AFacebookUserHasAnAccountOfTheirOwn) {

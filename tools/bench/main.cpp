@@ -19,7 +19,7 @@ namespace {
 constexpr int kRuns = 3;
 
 void printUsage() {
-    fmt::print(stderr, "usage: wongphai-bench [start | table | popups | growth]\n");
+    fmt::print(stderr, "usage: wongphai-bench [--whole-frames] [start | table | popups | growth | rest]\n");
 }
 
 /// The figures of all parts, each part in a fresh process, against the bare window's.
@@ -30,6 +30,7 @@ void measureAll() {
         report.addBare(bench::runBare());
         report.addStart(bench::runPart("start"));
         report.addTable(bench::runPart("table"));
+        report.addRest(bench::runPart("rest"));
     }
     report.addPopups(bench::runPart("popups"));
     report.addGrowth(bench::runPart("growth"));
@@ -39,6 +40,10 @@ void measureAll() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--whole-frames") {
+        setenv(bench::kWholeFramesVariable, "1", 1);
+        --argc, ++argv;
+    }
     const std::string_view part = argc > 1 ? argv[1] : "";
     try {
         bench::prepareEnvironment();

@@ -7,6 +7,7 @@
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
 #include "drive/scene.h"
+#include "engine/images.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/shell/game_window.h"
 #include "hall/shell/state_change.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +41,17 @@ constexpr int kMostFramesToOpen = 300;
 constexpr base::Millis kStillSettling = 1s;
 constexpr base::Millis kStillMeasured = 5s;
 constexpr int kGrowthFrames = 60;
+
+/// The engine's options for every part: `wongphai-bench --whole-frames` measures frames drawn whole, as the engine
+/// drew them before it drew only what changed.
+engine::Options engineOptions(bool window = false) {
+    const char* whole = std::getenv(kWholeFramesVariable);
+    return {.window = window, .wholeFrames = whole != nullptr && std::string_view(whole) == "1"};
+}
+
+app::Launch launch() {
+    return {.engine = engineOptions()};
+}
 
 double ms(std::chrono::nanoseconds span) {
     return Ms(span).count();
@@ -89,7 +102,7 @@ void playFor(engine::Engine& engine, app::Program& program, base::Millis duratio
 
 /// As a player starts the game: the machine's clock, a window and the sandbox, up to the login face, which is still.
 void measureStart() {
-    engine::Engine engine({.window = true});
+    engine::Engine engine(engineOptions(true));
     const auto game = app::startGame(engine, {});
     bool loadScreenShown = false;
     for (const auto end = Clock::now() + drive::Driver::kPatience;;) {
@@ -135,7 +148,7 @@ void paint(drive::Driver& driver) {
 
 /// The busiest moment of a Dummy table, on simulated time; the frames are timed on the machine's clock.
 void measureTable() {
-    drive::HallDriver stage;
+    drive::HallDriver stage(launch());
     stage.logIn();
     drive::DummyRobot robot(stage);
     robot.sitAtATable();
@@ -165,6 +178,27 @@ void measureTable() {
     print("frame_ms", percentile(whole, 0.5));
     print("draw_calls", drawCalls);
     print("texture_mib", static_cast<double>(stage.engine().stats().textureBytes) / (1 << 20));
+}
+
+/// Frames at the game's own pace on the machine's clock, simulated time moving one frame with each. Gives the pixels
+/// that the frames drew.
+std::size_t playAtPace(drive::Driver& driver, std::chrono::nanoseconds duration) {
+    std::size_t pixels = 0;
+    for (const auto end = Clock::now() + duration; Clock::now() < end;) {
+        driver.step();
+        const std::uint64_t drawn = driver.engine().stats().framesDrawn;
+        driver.program().guard([&] { driver.engine().render(); });
+        if (driver.engine().stats().framesDrawn != drawn)
+            pixels += driver.engine().stats().pixelsDrawn;
+        driver.engine().waitForNextFrame();
+    }
+    return pixels;
+}
+
+/// What the lobby decodes ahead is done once, soon after it shows; a player looks at the lobby meanwhile.
+void letDecodingAheadEnd(drive::Driver& driver) {
+    for (const auto end = Clock::now() + 30s; driver.engine().images().decodingAhead() && Clock::now() < end;)
+        playAtPace(driver, 100ms);
 }
 
 void closePopups(drive::HallDriver& stage) {
@@ -201,12 +235,14 @@ std::optional<double> timeToOpen(drive::HallDriver& stage, std::string_view butt
     return std::nullopt;
 }
 
-/// Each popup of the lobby's buttons, opened for the first time in the run.
+/// Each popup of the lobby's buttons, opened for the first time in the run, once the lobby has had the moment to make
+/// their pictures ahead that a player takes to look at it.
 void measurePopups() {
-    drive::HallDriver stage;
+    drive::HallDriver stage(launch());
     stage.logIn();
     stage.wait(3s);
     closePopups(stage);
+    letDecodingAheadEnd(stage);
     for (const std::string_view button : kLobbyButtons) {
         if (const auto spent = timeToOpen(stage, button))
             print(fmt::format("popup_ms.{}", button), *spent);
@@ -216,9 +252,38 @@ void measurePopups() {
     }
 }
 
+/// Of one core, all threads, over a while of frames at the game's own pace; and the frames that were drawn. What is
+/// decoded ahead goes first: it is done once, and then the screen rests.
+void printRest(drive::Driver& driver, std::string_view name) {
+    letDecodingAheadEnd(driver);
+    playAtPace(driver, kStillSettling);
+    const std::uint64_t drawn = driver.engine().stats().framesDrawn;
+    const auto cpu = cpuTime();
+    const auto start = Clock::now();
+    const std::size_t pixels = playAtPace(driver, kStillMeasured);
+    print(fmt::format("{}_cpu_percent", name), 100 * ms(cpuTime() - cpu) / ms(Clock::now() - start));
+    const auto frames = static_cast<double>(driver.engine().stats().framesDrawn - drawn);
+    print(fmt::format("{}_frames_drawn", name), frames);
+    print(fmt::format("{}_pixels_a_frame", name), frames > 0 ? static_cast<double>(pixels) / frames : 0);
+}
+
+/// The lobby with its ambient animations once the message bar has gone, then a Dummy table between hands.
+void measureRest() {
+    drive::HallDriver stage(launch());
+    stage.logIn();
+    stage.until("marqueeLayout/text_content");
+    stage.until([&] { return !stage.shows("marqueeLayout/img_bg"); }, "the message bar to leave", 60s);
+    closePopups(stage);
+    printRest(stage, "lobby_rest");
+    drive::DummyRobot robot(stage);
+    robot.sitAtATable();
+    stage.until("btn_ready");
+    printRest(stage, "table_rest");
+}
+
 /// The median of a frame's own time with so many nodes, each on its own path.
 double ownTimeWith(int nodes) {
-    engine::Engine engine;
+    engine::Engine engine(engineOptions());
     core::Runtime runtime(engine);
     for (int index = 0; index < nodes; ++index) {
         auto& chip = runtime.root().add<core::DrawingImage>("common/chip.png");
@@ -259,6 +324,8 @@ bool runHere(std::string_view part) {
         measurePopups();
     else if (part == "growth")
         measureGrowth();
+    else if (part == "rest")
+        measureRest();
     else
         return false;
     return true;

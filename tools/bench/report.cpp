@@ -27,6 +27,16 @@ void Report::addBare(const Run& run) {
     m_bareStarts.push_back(run.msSinceSpawn("first_frame_at"));
     m_bareFrames.push_back(run.number("frame_ms"));
     m_bareMemory.push_back(run.peakMib);
+    m_bareCpu.push_back(run.number("cpu_percent"));
+}
+
+void Report::addRest(const Run& run) {
+    m_lobbyRestCpu.push_back(run.number("lobby_rest_cpu_percent"));
+    m_lobbyRestFrames.push_back(run.number("lobby_rest_frames_drawn"));
+    m_tableRestCpu.push_back(run.number("table_rest_cpu_percent"));
+    m_tableRestFrames.push_back(run.number("table_rest_frames_drawn"));
+    m_lobbyRestPixels.push_back(run.number("lobby_rest_pixels_a_frame"));
+    m_tableRestPixels.push_back(run.number("table_rest_pixels_a_frame"));
 }
 
 void Report::addStart(const Run& run) {
@@ -65,12 +75,15 @@ void Report::print() const {
     bench::print("draw_calls", *std::max_element(m_tableDrawCalls.begin(), m_tableDrawCalls.end()));
     bench::print("popup_open_ms", slowestMs);
     bench::print("still_cpu_percent", median(m_stillCpu));
+    bench::print("lobby_rest_cpu_percent", median(m_lobbyRestCpu));
+    bench::print("table_rest_cpu_percent", median(m_tableRestCpu));
     bench::print("rss_over_bare_mib", median(m_tableMemory) - bareMemory);
     bench::print("growth_10x", m_growth.number("own_ms_10000_nodes") / m_growth.number("own_ms_1000_nodes"));
 
     bench::print("bare_start_ms", bareStart);
     bench::print("bare_frame_ms", bareFrame);
     bench::print("bare_rss_mib", bareMemory);
+    bench::print("bare_cpu_percent", median(m_bareCpu));
 
     bench::print("load_screen_ms", median(m_loadScreens));
     bench::print("table_frame_ms", median(m_tableFrames));
@@ -79,6 +92,10 @@ void Report::print() const {
     bench::print("table_texture_mib", median(m_tableTextures));
     fmt::print("popup_slowest {}\n", slowest);
     bench::print("still_frames_drawn", median(m_stillFrames));
+    bench::print("lobby_rest_frames_drawn", median(m_lobbyRestFrames));
+    bench::print("table_rest_frames_drawn", median(m_tableRestFrames));
+    bench::print("lobby_rest_pixels_a_frame", median(m_lobbyRestPixels));
+    bench::print("table_rest_pixels_a_frame", median(m_tableRestPixels));
     bench::print("own_ms_1000_nodes", m_growth.number("own_ms_1000_nodes"));
     bench::print("own_ms_10000_nodes", m_growth.number("own_ms_10000_nodes"));
     bench::print("load_average", m_load);

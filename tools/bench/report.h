@@ -13,6 +13,7 @@ public:
     void addBare(const Run& run);
     void addStart(const Run& run);
     void addTable(const Run& run);
+    void addRest(const Run& run);
     void addPopups(const Run& run) { m_popups = run; }
     void addGrowth(const Run& run) { m_growth = run; }
 
@@ -23,6 +24,7 @@ private:
     std::vector<double> m_bareStarts;
     std::vector<double> m_bareFrames;
     std::vector<double> m_bareMemory;
+    std::vector<double> m_bareCpu;
     std::vector<double> m_loadScreens;
     std::vector<double> m_loginFaces;
     std::vector<double> m_stillCpu;
@@ -33,6 +35,12 @@ private:
     std::vector<double> m_tableDrawCalls;
     std::vector<double> m_tableMemory;
     std::vector<double> m_tableTextures;
+    std::vector<double> m_lobbyRestCpu;
+    std::vector<double> m_lobbyRestFrames;
+    std::vector<double> m_tableRestCpu;
+    std::vector<double> m_tableRestFrames;
+    std::vector<double> m_lobbyRestPixels;
+    std::vector<double> m_tableRestPixels;
     Run m_popups;
     Run m_growth;
 };

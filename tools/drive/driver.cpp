@@ -100,7 +100,14 @@ void Driver::step() {
     checkHealth();
 }
 
+bool Driver::awaitingOutside() {
+    const engine::Io& io = m_engine.io();
+    return io.http.inFlight() > 0 || io.sockets.awaiting();
+}
+
 void Driver::settleNetwork() {
+    // While an answer is on its way from outside, a frame takes at least its own time on the machine's clock.
+    const auto frameEnd = m_lastStep + std::chrono::milliseconds(kLongestFrame);
     for (int polls = 0; polls < kMostPollsInAFrame; ++polls) {
         bool moved = false;
         m_program->guard([&] { moved = m_engine.poll(); });
@@ -109,11 +116,14 @@ void Driver::settleNetwork() {
             m_napsLeft = kNaps;
         if (moved)
             continue;
-        if (!busy || m_napsLeft == 0)
-            return;
-        --m_napsLeft;
+        const bool keepingTime = std::chrono::steady_clock::now() < frameEnd && awaitingOutside();
+        if (!keepingTime && (!busy || m_napsLeft == 0))
+            break;
+        if (!keepingTime)
+            --m_napsLeft;
         std::this_thread::sleep_for(kNap);
     }
+    m_lastStep = std::chrono::steady_clock::now();
 }
 
 void Driver::checkHealth() {
@@ -141,7 +151,7 @@ void Driver::wait(Millis duration) {
 
 // The clock stops a frame short of what is due, so that it falls in a frame of its own, as it would have.
 void Driver::skipQuietFramesBefore(Millis end) {
-    if (!m_engine.clock().isSimulated() || m_engine.io().busy() || !core::hasRuntime())
+    if (!m_engine.clock().isSimulated() || m_engine.io().busy() || awaitingOutside() || !core::hasRuntime())
         return;
     Millis due = end;
     for (const auto next : {core::runtime().animators().nextDue(), dueOutside()})

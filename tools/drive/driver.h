@@ -87,6 +87,10 @@ protected:
     /// When the next thing is due that the program's own timers do not know of, as a server's.
     virtual std::optional<Millis> dueOutside() { return std::nullopt; }
 
+    /// Whether an answer may be on its way from a server that keeps time of its own, as one in another process does.
+    /// Simulated time keeps to the machine's clock meanwhile, or it would run past an answer a moment away.
+    virtual bool awaitingOutside();
+
 private:
     void touch(engine::FingerAction action, core::Vec2 point);
     void skipQuietFramesBefore(Millis end);
@@ -100,6 +104,7 @@ private:
     bool m_errorScreenAllowed = false;
     bool m_passQuietFrames = false;
     int m_napsLeft = 0;
+    std::chrono::steady_clock::time_point m_lastStep; ///< on the machine's clock
 };
 
 } // namespace drive

@@ -41,6 +41,12 @@ std::optional<Millis> HallDriver::dueOutside() {
     return server ? server->timers.nextDue() : std::nullopt;
 }
 
+// The sandbox in this process answers as it is polled, or on its timers, which dueOutside() tells.
+bool HallDriver::awaitingOutside() {
+    const auto* game = dynamic_cast<app::Hall*>(&program());
+    return !(game && game->sandbox()) && Driver::awaitingOutside();
+}
+
 void HallDriver::roomListArrives(int gameId, std::string_view rows) {
     const auto envelope =
         base::Json::parse(fmt::format(R"({{"code": 1, "data": {{"gameid": {}, "room": [{}]}}}})", gameId, rows));

@@ -33,6 +33,7 @@ public:
 
 protected:
     std::optional<Millis> dueOutside() override;
+    bool awaitingOutside() override;
 };
 
 } // namespace drive

@@ -12,7 +12,8 @@ int playScript(const app::Launch& launch, const std::string& file) {
                                                                 &std::fclose);
     if (!input || base::folderExists(file))
         throw std::runtime_error(file.empty() ? "name a script, or - for the standard input" : "cannot read " + file);
-    drive::Driver driver(launch);
+    // A hall's driver, which knows whether the sandbox runs in this process or a server elsewhere keeps its own time.
+    drive::HallDriver driver(launch);
     return drive::Script(driver).run(input.get(), file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -137,6 +138,12 @@ void setAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offs
                           reinterpret_cast<const void*>(offset));
 }
 
+/// `rect` is in whole window pixels, from the top left.
+void scissor(const Rect& rect, PixelSize window) {
+    glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(static_cast<float>(window.height) - rect.bottom()),
+              static_cast<GLsizei>(rect.width), static_cast<GLsizei>(rect.height));
+}
+
 /// Blends such as a mask's use the alpha channel as scratch space, and a desktop would show through what they leave.
 void makeOpaque() {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
@@ -147,9 +154,8 @@ void makeOpaque() {
 } // namespace
 
 Device::Device() {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glGenBuffers(1, &m_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     setAttribute(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
     setAttribute(kTexCoord, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
     setAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
@@ -158,25 +164,149 @@ Device::Device() {
     glClearColor(0, 0, 0, 1);
 }
 
-void Device::draw(const DrawList& list) {
-    glViewport(0, 0, list.window.width, list.window.height);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList::Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glEnable(GL_SCISSOR_TEST);
-    for (auto batch = list.batches.begin(); batch != list.batches.end(); ++batch) {
-        const std::size_t end = batch + 1 == list.batches.end() ? list.vertices.size() : batch[1].first;
-        apply(batch->state, list.window);
-        glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
-                     static_cast<GLsizei>(end - batch->first));
-    }
-    glDisable(GL_SCISSOR_TEST);
-    const auto blendsUnusually = [](const DrawList::Batch& batch) { return batch.state.look.blend != Blend{}; };
-    if (std::any_of(list.batches.begin(), list.batches.end(), blendsUnusually))
-        makeOpaque();
+Device::~Device() {
+    release(m_kept);
+    release(m_aside);
 }
 
-void Device::apply(const DrawList::State& state, PixelSize window) {
+void Device::draw(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    upload(list);
+    drawBatches(list, list.window.rect());
+}
+
+void Device::drawKept(const DrawList& list, std::span<const Rect> region) {
+    bool fresh = false;
+    if (m_keptInWindow) {
+        fresh = std::exchange(m_kept.size, list.window) != list.window;
+    } else {
+        fresh = fit(m_kept, list.window);
+    }
+    bindKept();
+    upload(list);
+    if (fresh || region.empty()) {
+        drawBatches(list, list.window.rect());
+        return;
+    }
+    for (const Rect& area : region)
+        drawBatches(list, area);
+}
+
+void Device::showKept() {
+    if (m_keptInWindow)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const auto [width, height] = m_kept.size;
+    glViewport(0, 0, width, height);
+    // A quad over the whole window, texel for pixel, that replaces what was there.
+    const auto corner = [&](float x, float y) {
+        return DrawList::Vertex{
+            {x * static_cast<float>(width), y * static_cast<float>(height)}, {x, 1 - y}, {255, 255, 255, 255}};
+    };
+    const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    const GLuint program = programOf(Program::Image);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "pixel"), 2.0F / static_cast<float>(width),
+                -2.0F / static_cast<float>(height));
+    setTexture(m_kept.texture, Filter::Nearest);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+}
+
+// Not black, which a picture that was never drawn mostly holds, and too dark to be seen for the frame it is shown.
+constexpr Pixel kProbe{0, 0, 1, 255};
+
+void Device::startProbe(PixelSize window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.width, window.height);
+    glClearColor(0, 0, static_cast<float>(kProbe.b) / 255, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+}
+
+bool Device::endProbe() {
+    Pixel pixel;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel == kProbe;
+}
+
+Bitmap Device::readKept() {
+    bindKept();
+    Bitmap pixels = readPixels(m_kept.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+Bitmap Device::drawAside(const DrawList& list) {
+    fit(m_aside, list.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_aside.frame);
+    upload(list);
+    drawBatches(list, list.window.rect());
+    Bitmap pixels = readPixels(list.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+void Device::bindKept() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_keptInWindow ? 0 : m_kept.frame);
+}
+
+bool Device::fit(Target& target, PixelSize size) {
+    if (target.frame != 0 && target.size == size)
+        return false;
+    release(target);
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &target.frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot keep a picture of the last frame");
+    target.size = size;
+    return true;
+}
+
+void Device::release(Target& target) {
+    glDeleteFramebuffers(1, &target.frame);
+    glDeleteTextures(1, &target.texture);
+    target = {};
+}
+
+void Device::upload(const DrawList& list) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList::Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+}
+
+/// Everything of the list that falls inside `area`, as the whole list would draw it there.
+void Device::drawBatches(const DrawList& list, const Rect& area) {
+    glViewport(0, 0, list.window.width, list.window.height);
+    glEnable(GL_SCISSOR_TEST);
+    scissor(area, list.window);
+    glClear(GL_COLOR_BUFFER_BIT);
+    bool blendsUnusually = false;
+    for (auto batch = list.batches.begin(); batch != list.batches.end(); ++batch) {
+        const Rect clip = batch->state.clip.intersection(area);
+        if (clip.empty())
+            continue;
+        const std::size_t end = batch + 1 == list.batches.end() ? list.vertices.size() : batch[1].first;
+        apply(batch->state, list.window, clip);
+        glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
+                     static_cast<GLsizei>(end - batch->first));
+        blendsUnusually |= batch->state.look.blend != Blend{};
+    }
+    if (blendsUnusually) {
+        scissor(area, list.window);
+        makeOpaque();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::apply(const DrawList::State& state, PixelSize window, const Rect& clip) {
     const GLuint program = programOf(state.look.program);
     const Rect whole = window.rect();
     glUseProgram(program);
@@ -185,8 +315,7 @@ void Device::apply(const DrawList::State& state, PixelSize window) {
         setBlur(program, state.look.blur, state.blurArea);
     setTexture(state.texture, state.look.filter);
     setBlend(state.look.blend);
-    glScissor(static_cast<GLint>(state.clip.x), static_cast<GLint>(whole.height - state.clip.bottom()),
-              static_cast<GLsizei>(state.clip.width), static_cast<GLsizei>(state.clip.height));
+    scissor(clip, window);
 }
 
 unsigned Device::programOf(Program program) {

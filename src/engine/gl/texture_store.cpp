@@ -95,6 +95,8 @@ void TextureStore::upload(Texture& texture, const Bitmap& bitmap) {
         return uploadToAtlas(texture, bitmap);
     texture.page = m_singles.emplace_back(makePage(bitmap.size, bitmap.pixels.data()));
     texture.uv = {0, 0, 1, 1};
+    // A page's name may be one that a page deleted a moment ago had.
+    m_uploads.push_back({texture.page->id, texture.uv});
 }
 
 void TextureStore::uploadToAtlas(Texture& texture, const Bitmap& bitmap) {
@@ -111,6 +113,7 @@ void TextureStore::uploadToAtlas(Texture& texture, const Bitmap& bitmap) {
                     bordered.pixels.data());
     const Affine toUv = Affine::scaling({1.0 / kAtlasSize.width, 1.0 / kAtlasSize.height});
     texture.uv = toUv.bounds({x + 1, y + 1, bitmap.size.width, bitmap.size.height});
+    m_uploads.push_back({texture.page->id, toUv.bounds({x, y, width, bordered.size.height})});
 }
 
 void TextureStore::sweep() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/gl/damage.h"
 #include "engine/gl/shelf_packer.h"
 #include "engine/picture.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -47,6 +50,9 @@ public:
 
     /// Changes with every upload: the same quads may then show something else.
     std::uint64_t revision() const { return m_revision; }
+
+    /// Where texels were written since this was last asked.
+    std::vector<TextureUpload> takeUploads() { return std::exchange(m_uploads, {}); }
     std::size_t bytes() const;
 
 private:
@@ -57,6 +63,7 @@ private:
     std::vector<std::shared_ptr<TexturePage>> m_singles;
     Texture m_white;
     std::uint64_t m_revision = 0;
+    std::vector<TextureUpload> m_uploads;
 };
 
 } // namespace engine

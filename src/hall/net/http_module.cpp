@@ -6,6 +6,7 @@
 #include "core/logging.h"
 #include "hall/data/hall_config.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/net/php_manager.h"
 #include "hall/net/web_command_table.h"
 #include "hall/settings.h"
@@ -65,10 +66,24 @@ void onHttpResponse(WebCommand command, HttpErrorType outcome, const std::string
 } // namespace
 
 HttpModule::HttpModule()
-    : m_httpManager(own<HttpManager>(HttpManager::Owner{postDataOrganizer, urlOrganizer, onHttpResponse})) {}
+    : m_httpManager(own<HttpManager>(HttpManager::Owner{postDataOrganizer, urlOrganizer, onHttpResponse})) {
+    core::listen<message::loginserver>(*this, [this](const message::loginserver&) { sendWaitingReports(); });
+}
 
 bool HttpModule::execute(WebCommand command, const Json& data, Earlier earlier) {
     return m_httpManager.execute(command, data, earlier);
+}
+
+void HttpModule::reportWhenReady(WebCommand command, const Json& data) {
+    if (m_httpManager.getConfigMap().contains(command) && !MyUserData().getSessionId().empty())
+        execute(command, data, Earlier::Keep);
+    else
+        m_waiting.emplace_back(command, data);
+}
+
+void HttpModule::sendWaitingReports() {
+    for (auto& [command, data] : std::exchange(m_waiting, {}))
+        reportWhenReady(command, data);
 }
 
 void HttpModule::setGateway(WebCommand command, int gameId) {
@@ -89,6 +104,7 @@ void HttpModule::initUrlConfig() {
             table[command].url = m_hostUrl;
     }
     m_httpManager.setConfigMap(std::move(table));
+    sendWaitingReports();
 }
 
 std::string HttpModule::addressOf(WebCommand command) {

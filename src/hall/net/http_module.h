@@ -19,6 +19,10 @@ public:
     /// False when the command is refused, as every one is before initUrlConfig(); no answer follows then.
     bool execute(WebCommand command, const base::Json& data = {}, Earlier earlier = Earlier::Drop);
 
+    /// For a report that may be made before the table is built or the player has logged in, such as one of the load
+    /// screen's checks: it waits for both, since the server hears nobody without a session.
+    void reportWhenReady(WebCommand command, const base::Json& data);
+
     /// For GET_ROOM_LIST and GET_GAME_LOGIN: from now on the command goes to this game's gateway.
     void setGateway(WebCommand command, int gameId);
 
@@ -34,8 +38,11 @@ public:
     std::string addressOf(WebCommand command);
 
 private:
+    void sendWaitingReports();
+
     HttpManager& m_httpManager;
     std::string m_hostUrl;
+    std::vector<std::pair<WebCommand, base::Json>> m_waiting;
 };
 
 inline HttpModule& httpModule() {

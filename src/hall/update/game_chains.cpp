@@ -83,7 +83,8 @@ std::string unpackName(const std::string& name) {
 }
 
 void report(std::string_view log) {
-    httpModule().execute(WebCommand::REPORT_DEBUG_INFO, {{"log", log}});
+    // A hall patch is checked on the load screen, before the command table is built and the player has logged in.
+    httpModule().reportWhenReady(WebCommand::REPORT_DEBUG_INFO, {{"log", log}});
 }
 
 } // namespace update

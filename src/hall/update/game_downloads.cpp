@@ -154,7 +154,7 @@ bool GameVersionManager::downloadUpdateZip(int gameId) {
     }
     MyUpdate().download("updatezip", url, download.name,
                         {*this, [this, download](const base::Json& answer) { onGameDownload(download, answer); }},
-                        update::basePath());
+                        update::basePath(), {}, patch ? info.patchSize : info.fullSize);
     return true;
 }
 

@@ -127,7 +127,7 @@ void GameVersionManager::checkAndUpdateHallOnResponse() {
     download.file = update::unpackName(download.name);
     MyUpdate().download("updatezip", info->patchURL, download.name,
                         {*this, [this, download](const base::Json& answer) { onHallDownload(download, answer); }},
-                        update::basePath());
+                        update::basePath(), {}, info->patchSize);
 }
 
 void GameVersionManager::onHallDownload(const Download& download, const base::Json& answer) {

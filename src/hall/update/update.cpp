@@ -33,7 +33,7 @@ Update::Update() {
 }
 
 bool Update::download(const std::string& type, const std::string& url, const std::string& saveFile, Answer callback,
-                      const std::string& basePath, const std::string& folder) {
+                      const std::string& basePath, const std::string& folder, std::int64_t size) {
     for (auto& [tag, pending] : m_callback) {
         if (pending.url == url) {
             pending.callback = std::move(callback);
@@ -45,6 +45,8 @@ bool Update::download(const std::string& type, const std::string& url, const std
     Json parameter{{"file", saveFile}, {"type", type}, {"url", url}, {"tag", tag}};
     if (!basePath.empty() || !folder.empty())
         parameter.set("basePath", basePath).set("folder", folder);
+    if (size > 0)
+        parameter.set("size", size);
     nativeEvent().downloadFile(parameter);
     callback(Json{{"status", kTaskWorking}, {"progress", 0}});
     return false;

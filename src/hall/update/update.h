@@ -19,9 +19,10 @@ public:
 
     Update();
 
-    /// True when the same address was already downloading: its later answers go to this callback instead.
+    /// True when the same address was already downloading: its later answers go to this callback instead. A `size`
+    /// announced for the file fails the download once it passes that.
     bool download(const std::string& type, const std::string& url, const std::string& saveFile, Answer callback,
-                  const std::string& basePath = {}, const std::string& folder = {});
+                  const std::string& basePath = {}, const std::string& folder = {}, std::int64_t size = 0);
 
     void downloadImage(const std::string& url, const std::string& folder, const std::string& name, ImageDone done);
 

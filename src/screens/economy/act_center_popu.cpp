@@ -23,7 +23,8 @@ using namespace hall;
 
 namespace {
 
-constexpr float kTabGap = 8;
+// Tabs are laid as if each were 124 high and overlapped the one above by 10, whatever the art's own height.
+constexpr float kTabPitch = 124 - 10;
 constexpr const char* kPages[] = {"view1", "view2", "view3", "view4", "view5", "view6", "view7", "view8", "view9"};
 
 core::ImageSource tabFrame(int status) {
@@ -196,12 +197,9 @@ void ActPopu::buildColumn(std::vector<ActRecord> activities, std::optional<int> 
     m_actBtnData.insert(at, specials.begin(), specials.end());
 
     m_column->removeAllChildren();
-    float pitch = 0;
-    for (int position = 1; position <= int(m_actBtnData.size()); ++position) {
+    for (int position = 1; position <= int(m_actBtnData.size()); ++position)
         addTab(m_actBtnData[std::size_t(position - 1)], position);
-        pitch = m_column->getChildren().back()->getSize().height + kTabGap;
-    }
-    m_column->setViewLength(pitch * float(m_actBtnData.size()));
+    m_column->setViewLength(kTabPitch * float(m_actBtnData.size()));
 
     int selected = remembered.value_or(getTargetTabIdx());
     if (selected < 1 || selected > int(m_actBtnData.size()))
@@ -218,7 +216,7 @@ void ActPopu::addTab(const std::shared_ptr<ActTab>& tab, int position) {
     UIEx::bind(item, tab->status, [this, model, &item](int, int) { redraw(*model, item); });
     item.find<ui::Button>("btn_bg").setOnClick({item, [this, tab] { onTabClick(tab); }});
     tab->status = 0;
-    item.setPos(0, (item.getSize().height + kTabGap) * float(position - 1));
+    item.setPos(0, kTabPitch * float(position - 1));
 }
 
 void ActPopu::redraw(const ActTab& tab, core::DrawingBase& item) {

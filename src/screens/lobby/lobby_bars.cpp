@@ -1,15 +1,21 @@
 // The lobby's top and bottom bars: the player, the buttons that open the hall's popups, their red dots, and the
 // entrance of both bars after a login.
+#include "base/files.h"
 #include "base/user_level.h"
 #include "common/base_layer.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
+#include "core/image_source.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
+#include "engine/images.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/base_info.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/shell/app.h"
+#include "hall/shell/window_config.h"
 #include "hall/shell/window_manager.h"
 #include "screens/kit/portrait.h"
 #include "screens/lobby/game_tab.h"
@@ -18,11 +24,13 @@
 #include "strings/lobby.h"
 #include "ui/button.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 #include "ui/text.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 
 namespace screens {
 
@@ -99,6 +107,42 @@ int levelPercent(int level, std::int64_t exp) {
         return 0;
     const int percent = static_cast<int>(std::ceil(static_cast<double>(exp - x1) / static_cast<double>(x2 - x1) * 100));
     return std::min(percent, 99);
+}
+
+namespace {
+
+constexpr core::Millis kRestBeforeDecoding = 2s;
+
+/// The image files that a layout's nodes show, as their builders find them; a name that finds none is left out.
+void gatherFiles(const ui::LayoutNode& record, std::set<std::string>& files) {
+    const engine::Images& images = core::runtime().engine().images();
+    if (const std::string file = record.text("file"); !file.empty()) {
+        const std::string packFile = record.text("packFile");
+        if (packFile.empty() && images.exists(file))
+            files.insert(file);
+        else if (const auto frame = core::atlas(packFile.substr(0, packFile.find('.'))).find(base::fileName(file)))
+            files.insert(frame->file);
+    }
+    for (const ui::LayoutNode& child : record.children)
+        gatherFiles(child, files);
+}
+
+} // namespace
+
+// A popup's atlas pages are large, and decoding one on the tap would hold up the popup's first frame.
+void LobbyController::decodePopupsAhead() {
+    m_decodeAhead = after(kRestBeforeDecoding, [this] {
+        std::set<std::string> files;
+        for (const BarButton& button : barButtons())
+            if (const WindowConfig* config = hallWindowConfig(button.tag))
+                gatherFiles(ui::requireview(common::hallLayout(config->layout)), files);
+        engine::Images& images = core::runtime().engine().images();
+        m_popupPictures.clear();
+        for (const std::string& file : files) {
+            m_popupPictures.push_back(images.load(file));
+            images.decodeAhead(m_popupPictures.back());
+        }
+    });
 }
 
 void LobbyController::loadBars() {

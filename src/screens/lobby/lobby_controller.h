@@ -1,7 +1,10 @@
 #pragma once
 
 #include "common/constants.h"
+#include "engine/picture.h"
 #include "hall/shell/base_controller.h"
+
+#include <vector>
 
 namespace base {
 class Json;
@@ -82,6 +85,7 @@ private:
 
     // The two bars (lobby_bars.cpp).
     void loadBars();
+    void decodePopupsAhead();
     void bindUiNotice();
     void updateUserInfo();
     void setMoney(base::Chips amount);
@@ -98,6 +102,8 @@ private:
     core::Timer m_loginWait;
     core::Timer m_pulse;
     core::Timer m_startJump;
+    core::Timer m_decodeAhead;
+    std::vector<engine::PicturePtr> m_popupPictures; ///< decoded ahead, held until a popup shows them
     core::Scoped<hall::ImgData> m_lobbyBg;
     core::Scoped<hall::ImgData> m_actIcon;
 };

@@ -89,6 +89,7 @@ void LobbyController::askForRating() {
 }
 
 void LobbyController::onLoginServer(const message::loginserver& login) {
+    decodePopupsAhead();
     // Chips bought through LINE Pay on iOS are read again once the player is back from the payment service.
     if (gameSetting().getUserPayMode() == "iosLinePay") {
         httpModule().execute(WebCommand::GET_USER_MONEY);

@@ -24,7 +24,14 @@ TEST(SettingsTest, ABadFileNamesTheKey) {
         {R"({"editions": {}})", R"("editions" must be a list)"},
         {R"({"testServers": {"gates": [{}, {"port": "80"}]}})", R"("testServers.gates[1].port" must be)"},
         {R"({"server": "example.test"})", R"("server" must begin with)"},
-        {R"({"server": )", "not a JSON object"},
+        {R"({"server": )", "not a JSON object: malformed JSON"},
+        {"5", "not a JSON object: it is a number alone"},
+        {"null", "not a JSON object: it is null alone"},
+        {R"("x")", "not a JSON object: it is a text alone"},
+        {"[]", "not a JSON object: it is a list"},
+        {R"({"packageName": "../../x"})", R"("packageName" must be a plain name)"},
+        {R"({"packageName": "com/x"})", R"("packageName" must be a plain name)"},
+        {R"({"editions": [{"packageName": "a"}, {"packageName": ".."}]})", R"("editions[1].packageName" must be)"},
     };
     for (const auto& badFile : cases) {
         EXPECT_THAT([&] { Settings().read(badFile.first); },

@@ -166,6 +166,10 @@ TEST_F(ActCenterTest, SpecialActivitiesStandAfterTheNoticesAndBeforeTheFixedTabs
     pendingSignIn();
     open(hall::ActCenterTab::Any);
     EXPECT_EQ(column(), (std::vector<std::string>{"[A]", "B", "เซ็นต์ชื่อ", "ภารกิจ", "C"}));
+    std::vector<float> offsets;
+    for (const auto* item : find("scBtnList").getChildren())
+        offsets.push_back(item->getPos().y);
+    EXPECT_THAT(offsets, testing::ElementsAre(0, 114, 228, 342, 456));
 
     hall::windowManager().closeWindowByTag(hall::WindowTag::ActCenterPopu, true);
     wait(500ms);

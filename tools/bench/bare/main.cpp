@@ -3,11 +3,13 @@
 //
 //     first_frame_at NANOSECONDS   the machine's steady clock when the first frame was drawn to the last pixel
 //     frame_ms MILLISECONDS        the median of a whole frame: vertices, drawing, showing and waiting for the pixels
+//     cpu_percent PERCENT          of one core, all threads, over 5 s of frames at 60 a second
 //
 // Its peak memory is read by the bench, which started it.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,6 +31,8 @@ constexpr int kQuads = 500;
 constexpr int kQuadWidth = 32;
 constexpr int kQuadHeight = 32;
 constexpr int kFrames = 240;
+constexpr auto kPaced = std::chrono::seconds(5);
+constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 
 struct Vertex {
     float x, y, u, v;
@@ -144,6 +149,29 @@ SDL_Window* openWindow() {
     return window;
 }
 
+std::chrono::nanoseconds cpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto of = [](const timeval& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return of(usage.ru_utime) + of(usage.ru_stime);
+}
+
+/// Frames at the game's own pace, for what they cost the processor.
+double cpuPercentAtPace(SDL_Window* window, std::vector<Vertex>& vertices, std::array<GLuint, 2> textures) {
+    const auto cpu = cpuTime();
+    const auto start = Clock::now();
+    auto due = start;
+    for (int frame = 0; Clock::now() < start + kPaced; ++frame) {
+        drawFrame(window, vertices, textures, frame);
+        due = std::max(due + kFrameTime, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    const auto spent = std::chrono::duration<double>(cpuTime() - cpu).count();
+    return 100 * spent / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 } // namespace
 
 int main() {
@@ -172,6 +200,7 @@ int main() {
     }
     std::nth_element(frames.begin(), frames.begin() + kFrames / 2, frames.end());
     std::printf("frame_ms %.3f\n", frames[kFrames / 2]);
+    std::printf("cpu_percent %.3f\n", cpuPercentAtPace(window, vertices, textures));
     SDL_DestroyWindow(window);
     SDL_Quit();
     return EXIT_SUCCESS;
