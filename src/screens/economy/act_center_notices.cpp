@@ -49,14 +49,7 @@ void ActPopu::setNotice(const NoticeRow& notice) {
     readed.setFile(readButton(notice.reward));
     find<ui::Text>("text_btnReaded").setText(notice.reward ? STR_URGENT_NOTICE_GETREWARD : STR_URGENT_NOTICE_READED);
     find<ui::TextView>("text_urgentNotice").setText(notice.content);
-    // A title that fits stands on one line at its size; a longer one is shrunk into the strip.
-    auto& boxed = find<ui::Text>("text_urgentTitle");
-    auto& natural = find<ui::Text>("text_urgentTitle2");
-    boxed.setText(notice.title);
-    natural.setText(notice.title);
-    const bool tooLong = natural.getSize().width > boxed.getSize().width;
-    boxed.setVisible(tooLong);
-    natural.setVisible(!tooLong);
+    showNoticeTitle(find<ui::Text>("text_urgentTitle"), find<ui::Text>("text_urgentTitle2"), notice.title);
     const std::string link = linkIn(notice.content);
     auto& open = find<ui::Button>("btn_notice");
     open.setVisible(!link.empty());

@@ -84,6 +84,14 @@ std::optional<std::string> noticePictureName(std::string_view link) {
     return name;
 }
 
+void showNoticeTitle(ui::Text& boxed, ui::Text& natural, const std::string& title) {
+    boxed.setText(title);
+    natural.setText(title);
+    const bool tooLong = natural.getSize().width > boxed.getSize().width;
+    boxed.setVisible(tooLong);
+    natural.setVisible(!tooLong);
+}
+
 void loadNoticePicture(core::Object& owner, core::Scoped<hall::ImgData>& download, const std::string& link,
                        const std::function<void(const std::string& file)>& show) {
     if (link.empty())

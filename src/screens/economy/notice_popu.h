@@ -12,7 +12,8 @@
 
 namespace ui {
 class ScrollViewEx;
-}
+class Text;
+} // namespace ui
 
 namespace screens {
 
@@ -26,6 +27,9 @@ std::string linkIn(std::string_view text);
 /// The name under which a notice's picture is kept: the link's last segment, absent when it names no plain file
 /// ("", "." or "..").
 std::optional<std::string> noticePictureName(std::string_view link);
+
+/// A title that fits stands on one line at its size (`natural`); a longer one is shrunk into the strip (`boxed`).
+void showNoticeTitle(ui::Text& boxed, ui::Text& natural, const std::string& title);
 
 /// Shows the picture of a notice's link through `show`: its kept copy, else once the download that `download` holds
 /// for the owner has arrived.

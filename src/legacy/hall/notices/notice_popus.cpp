@@ -42,13 +42,7 @@ void UrgentNoticePopu::setNotice(const hall::NoticeRow& notice) {
     find("view_textNotice").setVisible(true);
     find("btn_readed").setVisible(true);
     find<ui::Text>("text_btnReaded").setText(notice.reward ? STR_URGENT_NOTICE_GETREWARD : STR_URGENT_NOTICE_READED);
-    auto& boxed = find<ui::Text>("text_urgentTitle");
-    auto& natural = find<ui::Text>("text_urgentTitle2");
-    boxed.setText(notice.title);
-    natural.setText(notice.title);
-    const bool tooLong = natural.getSize().width > boxed.getSize().width;
-    boxed.setVisible(tooLong);
-    natural.setVisible(!tooLong);
+    screens::showNoticeTitle(find<ui::Text>("text_urgentTitle"), find<ui::Text>("text_urgentTitle2"), notice.title);
     find<ui::TextView>("text_urgentNotice").setText(notice.content);
     const std::string link = screens::linkIn(notice.content);
     auto& open = find<ui::Button>("btn_notice");
