@@ -19,8 +19,6 @@ using namespace hall;
 
 namespace {
 
-constexpr const char* kNoticePictures = "noticeImage/";
-
 core::ImageSource readButton(bool reward) {
     return core::atlas("pintu/popu")[reward ? "popu.public.lobby_btn_gold.png" : "popu.public.lobby_btn_confirm.png"];
 }
@@ -51,14 +49,7 @@ void ActPopu::setNotice(const NoticeRow& notice) {
     readed.setFile(readButton(notice.reward));
     find<ui::Text>("text_btnReaded").setText(notice.reward ? STR_URGENT_NOTICE_GETREWARD : STR_URGENT_NOTICE_READED);
     find<ui::TextView>("text_urgentNotice").setText(notice.content);
-    // A title that fits stands on one line at its size; a longer one is shrunk into the strip.
-    auto& boxed = find<ui::Text>("text_urgentTitle");
-    auto& natural = find<ui::Text>("text_urgentTitle2");
-    boxed.setText(notice.title);
-    natural.setText(notice.title);
-    const bool tooLong = natural.getSize().width > boxed.getSize().width;
-    boxed.setVisible(tooLong);
-    natural.setVisible(!tooLong);
+    showNoticeTitle(find<ui::Text>("text_urgentTitle"), find<ui::Text>("text_urgentTitle2"), notice.title);
     const std::string link = linkIn(notice.content);
     auto& open = find<ui::Button>("btn_notice");
     open.setVisible(!link.empty());
@@ -79,21 +70,8 @@ void ActPopu::setImageNotice(const NoticeRow& notice) {
     }
     find("view_textNotice").setVisible(false);
     find("view_imageNotice").setVisible(true);
-    const std::string link = linkIn(notice.content);
-    const std::string name = link.substr(link.find_last_of('/') + 1);
-    if (link.empty() || name.empty())
-        return;
-    if (nativeEvent().isFileExist(name, kNoticePictures)) {
-        showNoticePicture(kNoticePictures + name);
-        return;
-    }
-    auto& image = own<ImgData>();
-    m_noticeImage = core::Scoped<ImgData>(image);
-    UIEx::bind(image, image.imgName, [this, &image](const std::string& file, const std::string&) {
-        if (!file.empty() && image.checkImg())
-            showNoticePicture(image.getImgName());
-    });
-    image.setImgUrl(link);
+    loadNoticePicture(*this, m_noticeImage, linkIn(notice.content),
+                      [this](const std::string& file) { showNoticePicture(file); });
 }
 
 void ActPopu::showNoticePicture(const std::string& file) {

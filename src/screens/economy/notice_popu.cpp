@@ -77,6 +77,40 @@ std::string linkIn(std::string_view text) {
     return link ? std::string(text.substr(link->first - 1, link->second - link->first + 1)) : std::string();
 }
 
+std::optional<std::string> noticePictureName(std::string_view link) {
+    const std::string name(link.substr(link.find_last_of('/') + 1));
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    return name;
+}
+
+void showNoticeTitle(ui::Text& boxed, ui::Text& natural, const std::string& title) {
+    boxed.setText(title);
+    natural.setText(title);
+    const bool tooLong = natural.getSize().width > boxed.getSize().width;
+    boxed.setVisible(tooLong);
+    natural.setVisible(!tooLong);
+}
+
+void loadNoticePicture(core::Object& owner, core::Scoped<hall::ImgData>& download, const std::string& link,
+                       const std::function<void(const std::string& file)>& show) {
+    if (link.empty())
+        return;
+    // The last segment names a kept copy only when it is a plain file name; the download is kept under its digest.
+    constexpr std::string_view kNoticePictures = "noticeImage/";
+    if (const auto name = noticePictureName(link); name && hall::nativeEvent().isFileExist(*name, kNoticePictures)) {
+        show(std::string(kNoticePictures) + *name);
+        return;
+    }
+    auto& image = owner.own<hall::ImgData>();
+    download = core::Scoped<hall::ImgData>(image);
+    UIEx::bind(image, image.imgName, [show, &image](const std::string& file, const std::string&) {
+        if (!file.empty() && image.checkImg())
+            show(image.getImgName());
+    });
+    image.setImgUrl(link);
+}
+
 void NoticePopu::initView() {
     closeOnClick("btn_close");
     for (const auto& [tab, page] : {std::pair{"view_userBtn", Page::News}, std::pair{"view_sysBtn", Page::Notices}})

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "hall/data/images.h"
 #include "hall/data/notices.h"
 #include "hall/shell/game_window.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace ui {
 class ScrollViewEx;
-}
+class Text;
+} // namespace ui
 
 namespace screens {
 
@@ -20,6 +23,18 @@ std::optional<std::pair<std::size_t, std::size_t>> getUrlLinkIndex(std::string_v
 
 /// The link itself, empty without one.
 std::string linkIn(std::string_view text);
+
+/// The name under which a notice's picture is kept: the link's last segment, absent when it names no plain file
+/// ("", "." or "..").
+std::optional<std::string> noticePictureName(std::string_view link);
+
+/// A title that fits stands on one line at its size (`natural`); a longer one is shrunk into the strip (`boxed`).
+void showNoticeTitle(ui::Text& boxed, ui::Text& natural, const std::string& title);
+
+/// Shows the picture of a notice's link through `show`: its kept copy, else once the download that `download` holds
+/// for the owner has arrived.
+void loadNoticePicture(core::Object& owner, core::Scoped<hall::ImgData>& download, const std::string& link,
+                       const std::function<void(const std::string& file)>& show);
 
 /// The message box: the player's own messages, read and deleted, and the system notices, whose rewards are taken.
 class NoticePopu : public hall::Popup<> {

@@ -6,6 +6,7 @@
 #include "legacy/hall/exchange/cash_buy_num_change_popu.h"
 #include "legacy/hall/exit/lobby_exit_popu.h"
 #include "legacy/hall/message_boxes/message_boxes.h"
+#include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
 
 namespace gallery {
@@ -110,6 +111,36 @@ void addLegacy(Catalog& catalog) {
                                                                   .content = "确定要退出游戏吗？明天登录还有奖励哦",
                                                                   .confirm = "确定",
                                                                   .cancel = "取消"});
+        stage.wait(1000ms);
+    });
+
+    catalog.addScreen("legacy/urgent-notice", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkNoticePopus();
+        hall::windowManager().showWindow(
+            hall::WindowTag::UrgentNoticePopu,
+            {{{.id = 1,
+               .title = "ปิดปรับปรุงระบบคืนนี้ 02:00 - 04:00 น.",
+               .content = "ขออภัยในความไม่สะดวก ระหว่างปิดปรับปรุงจะเข้าเล่นไม่ได้ชั่วคราว ผู้เล่นที่ออนไลน์อยู่จะได้รับ"
+                          "ชิปชดเชย 5,000 ชิป รายละเอียดที่ https://pages/maintenance",
+               .reward = true}}});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/urgent-notice-activity", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkNoticePopus();
+        hall::windowManager().showWindow(hall::WindowTag::UrgentNoticePopu, {{{.id = 2,
+                                                                               .title = "กิจกรรมสงกรานต์",
+                                                                               .content = "เล่นดัมมี่ครบ 10 ตา รับปืนฉีดน้ำฟรี!",
+                                                                               .getway = hall::NoticeKind::Activity}}});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/notice-sys", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkNoticePopus();
+        hall::windowManager().showWindow(legacy::kNoticeSysPopu, {.notices = std::vector<legacy::SysNotice>{
+                                                                      {"1", "ยินดีต้อนรับสู่วงไพ่! เล่นดัมมี่ ไฮโล และอีกมากมาย "
+                                                                            "ชวนเพื่อนมาเล่นด้วยกันรับโบนัสพิเศษ"}}});
         stage.wait(1000ms);
     });
 
