@@ -1,4 +1,5 @@
 #include "drive/hilo_robot.h"
+#include "engine/audio.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
@@ -43,6 +44,8 @@ TEST_F(HiloRoom, ATappedBetIsPaidByTheBoardAndTheTableEqualsTheSandbox) {
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
         EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
     }
+    EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_shake")));
+    EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_open")));
 }
 
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
