@@ -1,5 +1,6 @@
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
+#include "drive/hilo_robot.h"
 #include "fuzz/survive.h"
 #include "fuzz/targets.h"
 #include "hall/data/user_data.h"
@@ -49,6 +50,16 @@ std::vector<Protocol> protocols() {
         {"dummy", [](HallDriver& driver) { drive::DummyRobot(driver).sitAtATable(); }, States::GameRoom,
          [](HallDriver& driver) {
              drive::DummyRobot(driver).playHand();
+             driver.server("bot chat สวัสดี");
+             driver.server("bot face 1");
+             driver.wait(2s);
+         }},
+        {"hilo", [](HallDriver& driver) { drive::HiloRobot(driver).sitAtATable(); }, States::GameRoom,
+         [](HallDriver& driver) {
+             drive::HiloRobot robot(driver);
+             robot.awaitBetting();
+             robot.bet(1, "btn_small");
+             robot.awaitPaid();
              driver.server("bot chat สวัสดี");
              driver.server("bot face 1");
              driver.wait(2s);

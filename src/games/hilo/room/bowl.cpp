@@ -1,6 +1,8 @@
 #include "games/hilo/room/bowl.h"
 
+#include "common/sound_players.h"
 #include "core/drawing_base.h"
+#include "games/hilo/room/sounds.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -33,6 +35,7 @@ Bowl::Bowl(core::DrawingBase& root)
 
 void Bowl::shake() {
     rest();
+    common::kEffectPlayer().play(AUDIO::AudioShake);
     m_cover.addPropRotate(
         kShakeSlot,
         {.kind = core::kAnimLoop, .duration = kShakeTime, .from = -6, .to = 6, .pivot = core::kCenterDrawing});
@@ -40,6 +43,7 @@ void Bowl::shake() {
 
 void Bowl::open(const Dice& dice) {
     m_open = true;
+    common::kEffectPlayer().play(AUDIO::AudioOpen);
     m_cover.removeProp(kShakeSlot);
     for (int die = 0; die < 3; ++die)
         m_dice.find<ui::Image>("img_die" + std::to_string(die + 1)).setFile(core::ImageSource(diePicture(dice[die])));

@@ -1,4 +1,5 @@
 #include "drive/hilo_robot.h"
+#include "engine/audio.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
@@ -8,6 +9,9 @@
 #include "support/hall_test.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
 
 namespace hilo {
 namespace {
@@ -40,6 +44,8 @@ TEST_F(HiloRoom, ATappedBetIsPaidByTheBoardAndTheTableEqualsTheSandbox) {
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
         EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
     }
+    EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_shake")));
+    EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_open")));
 }
 
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
@@ -52,6 +58,31 @@ TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
     until([&] { return area({14, 2}).getChip() == 200; }, "the repeated stake");
     EXPECT_EQ(robot.referee().bets().stakeOf(MyUserData().getId()), 200);
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
+TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
+    const char* wanted = std::getenv("HILO_ROUNDS");
+    const char* seed = std::getenv("HILO_SEED");
+    const int rounds = wanted ? std::atoi(wanted) : 4;
+    std::mt19937 choose(seed ? static_cast<unsigned>(std::atoi(seed)) : 1u);
+    for (int round = 0; round < rounds; ++round) {
+        robot.awaitBetting();
+        // Never five rounds in a row without a bet, which would cost the seat.
+        const int bets = std::max(static_cast<int>(choose() % 3), round % 4 == 3 ? 1 : 0);
+        for (int bet = 0; bet < bets; ++bet) {
+            const Area& area = kAreas[choose() % kAreas.size()];
+            robot.bet(1 + static_cast<int>(choose() % 2), area.button);
+        }
+        robot.awaitPaid();
+        ASSERT_EQ(robot.agreement(), "") << "in round " << round;
+        ASSERT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
+            << "in round " << round;
+        if (wanted && (round + 1) % 100 == 0)
+            std::cerr << round + 1 << " rounds played\n";
+        if (MyUserData().getMoney() < 5'000)
+            server("chips 50000");
+    }
 }
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
