@@ -33,7 +33,8 @@ core::DrawingBase& makeNote(core::DrawingBase& host, base::Color colour) {
         picture.align(core::kAlignTop, 0, 0);
     }
     auto& line = note.add<ui::Text>(
-        "", core::TextOptions{.size = {width, kLineHeight}, .align = core::kAlignCenter, .fontSize = 24, .color = colour},
+        "",
+        core::TextOptions{.size = {width, kLineHeight}, .align = core::kAlignCenter, .fontSize = 24, .color = colour},
         ui::TextFit::Shrink);
     line.setName("text_empty");
     line.align(core::kAlignBottom, 0, 0);
