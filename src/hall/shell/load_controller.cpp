@@ -135,10 +135,12 @@ void LoadController::followDownload() {
     const LobbyGame& status = app().getGameStatus(kHallStatusId);
 
     auto& size = find<ui::Text>("text_size");
-    UIEx::follow(size, status.totalSize, [&size](std::int64_t bytes) { size.setText(STR_DOWNLOAD_SIZE(downloadSizeText(bytes))); });
+    UIEx::follow(size, status.totalSize,
+                 [&size](std::int64_t bytes) { size.setText(STR_DOWNLOAD_SIZE(downloadSizeText(bytes))); });
 
     auto& speed = find<ui::Text>("text_speed");
-    UIEx::follow(speed, status.speed, [&speed](std::int64_t rate) { speed.setText(STR_DOWNLOAD_SPEED(downloadSpeedText(rate))); });
+    UIEx::follow(speed, status.speed,
+                 [&speed](std::int64_t rate) { speed.setText(STR_DOWNLOAD_SPEED(downloadSpeedText(rate))); });
 
     core::DrawingBase& bar = find("img_progress");
     const float range = find("img_progressBg").getSize().width - kEmptyBarWidth;

@@ -17,19 +17,24 @@ constexpr core::Size kPicture{240, 200};
 constexpr float kLineHeight = 40;
 constexpr float kSideRoom = 40;
 constexpr float kLeastWidth = 200;
-constexpr core::Color kSecondary{0xd2, 0xbd, 0xf5};
+constexpr base::Color kSecondary{0xd2, 0xbd, 0xf5};
 
-core::DrawingBase& makeNote(core::DrawingBase& host) {
+// A well too low for the picture gets the line alone.
+core::DrawingBase& makeNote(core::DrawingBase& host, base::Color colour) {
     auto& note = host.add<ui::Node>();
     note.setName(std::string(kNoteName));
     const float width = std::max(kLeastWidth, host.getSize().width - kSideRoom);
-    note.setSize(width, kPicture.height + kLineHeight);
+    const bool pictured = host.getSize().height >= kPicture.height + kLineHeight;
+    note.setSize(width, pictured ? kPicture.height + kLineHeight : kLineHeight);
     note.setAlign(core::kAlignCenter);
-    auto& picture = note.add<ui::Image>("common/img_noData.png");
-    picture.setSize(kPicture);
-    picture.align(core::kAlignTop, 0, 0);
+    if (pictured) {
+        auto& picture = note.add<ui::Image>("common/img_noData.png");
+        picture.setSize(kPicture);
+        picture.align(core::kAlignTop, 0, 0);
+    }
     auto& line = note.add<ui::Text>(
-        "", core::TextOptions{.size = {width, kLineHeight}, .align = core::kAlignCenter, .fontSize = 24, .color = kSecondary},
+        "",
+        core::TextOptions{.size = {width, kLineHeight}, .align = core::kAlignCenter, .fontSize = 24, .color = colour},
         ui::TextFit::Shrink);
     line.setName("text_empty");
     line.align(core::kAlignBottom, 0, 0);
@@ -38,7 +43,7 @@ core::DrawingBase& makeNote(core::DrawingBase& host) {
 
 } // namespace
 
-void showEmptyNote(core::DrawingBase& host, bool shown, std::string_view text) {
+void showEmptyNote(core::DrawingBase& host, bool shown, std::string_view text, std::optional<base::Color> colour) {
     core::DrawingBase* note = host.getChildByName(kNoteName);
     if (!shown) {
         if (note)
@@ -46,7 +51,7 @@ void showEmptyNote(core::DrawingBase& host, bool shown, std::string_view text) {
         return;
     }
     if (!note)
-        note = &makeNote(host);
+        note = &makeNote(host, colour.value_or(kSecondary));
     if (!text.empty())
         note->find<ui::Text>("text_empty").setText(text);
     note->show();

@@ -15,6 +15,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "phone/native_protocol.h"
+#include "screens/kit/empty_note.h"
 #include "strings/feedback.h"
 #include "ui/edit_box.h"
 #include "ui/image.h"
@@ -326,8 +327,10 @@ void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
     if (!answer.ok() || !answer.data().has("ret"))
         return;
     const Json& ret = answer.data()["ret"];
-    if (!ret.isArray() || ret.empty())
+    if (!ret.isArray() || ret.empty()) {
+        updateFeedbackList(); // which says that there is nothing yet
         return;
+    }
     for (std::size_t i = 0; i < ret.size(); ++i) {
         const Json& one = ret[i];
         mServiceList.push_back({.id = one["id"].asText(),
@@ -354,6 +357,8 @@ void FeedbackPopu::updateFeedbackList() {
         y += item.getSize().height + kItemGap;
     }
     list.setViewLength(y);
+    if (auto* well = list.getParent())
+        showEmptyNote(*well, count == 0, STR_FEEDBACK_NO_QUESTION.text(), kQuestionColour);
 }
 
 void FeedbackPopu::onNativeCallBack(const core::Event::Call& call) {

@@ -81,7 +81,9 @@ TEST_F(FeedbackTest, TheLengthIsCountedInBytesBetweenTwentyAndAThousand) {
 }
 
 TEST_F(FeedbackTest, AQuestionGoesOutOnceWithItsGameAndItsReplyComesLater) {
+    EXPECT_EQ(textOf("img_list/empty_note/text_empty"), STR_FEEDBACK_NO_QUESTION.text()) << "before the first question";
     EXPECT_EQ(ask(kQuestion), STR_FEEDBACK_SUC.text());
+    EXPECT_FALSE(shows("img_list/empty_note"));
     ASSERT_EQ(tickets().size(), 1U);
     EXPECT_EQ(tickets()[0]->question, kQuestion);
     EXPECT_EQ(tickets()[0]->title, STR_OTHER.text());

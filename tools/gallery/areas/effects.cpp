@@ -66,20 +66,27 @@ struct Kind {
 std::vector<Kind> particleKinds() {
     using namespace effects;
     return {
-        {"bubble", &makeParticle<ParticleBubble>, "animation/particles/bubble.png", {.h = 400, .w = 600, .scaleFlag = true}},
+        {"bubble",
+         &makeParticle<ParticleBubble>,
+         "animation/particles/bubble.png",
+         {.h = 400, .w = 600, .scaleFlag = true}},
         {"firework", &makeParticle<ParticleFireWork>, "animation/particles/spark.png", {.h = 300, .w = 300}},
-        {"flower", &makeParticle<ParticleFlower>, "animation/particles/flower.png", {.h = 300, .w = 500, .rotation = 6}},
-        {"leaf",
-         &makeParticle<ParticleLeaf>,
-         "pintu/leaf",
-         {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
+        {"flower",
+         &makeParticle<ParticleFlower>,
+         "animation/particles/flower.png",
+         {.h = 300, .w = 500, .rotation = 6}},
+        {"leaf", &makeParticle<ParticleLeaf>, "pintu/leaf", {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
         {"money",
          &makeParticle<ParticleMoney>,
          "pintu/coin_pin",
          {.h = 360, .w = 1280, .rotation = 4, .scale = 0.8f, .maxIndex = 7}},
         // Rays with colours are clear, for a blend of their own: plain, they show as they travel.
         {"rays", &makeParticle<ParticleRadialLine>, "animation/particles/ray.png", {.r = 260}, false, 24},
-        {"rain", &makeParticle<ParticleRain>, "animation/particles/drop.png", {.h = 300, .w = 600, .rotation = 5}, true},
+        {"rain",
+         &makeParticle<ParticleRain>,
+         "animation/particles/drop.png",
+         {.h = 300, .w = 600, .rotation = 5},
+         true},
         {"snow", &makeParticle<ParticleSnow>, "animation/snow/snow_1.png", {.h = 300, .w = 1280, .rotation = 4}},
     };
 }
@@ -153,8 +160,9 @@ void addEffects(Catalog& catalog) {
     });
     for (const Kind& kind : particleKinds()) {
         catalog.add(fmt::format("effects/particle_{}", kind.name), [kind](Stage& stage) {
-            auto emitter = effects::ParticleSystem::getInstance().create(
-                textureOf(kind), kind.kind, {200, 200}, kind.colours, effects::kParticleTypeForever, kind.count, kind.options);
+            auto emitter =
+                effects::ParticleSystem::getInstance().create(textureOf(kind), kind.kind, {200, 200}, kind.colours,
+                                                              effects::kParticleTypeForever, kind.count, kind.options);
             emitter->start();
             stage.root().addChild(std::move(emitter)).setPos(kind.options.w >= 1280 ? 0 : 340, 120);
             stage.wait(1500ms);

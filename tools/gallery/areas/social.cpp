@@ -21,8 +21,8 @@ struct Person {
 // Names of every length, chips from nothing to billions, and every state a row can be in; each name has a face of
 // its own that fits it.
 base::Json someone(const sandbox::Server& server, int i) {
-    static constexpr Person kPeople[] = {{"ลุงชัย", 1, 3},  {"น้ำฝน", 2, 4}, {"สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", 1, 9},
-                                         {"Jenny", 2, 14},  {"ป้าแดง", 2, 12}, {"阿明", 1, 13},
+    static constexpr Person kPeople[] = {{"ลุงชัย", 1, 3},   {"น้ำฝน", 2, 4},   {"สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", 1, 9},
+                                         {"Jenny", 2, 14}, {"ป้าแดง", 2, 12}, {"阿明", 1, 13},
                                          {"ครูนิด 🌸", 2, 16}};
     const Person& person = kPeople[i % std::size(kPeople)];
     return base::Json{{"fid", 900'000 + i},
