@@ -128,8 +128,9 @@ void TelLoginPopu::initView() {
 
     const RememberedLogin remembered = readRememberedLogin();
     auto& forgot = find("btn_forgot_psw");
-    forgot.add<ui::Text>("找回密码", core::TextOptions{.fontSize = 30.0F, .color = kLinkColor})
-        .align(core::kAlignLeft, 0, 0);
+    auto& link = forgot.add<ui::Text>("找回密码", core::TextOptions{.fontSize = 30.0F, .color = kLinkColor});
+    link.setFontAndSize(ui::kFontTextUnderLine, 30);
+    link.align(core::kAlignLeft, 0, 0);
 
     const auto switchTo = [this](hall::Tag<> tag) {
         hall::windowManager().showWindow(tag);

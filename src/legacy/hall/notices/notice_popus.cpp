@@ -78,7 +78,9 @@ void UrgentNoticePopu::initActivityNotice(const hall::NoticeRow& notice) {
     setNotice(notice);
     auto& jump = find<ui::Button>("btn_jump");
     jump.setVisible(true);
-    find<ui::Text>("text_jump").setText(STR_NOTICE_PARTICIPATE);
+    auto& caption = find<ui::Text>("text_jump");
+    caption.setFontAndSize(ui::kFontTextUnderLine, 28);
+    caption.setText(STR_NOTICE_PARTICIPATE);
     jump.setOnClick({*this, [this] {
                          dismiss();
                          hall::nativeEvent().openActivity();
