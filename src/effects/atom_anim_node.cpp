@@ -1,5 +1,6 @@
 #include "effects/atom_anim_node.h"
 
+#include "core/display.h"
 #include "core/logging.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
@@ -532,6 +533,20 @@ AtomAnimNode* playAnim(std::string_view modulePath, const Play& how) {
 }
 
 } // namespace AtomAnimManager
+
+namespace AtomAnimManagerEx {
+
+AtomAnimNode* playAnim(std::string_view modulePath, const Params& params) {
+    const core::Vec2 middle = params.pos.value_or(core::display().center());
+    return AtomAnimManager::playAnim(
+        modulePath, {.parent = params.parent,
+                     .pos = core::Vec2{middle.x - params.size.width / 2, middle.y - params.size.height / 2},
+                     .autoRelease = params.autoRelease,
+                     .level = params.level,
+                     .onComplete = params.onComplete});
+}
+
+} // namespace AtomAnimManagerEx
 
 namespace {
 

@@ -162,6 +162,23 @@ void forget(std::string_view modulePath);
 
 } // namespace AtomAnimManager
 
+/// The form that places an animation by its middle.
+namespace AtomAnimManagerEx {
+
+struct Params {
+    std::optional<core::Vec2> pos; ///< the middle; the screen's centre by default
+    core::Size size{};             ///< placed with its middle at `pos`
+    core::DrawingBase* parent = nullptr;
+    bool autoRelease = true;
+    std::optional<int> level;
+    core::Callback<void()> onComplete;
+};
+
+/// As AtomAnimManager::playAnim(), at pos less half the size.
+AtomAnimNode* playAnim(std::string_view modulePath, const Params& params = {});
+
+} // namespace AtomAnimManagerEx
+
 /// Puts the animation runtime in place for this run: the node kind "AnimFrame" of the layouts.
 void installAtomRuntime();
 
