@@ -30,7 +30,13 @@ struct AnimFrameSpec {
     int imageNum = 0;
     std::optional<std::string> packFile; ///< for the pattern
     std::optional<core::Insets> grid9;   ///< of the first frame only
+    std::optional<core::ImageFormat> format;
+    std::optional<core::Filter> filter; ///< linear when not given
 };
+
+/// The pixel format and the filter that a description writes as numbers ("fmt" and "filter"), or why not.
+std::variant<core::ImageFormat, std::string> imageFormatOf(double written);
+std::variant<core::Filter, std::string> filterOf(double written);
 
 /// The frame names of a pattern, or none when it is not one that this allows.
 std::optional<std::vector<std::string>> frameNames(std::string_view pattern, int count);

@@ -383,5 +383,27 @@ TEST_F(AtomAnimTest, ALayoutHoldsAnImageSeriesByItsPattern) {
     EXPECT_THROW(auto built = ui::SceneLoader::load(refused), ui::LayoutError);
 }
 
+TEST_F(AtomAnimTest, ALayoutListsTheFramesOfAnImageSeriesWithTheirFormatAndFilter) {
+    installAtomRuntime();
+    const std::string file = imageFile({8, 8});
+    const auto layout = ui::parseLayout(fmt::format(R"(<AnimFrame name="stars" packFile="no/such/atlas" fmt="3"
+        filter="0"><Frame path="{0}"/><Frame file="{0}"/><Frame path="{0}"/></AnimFrame>)",
+                                                    file),
+                                        "stars.xml");
+    auto& stars = dynamic_cast<ui::Images&>(root().addChild(ui::SceneLoader::load(layout)));
+    EXPECT_EQ(stars.getImageCount(), 3) << "a record without a pack makes the plain name after it a file too";
+    EXPECT_TRUE(stars.getChildren().empty()) << "the frames are no widgets";
+    EXPECT_EQ(stars.getRes<core::ResImage>().getFormat(), core::kRGB565);
+    EXPECT_EQ(stars.getRes<core::ResImage>().getFilter(), core::kFilterNearest);
+
+    for (const char* refused : {R"(<AnimFrame name="a" fmt="9"><Frame path="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a" filter="2"><Frame path="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a"><Image file="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a"><Frame path="x.png" file="y.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a" file="%d.png" imageNum="1"><Frame path="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a"/>)"})
+        EXPECT_THROW(auto built = ui::SceneLoader::load(ui::parseLayout(refused, "a.xml")), ui::LayoutError) << refused;
+}
+
 } // namespace
 } // namespace effects
