@@ -1,5 +1,7 @@
 #include "core/atom_props.h"
 
+#include "core/logging.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -9,7 +11,7 @@
 namespace core {
 namespace {
 
-constexpr std::size_t kMostChannels = 3;
+constexpr std::size_t kMostChannels = 4;
 
 /// The channels of one prop while it is being built, with their animators still reachable.
 struct Built {
@@ -29,8 +31,25 @@ struct Built {
     void skip() { anims.push_back(nullptr); }
 };
 
+/// How many channels a prop of the type has.
+std::size_t channelsOf(AtomPropType type) {
+    switch (type) {
+    case AtomPropType::Transparency:
+    case AtomPropType::Rotate:
+        return 1;
+    case AtomPropType::Color:
+        return 3;
+    case AtomPropType::Clip:
+        return 4;
+    case AtomPropType::Scale:
+    case AtomPropType::Translate:
+        break;
+    }
+    return 2;
+}
+
 std::unique_ptr<PropBase> propOf(AtomPropType type, Built& built, Pivot pivot) {
-    auto& [a, b, c] = built.channels;
+    auto& [a, b, c, d] = built.channels;
     switch (type) {
     case AtomPropType::Transparency:
         return std::make_unique<PropTransparency>(std::move(a));
@@ -40,6 +59,8 @@ std::unique_ptr<PropBase> propOf(AtomPropType type, Built& built, Pivot pivot) {
         return std::make_unique<PropScale>(std::move(a), std::move(b), pivot);
     case AtomPropType::Rotate:
         return std::make_unique<PropRotate>(std::move(a), pivot);
+    case AtomPropType::Clip:
+        return std::make_unique<PropClip>(std::move(a), std::move(b), std::move(c), std::move(d));
     case AtomPropType::Translate:
         break;
     }
@@ -75,14 +96,19 @@ AtomAnims attachPath(PropHolder& holder, int sequence, Built built) {
 
 AtomAnims addAtomPropEase(PropHolder& holder, int sequence, AtomPropType type, const AtomTiming& timing,
                           std::optional<Ease> ease, std::span<const AtomChannel> channels, Pivot pivot) {
+    if (channels.empty() || channels.size() > kMostChannels) {
+        FwLog("There is not such a prop that requests more than 4 anims");
+        return {};
+    }
     if (ease ? !holder.checkAddProp(sequence) : false)
         return {};
     if (!ease)
         holder.removeProp(sequence);
 
     Built built;
-    for (const AtomChannel& channel : channels | std::views::take(kMostChannels)) {
-        if (!channel.animates())
+    const std::size_t own = channelsOf(type);
+    for (const AtomChannel& channel : channels) {
+        if (!channel.animates() || built.anims.size() >= own)
             built.skip();
         else if (ease)
             built.add(make<AnimIndex>(timing.kind, timing.duration,
@@ -146,6 +172,14 @@ AtomAnims addAtomPropTranslateJump(PropHolder& holder, int sequence, const AtomT
         return ResDoubleArrayJumpY(duration, jump.startY.value_or(0), jump.endY.value_or(0), timesY, heightY);
     });
     return attachPath(holder, sequence, std::move(built));
+}
+
+bool removeAtomPropEase(PropHolder& holder, int sequence) {
+    return holder.removeProp(sequence);
+}
+
+bool removeAtomPropEaseByID(PropHolder& holder, const PropBase& prop) {
+    return holder.removePropByID(prop);
 }
 
 } // namespace core

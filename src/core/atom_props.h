@@ -28,14 +28,16 @@ struct AtomTiming {
 };
 
 /// What an atom's prop changes; its channels, in order: transparency; red, green and blue (0 to 255); the x and y
-/// factors; the angle in degrees; the x and y offsets.
-enum class AtomPropType { Transparency, Color, Scale, Rotate, Translate };
+/// factors; the angle in degrees; the x and y offsets; the x, y, width and height of a clip in the parent.
+enum class AtomPropType { Transparency, Color, Scale, Rotate, Translate, Clip };
 
 /// The animators of the channels in their order, null for a channel that has none; empty when nothing was attached.
 using AtomAnims = std::vector<AnimBase*>;
 
 /// With a curve the slot must be free: a taken one is logged and kept, and nothing is made. Without one the channels
-/// run in a straight line, in place of whatever the slot holds. A prop with no animated channel is not attached.
+/// run in a straight line, in place of whatever the slot holds. A prop with no animated channel is not attached, nor
+/// is a call of no channel or more than four, which is logged. A channel past those of the prop's type gets no
+/// animator.
 AtomAnims addAtomPropEase(PropHolder& holder, int sequence, AtomPropType type, const AtomTiming& timing,
                           std::optional<Ease> ease, std::span<const AtomChannel> channels, Pivot pivot = {});
 
@@ -60,5 +62,11 @@ AtomAnims addAtomPropTranslateCurve(PropHolder& holder, int sequence, const Atom
 AtomAnims addAtomPropTranslateEllipse(PropHolder& holder, int sequence, const AtomTiming& timing,
                                       const AtomEllipse& ellipse);
 AtomAnims addAtomPropTranslateJump(PropHolder& holder, int sequence, const AtomTiming& timing, const AtomJump& jump);
+
+/// Releases the slot's prop with its animators and arrays; false when the slot was free.
+bool removeAtomPropEase(PropHolder& holder, int sequence);
+
+/// Releases that prop with its animators and arrays; false when the drawing does not hold it.
+bool removeAtomPropEaseByID(PropHolder& holder, const PropBase& prop);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "effects/atom_anim_node.h"
 
+#include "core/display.h"
 #include "core/logging.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
@@ -66,9 +67,23 @@ const Table& tableAt(const Value& value, std::string_view where) {
     return *value.table();
 }
 
+template <class Choice>
+std::optional<Choice> choiceIn(const Table& entry, std::string_view key, const std::string& where,
+                               std::variant<Choice, std::string> (*read)(double)) {
+    const auto written = numberIn(entry, key, where);
+    if (!written)
+        return std::nullopt;
+    auto choice = read(*written);
+    if (const auto* fault = std::get_if<std::string>(&choice))
+        throw Fault(fmt::format("{}: {}", where, *fault));
+    return std::get<Choice>(choice);
+}
+
 AnimFrameSpec framesOf(const Table& entry, const std::string& where) {
     AnimFrameSpec frames;
     frames.packFile = textIn(entry, "packFile", where);
+    frames.format = choiceIn(entry, "fmt", where, imageFormatOf);
+    frames.filter = choiceIn(entry, "filter", where, filterOf);
     const Value* file = entry.get("file");
     if (!file)
         return frames;
@@ -257,7 +272,26 @@ core::Owned<core::DrawingBase> loadAnimFrame(const AnimFrameSpec& spec) {
     }
     if (files.empty())
         return {};
-    return core::make<ui::Images>(files, core::ImageOptions{.grid9 = spec.grid9, .filter = core::kFilterLinear});
+    return core::make<ui::Images>(files, core::ImageOptions{.grid9 = spec.grid9,
+                                                            .format = spec.format,
+                                                            .filter = spec.filter.value_or(core::kFilterLinear)});
+}
+
+std::variant<core::ImageFormat, std::string> imageFormatOf(double written) {
+    for (const core::ImageFormat format :
+         {core::kRGBA8888, core::kRGBA4444, core::kRGBA5551, core::kRGB565, core::kRGBGray}) {
+        if (written == static_cast<double>(format))
+            return format;
+    }
+    return fmt::format("fmt {} is no pixel format", written);
+}
+
+std::variant<core::Filter, std::string> filterOf(double written) {
+    if (written == 0)
+        return core::kFilterNearest;
+    if (written == 1)
+        return core::kFilterLinear;
+    return fmt::format("filter {} is neither 0 (nearest) nor 1 (linear)", written);
 }
 
 std::variant<AnimationSpec, std::string> readAnimation(const Table& table) {
@@ -533,19 +567,61 @@ AtomAnimNode* playAnim(std::string_view modulePath, const Play& how) {
 
 } // namespace AtomAnimManager
 
+namespace AtomAnimManagerEx {
+
+AtomAnimNode* playAnim(std::string_view modulePath, const Params& params) {
+    const core::Vec2 middle = params.pos.value_or(core::display().center());
+    return AtomAnimManager::playAnim(
+        modulePath, {.parent = params.parent,
+                     .pos = core::Vec2{middle.x - params.size.width / 2, middle.y - params.size.height / 2},
+                     .autoRelease = params.autoRelease,
+                     .level = params.level,
+                     .onComplete = params.onComplete});
+}
+
+} // namespace AtomAnimManagerEx
+
 namespace {
 
-/// A layout's image series: `file` is a name pattern, with `imageNum` frames.
+template <class Choice>
+std::optional<Choice> choiceIn(const ui::LayoutNode& record, std::string_view key,
+                               std::variant<Choice, std::string> (*read)(double)) {
+    const auto written = record.findNumber(key);
+    if (!written)
+        return std::nullopt;
+    auto choice = read(*written);
+    if (const auto* fault = std::get_if<std::string>(&choice))
+        record.fail(*fault);
+    return std::get<Choice>(choice);
+}
+
+/// A layout's image series: `file` is a name pattern with `imageNum` frames, or the node holds its frames as
+/// <Frame path="..." packFile="..."/> records and <Frame file="..."/> plain names.
 core::Owned<core::DrawingBase> layoutAnimFrame(const ui::LayoutNode& record) {
     AnimFrameSpec spec;
-    spec.pattern = record.text("file");
-    spec.imageNum = static_cast<int>(record.number("imageNum"));
+    if (record.has("file")) {
+        spec.pattern = record.text("file");
+        spec.imageNum = static_cast<int>(record.number("imageNum"));
+    }
+    for (const ui::LayoutNode& frame : record.children) {
+        if (frame.typeName != "Frame" || frame.has("path") == frame.has("file"))
+            frame.fail("a frame of an AnimFrame is a Frame with either a path or a file");
+        if (frame.has("path"))
+            spec.frames.push_back(
+                {frame.text("path"), frame.has("packFile") ? std::optional(frame.text("packFile")) : std::nullopt});
+        else
+            spec.frames.push_back({frame.text("file"), std::nullopt, false});
+    }
+    if (spec.pattern && !spec.frames.empty())
+        record.fail("an AnimFrame has a file pattern or Frame children, not both");
     if (record.has("packFile"))
         spec.packFile = record.text("packFile");
     spec.grid9 = record.findInsets({"gridLeft", "gridRight", "gridTop", "gridBottom"});
+    spec.format = choiceIn(record, "fmt", imageFormatOf);
+    spec.filter = choiceIn(record, "filter", filterOf);
     auto node = loadAnimFrame(spec);
     if (!node)
-        record.fail("an AnimFrame needs a file pattern with one %d and an imageNum above 0");
+        record.fail("an AnimFrame needs a file pattern with one %d and an imageNum above 0, or Frame children");
     ui::SceneLoader::setBaseInfo(*node, record);
     return node;
 }
@@ -553,7 +629,7 @@ core::Owned<core::DrawingBase> layoutAnimFrame(const ui::LayoutNode& record) {
 } // namespace
 
 void installAtomRuntime() {
-    ui::SceneLoader::registLoadFunc("AnimFrame", layoutAnimFrame);
+    ui::SceneLoader::registLoadFunc("AnimFrame", layoutAnimFrame, ui::SceneLoader::Children::Taken);
 }
 
 } // namespace effects

@@ -30,7 +30,13 @@ struct AnimFrameSpec {
     int imageNum = 0;
     std::optional<std::string> packFile; ///< for the pattern
     std::optional<core::Insets> grid9;   ///< of the first frame only
+    std::optional<core::ImageFormat> format;
+    std::optional<core::Filter> filter; ///< linear when not given
 };
+
+/// The pixel format and the filter that a description writes as numbers ("fmt" and "filter"), or why not.
+std::variant<core::ImageFormat, std::string> imageFormatOf(double written);
+std::variant<core::Filter, std::string> filterOf(double written);
 
 /// The frame names of a pattern, or none when it is not one that this allows.
 std::optional<std::vector<std::string>> frameNames(std::string_view pattern, int count);
@@ -161,6 +167,23 @@ std::shared_ptr<const AnimationSpec> table(std::string_view modulePath);
 void forget(std::string_view modulePath);
 
 } // namespace AtomAnimManager
+
+/// The form that places an animation by its middle.
+namespace AtomAnimManagerEx {
+
+struct Params {
+    std::optional<core::Vec2> pos; ///< the middle; the screen's centre by default
+    core::Size size{};             ///< placed with its middle at `pos`
+    core::DrawingBase* parent = nullptr;
+    bool autoRelease = true;
+    std::optional<int> level;
+    core::Callback<void()> onComplete;
+};
+
+/// As AtomAnimManager::playAnim(), at pos less half the size.
+AtomAnimNode* playAnim(std::string_view modulePath, const Params& params = {});
+
+} // namespace AtomAnimManagerEx
 
 /// Puts the animation runtime in place for this run: the node kind "AnimFrame" of the layouts.
 void installAtomRuntime();

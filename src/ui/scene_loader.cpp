@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace ui {
 namespace {
 
@@ -15,6 +17,7 @@ struct LoaderState {
     LoadFuncMap loadFuncMap = builtInKinds();
     std::map<std::string, LayoutNode, std::less<>> layouts;
     std::map<std::int64_t, Weak<DrawingBase>> editorNodes;
+    std::set<std::string, std::less<>> takeChildren;
 };
 
 LoaderState& state() {
@@ -32,6 +35,8 @@ LayoutNode readLayout(std::string_view path) {
 Owned<DrawingBase> buildTree(const LayoutNode& record) {
     auto node = record.number("type") > 0 ? SceneLoader::loadUI(record) : SceneLoader::loadView(record);
     state().editorNodes[static_cast<std::int64_t>(record.number("time"))] = node;
+    if (state().takeChildren.contains(record.typeName))
+        return node;
     for (const LayoutNode& child : record.children)
         node->addChild(buildTree(child));
     return node;
@@ -58,7 +63,11 @@ Owned<DrawingBase> load(std::string_view path) {
     return load(requireview(path));
 }
 
-void registLoadFunc(std::string kind, Builder builder) {
+void registLoadFunc(std::string kind, Builder builder, Children children) {
+    if (children == Children::Taken)
+        state().takeChildren.insert(kind);
+    else
+        state().takeChildren.erase(kind);
     state().loadFuncMap[std::move(kind)] = std::move(builder);
 }
 

@@ -25,8 +25,11 @@ using Builder = std::function<Owned<DrawingBase>(const LayoutNode&)>;
 Owned<DrawingBase> load(const LayoutNode& layout);
 Owned<DrawingBase> load(std::string_view path);
 
+/// Whether the children of a kind's node are built as widgets under it, or read by its builder as part of it.
+enum class Children { Built, Taken };
+
 /// Adds or replaces a kind for the rest of the run. Its builder ends with setBaseInfo().
-void registLoadFunc(std::string kind, Builder builder);
+void registLoadFunc(std::string kind, Builder builder, Children children = Children::Built);
 
 /// One node by the builder of its kind, which must have one.
 Owned<DrawingBase> loadUI(const LayoutNode& record);

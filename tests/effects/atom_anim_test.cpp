@@ -1,4 +1,5 @@
 #include "core/atom_props.h"
+#include "core/display.h"
 #include "core/drawing_image.h"
 #include "effects/atom_anim_node.h"
 #include "engine/paths.h"
@@ -8,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -259,6 +261,47 @@ TEST_F(AtomAnimTest, AnEasedPropRefusesATakenSlotWhereAStraightOneReplacesIt) {
     EXPECT_FALSE(node.hasProp(5));
 }
 
+TEST_F(AtomAnimTest, TheGeneralEasedPropTakesOneToFourChannelsAndReleasesByItsProp) {
+    core::DrawingBase& node = root().add<ui::Node>();
+    const core::AtomChannel from0{0, 100};
+    const auto clip = core::addAtomPropEase(node, 1, core::AtomPropType::Clip, {.duration = 100ms}, core::Ease::SinIn,
+                                            std::array{from0, from0, from0, from0});
+    ASSERT_EQ(clip.size(), 4u);
+    EXPECT_TRUE(std::ranges::none_of(clip, [](const core::AnimBase* anim) { return anim == nullptr; }));
+    EXPECT_NE(dynamic_cast<core::PropClip*>(node.getProp(1)), nullptr);
+
+    const auto five = std::vector<core::AtomChannel>(5, from0);
+    EXPECT_TRUE(core::addAtomPropEase(node, 2, core::AtomPropType::Clip, {}, core::Ease::SinIn, five).empty());
+    EXPECT_TRUE(core::addAtomPropEase(node, 2, core::AtomPropType::Clip, {}, std::nullopt, {}).empty());
+    EXPECT_FALSE(node.hasProp(2));
+
+    const auto fade = core::addAtomPropEase(node, 3, core::AtomPropType::Transparency, {.duration = 100ms},
+                                            core::Ease::SinIn, std::array{from0, from0});
+    ASSERT_EQ(fade.size(), 2u);
+    EXPECT_EQ(fade[1], nullptr) << "a fade has one channel";
+
+    const core::PropBase& held = *node.getProp(1);
+    EXPECT_TRUE(core::removeAtomPropEaseByID(node, held));
+    EXPECT_FALSE(node.hasProp(1));
+    const core::PropTransparency stray(core::Channel(1.0));
+    EXPECT_FALSE(core::removeAtomPropEaseByID(node, stray)) << "a prop that the drawing does not hold";
+    EXPECT_TRUE(core::removeAtomPropEase(node, 3));
+    EXPECT_FALSE(core::removeAtomPropEase(node, 3));
+}
+
+TEST_F(AtomAnimTest, ThePlacedFormPutsTheMiddleOfTheAnimationAtThePointOrTheScreensCentre) {
+    AtomAnimNode* centred = AtomAnimManagerEx::playAnim("atomAnimTable/fx/coin_burst", {.autoRelease = false});
+    ASSERT_NE(centred, nullptr);
+    EXPECT_EQ(centred->getPos(), core::display().center());
+    AtomAnimNode* placed = AtomAnimManagerEx::playAnim(
+        "atomAnimTable/fx/coin_burst", {.pos = core::Vec2{300, 200}, .size = {100, 60}, .parent = &root(), .level = 3});
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getPos(), (core::Vec2{250, 170}));
+    EXPECT_EQ(placed->getLevel(), 3);
+    EXPECT_TRUE(placed->isAutoRelease());
+    EXPECT_EQ(AtomAnimManagerEx::playAnim("atomAnimTable/fx/no_such"), nullptr);
+}
+
 TEST_F(AtomAnimTest, ATableThatIsNoAnimationIsRefusedWithItsReason) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({["type"] = "AtomAnimWobble"})", "cannot find anim type: AtomAnimWobble"},
@@ -338,6 +381,28 @@ TEST_F(AtomAnimTest, ALayoutHoldsAnImageSeriesByItsPattern) {
 
     const auto refused = ui::parseLayout(R"(<AnimFrame name="bad" file="%s.png" imageNum="3"/>)", "bad.xml");
     EXPECT_THROW(auto built = ui::SceneLoader::load(refused), ui::LayoutError);
+}
+
+TEST_F(AtomAnimTest, ALayoutListsTheFramesOfAnImageSeriesWithTheirFormatAndFilter) {
+    installAtomRuntime();
+    const std::string file = imageFile({8, 8});
+    const auto layout = ui::parseLayout(fmt::format(R"(<AnimFrame name="stars" packFile="no/such/atlas" fmt="3"
+        filter="0"><Frame path="{0}"/><Frame file="{0}"/><Frame path="{0}"/></AnimFrame>)",
+                                                    file),
+                                        "stars.xml");
+    auto& stars = dynamic_cast<ui::Images&>(root().addChild(ui::SceneLoader::load(layout)));
+    EXPECT_EQ(stars.getImageCount(), 3) << "a record without a pack makes the plain name after it a file too";
+    EXPECT_TRUE(stars.getChildren().empty()) << "the frames are no widgets";
+    EXPECT_EQ(stars.getRes<core::ResImage>().getFormat(), core::kRGB565);
+    EXPECT_EQ(stars.getRes<core::ResImage>().getFilter(), core::kFilterNearest);
+
+    for (const char* refused : {R"(<AnimFrame name="a" fmt="9"><Frame path="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a" filter="2"><Frame path="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a"><Image file="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a"><Frame path="x.png" file="y.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a" file="%d.png" imageNum="1"><Frame path="x.png"/></AnimFrame>)",
+                                R"(<AnimFrame name="a"/>)"})
+        EXPECT_THROW(auto built = ui::SceneLoader::load(ui::parseLayout(refused, "a.xml")), ui::LayoutError) << refused;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-#include "common/string_tables.h"
 #include "editor/direct_bridge.h"
 
+#include "common/string_tables.h"
+#include "core/dict.h"
+#include "core/root_node.h"
 #include "support/runtime_test.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
@@ -67,6 +69,54 @@ TEST_F(DirectBridgeTest, AFileOfAPackIsItsFrame) {
     EXPECT_EQ(image.getFile(), core::atlas("pintu/coin_pin")["1.png"]);
     bridge.editor_setFile(image, "common/btn_back.png", "");
     EXPECT_EQ(image.getFile().file, "common/btn_back.png");
+}
+
+TEST_F(DirectBridgeTest, TheHostsOwnPicturesAndDrawingsGoByItsIds) {
+    core::Dict store("editor");
+    store.setInt("iResId", 5);
+    store.setString("strText", "ไพ่ดี");
+    store.setInt("iWidth", 200);
+    store.setInt("iHeight", 40);
+    store.setInt("iFontSize", 24);
+    store.setInt("iRed255", 255);
+    names.resCreateTextImage();
+    store.setInt("iWidth", 0);
+    names.resGetImageSize();
+    EXPECT_EQ(store.getInt("iWidth"), 200);
+    EXPECT_EQ(store.getInt("iHeight"), 40);
+
+    store.setInt("iDrawingId", 9);
+    store.setDouble("x", 12.5);
+    store.setDouble("y", 30);
+    store.setDouble("fWidth", 100);
+    store.setDouble("fHeight", 20);
+    store.setInt("iLevel", 3);
+    names.drawingCreateImage();
+    const auto drawn = core::getRootNode().getChildren();
+    ASSERT_FALSE(drawn.empty());
+    core::Weak<core::DrawingBase> image(drawn.back());
+    EXPECT_EQ(image->getPos(), (core::Vec2{12.5, 30}));
+    EXPECT_EQ(image->getSize(), (core::Size{100, 20}));
+    EXPECT_EQ(image->getLevel(), 3);
+    names.drawingDelete();
+    EXPECT_FALSE(image) << "the drawing goes with its id";
+
+    names.resDelete();
+    names.resGetImageSize();
+    EXPECT_EQ(store.getInt("iWidth"), 0) << "no picture under a deleted id";
+    const std::size_t before = core::getRootNode().getChildren().size();
+    names.drawingCreateImage();
+    EXPECT_EQ(core::getRootNode().getChildren().size(), before) << "nothing to draw";
+
+    store.setInt("time", 0);
+    names.getDrawingId();
+    const auto top = store.getInt("drawingId");
+    EXPECT_GT(top, 0);
+    names.getDrawingId();
+    EXPECT_EQ(store.getInt("drawingId"), top) << "a node keeps its id";
+    store.setInt("time", 987654);
+    names.getDrawingId();
+    EXPECT_EQ(store.getInt("drawingId"), -1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/dict.h"
 #include "core/display.h"
+#include "core/drawing_image.h"
 #include "core/image_source.h"
 #include "core/logging.h"
 #include "core/root_node.h"
@@ -194,6 +195,83 @@ void LayoutBridge::readPack() {
         dict.setInt(fmt::format("height{}", count), std::lround(rect.height));
     }
     dict.setInt("num", count);
+}
+
+void LayoutBridge::getDrawingId() {
+    core::Dict dict = store();
+    core::DrawingBase* found = node(number("time"));
+    if (!found) {
+        dict.setInt("drawingId", -1);
+        return;
+    }
+    const auto known =
+        std::ranges::find_if(m_drawings, [found](const auto& drawing) { return drawing.second.get() == found; });
+    const std::int64_t id = known != m_drawings.end() ? known->first
+                            : m_drawings.empty()      ? 1
+                                                      : std::max<std::int64_t>(m_drawings.rbegin()->first + 1, 1);
+    m_drawings[id] = *found;
+    dict.setInt("drawingId", id);
+}
+
+void LayoutBridge::resCreateTextImage() {
+    const core::Dict dict = store();
+    const auto channel = [&](std::string_view key) {
+        return static_cast<std::uint8_t>(std::clamp<std::int64_t>(number(key), 0, 255));
+    };
+    const auto align = number("iAlign");
+    core::TextOptions options{
+        .size = {dict.getInt("iWidth"), dict.getInt("iHeight")},
+        .align = align >= 0 && align <= static_cast<std::int64_t>(core::kAlignTopLeft)
+                     ? std::optional(static_cast<core::Align>(align))
+                     : std::nullopt,
+        .fontSize = static_cast<float>(dict.getInt("iFontSize")),
+        .color = core::Color{channel("iRed255"), channel("iGreen255"), channel("iBlue255")},
+        .multiLines = dict.getInt("iMultiLine") != 0 ? core::kTextMultiLines : core::kTextSingleLine,
+    };
+    if (const std::string font = dict.getString("strFont"); !font.empty())
+        options.fontName = font;
+    if (!options.fontSize || *options.fontSize <= 0)
+        options.fontSize.reset();
+    m_pictures[number("iResId")] = std::make_shared<core::ResText>(dict.getString("strText"), options);
+}
+
+void LayoutBridge::resGetImageSize() {
+    core::Dict dict = store();
+    const auto found = m_pictures.find(number("iResId"));
+    const core::Size size = found != m_pictures.end() ? found->second->getSize() : core::Size{};
+    dict.setInt("iWidth", std::lround(size.width));
+    dict.setInt("iHeight", std::lround(size.height));
+}
+
+void LayoutBridge::resDelete() {
+    m_pictures.erase(number("iResId"));
+}
+
+void LayoutBridge::drawingCreateImage() {
+    const core::Dict dict = store();
+    const auto picture = m_pictures.find(number("iResId"));
+    if (picture == m_pictures.end()) {
+        kLog.error("there is no picture {} to draw", number("iResId"));
+        return;
+    }
+    std::optional<core::Insets> grid9;
+    if (number("iGrid9") != 0)
+        grid9 = core::Insets{static_cast<float>(number("iLeftWidth")), static_cast<float>(number("iRightWidth")),
+                             static_cast<float>(number("iTopWidth")), static_cast<float>(number("iBottomWidth"))};
+    auto image = core::make<core::DrawingImage>(picture->second, grid9);
+    image->setPos(static_cast<float>(dict.getDouble("x")), static_cast<float>(dict.getDouble("y")));
+    image->setSize(static_cast<float>(dict.getDouble("fWidth")), static_cast<float>(dict.getDouble("fHeight")));
+    image->setLevel(static_cast<int>(number("iLevel")));
+    m_drawings[number("iDrawingId")] = core::getRootNode().addChild(std::move(image));
+}
+
+void LayoutBridge::drawingDelete() {
+    const auto found = m_drawings.find(number("iDrawingId"));
+    if (found == m_drawings.end())
+        return;
+    if (core::DrawingBase* drawing = found->second.get())
+        drawing->destroy();
+    m_drawings.erase(found);
 }
 
 } // namespace editor

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/drawing_base.h"
+#include "core/res.h"
 #include "ui/layout.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,17 @@ public:
     void reCreateNode(); ///< time and a description: rebuilds the node in place, keeping its children
     void readPack();     ///< packName; writes num and, per frame, name, file, x, y, width and height
 
+    // Pictures and drawings of the host's own, under ids that it chooses. They are no nodes: the host deletes them,
+    // and an id taken again names the newer one. The engine has no groups, so iGroup is read and has no effect.
+    void getDrawingId();       ///< time; writes drawingId, the node's id among the drawings, -1 for none
+    void resCreateTextImage(); ///< iResId, strText, iWidth, iHeight, iRed255, iGreen255, iBlue255, iAlign, strFont,
+                               ///< iFontSize, iMultiLine
+    void resGetImageSize();    ///< iResId; writes iWidth and iHeight, 0 for no picture
+    void resDelete();          ///< iResId
+    void drawingCreateImage(); ///< iDrawingId, iResId, x, y, fWidth, fHeight, iGrid9, iLeftWidth, iRightWidth,
+                               ///< iBottomWidth, iTopWidth, iLevel: at the top of the scene
+    void drawingDelete();      ///< iDrawingId: a node is taken out of its parent and destroyed
+
     /// The description written as num, then name, type and value of each field.
     ui::LayoutNode getNodeTable() const;
 
@@ -55,6 +68,8 @@ public:
 private:
     std::map<std::int64_t, core::Weak<core::DrawingBase>> m_names; // those built here; the layout's are the loader's
     std::vector<core::Owned<core::DrawingBase>> m_unattached;
+    std::map<std::int64_t, std::shared_ptr<core::ResPicture>> m_pictures;
+    std::map<std::int64_t, core::Weak<core::DrawingBase>> m_drawings;
 };
 
 } // namespace editor

@@ -186,11 +186,21 @@ private:
     void call(const std::string& name) {
         using Bridge = editor::LayoutBridge;
         const std::map<std::string, void (Bridge::*)(), std::less<>> commands{
-            {"editor_setPos", &Bridge::setPos},           {"editor_setName", &Bridge::setName},
-            {"editor_setLevel", &Bridge::setLevel},       {"editor_addChild", &Bridge::addChild},
-            {"editor_removeChild", &Bridge::removeChild}, {"editor_calcSetPos", &Bridge::calcSetPos},
-            {"editor_newNode", &Bridge::newNode},         {"editor_reCreateNode", &Bridge::reCreateNode},
+            {"editor_setPos", &Bridge::setPos},
+            {"editor_setName", &Bridge::setName},
+            {"editor_setLevel", &Bridge::setLevel},
+            {"editor_addChild", &Bridge::addChild},
+            {"editor_removeChild", &Bridge::removeChild},
+            {"editor_calcSetPos", &Bridge::calcSetPos},
+            {"editor_newNode", &Bridge::newNode},
+            {"editor_reCreateNode", &Bridge::reCreateNode},
             {"editor_readPack", &Bridge::readPack},
+            {"editor_getDrawingId", &Bridge::getDrawingId},
+            {"editor_res_create_text_image", &Bridge::resCreateTextImage},
+            {"editor_res_get_image_size", &Bridge::resGetImageSize},
+            {"editor_res_delete", &Bridge::resDelete},
+            {"editor_drawing_create_image", &Bridge::drawingCreateImage},
+            {"editor_drawing_delete", &Bridge::drawingDelete},
         };
         const auto found = commands.find(name);
         if (found == commands.end())
