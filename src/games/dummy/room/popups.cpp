@@ -252,6 +252,16 @@ void DummyRoomTipsPopu::saveChoice(bool noMoreTips) {
                      {{m_beginners ? "isShowPrimary" : "isShowNormal", noMoreTips ? "false" : "true"}});
 }
 
+std::optional<DummyRoomTipsArgs> tipsAfterLogin(std::optional<int> replyLevel) {
+    const int level = replyLevel.value_or(kBeginnersLevel);
+    const ToolKit::StoredTexts stored = ToolKit::getDict(std::string(kTipsStore), {"isShowPrimary", "isShowNormal"});
+    const auto field = stored.find(level == kBeginnersLevel ? "isShowPrimary" : "isShowNormal");
+    if (field != stored.end() && field->second == "false") {
+        return std::nullopt;
+    }
+    return DummyRoomTipsArgs{level};
+}
+
 void DummyRoomTipsPopu::showTips(const DummyRoomTipsArgs& args) {
     m_beginners = args.gameLevel == kBeginnersLevel;
     const std::string kind = m_beginners ? "primary" : "normal";

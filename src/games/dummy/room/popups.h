@@ -59,6 +59,11 @@ struct DummyRoomTipsArgs {
     int gameLevel = 0;
 };
 
+/// The tips that the login reply of a fresh table calls for while the beginner mode is on: none when the player chose
+/// not to see those of that level again. A reply without a level counts as the beginners' room, both for the choice
+/// that is read and for the tips that are shown, so that "do not show again" holds.
+std::optional<DummyRoomTipsArgs> tipsAfterLogin(std::optional<int> replyLevel);
+
 /// Registers the room's popups for the life of `room`.
 void dummyPopuInit(core::Object& room);
 

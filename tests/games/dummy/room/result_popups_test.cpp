@@ -122,6 +122,24 @@ TEST_F(ResultPopups, TheTipsRememberNotToShowAgainForTheirKindOfRoom) {
     EXPECT_EQ(stored("isShowPrimary"), "true");
 }
 
+// A reply without a level opens the beginners' tips and reads their choice, the one that their box saves.
+TEST_F(ResultPopups, TheTipsOpenUnlessTheirLevelWasToldNotTo) {
+    ASSERT_TRUE(tipsAfterLogin(103));
+    EXPECT_EQ(tipsAfterLogin(103)->gameLevel, 103);
+    ASSERT_TRUE(tipsAfterLogin(std::nullopt));
+    const int level = tipsAfterLogin(std::nullopt)->gameLevel;
+    EXPECT_EQ(level, 101);
+
+    windowManager().showWindow(WindowTag::DummyRoomTipsPopu, {.gameLevel = level});
+    wait(1s);
+    tap("check_notip");
+    windowManager().closeWindowByTag(WindowTag::DummyRoomTipsPopu, true);
+    wait(1s);
+    EXPECT_FALSE(tipsAfterLogin(std::nullopt));
+    EXPECT_FALSE(tipsAfterLogin(101));
+    EXPECT_TRUE(tipsAfterLogin(103)) << "the other rooms' choice is their own";
+}
+
 TEST_F(ResultPopups, TheResultRanksByTotalAndMarksTheUserAndTheBust) {
     windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
     wait(1s);
