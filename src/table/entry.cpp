@@ -6,10 +6,37 @@
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
 #include "strings/table.h"
+#include "table/private_room.h"
 
 namespace table {
 
 using hall::MyUserData;
+
+void askForTable(Table& table, const std::function<void()>& placed) {
+    if (table.followId) {
+        table.tableId.init({0, false, 0, table.gameId});
+        placed();
+        return;
+    }
+    send(wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(table.room.level.get()), .gameId = table.gameId});
+}
+
+void takeTableId(Table& table, const wire::GetTableIdRsp& answer) {
+    // A short answer names no level, and the room keeps its own.
+    if (answer.gameLevel >= 0)
+        table.room.level.set(answer.gameLevel);
+    table.room.tableId = 0;
+    table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
+}
+
+void goToTable(const Table& table) {
+    const int game = table.tableId.getGameId();
+    if (game != table.gameId) {
+        enterOtherGame(table.stateFrom, game);
+        return;
+    }
+    logInOrFollow(table);
+}
 
 void logInOrFollow(const Table& table) {
     const std::string profile = Profile::ofUser().text();

@@ -9,6 +9,17 @@
 // the first free seat.
 namespace table {
 
+/// Asks the server for a table of the room; one who follows a friend needs none, the server finds the friend's, and
+/// `placed` goes on at once.
+void askForTable(Table& table, const std::function<void()>& placed);
+
+/// The server's answer names the table; a level that it names becomes the room's, in the screen's own copy.
+void takeTableId(Table& table, const wire::GetTableIdRsp& answer);
+
+/// At the table that the table id names: logs in or follows there, unless the server still holds the player at
+/// another game's table, which that game has to finish.
+void goToTable(const Table& table);
+
 /// Logs the user into the table that the table id names, or follows the friend there.
 void logInOrFollow(const Table& table);
 
