@@ -118,29 +118,16 @@ bool RoomController::seatsMoving() const {
 // ---- The stay at the table
 
 void RoomController::getTableId() {
-    // Following needs no table: the server finds the friend's.
-    if (m_table.followId) {
-        m_table.tableId.init({0, false, 0, kGameId});
-        onPlaced();
-        return;
-    }
-    table::send(
-        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+    table::askForTable(m_table, [this] { onPlaced(); });
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    m_table.tableId.init({answer.tableId, answer.isInTable > 0, answer.gameLevel, answer.gameId});
+    table::takeTableId(m_table, answer);
     onPlaced();
 }
 
 void RoomController::onPlaced() {
-    const int game = m_table.tableId.getGameId();
-    // The server may still hold the player at another game's table: that game has to finish it.
-    if (game != kGameId) {
-        table::enterOtherGame(m_table.stateFrom, game);
-        return;
-    }
-    table::logInOrFollow(m_table);
+    table::goToTable(m_table);
 }
 
 void RoomController::onFollowFailed(const wire::FollowRsp&) {
