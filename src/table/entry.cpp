@@ -1,7 +1,9 @@
 #include "table/entry.h"
 
 #include "effects/alarm_tip.h"
+#include "effects/toast_shade.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
@@ -51,6 +53,23 @@ void logInOrFollow(const Table& table) {
                             .uid = MyUserData().getId(),
                             .key = MyUserData().getSessionId(),
                             .info = profile});
+}
+
+bool backAtTable(Table& table, const hall::message::loginserver& login) {
+    if (login.isInTable <= 0 || !login.roomInfo)
+        return false;
+    effects::AlarmTip::play(STR_BACK_TO_GAME);
+    const wire::RoomInfo& info = *login.roomInfo;
+    table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+    return true;
+}
+
+effects::ToastShade& showLoading(core::DrawingBase& layer) {
+    auto& shade = layer.add<effects::ToastShade>(
+        effects::ToastShadeOptions{.isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
+    shade.setName("view_loading");
+    shade.play();
+    return shade;
 }
 
 void offerOrdinaryTable(Table& table, std::function<void()> retry) {

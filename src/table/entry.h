@@ -5,6 +5,14 @@
 
 #include <functional>
 
+namespace effects {
+class ToastShade;
+}
+
+namespace hall::message {
+struct loginserver;
+}
+
 // The road to a seat that every ordinary table takes: the login or the follow, a failed follow, being followed, and
 // the first free seat.
 namespace table {
@@ -22,6 +30,13 @@ void goToTable(const Table& table);
 
 /// Logs the user into the table that the table id names, or follows the friend there.
 void logInOrFollow(const Table& table);
+
+/// After a reconnect the hall says whether the player still has a table. With one, the table id names it again, the
+/// player is told that he goes back to it, and this answers true.
+bool backAtTable(Table& table, const hall::message::loginserver& login);
+
+/// The shade over the table, playing in `layer` until the first snapshot paints the table and stops it.
+effects::ToastShade& showLoading(core::DrawingBase& layer);
 
 /// The friend could not be followed: the dialog offers an ordinary table of the room, which `retry` asks for.
 void offerOrdinaryTable(Table& table, std::function<void()> retry);
