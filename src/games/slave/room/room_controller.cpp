@@ -3,7 +3,6 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
-#include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "games/slave/protocol/requests.h"
 #include "games/slave/room/seat_looks.h"
@@ -15,11 +14,8 @@
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/state_change.h"
-#include "strings/common.h"
-#include "strings/table.h"
 #include "strings/zarn/room.h"
 #include "table/entry.h"
-#include "table/private_room.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
@@ -87,11 +83,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     show();
     // Until the login's answer paints the table.
-    m_loading = &find("view_anim")
-                     .add<effects::ToastShade>(effects::ToastShadeOptions{
-                         .isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
-    m_loading->setName("view_loading");
-    m_loading->play();
+    m_loading = &table::showLoading(find("view_anim"));
     getTableId();
 }
 
@@ -142,10 +134,7 @@ void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
 
 void RoomController::onHallLogin(const message::loginserver& login) {
     // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
-    if (login.isInTable > 0 && login.roomInfo) {
-        effects::AlarmTip::play(STR_BACK_TO_GAME);
-        const wire::RoomInfo& info = *login.roomInfo;
-        m_table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+    if (table::backAtTable(m_table, login)) {
         onPlaced();
         return;
     }
