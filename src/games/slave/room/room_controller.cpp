@@ -66,6 +66,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
+    on(&RoomController::onReconnectSnapshot);
     on(&RoomController::onSitDown);
     on(&RoomController::onBroadcastSitDown);
     on(&RoomController::onStandUp);
@@ -164,6 +165,49 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
         m_seats->playSitdownAnim(true);
     else
         table::sitDownAnywhere(m_table);
+    show();
+}
+
+// Every seat of the match is taken again from the snapshot, the user's with his hand; a snapshot that leaves him
+// unseated leaves him out of the match too.
+void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    m_loading->stop();
+    clearSeats();
+    m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound())
+        .setRound(std::max(snapshot.curRound, 0))
+        .setStart(snapshot.curRound > 0);
+    const auto moneyOf = [&](int uid) -> std::optional<Chips> {
+        for (const UserMoney& money : snapshot.moneyInfos) {
+            if (money.uid == uid && money.money >= 0)
+                return money.money;
+        }
+        return std::nullopt;
+    };
+    for (const OtherUser& other : snapshot.otherUsers) {
+        Player* player = m_table.seats.at(other.seatId);
+        if (!isSeat(other.seatId) || !player || other.uid <= 0 || other.uid == MyUserData().getId())
+            continue;
+        player->setId(other.uid);
+        player->setProfile(table::Profile::parse(other.userInfo).value_or(table::Profile{}));
+        player->setChip(moneyOf(other.uid).value_or(0));
+        player->setAi(other.ai == 1).setState(other.status);
+        player->setCardNumber(other.cardsCount >= 0 ? other.cardsCount : Player::kNoCardCount);
+    }
+    Player* me = m_table.seats.at(snapshot.seatId);
+    m_table.inThisGame = isSeat(snapshot.seatId) && me;
+    if (m_table.inThisGame) {
+        me->setId(MyUserData().getId());
+        me->setProfile(table::Profile::ofUser());
+        me->setChip(moneyOf(MyUserData().getId()).value_or(MyUserData().getMoney()));
+        me->setAi(snapshot.underAutoPlay()).setState(snapshot.status);
+        me->setCards(snapshot.cards).setCardNumber(static_cast<int>(snapshot.cards.size()));
+        m_hand.deal(snapshot.cards);
+    }
+    m_table.seats.reLocateSeat();
+    if (m_table.seats.getMySeatId() != 0)
+        m_seats->playSitdownAnim(true);
+    // A later turn's ring starts whole.
+    m_table.state.setRemainPlayCardTime(0);
     show();
 }
 

@@ -27,7 +27,8 @@ namespace slave {
 /// hand along the bottom.
 ///
 /// It finds its table, logs in or follows a friend, sits the user down on the first free seat and shows the hand
-/// that the deal brings. Each seat shows how many cards its player still holds.
+/// that the deal brings. Each seat shows how many cards its player still holds. A player who comes back during a
+/// match finds the seats, his hand and the other seats' counts as the server keeps them.
 class RoomController : public hall::BaseController {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
@@ -52,6 +53,7 @@ private:
     void onLoginError(const wire::LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
     void onSitDown(const SitDownRsp& answer);
     void onBroadcastSitDown(const BroadcastSitDown& sat);
     void onStandUp(const StandUpRsp& answer);

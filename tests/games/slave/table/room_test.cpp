@@ -3,6 +3,7 @@
 #include "games/slave/room/room_controller.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
@@ -114,6 +115,25 @@ TEST_F(SlaveTableTest, ATapOnARoomSeatsTheUserAndTheDealBringsHisHand) {
         }
     }
     EXPECT_TRUE(shows("view_hand/card_13"));
+
+    // Cut off in the middle of the round, the user comes back to his seat with his hand as the sandbox holds it and
+    // every other seat's count. The table does not yet follow the plays, so they are compared as the snapshot lands.
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    const auto agrees = [&] {
+        if (!table->round() || room().table().seats.getMySeatId() != seat)
+            return false;
+        const auto& hands = table->round()->hands();
+        if (sortedByRank(room().hand().cards()) != sortedByRank(hands[static_cast<std::size_t>(seat - 1)]))
+            return false;
+        return std::ranges::all_of(room().table().seats.all(), [&](const Player* player) {
+            return player->getLocalSeatId() != 0 &&
+                   player->getCardNumber() ==
+                       static_cast<int>(hands[static_cast<std::size_t>(player->getSeatId() - 1)].size());
+        });
+    };
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until(agrees, "the table as the sandbox keeps it");
 }
 
 } // namespace
