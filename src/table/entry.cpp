@@ -1,15 +1,44 @@
 #include "table/entry.h"
 
 #include "effects/alarm_tip.h"
+#include "effects/toast_shade.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
 #include "strings/table.h"
+#include "table/private_room.h"
 
 namespace table {
 
 using hall::MyUserData;
+
+void askForTable(Table& table, const std::function<void()>& placed) {
+    if (table.followId) {
+        table.tableId.init({0, false, 0, table.gameId});
+        placed();
+        return;
+    }
+    send(wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(table.room.level.get()), .gameId = table.gameId});
+}
+
+void takeTableId(Table& table, const wire::GetTableIdRsp& answer) {
+    // A short answer names no level, and the room keeps its own.
+    if (answer.gameLevel >= 0)
+        table.room.level.set(answer.gameLevel);
+    table.room.tableId = 0;
+    table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
+}
+
+void goToTable(const Table& table) {
+    const int game = table.tableId.getGameId();
+    if (game != table.gameId) {
+        enterOtherGame(table.stateFrom, game);
+        return;
+    }
+    logInOrFollow(table);
+}
 
 void logInOrFollow(const Table& table) {
     const std::string profile = Profile::ofUser().text();
@@ -24,6 +53,23 @@ void logInOrFollow(const Table& table) {
                             .uid = MyUserData().getId(),
                             .key = MyUserData().getSessionId(),
                             .info = profile});
+}
+
+bool backAtTable(Table& table, const hall::message::loginserver& login) {
+    if (login.isInTable <= 0 || !login.roomInfo)
+        return false;
+    effects::AlarmTip::play(STR_BACK_TO_GAME);
+    const wire::RoomInfo& info = *login.roomInfo;
+    table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+    return true;
+}
+
+effects::ToastShade& showLoading(core::DrawingBase& layer) {
+    auto& shade = layer.add<effects::ToastShade>(
+        effects::ToastShadeOptions{.isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
+    shade.setName("view_loading");
+    shade.play();
+    return shade;
 }
 
 void offerOrdinaryTable(Table& table, std::function<void()> retry) {

@@ -5,12 +5,38 @@
 
 #include <functional>
 
+namespace effects {
+class ToastShade;
+}
+
+namespace hall::message {
+struct loginserver;
+}
+
 // The road to a seat that every ordinary table takes: the login or the follow, a failed follow, being followed, and
 // the first free seat.
 namespace table {
 
+/// Asks the server for a table of the room; one who follows a friend needs none, the server finds the friend's, and
+/// `placed` goes on at once.
+void askForTable(Table& table, const std::function<void()>& placed);
+
+/// The server's answer names the table; a level that it names becomes the room's, in the screen's own copy.
+void takeTableId(Table& table, const wire::GetTableIdRsp& answer);
+
+/// At the table that the table id names: logs in or follows there, unless the server still holds the player at
+/// another game's table, which that game has to finish.
+void goToTable(const Table& table);
+
 /// Logs the user into the table that the table id names, or follows the friend there.
 void logInOrFollow(const Table& table);
+
+/// After a reconnect the hall says whether the player still has a table. With one, the table id names it again, the
+/// player is told that he goes back to it, and this answers true.
+bool backAtTable(Table& table, const hall::message::loginserver& login);
+
+/// The shade over the table, playing in `layer` until the first snapshot paints the table and stops it.
+effects::ToastShade& showLoading(core::DrawingBase& layer);
 
 /// The friend could not be followed: the dialog offers an ordinary table of the room, which `retry` asks for.
 void offerOrdinaryTable(Table& table, std::function<void()> retry);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hall/shell/base_game.h"
+
+namespace slave {
+
+/// The four-seat Slave room in the hall: its rooms, and the ways into its room list and its table.
+///
+/// Quick start takes the first room whose chip range holds the player's chips; between two rooms' ranges there is
+/// none, as there is above the last.
+class Game : public hall::BaseGame {
+public:
+    Game();
+
+protected:
+    void setLobbyScreen() override;
+    void setRoomScreen(const hall::RoomEntry& entry) override;
+};
+
+} // namespace slave

@@ -1,0 +1,378 @@
+#include "games/slave/room/room_controller.h"
+
+#include "common/sound_names.h"
+#include "common/sound_players.h"
+#include "common/toolkit.h"
+#include "effects/toast_shade.h"
+#include "games/slave/protocol/requests.h"
+#include "games/slave/room/seat_looks.h"
+#include "games/slave/room/server_readers.h"
+#include "games/slave/rules/tribute.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/net/socket_processer.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/state_change.h"
+#include "strings/zarn/room.h"
+#include "table/entry.h"
+#include "table/seat_views.h"
+#include "table/stay.h"
+#include "table/talk.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/text.h"
+
+namespace slave {
+
+using namespace hall;
+
+namespace {
+
+// The voices of the quick phrases: Slave's have none.
+const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+
+bool isSeat(int seatId) {
+    return seatId >= 1 && seatId <= SEAT_COUNT;
+}
+
+} // namespace
+
+RoomController::RoomController(BaseState& state, const RoomEntry& entry)
+    : BaseController("view/zarn/roomLayout", state), m_table(*this, entry) {
+    auto& processer = ownServerReaders(*this);
+    GameSocketMgr().addCommonSocketProcesser(processer);
+    m_processer = processer;
+    gameSetting().addGameRecord(kGameId);
+
+    m_stay = &own<table::Stay>(m_table);
+    m_talk = &own<table::Talk>(
+        m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(), .phraseSounds = kPhraseSounds});
+    m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        Player& player = *m_table.seats.at(seat);
+        player.setSeatId(seat).setLocalSeatId(seat);
+        player.clear();
+    }
+    buildSeats();
+    find<ui::Text>("view_cloth/img_info/text_ante")
+        .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
+    onClick("btn_back", [this] { onBack(); });
+    onClick("btn_ready", [] { table::send(ReadyReq{}); });
+
+    on(&RoomController::onGetTableId);
+    on(&RoomController::onFollowFailed);
+    on<wire::FollowedRsp>([](const auto& followed) { table::tellFollowed(followed); });
+    on(&RoomController::onLoginError);
+    on(&RoomController::onHallLogin);
+    on(&RoomController::onLoginSnapshot);
+    on(&RoomController::onReconnectSnapshot);
+    on(&RoomController::onSitDown);
+    on(&RoomController::onBroadcastSitDown);
+    on(&RoomController::onStandUp);
+    on(&RoomController::onBroadcastStandUp);
+    on(&RoomController::onExitRoom);
+    on(&RoomController::onUserReady);
+    on(&RoomController::onGameStarted);
+    on(&RoomController::onHandDealt);
+    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
+    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
+    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
+    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
+    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
+    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
+
+    show();
+    // Until the login's answer paints the table.
+    m_loading = &table::showLoading(find("view_anim"));
+    getTableId();
+}
+
+void RoomController::dtor() {
+    if (m_processer)
+        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
+    common::kMusicPlayer().stop();
+    BaseController::dtor();
+}
+
+void RoomController::resume(const core::Bundle& bundle) {
+    BaseController::resume(bundle);
+    common::kMusicPlayer().play(common::Music::AudioGameBack, true);
+}
+
+void RoomController::onBack() {
+    m_stay->askToExit();
+}
+
+bool RoomController::seatsMoving() const {
+    return m_seats->moving();
+}
+
+// ---- The stay at the table
+
+void RoomController::getTableId() {
+    table::askForTable(m_table, [this] { onPlaced(); });
+}
+
+void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
+    table::takeTableId(m_table, answer);
+    onPlaced();
+}
+
+void RoomController::onPlaced() {
+    table::goToTable(m_table);
+}
+
+void RoomController::onFollowFailed(const wire::FollowRsp&) {
+    m_loading->stop();
+    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
+}
+
+void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
+    m_loading->stop();
+    m_stay->onLoginError();
+}
+
+void RoomController::onHallLogin(const message::loginserver& login) {
+    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
+    if (table::backAtTable(m_table, login)) {
+        onPlaced();
+        return;
+    }
+    clearSeats();
+    getTableId();
+}
+
+// The login finds the table between rounds or watching one: whoever it lists sits, ready or not, and the user takes
+// the first free seat. A match that ended while the user was away no longer holds him.
+void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    m_loading->stop();
+    m_table.inThisGame = false;
+    clearSeats();
+    m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound());
+    m_table.state.setRound(std::max(snapshot.round, 0));
+    for (const SeatedUser& record : snapshot.user) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || record.uid <= 0)
+            continue;
+        player->setId(record.uid);
+        player->setProfile(table::Profile::parse(record.userInfo).value_or(table::Profile{}));
+        player->setChip(record.money);
+        player->setBeReady(record.isReady > 0);
+    }
+    m_table.seats.reLocateSeat();
+    if (m_table.seats.getMySeatId() != 0)
+        m_seats->playSitdownAnim(true);
+    else
+        table::sitDownAnywhere(m_table);
+    show();
+}
+
+// Every seat of the match is taken again from the snapshot, the user's with his hand; a snapshot that leaves him
+// unseated leaves him out of the match too.
+void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    m_loading->stop();
+    clearSeats();
+    m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound())
+        .setRound(std::max(snapshot.curRound, 0))
+        .setStart(snapshot.curRound > 0);
+    const auto moneyOf = [&](int uid) -> std::optional<Chips> {
+        for (const UserMoney& money : snapshot.moneyInfos) {
+            if (money.uid == uid && money.money >= 0)
+                return money.money;
+        }
+        return std::nullopt;
+    };
+    for (const OtherUser& other : snapshot.otherUsers) {
+        Player* player = m_table.seats.at(other.seatId);
+        if (!isSeat(other.seatId) || !player || other.uid <= 0 || other.uid == MyUserData().getId())
+            continue;
+        player->setId(other.uid);
+        player->setProfile(table::Profile::parse(other.userInfo).value_or(table::Profile{}));
+        player->setChip(moneyOf(other.uid).value_or(0));
+        player->setAi(other.ai == 1).setState(other.status);
+        player->setCardNumber(other.cardsCount >= 0 ? other.cardsCount : Player::kNoCardCount);
+    }
+    Player* me = m_table.seats.at(snapshot.seatId);
+    m_table.inThisGame = isSeat(snapshot.seatId) && me;
+    if (m_table.inThisGame) {
+        me->setId(MyUserData().getId());
+        me->setProfile(table::Profile::ofUser());
+        me->setChip(moneyOf(MyUserData().getId()).value_or(MyUserData().getMoney()));
+        me->setAi(snapshot.underAutoPlay()).setState(snapshot.status);
+        me->setCards(snapshot.cards).setCardNumber(static_cast<int>(snapshot.cards.size()));
+        m_hand.deal(snapshot.cards);
+    }
+    m_table.seats.reLocateSeat();
+    if (m_table.seats.getMySeatId() != 0)
+        m_seats->playSitdownAnim(true);
+    // A later turn's ring starts whole.
+    m_table.state.setRemainPlayCardTime(0);
+    show();
+}
+
+void RoomController::onSitDown(const SitDownRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    if (answer.retcode != SitDownCode::Seated) {
+        m_stay->onSitDownRefused(static_cast<wire::SitDownCode>(answer.retcode));
+        return;
+    }
+    // A seat the table does not have, or the player's own seat at another number, changes nothing.
+    Player* player = m_table.seats.at(answer.seatId);
+    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
+        return;
+    player->clear();
+    player->setId(MyUserData().getId());
+    player->setProfile(table::Profile::ofUser());
+    player->setChip(answer.chip >= 0 ? answer.chip : MyUserData().getMoney());
+    m_seats->playSitdownAnim(false);
+    show();
+}
+
+void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
+    Player* player = m_table.seats.at(sat.seatId);
+    if (!isSeat(sat.seatId) || !player || sat.uid <= 0 || sat.uid == MyUserData().getId())
+        return;
+    player->clear();
+    player->setId(sat.uid);
+    // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
+    player->setProfile(table::Profile::parse(sat.userInfo).value_or(table::Profile{}));
+    player->setChip(sat.chip);
+    m_table.seats.reLocateSeat();
+    show();
+}
+
+// Without its money the answer leaves the money as it is; standing up takes the user out of the match.
+void RoomController::onStandUp(const StandUpRsp& answer) {
+    if (answer.code != 0)
+        return;
+    Player* me = m_table.seats.getMyPlayer();
+    if (me && isSeat(answer.seatId) && me->getSeatId() == answer.seatId) {
+        me->clear();
+        m_table.inThisGame = false;
+        m_hand.clear();
+    }
+    show();
+    m_stay->onStoodUp({.code = 0,
+                       .seatId = answer.seatId,
+                       .reason = answer.reason,
+                       .money = answer.money.value_or(MyUserData().getMoney())});
+}
+
+void RoomController::onBroadcastStandUp(const BroadcastStandUp& stood) {
+    Player* player = m_table.seats.at(stood.seatId);
+    if (!isSeat(stood.seatId) || !player)
+        return;
+    player->clear();
+    show();
+}
+
+void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::onSeatTapped(int seatId) {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player || !player->isEmpty()) {
+        m_talk->showPlayerCard(seatId);
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
+        table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
+}
+
+void RoomController::clearSeats() {
+    m_hand.clear();
+    m_table.state.clear();
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    show();
+}
+
+// ---- The round
+
+void RoomController::onUserReady(const UserReady& ready) {
+    for (Player* player : m_table.seats.all()) {
+        if (!player->isEmpty() && player->getId() == ready.uid)
+            player->setBeReady(true).setReady(false);
+    }
+    show();
+}
+
+// The seats that the start names hold a whole hand each; the user's comes with the deal.
+void RoomController::onGameStarted(const GameStarted& started) {
+    m_table.state.setStart(true).setRound(started.round);
+    m_hand.clear();
+    for (Player* player : m_table.seats.all()) {
+        player->clearTurnData();
+        player->setReady(false).setBeReady(false);
+        const int uid = player->getId();
+        const bool dealtIn = !player->isEmpty() &&
+                             (uid == started.uid1 || uid == started.uid2 || uid == started.uid3 || uid == started.uid4);
+        player->setCardNumber(dealtIn ? kHandSize : Player::kNoCardCount);
+        if (dealtIn && player->isUser())
+            m_table.inThisGame = true;
+    }
+    show();
+}
+
+void RoomController::onHandDealt(const HandDealt& dealt) {
+    Player* me = m_table.seats.getMyPlayer();
+    if (!me)
+        return;
+    me->setCards(dealt.cards);
+    me->setCardNumber(static_cast<int>(dealt.cards.size()));
+    m_hand.deal(dealt.cards);
+    show();
+}
+
+// ---- Drawing
+
+void RoomController::show() {
+    m_seats->showAll();
+    const Player* me = m_table.seats.getMyPlayer();
+    find("btn_ready").setVisible(me && me->getReady() && !me->getBeReady() && !m_table.state.getStart());
+    showHand();
+}
+
+void RoomController::showHand() {
+    auto& row = find("view_hand");
+    row.removeAllChildren();
+    const auto& slots = m_hand.slots();
+    const core::Size card = cardSize();
+    const float step = handStep(row.getSize().width, static_cast<int>(slots.size()));
+    const float width = slots.empty() ? 0 : step * static_cast<float>(slots.size() - 1) + card.width;
+    float x = (row.getSize().width - width) / 2;
+    for (std::size_t place = 0; place < slots.size(); ++place) {
+        auto& image = row.add<ui::Image>(cardFile(slots[place].card));
+        image.setName("card_" + std::to_string(place + 1));
+        image.setSize(card);
+        image.setPos({x, slots[place].selected ? 0.0F : row.getSize().height - card.height});
+        x += step;
+    }
+}
+
+void RoomController::buildSeats() {
+    table::SeatViews::Hooks hooks{
+        .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
+        .showOwn = [this](core::DrawingBase& seat,
+                          int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId)); },
+        .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
+        .tapped = [this](int seatId) { onSeatTapped(seatId); },
+        .invite = [] {},
+        .turned = [this] { show(); },
+        .landed =
+            [this](int seatId) {
+                // Sitting down asks the user to get ready, unless he is already or a round is under way.
+                Player& player = *m_table.seats.at(seatId);
+                if (player.isUser() && !player.getBeReady() && !m_table.state.getStart())
+                    player.setReady(true);
+                show();
+            }};
+    m_seats = &own<table::SeatViews>(m_table, *m_talk, seatSetup(), std::move(hooks));
+}
+
+} // namespace slave

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "games/slave/room/hand_state.h"
+#include "games/slave/room/models.h"
+#include "hall/shell/base_controller.h"
+
+namespace hall {
+class SocketProcesser;
+namespace message {
+struct loginserver;
+} // namespace message
+} // namespace hall
+
+namespace effects {
+class ToastShade;
+}
+
+namespace table {
+class SeatViews;
+class Stay;
+class Talk;
+} // namespace table
+
+namespace slave {
+
+/// The four-seat Slave table: the user at the lower left, the others clockwise from the upper left, and the user's
+/// hand along the bottom.
+///
+/// It finds its table, logs in or follows a friend, sits the user down on the first free seat and shows the hand
+/// that the deal brings. Each seat shows how many cards its player still holds. A player who comes back during a
+/// match finds the seats, his hand and the other seats' counts as the server keeps them.
+class RoomController : public hall::BaseController {
+public:
+    RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
+
+    void resume(const core::Bundle& bundle) override;
+    void onBack() override;
+
+    // What a robot's finger needs to find.
+    const Table& table() const { return m_table; }
+    const HandState& hand() const { return m_hand; }
+    /// The portraits are still flying after the user sat down: the seats may yet turn.
+    bool seatsMoving() const;
+
+private:
+    void dtor() override;
+
+    // The stay at the table
+    void getTableId();
+    void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onPlaced();
+    void onFollowFailed(const wire::FollowRsp& answer);
+    void onLoginError(const wire::LoginGameErrorRsp& answer);
+    void onHallLogin(const hall::message::loginserver& login);
+    void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
+    void onSitDown(const SitDownRsp& answer);
+    void onBroadcastSitDown(const BroadcastSitDown& sat);
+    void onStandUp(const StandUpRsp& answer);
+    void onBroadcastStandUp(const BroadcastStandUp& stood);
+    void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onSeatTapped(int seatId);
+    void clearSeats();
+
+    // The round
+    void onUserReady(const UserReady& ready);
+    void onGameStarted(const GameStarted& started);
+    void onHandDealt(const HandDealt& dealt);
+
+    void show();
+    void showHand();
+    void buildSeats();
+
+    Table m_table;
+    HandState m_hand;
+    table::Stay* m_stay = nullptr;
+    table::Talk* m_talk = nullptr;
+    table::SeatViews* m_seats = nullptr;
+    effects::ToastShade* m_loading = nullptr;
+    core::Weak<hall::SocketProcesser> m_processer;
+};
+
+} // namespace slave

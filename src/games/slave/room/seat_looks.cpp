@@ -1,0 +1,80 @@
+#include "games/slave/room/seat_looks.h"
+
+#include "common/toolkit.h"
+#include "strings/zarn/room.h"
+#include "ui/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace slave {
+
+namespace {
+
+// On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
+constexpr core::Size kCloth{1280, 720};
+constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 110}, {1010, 110}, {1010, 280}, {150, 280}}};
+constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+constexpr core::Size kCard{112, 150};
+
+// The seats on the left keep the gift and the card count on their right, toward the middle.
+table::SeatFacing facing(int local) {
+    const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
+    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
+            {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}}};
+}
+
+} // namespace
+
+table::SeatViews::Setup seatSetup() {
+    table::SeatViews::Setup setup{.layout = "view/zarn/playerLayout",
+                                  .emptyText = std::string(strings::zarn::STR_SEAT_EMPTY),
+                                  .headMask = "common/head_bg.png",
+                                  .readyDigits = "zarn/room/",
+                                  .ringFolder = "zarn/room/head_progress/",
+                                  .ringSize = {128, 128}};
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        setup.facings.push_back(facing(local));
+    return setup;
+}
+
+core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
+    if (local < 1 || local > SEAT_COUNT)
+        return {};
+    if (local == MY_LOCAL_SEAT_ID && userSeated)
+        return {kInTheBar.x, screen.height - kInTheBar.y};
+    const core::Vec2 cloth{(screen.width - kCloth.width) / 2, (screen.height - kCloth.height) / 2};
+    const core::Vec2 place = kPlaces[static_cast<std::size_t>(local - 1)];
+    return {cloth.x + place.x, cloth.y + place.y};
+}
+
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+    auto& chips = seat.find<ui::Text>("img_nickbg/text_chip");
+    chips.setVisible(!player.isEmpty() && !player.isUser());
+    chips.setText(ToolKit::formatMoney(player.getChip()));
+    const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
+    seat.find("img_cards").setVisible(counted);
+    seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
+    if (player.isUser()) {
+        // The bottom bar carries the user's name and chips.
+        seat.find("img_nickbg").setVisible(false);
+        screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
+        screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    }
+}
+
+core::Size cardSize() {
+    return kCard;
+}
+
+std::string cardFile(Card card) {
+    return "zarn/card/" + std::to_string(static_cast<int>(card.suit())) + "_" + std::to_string(card.value()) + ".png";
+}
+
+float handStep(float width, int count) {
+    if (count <= 1)
+        return kCard.width;
+    return std::min(kCard.width, (width - kCard.width) / static_cast<float>(count - 1));
+}
+
+} // namespace slave

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "games/slave/room/models.h"
+#include "table/seat_views.h"
+
+namespace slave {
+
+/// Slave's seat: its layout and art, with the gift toward the middle of the table.
+table::SeatViews::Setup seatSetup();
+
+/// The four places round the table, clockwise from the upper left to the user's own at the lower left, which moves
+/// into the bottom bar once the user is seated.
+core::Vec2 seatPlace(core::Size screen, int local, bool userSeated);
+
+/// The chips on the name plate, or for the user in the bottom bar, and the cards that the seat still holds.
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
+
+/// A card of the user's hand, as drawn.
+core::Size cardSize();
+std::string cardFile(Card card);
+
+/// How far apart the cards of a hand of `count` stand in a row `width` wide: as far as a card is wide, closer for a
+/// longer hand.
+float handStep(float width, int count);
+
+} // namespace slave

@@ -1,0 +1,140 @@
+#include "base/json.h"
+#include "games/slave/lobby/game.h"
+#include "games/slave/room/room_controller.h"
+#include "games/slave/rules/tribute.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/server.h"
+#include "sandbox/slave/slave_game.h"
+#include "support/hall_test.h"
+#include "table/room_list.h"
+#include "ui/scroll_view.h"
+
+#include <gmock/gmock.h>
+
+namespace slave {
+namespace {
+
+using hall::MyUserData;
+using hall::States;
+
+// The sandbox's Slave rooms, as the hall's room list brings them: 19 columns, the ante third, the least chips to
+// carry in eighth and the most that quick start sends there fifteenth.
+class SlaveTableTest : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        roomListArrives(kGameId, sandboxRows());
+        game = std::make_unique<Game>();
+    }
+
+    std::string sandboxRows() {
+        std::string rows;
+        for (const base::Json& row : sandboxServer().catalogue("rooms/1005")["room"].items())
+            rows += (rows.empty() ? "" : ", ") + row.dump();
+        return rows;
+    }
+
+    void openRoomList() {
+        game->enterLobby();
+        waitFor(States::GameLobby);
+        until("btn_quickStart");
+        wait(1s); // the shade of a popup that has just closed
+    }
+
+    std::vector<core::DrawingBase*> tiles() {
+        return dynamic_cast<ui::ScrollView&>(find("view_roomList/sv_roomList")).getChildren();
+    }
+
+    RoomController& room() {
+        auto* controller = dynamic_cast<RoomController*>(hall::StateChange::currentController());
+        EXPECT_NE(controller, nullptr);
+        return *controller;
+    }
+
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(SlaveTableTest, TheRoomListShowsEachRoomsAnteAndMinimumAndAShorterListDropsTheSurplus) {
+    openRoomList();
+    ASSERT_EQ(tiles().size(), 4U);
+    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน100");
+    EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด2K");
+    EXPECT_EQ(textOf("room_4/text_minlimit"), "นำเข้าต่ำสุด2M");
+
+    roomListArrives(kGameId, "[1, 1, 100, 20, 15, 4, 5, 2000, 200000, 0, 0, 0, 0, 0, 100000],"
+                             "[2, 1, 1000, 20, 15, 4, 5, 20000, 2000000, 0, 0, 0, 0, 0, 1000000]");
+    // The hall refreshes only the games that it lists; this one learns the list from the first answer and the screen
+    // from the second.
+    game->initRoom();
+    roomListArrives(kGameId, "[1, 1, 100, 20, 15, 4, 5, 2000, 200000, 0, 0, 0, 0, 0, 100000],"
+                             "[2, 1, 1000, 20, 15, 4, 5, 20000, 2000000, 0, 0, 0, 0, 0, 1000000]");
+    until([&] { return tiles().size() == 2U; }, "the shorter list");
+    EXPECT_EQ(game->getRoomList().size(), 2U);
+    EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด20K");
+}
+
+// The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
+TEST_F(SlaveTableTest, QuickStartTakesTheRoomWhoseRangeHoldsTheChips) {
+    struct Case {
+        base::Chips chips;
+        std::optional<int> level;
+    };
+    for (const Case& test : {Case{2'000, 1}, Case{100'000, 1}, Case{20'000, 1}, Case{100'001, 2},
+                             Case{1'999, std::nullopt}, Case{2'000'000'000'000'000, std::nullopt}}) {
+        const auto room = game->getRoomFromMoney(test.chips);
+        EXPECT_EQ(room ? std::optional(room->level) : std::nullopt, test.level) << test.chips;
+    }
+}
+
+// From the room list to a dealt hand: the user sits at the lower left, the bots fill the other seats, and the hand
+// on the screen is the one that the sandbox dealt him.
+TEST_F(SlaveTableTest, ATapOnARoomSeatsTheUserAndTheDealBringsHisHand) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    tap("room_1/btn_bg");
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
+    EXPECT_EQ(room().table().seats.getMyPlayer()->getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().hand().cards().size() == kHandSize; }, "the dealt hand", 60s);
+    const auto* table = sandboxServer().module<sandbox::slave::SlaveGame>().tableOf(MyUserData().getId());
+    ASSERT_TRUE(table);
+    // The play begins once the deal has been shown; the user's hand is still whole until his own first play.
+    until([&] { return table->round() != nullptr; }, "the play");
+    const int seat = table->seatOf(MyUserData().getId());
+    EXPECT_EQ(toString(sortedByRank(room().hand().cards())),
+              toString(sortedByRank(table->round()->hands()[static_cast<std::size_t>(seat - 1)])));
+    for (const auto* player : room().table().seats.all()) {
+        if (!player->isUser()) {
+            EXPECT_EQ(player->getCardNumber(), kHandSize) << player->getSeatId();
+        }
+    }
+    EXPECT_TRUE(shows("view_hand/card_13"));
+
+    // Cut off in the middle of the round, the user comes back to his seat with his hand as the sandbox holds it and
+    // every other seat's count. The table does not yet follow the plays, so they are compared as the snapshot lands.
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    const auto agrees = [&] {
+        if (!table->round() || room().table().seats.getMySeatId() != seat)
+            return false;
+        const auto& hands = table->round()->hands();
+        if (sortedByRank(room().hand().cards()) != sortedByRank(hands[static_cast<std::size_t>(seat - 1)]))
+            return false;
+        return std::ranges::all_of(room().table().seats.all(), [&](const Player* player) {
+            return player->getLocalSeatId() != 0 &&
+                   player->getCardNumber() ==
+                       static_cast<int>(hands[static_cast<std::size_t>(player->getSeatId() - 1)].size());
+        });
+    };
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until(agrees, "the table as the sandbox keeps it");
+}
+
+} // namespace
+} // namespace slave
