@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
+
 namespace gallery {
 
 namespace {
@@ -24,9 +26,24 @@ using namespace ui;
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kGold = Color::hex(0xffd75e);
 constexpr Color kHint = Color::hex(0xa588d9);
-constexpr int kPortraitCount = 16;
 
-constexpr const char* kNames[] = {"มะลิ", "สมชาย ใจดี", "น้ำผึ้ง", "ป้าแดงตลาดน้ำอัมพวาเจ้าเก่า", "ต้นกล้า", "Somsak", "พี่ใหญ่"};
+struct Person {
+    const char* name;
+    int portrait; ///< the one of the sixteen that fits the name
+};
+
+// Every portrait once, each under a name that fits it; names of every length, the longest to be cut.
+constexpr Person kPeople[] = {
+    {"มะลิ", 8},     {"สมชาย ใจดี", 5}, {"น้ำผึ้ง", 14}, {"ป้าแดงตลาดน้ำอัมพวาเจ้าเก่า", 12},
+    {"ต้นกล้า", 15},  {"Somsak", 1},    {"พี่ใหญ่", 11}, {"ยายสมพร", 6},
+    {"ลุงชัย", 3},    {"น้ำฝน", 4},      {"เสี่ยหมู", 7}, {"เจ๊หงส์", 2},
+    {"กำนันเชิด", 9}, {"ส้มโอ", 10},     {"อาร์ม", 13}, {"ครูนิด", 16},
+};
+constexpr int kPortraitCount = static_cast<int>(std::size(kPeople));
+
+const Person& personOf(int index) {
+    return kPeople[static_cast<std::size_t>(index) % std::size(kPeople)];
+}
 
 /// Shows a layout of assets/gallery/view in the frame that they share.
 DrawingBase& showSheet(Stage& stage, std::string_view title, std::string_view layout) {
@@ -36,11 +53,11 @@ DrawingBase& showSheet(Stage& stage, std::string_view title, std::string_view la
 }
 
 ImageSource portraitOf(int index) {
-    return fmt::format("common/portrait_{}.png", index % kPortraitCount + 1);
+    return fmt::format("common/portrait_{}.png", personOf(index).portrait);
 }
 
 const char* nameOf(int index) {
-    return kNames[static_cast<std::size_t>(index) % std::size(kNames)];
+    return personOf(index).name;
 }
 
 Mask& addPortrait(DrawingBase& place, int index) {
