@@ -6,8 +6,10 @@
 #include "games/mixed_ten/room/discard_pile.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/popups.h"
+#include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
 #include "hall/shell/app.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/modules/updates.h"
 #include "ui/image.h"
@@ -156,10 +158,24 @@ void showRoomList(Stage& stage) {
     stage.wait(1s); // the online counts, and the room list that they may ask for
 }
 
+// The table that quick start finds, once the player has taken a seat there.
+void showSeated(Stage& stage) {
+    showRoomList(stage);
+    stage.tap("btn_quickStart");
+    stage.until(
+        [&] {
+            const auto* room = dynamic_cast<RoomController*>(hall::StateChange::currentController());
+            return room && room->table().seats.getMySeatId() != 0;
+        },
+        "the own seat");
+    stage.wait(1s);
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/room-list", showRoomList).platform = engine::Platform::Desktop;
+    catalog.addScreen("mixed_ten/seated", showSeated).platform = engine::Platform::Desktop;
     catalog.add("mixed_ten/hand", showHand);
     catalog.add("mixed_ten/deck", showDeck);
     // The flights sound as they go, so they need the hall behind them.

@@ -1,25 +1,38 @@
 #pragma once
 
+#include "games/mixed_ten/protocol/server_packets.h"
+#include "games/mixed_ten/room/models.h"
 #include "hall/shell/base_controller.h"
 #include "hall/shell/base_game.h"
+
+namespace hall {
+class SocketProcesser;
+}
 
 namespace mixed_ten {
 
 /// Mixed Ten's table screen, entered from the room list with the room that was chosen.
 ///
-/// So far it lays the table out and leaves it again for the state it was entered from; it asks the server for no
-/// table yet, so nobody is seated at it.
+/// So far it finds the player a table, logs in there and takes the first free seat, keeping every seat's player as
+/// the server tells; the seats are not drawn yet and no hand is played.
 class RoomController : public hall::BaseController {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
 
+    void dtor() override;
     void onBack() override;
 
-    /// The room as it was handed over: a copy, never the room list's own row.
-    const hall::RoomEntry& entry() const { return m_entry; }
+    const Table& table() const { return m_table; }
 
 private:
-    hall::RoomEntry m_entry;
+    void getTableId();
+    void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onSitDown(const wire::SitDownRsp& answer);
+    void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
+
+    Table m_table;
+    hall::SocketProcesser* m_processer = nullptr;
 };
 
 } // namespace mixed_ten

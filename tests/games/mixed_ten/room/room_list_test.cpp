@@ -6,6 +6,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/modules/updates.h"
+#include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
@@ -44,10 +45,14 @@ protected:
 
     ui::ScrollView& list() { return dynamic_cast<ui::ScrollView&>(find("view_roomList/sv_roomList")); }
 
-    const hall::RoomEntry* table() {
+    RoomController* room() {
         waitFor(States::GameRoom);
-        auto* room = dynamic_cast<RoomController*>(hall::StateChange::currentController());
-        return room ? &room->entry() : nullptr;
+        return dynamic_cast<RoomController*>(hall::StateChange::currentController());
+    }
+
+    const hall::GameRoom* table() {
+        RoomController* entered = room();
+        return entered ? &entered->table().room.listed : nullptr;
     }
 };
 
@@ -70,9 +75,9 @@ TEST_F(MixedTenRoomListTest, QuickStartTakesTheFirstRoomWhoseLimitReachesTheChip
     tap("btn_quickStart");
     const auto* entered = table();
     ASSERT_NE(entered, nullptr);
-    EXPECT_EQ(entered->room.level, 3);
-    EXPECT_EQ(entered->room.ante, 2'000);
-    EXPECT_EQ(entered->from, States::GameLobby);
+    EXPECT_EQ(entered->level, 3);
+    EXPECT_EQ(entered->ante, 2'000);
+    EXPECT_EQ(room()->table().stateFrom, States::GameLobby);
 
     // Leaving the table goes back to the room list it was entered from.
     hall::StateChange::currentController()->onBack();
@@ -84,12 +89,45 @@ TEST_F(MixedTenRoomListTest, APrivateRoomIsTheFirstRoomAtLevelHundredWithTheGive
     ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
     const auto* entered = table();
     ASSERT_NE(entered, nullptr);
-    EXPECT_EQ(entered->room.level, 100);
-    EXPECT_EQ(entered->room.ante, 100);
-    EXPECT_EQ(entered->room.minchip, 2'000);
-    EXPECT_EQ(entered->room.tableId, 123'456);
-    EXPECT_FALSE(entered->room.isCreate);
+    EXPECT_EQ(entered->level, 100);
+    EXPECT_EQ(entered->ante, 100);
+    EXPECT_EQ(entered->minchip, 2'000);
+    EXPECT_EQ(entered->tableId, 123'456);
+    EXPECT_FALSE(entered->isCreate);
     EXPECT_EQ(game().getRoomList().front().level, 1);
+}
+
+TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootOfTheTable) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    tap("btn_quickStart");
+    RoomController* entered = room();
+    ASSERT_NE(entered, nullptr);
+    const auto& seats = entered->table().seats;
+    until([&] { return seats.getMySeatId() != 0; }, "the own seat");
+    const Player* own = seats.at(seats.getMySeatId());
+    EXPECT_EQ(own->getId(), MyUserData().getId());
+    EXPECT_EQ(own->getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    EXPECT_EQ(own->getChip(), 50'000);
+    EXPECT_EQ(MyUserData().getMoney(), 50'000);
+}
+
+// In a private room the sit-down answer's money is the stake carried to the table; the wallet stays as it is.
+TEST_F(MixedTenRoomListTest, APrivateRoomsCarriedStakeLeavesTheWalletAlone) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
+    ASSERT_NE(room(), nullptr);
+    wait(1s);
+    const base::Chips wallet = MyUserData().getMoney();
+    sandboxServer().hall.send(MyUserData().getId(),
+                              wire::SitDownRsp{.retcode = wire::SitDownCode::Seated, .money = 3'000, .seatId = 2});
+    step();
+    step();
+    EXPECT_EQ(MyUserData().getMoney(), wallet);
+    const auto& seats = room()->table().seats;
+    ASSERT_NE(seats.getMySeatId(), 0);
+    EXPECT_EQ(seats.at(seats.getMySeatId())->getChip(), 3'000);
 }
 
 } // namespace
