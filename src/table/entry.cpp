@@ -40,6 +40,20 @@ void goToTable(const Table& table) {
     logInOrFollow(table);
 }
 
+void seatOther(Player& player, int uid, std::string_view userInfo, base::Chips chip) {
+    player.clear();
+    player.setId(uid);
+    player.setProfile(Profile::parse(userInfo).value_or(Profile{}));
+    player.setChip(chip);
+}
+
+void seatUser(Player& player, base::Chips chip) {
+    player.clear();
+    player.setId(MyUserData().getId());
+    player.setProfile(Profile::ofUser());
+    player.setChip(chip);
+}
+
 void logInOrFollow(const Table& table) {
     const std::string profile = Profile::ofUser().text();
     if (table.followId) {

@@ -4,6 +4,7 @@
 #include "wire/table_packets.h"
 
 #include <functional>
+#include <string_view>
 
 namespace effects {
 class ToastShade;
@@ -43,6 +44,13 @@ void offerOrdinaryTable(Table& table, std::function<void()> retry);
 
 /// Another player has followed the user here.
 void tellFollowed(const wire::FollowedRsp& followed);
+
+/// Someone the server lists at a seat: a profile that does not read leaves a nameless player, never the look of whoever
+/// sat there before.
+void seatOther(Player& player, int uid, std::string_view userInfo, base::Chips chip);
+
+/// The user at the seat that the server has given.
+void seatUser(Player& player, base::Chips chip);
 
 /// The first free seat, with all the user's money; nothing for one who follows a friend, or with no free seat.
 void sitDownAnywhere(const Table& table);

@@ -51,6 +51,13 @@ ui::ScrollView& roomList(core::DrawingBase& screen) {
 
 } // namespace
 
+std::optional<GameRoom> firstRoomWithinLimit(const std::vector<GameRoom>& rooms, base::Chips chips) {
+    if (rooms.empty())
+        return std::nullopt;
+    const auto found = std::ranges::find_if(rooms, [chips](const GameRoom& room) { return room.limit >= chips; });
+    return found == rooms.end() ? rooms.back() : *found;
+}
+
 void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption) {
     tile.find<ui::Button>("btn_bg").setFile(
         core::ImageSource("lobbyRoom/card/level_" + std::to_string(std::min(place, kTileLooks)) + ".png"));

@@ -4,6 +4,7 @@
 #include "hall/shell/base_controller.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ struct RoomListLook {
 /// The common dress of a tile: the picture of its place among the six drawn, the ante, and the least chips after the
 /// game's own caption.
 void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption);
+
+/// The room that quick start picks for a game that goes by the quick-start limit alone: the first room whose limit
+/// reaches the chips, else the last; none when there are no rooms. A room's minimum is not consulted, so a player short
+/// of the first room's minimum is still given the first room.
+std::optional<hall::GameRoom> firstRoomWithinLimit(const std::vector<hall::GameRoom>& rooms, base::Chips chips);
 
 /// A game's rooms as a row of tiles, with the player's card, quick start and the way back to the hall.
 ///

@@ -1,11 +1,17 @@
 #include "common/image_number.h"
 #include "gallery/catalog.h"
+#include "games/mixed_ten/lobby/game.h"
+#include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/card_flights.h"
 #include "games/mixed_ten/room/discard_pile.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/popups.h"
+#include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
+#include "hall/shell/app.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/modules/updates.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
@@ -141,9 +147,35 @@ void showTable(Stage& stage) {
     stage.wait(std::chrono::milliseconds(200));
 }
 
+// The room list, with the sandbox's six rooms. The game is listed by its package once one is offered, and on the
+// desktop a listed package counts as installed.
+void showRoomList(Stage& stage) {
+    stage.sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
+    hall::app().registerGame<Game>("mixedTen");
+    stage.logIn();
+    hall::app().getGame(kGameId)->enterLobby();
+    stage.until("room_1/btn_bg");
+    stage.wait(1s); // the online counts, and the room list that they may ask for
+}
+
+// The table that quick start finds, once the player has taken a seat there.
+void showSeated(Stage& stage) {
+    showRoomList(stage);
+    stage.tap("btn_quickStart");
+    stage.until(
+        [&] {
+            const auto* room = dynamic_cast<RoomController*>(hall::StateChange::currentController());
+            return room && room->table().seats.getMySeatId() != 0;
+        },
+        "the own seat");
+    stage.wait(1s);
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
+    catalog.addScreen("mixed_ten/room-list", showRoomList).platform = engine::Platform::Desktop;
+    catalog.addScreen("mixed_ten/seated", showSeated).platform = engine::Platform::Desktop;
     catalog.add("mixed_ten/hand", showHand);
     catalog.add("mixed_ten/deck", showDeck);
     // The flights sound as they go, so they need the hall behind them.

@@ -1,0 +1,110 @@
+#include "games/mixed_ten/room/room_controller.h"
+
+#include "games/mixed_ten/protocol/commands.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/net/socket_processer.h"
+#include "hall/shell/state_change.h"
+#include "table/entry.h"
+#include "table/private_room.h"
+
+namespace mixed_ten {
+
+using namespace hall;
+
+namespace {
+
+bool isSeat(int seatId) {
+    return seatId >= 1 && seatId <= SEAT_COUNT;
+}
+
+} // namespace
+
+RoomController::RoomController(BaseState& state, const RoomEntry& entry)
+    : BaseController("view/mixedTen/roomLayout", state), m_table(*this, entry) {
+    auto& processer = own<SocketProcesser>(ServerPackets{});
+    GameSocketMgr().addCommonSocketProcesser(processer);
+    m_processer = &processer;
+    gameSetting().addGameRecord(kGameId);
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        Player& player = *m_table.seats.at(seat);
+        player.setSeatId(seat).setLocalSeatId(seat);
+        player.clear();
+    }
+
+    on(&RoomController::onGetTableId);
+    on(&RoomController::onLoginSnapshot);
+    on(&RoomController::onSitDown);
+    on(&RoomController::onBroadcastSitDown);
+    getTableId();
+}
+
+void RoomController::dtor() {
+    if (m_processer)
+        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
+    BaseController::dtor();
+}
+
+void RoomController::onBack() {
+    StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::getTableId() {
+    table::send(
+        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+}
+
+void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
+    m_table.tableId.init({answer.tableId, answer.isInTable > 0, answer.gameLevel, answer.gameId});
+    const int game = m_table.tableId.getGameId();
+    // The server may still hold the player at another game's table: that game has to finish it.
+    if (game != kGameId) {
+        table::enterOtherGame(m_table.stateFrom, game);
+        return;
+    }
+    table::logInOrFollow(m_table);
+}
+
+// Whoever the table no longer lists has gone; a player not yet seated takes the first free seat.
+void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    for (const PlayerRecord& record : snapshot.user) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || record.uid <= 0)
+            continue;
+        table::seatOther(*player, record.uid, record.userInfo, record.chip);
+        player->setWaitBegin(record.playStatus == 1 ? 1 : 0);
+    }
+    m_table.seats.reLocateSeat();
+    if (m_table.seats.getMySeatId() == 0)
+        table::sitDownAnywhere(m_table);
+}
+
+// In a private room the answer's money is the stake carried to the table, not the wallet, which the server's money
+// fields keep.
+void RoomController::onSitDown(const wire::SitDownRsp& answer) {
+    const bool isPrivate = m_table.room.isPrivate();
+    if (answer.money >= 0 && !isPrivate)
+        MyUserData().setMoney(answer.money);
+    if (answer.retcode != wire::SitDownCode::Seated)
+        return;
+    Player* player = m_table.seats.at(answer.seatId);
+    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
+        return;
+    table::seatUser(*player, answer.money >= 0 ? answer.money : MyUserData().getMoney());
+    player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
+    m_table.seats.reLocateSeat();
+}
+
+void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
+    Player* player = m_table.seats.at(sat.seatId);
+    if (!isSeat(sat.seatId) || !player || sat.uid <= 0 || sat.uid == MyUserData().getId())
+        return;
+    table::seatOther(*player, sat.uid, sat.userInfo, sat.money);
+    player->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
+    m_table.seats.reLocateSeat();
+}
+
+} // namespace mixed_ten

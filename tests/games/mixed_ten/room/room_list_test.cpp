@@ -1,0 +1,134 @@
+#include "table/room_list.h"
+
+#include "games/mixed_ten/lobby/game.h"
+#include "games/mixed_ten/protocol/commands.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/shell/app.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/modules/updates.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+
+#include <gmock/gmock.h>
+
+namespace mixed_ten {
+namespace {
+
+using hall::MyUserData;
+using hall::States;
+
+// The sandbox's Mixed Ten rooms: level, ante, least chips, most chips (the quick-start limit).
+constexpr int kRooms = 6;
+
+// On the desktop a package that the lobby lists counts as installed.
+class MixedTenRoomListTest : public support::HallTest {
+protected:
+    MixedTenRoomListTest() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
+
+    void SetUp() override {
+        // The lobby lists the game by its package while the sandbox offers one.
+        sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
+        hall::app().registerGame<Game>("mixedTen");
+        logIn();
+    }
+
+    hall::BaseGame& game() { return *hall::app().getGame(kGameId); }
+
+    void openRoomList() {
+        game().enterLobby();
+        waitFor(States::GameLobby);
+        until([&] { return list().getChildren().size() == kRooms; }, "the rooms");
+        wait(1s);
+    }
+
+    ui::ScrollView& list() { return dynamic_cast<ui::ScrollView&>(find("view_roomList/sv_roomList")); }
+
+    RoomController* room() {
+        waitFor(States::GameRoom);
+        return dynamic_cast<RoomController*>(hall::StateChange::currentController());
+    }
+
+    const hall::GameRoom* table() {
+        RoomController* entered = room();
+        return entered ? &entered->table().room.listed : nullptr;
+    }
+};
+
+TEST_F(MixedTenRoomListTest, QuickStartTakesTheFirstRoomWhoseLimitReachesTheChipsElseTheLast) {
+    openRoomList();
+    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน100");
+    EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด2K");
+    // The last tile lies beyond the screen's edge until the list is scrolled.
+    EXPECT_EQ(list().getChildren().back()->find<ui::Text>("text_ante").getText(), "เดิมพัน200K");
+
+    struct Case {
+        base::Chips chips;
+        int level;
+    };
+    // Short of the first room's minimum, a player is still offered the first room.
+    for (const Case& test : {Case{500, 1}, {200'000, 1}, {200'001, 2}, {5'000'000, 3}, {2'000'000'000'000'000, 6}})
+        EXPECT_EQ(game().getRoomFromMoney(test.chips)->level, test.level) << test.chips;
+
+    MyUserData().setMoney(1'500'000);
+    tap("btn_quickStart");
+    const auto* entered = table();
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->level, 3);
+    EXPECT_EQ(entered->ante, 2'000);
+    EXPECT_EQ(room()->table().stateFrom, States::GameLobby);
+
+    // Leaving the table goes back to the room list it was entered from.
+    hall::StateChange::currentController()->onBack();
+    waitFor(States::GameLobby);
+}
+
+TEST_F(MixedTenRoomListTest, APrivateRoomIsTheFirstRoomAtLevelHundredWithTheGivenCode) {
+    openRoomList();
+    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
+    const auto* entered = table();
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->level, 100);
+    EXPECT_EQ(entered->ante, 100);
+    EXPECT_EQ(entered->minchip, 2'000);
+    EXPECT_EQ(entered->tableId, 123'456);
+    EXPECT_FALSE(entered->isCreate);
+    EXPECT_EQ(game().getRoomList().front().level, 1);
+}
+
+TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootOfTheTable) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    tap("btn_quickStart");
+    RoomController* entered = room();
+    ASSERT_NE(entered, nullptr);
+    const auto& seats = entered->table().seats;
+    until([&] { return seats.getMySeatId() != 0; }, "the own seat");
+    const Player* own = seats.at(seats.getMySeatId());
+    EXPECT_EQ(own->getId(), MyUserData().getId());
+    EXPECT_EQ(own->getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    EXPECT_EQ(own->getChip(), 50'000);
+    EXPECT_EQ(MyUserData().getMoney(), 50'000);
+}
+
+// In a private room the sit-down answer's money is the stake carried to the table; the wallet stays as it is.
+TEST_F(MixedTenRoomListTest, APrivateRoomsCarriedStakeLeavesTheWalletAlone) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
+    ASSERT_NE(room(), nullptr);
+    wait(1s);
+    const base::Chips wallet = MyUserData().getMoney();
+    sandboxServer().hall.send(MyUserData().getId(),
+                              wire::SitDownRsp{.retcode = wire::SitDownCode::Seated, .money = 3'000, .seatId = 2});
+    step();
+    step();
+    EXPECT_EQ(MyUserData().getMoney(), wallet);
+    const auto& seats = room()->table().seats;
+    ASSERT_NE(seats.getMySeatId(), 0);
+    EXPECT_EQ(seats.at(seats.getMySeatId())->getChip(), 3'000);
+}
+
+} // namespace
+} // namespace mixed_ten
