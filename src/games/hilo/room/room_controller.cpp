@@ -251,10 +251,7 @@ void RoomController::onSitDown(const SitDownRsp& answer) {
     Player* player = m_table.seats.at(answer.seatId);
     if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
         return;
-    player->clear();
-    player->setId(MyUserData().getId());
-    player->setProfile(table::Profile::ofUser());
-    player->setChip(answer.chip >= 0 ? answer.chip : MyUserData().getMoney());
+    table::seatUser(*player, answer.chip >= 0 ? answer.chip : MyUserData().getMoney());
     m_seats->playSitdownAnim(false);
     show();
 }
@@ -263,11 +260,8 @@ void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
     Player* player = m_table.seats.at(sat.seatId);
     if (!isSeat(sat.seatId) || !player || sat.uid <= 0 || sat.uid == MyUserData().getId())
         return;
-    player->clear();
-    player->setId(sat.uid);
     // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
-    player->setProfile(table::Profile::parse(sat.userInfo).value_or(table::Profile{}));
-    player->setChip(sat.chip);
+    table::seatOther(*player, sat.uid, sat.userInfo, sat.chip);
     m_table.seats.reLocateSeat();
     show();
 }
