@@ -6,8 +6,6 @@
 #include "hall/shell/state_change.h"
 #include "strings/hilo/room.h"
 
-#include <algorithm>
-
 namespace hilo {
 
 namespace {
@@ -25,11 +23,7 @@ Game::Game()
 }
 
 std::optional<hall::GameRoom> Game::getRoomFromMoney(base::Chips money) const {
-    const auto& rooms = getRoomList();
-    if (rooms.empty())
-        return std::nullopt;
-    const auto found = std::ranges::find_if(rooms, [money](const hall::GameRoom& room) { return room.limit >= money; });
-    return found == rooms.end() ? rooms.back() : *found;
+    return table::firstRoomWithinLimit(getRoomList(), money);
 }
 
 void Game::setLobbyScreen() {
