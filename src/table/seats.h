@@ -35,6 +35,7 @@ public:
     /// Turns the ring to the user's seat. It stays turned when they stand up.
     void reLocateSeat();
 
+    /// Empties every seat; each keeps its number, which the ring gave it when made.
     void clear();
 
 protected:

@@ -44,6 +44,11 @@ Talk::Talk(Table& table, Setup setup) : m_table(table), m_setup(std::move(setup)
     m_table.screen.onClick(m_setup.chatButton, [this] { openChat(); });
     m_table.screen.on<message::sendChatWord>([this](const message::sendChatWord& word) { say(word); });
     m_table.screen.on<message::sendChatFace>([this](const message::sendChatFace& face) { showFace(face); });
+    // The server's echoes, the user's own included.
+    m_table.on(*this, &Talk::onChat);
+    m_table.on(*this, &Talk::onFace);
+    m_table.on(*this, &Talk::onProp);
+    m_table.on(*this, &Talk::onGift);
 }
 
 core::DrawingBase& Talk::layer() const {

@@ -22,7 +22,7 @@ class Button;
 namespace table {
 
 /// Chat, faces, props and gifts at a table. Each is drawn when the server's echo arrives, the user's own included, and
-/// only between people who sit here.
+/// only between people who sit here. It hears the echoes itself: a room only makes it and tells it where its seats are.
 class Talk : public core::Object {
 public:
     /// What differs between the games: their quick phrases with the voices that go with them, and their chat button.

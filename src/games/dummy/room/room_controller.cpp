@@ -121,11 +121,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     UIEx::bind(*this, m_table.room.level,
                [this](int level, int) { find("view_privateRoom").setVisible(level == kPrivateRoomLevel); });
 
-    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-        Player& player = *m_table.seats.at(seat);
-        player.setSeatId(seat).setLocalSeatId(seat);
-        player.clear();
-    }
+    m_table.seats.clear();
     buildSeats();
     own<SeatFields>(m_table, *m_seats, *m_panel, *m_hand);
     m_between = &own<BetweenHands>(m_table, *m_seats);
@@ -157,10 +153,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onCardError);
     on(&RoomController::onTrustee);
     on(&RoomController::onAutoPlay);
-    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
-    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
-    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
-    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<wire::PrivateRoomEnterRsp>([this](const auto& answer) { m_private->onEnter(answer); });
     on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });

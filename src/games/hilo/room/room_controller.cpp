@@ -60,11 +60,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(
         m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(), .phraseSounds = kPhraseSounds});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
-    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-        Player& player = *m_table.seats.at(seat);
-        player.setSeatId(seat).setLocalSeatId(seat);
-        player.clear();
-    }
+    m_table.seats.clear();
     buildSeats();
     m_board = &own<Board>(m_table, root());
     m_bowl = &own<Bowl>(root());
@@ -94,10 +90,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_board->onOtherBet(bet);
         show();
     });
-    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
-    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
-    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
-    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.

@@ -27,11 +27,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     GameSocketMgr().addCommonSocketProcesser(processer);
     m_processer = &processer;
     gameSetting().addGameRecord(kGameId);
-    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-        Player& player = *m_table.seats.at(seat);
-        player.setSeatId(seat).setLocalSeatId(seat);
-        player.clear();
-    }
+    m_table.seats.clear();
 
     on(&RoomController::onGetTableId);
     on(&RoomController::onLoginSnapshot);

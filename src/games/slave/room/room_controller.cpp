@@ -49,11 +49,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(
         m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(), .phraseSounds = kPhraseSounds});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
-    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-        Player& player = *m_table.seats.at(seat);
-        player.setSeatId(seat).setLocalSeatId(seat);
-        player.clear();
-    }
+    m_table.seats.clear();
     buildSeats();
     find<ui::Text>("view_cloth/img_info/text_ante")
         .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
@@ -75,10 +71,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onUserReady);
     on(&RoomController::onGameStarted);
     on(&RoomController::onHandDealt);
-    on<wire::SendChatRsp>([this](const auto& chat) { m_talk->onChat(chat); });
-    on<wire::SendFaceRsp>([this](const auto& face) { m_talk->onFace(face); });
-    on<wire::SendPropRsp>([this](const auto& prop) { m_talk->onProp(prop); });
-    on<message::giftSendBroadcast>([this](const auto& gift) { m_talk->onGift(gift); });
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
