@@ -178,11 +178,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     followUsersChips();
     show();
     // Until the first snapshot paints the table.
-    m_loading = &find("view_anim")
-                     .add<effects::ToastShade>(effects::ToastShadeOptions{
-                         .isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
-    m_loading->setName("view_loading");
-    m_loading->play();
+    m_loading = &table::showLoading(find("view_anim"));
     getTableId();
 }
 
@@ -218,22 +214,11 @@ void RoomController::getTableId() {
         m_private->enter();
         return;
     }
-    // Following needs no table: the server finds the friend's.
-    if (m_table.followId) {
-        m_table.tableId.init({0, false, 0, kGameId});
-        onPlaced();
-        return;
-    }
-    table::send(
-        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+    table::askForTable(m_table, [this] { onPlaced(); });
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    // A short answer names no level, and the room keeps its own.
-    if (answer.gameLevel >= 0)
-        m_table.room.level.set(answer.gameLevel);
-    m_table.room.tableId = 0;
-    m_table.tableId.init({answer.tableId, answer.isInTable == 1, answer.gameLevel, answer.gameId});
+    table::takeTableId(m_table, answer);
     onPlaced();
 }
 
@@ -271,10 +256,7 @@ void RoomController::onHallLogin(const message::loginserver& login) {
     // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
     if (m_menu->leaving())
         return;
-    if (login.isInTable > 0 && login.roomInfo) {
-        effects::AlarmTip::play(STR_BACK_TO_GAME);
-        const wire::RoomInfo& info = *login.roomInfo;
-        m_table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+    if (table::backAtTable(m_table, login)) {
         onPlaced();
         return;
     }

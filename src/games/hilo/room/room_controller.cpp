@@ -101,11 +101,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     followUsersChips();
     show();
     // Until the first snapshot paints the table.
-    m_loading = &find("view_anim")
-                     .add<effects::ToastShade>(effects::ToastShadeOptions{
-                         .isShowBg = true, .loadingText = std::string(STR_LOAING), .isTextAnim = true});
-    m_loading->setName("view_loading");
-    m_loading->play();
+    m_loading = &table::showLoading(find("view_anim"));
     getTableId();
 }
 
@@ -132,29 +128,16 @@ bool RoomController::seatsMoving() const {
 // ---- The stay at the table
 
 void RoomController::getTableId() {
-    // Following needs no table: the server finds the friend's.
-    if (m_table.followId) {
-        m_table.tableId.init({0, false, 0, kGameId});
-        onPlaced();
-        return;
-    }
-    table::send(
-        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+    table::askForTable(m_table, [this] { onPlaced(); });
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    m_table.tableId.init({answer.tableId, answer.isInTable > 0, answer.gameLevel, answer.gameId});
+    table::takeTableId(m_table, answer);
     onPlaced();
 }
 
 void RoomController::onPlaced() {
-    const int game = m_table.tableId.getGameId();
-    // The server may still hold the player at another game's table: that game has to finish it.
-    if (game != kGameId) {
-        table::enterOtherGame(m_table.stateFrom, game);
-        return;
-    }
-    table::logInOrFollow(m_table);
+    table::goToTable(m_table);
 }
 
 void RoomController::onFollowFailed(const wire::FollowRsp&) {
@@ -173,10 +156,7 @@ void RoomController::onLoginError(const LoginGameErrorRsp&) {
 
 void RoomController::onHallLogin(const message::loginserver& login) {
     // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
-    if (login.isInTable > 0 && login.roomInfo) {
-        effects::AlarmTip::play(STR_BACK_TO_GAME);
-        const wire::RoomInfo& info = *login.roomInfo;
-        m_table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+    if (table::backAtTable(m_table, login)) {
         onPlaced();
         return;
     }

@@ -52,14 +52,8 @@ void RoomController::getTableId() {
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    m_table.tableId.init({answer.tableId, answer.isInTable > 0, answer.gameLevel, answer.gameId});
-    const int game = m_table.tableId.getGameId();
-    // The server may still hold the player at another game's table: that game has to finish it.
-    if (game != kGameId) {
-        table::enterOtherGame(m_table.stateFrom, game);
-        return;
-    }
-    table::logInOrFollow(m_table);
+    table::takeTableId(m_table, answer);
+    table::goToTable(m_table);
 }
 
 // Whoever the table no longer lists has gone; a player not yet seated takes the first free seat.
