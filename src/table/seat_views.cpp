@@ -22,6 +22,16 @@ constexpr base::Millis kBarSlide{500};
 
 } // namespace
 
+core::Vec2 ClothPlaces::at(core::Size screen, int local, bool userSeated) const {
+    if (local < 1 || local > static_cast<int>(places.size()))
+        return {};
+    if (local == ownPlace && userSeated)
+        return {inTheBar.x, screen.height - inTheBar.y};
+    const core::Vec2 origin{(screen.width - cloth.width) / 2, (screen.height - cloth.height) / 2};
+    const core::Vec2 place = places[static_cast<std::size_t>(local - 1)];
+    return {origin.x + place.x, origin.y + place.y};
+}
+
 SeatViews::SeatViews(Table& table, Talk& talk, Setup setup, Hooks hooks)
     : m_table(table), m_talk(talk), m_setup(std::move(setup)), m_hooks(std::move(hooks)) {
     auto& rings = m_table.screen.find(m_setup.ringLayer);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,18 @@ struct NodeFacing {
 
 /// How a seat faces the table from one place: the nodes that move or change picture there.
 using SeatFacing = std::vector<NodeFacing>;
+
+/// Seats at fixed places on a cloth that keeps its size in the middle of any screen; the user's own place moves into
+/// the bottom bar once the user is seated.
+struct ClothPlaces {
+    core::Size cloth;
+    std::span<const core::Vec2> places; ///< by local seat, from 1, on the cloth
+    int ownPlace;                       ///< the local seat that moves into the bar
+    core::Vec2 inTheBar;                ///< from the bottom left of the screen
+
+    /// The origin for a local seat that the cloth lacks.
+    core::Vec2 at(core::Size screen, int local, bool userSeated) const;
+};
 
 /// The seats on the screen, one widget each, built once from the game's seat layout and bound to its player: the seat
 /// comes to its player's local place and turns toward the table, shows the portrait, the nick, the readiness with its

@@ -37,13 +37,8 @@ table::SeatViews::Setup seatSetup() {
 }
 
 core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
-    if (local < 1 || local > SEAT_COUNT)
-        return {};
-    if (local == MY_LOCAL_SEAT_ID && userSeated)
-        return {kInTheBar.x, screen.height - kInTheBar.y};
-    const core::Vec2 cloth{(screen.width - kCloth.width) / 2, (screen.height - kCloth.height) / 2};
-    const core::Vec2 place = kPlaces[static_cast<std::size_t>(local - 1)];
-    return {cloth.x + place.x, cloth.y + place.y};
+    return table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_LOCAL_SEAT_ID, .inTheBar = kInTheBar}
+        .at(screen, local, userSeated);
 }
 
 void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
