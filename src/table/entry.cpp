@@ -9,6 +9,8 @@
 #include "strings/common.h"
 #include "strings/table.h"
 #include "table/private_room.h"
+#include "table/stay.h"
+#include "table/talk.h"
 
 namespace table {
 
@@ -109,6 +111,33 @@ void sitDownAnywhere(const Table& table) {
     if (table.followId || free.empty())
         return;
     send(wire::SitDownReq{.seatId = free.front(), .ante = MyUserData().getMoney()});
+}
+
+Player* userSatDown(Table& table, int seatId, base::Chips chip) {
+    Player* player = table.seats.at(seatId);
+    if (!player || table.seats.getMySeatId() != 0)
+        return nullptr;
+    seatUser(*player, chip);
+    return player;
+}
+
+Player* otherSatDown(Table& table, int seatId, int uid, std::string_view userInfo, base::Chips chip) {
+    Player* player = table.seats.at(seatId);
+    if (!player || uid <= 0 || uid == MyUserData().getId())
+        return nullptr;
+    seatOther(*player, uid, userInfo, chip);
+    table.seats.reLocateSeat();
+    return player;
+}
+
+void tapSeat(const Table& table, Talk& talk, Stay& stay, int seatId) {
+    const Player* player = table.seats.at(seatId);
+    if (!player || !player->isEmpty()) {
+        talk.showPlayerCard(seatId);
+        return;
+    }
+    if (table.seats.getMySeatId() == 0 && stay.checkSitDown())
+        send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
 }
 
 } // namespace table

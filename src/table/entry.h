@@ -14,6 +14,11 @@ namespace hall::message {
 struct loginserver;
 }
 
+namespace table {
+class Stay;
+class Talk;
+} // namespace table
+
 // The road to a seat that every ordinary table takes: the login or the follow, a failed follow, being followed, and
 // the first free seat.
 namespace table {
@@ -54,5 +59,17 @@ void seatUser(Player& player, base::Chips chip);
 
 /// The first free seat, with all the user's money; nothing for one who follows a friend, or with no free seat.
 void sitDownAnywhere(const Table& table);
+
+/// The server has seated the user: the seat that it names takes him with `chip`, unless the table lacks that seat or
+/// he already sits (at another number, which changes nothing). The seat seated, or null.
+Player* userSatDown(Table& table, int seatId, base::Chips chip);
+
+/// The server has seated another player: the seat takes him and the ring turns as the user sits. Nothing for a seat
+/// the table lacks, for nobody, or for the user, whom his own answer seats. The seat seated, or null.
+Player* otherSatDown(Table& table, int seatId, int uid, std::string_view userInfo, base::Chips chip);
+
+/// A tapped seat: an occupied one shows its player's card; an empty one takes the user, if he sits nowhere yet and
+/// has the chips that the room asks.
+void tapSeat(const Table& table, Talk& talk, Stay& stay, int seatId);
 
 } // namespace table

@@ -486,13 +486,7 @@ void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
 
 // An empty seat takes a player who sits nowhere; an occupied one shows who sits there.
 void RoomController::onSeatTapped(int seatId) {
-    const Player* player = m_table.seats.at(seatId);
-    if (!player || !player->isEmpty()) {
-        m_talk->showPlayerCard(seatId);
-        return;
-    }
-    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
-        table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
+    table::tapSeat(m_table, *m_talk, *m_stay, seatId);
 }
 
 // Outside a private room the user's seat and the user's chips are one figure: whatever the server writes on the seat

@@ -219,23 +219,15 @@ void RoomController::onSitDown(const SitDownRsp& answer) {
         m_stay->onSitDownRefused(answer.retcode);
         return;
     }
-    // A seat the table does not have, or the player's own seat at another number, changes nothing.
-    Player* player = m_table.seats.at(answer.seatId);
-    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
+    if (!table::userSatDown(m_table, answer.seatId, answer.chip >= 0 ? answer.chip : MyUserData().getMoney()))
         return;
-    table::seatUser(*player, answer.chip >= 0 ? answer.chip : MyUserData().getMoney());
     m_seats->playSitdownAnim(false);
     show();
 }
 
 void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
-    Player* player = m_table.seats.at(sat.seatId);
-    if (!isSeat(sat.seatId) || !player || sat.uid <= 0 || sat.uid == MyUserData().getId())
-        return;
-    // A profile that does not read leaves a nameless player, never the look of whoever sat there before.
-    table::seatOther(*player, sat.uid, sat.userInfo, sat.chip);
-    m_table.seats.reLocateSeat();
-    show();
+    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.chip))
+        show();
 }
 
 // Without its money the answer leaves the money as it is.
@@ -278,13 +270,7 @@ void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
 }
 
 void RoomController::onSeatTapped(int seatId) {
-    const Player* player = m_table.seats.at(seatId);
-    if (!player || !player->isEmpty()) {
-        m_talk->showPlayerCard(seatId);
-        return;
-    }
-    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
-        table::send(wire::SitDownReq{.seatId = seatId, .ante = MyUserData().getMoney()});
+    table::tapSeat(m_table, *m_talk, *m_stay, seatId);
 }
 
 // The user's seat and the user's chips are one figure: whatever the server writes on the seat is the user's money,

@@ -80,21 +80,15 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
         MyUserData().setMoney(answer.money);
     if (answer.retcode != wire::SitDownCode::Seated)
         return;
-    Player* player = m_table.seats.at(answer.seatId);
-    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
+    if (!table::userSatDown(m_table, answer.seatId, answer.money >= 0 ? answer.money : MyUserData().getMoney()))
         return;
-    table::seatUser(*player, answer.money >= 0 ? answer.money : MyUserData().getMoney());
-    player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
+    m_table.seats.at(answer.seatId)->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
     m_table.seats.reLocateSeat();
 }
 
 void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
-    Player* player = m_table.seats.at(sat.seatId);
-    if (!isSeat(sat.seatId) || !player || sat.uid <= 0 || sat.uid == MyUserData().getId())
-        return;
-    table::seatOther(*player, sat.uid, sat.userInfo, sat.money);
-    player->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
-    m_table.seats.reLocateSeat();
+    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.money))
+        m_table.seats.at(sat.seatId)->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
 }
 
 } // namespace mixed_ten
