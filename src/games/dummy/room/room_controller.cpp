@@ -88,11 +88,8 @@ std::shared_ptr<hall::HeadData> portraitOf(const Player& player) {
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : BaseController("view/dummy/roomLayout", state), m_table(*this, entry) {
-    auto& processer = ownServerReaders(*this);
-    GameSocketMgr().addCommonSocketProcesser(processer);
-    m_processer = processer;
-    gameSetting().addGameRecord(kGameId);
+    : RoomScreen("view/dummy/roomLayout", state, kGameId, AUDIO::MUSIC_BGM), m_table(*this, entry) {
+    hear(ownServerReaders(*this));
 
     m_hand = &addHandRow(find("view_handcards"), root().getSize());
     // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
@@ -183,24 +180,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 }
 
 void RoomController::dtor() {
-    if (m_processer)
-        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
-    common::kMusicPlayer().stop();
     FEEDBACK_APPID() = m_feedbackAppIdBefore;
-    BaseController::dtor();
-}
-
-void RoomController::resume(const core::Bundle& bundle) {
-    BaseController::resume(bundle);
-    common::kMusicPlayer().play(AUDIO::MUSIC_BGM, true);
-}
-
-void RoomController::onBack() {
-    m_stay->askToExit();
-}
-
-bool RoomController::seatsMoving() const {
-    return m_seats->moving();
+    RoomScreen::dtor();
 }
 
 const MeldPanel::Groups& RoomController::meldsOf(int seatId) const {

@@ -5,30 +5,20 @@
 #include "games/dummy/room/table_anims.h"
 #include "games/dummy/room/table_flights.h"
 #include "games/dummy/room/table_melds.h"
-#include "hall/shell/base_controller.h"
+#include "table/room_screen.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-namespace hall {
-class SocketProcesser;
-namespace message {
+namespace hall::message {
 struct acceptPrivateRoomInvite;
 struct loginserver;
-} // namespace message
-} // namespace hall
-
-namespace effects {
-class ToastShade;
-}
+} // namespace hall::message
 
 namespace table {
 class PrivateRoom;
-class SeatViews;
-class Stay;
-class Talk;
 } // namespace table
 
 namespace ui {
@@ -47,12 +37,9 @@ class HandMoves;
 ///
 /// Every packet writes the models and the row of cards it concerns, and show() draws the rest from them, so a snapshot
 /// after a reconnect and a move that was watched end in the same picture.
-class RoomController : public hall::BaseController {
+class RoomController : public table::RoomScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
-
-    void resume(const core::Bundle& bundle) override;
-    void onBack() override;
 
     // What a robot's finger needs to find.
     const CardRow& hand() const { return *m_hand; }
@@ -69,8 +56,6 @@ public:
     bool cardsInFlight() const;
     /// Cards that the table holds but does not show, when nothing flies: empty unless a flight lost its card.
     CardList hiddenCards() const;
-    /// The portraits are still flying after the user sat down: the seats may yet turn.
-    bool seatsMoving() const;
 
 private:
     void dtor() override;
@@ -126,12 +111,7 @@ private:
 
     Table m_table;
     table::PrivateRoom* m_private = nullptr;
-    table::Stay* m_stay = nullptr;
-    table::Talk* m_talk = nullptr;
-    table::SeatViews* m_seats = nullptr;
-    effects::ToastShade* m_loading = nullptr;
     std::string m_feedbackAppIdBefore; ///< the hall's, given back when the table closes
-    core::Weak<hall::SocketProcesser> m_processer;
     CardRow* m_hand = nullptr;
     CardRow* m_pile = nullptr;
     ActionPanel* m_panel = nullptr;

@@ -1,25 +1,12 @@
 #pragma once
 
 #include "games/hilo/room/models.h"
-#include "hall/shell/base_controller.h"
 #include "table/private_room.h"
+#include "table/room_screen.h"
 
-namespace hall {
-class SocketProcesser;
-namespace message {
+namespace hall::message {
 struct loginserver;
-} // namespace message
-} // namespace hall
-
-namespace effects {
-class ToastShade;
-}
-
-namespace table {
-class SeatViews;
-class Stay;
-class Talk;
-} // namespace table
+} // namespace hall::message
 
 namespace hilo {
 
@@ -32,12 +19,9 @@ class History;
 /// A round is the server's: its start shakes the bowl, the betting clock runs while the server takes bets, and its end
 /// lifts the bowl, lights the winning areas and pays each seat that still holds the winner. A snapshot paints the
 /// table anew, and cancels whatever the last round still had to show.
-class RoomController : public hall::BaseController {
+class RoomController : public table::RoomScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
-
-    void resume(const core::Bundle& bundle) override;
-    void onBack() override;
 
     // What a robot's finger needs to find.
     const Table& table() const { return m_table; }
@@ -48,12 +32,8 @@ public:
     bool settling() const { return m_pending.has_value(); }
     /// How many round ends have been paid on the seats since the room opened.
     int roundsPaid() const { return m_roundsPaid; }
-    /// The portraits are still flying after the user sat down: the seats may yet turn.
-    bool seatsMoving() const;
 
 private:
-    void dtor() override;
-
     // The stay at the table
     void getTableId();
     void onGetTableId(const wire::GetTableIdRsp& answer);
@@ -85,14 +65,9 @@ private:
     void buildSeats();
 
     Table m_table;
-    table::Stay* m_stay = nullptr;
-    table::Talk* m_talk = nullptr;
-    table::SeatViews* m_seats = nullptr;
     Board* m_board = nullptr;
     Bowl* m_bowl = nullptr;
     History* m_history = nullptr;
-    effects::ToastShade* m_loading = nullptr;
-    core::Weak<hall::SocketProcesser> m_processer;
     std::optional<GameEnd> m_pending; ///< told, and not yet paid on the seats
     int m_roundsPaid = 0;
     core::Timer m_paying;

@@ -22,11 +22,8 @@ bool isSeat(int seatId) {
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : BaseController("view/mixedTen/roomLayout", state), m_table(*this, entry) {
-    auto& processer = own<SocketProcesser>(ServerPackets{});
-    GameSocketMgr().addCommonSocketProcesser(processer);
-    m_processer = &processer;
-    gameSetting().addGameRecord(kGameId);
+    : RoomScreen("view/mixedTen/roomLayout", state, kGameId), m_table(*this, entry) {
+    hear(own<SocketProcesser>(ServerPackets{}));
     m_table.seats.clear();
 
     on(&RoomController::onGetTableId);
@@ -34,12 +31,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onSitDown);
     on(&RoomController::onBroadcastSitDown);
     getTableId();
-}
-
-void RoomController::dtor() {
-    if (m_processer)
-        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
-    BaseController::dtor();
 }
 
 void RoomController::onBack() {

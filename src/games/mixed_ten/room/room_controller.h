@@ -2,12 +2,8 @@
 
 #include "games/mixed_ten/protocol/server_packets.h"
 #include "games/mixed_ten/room/models.h"
-#include "hall/shell/base_controller.h"
 #include "hall/shell/base_game.h"
-
-namespace hall {
-class SocketProcesser;
-}
+#include "table/room_screen.h"
 
 namespace mixed_ten {
 
@@ -15,11 +11,10 @@ namespace mixed_ten {
 ///
 /// So far it finds the player a table, logs in there and takes the first free seat, keeping every seat's player as
 /// the server tells; the seats are not drawn yet and no hand is played.
-class RoomController : public hall::BaseController {
+class RoomController : public table::RoomScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
 
-    void dtor() override;
     void onBack() override;
 
     const Table& table() const { return m_table; }
@@ -32,7 +27,6 @@ private:
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
 
     Table m_table;
-    hall::SocketProcesser* m_processer = nullptr;
 };
 
 } // namespace mixed_ten

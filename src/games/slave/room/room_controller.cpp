@@ -39,11 +39,8 @@ bool isSeat(int seatId) {
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : BaseController("view/zarn/roomLayout", state), m_table(*this, entry) {
-    auto& processer = ownServerReaders(*this);
-    GameSocketMgr().addCommonSocketProcesser(processer);
-    m_processer = processer;
-    gameSetting().addGameRecord(kGameId);
+    : RoomScreen("view/zarn/roomLayout", state, kGameId, common::Music::AudioGameBack), m_table(*this, entry) {
+    hear(ownServerReaders(*this));
 
     m_stay = &own<table::Stay>(m_table);
     m_talk = &own<table::Talk>(
@@ -78,26 +75,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     // Until the login's answer paints the table.
     m_loading = &table::showLoading(find("view_anim"));
     getTableId();
-}
-
-void RoomController::dtor() {
-    if (m_processer)
-        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
-    common::kMusicPlayer().stop();
-    BaseController::dtor();
-}
-
-void RoomController::resume(const core::Bundle& bundle) {
-    BaseController::resume(bundle);
-    common::kMusicPlayer().play(common::Music::AudioGameBack, true);
-}
-
-void RoomController::onBack() {
-    m_stay->askToExit();
-}
-
-bool RoomController::seatsMoving() const {
-    return m_seats->moving();
 }
 
 // ---- The stay at the table

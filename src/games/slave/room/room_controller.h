@@ -2,24 +2,11 @@
 
 #include "games/slave/room/hand_state.h"
 #include "games/slave/room/models.h"
-#include "hall/shell/base_controller.h"
+#include "table/room_screen.h"
 
-namespace hall {
-class SocketProcesser;
-namespace message {
+namespace hall::message {
 struct loginserver;
-} // namespace message
-} // namespace hall
-
-namespace effects {
-class ToastShade;
-}
-
-namespace table {
-class SeatViews;
-class Stay;
-class Talk;
-} // namespace table
+} // namespace hall::message
 
 namespace slave {
 
@@ -29,22 +16,15 @@ namespace slave {
 /// It finds its table, logs in or follows a friend, sits the user down on the first free seat and shows the hand
 /// that the deal brings. Each seat shows how many cards its player still holds. A player who comes back during a
 /// match finds the seats, his hand and the other seats' counts as the server keeps them.
-class RoomController : public hall::BaseController {
+class RoomController : public table::RoomScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
-
-    void resume(const core::Bundle& bundle) override;
-    void onBack() override;
 
     // What a robot's finger needs to find.
     const Table& table() const { return m_table; }
     const HandState& hand() const { return m_hand; }
-    /// The portraits are still flying after the user sat down: the seats may yet turn.
-    bool seatsMoving() const;
 
 private:
-    void dtor() override;
-
     // The stay at the table
     void getTableId();
     void onGetTableId(const wire::GetTableIdRsp& answer);
@@ -73,11 +53,6 @@ private:
 
     Table m_table;
     HandState m_hand;
-    table::Stay* m_stay = nullptr;
-    table::Talk* m_talk = nullptr;
-    table::SeatViews* m_seats = nullptr;
-    effects::ToastShade* m_loading = nullptr;
-    core::Weak<hall::SocketProcesser> m_processer;
 };
 
 } // namespace slave
