@@ -1,9 +1,14 @@
 #include "table/room_screen.h"
 
 #include "common/sound_players.h"
+#include "effects/toast_shade.h"
 #include "hall/data/game_setting.h"
+#include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/socket_processer.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/state_change.h"
+#include "table/entry.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
 
@@ -17,6 +22,30 @@ RoomScreen::RoomScreen(std::string_view layout, hall::BaseState& state, int game
 void RoomScreen::hear(hall::SocketProcesser& readers) {
     hall::GameSocketMgr().addCommonSocketProcesser(readers);
     m_processer = readers;
+}
+
+void RoomScreen::hearTheWayIn(Table& table) {
+    m_way = &table;
+    on<wire::GetTableIdRsp>([this](const wire::GetTableIdRsp& answer) {
+        takeTableId(*m_way, answer);
+        onPlaced();
+    });
+    on<wire::FollowRsp>([this] {
+        if (m_loading)
+            m_loading->stop();
+        offerOrdinaryTable(*m_way, [this] { getTableId(); });
+    });
+    on<wire::FollowedRsp>([](const wire::FollowedRsp& followed) { tellFollowed(followed); });
+    on<hall::message::Logout>([] { hall::StateChange::changeState(hall::States::Lobby); });
+    on<hall::message::serverRetire>([this] { m_stay->onServerRetire(); });
+}
+
+void RoomScreen::getTableId() {
+    askForTable(*m_way, [this] { onPlaced(); });
+}
+
+void RoomScreen::onPlaced() {
+    goToTable(*m_way);
 }
 
 void RoomScreen::dtor() {

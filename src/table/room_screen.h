@@ -16,6 +16,7 @@ namespace table {
 
 class SeatViews;
 class Stay;
+class Table;
 class Talk;
 
 /// What every table screen has around its game: the game's packets heard while the screen lives, its music while it
@@ -40,6 +41,17 @@ protected:
 
     void dtor() override;
 
+    /// The way in that every ordinary table takes, heard from now on: the table's id and the table it names, a failed
+    /// follow and being followed, the server's retirement, and the logout back to the lobby. `table` lives as long as
+    /// the screen, and the stay is made.
+    void hearTheWayIn(Table& table);
+
+    /// Asks for a table of the room, or none for one who follows a friend.
+    virtual void getTableId();
+
+    /// At the table that the table id names: logs in or follows there.
+    virtual void onPlaced();
+
     Stay* m_stay = nullptr;
     Talk* m_talk = nullptr;
     SeatViews* m_seats = nullptr;
@@ -47,6 +59,7 @@ protected:
 
 private:
     std::string_view m_music;
+    Table* m_way = nullptr; ///< the table that the way in leads to
     core::Weak<hall::SocketProcesser> m_processer;
 };
 

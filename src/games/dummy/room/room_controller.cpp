@@ -105,6 +105,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_panel->changed = [this] { show(); };
 
     m_stay = &own<table::Stay>(m_table);
+    hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
@@ -129,9 +130,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     onClick("btn_cancle_trustee", [] { table::send(CancelTrusteeReq{MyUserData().getId()}); });
 
-    on(&RoomController::onGetTableId);
-    on(&RoomController::onFollowFailed);
-    on(&RoomController::onFollowed);
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
@@ -150,14 +148,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onCardError);
     on(&RoomController::onTrustee);
     on(&RoomController::onAutoPlay);
-    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<wire::PrivateRoomEnterRsp>([this](const auto& answer) { m_private->onEnter(answer); });
     on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });
     on<wire::PrivateRoomLeftTimeRsp>([this](const auto& broadcast) { m_private->onLeftTime(broadcast); });
     on<GetBillRsp>([this](const auto& bill) { m_private->onRunningBill(bill); });
     on<LeaveBillRsp>([this](const auto& bill) { m_private->onLeavingBill(bill); });
     on(&RoomController::onAcceptInvitation);
-    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
     onAnswer(*this, WebCommand::DUMMY_GET_TIPS_COUNT, [](const WebAnswer& answer) {
         // An answer without its data says nothing; a refusal means the hints are used up.
         if (answer.arrived() && answer.data().exists())
@@ -198,11 +194,6 @@ void RoomController::getTableId() {
     table::askForTable(m_table, [this] { onPlaced(); });
 }
 
-void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    table::takeTableId(m_table, answer);
-    onPlaced();
-}
-
 void RoomController::onPlaced() {
     const int game = m_table.tableId.getGameId();
     // The server may still hold the player at another game's table: that game has to finish it.
@@ -217,15 +208,6 @@ void RoomController::onPlaced() {
         return;
     }
     table::logInOrFollow(m_table);
-}
-
-void RoomController::onFollowFailed(const wire::FollowRsp&) {
-    m_loading->stop();
-    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
-}
-
-void RoomController::onFollowed(const wire::FollowedRsp& followed) {
-    table::tellFollowed(followed);
 }
 
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {

@@ -61,11 +61,8 @@ private:
     void dtor() override;
 
     // The stay at the table
-    void getTableId();
-    void onGetTableId(const wire::GetTableIdRsp& answer);
-    void onPlaced();
-    void onFollowFailed(const wire::FollowRsp& answer);
-    void onFollowed(const wire::FollowedRsp& followed);
+    void getTableId() override;
+    void onPlaced() override;
     void onLoginError(const wire::LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);

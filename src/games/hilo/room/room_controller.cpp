@@ -55,6 +55,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hear(ownServerReaders(*this));
 
     m_stay = &own<table::Stay>(m_table);
+    hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(
         m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(), .phraseSounds = kPhraseSounds});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
@@ -65,9 +66,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_history = &own<History>(find("view_history"));
     onClick("btn_back", [this] { onBack(); });
 
-    on(&RoomController::onGetTableId);
-    on(&RoomController::onFollowFailed);
-    on(&RoomController::onFollowed);
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
@@ -88,13 +86,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_board->onOtherBet(bet);
         show();
     });
-    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.
         m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
         table::send(wire::ExitRoomReq{});
     });
-    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
     followUsersChips();
     show();
@@ -104,28 +100,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 }
 
 // ---- The stay at the table
-
-void RoomController::getTableId() {
-    table::askForTable(m_table, [this] { onPlaced(); });
-}
-
-void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    table::takeTableId(m_table, answer);
-    onPlaced();
-}
-
-void RoomController::onPlaced() {
-    table::goToTable(m_table);
-}
-
-void RoomController::onFollowFailed(const wire::FollowRsp&) {
-    m_loading->stop();
-    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
-}
-
-void RoomController::onFollowed(const wire::FollowedRsp& followed) {
-    table::tellFollowed(followed);
-}
 
 void RoomController::onLoginError(const LoginGameErrorRsp&) {
     m_loading->stop();

@@ -43,6 +43,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hear(ownServerReaders(*this));
 
     m_stay = &own<table::Stay>(m_table);
+    hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(
         m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(), .phraseSounds = kPhraseSounds});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
@@ -53,9 +54,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     onClick("btn_back", [this] { onBack(); });
     onClick("btn_ready", [] { table::send(ReadyReq{}); });
 
-    on(&RoomController::onGetTableId);
-    on(&RoomController::onFollowFailed);
-    on<wire::FollowedRsp>([](const auto& followed) { table::tellFollowed(followed); });
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
@@ -68,8 +66,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onUserReady);
     on(&RoomController::onGameStarted);
     on(&RoomController::onHandDealt);
-    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
-    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
     show();
     // Until the login's answer paints the table.
@@ -78,24 +74,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 }
 
 // ---- The stay at the table
-
-void RoomController::getTableId() {
-    table::askForTable(m_table, [this] { onPlaced(); });
-}
-
-void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    table::takeTableId(m_table, answer);
-    onPlaced();
-}
-
-void RoomController::onPlaced() {
-    table::goToTable(m_table);
-}
-
-void RoomController::onFollowFailed(const wire::FollowRsp&) {
-    m_loading->stop();
-    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
-}
 
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
     m_loading->stop();

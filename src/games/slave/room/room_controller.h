@@ -26,10 +26,6 @@ public:
 
 private:
     // The stay at the table
-    void getTableId();
-    void onGetTableId(const wire::GetTableIdRsp& answer);
-    void onPlaced();
-    void onFollowFailed(const wire::FollowRsp& answer);
     void onLoginError(const wire::LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
