@@ -32,6 +32,14 @@ core::Vec2 ClothPlaces::at(core::Size screen, int local, bool userSeated) const 
     return {origin.x + place.x, origin.y + place.y};
 }
 
+void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+    if (!player.isUser())
+        return;
+    seat.find("img_nickbg").setVisible(false);
+    screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
+    screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+}
+
 SeatViews::SeatViews(Table& table, Talk& talk, Setup setup, Hooks hooks)
     : m_table(table), m_talk(talk), m_setup(std::move(setup)), m_hooks(std::move(hooks)) {
     auto& rings = m_table.screen.find(m_setup.ringLayer);

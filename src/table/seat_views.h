@@ -39,6 +39,9 @@ struct ClothPlaces {
     core::Vec2 at(core::Size screen, int local, bool userSeated) const;
 };
 
+/// On the user's own seat: the name plate hides, and the bottom bar carries his nick and chips. Nothing on another's.
+void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
+
 /// The seats on the screen, one widget each, built once from the game's seat layout and bound to its player: the seat
 /// comes to its player's local place and turns toward the table, shows the portrait, the nick, the readiness with its
 /// countdown and the turn ring, and after the user sits down every portrait flies to the middle of the screen and back

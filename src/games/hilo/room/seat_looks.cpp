@@ -49,12 +49,7 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     const std::optional<Chips> won = player.isEmpty() ? std::nullopt : player.getWin();
     win.setVisible(won && *won > 0);
     win.setText(won ? "+" + ToolKit::formatMoney(*won) : std::string());
-    if (player.isUser()) {
-        // The bottom bar carries the user's name and chips.
-        seat.find("img_nickbg").setVisible(false);
-        screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
-        screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
-    }
+    table::showUserInTheBar(screen, seat, player);
 }
 
 } // namespace hilo

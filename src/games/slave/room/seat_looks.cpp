@@ -50,12 +50,7 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
-    if (player.isUser()) {
-        // The bottom bar carries the user's name and chips.
-        seat.find("img_nickbg").setVisible(false);
-        screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
-        screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
-    }
+    table::showUserInTheBar(screen, seat, player);
 }
 
 core::Size cardSize() {
