@@ -2,6 +2,7 @@
 
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/history.h"
+#include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "sandbox/hilo/hilo_game.h"
@@ -101,9 +102,11 @@ std::string HiloRobot::differences() {
         if (player->getChip() != chips)
             found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), player->getChip(), chips);
     }
+    // Once the croupier has paid out a settled round, its stakes are off the board.
+    const bool bare = settled && !room().settling() && !room().roundEnd().running();
     for (const BetArea* area : room().board().areas()) {
         Chips mine = 0;
-        for (const BetRecord& bet : referee().bets().betsOf(me())) {
+        for (const BetRecord& bet : bare ? std::vector<BetRecord>{} : referee().bets().betsOf(me())) {
             if (bet.id() == area->area.id)
                 mine = bet.money;
         }

@@ -37,6 +37,20 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
         m_rigging.refusal = BetCode(arguments.number());
         return std::string();
     });
+    server.web.on("Room.givingTips", [&server, this](const WebCall& call) { return tip(server, call); });
+}
+
+// The nine-seat room's croupier takes a tip from a seated player, and the table sees the chip fly to her.
+WebReply HiloGame::tip(Server& server, const WebCall& call) {
+    constexpr Uid kCroupier = 0;
+    const Chips amount = call.param["money"].asInt64();
+    const HiloTable* table = tableOf(call.uid);
+    if (amount <= 0 || !table)
+        return WebReply::refusal("ให้ทิปไม่ได้ค่ะ");
+    if (!server.wallet.settle({{call.uid, -amount}}, "a tip for the croupier"))
+        return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
+    m_tables.showThrow(wire::ThrowType::Chips, call.uid, kCroupier, {{"money", amount}});
+    return Json{{"sendMoney", amount}, {"money", server.wallet.balance(call.uid)}};
 }
 
 // The banker room's list is two rows, each the pattern of a level's tables, which stand open for the table list.

@@ -24,6 +24,7 @@ public:
 private:
     void addDealerGame(Server& server, Tables& tables);
     void countDealerHeads(Json& online) const;
+    WebReply tip(Server& server, const WebCall& call);
     HiloRoom roomAt(int level) const;
 
     Tables& m_tables;

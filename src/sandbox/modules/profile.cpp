@@ -2,12 +2,22 @@
 
 #include "base/strings.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 Profile::Profile(Server& server) : m_server(server) {
     server.web.on("PerInfo.updateUserName", std::bind_front(&Profile::rename, this));
     server.web.on("PerInfo.updateUserSex", std::bind_front(&Profile::changeSex, this));
     server.web.on("PerInfo.myGameInfo", std::bind_front(&Profile::gameInfo, this));
+    server.web.on("Best.updateMemberBest", std::bind_front(&Profile::best, this));
+}
+
+// The records are the server's own, kept as hands are played: a client's claim only asks for them.
+WebReply Profile::best(const WebCall& call) const {
+    const Account account = m_server.accounts.get(call.uid);
+    return Json{{"maxmoney", std::max(account.maxMoney, m_server.wallet.balance(call.uid))},
+                {"maxwmoney", account.maxWin}};
 }
 
 WebReply Profile::rename(const WebCall& call) {

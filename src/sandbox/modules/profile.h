@@ -15,6 +15,7 @@ private:
     WebReply rename(const WebCall& call);
     WebReply changeSex(const WebCall& call);
     WebReply gameInfo(const WebCall& call) const;
+    WebReply best(const WebCall& call) const;
 
     Server& m_server;
 };

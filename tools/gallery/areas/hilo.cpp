@@ -1,7 +1,27 @@
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
+#include "games/hilo/room/popups.h"
+#include "games/hilo/room/room_controller.h"
+#include "hall/shell/window_manager.h"
 
 namespace gallery {
+
+namespace {
+
+void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int, std::string_view>> bets) {
+    stage.logIn();
+    drive::HiloRobot robot(stage);
+    robot.sitAtATable();
+    stage.server(dice);
+    robot.awaitBetting();
+    for (const auto& [chip, area] : bets)
+        robot.bet(chip, area);
+    stage.until([] { return hall::windowManager().containsWindowByTag(::hilo::WindowTag::GameResultPopu); },
+                "the result");
+    stage.wait(500ms);
+}
+
+} // namespace
 
 void addHilo(Catalog& catalog) {
     // The table while it takes bets: the user's stakes and the table's on the board, the clock running.
@@ -25,6 +45,29 @@ void addHilo(Catalog& catalog) {
         robot.bet(1, "btn_small");
         robot.bet(1, "btn_point3");
         robot.awaitPaid();
+        stage.wait(500ms);
+    });
+    // The large bowl set down over the board, its lid off the dice.
+    catalog.addScreen("hilo/room-open", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.server("dice 6 6 5");
+        robot.awaitBetting();
+        robot.bet(2, "btn_big");
+        stage.until([&] { return robot.room().settling(); }, "the result");
+        stage.wait(2s);
+    });
+    // What the round gave the user, over the table.
+    catalog.addScreen("hilo/result-win", [](Stage& stage) {
+        showResult(stage, "dice 2 3 2", {{1, "btn_small"}, {1, "btn_point2"}});
+    });
+    catalog.addScreen("hilo/result-loss", [](Stage& stage) { showResult(stage, "dice 6 6 5", {{3, "btn_small"}}); });
+    catalog.addScreen("hilo/rules", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.tap("btn_rule");
         stage.wait(500ms);
     });
 }

@@ -1,8 +1,12 @@
 #include "games/hilo/room/board.h"
 
+#include "common/sound_names.h"
+#include "common/sound_players.h"
 #include "common/toolkit.h"
 #include "effects/alarm_tip.h"
 #include "games/hilo/protocol/requests.h"
+#include "games/hilo/room/chip_flights.h"
+#include "games/hilo/rules/chips.h"
 #include "hall/data/user_data.h"
 #include "strings/bets.h"
 #include "strings/hilo/room.h"
@@ -10,6 +14,8 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace hilo {
 
@@ -20,17 +26,26 @@ constexpr int kFadeSlot = 1;
 constexpr double kSentAgainAlpha = .5;
 
 // The chip buttons' pictures are baked for these values; a row with another value shows the nearest below it.
+// The figures of an area lie over the chips, in a layer of their own, under the area's name after "fig_".
+std::string figuresOf(const Area& area) {
+    return "fig_" + std::string(area.button.substr(std::string_view("btn_").size()));
+}
+
 std::string chipPicture(Chips value, bool available) {
     return "hilo/room/chip_" + std::to_string(value) + (available ? ".png" : "_g.png");
 }
 
 } // namespace
 
-Board::Board(Table& table, core::DrawingBase& root) : m_table(table), m_root(root) {
+Board::Board(Table& table, core::DrawingBase& root, ChipFlights& chips,
+             std::function<core::DrawingBase*(int seatId)> seatNode)
+    : m_table(table), m_root(root), m_flights(chips), m_seatNode(std::move(seatNode)) {
     for (const Area& area : kAreas) {
         BetArea& model = own<BetArea>(area);
         m_areas.push_back(&model);
-        wireArea(model, root.find<ui::Button>(area.button), root.find(glowOf(area)));
+        auto& button = root.find<ui::Button>(area.button);
+        m_bets.push_back(&button.find("view_bet"));
+        wireArea(model, button, root.find("view_figures/" + figuresOf(area)), root.find(glowOf(area)));
     }
     for (int index = 0; index < static_cast<int>(m_chips.size()); ++index)
         wireChip(index, root.find<ui::Button>("btn_chip" + std::to_string(index + 1)));
@@ -44,27 +59,33 @@ Board::Board(Table& table, core::DrawingBase& root) : m_table(table), m_root(roo
     repeating.setOnClick({*this, [this] { sendAgain(m_lastBook, m_repeated); }});
 }
 
-void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& glow) {
+void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figures, core::DrawingBase& glow) {
     button.enableAnim(false);
     button.enableSound(false);
     button.enableShow(false);
     const AreaId id = model.area.id;
     button.setOnClick({*this, [this, id] { table::send(BetReq{id.type, id.param, selectedAnte()}); }});
     // The user's stake lies on the area like a chip; everybody's shows small along its top.
-    auto& stake = button.find("img_mine");
+    auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
-    auto& all = button.find<ui::Text>("text_all");
+    auto& all = figures.find<ui::Text>("text_all");
     stake.setVisible(false);
     all.setVisible(false);
-    UIEx::bind(mine, model.chip, [&stake, &mine](Chips chips, Chips) {
-        stake.setVisible(chips > 0);
-        mine.setText(ToolKit::formatMoney(chips));
-    });
-    UIEx::bind(all, model.allChip, [&all](Chips chips, Chips) {
-        all.setVisible(chips > 0);
-        all.setText(ToolKit::formatMoney(chips));
-    });
-    auto& times = button.find<ui::Text>("text_times");
+    const auto showMine = [&stake, &mine, &model](auto, auto) {
+        const Chips shown = model.getChip() + model.getPaid();
+        stake.setVisible(model.getChip() > 0 && !model.getTaken());
+        mine.setText(ToolKit::formatMoney(shown));
+    };
+    const auto showAll = [&all, &model](auto, auto) {
+        all.setVisible(model.getAllChip() > 0 && !model.getTaken());
+        all.setText(ToolKit::formatMoney(model.getAllChip()));
+    };
+    UIEx::bind(mine, model.chip, showMine);
+    UIEx::bind(mine, model.paid, showMine);
+    UIEx::bind(mine, model.taken, showMine);
+    UIEx::bind(all, model.allChip, showAll);
+    UIEx::bind(all, model.taken, showAll);
+    auto& times = figures.find<ui::Text>("text_times");
     times.setVisible(false);
     UIEx::bind(times, model.wintimes, [&times](int multiple, int) {
         times.setVisible(multiple > 0);
@@ -130,7 +151,7 @@ void Board::followMoney(Chips money) {
 void Board::onBet(const BetRsp& answer) {
     if (answer.retcode != BetCode::Accepted)
         return;
-    BetArea* area = const_cast<BetArea*>(areaOf(answer.bet.id()));
+    BetArea* area = areaOf(answer.bet.id());
     Player* me = m_table.seats.getMyPlayer();
     if (!area || !me || answer.bet.money <= 0)
         return;
@@ -138,16 +159,31 @@ void Board::onBet(const BetRsp& answer) {
     area->setChip(area->getChip() + answer.bet.money);
     area->setAllChip(area->getAllChip() + answer.bet.money);
     me->addChip(-answer.bet.money);
+    // Each chip of the amount leaves from the button that wears its value.
+    for (const Chips value : getBetTypeByMoney(answer.bet.money, ChipFlights::kMostChips))
+        m_flights.bet(area->area.id, chipButtonOf(value), betNodeOf(area->area.id), value, me->getSeatId());
+    common::kEffectPlayer().play(common::Effects::AudioCall);
     showSentAgain();
 }
 
 void Board::onOtherBet(const OtherBet& bet) {
-    BetArea* area = const_cast<BetArea*>(areaOf(bet.bet.id()));
+    BetArea* area = areaOf(bet.bet.id());
     Player* player = m_table.seats.at(bet.seatId);
     if (!area || !player || player->isEmpty() || player->isUser() || bet.bet.money <= 0)
         return;
     area->setAllChip(area->getAllChip() + bet.bet.money);
     player->addChip(-bet.bet.money);
+    if (const core::DrawingBase* seat = m_seatNode(bet.seatId))
+        m_flights.bet(area->area.id, *seat, betNodeOf(area->area.id), bet.bet.money, bet.seatId);
+    common::kEffectPlayer().play(common::Effects::AudioCall);
+}
+
+const core::DrawingBase& Board::chipButtonOf(Chips value) const {
+    for (int index = 0; index < static_cast<int>(m_chips.size()); ++index) {
+        if (m_chips[static_cast<std::size_t>(index)]->getAnte() == value)
+            return m_root.find("btn_chip" + std::to_string(index + 1));
+    }
+    return m_root.find("btn_chip" + std::to_string(m_chips.size()));
 }
 
 void Board::replay(const SeatRecord& record) {
@@ -161,11 +197,11 @@ void Board::replay(const SeatRecord& record) {
 
 void Board::light(const std::vector<AreaRecord>& areas, const std::vector<WinTimes>& times) {
     for (const AreaRecord& won : areas) {
-        if (BetArea* area = const_cast<BetArea*>(areaOf(won.id())))
+        if (BetArea* area = areaOf(won.id()))
             area->setLighted(true);
     }
     for (const WinTimes& paid : times) {
-        BetArea* area = const_cast<BetArea*>(areaOf(paid.id()));
+        BetArea* area = areaOf(paid.id());
         if (area && area->getChip() > 0)
             area->setWintimes(paid.times);
     }
@@ -175,9 +211,34 @@ void Board::closeBook() {
     m_lastBook = m_book;
 }
 
-void Board::clearRound() {
+void Board::clearAreas() {
     for (BetArea* area : m_areas)
         area->clear();
+}
+
+void Board::takeStakes(AreaId id) {
+    if (BetArea* area = areaOf(id))
+        area->setTaken(true);
+}
+
+void Board::payOnto(AreaId id, Chips gain, bool mine) {
+    BetArea* area = areaOf(id);
+    if (!area)
+        return;
+    if (mine)
+        area->setPaid(area->getPaid() + gain);
+    area->setAllChip(area->getAllChip() + gain);
+}
+
+core::DrawingBase& Board::betNodeOf(AreaId id) const {
+    const auto found = std::ranges::find_if(m_areas, [id](const BetArea* area) { return area->area.id == id; });
+    if (found == m_areas.end())
+        throw std::logic_error("no such area on the board");
+    return *m_bets[static_cast<std::size_t>(found - m_areas.begin())];
+}
+
+void Board::clearRound() {
+    clearAreas();
     m_book.clear();
     m_doubled = m_repeated = false;
     for (const char* name : {"btn_double", "btn_last"}) {
@@ -190,6 +251,10 @@ void Board::clearRound() {
 const BetArea* Board::areaOf(AreaId id) const {
     const auto found = std::ranges::find_if(m_areas, [id](const BetArea* area) { return area->area.id == id; });
     return found == m_areas.end() ? nullptr : *found;
+}
+
+BetArea* Board::areaOf(AreaId id) {
+    return const_cast<BetArea*>(std::as_const(*this).areaOf(id));
 }
 
 // Every area of the book gets its whole stake again; the book may be empty, and then nothing goes.

@@ -3,6 +3,7 @@
 #include "games/hilo/room/models.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -11,13 +12,17 @@ class Button;
 
 namespace hilo {
 
+class ChipFlights;
+
 /// The 30 areas of the board with the user's and the table's stakes, the four chip buttons, double and repeat.
 ///
 /// A tap on an area bets the selected chip on it; the server's answer books the bet. The chip buttons wear the values
 /// of the room's row, and a chip the user cannot afford greys out and gives way to the dearest one that he can.
 class Board : public core::Object {
 public:
-    Board(Table& table, core::DrawingBase& root);
+    /// `seatNode` is where a seat's chips fly from; null for a seat that is not on the screen.
+    Board(Table& table, core::DrawingBase& root, ChipFlights& chips,
+          std::function<core::DrawingBase*(int seatId)> seatNode);
 
     // The round's bets, told by the server
     void onBet(const BetRsp& answer);
@@ -33,6 +38,16 @@ public:
 
     /// Takes every stake and light off the board, for a new round or a table shown anew.
     void clearRound();
+    /// The areas alone, bare: the book and double and repeat stay as the round left them.
+    void clearAreas();
+
+    // What the croupier does at the round's end
+    /// The area's chips are the house's: its figures go.
+    void takeStakes(AreaId id);
+    /// The win comes onto the area beside the stakes; the user's figure shows it when the bet is his.
+    void payOnto(AreaId id, Chips gain, bool mine);
+    /// Where the area's chips lie.
+    core::DrawingBase& betNodeOf(AreaId id) const;
 
     /// The value that a tap on an area bets: the selected chip's, or 0 with none selected.
     Chips selectedAnte() const;
@@ -41,12 +56,15 @@ public:
     void followMoney(Chips money);
 
     const BetArea* areaOf(AreaId id) const;
+    BetArea* areaOf(AreaId id);
     const std::vector<BetArea*>& areas() const { return m_areas; }
     const BetBook& book() const { return m_book; }
     const BetBook& lastBook() const { return m_lastBook; }
 
 private:
-    void wireArea(BetArea& model, ui::Button& button, core::DrawingBase& glow);
+    void wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figures, core::DrawingBase& glow);
+    /// The chip button that the value was bet from: the first that wears it, else the last.
+    const core::DrawingBase& chipButtonOf(Chips value) const;
     void wireChip(int index, ui::Button& button);
     void tapChip(int index);
     void sendAgain(const BetBook& book, bool& sent);
@@ -54,7 +72,10 @@ private:
 
     Table& m_table;
     core::DrawingBase& m_root;
-    std::vector<BetArea*> m_areas; ///< in the board's order
+    ChipFlights& m_flights;
+    std::function<core::DrawingBase*(int seatId)> m_seatNode;
+    std::vector<BetArea*> m_areas;          ///< in the board's order
+    std::vector<core::DrawingBase*> m_bets; ///< each area's `view_bet`, in the same order
     std::array<Bet*, 4> m_chips{};
     BetBook m_book;
     BetBook m_lastBook;

@@ -1,5 +1,6 @@
 #include "games/hilo/room/bowl.h"
 
+#include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "core/drawing_base.h"
 #include "games/hilo/room/sounds.h"
@@ -12,65 +13,182 @@ using base::Millis;
 
 namespace {
 
-constexpr int kShakeSlot = 1;
-constexpr int kLiftSlot = 2;
+// Slots of the motions: a new motion in a slot replaces the one there.
+constexpr int kMoveSlot = 1;
+constexpr int kScaleSlot = 2;
 constexpr int kFadeSlot = 3;
-constexpr Millis kShakeTime = 160ms;
-constexpr Millis kLiftTime = 400ms;
-constexpr core::Vec2 kLift{0, -120};
+constexpr int kTurnSlot = 4;
+
+constexpr Millis kShakeFor = 3100ms;
+constexpr Millis kShakeSoundAt = 800ms;
+constexpr Millis kSway = 140ms;
+constexpr Millis kSlideIn = 300ms;
+constexpr Millis kOut = 250ms;
+constexpr Millis kPressAt = 600ms;
+constexpr Millis kPress = 350ms;
+constexpr Millis kLift = 600ms;
+constexpr Millis kTipBounce = 800ms;
+constexpr Millis kTipFade = 1200ms;
+constexpr core::Vec2 kLidFlight{150, -200};
+constexpr int kWarnFrom = 5;
 
 std::string diePicture(int face) {
     return "hilo/room/die_" + std::to_string(isDie(face) ? face : 1) + ".png";
 }
 
+void clearSlots(core::DrawingBase& node) {
+    for (const int slot : {kMoveSlot, kScaleSlot, kFadeSlot, kTurnSlot})
+        node.removeProp(slot);
+}
+
 } // namespace
 
 Bowl::Bowl(core::DrawingBase& root)
-    : m_cover(root.find("view_bowl/img_cover")),
+    : m_root(root),
+      m_croupier(root.find("btn_dealer")),
+      m_small(root.find("img_hilo_bowl")),
+      m_bowl(root.find("view_bowl")),
+      m_lid(root.find("view_bowl/img_cover")),
       m_dice(root.find("view_bowl/view_dice")),
-      m_clock(root.find("view_clock")) {
+      m_clock(root.find("view_clock")),
+      m_startTip(root.find("img_start_tip")),
+      m_betTip(root.find("img_bet_tip")),
+      m_endTip(root.find("img_end_tip")) {
     rest();
     stopClock();
 }
 
 void Bowl::shake() {
     rest();
-    common::kEffectPlayer().play(AUDIO::AudioShake);
-    m_cover.addPropRotate(
-        kShakeSlot,
-        {.kind = core::kAnimLoop, .duration = kShakeTime, .from = -6, .to = 6, .pivot = core::kCenterDrawing});
+    playTip(m_startTip);
+    m_step = after(kStartTip, [this] { croupierShakes(); });
 }
 
-void Bowl::open(const Dice& dice) {
+// The small bowl rattles in the croupier's hands, and comes to rest in them.
+void Bowl::croupierShakes() {
+    m_small.addPropRotate(
+        kTurnSlot, {.kind = core::kAnimLoop, .duration = kSway, .from = -8, .to = 8, .pivot = core::kCenterDrawing});
+    m_croupier.addPropScale(kScaleSlot, {.kind = core::kAnimLoop,
+                                         .duration = kSway * 2,
+                                         .from = 1,
+                                         .to = core::Scale(1.02, .98),
+                                         .pivot = core::Pivot(core::kCenterDrawing)});
+    m_sound = after(kShakeSoundAt, [] { common::kEffectPlayer().play(AUDIO::AudioShake); });
+    m_step = after(kShakeFor, [this] {
+        m_small.removeProp(kTurnSlot);
+        m_croupier.removeProp(kScaleSlot);
+        common::kEffectPlayer().play(AUDIO::AudioMove);
+        m_small.addPropTranslate(kMoveSlot, {.duration = kSlideIn, .from = {-40, 0}, .to = {}});
+        m_small.addPropTransparency(kFadeSlot, {.duration = kSlideIn, .from = 0, .to = 1});
+    });
+}
+
+void Bowl::open(const Dice& dice, Then then) {
+    rest();
+    m_then = std::move(then);
+    playTip(m_endTip);
+    stopClock();
+    m_step = after(kEndTipBounce, [this, dice] { bringOut(dice); });
+}
+
+// The large bowl grows out of the small one and settles over the middle of the board; then its lid is pressed and
+// lifted off.
+void Bowl::bringOut(const Dice& dice) {
+    setDice(dice);
+    m_small.setVisible(false);
+    m_bowl.setVisible(true);
+    common::kEffectPlayer().play(AUDIO::AudioMove);
+    const core::Vec2 from = m_small.getAbsolutePos() - m_bowl.getAbsolutePos();
+    const core::Size small = m_small.getSize();
+    const core::Size large = m_bowl.getSize();
+    m_bowl.addPropTranslate(kMoveSlot, {.duration = kOut, .from = from, .to = {}});
+    m_bowl.addPropScale(
+        kScaleSlot,
+        {.duration = kOut, .from = core::Scale(small.width / large.width, small.height / large.height), .to = 1});
+    m_step = after(kPressAt, [this] {
+        const core::Size lid = m_lid.getSize();
+        m_lid.addPropScale(kScaleSlot, {.duration = kPress,
+                                        .from = 1,
+                                        .to = core::Scale(1.05, .9),
+                                        .pivot = core::Pivot(lid.width / 2, lid.height)});
+        m_step = after(kPress, [this] { liftLid(); });
+    });
+    m_shown = after(kShown, [this] { m_then.shown(); });
+    m_done = after(kHeld, [this] {
+        m_bowl.setVisible(false);
+        m_small.setVisible(true);
+        m_then.done();
+    });
+}
+
+void Bowl::liftLid() {
     m_open = true;
     common::kEffectPlayer().play(AUDIO::AudioOpen);
-    m_cover.removeProp(kShakeSlot);
-    for (int die = 0; die < 3; ++die)
-        m_dice.find<ui::Image>("img_die" + std::to_string(die + 1)).setFile(core::ImageSource(diePicture(dice[die])));
-    m_dice.setVisible(true);
-    m_cover.addPropTranslate(kLiftSlot, {.duration = kLiftTime, .to = kLift});
-    m_cover.addPropTransparency(kFadeSlot, {.duration = kLiftTime, .from = 1, .to = 0});
+    clearSlots(m_lid);
+    m_lid.addPropRotate(kTurnSlot, {.duration = kLift, .from = 0, .to = 70, .pivot = core::kCenterDrawing});
+    m_lid.addPropTranslate(kMoveSlot, {.duration = kLift, .to = kLidFlight});
+    m_lid.addPropTransparency(kFadeSlot, {.duration = kLift, .from = 1, .to = 0});
+}
+
+void Bowl::showOpened(const Dice& dice) {
+    rest();
+    setDice(dice);
+    m_open = true;
+    m_small.setVisible(false);
+    m_bowl.setVisible(true);
+    m_lid.setVisible(false);
 }
 
 void Bowl::rest() {
     m_open = false;
-    m_cover.removeProp(kShakeSlot);
-    m_cover.removeProp(kLiftSlot);
-    m_cover.removeProp(kFadeSlot);
-    m_cover.setVisible(true);
-    m_dice.setVisible(false);
+    m_step = {};
+    m_shown = {};
+    m_done = {};
+    m_sound = {};
+    m_then = {};
+    for (core::DrawingBase* node : {&m_small, &m_croupier, &m_bowl, &m_lid})
+        clearSlots(*node);
+    for (core::DrawingBase* tip : {&m_startTip, &m_endTip}) {
+        clearSlots(*tip);
+        tip->setVisible(false);
+    }
+    m_small.setVisible(true);
+    m_bowl.setVisible(false);
+    m_lid.setVisible(true);
+}
+
+void Bowl::setDice(const Dice& dice) {
+    for (int die = 0; die < 3; ++die)
+        m_dice.find<ui::Image>("img_die" + std::to_string(die + 1)).setFile(core::ImageSource(diePicture(dice[die])));
+}
+
+// A tip bounces in over the middle of the table, then rises and fades.
+void Bowl::playTip(core::DrawingBase& tip) {
+    clearSlots(tip);
+    tip.setVisible(true);
+    tip.addPropScale(
+        kScaleSlot,
+        {.duration = kTipBounce, .from = .7, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BounceOut});
+    tip.addPropTransparency(kFadeSlot, {.duration = kTipFade, .delay = kTipBounce, .from = 1, .to = 0});
+    tip.addPropTranslate(kMoveSlot, {.duration = kTipFade, .delay = kTipBounce, .to = {0, -60}})
+        .setEvent({*this, [&tip] {
+                       clearSlots(tip);
+                       tip.setVisible(false);
+                   }});
 }
 
 void Bowl::startClock(int seconds) {
     m_left = std::max(seconds, 0);
-    m_clock.setVisible(m_left > 0);
+    m_clock.setVisible(true);
     showSeconds();
+    playTip(m_betTip);
     m_ticking = every(1s, [this] {
-        if (--m_left <= 0) {
-            stopClock();
+        if (m_left <= 0)
             return;
-        }
+        --m_left;
         showSeconds();
+        if (m_left >= 1 && m_left <= kWarnFrom)
+            common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
     });
 }
 
@@ -78,10 +196,18 @@ void Bowl::stopClock() {
     m_ticking = {};
     m_left = 0;
     m_clock.setVisible(false);
+    m_clock.removeProp(kTurnSlot);
 }
 
+// Over the last seconds the clock trembles.
 void Bowl::showSeconds() {
     m_clock.find<ui::Text>("text_clock").setText(std::to_string(m_left));
+    if (m_left <= kWarnFrom && m_left > 0)
+        m_clock.addPropRotate(
+            kTurnSlot,
+            {.kind = core::kAnimLoop, .duration = 100ms, .from = -6, .to = 6, .pivot = core::kCenterDrawing});
+    else
+        m_clock.removeProp(kTurnSlot);
 }
 
 } // namespace hilo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/callback.h"
 #include "core/object.h"
 #include "games/hilo/rules/areas.h"
 
@@ -9,32 +10,66 @@ class DrawingBase;
 
 namespace hilo {
 
-/// The bowl over the dish at the head of the table, and the betting clock beside it.
+/// The croupier at the head of the table with the small bowl in her hands, the large bowl that she sets down over the
+/// board to show the dice, the round's tips and the betting clock.
 ///
-/// A round starts with the bowl down and shaking; the result lifts it off the dice. A new round or a table shown anew
-/// puts it back down at once, whatever was still moving.
+/// A round starts with its tip and the croupier's shake; the result brings the large bowl out and lifts its lid. A new
+/// round or a table shown anew puts everything back at once, whatever was still moving, and nothing of the last open
+/// is heard again.
 class Bowl : public core::Object {
 public:
+    /// What the open leads to: the dice are in sight (the areas light, the history takes them), then the bowl goes.
+    struct Then {
+        core::Callback<void()> shown{};
+        core::Callback<void()> done{};
+    };
+
     explicit Bowl(core::DrawingBase& root);
 
+    /// The round's start tip, then the croupier shakes.
     void shake();
-    void open(const Dice& dice);
-    /// Down and still, the dice hidden.
+    /// The end tip; as it lands the large bowl comes out over the board and its lid lifts off the dice.
+    void open(const Dice& dice, Then then);
+    /// The large bowl out and open at once, for a table seen again while it settles.
+    void showOpened(const Dice& dice);
+    /// Everything back in its place and still: the small bowl in the croupier's hands, the large one gone.
     void rest();
     bool isOpen() const { return m_open; }
 
-    /// Counts the betting time down from `seconds`.
+    /// Counts the betting time down from `seconds`, with the tip that betting is open.
     void startClock(int seconds);
     void stopClock();
     int secondsLeft() const { return m_left; }
 
+    static constexpr base::Millis kStartTip = 2000ms;
+    static constexpr base::Millis kEndTipBounce = 800ms;
+    static constexpr base::Millis kShown = 1550ms; ///< from the open, when the dice are in sight
+    static constexpr base::Millis kHeld = 3950ms;  ///< from the open, when the bowl goes
+
 private:
+    void croupierShakes();
+    void bringOut(const Dice& dice);
+    void liftLid();
+    void setDice(const Dice& dice);
+    void playTip(core::DrawingBase& tip);
     void showSeconds();
 
-    core::DrawingBase& m_cover;
+    core::DrawingBase& m_root;
+    core::DrawingBase& m_croupier;
+    core::DrawingBase& m_small;
+    core::DrawingBase& m_bowl;
+    core::DrawingBase& m_lid;
     core::DrawingBase& m_dice;
     core::DrawingBase& m_clock;
+    core::DrawingBase& m_startTip;
+    core::DrawingBase& m_betTip;
+    core::DrawingBase& m_endTip;
     core::Timer m_ticking;
+    core::Timer m_step;
+    core::Timer m_shown;
+    core::Timer m_done;
+    core::Timer m_sound;
+    Then m_then;
     int m_left = 0;
     bool m_open = false;
 };

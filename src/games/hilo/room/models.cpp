@@ -8,7 +8,7 @@ void Player::clear() {
 }
 
 void BetArea::clear() {
-    setChip(0).setAllChip(0).setLighted(false).setWintimes(0);
+    setChip(0).setAllChip(0).setLighted(false).setWintimes(0).setPaid(0).setTaken(false);
 }
 
 } // namespace hilo

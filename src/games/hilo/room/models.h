@@ -34,6 +34,8 @@ public:
     PROPERTY(Chips, allChip, AllChip, 0); ///< everybody's, the user's too
     PROPERTY(bool, lighted, Lighted, false);
     PROPERTY(int, wintimes, Wintimes, 0); ///< what the area paid the user, shown over it
+    PROPERTY(Chips, paid, Paid, 0);       ///< the user's win beside the stake, while the croupier pays
+    PROPERTY(bool, taken, Taken, false);  ///< the croupier has taken its chips: no figure shows
 
     void clear();
 };

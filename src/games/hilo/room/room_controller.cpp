@@ -8,11 +8,16 @@
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
+#include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/history.h"
+#include "games/hilo/room/payout.h"
+#include "games/hilo/room/popups.h"
+#include "games/hilo/room/result_step.h"
 #include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
@@ -20,6 +25,7 @@
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
+#include "strings/gifts.h"
 #include "strings/hilo/room.h"
 #include "strings/table.h"
 #include "table/entry.h"
@@ -35,9 +41,8 @@ using base::Millis;
 
 namespace {
 
-// The bowl is off the dice before the seats are paid.
-constexpr Millis kOpenToPay = 1600ms;
 constexpr Millis kIdleNoticeTime = 30s;
+constexpr Millis kThanksTime = 2500ms;
 constexpr int kBetSeconds = 15;
 
 // The voices of the quick phrases: Hi-Lo's have none.
@@ -53,6 +58,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/hilo/roomLayout", state, kGameId, common::Music::AudioGameBack),
       m_table(*this, entry, kGameId, SEAT_COUNT, MY_LOCAL_SEAT_ID) {
     hear(ownServerReaders(*this));
+    hiloPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
@@ -61,10 +67,17 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
-    m_board = &own<Board>(m_table, root());
+    m_chips = &own<ChipFlights>(find("view_chiplevel"));
+    const auto seatNode = [this](int seatId) { return m_seats->viewOf(seatId); };
+    m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
     m_bowl = &own<Bowl>(root());
     m_history = &own<History>(find("view_history"));
-    onClick("btn_back", [this] { onBack(); });
+    m_result = &own<ResultStep>(m_table, *this);
+    m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(),
+                            Payout::Hooks{.seatNode = seatNode,
+                                          .paid = [this] { settle(); },
+                                          .result = [this](const GameEnd& end) { m_result->show(end); }});
+    wireButtons();
 
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
@@ -86,6 +99,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_board->onOtherBet(bet);
         show();
     });
+    // A tip for the croupier flies to her as the talk throws the others.
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { thankForTip(prop); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.
         m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
@@ -195,11 +210,12 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
                        .reason = answer.reason,
                        .money = answer.money.value_or(MyUserData().getMoney())});
     if (answer.reason == StandUpReason::Idle)
-        windowManager().showWindow(WindowTag::LobbyExitPopu, ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
-                                                                         .confirm = STR_EXIT_GAME_CONFIRM,
-                                                                         .close = false,
-                                                                         .autoDisappear = true,
-                                                                         .disappearTime = kIdleNoticeTime});
+        windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                   ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
+                                               .confirm = STR_EXIT_GAME_CONFIRM,
+                                               .close = false,
+                                               .autoDisappear = true,
+                                               .disappearTime = kIdleNoticeTime});
 }
 
 void RoomController::onBroadcastStandUp(const BroadcastStandUp& stood) {
@@ -258,24 +274,35 @@ void RoomController::onGameStart(const GameStarted&) {
 
 void RoomController::onStartBet(const BetStarted&) {
     m_bowl->startClock(kBetSeconds);
+    common::kEffectPlayer().play(common::Effects::AudioBeginBet);
 }
 
+// The end tip, the bowl set down and opened, and then the croupier's payout, which pays the seats as the players
+// collect their chips.
 void RoomController::onGameEnd(const GameEnd& end) {
     settle();
     m_bowl->stopClock();
-    m_bowl->open(end.dice.dice());
+    common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
-    m_paying = after(kOpenToPay, [this] { settle(); });
+    m_outcomeShown = false;
+    m_bowl->open(end.dice.dice(),
+                 {.shown = {*this, [this] { showOutcome(); }}, .done = {*this, [this, end] { m_payout->start(end); }}});
+}
+
+void RoomController::showOutcome() {
+    if (!m_pending || std::exchange(m_outcomeShown, true))
+        return;
+    m_board->light(m_pending->lightArea, m_pending->winTimesData);
+    m_history->add(m_pending->dice.dice());
 }
 
 // Each record pays the seat only while the seat still holds its player: a newcomer never gets another's win.
 void RoomController::settle() {
-    m_paying = {};
     if (!m_pending)
         return;
+    showOutcome();
     const GameEnd end = *std::exchange(m_pending, std::nullopt);
     ++m_roundsPaid;
-    std::optional<Chips> mine;
     for (const EndSeat& record : end.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
@@ -288,16 +315,9 @@ void RoomController::settle() {
         }
         player->addChip(paid);
         player->setWin(paid - staked);
-        if (player->isUser())
-            mine = paid - staked;
     }
-    m_board->light(end.lightArea, end.winTimesData);
     m_board->closeBook();
-    m_history->add(end.dice.dice());
     m_table.hasGamePlaying = false;
-    if (mine)
-        effects::AlarmTip::play(*mine >= 0 ? strings::hilo::YOU_WIN(ToolKit::formatMoney(*mine))
-                                           : strings::hilo::YOU_LOSE(ToolKit::formatMoney(-*mine)));
     show();
 }
 
@@ -321,7 +341,7 @@ void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
         player->addChip(paid);
         player->setWin(paid - staked);
     }
-    m_bowl->open(dice);
+    m_bowl->showOpened(dice);
     m_board->light(snapshot.lightArea, {});
     m_board->closeBook();
 }
@@ -329,13 +349,55 @@ void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
 // Stakes, lights, wins and the bowl go; the history and the seats stay.
 void RoomController::clearGame() {
     m_pending.reset();
-    m_paying = {};
+    m_payout->cancel();
+    m_chips->clear();
+    windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
     m_board->clearRound();
     m_bowl->rest();
     m_bowl->stopClock();
     for (Player* player : m_table.seats.all())
         player->setWin(std::nullopt);
     m_table.hasGamePlaying = false;
+}
+
+// ---- The table's buttons
+
+void RoomController::wireButtons() {
+    onClick("btn_back", [this] { onBack(); });
+    onClick("btn_rule", [] { windowManager().showWindow(WindowTag::HiloRulePopu); });
+    onClick("btn_dealer", [this] {
+        windowManager().showWindow(hall::WindowTag::DealerProsPopu,
+                                   {.getMySeatId = {*this, [this] { return m_table.seats.getMySeatId(); }}},
+                                   WindowStyle::NORMAL);
+    });
+    onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });
+}
+
+// A tip is the room's smallest chip; the server tells the table, and the chip flies to the croupier then.
+void RoomController::tipTheCroupier() {
+    if (m_table.seats.getMySeatId() == 0) {
+        effects::AlarmTip::play(strings::hilo::STR_SORRY_FOR_SEND_CHIPS_TO_DEALER_BEFORE_SITDOWN);
+        return;
+    }
+    const Chips tip = m_table.room.listed.column(10);
+    if (tip <= 0 || MyUserData().getMoney() < tip) {
+        effects::AlarmTip::play(STR_SORRY_FOR_NO_MONEY);
+        return;
+    }
+    httpModule().execute(WebCommand::GIVING_TIPS,
+                         {{"fid", 0}, {"mid", MyUserData().getId()}, {"gid", kGameId}, {"money", tip}}, Earlier::Keep);
+}
+
+// A tip flies from the seat to the croupier, who says thank you.
+void RoomController::thankForTip(const wire::SendPropRsp& prop) {
+    const Player* sender = m_table.seats.getUserByUid(prop.mid);
+    const core::DrawingBase* seat = sender ? m_seats->viewOf(sender->getSeatId()) : nullptr;
+    if (prop.type != wire::ThrowType::Chips || prop.dest_mid != 0 || !seat)
+        return;
+    m_chips->give(*seat, find("btn_dealer"), base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0));
+    auto& bubble = find("img_dealer_bubble");
+    bubble.setVisible(true);
+    m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
 }
 
 // ---- Drawing

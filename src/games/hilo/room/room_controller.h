@@ -12,7 +12,10 @@ namespace hilo {
 
 class Board;
 class Bowl;
+class ChipFlights;
 class History;
+class Payout;
+class ResultStep;
 
 /// The nine-seat Hi-Lo table: the seats round the board, the bowl, the clock and the history strip.
 ///
@@ -32,6 +35,8 @@ public:
     bool settling() const { return m_pending.has_value(); }
     /// How many round ends have been paid on the seats since the room opened.
     int roundsPaid() const { return m_roundsPaid; }
+    const ChipFlights& chips() const { return *m_chips; }
+    const Payout& roundEnd() const { return *m_payout; }
 
 private:
     // The stay at the table
@@ -52,20 +57,29 @@ private:
     void onGameStart(const GameStarted&);
     void onStartBet(const BetStarted&);
     void onGameEnd(const GameEnd& end);
+    /// The dice are in sight: the areas that they won light, and the history takes them, once a round.
+    void showOutcome();
     void settle();
     void settleSnapshot(const ReloginSnapshot& snapshot);
     void clearGame();
 
     void show();
     void buildSeats();
+    void wireButtons();
+    void tipTheCroupier();
+    void thankForTip(const wire::SendPropRsp& prop);
 
     Table m_table;
     Board* m_board = nullptr;
     Bowl* m_bowl = nullptr;
     History* m_history = nullptr;
+    ChipFlights* m_chips = nullptr;
+    Payout* m_payout = nullptr;
+    ResultStep* m_result = nullptr;
     std::optional<GameEnd> m_pending; ///< told, and not yet paid on the seats
+    bool m_outcomeShown = false;      ///< the pending round's dice are lit and in the history
     int m_roundsPaid = 0;
-    core::Timer m_paying;
+    core::Timer m_thanks;
     std::optional<table::AcceptedInvitation> m_accepted; ///< left for once the server lets the player go
 };
 

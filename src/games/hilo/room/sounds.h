@@ -7,5 +7,6 @@ namespace hilo::AUDIO {
 
 inline constexpr std::string_view AudioShake = "hilo/hilo_shake";
 inline constexpr std::string_view AudioOpen = "hilo/hilo_open";
+inline constexpr std::string_view AudioMove = "hilo/hilo_move";
 
 } // namespace hilo::AUDIO

@@ -1,0 +1,81 @@
+#include "games/hilo/room/popups.h"
+
+#include "common/image_number.h"
+#include "common/toolkit.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
+#include "ui/image.h"
+#include "ui/mask.h"
+#include "ui/node.h"
+#include "ui/scroll_view.h"
+#include "ui/text.h"
+
+namespace hilo {
+
+namespace {
+
+constexpr std::string_view kFolder = "view/hilo/";
+constexpr int kPopupLevel = 220;
+constexpr std::string_view kResult = "hilo/room/result/";
+
+// A loss has digits of its own, their names led by "-".
+common::CharacterMap resultDigits(bool loss) {
+    const std::string prefix = std::string(kResult) + (loss ? "-" : "");
+    common::CharacterMap pictures;
+    for (const char digit : std::string_view("0123456789kmb"))
+        pictures[digit] = core::ImageSource(prefix + digit + ".png");
+    pictures['.'] = core::ImageSource(prefix + "p.png");
+    pictures[loss ? '-' : '+'] = core::ImageSource(std::string(kResult) + (loss ? "-.png" : "+.png"));
+    return pictures;
+}
+
+} // namespace
+
+void hiloPopuInit(core::Object& room) {
+    auto& windows = hall::windowManager();
+    windows.addWindow<GameResultPopu>(room, WindowTag::GameResultPopu,
+                                      {.layout = "gameResultLayout", .zOrder = kPopupLevel, .folder = kFolder});
+    windows.addWindow<HiloRulePopu>(
+        room, WindowTag::HiloRulePopu,
+        {.layout = "hiloRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
+}
+
+std::string resultFigure(base::Chips win) {
+    return (win < 0 ? "-" : "+") + ToolKit::formatMoney(win < 0 ? -win : win);
+}
+
+// ---- The round's result
+
+void GameResultPopu::initView(const GameResultArgs& args) {
+    closeOnClick("btn_close");
+    const bool loss = args.win < 0;
+    const std::string set = loss ? "2.png" : "1.png";
+    find<ui::Image>("img_panel").setFile(core::ImageSource(std::string(kResult) + "bg" + set));
+    find<ui::Image>("img_title").setFile(core::ImageSource(std::string(kResult) + "title" + set));
+    auto& holder = find("view_money");
+    holder.removeAllChildren();
+    auto& figure = holder.add<common::ImageNumber>(resultDigits(loss));
+    figure.setName("text_result");
+    figure.setNumber(resultFigure(args.win));
+    figure.align(core::kAlignCenter);
+    hall::UserData& user = hall::MyUserData();
+    find<ui::Text>("text_nick").setText(ToolKit::formatNick(user.getNick(), 14));
+    auto& head = find("view_phead");
+    head.removeAllChildren();
+    UIEx::follow(head, user.headName, [&head](const std::string& face) {
+        head.removeAllChildren();
+        auto& mask = head.add<ui::Mask>(core::ImageSource(face), core::ImageSource("common/head_bg.png"));
+        mask.setName("img_head");
+        mask.setSize(head.getSize());
+    });
+    user.checkHeadAndDownload();
+}
+
+// ---- The rules
+
+void HiloRulePopu::initView() {
+    closeOnClick("btn_close");
+    find<ui::ScrollView>("sc_rule").addChild(core::make<ui::Image>("hilo/room/hilo_rule.png"));
+}
+
+} // namespace hilo

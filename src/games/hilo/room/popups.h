@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/chips.h"
+#include "hall/shell/game_window.h"
+
+#include <array>
+
+namespace hilo {
+
+struct GameResultArgs {
+    base::Chips win = 0; ///< the user's result of the round: what came back less what was staked
+};
+
+/// The Hi-Lo rooms' popup tags, numbered from the game's own hundreds. Other games use other numbers for popups of
+/// their own, so the room registers its rows for as long as it lives.
+namespace WindowTag {
+inline constexpr int kGamePopuStart = 1007 * 100;
+inline constexpr hall::Tag<GameResultArgs> GameResultPopu{kGamePopuStart + 1};
+inline constexpr hall::Tag<> HiloRulePopu{kGamePopuStart + 2};
+} // namespace WindowTag
+
+/// Registers the room's popups for the life of `room`.
+void hiloPopuInit(core::Object& room);
+
+/// What the round gave the user, in gold on a win or an even round, in red on a loss, under his portrait and name.
+class GameResultPopu : public hall::Popup<GameResultArgs> {
+public:
+    using Arguments = GameResultArgs;
+    using Popup::Popup;
+
+private:
+    void initView(const GameResultArgs& args) override;
+};
+
+/// The text of the result's figure: a sign, then the money format.
+std::string resultFigure(base::Chips win);
+
+/// The rules of Hi-Lo as one picture that scrolls: the board's areas, what wins each and what it pays.
+class HiloRulePopu : public hall::Popup<> {
+public:
+    using Popup::Popup;
+
+private:
+    void initView() override;
+};
+
+} // namespace hilo

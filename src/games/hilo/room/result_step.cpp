@@ -1,0 +1,85 @@
+#include "games/hilo/room/result_step.h"
+
+#include "common/sound_names.h"
+#include "common/sound_players.h"
+#include "games/hilo/protocol/commands.h"
+#include "games/hilo/room/popups.h"
+#include "hall/data/coin_shower.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
+#include "hall/net/php_manager.h"
+#include "hall/shell/base_controller.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "strings/share.h"
+#include "table/level_reward.h"
+
+namespace hilo {
+
+using hall::MyUserData;
+
+namespace {
+
+// The web API knows the rewards and records of every Hi-Lo room under this number.
+constexpr int kRecordSid = 102;
+constexpr int kSharesADay = 3;
+constexpr int kWinsToShare = 3;
+
+void sendBest(std::string_view field, Chips value) {
+    hall::httpModule().execute(hall::WebCommand::UPDATE_MEMBER_BEST,
+                               {{"sid", kRecordSid}, {"multiValue", {{std::string(field), value}}}},
+                               hall::Earlier::Keep);
+}
+
+} // namespace
+
+ResultStep::ResultStep(Table& table, hall::BaseController& room) : m_table(table), m_room(room) {}
+
+void ResultStep::show(const GameEnd& end) {
+    const int me = MyUserData().getId();
+    for (const EndSeat& seat : end.user) {
+        if (seat.uid == me && !seat.bet.empty())
+            showMine(seat);
+    }
+    for (const ExpRecord& record : end.userUp) {
+        if (record.uid == me && record.exp >= 0)
+            table::showExpPopu(record.exp, kRecordSid);
+    }
+}
+
+void ResultStep::showMine(const EndSeat& mine) {
+    Chips net = 0;
+    for (const EndBet& bet : mine.bet)
+        net += std::max<Chips>(bet.win, 0) - std::max<Chips>(bet.chip, 0);
+    hall::UserData& user = MyUserData();
+    if (net > user.getMaxwMoney())
+        sendBest("maxwmoney", net);
+    if (user.getMoney() > user.getMaxMoney())
+        sendBest("maxmoney", user.getMoney());
+    hall::windowManager().showWindow(WindowTag::GameResultPopu, {.win = net}, hall::WindowStyle::NORMAL);
+    if (net <= 0) {
+        common::kEffectPlayer().play(common::Effects::AudioLose);
+        m_winTimes = 0;
+        return;
+    }
+    common::kEffectPlayer().play(common::Effects::AudioWin);
+    hall::playCoinShower();
+    ++m_winTimes;
+    offerShare();
+}
+
+// Three wins in a row are worth telling friends about; after that, a milestone of money is.
+void ResultStep::offerShare() {
+    const hall::GameSetting& stored = hall::gameSetting();
+    const bool isGuest = MyUserData().getUserType() == common::UserType::Visitor;
+    if ((isGuest ? stored.getShareTimesGuest() : stored.getShareTimesFb()) >= kSharesADay)
+        return;
+    if (m_winTimes == kWinsToShare)
+        hall::windowManager().showWindow(hall::WindowTag::SharePopu, {.content = STR_SHARE_THREE_BOARD,
+                                                                      .strParam = {hall::phpManager().getGameName()}});
+    else
+        m_room.moneyIncreaseShare(MyUserData().getMoney());
+}
+
+} // namespace hilo

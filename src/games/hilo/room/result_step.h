@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/hilo/room/models.h"
+
+namespace hall {
+class BaseController;
+}
+
+namespace hilo {
+
+/// The last step of a round on the table: the seats' labels, the user's result popup, his best records, the sound and
+/// the coins of a win, the share of three wins in a row, and his experience with its level.
+class ResultStep : public core::Object {
+public:
+    ResultStep(Table& table, hall::BaseController& room);
+
+    void show(const GameEnd& end);
+
+    /// The user's winning rounds in a row, for the share.
+    int winTimes() const { return m_winTimes; }
+
+private:
+    void showMine(const EndSeat& mine);
+    void offerShare();
+
+    Table& m_table;
+    hall::BaseController& m_room;
+    int m_winTimes = 0;
+};
+
+} // namespace hilo

@@ -1,0 +1,70 @@
+#include "common/image_number.h"
+#include "drive/hilo_robot.h"
+#include "engine/audio.h"
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/payout.h"
+#include "games/hilo/room/popups.h"
+#include "games/hilo/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+#include <gmock/gmock.h>
+
+namespace hilo {
+namespace {
+
+using hall::MyUserData;
+
+class HiloRoundEnd : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+    }
+
+    GameResultPopu* result() { return hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu); }
+    const ChipFlights& chips() { return robot.room().chips(); }
+
+    drive::HiloRobot robot{*this};
+};
+
+// A bet flies in as chips; at the end the croupier takes the losers, pays the winners, and the user sees what the
+// round gave him in the result, whose figure is his net, and hears the win.
+TEST_F(HiloRoundEnd, ChipsFlyInAndOutAndTheResultTellsTheNet) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");  // 100 on small wins 100
+    robot.bet(1, "btn_big");    // 100 on big is lost
+    robot.bet(1, "btn_point2"); // 100 on the two wins 100
+    until([&] { return chips().flying() == 0; }, "the chips landed");
+    EXPECT_EQ(chips().chipsIn({14, 1}), 1);
+    EXPECT_EQ(chips().chipsIn({14, 2}), 1);
+    until([&] { return robot.room().settling(); }, "the result");
+    EXPECT_EQ(result(), nullptr) << "not before the bowl is open and the chips are moved";
+    until([&] { return robot.room().roundEnd().running(); }, "the payout");
+    until([&] { return chips().chipsIn({14, 2}) == 0; }, "the croupier takes the lost stake");
+    until([&] { return result() != nullptr; }, "the result");
+    EXPECT_EQ(result()->find<common::ImageNumber>("text_result").shownText(), "+100");
+    EXPECT_EQ(resultFigure(100), "+100");
+    EXPECT_EQ(chips().chipsIn({14, 1}), 0) << "the user took his win";
+    EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("audio_win")));
+    EXPECT_EQ(robot.agreement(), "");
+    // The next round closes it, and a round without a bet opens none.
+    robot.awaitBetting();
+    EXPECT_EQ(result(), nullptr);
+    until([&] { return robot.room().settling(); }, "the next result");
+    until([&] { return !robot.room().settling() && !robot.room().roundEnd().running(); }, "the payout");
+    EXPECT_EQ(result(), nullptr);
+}
+
+TEST(HiloResultFigure, ShowsASignAndTheMoneyFormat) {
+    EXPECT_EQ(resultFigure(0), "+0");
+    EXPECT_EQ(resultFigure(-1'234'567), "-1.23m");
+    EXPECT_EQ(resultFigure(2'500), "+2500");
+}
+
+} // namespace
+} // namespace hilo
