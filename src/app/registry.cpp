@@ -2,6 +2,7 @@
 
 #include "effects/atom_anim_node.h"
 #include "games/dummy/lobby/game.h"
+#include "games/hilo/lobby/game.h"
 #include "hall/shell/app.h"
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
@@ -77,6 +78,9 @@ void registerAll() {
     windowManager().link<screens::PrivateRoomFbInviteSucPopu>(WindowTag::PrivateRoomFbInviteSucPopu);
     windowManager().link<legacy::TestToolPopu>(WindowTag::TestToolPopu);
     hall::app().registerGame<dummy::Game>("dummy");
+    hall::app().registerGame<hilo::Game>("hilo");
+    // The nine-seat Hi-Lo room has a croupier to throw props at.
+    linkHouseDealerPopup();
 }
 
 void linkHouseDealerPopup() {

@@ -12,9 +12,9 @@ namespace hall {
 namespace {
 
 constexpr int kDummy = 1008;
-constexpr int kHilo = 1007;
+constexpr int kHiloBanker = 1009;
 
-/// The lobby of a hall whose sandbox plays Dummy only: the other games are listed closed.
+/// The lobby of a hall whose sandbox plays Dummy and the nine-seat Hi-Lo room: the other games are listed closed.
 class ClosedGames : public support::HallTest {
 protected:
     void SetUp() override {
@@ -29,15 +29,14 @@ protected:
 };
 
 TEST_F(ClosedGames, AnUnplayedGameIsClosedAndNothingIsAskedOfIt) {
-    for (const int gameId : {kHilo, 1005, 1006, 1009})
+    for (const int gameId : {1005, 1006, kHiloBanker})
         EXPECT_EQ(app().getGameStatus(gameId).getStatus(), GameStatus::Closed) << gameId;
-    EXPECT_FALSE(MyGameVerManager().updateGameFromNet(kHilo));
+    EXPECT_FALSE(MyGameVerManager().updateGameFromNet(kHiloBanker));
     step();
     EXPECT_THAT(textOf("AlarmTip"), testing::HasSubstr(STR_GAME_CLOSED));
     wait(2s);
     for (const std::string& call : m_calls) {
-        EXPECT_THAT(call, testing::Not(testing::AnyOf(testing::StartsWith("Room.getConfigRoom 1007"),
-                                                      testing::StartsWith("Room.getDealerConfigRoom"))));
+        EXPECT_THAT(call, testing::Not(testing::StartsWith("Room.getDealerConfigRoom")));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
 
@@ -39,15 +41,13 @@ const sandbox::hilo::HiloTable& HiloRobot::referee() const {
 }
 
 void HiloRobot::sitAtATable() {
-    hall::GameRoom first;
-    for (const base::Json& cell : m_driver.sandboxServer().catalogue("rooms/1007")["room"][0].items())
-        first.row.push_back(cell.asInt64());
-    first.level = static_cast<int>(first.column(1));
-    first.ante = first.column(3);
-    first.minchip = first.column(8);
-    first.limit = first.column(15);
-    hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
-    hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
+    hall::BaseGame* game = hall::app().getGame(kGameId);
+    if (!game)
+        throw Failure("Hi-Lo is not installed");
+    game->enterLobby();
+    m_driver.waitFor(hall::States::GameLobby);
+    m_driver.until("room_1/btn_bg");
+    m_driver.tap("room_1/btn_bg");
     m_driver.waitFor(hall::States::GameRoom);
     m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
 }

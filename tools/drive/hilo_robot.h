@@ -21,8 +21,7 @@ class HiloRobot {
 public:
     explicit HiloRobot(HallDriver& driver) : m_driver(driver) {}
 
-    /// Into the nine-seat room of the first row and onto a seat. The lobby does not list the room yet, so it is
-    /// entered as the lobby will enter it.
+    /// Through the game's room list into the nine-seat room of the first row, and onto a seat.
     void sitAtATable();
 
     /// Waits until the sandbox's table is in that part of a round.

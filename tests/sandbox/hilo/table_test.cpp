@@ -29,11 +29,13 @@ protected:
 };
 
 // The lobby keeps both rooms closed while a client that knows them may already play.
-TEST_F(HiloTables, TheRoomsAreServedButListedClosed) {
+// The nine-seat room is listed with its package; the banker room is served but still listed closed.
+TEST_F(HiloTables, TheRoomsAreServedAndTheNineSeatRoomIsListed) {
     const Player me = logIn("mine");
     for (const Json& game : me.login["gamesListConfig"].items()) {
-        if (game["gameid"].asInt() == kGameId || game["gameid"].asInt() == kDealerGameId) {
-            EXPECT_EQ(game["path"].asText(), "") << game["gameid"].asInt();
+        const int id = game["gameid"].asInt();
+        if (id == kGameId || id == kDealerGameId) {
+            EXPECT_EQ(game["path"].asText(), id == kGameId ? "hilo" : "") << id;
         }
     }
     join(me);
