@@ -87,21 +87,22 @@ void Talk::onChat(const wire::SendChatRsp& chat) {
     // A line from a seat the table does not place shows no bubble, yet it was said and the record keeps it.
     const std::optional<core::Rect> seat = rectOf(chat.mid);
     const int local = speaker->getLocalSeatId();
-    if (seat && local >= 1 && local <= 4)
+    if (seat && local >= 1 && local <= m_setup.places)
         showChatWord(*chat.msg, *seat, local);
     G_RoomCfg().addChatRecord(speaker->getNick(), *chat.msg);
 }
 
 void Talk::showChatWord(const std::string& text, const core::Rect& seat, int local) {
     // One bubble at a time: a new line replaces the one still showing. It opens towards the middle of the table.
-    for (int seatPlace = 1; seatPlace <= 4; ++seatPlace) {
+    for (int seatPlace = 1; seatPlace <= m_setup.places; ++seatPlace) {
         if (auto* old = layer().getChildByName("chat_" + std::to_string(seatPlace)))
             old->destroy();
     }
-    // The bubble stands beside the seat, its middle level with the seat's top edge.
-    const bool onTheLeft = local >= 3;
+    // The bubble stands beside the seat, its middle level with the seat's top edge, and never above the screen.
+    const bool onTheLeft = local >= m_setup.leftFrom;
     const core::Size bubble = effects::AnimChat::bubbleSize();
-    const core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width, seat.y - bubble.height / 2};
+    const core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width,
+                            std::max(seat.y - bubble.height / 2, 0.f)};
     auto& shown = layer().add<effects::AnimChat>();
     shown.setName("chat_" + std::to_string(local));
     shown.play({.chatInfo = text,

@@ -31,6 +31,8 @@ public:
         std::vector<std::optional<std::string_view>> phraseSounds; ///< by position in `phrases`
         std::string_view chatButton = "btn_chat";
         std::string_view layer = "view_anim"; ///< where bubbles, faces, props and gifts play
+        int places = 4;                       ///< the local seats that a chat bubble opens beside
+        int leftFrom = 3; ///< the places from this one on sit on the left, and open their bubble to the right
     };
 
     Talk(Table& table, Setup setup);
