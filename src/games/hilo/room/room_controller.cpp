@@ -62,8 +62,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
-    m_talk = &own<table::Talk>(
-        m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(), .phraseSounds = kPhraseSounds});
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
+                                                           .phraseSounds = kPhraseSounds,
+                                                           .places = SEAT_COUNT,
+                                                           .leftFrom = MY_LOCAL_SEAT_ID});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

@@ -60,6 +60,19 @@ TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// A bubble opens beside each of the nine places, toward the board, and stays on the screen along the top edge.
+TEST_F(HiloRoom, ALineShowsInABubbleBesideItsSeatWhereverItSits) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 5; }, "bots");
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (player->isEmpty())
+            continue;
+        const std::string name = "chat_" + std::to_string(player->getLocalSeatId());
+        sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = player->getId(), .msg = "เฮงๆ"});
+        until([&] { return robot.room().find("view_anim").getChildByName(name) != nullptr; }, name);
+        EXPECT_GE(robot.room().find("view_anim").getChildByName(name)->getScreenRect().y, 0) << name;
+    }
+}
+
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     const char* wanted = std::getenv("HILO_ROUNDS");
