@@ -1,4 +1,6 @@
 #include "drive/hilo_robot.h"
+#include "games/hilo/room/bowl.h"
+#include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "sandbox/server.h"
@@ -56,7 +58,8 @@ TEST_F(HiloHostilePackets, AWinIsPaidOnceAndOnlyToTheSeatThatStillHoldsTheWinner
     send(GameStarted{});
     EXPECT_EQ(me().getChip(), mine + 200);
     EXPECT_EQ(bot.getChip(), theirs) << "another's win";
-    wait(3s);
+    // Past the moment when the open and the payout that the round start cancelled would have paid.
+    wait(Bowl::kEndTipBounce + Bowl::kHeld + Payout::kTakeTime + Payout::kPayTime + 1s);
     EXPECT_EQ(me().getChip(), mine + 200) << "paid once";
 }
 
