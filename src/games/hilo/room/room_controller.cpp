@@ -33,6 +33,7 @@
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
+#include "ui/image.h"
 
 namespace hilo {
 
@@ -373,6 +374,15 @@ void RoomController::wireButtons() {
                                    WindowStyle::NORMAL);
     });
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });
+    onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, ShopArgs{}); });
+    onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
+    // A dot on the task button while rewards wait.
+    UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
+        auto& task = find("btn_task");
+        task.removeAllChildren();
+        if (count > 0)
+            task.add<ui::Image>("common/tips.png").setPos(58, 0);
+    });
 }
 
 // A tip is the room's smallest chip; the server tells the table, and the chip flies to the croupier then.

@@ -100,8 +100,11 @@ TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
 // back must be the sandbox's, with no win paid twice or lost.
+// HILO_CUTS=100 cuts after each of a round's first hundred packets.
 TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
-    for (int cut = 1; cut <= 20; ++cut) {
+    const char* wanted = std::getenv("HILO_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : 20;
+    for (int cut = 1; cut <= cuts; ++cut) {
         robot.awaitBetting();
         server("drop " + std::to_string(cut));
         robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
