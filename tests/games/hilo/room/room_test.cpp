@@ -100,11 +100,13 @@ TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
 // back must be the sandbox's, with no win paid twice or lost.
-// HILO_CUTS=100 cuts after each of a round's first hundred packets.
+// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on, some two rounds of them.
 TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     const char* wanted = std::getenv("HILO_CUTS");
     const int cuts = wanted ? std::atoi(wanted) : 20;
     for (int cut = 1; cut <= cuts; ++cut) {
+        if (wanted)
+            std::cerr << "cut after packet " << cut << '\n';
         robot.awaitBetting();
         server("drop " + std::to_string(cut));
         robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
