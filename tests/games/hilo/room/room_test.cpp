@@ -73,6 +73,17 @@ TEST_F(HiloRoom, ALineShowsInABubbleBesideItsSeatWhereverItSits) {
     }
 }
 
+// A tip is the room's smallest chip: the server takes it, the chip flies to the croupier and she thanks the player.
+TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
+    const Chips before = MyUserData().getMoney();
+    tap("btn_send_chips_to_dealer");
+    until("img_dealer_bubble");
+    EXPECT_EQ(MyUserData().getMoney(), before - robot.room().table().room.listed.column(10));
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
+                                           robot.referee().bets().stakeOf(MyUserData().getId()));
+    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+}
+
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     const char* wanted = std::getenv("HILO_ROUNDS");
