@@ -2,6 +2,8 @@
 #include "gallery/catalog.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
 #include "hall/shell/window_manager.h"
 
 namespace gallery {
@@ -63,6 +65,30 @@ void addHilo(Catalog& catalog) {
         showResult(stage, "dice 2 3 2", {{1, "btn_small"}, {1, "btn_point2"}});
     });
     catalog.addScreen("hilo/result-loss", [](Stage& stage) { showResult(stage, "dice 6 6 5", {{3, "btn_small"}}); });
+    // The rooms of the nine-seat game, as its tile's choose button opens them.
+    catalog.addScreen("hilo/room-list", [](Stage& stage) {
+        stage.logIn();
+        hall::app().getGame(::hilo::kGameId)->enterLobby();
+        stage.waitFor(hall::States::GameLobby);
+        stage.until("room_1/btn_bg");
+        stage.wait(1s);
+    });
+    // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.
+    catalog.addScreen("hilo/croupier-tip", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.tap("btn_send_chips_to_dealer");
+        stage.until("img_dealer_bubble");
+        stage.wait(600ms);
+    });
+    catalog.addScreen("hilo/croupier-props", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.tap("btn_dealer");
+        stage.wait(800ms);
+    });
     catalog.addScreen("hilo/rules", [](Stage& stage) {
         stage.logIn();
         drive::HiloRobot robot(stage);
