@@ -89,6 +89,23 @@ void addHilo(Catalog& catalog) {
         stage.tap("btn_dealer");
         stage.wait(800ms);
     });
+    // Five rounds without a bet stand the player up, with the reason.
+    catalog.addScreen("hilo/idle-notice", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu); },
+                    "the notice", 200s);
+        stage.wait(800ms);
+    });
+    // The back key asks before the table is left.
+    catalog.addScreen("hilo/leave", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.back();
+        stage.wait(800ms);
+    });
     catalog.addScreen("hilo/rules", [](Stage& stage) {
         stage.logIn();
         drive::HiloRobot robot(stage);
