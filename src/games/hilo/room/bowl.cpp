@@ -27,6 +27,7 @@ constexpr Millis kOut = 250ms;
 constexpr Millis kPressAt = 600ms;
 constexpr Millis kPress = 350ms;
 constexpr Millis kLift = 600ms;
+constexpr Millis kFlash = 700ms;
 constexpr Millis kTipBounce = 800ms;
 constexpr Millis kTipFade = 1200ms;
 constexpr core::Vec2 kLidFlight{150, -200};
@@ -49,6 +50,7 @@ Bowl::Bowl(core::DrawingBase& root)
       m_small(root.find("img_hilo_bowl")),
       m_bowl(root.find("view_bowl")),
       m_lid(root.find("view_bowl/img_cover")),
+      m_light(root.find("view_bowl/img_light")),
       m_dice(root.find("view_bowl/view_dice")),
       m_clock(root.find("view_clock")),
       m_startTip(root.find("img_start_tip")),
@@ -106,6 +108,9 @@ void Bowl::bringOut(const Dice& dice) {
         kScaleSlot,
         {.duration = kOut, .from = core::Scale(small.width / large.width, small.height / large.height), .to = 1});
     m_step = after(kPressAt, [this] {
+        // A flash behind the dice as the lid is pressed down, gone by the time it flies off.
+        m_light.setVisible(true);
+        m_light.addPropTransparency(kFadeSlot, {.duration = kFlash, .from = 1, .to = 0});
         const core::Size lid = m_lid.getSize();
         m_lid.addPropScale(kScaleSlot, {.duration = kPress,
                                         .from = 1,
@@ -146,8 +151,9 @@ void Bowl::rest() {
     m_done = {};
     m_sound = {};
     m_then = {};
-    for (core::DrawingBase* node : {&m_small, &m_croupier, &m_bowl, &m_lid})
+    for (core::DrawingBase* node : {&m_small, &m_croupier, &m_bowl, &m_lid, &m_light})
         clearSlots(*node);
+    m_light.setVisible(false);
     for (core::DrawingBase* tip : {&m_startTip, &m_endTip}) {
         clearSlots(*tip);
         tip->setVisible(false);

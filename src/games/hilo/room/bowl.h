@@ -59,6 +59,7 @@ private:
     core::DrawingBase& m_small;
     core::DrawingBase& m_bowl;
     core::DrawingBase& m_lid;
+    core::DrawingBase& m_light;
     core::DrawingBase& m_dice;
     core::DrawingBase& m_clock;
     core::DrawingBase& m_startTip;
