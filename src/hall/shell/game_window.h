@@ -72,6 +72,11 @@ private:
     virtual void initWith(const std::any& args) = 0;
     virtual void updateWith(const std::any& args) = 0;
 
+    /// Under another popup its ribbon title and close button fade out, so that only the topmost shows a title and a
+    /// way out; they come back when it is on top again.
+    void setCovered(bool covered);
+    std::vector<core::DrawingBase*> chrome() const;
+
     void afterAnimation(core::AnimBase& animation, std::function<void()> action);
     Loading& loadingOn(core::DrawingBase& parent);
     void stopLoading(std::optional<WebCommand> command);
@@ -80,6 +85,7 @@ private:
     WindowConfig m_config;
     WindowStyle m_style = WindowStyle::NORMAL;
     bool m_animFlag = false;
+    bool m_covered = false;
     std::vector<Loading> m_loading;
 };
 
