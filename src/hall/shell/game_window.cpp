@@ -174,12 +174,22 @@ std::vector<core::DrawingBase*> GameWindow::chrome() const {
 }
 
 void GameWindow::setCovered(bool covered) {
-    if (covered == m_covered)
-        return;
     m_covered = covered;
+    showChrome(!m_covered && !m_ownCover);
+}
+
+void GameWindow::coverChrome(bool covered) {
+    m_ownCover = covered;
+    showChrome(!m_covered && !m_ownCover);
+}
+
+void GameWindow::showChrome(bool shown) {
+    if (shown != m_chromeHidden)
+        return;
+    m_chromeHidden = !shown;
     for (core::DrawingBase* part : chrome()) {
         part->removeProp(kCoveredSlot);
-        if (covered) {
+        if (!shown) {
             part->addPropTransparency(kCoveredSlot, {.duration = kChromeFadeTime, .from = 1, .to = 0});
             continue;
         }
