@@ -13,6 +13,7 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/empty_note.h"
 #include "screens/kit/portrait.h"
 #include "screens/lobby/lobby_controller.h"
 #include "strings/common.h"
@@ -151,6 +152,8 @@ void RoomList::loadRoomList() {
     }
     if (suggestedTile)
         list.scrollItemToView(*suggestedTile);
+    // Until the hall has rooms, the well says so; quick start still answers with its notice.
+    screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
 }
 
 core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const GameRoom& room, int place) {

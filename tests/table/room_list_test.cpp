@@ -97,6 +97,7 @@ TEST_F(RoomListTest, WithNoRoomsTheListIsEmptyAndQuickStartSaysSo) {
     roomListArrives(dummy::kGameId, "");
     wait(5s);
     EXPECT_TRUE(tiles().empty());
+    EXPECT_EQ(textOf("view_roomList/empty_note/text_empty"), STR_ROOM_LIST_EMPTY.text());
     tap("btn_quickStart");
     step();
     EXPECT_TRUE(notices(STR_MONEY_LESS_THAN_MIN)) << textOf("AlarmTip");

@@ -5,6 +5,10 @@
 #include "effects/toast_shade.h"
 #include "hall/net/http_module.h"
 #include "hall/shell/window_manager.h"
+#include "ui/button.h"
+
+#include <algorithm>
+#include <array>
 
 namespace hall {
 
@@ -16,6 +20,24 @@ constexpr core::Millis kShrinkTime = 300ms;
 constexpr core::Millis kSlideOutTime = 500ms;
 constexpr double kClosedScale = 0.5;
 constexpr double kIndicatorScale = 0.8;
+constexpr int kCoveredSlot = 1003;
+constexpr core::Millis kChromeFadeTime = 200ms; // as the shade's
+
+// The close buttons of the hall's and the games' panels, and the names that their title ribbons go by.
+constexpr std::array<std::string_view, 3> kCloseButtons{"btn_close", "btn_back", "close_btn"};
+constexpr std::array<std::string_view, 4> kTitles{"img_title", "img_titleBg", "img_title_bg", "img_flower"};
+constexpr std::string_view kRibbonMap = "pintu/popu";
+constexpr std::string_view kRibbon = "popu.public.popu_bg_title.png";
+
+bool isChrome(const core::DrawingBase& part, const std::optional<core::ImageSource>& ribbon) {
+    const std::string_view name = part.getName();
+    if (dynamic_cast<const ui::Button*>(&part))
+        return std::ranges::find(kCloseButtons, name) != kCloseButtons.end();
+    if (std::ranges::find(kTitles, name) != kTitles.end())
+        return true;
+    const auto* image = dynamic_cast<const ui::Image*>(&part);
+    return image && ribbon && image->getFile() == *ribbon;
+}
 
 /// Where a sliding popup waits: one screen away, on the side that it moves from.
 core::Vec2 offScreen(WindowStyle style) {
@@ -138,6 +160,42 @@ GameWindow::Loading& GameWindow::loadingOn(core::DrawingBase& parent) {
     auto& indicator = parent.add<effects::ToastShade>();
     indicator.find("view_loading").addPropScaleSolid(1, kIndicatorScale, core::kCenterDrawing);
     return m_loading.emplace_back(Loading{parent, indicator, {}});
+}
+
+std::vector<core::DrawingBase*> GameWindow::chrome() const {
+    core::DrawingBase* panel = root().findChildByName("img_popuBg");
+    panel = panel ? panel : root().findChildByName("img_bg");
+    if (!panel)
+        return {};
+    const std::optional<core::ImageSource> ribbon = core::atlas(kRibbonMap).find(kRibbon);
+    std::vector<core::DrawingBase*> parts = panel->getChildren();
+    std::erase_if(parts, [&ribbon](const core::DrawingBase* part) { return !isChrome(*part, ribbon); });
+    return parts;
+}
+
+void GameWindow::setCovered(bool covered) {
+    m_covered = covered;
+    showChrome(!m_covered && !m_ownCover);
+}
+
+void GameWindow::coverChrome(bool covered) {
+    m_ownCover = covered;
+    showChrome(!m_covered && !m_ownCover);
+}
+
+void GameWindow::showChrome(bool shown) {
+    if (shown != m_chromeHidden)
+        return;
+    m_chromeHidden = !shown;
+    for (core::DrawingBase* part : chrome()) {
+        part->removeProp(kCoveredSlot);
+        if (!shown) {
+            part->addPropTransparency(kCoveredSlot, {.duration = kChromeFadeTime, .from = 1, .to = 0});
+            continue;
+        }
+        part->addPropTransparency(kCoveredSlot, {.duration = kChromeFadeTime, .from = 0, .to = 1})
+            .setEvent({*part, [part] { part->removeProp(kCoveredSlot); }});
+    }
 }
 
 /// Without a command it stops every indicator.

@@ -60,6 +60,10 @@ protected:
 
     ui::Button& closeOnClick(std::string_view name);
 
+    /// While the popup lays a panel of its own over itself (a keypad, a chooser), its title ribbon and close button
+    /// fade as they do under another popup.
+    void coverChrome(bool covered);
+
 private:
     friend class WindowManager;
 
@@ -72,6 +76,12 @@ private:
     virtual void initWith(const std::any& args) = 0;
     virtual void updateWith(const std::any& args) = 0;
 
+    /// Under another popup its ribbon title and close button fade out, so that only the topmost shows a title and a
+    /// way out; they come back when it is on top again.
+    void setCovered(bool covered);
+    void showChrome(bool shown);
+    std::vector<core::DrawingBase*> chrome() const;
+
     void afterAnimation(core::AnimBase& animation, std::function<void()> action);
     Loading& loadingOn(core::DrawingBase& parent);
     void stopLoading(std::optional<WebCommand> command);
@@ -80,6 +90,9 @@ private:
     WindowConfig m_config;
     WindowStyle m_style = WindowStyle::NORMAL;
     bool m_animFlag = false;
+    bool m_covered = false;  ///< by another popup
+    bool m_ownCover = false; ///< by a panel of its own
+    bool m_chromeHidden = false;
     std::vector<Loading> m_loading;
 };
 

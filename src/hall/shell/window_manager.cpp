@@ -184,7 +184,14 @@ void WindowManager::fadeShadeOut() {
 }
 
 void WindowManager::resortLevel() {
-    if (const auto visible = getVisibleTb(); !visible.empty())
+    const auto visible = getVisibleTb();
+    const GameWindow* topmost = visible.empty() ? nullptr : visible.back();
+    // Only the topmost popup keeps its title and close button: those of the ones below would show around its edges.
+    for (const auto& window : m_windows) {
+        if (window)
+            window->setCovered(window->getVisible() && window.get() != topmost);
+    }
+    if (!visible.empty())
         m_shadeBg->setLevel(visible.back()->getLevel() - 1);
 }
 

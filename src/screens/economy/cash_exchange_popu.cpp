@@ -398,20 +398,24 @@ void CashExchangePopu::showRecords() {
 
 void CashExchangePopu::onGetCashRecord(const WebAnswer& answer) {
     if (!answer.ok()) {
-        find<ui::Text>("text_no_record").setText(STR_EXCHANGE_NO_RECORD);
+        sayNoRecord(true);
         return;
     }
     m_record = readCashRecords(answer.data());
     initRecord();
 }
 
+/// The line, under the empty-list picture.
+void CashExchangePopu::sayNoRecord(bool none) {
+    find<ui::Text>("text_no_record").setText(none ? STR_EXCHANGE_NO_RECORD.text() : std::string());
+    find("img_no_record").setVisible(none);
+}
+
 void CashExchangePopu::initRecord() {
     auto& list = find<ui::ScrollViewEx>("sv_record");
-    if (m_record->empty()) {
-        find<ui::Text>("text_no_record").setText(STR_EXCHANGE_NO_RECORD);
+    sayNoRecord(m_record->empty());
+    if (m_record->empty())
         return;
-    }
-    find<ui::Text>("text_no_record").setText("");
     list.removeAllChildren();
     for (const CashRecord& record : *m_record) {
         auto& row = list.addChild(ui::SceneLoader::load(common::hallLayout("cashRecordItem")));

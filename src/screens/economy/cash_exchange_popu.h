@@ -56,6 +56,7 @@ private:
     void showSoldOut(bool multiUse);
     void showRecords();
     void initRecord();
+    void sayNoRecord(bool none);
 
     void onGetCashAwards(const base::Json& data);
     void onExchangeAwardById(const hall::WebAnswer& answer);

@@ -71,6 +71,16 @@ void showPage(core::DrawingBase& goodsView, ShopPage page) {
     goodsView.find("img_prop").setVisible(props);
 }
 
+// An empty answer attaches nothing to the channel, which keeps what it had; a page that still has nothing says so.
+void sayWhenEmpty(ui::ScrollViewEx& page, WebCommand command, GoodsKind kind, int pmode) {
+    onAnswer(page, command, [&page, kind, pmode](const WebAnswer& answer) {
+        if (!answer.ok() || answer.request["pmode"].asInt() != pmode || !page.getChildren().empty())
+            return;
+        if (GoodsList::read(answer.data(), kind)->count() == 0 && page.getParent())
+            showEmptyNote(*page.getParent(), true, STR_SHOP_NO_GOODS.text());
+    });
+}
+
 /// The picture at its layout height and its own proportions.
 void setPicture(ui::Image& image, const core::ImageSource& source) {
     const float height = image.getSize().height;
@@ -187,6 +197,8 @@ void ShopPopu::addChannel(const std::shared_ptr<PayMode>& channel, const ShopCha
     UIEx::bind(props, channel->prop,
                [this, model, &props](const auto&, const auto&) { fillTab(*model, GoodsKind::Props, props); });
     background.setOnClick({button, [this, channel] { choose(channel); }});
+    sayWhenEmpty(chips, WebCommand::GET_PAY_LIST, GoodsKind::Chips, channel->getId());
+    sayWhenEmpty(props, WebCommand::GET_PAY_PROP_LIST, GoodsKind::Props, channel->getId());
 
     channel->setGoods(std::nullopt).setStatus(0);
     if (m_pmode == channel->getId() && !m_namedButton)

@@ -4,13 +4,17 @@
 #include "common/toolkit_nodes.h"
 #include "core/image_source.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "strings/user.h"
 #include "ui/image.h"
+#include "ui/node.h"
 #include "ui/scene_loader.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace screens {
 
@@ -19,6 +23,19 @@ namespace {
 constexpr base::Color kCaptionColour{0xd2, 0xbd, 0xf5};
 constexpr base::Color kValueColour{0xfb, 0xe2, 0x69};
 constexpr float kStatSize = 20;
+constexpr core::Size kNotePicture{144, 120}; // the empty-list picture, smaller
+constexpr float kNoteLine = 40;
+constexpr float kNoteHeight = 24 + kNotePicture.height + kNoteLine;
+constexpr float kNoteSize = 22;
+
+float rowsHeight(const ui::ScrollView& list, const core::DrawingBase* leaving) {
+    float height = 0;
+    for (const core::DrawingBase* each : list.getChildren()) {
+        if (each != leaving)
+            height += each->getSize().height;
+    }
+    return height;
+}
 
 } // namespace
 
@@ -34,14 +51,34 @@ core::DrawingBase& addGameStatRow(ui::ScrollView& list, int gameId) {
     const auto* site = hall::MyUserData().findGameSite(gameId);
     row.find<ui::Text>("game1_text").setText(site ? site->localName : std::string());
     row.find<ui::Image>("logo1").setFile(core::atlas("pintu/user")[fmt::format("user.game_{}.png", gameId)]);
-    float y = 0;
-    for (const core::DrawingBase* each : list.getChildren()) {
-        if (each != &row)
-            y += each->getSize().height;
-    }
+    const float y = rowsHeight(list, &row);
     row.setPos(0, y);
     list.setViewLength(y + row.getSize().height);
     return row;
+}
+
+void addClosedGamesNote(ui::ScrollView& list) {
+    hall::App& app = hall::app();
+    const auto ids = app.getGameIds();
+    if (std::ranges::all_of(ids, [&app](int id) { return app.getGame(id) != nullptr; }))
+        return;
+    const float y = rowsHeight(list, nullptr);
+    const float width = list.getSize().width;
+    auto& note = list.add<ui::Node>();
+    note.setName("note_closed_games");
+    note.setSize(width, kNoteHeight);
+    auto& picture = note.add<ui::Image>("common/img_noData.png");
+    picture.setSize(kNotePicture);
+    picture.align(core::kAlignBottom, 0, kNoteLine);
+    note.add<ui::Text>(STR_USER_STATS_CLOSED_GAMES.text(),
+                       core::TextOptions{.size = {width, kNoteLine},
+                                         .align = core::kAlignCenter,
+                                         .fontSize = kNoteSize,
+                                         .color = kCaptionColour},
+                       ui::TextFit::Shrink)
+        .align(core::kAlignBottom, 0, 0);
+    note.setPos(0, y);
+    list.setViewLength(y + kNoteHeight);
 }
 
 void toggleGameStatRow(ui::ScrollView& list, core::DrawingBase& row) {

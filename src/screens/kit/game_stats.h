@@ -21,6 +21,10 @@ std::string winRate(int wins, int losses);
 /// is for the owner to wire, usually to toggleGameStatRow().
 core::DrawingBase& addGameStatRow(ui::ScrollView& list, int gameId);
 
+/// A line under the rows while a game of the hall is not open yet, saying that its results will show here once it is,
+/// so that a short list does not look unfinished. It goes in after the rows, and stacks with them.
+void addClosedGamesNote(ui::ScrollView& list);
+
 /// Opens or closes the row, stacks the list's rows again and brings the row into view.
 void toggleGameStatRow(ui::ScrollView& list, core::DrawingBase& row);
 

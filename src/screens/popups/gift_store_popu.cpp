@@ -6,6 +6,7 @@
 #include "hall/data/user_data.h"
 #include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
+#include "screens/kit/empty_note.h"
 #include "strings/gifts.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -146,7 +147,7 @@ void GiftStorePopu::loadGift() {
 
 void GiftStorePopu::showEmpty() {
     const bool none = m_catalogueAnswered && (!m_grid || m_grid->cellCount() == 0);
-    find("text_empty").setVisible(none);
+    showEmptyNote(find("view_giftList"), none, STR_GIFT_STORE_EMPTY.text());
     // With nothing on sale the buttons have nothing to act on.
     for (const char* name : {"btn_buy", "btn_send", "btn_sendAll"})
         find<ui::Button>(name).setIsGray(none);

@@ -207,6 +207,8 @@ void UserPopu::addGameRows() {
         const int id = info.gameId;
         row.find<ui::Button>("btn_detail").setOnClick({row, [this, &row, id] { toggleRow(row, id); }});
     }
+    if (!m_gameInfoItems.empty())
+        addClosedGamesNote(list);
     find("img_noData").setVisible(m_gameInfoItems.empty());
 }
 

@@ -216,6 +216,9 @@ void FbInvitePopu::initCallbackView() {
     if (m_isGuest) {
         page.find<ui::TextView>("text_tip").setText(STR_FB_CALLBACK_LOGIN_FB);
         page.find("text_tip").setVisible(true);
+        page.find("img_noFriend").setVisible(true);
+        page.find<ui::Button>("btn_selectAll").setIsGray(true);
+        page.find<ui::Button>("btn_callback").setIsGray(true);
         return;
     }
     auto& selectAll = page.find<ui::Button>("btn_selectAll");
@@ -285,7 +288,12 @@ void FbInvitePopu::rebuild(Tab& tab) {
     if (&tab == &m_callback)
         toggleSelectAll(tab);
     auto& tip = page.find("text_tip");
-    tip.setVisible(tab.entries.empty());
+    const bool none = tab.entries.empty();
+    tip.setVisible(none);
+    page.find("img_noFriend").setVisible(none);
+    // With nobody listed, choosing and sending have nothing to act on.
+    page.find<ui::Button>("btn_selectAll").setIsGray(none);
+    page.find<ui::Button>(&tab == &m_callback ? "btn_callback" : "btn_invite").setIsGray(none);
     if (&tab == &m_callback && tab.entries.empty())
         page.find<ui::TextView>("text_tip").setText(STR_FB_CALLBACK_NO_FRIEND);
     auto& holder = page.find(tab.listHolder);

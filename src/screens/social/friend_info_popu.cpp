@@ -166,6 +166,8 @@ void FriendInfoPopu::addGameRows() {
         m_gameRows[id] = &row;
         row.find<ui::Button>("btn_detail").setOnClick({row, [&list, &row] { toggleGameStatRow(list, row); }});
     }
+    if (!list.getChildren().empty())
+        addClosedGamesNote(list);
 }
 
 void FriendInfoPopu::refreshGameInfo() {

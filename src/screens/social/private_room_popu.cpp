@@ -244,10 +244,12 @@ void PrivateRoomPopu::hideEnterCodeFrame() {
 void PrivateRoomPopu::popIn(core::DrawingBase& frame, std::string_view panelName) {
     auto& panel = frame.find(panelName);
     frame.setVisible(true);
+    coverChrome(true);
     panel.addPropScaleWithEasing(kPopSlot, {.duration = kPopIn, .ease = core::Ease::BackOut, .start = 0, .change = 1});
 }
 
 void PrivateRoomPopu::popOut(core::DrawingBase& frame, std::string_view panelName) {
+    coverChrome(false);
     auto& panel = frame.find(panelName);
     panel
         .addPropScaleWithEasing(kPopSlot, {.duration = kPopOut, .ease = core::Ease::BackIn, .start = 1, .change = -0.5})

@@ -148,6 +148,44 @@ TEST_F(PopupTest, AChangeOfScreenRemovesFlaggedPopupsAndTheRoomsTags) {
     EXPECT_THROW(open(kHigh), std::logic_error);
 }
 
+TEST_F(PopupTest, OnlyTheTopmostPopupShowsItsTitleRibbonAndCloseButton) {
+    writeScript("view/probe/chrome.xml", R"(<View name="popup" fill="both">
+        <View name="img_popuBg" width="600" height="400" nodeAlign="center">
+            <Image name="Image1" file="popu.public.popu_bg_title.png" packFile="pintu/popu" nodeAlign="top"/>
+            <Button name="btn_close" file="popu.public.lobby_btn_close.png" packFile="pintu/popu" nodeAlign="topRight"/>
+            <Button name="btn_ok" file="popu.public.lobby_btn_close.png" packFile="pintu/popu" nodeAlign="bottom"/>
+        </View></View>)");
+    addTag(kLow, {.layout = "chrome", .zOrder = 180});
+    addTag(kHigh, {.layout = "chrome", .zOrder = 180});
+    const auto opacity = [this](AnyTag tag, std::string_view name) {
+        return window(tag).find(name).getPose().opacity.value_or(1);
+    };
+    const auto chromeOf = [&](AnyTag tag) {
+        return std::vector{opacity(tag, "Image1"), opacity(tag, "btn_close"), opacity(tag, "btn_ok")};
+    };
+    using V = std::vector<float>;
+
+    // Of one level the newer lies on top, and covers the older as a higher one would.
+    open(kLow);
+    open(kHigh);
+    wait(650ms);
+    EXPECT_EQ(chromeOf(kLow), (V{0, 0, 1}));
+    EXPECT_EQ(chromeOf(kHigh), (V{1, 1, 1}));
+
+    back();
+    wait(250ms);
+    EXPECT_EQ(chromeOf(kLow), (V{0, 0, 1})) << "covered until the one on top has gone";
+    wait(300ms);
+    EXPECT_EQ(chromeOf(kLow), (V{1, 1, 1}));
+    EXPECT_FALSE(window(kLow).find("Image1").hasProp(1003));
+
+    open(kHigh, WindowStyle::NORMAL);
+    wait(250ms);
+    windowManager().closeWindowByTag(kHigh, true);
+    wait(250ms);
+    EXPECT_EQ(chromeOf(kLow), (V{1, 1, 1}));
+}
+
 TEST_F(PopupTest, AHallTagWithoutAClassOpensNothing) {
     WindowManager& bare = windowManager().own<WindowManager>();
     const base::log::Capture log;

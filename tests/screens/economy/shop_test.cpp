@@ -8,6 +8,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "screens/economy/shop_popu.h"
+#include "strings/shop.h"
 #include "support/hall_test.h"
 #include "ui/scroll_view.h"
 #include "ui/text_view.h"
@@ -179,6 +180,25 @@ TEST_F(ShopTest, AnEmptyListIsAskedForAgainAtTheNextSelection) {
     EXPECT_EQ(asked[hall::WebCommand::GET_PAY_LIST], before + 1);
     EXPECT_EQ(hall::MyPayMode().get(1)->getPay(), nullptr);
     EXPECT_EQ(tilesOn("sv_money"), 0);
+}
+
+TEST_F(ShopTest, APageWhoseGoodsAnswerIsEmptySaysSoAndTheOtherPageShowsItsGoods) {
+    sandboxServer().web.replace("Payment.getAllPayList", [](const sandbox::WebCall&) { return base::Json::array(); });
+    open();
+    const auto noteOn = [this](const char* page) {
+        for (auto* view : findAll(page)) {
+            auto* note = view->isShown() ? view->getParent()->getChildByName("empty_note") : nullptr;
+            if (note && note->isShown())
+                return note->find<ui::Text>("text_empty").getText();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(noteOn("sv_money"), STR_SHOP_NO_GOODS.text());
+
+    tap("btn_prop");
+    wait(500ms);
+    EXPECT_GT(tilesOn("sv_prop"), 0);
+    EXPECT_EQ(noteOn("sv_prop"), "");
 }
 
 } // namespace

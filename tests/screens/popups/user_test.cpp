@@ -1,3 +1,5 @@
+#include "strings/user.h"
+
 #include "hall/data/user_data.h"
 #include "sandbox/server.h"
 #include "screens/popups/user_popu.h"
@@ -48,6 +50,18 @@ TEST_F(UserTest, AGuestsSexTogglesAndIsKept) {
     wait(1s);
     EXPECT_EQ(hall::MyUserData().getSex(), start);
     EXPECT_NE(account().sex, stored);
+}
+
+TEST_F(UserTest, AShortListOfResultsSaysThatTheClosedGamesWillShowTheirsAndTheLineFollowsTheRows) {
+    // Of the hall's games only Dummy is open.
+    const core::DrawingBase& row = find("sv_gameInfo/1008");
+    const core::DrawingBase& note = find("sv_gameInfo/note_closed_games");
+    EXPECT_EQ(textOf("sv_gameInfo/note_closed_games"), STR_USER_STATS_CLOSED_GAMES.text());
+    EXPECT_EQ(note.getPos().y, row.getPos().y + row.getSize().height);
+    tap("sv_gameInfo/1008/btn_detail");
+    wait(500ms);
+    EXPECT_EQ(row.getSize().height, 194);
+    EXPECT_EQ(note.getPos().y, row.getPos().y + 194);
 }
 
 TEST_F(UserTest, TheLevelBarRunsFromASquareToItsTracksEnd) {

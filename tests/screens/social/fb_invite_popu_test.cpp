@@ -199,6 +199,9 @@ TEST_F(GuestFbInviteTest, AGuestIsAskedToLogInWithFacebookToRecall) {
     hall::windowManager().showWindow(hall::WindowTag::FbInvitePopu, {.to = hall::FbInvitePage::Recall});
     wait(1s);
     expect("view_callback/text_tip", STR_FB_CALLBACK_LOGIN_FB);
+    EXPECT_TRUE(shows("view_callback/img_noFriend"));
+    for (const char* button : {"view_callback/btn_selectAll", "view_callback/btn_callback"})
+        EXPECT_TRUE(dynamic_cast<ui::Button&>(find(button)).isGray()) << button << " has nobody to act on";
     EXPECT_FALSE(shows("view_invite"));
 }
 

@@ -92,6 +92,19 @@ TEST_F(PrivateRoomPopuTest, TheBoxesShowTheLastDigitFirstAndAWrongCodeIsCleared)
     expect("view_1/text_num", "");
 }
 
+TEST_F(PrivateRoomPopuTest, TheKeypadFadesThePopupsOwnCloseButtonUntilItGoes) {
+    const auto closeOpacity = [this] { return find("privateRoomLayout/btn_back").getPose().opacity.value_or(1); };
+    EXPECT_EQ(closeOpacity(), 1);
+    tap("btn_enterRoom");
+    wait(700ms);
+    EXPECT_EQ(closeOpacity(), 0);
+    for (const char digit : std::string("012345"))
+        key(digit);
+    wait(700ms);
+    EXPECT_FALSE(shows("img_inputCodeFrame"));
+    EXPECT_EQ(closeOpacity(), 1);
+}
+
 TEST_F(PrivateRoomPopuTest, TheBillsSlideInFromTheRightAndOutAgain) {
     tap("btn_bill");
     step();

@@ -23,7 +23,6 @@ namespace {
 
 using namespace ui;
 
-constexpr Color kWhite{255, 255, 255};
 constexpr Color kGold = Color::hex(0xffd75e);
 constexpr Color kHint = Color::hex(0xa588d9);
 
@@ -201,8 +200,9 @@ void showShapes(Stage& stage) {
 
 void showToast(Stage& stage) {
     stage.root().add<Image>("common/table.jpg").setFillParent();
-    defaults().toast.image = "common/glass.png";
-    Toast::getInstance().showText("ได้รับชิปฟรี 5,000 แล้ว", {.fontSize = 28, .color = kWhite});
+    // In the words and the ground of the notice bar, as every short message of the hall.
+    defaults().toast.image = "common/toast.png";
+    Toast::getInstance().showText("ได้รับชิปฟรี 5,000 แล้ว", {.fontSize = 32, .color = Color{0xF2, 0xC9, 0x17}});
 }
 
 } // namespace
