@@ -272,9 +272,8 @@ core::Owned<core::DrawingBase> loadAnimFrame(const AnimFrameSpec& spec) {
     }
     if (files.empty())
         return {};
-    return core::make<ui::Images>(files, core::ImageOptions{.grid9 = spec.grid9,
-                                                            .format = spec.format,
-                                                            .filter = spec.filter.value_or(core::kFilterLinear)});
+    return core::make<ui::Images>(
+        files, core::ImageOptions{.grid9 = spec.grid9, .format = spec.format, .filter = spec.filter});
 }
 
 std::variant<core::ImageFormat, std::string> imageFormatOf(double written) {

@@ -31,7 +31,7 @@ struct AnimFrameSpec {
     std::optional<std::string> packFile; ///< for the pattern
     std::optional<core::Insets> grid9;   ///< of the first frame only
     std::optional<core::ImageFormat> format;
-    std::optional<core::Filter> filter; ///< linear when not given
+    std::optional<core::Filter> filter; ///< the image's own default when not given; the converter writes linear
 };
 
 /// The pixel format and the filter that a description writes as numbers ("fmt" and "filter"), or why not.

@@ -35,7 +35,18 @@ public:
     /// The frame drawn whole, whatever the kept picture holds, which it leaves alone.
     Bitmap captureWhole(const Painter& painter);
 
+    /// What `painter` draws, in screen pixels, over a clear picture of `size` pixels, which neither the window nor
+    /// the kept picture notices.
+    Bitmap drawPicture(const Painter& painter, PixelSize size);
+
     FrameStats stats() const;
+
+    /// Keeps the last frame in a picture beside the window, as for a driver whose presenting leaves a picture of its
+    /// own behind, whatever presenting here does. Before the first frame.
+    void keepBesideWindow();
+
+    /// The window's own picture, as it was last presented.
+    Bitmap shown();
 
 private:
     void paint(const Painter& painter);

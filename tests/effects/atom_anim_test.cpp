@@ -396,6 +396,13 @@ TEST_F(AtomAnimTest, ALayoutListsTheFramesOfAnImageSeriesWithTheirFormatAndFilte
     EXPECT_EQ(stars.getRes<core::ResImage>().getFormat(), core::kRGB565);
     EXPECT_EQ(stars.getRes<core::ResImage>().getFilter(), core::kFilterNearest);
 
+    // Without a filter of its own a frame takes the run's default, as every image does.
+    core::ResImage::setFilterPicker([](const std::string&, const std::string&) { return core::kFilterNearest; });
+    const auto plain =
+        ui::parseLayout(fmt::format(R"(<AnimFrame name="plain"><Frame path="{}"/></AnimFrame>)", file), "plain.xml");
+    auto& picked = dynamic_cast<ui::Images&>(root().addChild(ui::SceneLoader::load(plain)));
+    EXPECT_EQ(picked.getRes<core::ResImage>().getFilter(), core::kFilterNearest);
+
     for (const char* refused : {R"(<AnimFrame name="a" fmt="9"><Frame path="x.png"/></AnimFrame>)",
                                 R"(<AnimFrame name="a" filter="2"><Frame path="x.png"/></AnimFrame>)",
                                 R"(<AnimFrame name="a"><Image file="x.png"/></AnimFrame>)",

@@ -138,6 +138,32 @@ void setAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offs
                           reinterpret_cast<const void*>(offset));
 }
 
+/// Of the triangles from `first` to `end`, those that reach `area`, in runs of neighbours: the rasteriser sets up and
+/// keeps every triangle it is handed, whatever the scissor cuts away, and a frame drawn in parts hands it the whole
+/// list once for each part.
+void drawReaching(const DrawList& list, std::size_t first, std::size_t end, const Rect& area) {
+    const auto draw = [](std::size_t from, std::size_t to) {
+        if (to > from)
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
+    };
+    std::size_t run = first;
+    for (std::size_t corner = first; corner + 3 <= end; corner += 3) {
+        const Vec2 a = list.vertices[corner].position;
+        const Vec2 b = list.vertices[corner + 1].position;
+        const Vec2 c = list.vertices[corner + 2].position;
+        const float left = std::min({a.x, b.x, c.x});
+        const float right = std::max({a.x, b.x, c.x});
+        const float top = std::min({a.y, b.y, c.y});
+        const float bottom = std::max({a.y, b.y, c.y});
+        // A pixel is drawn where its centre lies inside, so a triangle reaches no further than its bounds.
+        if (right >= area.x && left <= area.right() && bottom >= area.y && top <= area.bottom())
+            continue;
+        draw(run, corner);
+        run = corner + 3;
+    }
+    draw(run, end);
+}
+
 /// `rect` is in whole window pixels, from the top left.
 void scissor(const Rect& rect, PixelSize window) {
     glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(static_cast<float>(window.height) - rect.bottom()),
@@ -249,6 +275,19 @@ Bitmap Device::drawAside(const DrawList& list) {
     return pixels;
 }
 
+Bitmap Device::drawClear(const DrawList& list) {
+    Target target;
+    fit(target, list.window);
+    upload(list);
+    glClearColor(0, 0, 0, 0);
+    drawBatches(list, list.window.rect(), false);
+    glClearColor(0, 0, 0, 1);
+    Bitmap pixels = readPixels(list.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    release(target);
+    return pixels;
+}
+
 void Device::bindKept() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptInWindow ? 0 : m_kept.frame);
 }
@@ -283,7 +322,7 @@ void Device::upload(const DrawList& list) {
 }
 
 /// Everything of the list that falls inside `area`, as the whole list would draw it there.
-void Device::drawBatches(const DrawList& list, const Rect& area) {
+void Device::drawBatches(const DrawList& list, const Rect& area, bool opaque) {
     glViewport(0, 0, list.window.width, list.window.height);
     glEnable(GL_SCISSOR_TEST);
     scissor(area, list.window);
@@ -295,11 +334,14 @@ void Device::drawBatches(const DrawList& list, const Rect& area) {
             continue;
         const std::size_t end = batch + 1 == list.batches.end() ? list.vertices.size() : batch[1].first;
         apply(batch->state, list.window, clip);
-        glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
-                     static_cast<GLsizei>(end - batch->first));
+        if (batch->state.primitive == Primitive::Triangles && clip != list.window.rect())
+            drawReaching(list, batch->first, end, clip);
+        else
+            glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
+                         static_cast<GLsizei>(end - batch->first));
         blendsUnusually |= batch->state.look.blend != Blend{};
     }
-    if (blendsUnusually) {
+    if (blendsUnusually && opaque) {
         scissor(area, list.window);
         makeOpaque();
     }
@@ -323,6 +365,11 @@ unsigned Device::programOf(Program program) {
     if (m_programs.at(index) == 0)
         m_programs[index] = buildProgram(kFragmentShaders[index]);
     return m_programs[index];
+}
+
+Bitmap Device::readWindow(PixelSize size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return readPixels(size);
 }
 
 Bitmap Device::readPixels(PixelSize size) {
