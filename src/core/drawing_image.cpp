@@ -63,6 +63,26 @@ void DrawingImage::addImage(ImageSource file, int index) {
     addImage(std::make_shared<ResImage>(std::move(file)), index);
 }
 
+void DrawingImage::addImage(std::shared_ptr<ResPicture> res, int index) {
+    m_images[index] = std::move(res);
+    m_resRects.erase(index);
+}
+
+void DrawingImage::removeImage(int index) {
+    m_images.erase(index);
+    m_resRects.erase(index);
+}
+
+void DrawingImage::removeAllImage() {
+    m_images.clear();
+    m_resRects.clear();
+}
+
+std::optional<Rect> DrawingImage::getResRect(int index) const {
+    const auto rect = m_resRects.find(index);
+    return rect == m_resRects.end() ? std::nullopt : std::optional<Rect>(rect->second);
+}
+
 void DrawingImage::setGray(bool gray) {
     m_effect = {.program = gray ? engine::Program::Gray : engine::Program::Image};
 }
@@ -83,8 +103,10 @@ void DrawingImage::playAnimation(FrameAnimation animation) {
 const ResImage* DrawingImage::keepFrame(const ImageSource& frame, int position) {
     auto& kept = m_images[position];
     const auto* image = dynamic_cast<const ResImage*>(kept.get());
-    if (!image || image->getFile() != frame)
+    if (!image || image->getFile() != frame) {
         kept = std::make_shared<ResImage>(frame);
+        m_resRects.erase(position);
+    }
     return dynamic_cast<const ResImage*>(kept.get());
 }
 
@@ -100,12 +122,11 @@ void DrawingImage::decodeAhead() const {
 }
 
 const ResPicture* DrawingImage::imageAt(const Pose& pose) const {
-    const auto image = m_images.find(pose.imageIndex.value_or(m_imageIndex));
+    const auto image = m_images.find(indexAt(pose));
     return image == m_images.end() ? nullptr : image->second.get();
 }
 
-Rect DrawingImage::targetOf(const ResPicture& image, Size size) const {
-    const Size own = image.getSize();
+Rect DrawingImage::targetOf(Size own, Size size) const {
     if (!m_keepShape || own.empty() || size.empty())
         return {{}, size};
     const float scale = std::min(size.width / own.width, size.height / own.height);
@@ -126,9 +147,10 @@ void DrawingImage::paint(engine::Renderer& renderer, engine::Paint paint, const 
     paint.look.program = image->getFormat() == kRGBGray ? engine::Program::Gray : m_effect.program;
     paint.look.blur = m_effect.blur;
     paint.look.filter = image->getFilter();
-    const Rect target = targetOf(*image, pose.size);
-    renderer.draw(image->picture(), {target, image->getSubTextureCoord(), m_grid9, m_effect.mirrorX, m_effect.mirrorY},
-                  paint);
+    const auto own = m_resRects.find(indexAt(pose));
+    const std::optional<Rect> source = own == m_resRects.end() ? image->getSubTextureCoord() : own->second;
+    const Rect target = targetOf(source ? source->size() : image->getSize(), pose.size);
+    renderer.draw(image->picture(), {target, source, m_grid9, m_effect.mirrorX, m_effect.mirrorY}, paint);
     if (runtime().switches().showImageRect)
         outline(renderer, target, paint.transform);
 }

@@ -37,10 +37,20 @@ public:
     Size getResSize() const { return m_res->getSize(); }
     Size getOriginSize() const override { return m_originSize; }
 
+    /// Each of these also ends the texture rectangle that the slot was given.
     void addImage(ImageSource file, int index);
-    void addImage(std::shared_ptr<ResPicture> res, int index) { m_images[index] = std::move(res); }
-    void removeImage(int index) { m_images.erase(index); }
-    void removeAllImage() { m_images.clear(); }
+    void addImage(std::shared_ptr<ResPicture> res, int index);
+    void removeImage(int index);
+    void removeAllImage();
+
+    /// Image `index` shows this rectangle of its picture, in the picture's own units (of the whole atlas page for a
+    /// frame), in place of its frame or the whole picture, until the slot's image is replaced or `setResRect` is
+    /// called. The drawing keeps its size.
+    void setResRectPlain(int index, const Rect& rect) { m_resRects[index] = rect; }
+    /// Image `index` shows its picture's own rectangle again: its atlas frame, or the whole picture.
+    void setResRect(int index) { m_resRects.erase(index); }
+    /// The rectangle that image `index` shows, where it was given one.
+    std::optional<Rect> getResRect(int index) const;
 
     /// An index without an image shows nothing.
     virtual void setImageIndex(int index) { m_imageIndex = index; }
@@ -84,13 +94,15 @@ private:
         bool mirrorY = false;
     };
 
+    int indexAt(const Pose& pose) const { return pose.imageIndex.value_or(m_imageIndex); }
     const ResPicture* imageAt(const Pose& pose) const;
-    Rect targetOf(const ResPicture& image, Size size) const;
+    Rect targetOf(Size own, Size size) const;
     const ResImage* keepFrame(const ImageSource& frame, int position);
     void showFrame(const ImageSource& frame, int position);
 
     std::shared_ptr<ResPicture> m_res;
     std::map<int, std::shared_ptr<ResPicture>> m_images;
+    std::map<int, Rect> m_resRects; ///< by image slot, where the slot shows a rectangle of its own
     int m_imageIndex = 0;
     Effect m_effect;
     std::optional<Insets> m_grid9;

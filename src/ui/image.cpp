@@ -6,6 +6,7 @@ namespace ui {
 
 void Image::setFile(ImageSource file, std::optional<ImageFormat> format, std::optional<Filter> filter) {
     getRes<ResImage>().setFile(std::move(file), format, filter);
+    setResRect(0);
 }
 
 void Image::setIsGray(bool gray, bool enable) {

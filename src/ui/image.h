@@ -12,7 +12,7 @@ class Image : public DrawingImage {
 public:
     explicit Image(ImageSource file, const ImageOptions& options = {}) : DrawingImage(std::move(file), options) {}
 
-    /// Shows the new picture at the present size; getResSize() is its own.
+    /// Shows the new picture, all of its frame, at the present size; getResSize() is its own.
     void setFile(ImageSource file, std::optional<ImageFormat> format = {}, std::optional<Filter> filter = {});
     const ImageSource& getFile() const { return getRes<ResImage>().getFile(); }
 

@@ -83,6 +83,29 @@ TEST_F(Pictures, AnAtlasFrameShowsOnlyItsRectangleAlsoAsANineGrid) {
     EXPECT_FALSE(atlas("pintu/absent").find("go.png"));
 }
 
+TEST_F(Pictures, ASlotsOwnTextureRectangleShowsAtOnceAndGoesWithItsPicture) {
+    auto& image = root().add<DrawingImage>(stripes());
+    image.addImage(stripes(), 1);
+    image.setSize(100, 100);
+    EXPECT_THAT(pixelAt({10, 50}), IsRgb(255, 0, 0));
+    image.setResRectPlain(0, {40, 0, 20, 20});
+    EXPECT_THAT(pixelAt({10, 50}), IsRgb(0, 0, 255)) << "the kept frame is drawn again where the rectangle changed it";
+    EXPECT_THAT(pixelAt({90, 50}), IsRgb(0, 0, 255));
+    EXPECT_EQ(image.getSize(), Size(100, 100));
+    image.setResRectPlain(0, {20, 0, 20, 20});
+    EXPECT_THAT(pixelAt({10, 50}), IsRgb(0, 255, 0));
+
+    image.setResRectPlain(1, {40, 0, 20, 20});
+    image.setImageIndex(1);
+    EXPECT_THAT(pixelAt({10, 50}), IsRgb(0, 0, 255)) << "each slot has its own";
+    image.addImage(stripes(), 1);
+    EXPECT_THAT(pixelAt({10, 50}), IsRgb(255, 0, 0)) << "a new picture in the slot shows whole";
+    image.setImageIndex(0);
+    image.setResRect(0);
+    EXPECT_THAT(pixelAt({90, 50}), IsRgb(0, 0, 255));
+    EXPECT_THAT(pixelAt({10, 50}), IsRgb(255, 0, 0));
+}
+
 TEST_F(Pictures, ANewFileShowsAtTheOldSizeInTheOldFormat) {
     auto& image =
         root().add<DrawingImage>(ImageSource(stripes(), Rect(20, 0, 20, 20)), ImageOptions{.format = kRGBGray});

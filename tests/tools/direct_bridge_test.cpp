@@ -2,6 +2,7 @@
 
 #include "common/string_tables.h"
 #include "core/dict.h"
+#include "core/drawing_base.h"
 #include "core/root_node.h"
 #include "support/runtime_test.h"
 #include "ui/image.h"
@@ -69,6 +70,16 @@ TEST_F(DirectBridgeTest, AFileOfAPackIsItsFrame) {
     EXPECT_EQ(image.getFile(), core::atlas("pintu/coin_pin")["1.png"]);
     bridge.editor_setFile(image, "common/btn_back.png", "");
     EXPECT_EQ(image.getFile().file, "common/btn_back.png");
+}
+
+TEST_F(DirectBridgeTest, APlainTextureRectangleShowsOnTheImageUntilItsFileChanges) {
+    auto& image = root().add<ui::Image>("common/btn_close.png");
+    bridge.editor_setResRectPlain(image, 0, {2, 3, 10, 12});
+    EXPECT_EQ(image.getResRect(0), (core::Rect{2, 3, 10, 12}));
+    bridge.editor_setFile(image, "common/btn_back.png", "");
+    EXPECT_EQ(image.getResRect(0), std::nullopt) << "a new file shows its own rectangle";
+    auto& plain = root().add<core::DrawingEmpty>();
+    bridge.editor_setResRectPlain(plain, 0, {2, 3, 10, 12}); // no picture to cut
 }
 
 TEST_F(DirectBridgeTest, TheHostsOwnPicturesAndDrawingsGoByItsIds) {

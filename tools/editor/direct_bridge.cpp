@@ -37,6 +37,11 @@ void DirectBridge::editor_setFile(ui::Image& image, std::string_view file, std::
     }
 }
 
+void DirectBridge::editor_setResRectPlain(core::DrawingBase& node, int index, const core::Rect& rect) {
+    if (auto* image = dynamic_cast<core::DrawingImage*>(&node))
+        image->setResRectPlain(index, rect);
+}
+
 core::Vec2 DirectBridge::editor_calcSetPos(std::string_view name, core::Vec2 move) const {
     constexpr std::string_view kPrefix = "editor";
     const auto time = name.starts_with(kPrefix) ? base::parseInteger(name.substr(kPrefix.size())) : std::nullopt;

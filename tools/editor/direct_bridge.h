@@ -29,6 +29,9 @@ public:
     /// A frame of the atlas that a non-empty `packFile` names, else the file itself.
     void editor_setFile(ui::Image& image, std::string_view file, std::string_view packFile);
 
+    /// Image `index` of an image drawing shows that rectangle of its picture; any other drawing stays as it was.
+    static void editor_setResRectPlain(core::DrawingBase& node, int index, const core::Rect& rect);
+
     /// `name` is a registry name, "editor" and the editor id. An unknown one gives the move back.
     core::Vec2 editor_calcSetPos(std::string_view name, core::Vec2 move) const;
 
