@@ -34,6 +34,19 @@ PropBase* PropHolder::getProp(int sequence) const {
     return slot == m_props.end() ? nullptr : slot->prop.get();
 }
 
+double PropHolder::getRotate() const {
+    double turn = 0;
+    for (const Slot& slot : m_props)
+        if (const auto* rotation = dynamic_cast<const PropRotate*>(slot.prop.get()))
+            turn += rotation->angle();
+    return turn;
+}
+
+double PropHolder::getRotate(int sequence) const {
+    const auto* rotation = dynamic_cast<const PropRotate*>(getProp(sequence));
+    return rotation ? rotation->angle() : 0;
+}
+
 bool PropHolder::checkAddProp(int sequence) const {
     if (!hasProp(sequence))
         return true;

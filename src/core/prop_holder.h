@@ -47,6 +47,12 @@ public:
     void addPropScaleSolid(int sequence, Scale scale, Pivot pivot = {});
 
     bool hasProp(int sequence) const { return getProp(sequence) != nullptr; }
+
+    /// The turn that the rotations in the slots give at this moment, in degrees clockwise: their sum, not brought
+    /// within a circle, and 0 without any.
+    double getRotate() const;
+    /// That of the slot's rotation alone; 0 when the slot holds none.
+    double getRotate(int sequence) const;
     PropBase* getProp(int sequence) const;
 
     /// True when the slot is free; a taken one is logged.

@@ -111,6 +111,9 @@ public:
     explicit PropRotate(Channel anim, Pivot pivot = {}) : PropBase(std::move(anim)), m_pivot(pivot) {}
     void apply(Pose& pose) const override;
 
+    /// In degrees, at this moment.
+    double angle() const { return value(0).value_or(0); }
+
 private:
     Pivot m_pivot;
 };

@@ -47,6 +47,21 @@ TEST_F(Props, OffsetsAreInTheParentsUnitsAndPivotsOnThePictureWhateverTheSlots) 
     EXPECT_EQ(card.getScreenRect(), Rect(100, 100, 200, 40));
 }
 
+TEST_F(Props, TheTurnIsTheSumOfTheRotationsAtThisMoment) {
+    EXPECT_EQ(card.getRotate(), 0);
+    card.addPropRotateSolid(1, 300);
+    card.addPropRotate(2, {.duration = 1s, .from = 0, .to = 90});
+    card.addPropTranslateSolid(3, {10, 0});
+    advance(500ms);
+    EXPECT_NEAR(card.getRotate(), 345, 0.01) << "not brought within a circle";
+    EXPECT_NEAR(card.getRotate(2), 45, 0.01);
+    EXPECT_EQ(card.getRotate(3), 0) << "no rotation in the slot";
+    EXPECT_EQ(card.getRotate(9), 0);
+    card.removeProp(1);
+    advance(1s);
+    EXPECT_NEAR(card.getRotate(), 90, 0.01);
+}
+
 TEST_F(Props, ReplacingOrClearingASlotCancelsItsEventAndFreesEverything) {
     card.addPropScaleWithEasing(1, {}).setEvent(count);
     card.addPropColor(1, {.duration = 100ms, .to = {0, 0, 0}, .ease = Ease::SinIn}).setEvent(count);
