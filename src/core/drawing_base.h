@@ -182,6 +182,11 @@ public:
     /// Under the root, and visible with all its ancestors.
     bool isShown() const;
 
+    /// A force-hidden drawing neither draws its own picture nor takes touches itself, whatever its visibility, while
+    /// its children, which keep flags of their own, go on as before.
+    void setForceHide(bool hidden) { m_forceHidden = hidden; }
+    bool getForceHide() const { return m_forceHidden; }
+
     /// Among siblings a higher level lies on top; of equal ones, the one added later.
     void setLevel(int level);
     int getLevel() const { return m_level; }
@@ -254,6 +259,7 @@ private:
     bool m_visible = true;
     bool m_clipToBounds = false;
     bool m_pickable = true;
+    bool m_forceHidden = false;
     int m_level = 0;
     float m_alpha = 1;
     Color m_color;

@@ -30,7 +30,7 @@ void search(DrawingBase& drawing, Vec2 inParent, Hit& hit) {
         search(**child, *point, hit);
 
     const TouchHandlers* handlers = drawing.touchHandlers();
-    if (!handlers || !Rect({}, drawing.getSize()).contains(*point))
+    if (!handlers || drawing.getForceHide() || !Rect({}, drawing.getSize()).contains(*point))
         return;
     if (!hit.touched && handlers->touchable())
         hit.touched = &drawing;

@@ -1,9 +1,14 @@
 #include "core/painter.h"
 
+#include "core/display.h"
 #include "core/drawing_base.h"
+#include "core/res.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
 #include "engine/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace core {
 
@@ -32,11 +37,29 @@ void paintTree(const DrawingBase& drawing, engine::Renderer& renderer, const eng
     const auto clip = drawing.clipInParent(pose);
     if (clip)
         renderer.pushClip(parent.transform.bounds(*clip));
-    drawing.paint(renderer, paint, pose);
-    for (const DrawingBase* child : drawing.drawOrder())
-        paintTree(*child, renderer, paint);
+    paintContent(drawing, renderer, paint, pose);
     if (clip)
         renderer.popClip();
+}
+
+void paintContent(const DrawingBase& drawing, engine::Renderer& renderer, const engine::Paint& paint,
+                  const Pose& pose) {
+    if (!drawing.getForceHide())
+        drawing.paint(renderer, paint, pose);
+    for (const DrawingBase* child : drawing.drawOrder())
+        paintTree(*child, renderer, paint);
+}
+
+std::shared_ptr<ResPicture> renderToImage(const DrawingBase& drawing, Size size) {
+    const float scale = display().layoutScale;
+    const auto pixels = [scale](float units) { return static_cast<int>(std::ceil(std::max(units, 0.0F) * scale)); };
+    const Pose pose = drawing.getPose();
+    auto picture = runtime().engine().renderToPicture(
+        [&](engine::Renderer& renderer) {
+            paintContent(drawing, renderer, {.transform = Affine::scaling({scale, scale})}, pose);
+        },
+        {pixels(size.width), pixels(size.height)});
+    return std::make_shared<ResRendered>(std::move(picture));
 }
 
 } // namespace core

@@ -66,6 +66,12 @@ private:
     ImageSource m_file;
 };
 
+/// A picture that the renderer drew from drawings (`renderToImage`).
+class ResRendered : public ResPicture {
+public:
+    explicit ResRendered(engine::PicturePtr picture) { m_picture = std::move(picture); }
+};
+
 /// What is left out takes the run's default.
 struct TextOptions {
     Size size{}; ///< the least size; 0 takes what the text needs

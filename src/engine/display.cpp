@@ -113,6 +113,18 @@ Bitmap Display::captureWhole(const Painter& painter) {
     return pixels;
 }
 
+Bitmap Display::drawPicture(const Painter& painter, PixelSize size) {
+    m_window.makeCurrent();
+    DrawList list;
+    list.window = size;
+    Renderer renderer(list, m_textures, size, Affine{}, layoutScaleOf(m_screen));
+    painter(renderer);
+    // The pictures it drew first were uploaded to pages that the next frame may share.
+    const std::vector<TextureUpload> uploads = m_textures.takeUploads();
+    m_uploads.insert(m_uploads.end(), uploads.begin(), uploads.end());
+    return m_device.drawClear(list);
+}
+
 FrameStats Display::stats() const {
     FrameStats stats{.drawCalls = m_counts.drawCalls,
                      .textureSwitches = m_counts.textureSwitches,

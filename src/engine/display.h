@@ -35,6 +35,10 @@ public:
     /// The frame drawn whole, whatever the kept picture holds, which it leaves alone.
     Bitmap captureWhole(const Painter& painter);
 
+    /// What `painter` draws, in screen pixels, over a clear picture of `size` pixels, which neither the window nor
+    /// the kept picture notices.
+    Bitmap drawPicture(const Painter& painter, PixelSize size);
+
     FrameStats stats() const;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/input_router.h"
 #include "engine/io.h"
 #include "engine/memory.h"
+#include "engine/rendered.h"
 #include "engine/text.h"
 #include "engine/text_editor.h"
 
@@ -193,6 +194,13 @@ Bitmap Engine::screenshot() {
 
 Bitmap Engine::screenshotWhole() {
     return m_parts->ensureDisplay().captureWhole(m_parts->painter());
+}
+
+PicturePtr Engine::renderToPicture(const std::function<void(Renderer&)>& painter, PixelSize size) {
+    const float density = layoutScaleOf(m_parts->options.screen);
+    if (size.width <= 0 || size.height <= 0)
+        return std::make_shared<Rendered>(Bitmap{{std::max(size.width, 0), std::max(size.height, 0)}, {}}, density);
+    return std::make_shared<Rendered>(m_parts->ensureDisplay().drawPicture(painter, size), density);
 }
 
 void Engine::waitForNextFrame() {

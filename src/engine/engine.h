@@ -19,10 +19,14 @@ namespace engine {
 class Audio;
 class Client;
 class Images;
+class Picture;
+class Renderer;
 struct Io;
 class Paths;
 class TextEditor;
 class Typesetter;
+
+using PicturePtr = std::shared_ptr<const Picture>;
 
 /// The defaults suit a test: no display, no sound card, simulated time and a profile that is thrown away.
 struct Options {
@@ -120,6 +124,11 @@ public:
 
     /// The same frame drawn whole, whatever was drawn before: what a frame drawn in parts must equal.
     Bitmap screenshotWhole();
+
+    /// What `painter` draws, in screen pixels, into a picture of `size` pixels of its own, clear where nothing is
+    /// drawn: a design unit of the picture is one of the screen. The window and the frames drawn in parts notice
+    /// nothing.
+    PicturePtr renderToPicture(const std::function<void(Renderer&)>& painter, PixelSize size);
 
     /// Sleeps until the next step is due on the machine's clock.
     void waitForNextFrame();

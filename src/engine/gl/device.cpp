@@ -249,6 +249,19 @@ Bitmap Device::drawAside(const DrawList& list) {
     return pixels;
 }
 
+Bitmap Device::drawClear(const DrawList& list) {
+    Target target;
+    fit(target, list.window);
+    upload(list);
+    glClearColor(0, 0, 0, 0);
+    drawBatches(list, list.window.rect(), false);
+    glClearColor(0, 0, 0, 1);
+    Bitmap pixels = readPixels(list.window);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    release(target);
+    return pixels;
+}
+
 void Device::bindKept() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptInWindow ? 0 : m_kept.frame);
 }
@@ -283,7 +296,7 @@ void Device::upload(const DrawList& list) {
 }
 
 /// Everything of the list that falls inside `area`, as the whole list would draw it there.
-void Device::drawBatches(const DrawList& list, const Rect& area) {
+void Device::drawBatches(const DrawList& list, const Rect& area, bool opaque) {
     glViewport(0, 0, list.window.width, list.window.height);
     glEnable(GL_SCISSOR_TEST);
     scissor(area, list.window);
@@ -299,7 +312,7 @@ void Device::drawBatches(const DrawList& list, const Rect& area) {
                      static_cast<GLsizei>(end - batch->first));
         blendsUnusually |= batch->state.look.blend != Blend{};
     }
-    if (blendsUnusually) {
+    if (blendsUnusually && opaque) {
         scissor(area, list.window);
         makeOpaque();
     }

@@ -39,6 +39,9 @@ public:
     /// The whole list, read back, in a picture of its own that neither the window nor the kept picture notices.
     Bitmap drawAside(const DrawList& list);
 
+    /// The whole list over a clear picture of the list's window size, read back with its alpha as it was drawn.
+    Bitmap drawClear(const DrawList& list);
+
 private:
     /// A picture of the graphics card's that can be drawn into.
     struct Target {
@@ -51,7 +54,7 @@ private:
     static void release(Target& target);
     static void upload(const DrawList& list);
     void bindKept() const;
-    void drawBatches(const DrawList& list, const Rect& area);
+    void drawBatches(const DrawList& list, const Rect& area, bool opaque = true);
     void apply(const DrawList::State& state, PixelSize window, const Rect& area);
     unsigned programOf(Program program);
 
