@@ -125,6 +125,16 @@ Bitmap Display::drawPicture(const Painter& painter, PixelSize size) {
     return m_device.drawClear(list);
 }
 
+void Display::keepBesideWindow() {
+    m_probed = true;
+    m_device.keepInWindow(false);
+}
+
+Bitmap Display::shown() {
+    m_window.makeCurrent();
+    return Device::readWindow(m_window.drawableSize());
+}
+
 FrameStats Display::stats() const {
     FrameStats stats{.drawCalls = m_counts.drawCalls,
                      .textureSwitches = m_counts.textureSwitches,

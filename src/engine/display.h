@@ -41,6 +41,13 @@ public:
 
     FrameStats stats() const;
 
+    /// Keeps the last frame in a picture beside the window, as for a driver whose presenting leaves a picture of its
+    /// own behind, whatever presenting here does. Before the first frame.
+    void keepBesideWindow();
+
+    /// The window's own picture, as it was last presented.
+    Bitmap shown();
+
 private:
     void paint(const Painter& painter);
 

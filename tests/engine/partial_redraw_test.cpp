@@ -1,5 +1,6 @@
 #include "base/random.h"
 #include "engine/canvas.h"
+#include "engine/display.h"
 #include "engine/gl/damage.h"
 #include "engine/text.h"
 
@@ -40,22 +41,44 @@ protected:
         EXPECT_LT(fewest, kWholeWindow / 4);
     }
 
+    /// A card moved, turned, faded and retinted at each frame, and another hidden for a while.
+    Painter movingCards(const int& frame) const {
+        return [this, &frame](Renderer& renderer) {
+            paintBackground(renderer);
+            const Rect place{100.0F + 37 * frame, 200, 40, 60};
+            const Affine turn = Affine::rotation(13.0F * frame).about(place.center());
+            const float fade = 1 - 0.1F * static_cast<float>(frame % 10);
+            renderer.draw(*card, {place}, {.transform = turn, .tint = {1, 0.5F + 0.05F * frame, 1, fade}});
+            if (frame < 6 || frame > 9)
+                renderer.draw(*card, {{600, 400, 40, 60}}, {.tint = {0.1F * frame, 1, 1}});
+        };
+    }
+
     PicturePtr background;
     PicturePtr card;
 };
 
 TEST_F(PartialRedraw, APictureMovedTurnedFadedRetintedAndHiddenLeavesNothingBehind) {
     int frame = 0;
-    painter = [&](Renderer& renderer) {
-        paintBackground(renderer);
-        const Rect place{100.0F + 37 * frame, 200, 40, 60};
-        const Affine turn = Affine::rotation(13.0F * frame).about(place.center());
-        const float fade = 1 - 0.1F * static_cast<float>(frame % 10);
-        renderer.draw(*card, {place}, {.transform = turn, .tint = {1, 0.5F + 0.05F * frame, 1, fade}});
-        if (frame < 6 || frame > 9)
-            renderer.draw(*card, {{600, 400, 40, 60}}, {.tint = {0.1F * frame, 1, 1}});
-    };
+    painter = movingCards(frame);
     expectEachFrameWhole(14, [&](int now) { frame = now; });
+}
+
+// Where presenting does not keep the window's picture, the last frame is kept beside it and copied in for each frame.
+TEST_F(PartialRedraw, AFrameKeptBesideTheWindowIsPresentedAsItWouldBeDrawnWhole) {
+    Display display({});
+    display.keepBesideWindow();
+    int frame = 0;
+    const Painter paint = movingCards(frame);
+    std::size_t fewest = kWholeWindow;
+    for (; frame < 14; ++frame) {
+        display.show(paint);
+        fewest = std::min(fewest, display.stats().pixelsDrawn);
+        const Bitmap shown = display.shown();
+        ASSERT_EQ(framesDiffer(shown, display.captureWhole(paint)), "") << "frame " << frame;
+    }
+    EXPECT_LT(fewest, kWholeWindow / 4);
+    EXPECT_EQ(display.stats().framesDrawn, 14u);
 }
 
 TEST_F(PartialRedraw, ATextThatChangesLengthInTheSameRoomOfTheAtlas) {

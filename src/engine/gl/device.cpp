@@ -338,6 +338,11 @@ unsigned Device::programOf(Program program) {
     return m_programs[index];
 }
 
+Bitmap Device::readWindow(PixelSize size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return readPixels(size);
+}
+
 Bitmap Device::readPixels(PixelSize size) {
     const Bitmap upsideDown = [size] {
         Bitmap bitmap = Bitmap::filled(size, {});

@@ -35,6 +35,8 @@ public:
     /// Of the window's own picture, or of the kept one.
     static Bitmap readPixels(PixelSize size);
     Bitmap readKept();
+    /// The window's own picture, whatever is bound.
+    static Bitmap readWindow(PixelSize size);
 
     /// The whole list, read back, in a picture of its own that neither the window nor the kept picture notices.
     Bitmap drawAside(const DrawList& list);
