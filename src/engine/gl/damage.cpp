@@ -136,18 +136,21 @@ private:
         const int most = std::min(n + m, kMostEdits);
         const int offset = most + 1;
         std::vector<int> v(static_cast<std::size_t>(2 * most + 3), 0);
-        std::vector<std::vector<int>> trace;
-        const auto at = [&](std::vector<int>& row, int k) -> int& { return row[static_cast<std::size_t>(offset + k)]; };
+        const auto at = [&](int k) -> int& { return v[static_cast<std::size_t>(offset + k)]; };
+        // The walk back reads, of each round d, only the diagonals that the round before reached, so only those are
+        // kept: a quarter of the whole rows, which a frame of many moving cards would otherwise allocate anew.
+        std::vector<int> trace;
         for (int d = 0; d <= most; ++d) {
-            trace.push_back(v);
+            for (int k = 1 - d; k < d; k += 2)
+                trace.push_back(at(k));
             for (int k = -d; k <= d; k += 2) {
-                int x = k == -d || (k != d && at(v, k - 1) < at(v, k + 1)) ? at(v, k + 1) : at(v, k - 1) + 1;
+                int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
                 int y = x - k;
                 while (x < n && y < m && same(aBegin + x, bBegin + y))
                     ++x, ++y;
-                at(v, k) = x;
+                at(k) = x;
                 if (x >= n && y >= m) {
-                    walkBack(trace, d, n, m, aBegin, bBegin, at);
+                    walkBack(trace, d, n, m, aBegin, bBegin);
                     return true;
                 }
             }
@@ -155,13 +158,15 @@ private:
         return false;
     }
 
-    void walkBack(std::vector<std::vector<int>>& trace, int edits, int x, int y, std::size_t aBegin, std::size_t bBegin,
-                  const auto& at) {
+    /// `trace` holds, for each round d, the furthest x on the diagonals 1 - d to d - 1 as the round began.
+    void walkBack(const std::vector<int>& trace, int edits, int x, int y, std::size_t aBegin, std::size_t bBegin) {
         for (int d = edits; d >= 0; --d) {
-            std::vector<int>& v = trace[static_cast<std::size_t>(d)];
+            const auto at = [&](int k) {
+                return d == 0 ? 0 : trace[static_cast<std::size_t>(d * (d - 1) / 2 + (k + d - 1) / 2)];
+            };
             const int k = x - y;
-            const int before = k == -d || (k != d && at(v, k - 1) < at(v, k + 1)) ? k + 1 : k - 1;
-            const int fromX = at(v, before);
+            const int before = k == -d || (k != d && at(k - 1) < at(k + 1)) ? k + 1 : k - 1;
+            const int fromX = at(before);
             const int fromY = fromX - before;
             while (x > fromX && y > fromY) {
                 --x, --y;

@@ -138,6 +138,32 @@ void setAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offs
                           reinterpret_cast<const void*>(offset));
 }
 
+/// Of the triangles from `first` to `end`, those that reach `area`, in runs of neighbours: the rasteriser sets up and
+/// keeps every triangle it is handed, whatever the scissor cuts away, and a frame drawn in parts hands it the whole
+/// list once for each part.
+void drawReaching(const DrawList& list, std::size_t first, std::size_t end, const Rect& area) {
+    const auto draw = [](std::size_t from, std::size_t to) {
+        if (to > from)
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
+    };
+    std::size_t run = first;
+    for (std::size_t corner = first; corner + 3 <= end; corner += 3) {
+        const Vec2 a = list.vertices[corner].position;
+        const Vec2 b = list.vertices[corner + 1].position;
+        const Vec2 c = list.vertices[corner + 2].position;
+        const float left = std::min({a.x, b.x, c.x});
+        const float right = std::max({a.x, b.x, c.x});
+        const float top = std::min({a.y, b.y, c.y});
+        const float bottom = std::max({a.y, b.y, c.y});
+        // A pixel is drawn where its centre lies inside, so a triangle reaches no further than its bounds.
+        if (right >= area.x && left <= area.right() && bottom >= area.y && top <= area.bottom())
+            continue;
+        draw(run, corner);
+        run = corner + 3;
+    }
+    draw(run, end);
+}
+
 /// `rect` is in whole window pixels, from the top left.
 void scissor(const Rect& rect, PixelSize window) {
     glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(static_cast<float>(window.height) - rect.bottom()),
@@ -308,8 +334,11 @@ void Device::drawBatches(const DrawList& list, const Rect& area, bool opaque) {
             continue;
         const std::size_t end = batch + 1 == list.batches.end() ? list.vertices.size() : batch[1].first;
         apply(batch->state, list.window, clip);
-        glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
-                     static_cast<GLsizei>(end - batch->first));
+        if (batch->state.primitive == Primitive::Triangles && clip != list.window.rect())
+            drawReaching(list, batch->first, end, clip);
+        else
+            glDrawArrays(glPrimitive(batch->state.primitive), static_cast<GLint>(batch->first),
+                         static_cast<GLsizei>(end - batch->first));
         blendsUnusually |= batch->state.look.blend != Blend{};
     }
     if (blendsUnusually && opaque) {
