@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -69,8 +70,8 @@ std::optional<double> numberIn(const pugi::xml_node& element, std::string_view a
     double number = 0;
     const char* end = written.data() + written.size();
     const auto [stop, error] = std::from_chars(written.data(), end, number);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        return std::nullopt; // "inf" and "nan" are no numbers of the editor's
     return number;
 }
 
