@@ -199,8 +199,11 @@ TEST_F(AtomAnimTest, TimesAndCountsBeyondAnyIntegerWaitAndRunAsTheySay) {
          ["startValue"] = 0, ["endValue"] = 5},
         {["type"] = "AtomAnimFrameSolid", ["id"] = "n", ["delay"] = 10, ["iterator"] = 100000000000000000000},
         {["type"] = "AtomAnimFrame", ["id"] = "n", ["delay"] = 20, ["duration"] = 3600000,
-         ["num"] = 100000000000000000000})");
+         ["num"] = 100000000000000000000},
+        {["type"] = "AtomAnimJump", ["id"] = "n", ["duration"] = 2000, ["timesX"] = 0, ["timesY"] = 10000000000,
+         ["jumpY"] = 50})");
     advance(1s);
+    EXPECT_GT(hopY(widget(animation)), 0) << "it hops as often as an int can count";
     EXPECT_EQ(animation.getAnim(1)->isPlaying(), false) << "still waiting";
     EXPECT_TRUE(animation.getAnim(3)->isPlaying());
     EXPECT_GT(frame(widget(animation)), 0) << "it runs over as many frames as an int holds";
