@@ -107,9 +107,17 @@ void setText(Table& entry, const char* key, const pugi::xml_node& element, const
 
 // Resources
 
+pugi::xml_node firstElement(const pugi::xml_node& parent) {
+    for (const pugi::xml_node child : parent.children())
+        if (child.type() == pugi::node_element)
+            return child;
+    return {};
+}
+
+/// The first element within, whatever its name, lists the frames.
 Table framesOf(const pugi::xml_node& element) {
     Table frames;
-    for (const pugi::xml_node frame : element.first_child().children()) {
+    for (const pugi::xml_node frame : firstElement(element).children()) {
         if (frame.type() != pugi::node_element)
             continue;
         Table entry;
@@ -119,13 +127,6 @@ Table framesOf(const pugi::xml_node& element) {
         frames.push(std::move(entry));
     }
     return frames;
-}
-
-pugi::xml_node firstElement(const pugi::xml_node& parent) {
-    for (const pugi::xml_node child : parent.children())
-        if (child.type() == pugi::node_element)
-            return child;
-    return {};
 }
 
 Table nodeEntry(const pugi::xml_node& element) {

@@ -17,7 +17,7 @@ constexpr std::string_view kEditorFile = R"(<?xml version="1.0" encoding="utf-8"
     <Node Name="group" Id="1" X="10" Y="20.5" Visible="true" Path="ignored.png" Time="3">
       <Children>
         <Image Name="star &quot;one&quot;" Id="2" Path="fx/star.png" PackFile="pintu/fx" Width="40" Height="40" Visible="True" XYScale="true"/>
-        <Images Name="coin" Id="3" X="abc" Visible="false" Path="ignored.png">
+        <Images Name="coin" Id="3" X="abc" Visible="false" Path="ignored.png"><![CDATA[no element]]>
           <Frames>
             <Frame Path="1.png" PackFile="pintu/coin"/>
             <Frame Path="2.png" PackFile="NULL"/>
