@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ranges>
 
@@ -160,7 +161,8 @@ AtomAnims addAtomPropTranslateJump(PropHolder& holder, int sequence, const AtomT
     // A count of no hops is one hop that does not rise.
     const auto hops = [](std::optional<double> times, std::optional<double> height) {
         const bool none = !times || *times <= 0;
-        return std::pair(none ? 1 : static_cast<int>(*times), none ? 0.0 : height.value_or(0));
+        constexpr double kMostHops = std::numeric_limits<int>::max();
+        return std::pair(none ? 1 : static_cast<int>(std::min(*times, kMostHops)), none ? 0.0 : height.value_or(0));
     };
     const auto [timesX, heightX] = hops(jump.timesX, jump.jumpX);
     const auto [timesY, heightY] = hops(jump.timesY, jump.jumpY);

@@ -4,6 +4,7 @@
 #include "core/drawing_image.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace effects {
 
@@ -21,8 +22,20 @@ std::optional<double> AtomSpec::value(std::string_view key) const {
 
 namespace {
 
+/// A whole number of a table, within what an int holds.
+int wholeOf(double written) {
+    return static_cast<int>(std::clamp(written, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+/// A time of a table: none below 0, and a wait of more than thirty years is as long as one of thirty.
+core::Millis millisOf(double written) {
+    constexpr double kLongest = 1e12;
+    return core::Millis(static_cast<std::int64_t>(std::clamp(written, 0.0, kLongest)));
+}
+
 core::Pivot pivotOf(const AtomSpec& spec, std::optional<double> x, std::optional<double> y) {
-    const int center = static_cast<int>(spec.value("centerType").value_or(0));
+    const int center = wholeOf(spec.value("centerType").value_or(0));
     const core::Vec2 point(static_cast<float>(x.value_or(0)), static_cast<float>(y.value_or(0)));
     switch (center) {
     case 1:
@@ -63,8 +76,7 @@ void AtomAnim::play() {
         stop();
     m_isFinished = false;
     const double delay = m_spec.delay.value_or(isAnimated() ? -1 : 0);
-    m_timer =
-        own<core::AnimDouble>(core::kAnimNormal, 0, 0, core::Millis(static_cast<std::int64_t>(std::max(delay, 0.0))));
+    m_timer = own<core::AnimDouble>(core::kAnimNormal, 0, 0, millisOf(delay));
     if (isAnimated()) {
         m_timer->setEvent({*this, [this] { startAnimated(); }});
     } else {
@@ -145,8 +157,7 @@ void AtomAnim::reportFinish() {
 std::vector<core::AnimBase*> AtomAnim::attachProp(core::DrawingBase& node) {
     const AtomSpec& s = m_spec;
     const int slot = *m_slot;
-    const core::AtomTiming timing{s.animType, core::Millis(static_cast<std::int64_t>(s.duration.value_or(0))),
-                                  core::Millis{0}};
+    const core::AtomTiming timing{s.animType, millisOf(s.duration.value_or(0)), core::Millis{0}};
     const std::optional<core::Ease> ease = s.easeType ? core::EaseTypeMap(*s.easeType) : std::nullopt;
     const auto pair = [&](std::string_view start, std::string_view end, std::optional<double> period = {}) {
         return AtomChannel{s.value(start), s.value(end), period};
@@ -244,8 +255,8 @@ std::vector<core::AnimBase*> AtomAnim::attachFrames(core::DrawingBase& node) {
         return {};
     if (auto* image = dynamic_cast<core::DrawingImage*>(&node))
         image->setImageIndex(0);
-    const core::Millis duration(static_cast<std::int64_t>(m_spec.duration.value_or(0)));
-    auto anim = core::make<core::AnimInt>(m_spec.animType, 0, std::max(static_cast<int>(*count) - 1, 0), duration);
+    auto anim = core::make<core::AnimInt>(m_spec.animType, 0, std::max(wholeOf(*count) - 1, 0),
+                                          millisOf(m_spec.duration.value_or(0)));
     core::AnimBase* running = anim.get();
     node.addProp(*m_slot, std::make_unique<core::PropImageIndex>(core::Channel(std::move(anim))));
     return {running};
@@ -276,7 +287,7 @@ void AtomAnim::applySolid(core::DrawingBase& node) {
     }
     case AtomKind::FrameSolid:
         if (auto* image = dynamic_cast<core::DrawingImage*>(&node); image && v("iterator"))
-            image->setImageIndex(static_cast<int>(*v("iterator")));
+            image->setImageIndex(wholeOf(*v("iterator")));
         break;
     case AtomKind::PosSolid: {
         const core::Vec2 now = node.getLayout().offset;

@@ -26,6 +26,12 @@ using atom::Value;
 constexpr auto kLog = core::overridePrint("AtomAnim");
 constexpr int kMostFrames = 1000;
 constexpr core::Millis kStartDelay{200};
+constexpr double kLongestRun = 3'600'000; // ms
+
+/// A frame count, within what an int holds: more frames than a series may have are refused anyway.
+int frameCountOf(double written) {
+    return static_cast<int>(std::clamp(written, 0.0, static_cast<double>(kMostFrames) + 1));
+}
 
 // Reading a table
 
@@ -89,7 +95,7 @@ AnimFrameSpec framesOf(const Table& entry, const std::string& where) {
         return frames;
     if (const std::string* pattern = file->text()) {
         frames.pattern = *pattern;
-        frames.imageNum = static_cast<int>(numberIn(entry, "imageNum", where).value_or(0));
+        frames.imageNum = frameCountOf(numberIn(entry, "imageNum", where).value_or(0));
         return frames;
     }
     for (const Value& frame : tableAt(*file, where).array) {
@@ -153,6 +159,9 @@ AtomSpec readAtom(const Table& entry) {
     atom.id = textIn(entry, "id", where).value_or("");
     atom.delay = numberIn(entry, "delay", where);
     atom.duration = numberIn(entry, "duration", where);
+    // Its curve holds a value for every 16 ms of one run.
+    if (atom.duration && *atom.duration > kLongestRun)
+        throw Fault(fmt::format("a run of {} is longer than an hour", where));
     atom.animType = animKindOf(entry.get("animType"));
     if (kind->readsEase) {
         atom.easeType = textIn(entry, "easeType", where);
@@ -600,7 +609,7 @@ core::Owned<core::DrawingBase> layoutAnimFrame(const ui::LayoutNode& record) {
     AnimFrameSpec spec;
     if (record.has("file")) {
         spec.pattern = record.text("file");
-        spec.imageNum = static_cast<int>(record.number("imageNum"));
+        spec.imageNum = frameCountOf(record.number("imageNum"));
     }
     for (const ui::LayoutNode& frame : record.children) {
         if (frame.typeName != "Frame" || frame.has("path") == frame.has("file"))

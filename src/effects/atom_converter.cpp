@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -69,8 +70,8 @@ std::optional<double> numberIn(const pugi::xml_node& element, std::string_view a
     double number = 0;
     const char* end = written.data() + written.size();
     const auto [stop, error] = std::from_chars(written.data(), end, number);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        return std::nullopt; // "inf" and "nan" are no numbers of the editor's
     return number;
 }
 
@@ -106,9 +107,17 @@ void setText(Table& entry, const char* key, const pugi::xml_node& element, const
 
 // Resources
 
+pugi::xml_node firstElement(const pugi::xml_node& parent) {
+    for (const pugi::xml_node child : parent.children())
+        if (child.type() == pugi::node_element)
+            return child;
+    return {};
+}
+
+/// The first element within, whatever its name, lists the frames.
 Table framesOf(const pugi::xml_node& element) {
     Table frames;
-    for (const pugi::xml_node frame : element.first_child().children()) {
+    for (const pugi::xml_node frame : firstElement(element).children()) {
         if (frame.type() != pugi::node_element)
             continue;
         Table entry;
@@ -118,13 +127,6 @@ Table framesOf(const pugi::xml_node& element) {
         frames.push(std::move(entry));
     }
     return frames;
-}
-
-pugi::xml_node firstElement(const pugi::xml_node& parent) {
-    for (const pugi::xml_node child : parent.children())
-        if (child.type() == pugi::node_element)
-            return child;
-    return {};
 }
 
 Table nodeEntry(const pugi::xml_node& element) {

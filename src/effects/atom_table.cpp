@@ -103,7 +103,8 @@ std::string quoted(std::string_view text) {
 std::string numberText(double number) {
     if (std::floor(number) < number)
         return fmt::format("{:.3f}", number);
-    return fmt::format("{}", static_cast<long long>(number));
+    // Every digit, for a whole number beyond the integers too: the reader takes no exponent.
+    return fmt::format("{:.0f}", number + 0.0); // and no sign for a negative zero
 }
 
 void write(std::string& out, const Table& table, std::string_view indent, const std::string& spacing);
@@ -258,7 +259,10 @@ private:
                 ++m_at;
         }
         const std::string written(m_text.substr(start, m_at - start));
-        return std::strtod(written.c_str(), nullptr);
+        const double number = std::strtod(written.c_str(), nullptr);
+        if (!std::isfinite(number))
+            fail("a number out of range");
+        return number;
     }
 
     std::string string() {

@@ -193,6 +193,23 @@ TEST_F(AtomAnimTest, TheNodeFinishesOnceEveryStartedAtomHasRunOnce) {
     EXPECT_EQ(angle(widget(animation)), 0) << "a stopped atom leaves the node's own values";
 }
 
+TEST_F(AtomAnimTest, TimesAndCountsBeyondAnyIntegerWaitAndRunAsTheySay) {
+    AtomAnimNode& animation = play(nodeEntry() + R"(,
+        {["type"] = "AtomAnimTranslateX", ["id"] = "n", ["delay"] = 100000000000000000000, ["duration"] = 10,
+         ["startValue"] = 0, ["endValue"] = 5},
+        {["type"] = "AtomAnimFrameSolid", ["id"] = "n", ["delay"] = 10, ["iterator"] = 100000000000000000000},
+        {["type"] = "AtomAnimFrame", ["id"] = "n", ["delay"] = 20, ["duration"] = 3600000,
+         ["num"] = 100000000000000000000},
+        {["type"] = "AtomAnimJump", ["id"] = "n", ["duration"] = 2000, ["timesX"] = 0, ["timesY"] = 10000000000,
+         ["jumpY"] = 50})");
+    advance(1s);
+    EXPECT_GT(hopY(widget(animation)), 0) << "it hops as often as an int can count";
+    EXPECT_EQ(animation.getAnim(1)->isPlaying(), false) << "still waiting";
+    EXPECT_TRUE(animation.getAnim(3)->isPlaying());
+    EXPECT_GT(frame(widget(animation)), 0) << "it runs over as many frames as an int holds";
+    EXPECT_EQ(finishes, 0);
+}
+
 TEST_F(AtomAnimTest, PausingHoldsEveryAtomAndLosesNoStep) {
     AtomAnimNode& animation = play(nodeEntry() + R"(,
         {["type"] = "AtomAnimTranslateX", ["id"] = "n", ["duration"] = 1000, ["startValue"] = 0, ["endValue"] = 100},
@@ -309,6 +326,7 @@ TEST_F(AtomAnimTest, ATableThatIsNoAnimationIsRefusedWithItsReason) {
         {R"({["name"] = "a", {["type"] = "AtomAnimAlpha"}})", "node \"a\" holds an atom"},
         {R"({["type"] = "AtomAnimAlpha", ["duration"] = "long"})", "duration of a AtomAnimAlpha is not a number"},
         {R"(7)", "the animation holds something that is not a table"},
+        {R"({["type"] = "AtomAnimScale", ["duration"] = 3600001})", "a run of a AtomAnimScale is longer than an hour"},
     };
     for (const auto& [entries, reason] : cases) {
         auto module = atom::readModule("t = {" + entries + "}");

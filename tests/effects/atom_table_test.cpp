@@ -17,7 +17,7 @@ constexpr std::string_view kEditorFile = R"(<?xml version="1.0" encoding="utf-8"
     <Node Name="group" Id="1" X="10" Y="20.5" Visible="true" Path="ignored.png" Time="3">
       <Children>
         <Image Name="star &quot;one&quot;" Id="2" Path="fx/star.png" PackFile="pintu/fx" Width="40" Height="40" Visible="True" XYScale="true"/>
-        <Images Name="coin" Id="3" X="abc" Visible="false" Path="ignored.png">
+        <Images Name="coin" Id="3" X="abc" Visible="false" Path="ignored.png"><![CDATA[no element]]>
           <Frames>
             <Frame Path="1.png" PackFile="pintu/coin"/>
             <Frame Path="2.png" PackFile="NULL"/>
@@ -118,6 +118,34 @@ TEST(AtomTable, AFractionKeepsThreeDecimals) {
     ASSERT_TRUE(std::holds_alternative<Module>(read));
     EXPECT_EQ(*std::get<Module>(read).table.array[0].number(), 0);
     EXPECT_EQ(*std::get<Module>(read).table.array[2].number(), 0.333);
+}
+
+TEST(AtomTable, AWholeNumberBeyondAnyIntegerIsWrittenInFullAndReadsBack) {
+    Table table;
+    table.push(1e20);
+    table.push(-4e19);
+    table.push(-0.0);
+    EXPECT_EQ(table2String(table), "{\n\t100000000000000000000,\n\t-40000000000000000000,\n\t0,\n}");
+    const auto read = readModule("t = " + table2String(table));
+    ASSERT_TRUE(std::holds_alternative<Module>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<Module>(read).table, table);
+}
+
+TEST(AtomTable, ANumberTooLargeToHoldIsRefused) {
+    const auto read = readModule("t = {1" + std::string(400, '0') + "}");
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), "line 1: a number out of range");
+}
+
+TEST(AtomTable, AnAttributeOfNoFiniteNumberIsLeftOut) {
+    const Table root = converted(R"(<AnimationDefine><Resources>
+      <Node Name="n" Id="1" X="inf" Y="nan" Width="1e999" Height="-infinity"/>
+    </Resources><Animations><Alpha ResourceId="1" Duration="INF" StartValue="1e3"/></Animations></AnimationDefine>)");
+    const Table& node = entry(root, 0);
+    for (const char* key : {"x", "y", "width", "height"})
+        EXPECT_FALSE(node.get(key)) << key;
+    EXPECT_FALSE(entry(root, 1).get("duration"));
+    EXPECT_EQ(entry(root, 1).number("startValue"), 1000);
 }
 
 TEST(AtomTable, TextsKeepEveryCharacterThroughTheirEscapes) {

@@ -9,6 +9,8 @@
 #include "engine/paths.h"
 #include "ui/node.h"
 
+#include <fmt/core.h>
+
 namespace editor {
 namespace {
 
@@ -35,8 +37,9 @@ void AnimHost::eventGetXmlPath() {
 void AnimHost::convert(const std::string& xmlPath) {
     // The host tells a failure from an earlier success by the flag, so it is emptied first.
     xmlStore().setString("flag", "");
+    m_fault.clear();
     if (xmlPath.empty()) {
-        kLog.error("Path can't get!!! Please check it");
+        refuse("Path can't get!!! Please check it");
         return;
     }
     const auto modulePath = createTableCode(xmlPath);
@@ -51,15 +54,20 @@ void AnimHost::convert(const std::string& xmlPath) {
 std::optional<std::string> AnimHost::createTableCode(const std::string& xmlPath) {
     const auto place = effects::atom::placeOf(xmlPath);
     if (const auto* fault = std::get_if<std::string>(&place)) {
-        kLog.error("{}: {}", xmlPath, *fault);
+        refuse(fmt::format("{}: {}", xmlPath, *fault));
         return std::nullopt;
     }
     const auto written = effects::atom::convertFile(xmlPath, m_scripts);
     if (const auto* fault = std::get_if<std::string>(&written)) {
-        kLog.error("{}", *fault);
+        refuse(*fault);
         return std::nullopt;
     }
     return std::get<effects::atom::TablePlace>(place).modulePath();
+}
+
+void AnimHost::refuse(std::string reason) {
+    kLog.error("{}", reason);
+    m_fault = std::move(reason);
 }
 
 void AnimHost::eventAnimPlay() {

@@ -28,16 +28,21 @@ public:
     /// The module path of the converted file, or none; the reason of a failure is logged.
     std::optional<std::string> createTableCode(const std::string& xmlPath);
 
+    /// Why the last conversion failed, as it was logged; empty after a success.
+    const std::string& fault() const { return m_fault; }
+
     /// The animation of the last play, while it lives.
     effects::AtomAnimNode* animation() const { return m_animation.get(); }
 
 private:
     void convert(const std::string& xmlPath);
+    void refuse(std::string reason);
     void playAtomAnim(const std::string& modulePath, core::DrawingBase& parent);
 
     std::filesystem::path m_scripts;
     core::Weak<core::DrawingBase> m_holder;
     core::Weak<effects::AtomAnimNode> m_animation;
+    std::string m_fault;
 };
 
 } // namespace editor

@@ -98,7 +98,7 @@ int playAnimation(const app::Launch& launch, const Options& options) {
     core::Dict("animXml").setString("animXmlPath", xml.generic_string());
     host.eventGetXmlPath();
     if (core::Dict("animXml").getString("flag") != " ")
-        throw std::runtime_error(options.anim + " was not converted");
+        throw std::runtime_error(host.fault());
     host.eventAnimPlay();
     if (!host.animation())
         throw std::runtime_error(options.anim + " was converted but does not play");
