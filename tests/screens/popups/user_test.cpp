@@ -4,6 +4,7 @@
 #include "sandbox/server.h"
 #include "screens/popups/user_popu.h"
 #include "support/hall_test.h"
+#include "ui/scroll_view.h"
 
 namespace screens {
 namespace {
@@ -53,15 +54,27 @@ TEST_F(UserTest, AGuestsSexTogglesAndIsKept) {
 }
 
 TEST_F(UserTest, AShortListOfResultsSaysThatTheClosedGamesWillShowTheirsAndTheLineFollowsTheRows) {
-    // Of the hall's games only Dummy is open.
+    // Some of the hall's games are still closed: the note stands under the open games' rows.
+    auto& list = dynamic_cast<ui::ScrollView&>(find("sv_gameInfo"));
     const core::DrawingBase& row = find("sv_gameInfo/1008");
     const core::DrawingBase& note = find("sv_gameInfo/note_closed_games");
-    EXPECT_EQ(textOf("sv_gameInfo/note_closed_games"), STR_USER_STATS_CLOSED_GAMES.text());
-    EXPECT_EQ(note.getPos().y, row.getPos().y + row.getSize().height);
+    const auto rowsHeight = [&] {
+        float height = 0;
+        for (const core::DrawingBase* each : list.getChildren()) {
+            if (each != &note)
+                height += each->getSize().height;
+        }
+        return height;
+    };
+    EXPECT_GT(list.getChildren().size(), 1u);
+    EXPECT_EQ(note.getPos().y, rowsHeight());
     tap("sv_gameInfo/1008/btn_detail");
     wait(500ms);
     EXPECT_EQ(row.getSize().height, 194);
-    EXPECT_EQ(note.getPos().y, row.getPos().y + 194);
+    EXPECT_EQ(note.getPos().y, rowsHeight());
+    list.scrollItemToView(note);
+    wait(500ms);
+    EXPECT_EQ(textOf("sv_gameInfo/note_closed_games"), STR_USER_STATS_CLOSED_GAMES.text());
 }
 
 TEST_F(UserTest, TheLevelBarRunsFromASquareToItsTracksEnd) {
