@@ -2,6 +2,7 @@
 
 #include "core/anim.h"
 #include "core/live_count.h"
+#include "core/logging.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
 #include "ui/image.h"
@@ -32,6 +33,11 @@ SystemInfoWnd::SystemInfoWnd()
     setPos();
 }
 
+SystemInfoWnd::~SystemInfoWnd() {
+    m_animRepeat = core::Timer{};
+    core::printInfo("SystemInfoWnd is dtor");
+}
+
 void SystemInfoWnd::setPos() {
     DrawingBase::setPos(0, 0);
     m_background.setSize(320, 50);
@@ -41,6 +47,8 @@ void SystemInfoWnd::setPos() {
     m_fps.setPos(270, 30);
     setVisible(true);
     m_animRepeat = every(core::Millis{1000}, [this] { updateInfo(); });
+    if (auto* refresh = dynamic_cast<core::AnimBase*>(m_animRepeat.get()))
+        refresh->setDebugName("SystemInfoWnd.m_animRepeat");
 }
 
 void SystemInfoWnd::updateInfo() {

@@ -17,6 +17,8 @@ namespace effects {
 class SystemInfoWnd : public ui::Node {
 public:
     SystemInfoWnd();
+    /// Stops the refresh and says so in the log.
+    ~SystemInfoWnd() override;
 
     /// Places the parts, shows the overlay and starts the refresh anew.
     void setPos();

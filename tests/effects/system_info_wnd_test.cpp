@@ -1,5 +1,9 @@
 #include "effects/system_info_wnd.h"
 
+#include "base/log.h"
+#include "core/anim.h"
+#include "core/live_count.h"
+#include "core/logging.h"
 #include "support/runtime_test.h"
 #include "ui/text.h"
 
@@ -29,6 +33,18 @@ TEST_F(SystemInfoWndTest, TheFiguresAreRefreshedEverySecondByOneTimer) {
     EXPECT_EQ(core::LiveCount<core::AnimBase>::count(), timers) << "setPos restarts the one refresh";
     const auto* count = dynamic_cast<ui::Text*>(overlay.getChildren()[1]);
     EXPECT_TRUE(count->getText().starts_with("Ainm:"));
+}
+
+TEST_F(SystemInfoWndTest, ItsRefreshEndsWithItAndTheLogSaysSo) {
+    auto& overlay = root().add<SystemInfoWnd>();
+    const int withIt = core::LiveCount<core::AnimBase>::count();
+    const base::log::Capture log;
+    core::DEBUG_MODE = true; // the overlay is a desktop build's, which prints
+    overlay.destroy();
+    advance(100ms);
+    core::DEBUG_MODE = false;
+    EXPECT_EQ(core::LiveCount<core::AnimBase>::count(), withIt - 1);
+    EXPECT_TRUE(log.contains("SystemInfoWnd is dtor"));
 }
 
 } // namespace
