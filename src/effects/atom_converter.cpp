@@ -143,13 +143,13 @@ Table nodeEntry(const pugi::xml_node& element) {
     entry.set("origVisible", isTrue(element, "Visible"));
     entry.set("xyScale", isTrue(element, "XYScale"));
     setText(entry, "time", element, "Time");
-    if (kind == "Images") {
+    if (kind == "Images")
         entry.set("file", framesOf(element));
-    } else if (kind != "Node") {
+    else if (kind != "Node")
         setText(entry, "file", element, "Path");
-        if (auto pack = packFileOf(element))
-            entry.set("packFile", std::move(*pack));
-    }
+    // An image series' own pack is where its frames that name none are found.
+    if (auto pack = packFileOf(element))
+        entry.set("packFile", std::move(*pack));
     entry.set("filter", 1);
     return entry;
 }

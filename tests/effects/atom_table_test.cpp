@@ -17,7 +17,7 @@ constexpr std::string_view kEditorFile = R"(<?xml version="1.0" encoding="utf-8"
     <Node Name="group" Id="1" X="10" Y="20.5" Visible="true" Path="ignored.png" Time="3">
       <Children>
         <Image Name="star &quot;one&quot;" Id="2" Path="fx/star.png" PackFile="pintu/fx" Width="40" Height="40" Visible="True" XYScale="true"/>
-        <Images Name="coin" Id="3" X="abc" Visible="false" Path="ignored.png"><![CDATA[no element]]>
+        <Images Name="coin" Id="3" X="abc" Visible="false" Path="ignored.png" PackFile="pintu/coins"><![CDATA[no element]]>
           <Frames>
             <Frame Path="1.png" PackFile="pintu/coin"/>
             <Frame Path="2.png" PackFile="NULL"/>
@@ -71,6 +71,7 @@ TEST(AtomTable, AnEditorFileBecomesNodesThenAtomsUnderTheFixedRoot) {
     const Table& coin = entry(group, 1);
     EXPECT_EQ(coin.text("typeName"), "AnimFrame");
     EXPECT_EQ(coin.get("x"), nullptr) << "a coordinate that is no number is left out";
+    EXPECT_EQ(coin.text("packFile"), "pintu/coins") << "the series' own pack, for frames that name none";
     const Table& frames = *coin.get("file")->table();
     ASSERT_EQ(frames.array.size(), 2u);
     EXPECT_EQ(entry(frames, 0).text("packFile"), "pintu/coin");

@@ -40,7 +40,7 @@ Job animationJob(const SourceFile& file, const Path& inPackage) {
     const std::string xml = readFile(file.path);
     return {file.path,
             file.package,
-            digestOf(xml + "\natom table 2"),
+            digestOf(xml + "\natom table 3"),
             {output},
             [from = file.path, output, name = table.name](const Path& data) {
                 auto converted = effects::atom::convertXml(readFile(from));
