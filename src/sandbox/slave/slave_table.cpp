@@ -334,6 +334,7 @@ void SlaveTable::endRound() {
 
 void SlaveTable::endMatch() {
     const std::array<Uid, kSeats> uids = m_match->uids;
+    m_lastRanks = m_match->ranks;
     m_match.reset();
     for (const Uid uid : uids)
         setAutoPlay(uid, false);

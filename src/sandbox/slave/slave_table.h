@@ -36,6 +36,12 @@ public:
     /// 0 between matches.
     int roundNumber() const { return m_match ? m_match->round : 0; }
 
+    /// The ranks of each round of the match under way, or of the last one between matches.
+    const std::vector<Ranks>& matchRanks() const { return m_match ? m_match->ranks : m_lastRanks; }
+
+    /// What the player has on the table.
+    Chips chipsOf(Uid uid) const { return chipsAtTable(uid); }
+
     /// The next play, or the next cards given back, is refused whatever it is: for journeys that show each refusal.
     void refuseNextPlay(PlayError error) { m_refusedPlay = error; }
     void refuseNextReturn() { m_refusesReturn = true; }
@@ -109,6 +115,7 @@ private:
     std::optional<StackedDeck>& m_stacked;
     std::map<Uid, Seat> m_seatStates;
     std::optional<Match> m_match;
+    std::vector<Ranks> m_lastRanks;
     std::optional<Round> m_round;
     Millis m_turnEnd{};
     Lease m_nextStep;

@@ -1,28 +1,37 @@
+#include "drive/slave_robot.h"
 #include "gallery/catalog.h"
+#include "games/slave/room/hand_view.h"
+#include "games/slave/room/played_pile.h"
 #include "games/slave/room/room_controller.h"
+#include "games/slave/room/round_flow.h"
 #include "hall/shell/state_change.h"
-#include "sandbox/server.h"
 
 namespace gallery {
 
 namespace {
 
-// At the first room of the sandbox's list, as its tile enters it.
-void sitAtATable(Stage& stage) {
-    hall::GameRoom first;
-    for (const base::Json& cell : stage.sandboxServer().catalogue("rooms/1005")["room"][0].items())
-        first.row.push_back(cell.asInt64());
-    first.level = static_cast<int>(first.column(1));
-    first.ante = first.column(3);
-    first.minchip = first.column(8);
-    first.limit = first.column(15);
-    hall::StateChange::setScreen<slave::RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
-    hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
-    stage.waitFor(hall::States::GameRoom);
-}
-
 slave::RoomController& room() {
     return dynamic_cast<slave::RoomController&>(*hall::StateChange::currentController());
+}
+
+// At a full table, the hand dealt.
+drive::SlaveRobot dealt(Stage& stage) {
+    stage.logIn();
+    drive::SlaveRobot robot(stage);
+    robot.sitAtATable();
+    stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT; }, "a full table", 30s);
+    robot.awaitDeal();
+    return robot;
+}
+
+// Plays the user's moves until `until` holds on the user's turn.
+void playUntil(Stage& stage, drive::SlaveRobot& robot, const std::function<bool()>& until) {
+    for (int moves = 0; moves < 60; ++moves) {
+        stage.until([&] { return robot.myTurn() || robot.owesReturn(); }, "the user's turn", 120s);
+        if (until())
+            return;
+        robot.move();
+    }
 }
 
 } // namespace
@@ -31,7 +40,7 @@ void addSlave(Catalog& catalog) {
     // The user seated at the lower left of a full table, asked to get ready.
     catalog.addScreen("slave/room-seated", [](Stage& stage) {
         stage.logIn();
-        sitAtATable(stage);
+        drive::SlaveRobot(stage).sitAtATable();
         stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT && !room().seatsMoving(); },
                     "a full table", 30s);
         stage.until("btn_ready");
@@ -40,13 +49,36 @@ void addSlave(Catalog& catalog) {
     // The hand as the deal brings it, with each other seat's count of cards.
     catalog.addScreen("slave/room-dealt", [](Stage& stage) {
         stage.logIn();
-        sitAtATable(stage);
+        drive::SlaveRobot(stage).sitAtATable();
         stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT && !room().seatsMoving(); },
                     "a full table", 30s);
         stage.until("btn_ready");
         stage.tap("btn_ready");
         stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
         stage.wait(1s);
+    });
+    // The user's turn on a trick under way: the plays dimmed under the last one, the seats that passed, the cards
+    // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait.
+    catalog.addScreen("slave/room-turn", [](Stage& stage) {
+        auto robot = dealt(stage);
+        playUntil(stage, robot, [] { return room().pile().plays().size() >= 2; });
+        const auto& slots = room().hand().slots();
+        const auto playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
+        if (playable != slots.end())
+            stage.tapAt(room().handView().pointOf(static_cast<int>(playable - slots.begin())));
+        stage.wait(600ms);
+    });
+    // The user leads a new trick: he may not pass.
+    catalog.addScreen("slave/room-lead", [](Stage& stage) {
+        auto robot = dealt(stage);
+        playUntil(stage, robot, [] { return room().flow().lastOutCards().empty(); });
+        stage.wait(600ms);
+    });
+    // The server plays for the user, who may take the hand back.
+    catalog.addScreen("slave/room-autoplay", [](Stage& stage) {
+        dealt(stage);
+        stage.until("btn_trusteeship", 120s);
+        stage.wait(600ms);
     });
 }
 

@@ -107,6 +107,11 @@ void HandState::setSelected(Card card, bool on) {
         slot->selected = on;
 }
 
+void HandState::setEnabled(Card card, bool on) {
+    if (Slot* slot = find(card))
+        slot->enabled = on;
+}
+
 void HandState::unselectAll() {
     for (const Slot& slot : m_slots)
         setSelected(slot.card, false);

@@ -66,6 +66,8 @@ public:
     void dethrone();
 
     void setSelected(Card card, bool on);
+    /// A disabled card keeps its place, raised or not, until it is enabled again.
+    void setEnabled(Card card, bool on);
     void unselectAll();
 
     /// A finger comes down on the card at this place of the row, or beside the row (lowering every raised card).

@@ -5,6 +5,10 @@
 #include "common/toolkit.h"
 #include "effects/toast_shade.h"
 #include "games/slave/protocol/requests.h"
+#include "games/slave/room/hand_view.h"
+#include "games/slave/room/play_panel.h"
+#include "games/slave/room/played_pile.h"
+#include "games/slave/room/round_flow.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/server_readers.h"
 #include "games/slave/rules/tribute.h"
@@ -49,6 +53,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
+    buildRound();
     find<ui::Text>("view_cloth/img_info/text_ante")
         .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
     onClick("btn_back", [this] { onBack(); });
@@ -98,6 +103,8 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     clearSeats();
     m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound());
     m_table.state.setRound(std::max(snapshot.round, 0));
+    if (snapshot.readyTimeout > 0)
+        m_table.state.setReadyTime(snapshot.readyTimeout);
     for (const SeatedUser& record : snapshot.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!isSeat(record.seatId) || !player || record.uid <= 0)
@@ -153,6 +160,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     m_table.seats.reLocateSeat();
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
+    if (snapshot.curRound > 0)
+        m_flow->restore(snapshot);
     // A later turn's ring starts whole.
     m_table.state.setRemainPlayCardTime(0);
     show();
@@ -231,6 +240,7 @@ void RoomController::onUserReady(const UserReady& ready) {
 
 // The seats that the start names hold a whole hand each; the user's comes with the deal.
 void RoomController::onGameStarted(const GameStarted& started) {
+    m_flow->onGameStarted(started);
     m_table.state.setStart(true).setRound(started.round);
     m_hand.clear();
     for (Player* player : m_table.seats.all()) {
@@ -253,7 +263,7 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     me->setCards(dealt.cards);
     me->setCardNumber(static_cast<int>(dealt.cards.size()));
     m_hand.deal(dealt.cards);
-    show();
+    m_flow->onHandDealt();
 }
 
 // ---- Drawing
@@ -262,24 +272,8 @@ void RoomController::show() {
     m_seats->showAll();
     const Player* me = m_table.seats.getMyPlayer();
     find("btn_ready").setVisible(me && me->getReady() && !me->getBeReady() && !m_table.state.getStart());
-    showHand();
-}
-
-void RoomController::showHand() {
-    auto& row = find("view_hand");
-    row.removeAllChildren();
-    const auto& slots = m_hand.slots();
-    const core::Size card = cardSize();
-    const float step = handStep(row.getSize().width, static_cast<int>(slots.size()));
-    const float width = slots.empty() ? 0 : step * static_cast<float>(slots.size() - 1) + card.width;
-    float x = (row.getSize().width - width) / 2;
-    for (std::size_t place = 0; place < slots.size(); ++place) {
-        auto& image = row.add<ui::Image>(cardFile(slots[place].card));
-        image.setName("card_" + std::to_string(place + 1));
-        image.setSize(card);
-        image.setPos({x, slots[place].selected ? 0.0F : row.getSize().height - card.height});
-        x += step;
-    }
+    m_handView->redraw();
+    m_panel->show();
 }
 
 void RoomController::buildSeats() {
@@ -300,6 +294,28 @@ void RoomController::buildSeats() {
                 show();
             }};
     m_seats = &own<table::SeatViews>(m_table, *m_talk, seatSetup(), std::move(hooks));
+}
+
+void RoomController::buildRound() {
+    m_handView = &own<HandView>(find("view_hand"), m_hand,
+                                HandView::Hooks{.table = [this] { return m_flow->lastOutCards(); },
+                                                .tribute =
+                                                    [this] {
+                                                        const Player* me = m_table.seats.getMyPlayer();
+                                                        return me ? me->getTribute() : 0;
+                                                    },
+                                                .changed = [this] { m_panel->show(); }});
+    m_pile = &own<PlayedPile>(find("view_cloth/view_outcard"));
+    m_flow = &own<RoundFlow>(RoundFlow::Parts{.table = m_table,
+                                              .hand = m_hand,
+                                              .handView = *m_handView,
+                                              .pile = *m_pile,
+                                              .seats = *m_seats,
+                                              .leftCards = find("view_leftcards"),
+                                              .show = [this] { show(); },
+                                              .matchOver = {}});
+    m_panel = &own<PlayPanel>(*this, m_table, m_hand, *m_flow, [this] { show(); });
+    m_panel->reordered = [this] { show(); };
 }
 
 } // namespace slave

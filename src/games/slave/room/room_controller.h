@@ -10,6 +10,11 @@ struct loginserver;
 
 namespace slave {
 
+class HandView;
+class PlayedPile;
+class PlayPanel;
+class RoundFlow;
+
 /// The four-seat Slave table: the user at the lower left, the others clockwise from the upper left, and the user's
 /// hand along the bottom.
 ///
@@ -23,6 +28,9 @@ public:
     // What a robot's finger needs to find.
     const Table& table() const { return m_table; }
     const HandState& hand() const { return m_hand; }
+    const HandView& handView() const { return *m_handView; }
+    const RoundFlow& flow() const { return *m_flow; }
+    const PlayedPile& pile() const { return *m_pile; }
 
 private:
     // The stay at the table
@@ -44,11 +52,15 @@ private:
     void onHandDealt(const HandDealt& dealt);
 
     void show();
-    void showHand();
     void buildSeats();
+    void buildRound();
 
     Table m_table;
     HandState m_hand;
+    HandView* m_handView = nullptr;
+    PlayedPile* m_pile = nullptr;
+    RoundFlow* m_flow = nullptr;
+    PlayPanel* m_panel = nullptr;
 };
 
 } // namespace slave

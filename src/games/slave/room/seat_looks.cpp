@@ -50,6 +50,8 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
+    seat.find("img_pass").setVisible(!player.isEmpty() && player.getPass());
+    seat.find("img_ai").setVisible(!player.isEmpty() && !player.isUser() && player.getAi());
     table::showUserInTheBar(screen, seat, player);
 }
 

@@ -1,6 +1,8 @@
 #include "base/json.h"
+#include "drive/slave_robot.h"
 #include "games/slave/lobby/game.h"
 #include "games/slave/room/room_controller.h"
+#include "games/slave/room/round_flow.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
@@ -134,6 +136,22 @@ TEST_F(SlaveTableTest, ATapOnARoomSeatsTheUserAndTheDealBringsHisHand) {
     };
     until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
     until(agrees, "the table as the sandbox keeps it");
+}
+
+// Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
+// beat and every count of cards are the sandbox's, and after the match so are the ranks of both rounds and the chips.
+TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    const int moves = robot.playMatch();
+    EXPECT_GT(moves, 2);
+    EXPECT_EQ(robot.referee().matchRanks().size(), 2U);
+    EXPECT_EQ(room().flow().lastResult().size(), static_cast<std::size_t>(SEAT_COUNT));
+    EXPECT_EQ(robot.differences(), "");
+    // The next match asks the user to get ready again.
+    until("btn_ready");
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+#include "games/slave/room/hand_view.h"
+
+#include "games/slave/room/seat_looks.h"
+#include "ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace slave {
+
+namespace {
+
+// A raised card stands this far out of the row.
+constexpr float kLift = 30;
+// Under the finger, and out of the play the table allows.
+constexpr core::Color kSweptTint{170, 170, 170};
+constexpr core::Color kDisabledTint{110, 110, 110};
+
+} // namespace
+
+HandView::HandView(core::DrawingBase& row, HandState& hand, Hooks hooks)
+    : m_row(row), m_hand(hand), m_hooks(std::move(hooks)) {
+    m_row.setEventTouch({*this, [this](const core::TouchEvent& touch) { onTouch(touch); }});
+}
+
+float HandView::step() const {
+    return handStep(m_row.getSize().width, static_cast<int>(m_hand.slots().size()));
+}
+
+float HandView::left() const {
+    const std::size_t count = m_hand.slots().size();
+    const float width = count == 0 ? 0 : step() * static_cast<float>(count - 1) + cardSize().width;
+    return (m_row.getSize().width - width) / 2;
+}
+
+void HandView::redraw() {
+    m_row.removeAllChildren();
+    const auto& slots = m_hand.slots();
+    const core::Size card = cardSize();
+    float x = left();
+    for (std::size_t place = 0; place < slots.size(); ++place) {
+        const HandState::Slot& slot = slots[place];
+        auto& image = m_row.add<ui::Image>(cardFile(slot.card));
+        image.setName("card_" + std::to_string(place + 1));
+        image.setSize(card);
+        image.setPos({x, slot.selected ? 0.0F : kLift});
+        if (!slot.enabled || slot.grey)
+            image.setColor(slot.grey && slot.enabled ? kSweptTint : kDisabledTint);
+        x += step();
+    }
+}
+
+int HandView::columnAt(core::Vec2 point) const {
+    const int count = static_cast<int>(m_hand.slots().size());
+    const float x = m_row.convertSurfacePointToView(point).x - left();
+    if (x < 0)
+        return -1;
+    // The last card shows whole; every other only as far as the next one covers it.
+    const int column = static_cast<int>(std::floor(x / step()));
+    if (column < count - 1)
+        return column;
+    return x <= step() * static_cast<float>(count - 1) + cardSize().width ? count - 1 : count;
+}
+
+core::Vec2 HandView::pointOf(int place) const {
+    const bool last = place == static_cast<int>(m_hand.slots().size()) - 1;
+    const float across = last ? cardSize().width / 2 : step() / 2;
+    return m_row.getAbsolutePos() + core::Vec2{left() + step() * static_cast<float>(place) + across,
+                                               m_row.getSize().height - cardSize().height / 3};
+}
+
+std::optional<core::Vec2> HandView::cardPos(Card card) const {
+    const auto& slots = m_hand.slots();
+    const auto found = std::ranges::find(slots, card, &HandState::Slot::card);
+    if (found == slots.end())
+        return std::nullopt;
+    const auto place = static_cast<float>(found - slots.begin());
+    return m_row.getAbsolutePos() + core::Vec2{left() + step() * place, found->selected ? 0.0F : kLift};
+}
+
+void HandView::onTouch(const core::TouchEvent& touch) {
+    const int column = columnAt(touch.point);
+    const int count = static_cast<int>(m_hand.slots().size());
+    switch (touch.action) {
+    case core::kFingerDown:
+        m_hand.press(column >= 0 && column < count ? std::optional(column) : std::nullopt);
+        break;
+    case core::kFingerMove:
+        m_hand.sweepTo(column);
+        break;
+    case core::kFingerUp:
+        m_hand.release(m_hooks.table(), m_hooks.tribute());
+        break;
+    case core::kFingerCancel:
+        m_hand.sweepTo(-1);
+        m_hand.release({}, -1);
+        break;
+    }
+    redraw();
+    if (touch.ends() || touch.action == core::kFingerDown)
+        m_hooks.changed();
+}
+
+} // namespace slave

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/object.h"
+#include "core/touch.h"
+#include "games/slave/room/hand_state.h"
+
+#include <functional>
+
+namespace core {
+class DrawingBase;
+}
+
+namespace slave {
+
+/// The user's hand along the bottom of the table, drawn from its `HandState`: raised cards stand out of the row, the
+/// cards that the table leaves unplayable are dimmed, and a finger that goes down on the row and slides along it
+/// sweeps the cards it passes. When it lifts, the sweep becomes a play, as the state decides.
+class HandView : public core::Object {
+public:
+    struct Hooks {
+        /// The play that the sweep must beat, and the seat's part in the exchange.
+        std::function<Cards()> table;
+        std::function<int()> tribute;
+        /// The selection has changed.
+        std::function<void()> changed;
+    };
+
+    HandView(core::DrawingBase& row, HandState& hand, Hooks hooks);
+
+    void redraw();
+
+    /// The column of the row under a point of the screen: -1 left of the row, the number of cards right of it.
+    int columnAt(core::Vec2 point) const;
+
+    /// Where a robot puts its finger for the card at a place of the row, in screen units.
+    core::Vec2 pointOf(int place) const;
+
+    /// Where a card is drawn, in screen units, if it is in the hand.
+    std::optional<core::Vec2> cardPos(Card card) const;
+
+private:
+    void onTouch(const core::TouchEvent& touch);
+    float left() const;
+    float step() const;
+
+    core::DrawingBase& m_row;
+    HandState& m_hand;
+    Hooks m_hooks;
+};
+
+} // namespace slave

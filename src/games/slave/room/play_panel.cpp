@@ -1,0 +1,79 @@
+#include "games/slave/room/play_panel.h"
+
+#include "effects/alarm_tip.h"
+#include "games/slave/protocol/requests.h"
+#include "games/slave/room/hand_state.h"
+#include "games/slave/room/round_flow.h"
+#include "hall/shell/base_controller.h"
+#include "strings/zarn/room.h"
+#include "ui/button.h"
+
+namespace slave {
+
+PlayPanel::PlayPanel(hall::BaseController& screen, Table& table, HandState& hand, RoundFlow& flow,
+                     std::function<void()> changed)
+    : m_screen(screen), m_table(table), m_hand(hand), m_flow(flow), m_changed(std::move(changed)) {
+    m_screen.onClick("btn_outcard", [this] { play(); });
+    m_screen.onClick("btn_pass", [this] { pass(); });
+    m_screen.onClick("btn_largess", [this] { giveBack(); });
+    m_screen.onClick("btn_trusteeship", [] { table::send(RequestAiReq{.type = 0}); });
+    m_screen.onClick("btn_order", [this] {
+        if (m_hand.toggleOrder() && reordered)
+            reordered();
+        m_changed();
+    });
+}
+
+void PlayPanel::show() {
+    const Player* me = m_table.seats.getMyPlayer();
+    const bool playing = me && m_table.state.getStart();
+    const bool givesBack = playing && me->getTribute() > 0 && !m_flow.returnSent();
+    const bool turn = playing && me->getPlayCard() && !me->getAi() && !me->getKingToSlave();
+    m_screen.find("view_operators").setVisible(givesBack || turn);
+    m_screen.find("btn_largess").setVisible(givesBack);
+    auto& out = m_screen.find<ui::Button>("btn_outcard");
+    auto& pass = m_screen.find<ui::Button>("btn_pass");
+    out.setVisible(turn && !givesBack);
+    pass.setVisible(turn && !givesBack);
+    const bool canPlay = !m_hand.enabledCards().empty();
+    out.setFile({canPlay ? "zarn/room/btn_outcard.png" : "zarn/room/btn_outcard_d.png"});
+    out.setEnable(canPlay);
+    const bool canPass = me && !me->getNewTurn();
+    pass.setFile({canPass ? "zarn/room/btn_pass.png" : "zarn/room/btn_pass_d.png"});
+    pass.setEnable(canPass);
+    m_screen.find("view_trusteeship").setVisible(me && me->getAi());
+    m_screen.find("btn_order").setVisible(!m_hand.empty());
+}
+
+void PlayPanel::play() {
+    const Cards chosen = m_hand.selected();
+    if (chosen.empty()) {
+        effects::AlarmTip::play(strings::zarn::OUTCARD_TIPS);
+        return;
+    }
+    table::send(OutCardReq{chosen});
+}
+
+void PlayPanel::pass() {
+    table::send(PassReq{});
+}
+
+// The king gives back two cards and the queen one, of their own choice; they stay raised until the exchange.
+void PlayPanel::giveBack() {
+    const Player* me = m_table.seats.getMyPlayer();
+    if (!me)
+        return;
+    const int due = me->getTribute();
+    const Cards chosen = m_hand.selected();
+    if (due <= 0 || static_cast<int>(chosen.size()) != due) {
+        effects::AlarmTip::play(strings::zarn::LARGRESS_TIP(std::to_string(std::max(due, 0))));
+        return;
+    }
+    for (const Card card : chosen)
+        m_hand.setEnabled(card, false);
+    table::send(LargessReq{chosen});
+    m_flow.markReturnSent();
+    m_changed();
+}
+
+} // namespace slave

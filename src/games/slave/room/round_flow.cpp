@@ -1,0 +1,403 @@
+#include "games/slave/room/round_flow.h"
+
+#include "common/sound_players.h"
+#include "core/logging.h"
+#include "games/slave/room/hand_state.h"
+#include "games/slave/room/hand_view.h"
+#include "games/slave/room/played_pile.h"
+#include "games/slave/room/seat_looks.h"
+#include "games/slave/room/sounds.h"
+#include "games/slave/rules/tribute.h"
+#include "hall/data/user_data.h"
+#include "table/seat_views.h"
+#include "table/widgets/head_progress.h"
+#include "ui/image.h"
+#include "ui/node.h"
+
+namespace slave {
+
+namespace {
+
+constexpr int kWarningSeconds = 3;
+constexpr float kLeftScale = 0.5F;
+constexpr float kLeftOverlap = 25;
+
+core::Vec2 centreOf(const std::optional<core::Rect>& rect) {
+    if (!rect)
+        return {};
+    return {rect->x + rect->width / 2, rect->y + rect->height / 2};
+}
+
+} // namespace
+
+RoundFlow::RoundFlow(Parts parts) : m_parts(std::move(parts)), m_table(m_parts.table) {
+    m_table.on(*this, &RoundFlow::onTributeRoles);
+    m_table.on(*this, &RoundFlow::onLargessResult);
+    m_table.on(*this, &RoundFlow::onPlayBegun);
+    m_table.on(*this, &RoundFlow::onCardsPlayed);
+    m_table.on(*this, &RoundFlow::onOutCardError);
+    m_table.on(*this, &RoundFlow::onUserPassed);
+    m_table.on(*this, &RoundFlow::onAutoPlay);
+    m_table.on(*this, &RoundFlow::onHandsLeft);
+    m_table.on(*this, &RoundFlow::onGameOver);
+}
+
+Player* RoundFlow::seatOf(int uid) const {
+    if (uid <= 0)
+        return nullptr;
+    for (Player* player : m_table.seats.all()) {
+        if (player->getId() == uid)
+            return player;
+    }
+    return nullptr;
+}
+
+// A match begins with every seat's points at nothing and the stake once; a later round keeps both.
+void RoundFlow::onGameStarted(const GameStarted& started) {
+    clearTable();
+    m_returnSent = false;
+    if (started.round == 1) {
+        m_table.state.setTimes(1);
+        for (Player* player : m_table.seats.all())
+            player->setScores(RoundList(3, 0)).setStatus(RoundList(3, 0)).setTotalScore(0);
+    }
+}
+
+void RoundFlow::onHandDealt() {
+    // Tribute roles that came before the hand lock its highest cards now.
+    if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0)
+        m_parts.hand.lockHighest(-me->getTribute());
+    m_parts.show();
+}
+
+void RoundFlow::clearTable() {
+    m_lastOutCards.clear();
+    m_parts.pile.clear();
+    m_parts.leftCards.removeAllChildren();
+    for (Player* player : m_table.seats.all())
+        endTurn(*player);
+}
+
+// ---- The exchange
+
+void RoundFlow::onTributeRoles(const TributeRoles& roles) {
+    m_table.state.setTributeTime(roles.largessTimer);
+    const std::array<std::pair<int, int>, 4> parts{
+        {{roles.kingUid, 2}, {roles.queenUid, 1}, {roles.peopleUid, -1}, {roles.slaveUid, -2}}};
+    for (const auto& [uid, tribute] : parts) {
+        if (Player* player = seatOf(uid))
+            player->setTribute(tribute);
+    }
+    m_returnSent = false;
+    // The givers' highest cards are raised and fixed for them; the dealt hand may still be on its way.
+    if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0 && !m_parts.hand.empty())
+        m_parts.hand.lockHighest(-me->getTribute());
+    m_parts.show();
+}
+
+void RoundFlow::onLargessResult(const LargessResult& result) {
+    const Cards slaveToKing{result.slaveToKingCard1, result.slaveToKingCard2};
+    const Cards kingToSlave{result.kingToSlaveCard1, result.kingToSlaveCard2};
+    const Cards peopleToQueen{result.peolpleToQueenCard};
+    const Cards queenToPeople{result.queenToPeopleCard};
+    const auto give = [this](int uid, const Cards& received, const Cards& given, int partner) {
+        if (Player* player = seatOf(uid))
+            player->setLargess(Largess{received, given, partner});
+    };
+    give(result.kingUid, slaveToKing, kingToSlave, result.slaveUid);
+    give(result.queueUid, peopleToQueen, queenToPeople, result.peopleUid);
+    give(result.peopleUid, queenToPeople, peopleToQueen, result.queueUid);
+    give(result.slaveUid, kingToSlave, slaveToKing, result.kingUid);
+
+    if (Player* me = m_table.seats.getMyPlayer(); me && me->getLargess()) {
+        const Largess& mine = *me->getLargess();
+        common::kEffectPlayer().play(me->getTribute() > 0 ? AUDIO::LARGESS : AUDIO::TRIBUTE);
+        m_parts.hand.exchange(mine.given, mine.received);
+        // What was raised for the exchange comes down, and the whole hand is the user's again.
+        m_parts.hand.enableAll(true);
+        m_parts.hand.unselectAll();
+    }
+    for (Player* player : m_table.seats.all())
+        player->setTribute(0).setStatus(player->getStatus());
+    m_parts.show();
+}
+
+// ---- The play
+
+void RoundFlow::onPlayBegun(const PlayBegun& begun) {
+    m_table.state.setPlayCardTime(begun.outCardTimer > 0 ? begun.outCardTimer : m_table.state.getPlayCardTime());
+    newTrick();
+    for (Player* player : m_table.seats.all()) {
+        const bool leads = player->getId() == begun.uid && !player->isEmpty();
+        player->setNewTurn(leads).setEnableCards({}).setPlayCard(false);
+        if (leads)
+            handTurnTo(*player, true);
+        else
+            endTurn(*player);
+    }
+    enableHand();
+    if (begun.path != Direction::Missing)
+        m_table.state.setPath(static_cast<int>(begun.path));
+    m_parts.show();
+}
+
+void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
+    const int round = m_table.state.getRound();
+    if (Player* player = seatOf(played.curBigUser)) {
+        const bool opensTrick = m_table.state.getNewTurn();
+        const bool byUser = player->isUser();
+        core::Vec2 from = centreOf(m_parts.seats.rectOf(player->getSeatId()));
+        if (byUser && !played.cards.empty()) {
+            if (const auto at = m_parts.handView.cardPos(played.cards.front()))
+                from = *at;
+            m_parts.hand.remove(played.cards);
+        }
+        m_parts.pile.land(played.cards, from, opensTrick, byUser);
+        m_lastOutCards = played.cards;
+        player->setOutCard(played.cards);
+        player->setEnableCards({}).setNewTurn(false);
+        m_table.state.setNewTurn(false);
+        endTurn(*player);
+        player->setCardNumber(std::max(0, player->getCardNumber() - static_cast<int>(played.cards.size())));
+        setRank(*player, round, std::max<int>(played.userRank, 0));
+        // The first king of the match who sees another crowned in the last round falls to slave at once.
+        if (round == m_table.state.getTotalRound() && played.userRank == static_cast<Byte>(Rank::King)) {
+            for (Player* other : m_table.seats.all()) {
+                const RoundList& ranks = other->getStatus();
+                if (other == player || ranks.size() < 2 || ranks[1] != static_cast<int>(Rank::King))
+                    continue;
+                setRank(*other, round, static_cast<int>(Rank::Slave));
+                if (other->isUser()) {
+                    other->setKingToSlave(true);
+                    m_parts.hand.dethrone();
+                }
+                break;
+            }
+        }
+    }
+    if (Player* next = seatOf(played.nextOutUser))
+        handTurnTo(*next, played.newTrick());
+    if (played.times > 0)
+        m_table.state.setTimes(played.times);
+    if (played.path != Direction::Missing)
+        m_table.state.setPath(static_cast<int>(played.path));
+    enableHand();
+    common::kEffectPlayer().play(AUDIO::OUT_CARD);
+    m_parts.show();
+}
+
+// The server keeps the turn where it was; the user may try again.
+void RoundFlow::onOutCardError(const OutCardError& error) {
+    core::printLog("slave", "play refused, error {}", static_cast<int>(error.error));
+}
+
+void RoundFlow::onUserPassed(const UserPassed& passed) {
+    if (Player* player = seatOf(passed.uid)) {
+        player->setNewTurn(false);
+        m_table.state.setNewTurn(false);
+        endTurn(*player);
+        player->setPass(true).setEnableCards({});
+    }
+    if (Player* next = seatOf(passed.nextOutUid))
+        handTurnTo(*next, passed.newTrick());
+    if (passed.path != Direction::Missing)
+        m_table.state.setPath(static_cast<int>(passed.path));
+    enableHand();
+    m_parts.show();
+}
+
+void RoundFlow::handTurnTo(Player& player, bool opensTrick) {
+    player.setNewTurn(opensTrick);
+    m_table.state.setNewTurn(opensTrick);
+    if (opensTrick) {
+        newTrick();
+        // A new trick clears every seat's pass.
+        for (Player* seat : m_table.seats.all())
+            seat->setPass(false);
+    }
+    player.setEnableCards(m_lastOutCards).setPlayCard(true);
+    startRing(player);
+}
+
+void RoundFlow::endTurn(Player& player) {
+    player.setPlayCard(false);
+    if (player.getLocalSeatId() >= 1 && player.getLocalSeatId() <= SEAT_COUNT)
+        m_parts.seats.ring(player.getLocalSeatId()).stopTimerAnim();
+}
+
+void RoundFlow::startRing(const Player& player) {
+    if (player.getLocalSeatId() < 1 || player.getLocalSeatId() > SEAT_COUNT)
+        return;
+    common::kEffectPlayer().play(AUDIO::TURN);
+    const int total = m_table.state.getPlayCardTime();
+    const int remaining = m_table.state.getRemainPlayCardTime();
+    const int seconds = remaining > 0 && remaining < total ? remaining : total;
+    m_parts.seats.ring(player.getLocalSeatId()).playTimerAnim(seconds, {*this, [seconds](int elapsed) {
+                                                                            if (seconds - elapsed <= kWarningSeconds)
+                                                                                common::kEffectPlayer().play(
+                                                                                    AUDIO::TIME_WARNING);
+                                                                        }});
+    m_table.state.setRemainPlayCardTime(0);
+}
+
+// The cards of the last trick stay, dimmed, until the next play sweeps them.
+void RoundFlow::newTrick() {
+    m_table.state.setNewTurn(true);
+    m_lastOutCards.clear();
+    m_parts.pile.dim();
+}
+
+// What the user may play: on his turn only what beats the table; otherwise every card, for him to choose ahead.
+void RoundFlow::enableHand() {
+    const Player* me = m_table.seats.getMyPlayer();
+    if (!me)
+        return;
+    const bool firstRound = m_table.state.getRound() == 1;
+    m_parts.hand.enableFor(me->getPlayCard() ? m_lastOutCards : Cards{}, firstRound && me->getPlayCard());
+}
+
+void RoundFlow::setRank(Player& player, int round, int rank) {
+    RoundList ranks = player.getStatus();
+    if (round < 1)
+        return;
+    if (static_cast<int>(ranks.size()) <= round)
+        ranks.resize(static_cast<std::size_t>(round) + 1, 0);
+    ranks[static_cast<std::size_t>(round)] = rank;
+    player.setStatus(ranks);
+}
+
+void RoundFlow::onAutoPlay(const AutoPlayChanged& changed) {
+    Player* player = seatOf(changed.uid);
+    if (!player)
+        return;
+    player->setAi(changed.on());
+    if (player->isUser())
+        m_parts.hand.lock(HandState::Lock::AutoPlay, changed.on());
+    m_parts.show();
+}
+
+// ---- The end of a round
+
+void RoundFlow::onHandsLeft(const HandsLeft& left) {
+    for (const HandLeft& hand : left.users) {
+        if (Player* player = seatOf(hand.uid))
+            player->setLeftCards(sortedByRank(hand.cards));
+    }
+    showLeftCards();
+}
+
+// The other seats show what they still held, face up beside them; the user's own hand is already on show.
+void RoundFlow::showLeftCards() {
+    m_parts.leftCards.removeAllChildren();
+    const core::Size card{cardSize().width * kLeftScale, cardSize().height * kLeftScale};
+    for (const Player* player : m_table.seats.all()) {
+        const Cards& cards = player->getLeftCards();
+        const auto rect = m_parts.seats.rectOf(player->getSeatId());
+        if (cards.empty() || player->isUser() || !rect)
+            continue;
+        const int local = player->getLocalSeatId();
+        const float width = card.width + kLeftOverlap * static_cast<float>(cards.size() - 1);
+        auto& row = m_parts.leftCards.add<ui::Node>();
+        row.setName("left_" + std::to_string(local));
+        row.setSize({width, card.height});
+        const float x = local == 1 ? rect->x + rect->width + 70 : rect->x - width - 70;
+        row.setPos(m_parts.leftCards.convertSurfacePointToView({x, rect->y + 10}));
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            auto& face = row.add<ui::Image>(cardFile(cards[i]));
+            face.setSize(card);
+            face.setPos({kLeftOverlap * static_cast<float>(i), 0});
+        }
+    }
+}
+
+void RoundFlow::onGameOver(const GameOver& over) {
+    const int round = m_table.state.getRound();
+    for (const RoundResult& result : over.user) {
+        Player* player = seatOf(result.uid);
+        if (!player)
+            continue;
+        setRank(*player, round, result.status);
+        RoundList scores = player->getScores();
+        if (round >= 1) {
+            if (static_cast<int>(scores.size()) <= round)
+                scores.resize(static_cast<std::size_t>(round) + 1, 0);
+            scores[static_cast<std::size_t>(round)] = result.turnPoints;
+        }
+        player->setScores(scores).setTotalScore(result.points).setWinMoney(result.winMoney).setFee(result.fee);
+        if (result.money >= 0)
+            player->setChip(result.money);
+        if (player->isUser() && result.money >= 0)
+            hall::MyUserData().setMoney(result.money);
+    }
+    const bool lastRound = round >= m_table.state.getTotalRound();
+    if (lastRound) {
+        m_lastResult.clear();
+        for (const Player* player : m_table.seats.all())
+            m_lastResult.push_back(player->copy());
+        if (m_parts.matchOver)
+            m_parts.matchOver(over, m_lastResult);
+    }
+    m_table.state.setStart(false);
+    m_lastOutCards.clear();
+    m_parts.pile.clear();
+    for (Player* player : m_table.seats.all()) {
+        endTurn(*player);
+        player->setPass(false);
+    }
+    m_parts.hand.clear();
+    if (lastRound) {
+        for (Player* player : m_table.seats.all()) {
+            if (player->isEmpty())
+                continue;
+            player->clearRoundData();
+            player->setReadyTime(m_table.state.getReadyTime()).setReady(player->isUser()).setBeReady(false);
+            player->setScores(RoundList(3, 0));
+        }
+        m_table.state.setTimes(0).setRound(0);
+    } else {
+        for (Player* player : m_table.seats.all())
+            player->setCards({}).setEnableCards({}).setCardNumber(Player::kNoCardCount);
+    }
+    m_table.inThisGame = false;
+    m_parts.show();
+}
+
+void RoundFlow::restore(const ReconnectSnapshot& snapshot) {
+    clearTable();
+    m_table.state.setPlayCardTime(snapshot.timeOutCard > 0 ? snapshot.timeOutCard : m_table.state.getPlayCardTime());
+    m_table.state.setTimes(snapshot.clearTime > 0 ? snapshot.clearTime : m_table.state.getTimes());
+    if (snapshot.outPath != Direction::Missing)
+        m_table.state.setPath(static_cast<int>(snapshot.outPath));
+    for (const RankedUser& ranked : snapshot.rankUsers) {
+        Player* player = seatOf(ranked.uid);
+        if (!player)
+            continue;
+        RoundList ranks(3, 0);
+        RoundList scores(3, 0);
+        for (std::size_t i = 0; i < ranked.ranks.size() && i + 1 < ranks.size(); ++i) {
+            ranks[i + 1] = std::max<int>(ranked.ranks[i].rank, 0);
+            scores[i + 1] = ranked.ranks[i].turnScore;
+        }
+        player->setStatus(ranks).setScores(scores);
+    }
+    for (const int uid : snapshot.passUid) {
+        if (Player* player = seatOf(uid))
+            player->setPass(true);
+    }
+    if (!snapshot.currOutCards.empty() && !snapshot.newTrick()) {
+        m_lastOutCards = snapshot.currOutCards;
+        m_parts.pile.land(snapshot.currOutCards, {}, true, false);
+    }
+    m_table.state.setNewTurn(snapshot.newTrick() || snapshot.currOutCards.empty());
+    if (Player* next = seatOf(snapshot.nextOutUserId); next && snapshot.largessRemainTime < 0) {
+        m_table.state.setRemainPlayCardTime(snapshot.outRemainTime);
+        next->setNewTurn(m_table.state.getNewTurn()).setEnableCards(m_lastOutCards).setPlayCard(true);
+        startRing(*next);
+    }
+    if (const Player* me = m_table.seats.getMyPlayer(); me && me->getAi())
+        m_parts.hand.lock(HandState::Lock::AutoPlay, true);
+    enableHand();
+    m_table.state.setRemainPlayCardTime(0);
+}
+
+} // namespace slave
