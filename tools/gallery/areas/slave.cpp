@@ -2,9 +2,11 @@
 #include "gallery/catalog.h"
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
+#include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 
 namespace gallery {
 
@@ -73,6 +75,20 @@ void addSlave(Catalog& catalog) {
         auto robot = dealt(stage);
         playUntil(stage, robot, [] { return room().flow().lastOutCards().empty(); });
         stage.wait(600ms);
+    });
+    // The result of a match, and the rules.
+    catalog.addScreen("slave/result", [](Stage& stage) {
+        auto robot = dealt(stage);
+        robot.playMatch();
+        stage.until([] { return hall::windowManager().containsWindowByTag(slave::WindowTag::GameResultPopu); },
+                    "the result");
+        stage.wait(1s);
+    });
+    catalog.addScreen("slave/rules", [](Stage& stage) {
+        stage.logIn();
+        drive::SlaveRobot(stage).sitAtATable();
+        stage.tap("btn_rule");
+        stage.wait(1s);
     });
     // The server plays for the user, who may take the hand back.
     catalog.addScreen("slave/room-autoplay", [](Stage& stage) {

@@ -8,6 +8,7 @@
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/play_panel.h"
 #include "games/slave/room/played_pile.h"
+#include "games/slave/room/popups.h"
 #include "games/slave/room/round_flow.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/server_readers.h"
@@ -18,6 +19,7 @@
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "strings/zarn/room.h"
 #include "table/entry.h"
 #include "table/seat_views.h"
@@ -45,6 +47,7 @@ bool isSeat(int seatId) {
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/zarn/roomLayout", state, kGameId, common::Music::AudioGameBack), m_table(*this, entry) {
     hear(ownServerReaders(*this));
+    zarnPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
@@ -306,16 +309,47 @@ void RoomController::buildRound() {
                                                     },
                                                 .changed = [this] { m_panel->show(); }});
     m_pile = &own<PlayedPile>(find("view_cloth/view_outcard"));
-    m_flow = &own<RoundFlow>(RoundFlow::Parts{.table = m_table,
-                                              .hand = m_hand,
-                                              .handView = *m_handView,
-                                              .pile = *m_pile,
-                                              .seats = *m_seats,
-                                              .leftCards = find("view_leftcards"),
-                                              .show = [this] { show(); },
-                                              .matchOver = {}});
+    m_flow = &own<RoundFlow>(RoundFlow::Parts{
+        .table = m_table,
+        .hand = m_hand,
+        .handView = *m_handView,
+        .pile = *m_pile,
+        .seats = *m_seats,
+        .leftCards = find("view_leftcards"),
+        .show = [this] { show(); },
+        .matchOver = [this](const GameOver& over, auto result) { showExpResult(over, std::move(result)); }});
     m_panel = &own<PlayPanel>(*this, m_table, m_hand, *m_flow, [this] { show(); });
     m_panel->reordered = [this] { show(); };
+    onClick("btn_rule", [] { windowManager().showWindow(WindowTag::GameRulePopu); });
+}
+
+// The experience of the match rises over the user's seat before the result opens.
+void RoomController::showExpResult(const GameOver& over, std::vector<std::shared_ptr<Player>> result) {
+    GameResultArgs args{.resultPlayers = std::move(result),
+                        .players = m_table.seats.all(),
+                        .times = static_cast<int>(std::min<Int64>(
+                            over.times, m_table.state.getMaxTimes() > 0 ? m_table.state.getMaxTimes() : over.times)),
+                        .ante = m_table.room.listed.ante,
+                        .fee = over.fee};
+    const auto mine = std::ranges::find(over.user, MyUserData().getId(), &RoundResult::uid);
+    const Player* me = m_table.seats.getMyPlayer();
+    if (mine == over.user.end() || mine->turnExp <= 0 || !me) {
+        windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
+        return;
+    }
+    auto& layer = find("view_anim");
+    auto& exp =
+        layer.add<ui::Text>("+" + std::to_string(mine->turnExp) + "exp",
+                            core::TextOptions{.size = {220, 44}, .fontSize = 34, .color = core::Color::hex(0x9af072)});
+    exp.setName("view_exp");
+    const auto seat = m_seats->rectOf(me->getSeatId());
+    exp.setPos(layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width, seat->y} : core::Vec2{}));
+    exp.addPropTransparency(12, {.duration = 1000ms, .from = 0, .to = 1});
+    exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
+        .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {
+                       exp.destroy();
+                       windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
+                   }});
 }
 
 } // namespace slave

@@ -54,6 +54,7 @@ private:
     void show();
     void buildSeats();
     void buildRound();
+    void showExpResult(const GameOver& over, std::vector<std::shared_ptr<Player>> result);
 
     Table m_table;
     HandState m_hand;

@@ -5,10 +5,12 @@
 #include "games/slave/room/hand_state.h"
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
+#include "games/slave/room/popups.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/sounds.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
 #include "table/seat_views.h"
 #include "table/widgets/head_progress.h"
 #include "ui/image.h"
@@ -55,6 +57,8 @@ Player* RoundFlow::seatOf(int uid) const {
 // A match begins with every seat's points at nothing and the stake once; a later round keeps both.
 void RoundFlow::onGameStarted(const GameStarted& started) {
     clearTable();
+    // A result left open from the last match goes.
+    hall::windowManager().closeWindowByTag(WindowTag::GameResultPopu);
     m_returnSent = false;
     if (started.round == 1) {
         m_table.state.setTimes(1);

@@ -1,12 +1,14 @@
 #include "base/json.h"
 #include "drive/slave_robot.h"
 #include "games/slave/lobby/game.h"
+#include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
 #include "support/hall_test.h"
@@ -150,8 +152,24 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
     EXPECT_EQ(robot.referee().matchRanks().size(), 2U);
     EXPECT_EQ(room().flow().lastResult().size(), static_cast<std::size_t>(SEAT_COUNT));
     EXPECT_EQ(robot.differences(), "");
-    // The next match asks the user to get ready again.
-    until("btn_ready");
+
+    // The result lists the four by their points, the user's row with his chips won less the fee, and its ready
+    // button says ready for the next match.
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) != nullptr; }, "the result");
+    wait(1s);
+    const auto ranked = rankByTotal(room().flow().lastResult());
+    const auto mine = std::ranges::find_if(ranked, [](const auto& player) { return player->isUser(); });
+    ASSERT_NE(mine, ranked.end());
+    const std::string row = std::array{"king_bg", "queen_bg", "people_bg", "slave_bg"}[mine - ranked.begin()];
+    EXPECT_EQ(textOf(row + "/text_money"), wonText((*mine)->getWinMoney(), (*mine)->getFee()));
+    EXPECT_EQ(textOf(row + "/view_totalscore/text_score"), std::to_string((*mine)->getTotalScore()));
+    EXPECT_TRUE(shows("btn_ready"));
+    tap("gameResultLayout/btn_ready");
+    // The bots are ready already, so the next match may start at once.
+    until([&] { return room().table().seats.getMyPlayer()->getBeReady() || room().table().state.getStart(); },
+          "the user ready");
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) == nullptr; },
+          "the result closed");
 }
 
 } // namespace
