@@ -106,6 +106,24 @@ int SlaveRobot::playMatch(const std::function<void()>& afterEachMove) {
     return moves;
 }
 
+void SlaveRobot::stackHand(std::string_view hand) {
+    const int seat = referee().seatOf(me());
+    std::string deck;
+    for (int other = 1; other <= SEAT_COUNT; ++other)
+        deck += std::string(other == seat ? hand : "") + (other < SEAT_COUNT ? " | " : "");
+    m_driver.server("slave-deck " + deck);
+}
+
+void SlaveRobot::playUntil(const std::function<bool()>& holds) {
+    for (int moves = 0; moves < kMostMovesOfAMatch; ++moves) {
+        m_driver.until([&] { return holds() || myTurn() || owesReturn(); }, "the user's turn", 120s);
+        if (holds())
+            return;
+        move();
+    }
+    throw Failure("the match went by");
+}
+
 void SlaveRobot::move() {
     if (owesReturn()) {
         giveBack();
@@ -154,8 +172,9 @@ void SlaveRobot::lift(const Cards& wanted) {
         if (tryLift(other))
             return;
     }
-    throw Failure(
-        fmt::format("no play of {} could be lifted on {}", toString(room().hand().cards()), toString(round.table())));
+    throw Failure(fmt::format("no play of {} could be lifted on {}: {} enabled{}", toString(room().hand().cards()),
+                              toString(round.table()), toString(room().hand().enabledCards()),
+                              room().hand().touchable() ? "" : ", the hand locked"));
 }
 
 bool SlaveRobot::tryLift(const Cards& wanted) {

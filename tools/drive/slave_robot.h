@@ -33,6 +33,12 @@ public:
     /// has caught up with each of the user's moves. Gives how many moves it tapped.
     int playMatch(const std::function<void()>& afterEachMove = {});
 
+    /// The user's hand of the next deal, wherever he sits; the other hands are dealt at random.
+    void stackHand(std::string_view hand);
+
+    /// Plays the user's moves until `holds` on his turn or in the exchange.
+    void playUntil(const std::function<bool()>& holds);
+
     /// One move of the user: the exchange's return, or a play or a pass on his turn, which must have come.
     void move();
 

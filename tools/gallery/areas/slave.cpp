@@ -26,16 +26,6 @@ drive::SlaveRobot dealt(Stage& stage) {
     return robot;
 }
 
-// Plays the user's moves until `until` holds on the user's turn.
-void playUntil(Stage& stage, drive::SlaveRobot& robot, const std::function<bool()>& until) {
-    for (int moves = 0; moves < 60; ++moves) {
-        stage.until([&] { return robot.myTurn() || robot.owesReturn(); }, "the user's turn", 120s);
-        if (until())
-            return;
-        robot.move();
-    }
-}
-
 } // namespace
 
 void addSlave(Catalog& catalog) {
@@ -63,7 +53,7 @@ void addSlave(Catalog& catalog) {
     // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait.
     catalog.addScreen("slave/room-turn", [](Stage& stage) {
         auto robot = dealt(stage);
-        playUntil(stage, robot, [] { return room().pile().plays().size() >= 2; });
+        robot.playUntil([&robot] { return robot.myTurn() && room().pile().plays().size() >= 2; });
         const auto& slots = room().hand().slots();
         const auto playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
         if (playable != slots.end())
@@ -73,7 +63,32 @@ void addSlave(Catalog& catalog) {
     // The user leads a new trick: he may not pass.
     catalog.addScreen("slave/room-lead", [](Stage& stage) {
         auto robot = dealt(stage);
-        playUntil(stage, robot, [] { return room().flow().lastOutCards().empty(); });
+        robot.playUntil([&robot] {
+            return robot.myTurn() && room().flow().lastOutCards().empty() && room().hand().cards().size() < 13;
+        });
+        stage.wait(600ms);
+    });
+    // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
+    // running, and each seat wears its rank of the first round.
+    catalog.addScreen("slave/room-exchange", [](Stage& stage) {
+        stage.logIn();
+        drive::SlaveRobot robot(stage);
+        robot.sitAtATable();
+        stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT; }, "a full table", 30s);
+        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+        robot.awaitDeal();
+        robot.playUntil([&robot] { return robot.owesReturn(); });
+        stage.wait(1500ms);
+    });
+    // Late in the second round: the ranks earned so far stamped on the seats, the first round's beside them.
+    catalog.addScreen("slave/room-ranks", [](Stage& stage) {
+        auto robot = dealt(stage);
+        robot.playUntil([&robot] {
+            const auto ranked = std::ranges::count_if(room().table().seats.all(), [](const auto* player) {
+                return player->getStatus().size() > 2 && player->getStatus()[2] != 0;
+            });
+            return ranked >= 1;
+        });
         stage.wait(600ms);
     });
     // The result of a match, and the rules.

@@ -41,7 +41,9 @@ void PlayPanel::show() {
     const bool canPass = me && !me->getNewTurn();
     pass.setFile({canPass ? "zarn/room/btn_pass.png" : "zarn/room/btn_pass_d.png"});
     pass.setEnable(canPass);
-    m_screen.find("view_trusteeship").setVisible(me && me->getAi());
+    // A dethroned king's hand stays grey and locked until the round is over, whatever the server's play for him.
+    m_screen.find("view_trusteeship").setVisible(me && me->getAi() && !me->getKingToSlave());
+    m_screen.find("img_king2slave").setVisible(playing && me->getKingToSlave());
     m_screen.find("btn_order").setVisible(!m_hand.empty());
 }
 

@@ -9,9 +9,11 @@
 #include "games/slave/room/play_panel.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
+#include "games/slave/room/rank_badges.h"
 #include "games/slave/room/round_flow.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/server_readers.h"
+#include "games/slave/room/tribute_panel.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -282,8 +284,11 @@ void RoomController::show() {
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
         .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
-        .showOwn = [this](core::DrawingBase& seat,
-                          int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId)); },
+        .showOwn =
+            [this](core::DrawingBase& seat, int seatId) {
+                showOwnSeat(root(), seat, *m_table.seats.at(seatId));
+                showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound());
+            },
         .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
         .invite = [] {},
@@ -314,6 +319,7 @@ void RoomController::buildRound() {
         .hand = m_hand,
         .handView = *m_handView,
         .pile = *m_pile,
+        .tribute = own<TributePanel>(find("view_cloth/view_largess")),
         .seats = *m_seats,
         .leftCards = find("view_leftcards"),
         .show = [this] { show(); },
@@ -348,7 +354,9 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {
                        exp.destroy();
-                       windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
+                       // A player who said ready meanwhile is already in the next match.
+                       if (!m_table.state.getStart())
+                           windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
                    }});
 }
 

@@ -6,8 +6,10 @@
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
+#include "games/slave/room/rank_badges.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/sounds.h"
+#include "games/slave/room/tribute_panel.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
@@ -58,7 +60,7 @@ Player* RoundFlow::seatOf(int uid) const {
 void RoundFlow::onGameStarted(const GameStarted& started) {
     clearTable();
     // A result left open from the last match goes.
-    hall::windowManager().closeWindowByTag(WindowTag::GameResultPopu);
+    hall::windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
     m_returnSent = false;
     if (started.round == 1) {
         m_table.state.setTimes(1);
@@ -76,6 +78,7 @@ void RoundFlow::onHandDealt() {
 
 void RoundFlow::clearTable() {
     m_lastOutCards.clear();
+    m_parts.tribute.hide();
     m_parts.pile.clear();
     m_parts.leftCards.removeAllChildren();
     for (Player* player : m_table.seats.all())
@@ -93,9 +96,12 @@ void RoundFlow::onTributeRoles(const TributeRoles& roles) {
             player->setTribute(tribute);
     }
     m_returnSent = false;
-    // The givers' highest cards are raised and fixed for them; the dealt hand may still be on its way.
-    if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0 && !m_parts.hand.empty())
-        m_parts.hand.lockHighest(-me->getTribute());
+    if (const Player* me = m_table.seats.getMyPlayer()) {
+        // The givers' highest cards are raised and fixed for them; the dealt hand may still be on its way.
+        if (me->getTribute() < 0 && !m_parts.hand.empty())
+            m_parts.hand.lockHighest(-me->getTribute());
+        m_parts.tribute.show(me->getTribute(), m_table.state.getTributeTime());
+    }
     m_parts.show();
 }
 
@@ -123,6 +129,7 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
     }
     for (Player* player : m_table.seats.all())
         player->setTribute(0).setStatus(player->getStatus());
+    m_parts.tribute.hide();
     m_parts.show();
 }
 
@@ -260,14 +267,22 @@ void RoundFlow::enableHand() {
     m_parts.hand.enableFor(me->getPlayCard() ? m_lastOutCards : Cards{}, firstRound && me->getPlayCard());
 }
 
+// A rank earned while the round is played is stamped on the seat; one that only comes back is drawn.
 void RoundFlow::setRank(Player& player, int round, int rank) {
     RoundList ranks = player.getStatus();
     if (round < 1)
         return;
     if (static_cast<int>(ranks.size()) <= round)
         ranks.resize(static_cast<std::size_t>(round) + 1, 0);
+    const bool earned = ranks[static_cast<std::size_t>(round)] != rank && m_table.state.getStart();
     ranks[static_cast<std::size_t>(round)] = rank;
     player.setStatus(ranks);
+    if (auto* seat = m_parts.seats.viewOf(player.getSeatId()); seat && earned) {
+        const bool dethroned = round == m_table.state.getTotalRound() && rank == static_cast<int>(Rank::Slave) &&
+                               ranks.size() > 1 && ranks[1] == static_cast<int>(Rank::King);
+        m_parts.show();
+        stampRank(*seat, rank, dethroned);
+    }
 }
 
 void RoundFlow::onAutoPlay(const AutoPlayChanged& changed) {

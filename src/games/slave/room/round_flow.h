@@ -15,6 +15,7 @@ namespace slave {
 class HandState;
 class HandView;
 class PlayedPile;
+class TributePanel;
 
 /// A round as the server tells it: the tribute's roles and the exchange, the lead, each play and pass, the server's
 /// play for a seat, the hands left and the end of the round or the match. Each packet writes the seats and the table,
@@ -26,6 +27,7 @@ public:
         HandState& hand;
         HandView& handView;
         PlayedPile& pile;
+        TributePanel& tribute;
         table::SeatViews& seats;
         core::DrawingBase& leftCards; ///< where the hands left after a round lie face up
         std::function<void()> show;

@@ -20,8 +20,13 @@ constexpr core::Size kCard{112, 150};
 // The seats on the left keep the gift and the card count on their right, toward the middle.
 table::SeatFacing facing(int local) {
     const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
+    // The user's rank stands in his bar, beside his name; the others' above the portrait, toward the middle, and
+    // the first round's on the portrait's outer corner.
+    const core::Vec2 rank = local == MY_LOCAL_SEAT_ID ? core::Vec2{380, 30} : core::Vec2{left ? 110.0F : -120.0F, -40};
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}}};
+            {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
+            {.node = "img_status", .at = rank},
+            {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}}};
 }
 
 } // namespace

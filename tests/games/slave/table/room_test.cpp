@@ -172,5 +172,53 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
           "the result closed");
 }
 
+Cards joined(Cards cards, const Cards& more) {
+    cards.insert(cards.end(), more.begin(), more.end());
+    return sortedByRank(cards);
+}
+
+// In the second round the first round's king gives back two cards of his choice for the slave's two highest, and a
+// slave's two highest are raised and fixed for him until they go up; the hand after the exchange is the sandbox's.
+TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
+    struct Case {
+        std::string_view hand;
+        int tribute; ///< what the first round makes of the user
+    };
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    for (const Case& test :
+         {Case{"3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks", 2}, Case{"4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd", -2}}) {
+        SCOPED_TRACE(test.hand);
+        robot.stackHand(test.hand);
+        robot.awaitDeal();
+        const Player& me = *room().table().seats.getMyPlayer();
+        robot.playUntil([&] { return me.getTribute() != 0 && room().table().state.getRound() == 2; });
+        ASSERT_EQ(me.getTribute(), test.tribute);
+        EXPECT_TRUE(shows("view_largess/text_time"));
+        const Cards dealt = room().hand().cards();
+        if (test.tribute < 0) {
+            EXPECT_EQ(sortedByRank(room().hand().selected()), sortedByRank(highestCards(dealt, 2)));
+            EXPECT_FALSE(shows("btn_largess"));
+        } else {
+            // A wrong count is refused on the spot and sends nothing.
+            tap("btn_largess");
+            EXPECT_TRUE(shows("btn_largess"));
+            robot.move();
+        }
+        until([&] { return me.getLargess().has_value(); }, "the exchange");
+        const Largess made = *me.getLargess();
+        EXPECT_EQ(made.given.size(), 2U);
+        EXPECT_EQ(sortedByRank(room().hand().cards()), joined(without(dealt, made.given), made.received));
+        if (test.tribute < 0) {
+            EXPECT_EQ(sortedByRank(made.given), sortedByRank(highestCards(dealt, 2)));
+        }
+        EXPECT_FALSE(shows("view_largess"));
+        robot.playMatch();
+        EXPECT_EQ(robot.differences(), "");
+    }
+}
+
 } // namespace
 } // namespace slave
