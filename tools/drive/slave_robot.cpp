@@ -79,15 +79,16 @@ void SlaveRobot::awaitDeal() {
                    "the ready button or a deal", 90s);
     if (m_driver.shows("btn_ready"))
         m_driver.tap("btn_ready");
-    m_driver.until([this] { return room().hand().cards().size() == kHandSize; }, "a dealt hand", 90s);
+    // Back from a cut, the hand may already have lost a card or two to the server's play.
+    m_driver.until([this] { return room().table().state.getStart() && !room().hand().empty(); }, "a dealt hand", 90s);
 }
 
 int SlaveRobot::playMatch(const std::function<void()>& afterEachMove) {
     awaitDeal();
     int moves = 0;
     while (referee().isPlaying(me())) {
-        m_driver.until([this] { return !referee().isPlaying(me()) || myTurn() || owesReturn(); }, "the user's turn",
-                       120s);
+        m_driver.until([this] { return !referee().isPlaying(me()) || myTurn() || owesReturn() || playedFor(); },
+                       "the user's turn", 120s);
         if (!referee().isPlaying(me()))
             break;
         move();
@@ -116,7 +117,7 @@ void SlaveRobot::stackHand(std::string_view hand) {
 
 void SlaveRobot::playUntil(const std::function<bool()>& holds) {
     for (int moves = 0; moves < kMostMovesOfAMatch; ++moves) {
-        m_driver.until([&] { return holds() || myTurn() || owesReturn(); }, "the user's turn", 120s);
+        m_driver.until([&] { return holds() || myTurn() || owesReturn() || playedFor(); }, "the user's turn", 120s);
         if (holds())
             return;
         move();
@@ -124,7 +125,17 @@ void SlaveRobot::playUntil(const std::function<bool()>& holds) {
     throw Failure("the match went by");
 }
 
+bool SlaveRobot::playedFor() const {
+    return m_driver.shows("btn_trusteeship");
+}
+
 void SlaveRobot::move() {
+    // Back from a cut, or too slow, the player finds the server playing for him and takes his cards back first.
+    if (playedFor()) {
+        m_driver.tap("btn_trusteeship");
+        m_driver.until([this] { return !playedFor(); }, "the cards back");
+        return;
+    }
     if (owesReturn()) {
         giveBack();
         return;

@@ -53,6 +53,8 @@ public:
     bool inMatch() const;
     bool myTurn() const;
     bool owesReturn() const;
+    /// The server plays for the user, who may take his cards back.
+    bool playedFor() const;
 
     ::slave::RoomController& room() const;
     const sandbox::slave::SlaveTable& referee() const;

@@ -40,6 +40,9 @@ namespace {
 // The voices of the quick phrases: Slave's have none.
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
 
+// The answer carries no ready time of its own.
+constexpr int kReadySecondsAfterReconnect = 15;
+
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
@@ -62,7 +65,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     find<ui::Text>("view_cloth/img_info/text_ante")
         .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
     onClick("btn_back", [this] { onBack(); });
-    onClick("btn_ready", [] { table::send(ReadyReq{}); });
+    onClick("btn_ready", [this] {
+        table::send(ReadyReq{});
+        if (Player* me = m_table.seats.getMyPlayer())
+            me->setReady(false);
+        show();
+    });
 
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
@@ -134,7 +142,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     clearSeats();
     m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound())
         .setRound(std::max(snapshot.curRound, 0))
-        .setStart(snapshot.curRound > 0);
+        .setStart(snapshot.curRound > 0)
+        .setReadyTime(kReadySecondsAfterReconnect);
     const auto moneyOf = [&](int uid) -> std::optional<Chips> {
         for (const UserMoney& money : snapshot.moneyInfos) {
             if (money.uid == uid && money.money >= 0)
@@ -149,7 +158,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         player->setId(other.uid);
         player->setProfile(table::Profile::parse(other.userInfo).value_or(table::Profile{}));
         player->setChip(moneyOf(other.uid).value_or(0));
-        player->setAi(other.ai == 1).setState(other.status);
+        player->setBeReady(other.status >= PlayerState::Ready).setAi(other.ai == 1).setState(other.status);
         player->setCardNumber(other.cardsCount >= 0 ? other.cardsCount : Player::kNoCardCount);
     }
     Player* me = m_table.seats.at(snapshot.seatId);
@@ -158,6 +167,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         me->setId(MyUserData().getId());
         me->setProfile(table::Profile::ofUser());
         me->setChip(moneyOf(MyUserData().getId()).value_or(MyUserData().getMoney()));
+        me->setReady(snapshot.status == PlayerState::Seated).setBeReady(snapshot.status >= PlayerState::Ready);
         me->setAi(snapshot.underAutoPlay()).setState(snapshot.status);
         me->setCards(snapshot.cards).setCardNumber(static_cast<int>(snapshot.cards.size()));
         m_hand.deal(snapshot.cards);
@@ -354,8 +364,9 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {
                        exp.destroy();
-                       // A player who said ready meanwhile is already in the next match.
-                       if (!m_table.state.getStart())
+                       // A player who said ready meanwhile is on his way to the next match.
+                       const Player* me = m_table.seats.getMyPlayer();
+                       if (!m_table.state.getStart() && me && me->getReady())
                            windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
                    }});
 }

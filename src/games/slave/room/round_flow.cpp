@@ -381,18 +381,34 @@ void RoundFlow::onGameOver(const GameOver& over) {
     m_parts.show();
 }
 
+namespace {
+
+// The tribute that the first round's rank owes in the second.
+int tributeFor(int firstRank) {
+    return firstRank >= 1 && firstRank <= kSeats ? tributeOf(static_cast<Rank>(firstRank)) : 0;
+}
+
+} // namespace
+
+// The table as the server keeps it, without the animations that brought it there: the ranks so far, the passes,
+// the play to beat and whose turn it is with the time he has left, or the exchange under way.
 void RoundFlow::restore(const ReconnectSnapshot& snapshot) {
     clearTable();
-    m_table.state.setPlayCardTime(snapshot.timeOutCard > 0 ? snapshot.timeOutCard : m_table.state.getPlayCardTime());
-    m_table.state.setTimes(snapshot.clearTime > 0 ? snapshot.clearTime : m_table.state.getTimes());
+    // The start of this match may have gone by during the cut: the last one's result is over.
+    hall::windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
+    TableState& state = m_table.state;
+    state.setPlayCardTime(snapshot.timeOutCard > 0 ? snapshot.timeOutCard : state.getPlayCardTime());
+    state.setTimes(snapshot.clearTime > 0 ? snapshot.clearTime : state.getTimes());
+    if (snapshot.maxTimes > 0)
+        state.setMaxTimes(snapshot.maxTimes);
     if (snapshot.outPath != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(snapshot.outPath));
+        state.setPath(static_cast<int>(snapshot.outPath));
     for (const RankedUser& ranked : snapshot.rankUsers) {
         Player* player = seatOf(ranked.uid);
         if (!player)
             continue;
-        RoundList ranks(3, 0);
-        RoundList scores(3, 0);
+        RoundList ranks = player->getStatus();
+        RoundList scores = player->getScores();
         for (std::size_t i = 0; i < ranked.ranks.size() && i + 1 < ranks.size(); ++i) {
             ranks[i + 1] = std::max<int>(ranked.ranks[i].rank, 0);
             scores[i + 1] = ranked.ranks[i].turnScore;
@@ -403,20 +419,57 @@ void RoundFlow::restore(const ReconnectSnapshot& snapshot) {
         if (Player* player = seatOf(uid))
             player->setPass(true);
     }
-    if (!snapshot.currOutCards.empty() && !snapshot.newTrick()) {
+    state.setNewTurn(true);
+    if (Player* owner = seatOf(snapshot.curBigUser);
+        owner && snapshot.curBigUser != snapshot.nextOutUserId && !snapshot.currOutCards.empty()) {
         m_lastOutCards = snapshot.currOutCards;
-        m_parts.pile.land(snapshot.currOutCards, {}, true, false);
+        m_parts.pile.land(snapshot.currOutCards, {}, true, owner->isUser());
+        owner->setOutCard(snapshot.currOutCards).setEnableCards({}).setNewTurn(false).setPlayCard(false);
+        state.setNewTurn(false);
     }
-    m_table.state.setNewTurn(snapshot.newTrick() || snapshot.currOutCards.empty());
-    if (Player* next = seatOf(snapshot.nextOutUserId); next && snapshot.largessRemainTime < 0) {
-        m_table.state.setRemainPlayCardTime(snapshot.outRemainTime);
-        next->setNewTurn(m_table.state.getNewTurn()).setEnableCards(m_lastOutCards).setPlayCard(true);
+    Player* next = seatOf(snapshot.nextOutUserId);
+    const bool inTurn = next && (next->getState() == PlayerState::Playing || next->getState() == PlayerState::AutoPlay);
+    if (snapshot.largessRemainTime < 0 && inTurn) {
+        if (snapshot.newTrick())
+            newTrick();
+        state.setNewTurn(snapshot.newTrick());
+        state.setRemainPlayCardTime(snapshot.outRemainTime);
+        next->setNewTurn(snapshot.newTrick()).setEnableCards(m_lastOutCards).setPlayCard(true);
         startRing(*next);
     }
-    if (const Player* me = m_table.seats.getMyPlayer(); me && me->getAi())
+    Player* me = m_table.seats.getMyPlayer();
+    if (me && snapshot.largessRemainTime >= 0)
+        restoreExchange(snapshot, *me);
+    // A first round's king whom the last round has made slave keeps his hand greyed.
+    const int round = state.getRound();
+    if (me && round == state.getTotalRound() && round >= 2 && me->getStatus()[1] == static_cast<int>(Rank::King) &&
+        me->getStatus()[static_cast<std::size_t>(round)] == static_cast<int>(Rank::Slave)) {
+        me->setKingToSlave(true);
+        m_parts.hand.dethrone();
+    }
+    if (me && me->getAi())
         m_parts.hand.lock(HandState::Lock::AutoPlay, true);
-    enableHand();
-    m_table.state.setRemainPlayCardTime(0);
+    if (snapshot.largessRemainTime < 0)
+        enableHand();
+    state.setRemainPlayCardTime(0);
+}
+
+// The givers' highest cards are fixed for them; a return already chosen stays raised, fixed, and is not asked again.
+void RoundFlow::restoreExchange(const ReconnectSnapshot& snapshot, Player& me) {
+    m_table.state.setTributeTime(snapshot.largessRemainTime);
+    const int tribute = tributeFor(me.getStatus()[1]);
+    me.setTribute(tribute);
+    if (tribute < 0)
+        m_parts.hand.lockHighest(-tribute);
+    const auto chosen = std::ranges::find(snapshot.largess, me.getId(), &ChosenReturn::uid);
+    if (tribute > 0 && chosen != snapshot.largess.end() && holdsAll(m_parts.hand.cards(), chosen->cards)) {
+        for (const Card card : chosen->cards) {
+            m_parts.hand.setSelected(card, true);
+            m_parts.hand.setEnabled(card, false);
+        }
+        m_returnSent = true;
+    }
+    m_parts.tribute.show(tribute, snapshot.largessRemainTime);
 }
 
 } // namespace slave

@@ -75,6 +75,7 @@ private:
     void newTrick();
     void enableHand();
     void setRank(Player& player, int round, int rank);
+    void restoreExchange(const ReconnectSnapshot& snapshot, Player& me);
     void showLeftCards();
 
     Parts m_parts;

@@ -220,5 +220,59 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
     }
 }
 
+// Cut off in the exchange, the king comes back to it with the seconds that the server has left, and chooses then.
+TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+    robot.awaitDeal();
+    const auto me = [&]() -> const Player& { return *room().table().seats.getMyPlayer(); };
+    robot.playUntil([&] { return robot.owesReturn(); });
+    const Cards dealt = sortedByRank(room().hand().cards());
+    // Away for a moment: the phone closes the connection and opens it again on the way back.
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(2s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.owesReturn(); }, "the exchange again");
+    EXPECT_EQ(me().getTribute(), 2);
+    EXPECT_EQ(sortedByRank(room().hand().cards()), dealt);
+    EXPECT_TRUE(shows("view_largess/text_time"));
+    EXPECT_LT(std::stoi(textOf("view_largess/text_time")), 10);
+    robot.move();
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// The connection is cut after one packet of a match, a different one each time: the table comes back as the sandbox
+// keeps it, in the deal, the exchange or the play, and the match is played to its end. SLAVE_CUTS=N cuts after each of
+// the first N packets in turn; a dozen spread over a match by default.
+TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
+    std::vector<int> cuts{1, 2, 3, 4, 6, 9, 14, 22, 35, 50, 80, 120, 160};
+    if (const char* count = std::getenv("SLAVE_CUTS")) {
+        cuts.clear();
+        for (int cut = 1; cut <= std::atoi(count); ++cut)
+            cuts.push_back(cut);
+    }
+    MyUserData().setMoney(500'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    int exchanges = 0;
+    for (const int cut : cuts) {
+        SCOPED_TRACE(cut);
+        // Now the king, now the slave of the first round, so that the second opens with the exchange either way.
+        robot.stackHand(cut % 2 == 0 ? "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks"
+                                     : "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
+        server("drop " + std::to_string(cut));
+        robot.playMatch([&] { exchanges += room().table().seats.getMyPlayer()->getTribute() != 0; });
+        EXPECT_EQ(robot.differences(), "");
+    }
+    EXPECT_GT(exchanges, 0);
+}
+
 } // namespace
 } // namespace slave
