@@ -3,6 +3,7 @@
 #include "effects/atom_anim_node.h"
 #include "games/dummy/lobby/game.h"
 #include "games/hilo/lobby/game.h"
+#include "games/slave/lobby/game.h"
 #include "hall/shell/app.h"
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
@@ -81,6 +82,7 @@ void registerAll() {
     hall::app().registerGame<hilo::Game>("hilo");
     // The nine-seat Hi-Lo room has a croupier to throw props at.
     linkHouseDealerPopup();
+    hall::app().registerGame<slave::Game>("zarn");
 }
 
 void linkHouseDealerPopup() {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kDummy = 1008;
 constexpr int kHiloBanker = 1009;
 
-/// The lobby of a hall whose sandbox plays Dummy and the nine-seat Hi-Lo room: the other games are listed closed.
+/// The lobby of a hall whose sandbox plays Dummy, the nine-seat Hi-Lo room and Slave: the other games are listed closed.
 class ClosedGames : public support::HallTest {
 protected:
     void SetUp() override {
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(ClosedGames, AnUnplayedGameIsClosedAndNothingIsAskedOfIt) {
-    for (const int gameId : {1005, 1006, kHiloBanker})
+    for (const int gameId : {1006, kHiloBanker})
         EXPECT_EQ(app().getGameStatus(gameId).getStatus(), GameStatus::Closed) << gameId;
     EXPECT_FALSE(MyGameVerManager().updateGameFromNet(kHiloBanker));
     step();

@@ -15,13 +15,9 @@ RoomRules rulesOf(const Json& row) {
 } // namespace
 
 SlaveGame::SlaveGame(Server& server, Tables& tables) : m_tables(tables) {
-    // The lobby lists Slave closed until its room is played; a client that knows it plays these rooms meanwhile.
-    const Json rows = server.catalogue("rooms/1005")["room"];
-    tables.addGame(
-        {.id = kGameId,
-         .rulesOf = rulesOf,
-         .makeTable = [this](const Table::Setup& setup) { return std::make_unique<SlaveTable>(setup, m_stacked); },
-         .unlistedRooms = [rows] { return rows; }});
+    tables.addGame({.id = kGameId, .rulesOf = rulesOf, .makeTable = [this](const Table::Setup& setup) {
+                        return std::make_unique<SlaveTable>(setup, m_stacked);
+                    }});
     server.console.add("slave-deck [HAND | ...]", [this](Arguments& arguments) {
         stackDeck(arguments);
         return std::string();

@@ -111,7 +111,7 @@ TEST_F(StartLinkTest, TheActivityPageSharesOnFacebookAndTellsOfAGameThatIsNotHer
     EXPECT_EQ(native->count("Share("), 1);
 
     takeNotice(*this);
-    answerActivity(Json{{"target", phone::jump::kGame}, {"desc", Json{{"gameid", 1005}}}});
+    answerActivity(Json{{"target", phone::jump::kGame}, {"desc", Json{{"gameid", 1006}}}});
     EXPECT_EQ(takeNotice(*this), STR_GAME_CLOSED.text());
     answerActivity(Json{{"target", phone::jump::kRoom}, {"desc", Json{{"gameid", 1008}}}});
     waitFor(hall::States::GameLobby);

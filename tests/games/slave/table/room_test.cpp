@@ -1,16 +1,20 @@
 #include "base/json.h"
+#include "drive/scene.h"
 #include "drive/slave_robot.h"
 #include "games/slave/lobby/game.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
 #include "games/slave/rules/tribute.h"
+#include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
+#include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
 #include "table/room_list.h"
 #include "ui/scroll_view.h"
@@ -272,6 +276,48 @@ TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
         EXPECT_EQ(robot.differences(), "");
     }
     EXPECT_GT(exchanges, 0);
+}
+
+// The game's tile on the screen, on whichever page of the lobby shows it.
+const screens::LobbyGameButton* tileOf(const core::DrawingBase& drawing, int gameId) {
+    if (const auto* tile = dynamic_cast<const screens::LobbyGameButton*>(&drawing);
+        tile && tile->getGameId() == gameId && tile->isShown() && tile->getAbsolutePos().x >= 0 &&
+        tile->getAbsolutePos().x + tile->getSize().width <= 1280)
+        return tile;
+    for (const core::DrawingBase* child : drawing.getChildren()) {
+        if (const auto* tile = tileOf(*child, gameId))
+            return tile;
+    }
+    return nullptr;
+}
+
+// The lobby's Slave tile is open: its tap seats the user at a table of a room that his chips fit, the ready button
+// starts a match, and the whole match is played there.
+class SlaveTileTest : public support::HallTest {};
+
+TEST_F(SlaveTileTest, FromTheLobbyTileToAWholeMatch) {
+    logIn();
+    MyUserData().setMoney(50'000);
+    const auto tile = [&] { return tileOf(hall::StateChange::currentController()->root(), kGameId); };
+    until("btn_unselect");
+    wait(1s);
+    // The card games have a page of their own.
+    for (core::DrawingBase* page : drive::findShown("btn_unselect")) {
+        if (tile())
+            break;
+        tap(*page);
+        wait(1s);
+    }
+    ASSERT_NE(tile(), nullptr);
+    EXPECT_FALSE(hall::app().getGameStatus(kGameId).getStatus() == hall::GameStatus::Closed);
+    const core::Vec2 at = tile()->getAbsolutePos();
+    tapAt({at.x + tile()->getSize().width / 2, at.y + tile()->getSize().height / 2});
+    // The tile starts at once, at a room that the chips fit.
+    waitFor(States::GameRoom);
+    drive::SlaveRobot robot{*this};
+    until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    EXPECT_GT(robot.playMatch(), 2);
+    EXPECT_EQ(robot.differences(), "");
 }
 
 } // namespace
