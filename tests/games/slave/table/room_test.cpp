@@ -278,6 +278,57 @@ TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
     EXPECT_GT(exchanges, 0);
 }
 
+// A match from each of several seeds, tapped and swept against the bots, the screen equal to the sandbox after every
+// move and the ranks and chips after the match.
+class SlaveMatches : public support::HallTest, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    explicit SlaveMatches(std::uint64_t seed) : HallTest({.engine = {.seed = seed}}) {}
+    SlaveMatches() : SlaveMatches(GetParam()) {}
+
+    void SetUp() override {
+        logIn();
+        MyUserData().setMoney(800'000);
+        robot.sitAtATable();
+        until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    }
+
+    drive::SlaveRobot robot{*this};
+};
+
+TEST_P(SlaveMatches, AMatchPlaysAsTheSandboxPlaysIt) {
+    EXPECT_GT(robot.playMatch(), 2);
+    EXPECT_EQ(robot.differences(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SlaveMatches, testing::Values(3, 7, 42));
+
+/// SLAVE_SEED gives each of several runs a game of its own.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("SLAVE_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
+class SlaveLongRun : public SlaveMatches {
+protected:
+    SlaveLongRun() : SlaveMatches(seedOfTheRun(5)) {}
+};
+
+// Match after match at one table, the chips kept equal to the wallet's. SLAVE_MATCHES=500 makes it a long run.
+TEST_F(SlaveLongRun, ManyMatchesInARow) {
+    const char* wanted = std::getenv("SLAVE_MATCHES");
+    const int matches = wanted ? std::atoi(wanted) : 3;
+    for (int match = 0; match < matches; ++match) {
+        try {
+            robot.playMatch();
+        } catch (const std::exception& failure) {
+            FAIL() << "in match " << match << ": " << failure.what();
+        }
+        ASSERT_EQ(robot.differences(), "") << "in match " << match;
+        // Whoever is too poor for the room has gone; the robot keeps playing while the bots fill the table.
+        until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 60s);
+    }
+}
+
 // The game's tile on the screen, on whichever page of the lobby shows it.
 const screens::LobbyGameButton* tileOf(const core::DrawingBase& drawing, int gameId) {
     if (const auto* tile = dynamic_cast<const screens::LobbyGameButton*>(&drawing);
