@@ -169,8 +169,11 @@ void SlaveRobot::play() {
         return;
     }
     lift(*chosen);
+    const int refusals = room().flow().refusals();
     m_driver.tap("btn_outcard");
-    m_driver.until([this, before] { return room().hand().cards().size() < before; }, "the play");
+    m_driver.until([this, before,
+                    refusals] { return room().hand().cards().size() < before || room().flow().refusals() > refusals; },
+                   "the play");
 }
 
 // A tap lifts the whole play that the card stands for, a tap on a lifted card drops it; a sweep over a run lifts

@@ -199,6 +199,7 @@ void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
 
 // The server keeps the turn where it was; the user may try again.
 void RoundFlow::onOutCardError(const OutCardError& error) {
+    ++m_refusals;
     core::printLog("slave", "play refused, error {}", static_cast<int>(error.error));
 }
 

@@ -46,6 +46,9 @@ public:
     /// A reconnection has put the table in the middle of a round: the trick and the turn as the server keeps them.
     void restore(const ReconnectSnapshot& snapshot);
 
+    /// How many of the user's plays the server has refused.
+    int refusals() const { return m_refusals; }
+
     /// The seats as the last match left them, for its result.
     const std::vector<std::shared_ptr<Player>>& lastResult() const { return m_lastResult; }
 
@@ -83,6 +86,7 @@ private:
     Cards m_lastOutCards;
     std::vector<std::shared_ptr<Player>> m_lastResult;
     bool m_returnSent = false;
+    int m_refusals = 0;
 };
 
 } // namespace slave

@@ -1,0 +1,118 @@
+#include "drive/slave_robot.h"
+#include "games/slave/room/played_pile.h"
+#include "games/slave/room/popups.h"
+#include "games/slave/room/room_controller.h"
+#include "games/slave/room/round_flow.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/slave/slave_table.h"
+#include "strings/zarn/room.h"
+#include "support/hall_test.h"
+
+#include <gmock/gmock.h>
+
+namespace slave {
+namespace {
+
+using hall::MyUserData;
+
+// A player at a full Slave table of the first room, the bots round him.
+class SlaveJourney : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        MyUserData().setMoney(50'000);
+        robot.sitAtATable();
+        until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    }
+
+    const Player& me() { return *robot.room().table().seats.getMyPlayer(); }
+
+    drive::SlaveRobot robot{*this};
+};
+
+// The server refuses a play, then the king's return: the refused play changes nothing and the same turn plays on; the
+// refused return is not asked again, and the exchange is made without it when the time is up.
+TEST_F(SlaveJourney, EachRefusalLeavesTheTableAsItWas) {
+    robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+    robot.awaitDeal();
+    robot.playUntil([&] { return robot.myTurn(); });
+    const Cards before = robot.room().hand().cards();
+    server("slave-refuse play 4");
+    const std::size_t shown = robot.room().pile().plays().size();
+    // Nothing lifted yet: the notice, and nothing is sent.
+    ASSERT_TRUE(robot.room().hand().selected().empty());
+    tap("btn_outcard");
+    EXPECT_THAT(textOf("AlarmTip"), testing::HasSubstr(strings::zarn::OUTCARD_TIPS.text()));
+    EXPECT_EQ(robot.room().hand().cards(), before);
+    robot.move();
+    EXPECT_EQ(robot.room().flow().refusals(), 1);
+    EXPECT_EQ(robot.room().hand().cards(), before);
+    EXPECT_EQ(robot.room().pile().plays().size(), shown);
+    EXPECT_TRUE(robot.myTurn());
+    robot.move();
+    until([&] { return robot.room().hand().cards().size() < before.size(); }, "the play taken");
+
+    robot.playUntil([&] { return robot.owesReturn(); });
+    server("slave-refuse return");
+    robot.move();
+    EXPECT_FALSE(shows("btn_largess"));
+    until([&] { return me().getLargess().has_value(); }, "the exchange", 30s);
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A player who lets his turn go by is played for by the server, his hand covered, until he takes it back; a bot's
+// pass is marked on its seat until the trick is over.
+TEST_F(SlaveJourney, TheServerPlaysForAPlayerWhoWaitsUntilHeTakesHisCardsBack) {
+    robot.awaitDeal();
+    until([&] { return robot.playedFor(); }, "the server's play", 120s);
+    EXPECT_TRUE(shows("view_trusteeship/img_trustee_tips"));
+    EXPECT_FALSE(robot.room().hand().touchable());
+    tap("btn_trusteeship");
+    until([&] { return !robot.playedFor(); }, "the cards back");
+    EXPECT_TRUE(robot.room().hand().touchable());
+    robot.playUntil([&] {
+        return std::ranges::any_of(robot.room().table().seats.all(),
+                                   [](const Player* player) { return !player->isUser() && player->getPass(); });
+    });
+    EXPECT_TRUE(shows("seat_1/img_pass") || shows("seat_2/img_pass") || shows("seat_3/img_pass"));
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// Table talk from a bot: a phrase in a bubble beside its seat, a face, a prop thrown and a gift that lands on the
+// user's seat.
+TEST_F(SlaveJourney, ABotTalksThrowsAndGives) {
+    server("bot chat ไพ่ดีจัง!");
+    until(
+        [&] {
+            return std::ranges::any_of(std::array{1, 2, 3},
+                                       [&](int local) { return shows("chat_" + std::to_string(local)); });
+        },
+        "the bubble");
+    server("bot face 3");
+    server("bot prop 2");
+    server("bot gift 1 1");
+    until([&] { return me().getGiftId() == hall::GiftId{1, 1}; }, "the gift");
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// The result of the match lists all four, and the rules open from the table.
+TEST_F(SlaveJourney, TheResultAndTheRules) {
+    robot.playMatch();
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) != nullptr; }, "the result");
+    wait(1s);
+    for (const char* row : {"king_bg", "queen_bg", "people_bg", "slave_bg"})
+        EXPECT_TRUE(shows(std::string(row) + "/text_nick")) << row;
+    tap("gameResultLayout/btn_close");
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) == nullptr; }, "closed");
+    wait(1s); // the shade's fading
+    tap("btn_rule");
+    until("gameRuleLayout/sc_content");
+    tap("gameRuleLayout/btn_close");
+}
+
+} // namespace
+} // namespace slave
