@@ -1,14 +1,23 @@
 #include "games/slave/room/play_panel.h"
 
+#include "common/sound_players.h"
 #include "effects/alarm_tip.h"
 #include "games/slave/protocol/requests.h"
 #include "games/slave/room/hand_state.h"
 #include "games/slave/room/round_flow.h"
+#include "games/slave/room/sounds.h"
 #include "hall/shell/base_controller.h"
 #include "strings/zarn/room.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 namespace slave {
+
+namespace {
+
+constexpr int kFlashSlot = 11;
+
+} // namespace
 
 PlayPanel::PlayPanel(hall::BaseController& screen, Table& table, HandState& hand, RoundFlow& flow,
                      std::function<void()> changed)
@@ -45,6 +54,31 @@ void PlayPanel::show() {
     m_screen.find("view_trusteeship").setVisible(me && me->getAi() && !me->getKingToSlave());
     m_screen.find("img_king2slave").setVisible(playing && me->getKingToSlave());
     m_screen.find("btn_order").setVisible(!m_hand.empty());
+    showTableInfo();
+}
+
+// The plate at the head of the table: the stake, the round of the match and the multiplier so far.
+void PlayPanel::showTableInfo() {
+    const TableState& state = m_table.state;
+    const bool running = state.getRound() > 0;
+    m_screen.find<ui::Text>("img_info/text_round")
+        .setText(running ? std::string(strings::zarn::TABLE_ROUND(std::to_string(state.getRound()),
+                                                                  std::to_string(state.getTotalRound())))
+                         : std::string());
+    m_screen.find<ui::Text>("img_info/text_times")
+        .setText(running && state.getTimes() > 0
+                     ? std::string(strings::zarn::TABLE_TIMES(std::to_string(state.getTimes())))
+                     : std::string());
+}
+
+void PlayPanel::flashTimes() {
+    common::kEffectPlayer().play(AUDIO::TIMES);
+    m_screen.find("img_info/text_times")
+        .addPropScale(kFlashSlot, {.duration = core::Millis{400},
+                                   .from = 1.8,
+                                   .to = 1,
+                                   .pivot = core::kCenterDrawing,
+                                   .ease = core::Ease::BounceOut});
 }
 
 void PlayPanel::play() {

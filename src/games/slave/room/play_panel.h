@@ -25,6 +25,9 @@ public:
     /// From the seats and the hand as they are.
     void show();
 
+    /// The multiplier has risen: it flashes, with its sound.
+    void flashTimes();
+
     /// Runs the hand's reorder when the order button answers.
     std::function<void()> reordered;
 
@@ -32,6 +35,7 @@ private:
     void play();
     void pass();
     void giveBack();
+    void showTableInfo();
 
     hall::BaseController& m_screen;
     Table& m_table;

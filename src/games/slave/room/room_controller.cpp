@@ -37,8 +37,11 @@ using namespace hall;
 
 namespace {
 
-// The voices of the quick phrases: Slave's have none.
-const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+// The voices of the quick phrases, in their order.
+const std::vector<std::optional<std::string_view>> kPhraseSounds{
+    common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
+    common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon3,  common::Effects::AudioChatCommon7,
+    common::Effects::AudioChatCommon8, common::Effects::AudioChatMakhos4,  common::Effects::AudioChatCommon11};
 
 // The answer carries no ready time of its own.
 constexpr int kReadySecondsAfterReconnect = 15;
@@ -62,7 +65,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_table.seats.clear();
     buildSeats();
     buildRound();
-    find<ui::Text>("view_cloth/img_info/text_ante")
+    find<ui::Text>("img_info/text_ante")
         .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
     onClick("btn_back", [this] { onBack(); });
     onClick("btn_ready", [this] {
@@ -333,6 +336,7 @@ void RoomController::buildRound() {
         .seats = *m_seats,
         .leftCards = find("view_leftcards"),
         .show = [this] { show(); },
+        .timesRose = [this] { m_panel->flashTimes(); },
         .matchOver = [this](const GameOver& over, auto result) { showExpResult(over, std::move(result)); }});
     m_panel = &own<PlayPanel>(*this, m_table, m_hand, *m_flow, [this] { show(); });
     m_panel->reordered = [this] { show(); };

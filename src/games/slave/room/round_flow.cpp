@@ -188,8 +188,12 @@ void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
     }
     if (Player* next = seatOf(played.nextOutUser))
         handTurnTo(*next, played.newTrick());
-    if (played.times > 0)
+    if (played.times > 0) {
+        const bool rose = played.times > std::max(m_table.state.getTimes(), 1);
         m_table.state.setTimes(played.times);
+        if (rose && m_parts.timesRose)
+            m_parts.timesRose();
+    }
     if (played.path != Direction::Missing)
         m_table.state.setPath(static_cast<int>(played.path));
     enableHand();

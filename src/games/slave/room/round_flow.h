@@ -31,6 +31,8 @@ public:
         table::SeatViews& seats;
         core::DrawingBase& leftCards; ///< where the hands left after a round lie face up
         std::function<void()> show;
+        /// The multiplier has risen with a play.
+        std::function<void()> timesRose;
         /// The last round of a match is over: the result, from the seats as the match left them.
         std::function<void(const GameOver&, std::vector<std::shared_ptr<Player>>)> matchOver;
     };
