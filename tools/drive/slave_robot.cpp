@@ -144,7 +144,12 @@ void SlaveRobot::move() {
         play();
 }
 
+void SlaveRobot::settle() {
+    m_driver.until([this] { return !room().hand().isLocked(HandState::Lock::Animation); }, "the hand to settle");
+}
+
 void SlaveRobot::giveBack() {
+    settle();
     const Player* mine = room().table().seats.getMyPlayer();
     const Rank rank = mine->getTribute() == 2 ? Rank::King : Rank::Queen;
     const Cards chosen = referee::chooseReturn(room().hand().cards(), rank);
@@ -160,6 +165,7 @@ void SlaveRobot::giveBack() {
 }
 
 void SlaveRobot::play() {
+    settle();
     const referee::Round& round = *referee().round();
     const std::optional<Cards> chosen = referee::choosePlay(referee::viewOf(round));
     const std::size_t before = room().hand().cards().size();

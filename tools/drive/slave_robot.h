@@ -39,6 +39,9 @@ public:
     /// Plays the user's moves until `holds` on his turn or in the exchange.
     void playUntil(const std::function<bool()>& holds);
 
+    /// Waits for the deal's cards to land.
+    void settle();
+
     /// One move of the user: the exchange's return, or a play or a pass on his turn, which must have come.
     void move();
 

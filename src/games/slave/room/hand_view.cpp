@@ -15,6 +15,9 @@ constexpr float kLift = 30;
 // Under the finger, and out of the play the table allows.
 constexpr core::Color kSweptTint{170, 170, 170};
 constexpr core::Color kDisabledTint{110, 110, 110};
+constexpr int kDealSlot = 10;
+constexpr core::Millis kDealFlight{400};
+constexpr core::Millis kDealStagger{30};
 
 } // namespace
 
@@ -48,6 +51,25 @@ void HandView::redraw() {
             image.setColor(slot.grey && slot.enabled ? kSweptTint : kDisabledTint);
         x += step();
     }
+}
+
+void HandView::playDeal(std::function<void()> landed) {
+    m_hand.lock(HandState::Lock::Animation, true);
+    redraw();
+    const float middle = (m_row.getSize().width - cardSize().width) / 2;
+    core::Millis delay{};
+    for (core::DrawingBase* card : m_row.getChildren()) {
+        card->addPropTranslate(kDealSlot, {.duration = kDealFlight,
+                                           .delay = delay,
+                                           .from = {middle - card->getPos().x, 0},
+                                           .to = {},
+                                           .ease = core::Ease::SinOut});
+        delay += kDealStagger;
+    }
+    m_deal = after(kDealFlight + delay, [this, landed = std::move(landed)] {
+        m_hand.lock(HandState::Lock::Animation, false);
+        landed();
+    });
 }
 
 int HandView::columnAt(core::Vec2 point) const {

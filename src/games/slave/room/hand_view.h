@@ -29,6 +29,9 @@ public:
 
     void redraw();
 
+    /// The dealt hand fans out from the middle of the row; the hand is not touched until every card has landed.
+    void playDeal(std::function<void()> landed);
+
     /// The column of the row under a point of the screen: -1 left of the row, the number of cards right of it.
     int columnAt(core::Vec2 point) const;
 
@@ -46,6 +49,7 @@ private:
     core::DrawingBase& m_row;
     HandState& m_hand;
     Hooks m_hooks;
+    core::Timer m_deal;
 };
 
 } // namespace slave

@@ -281,6 +281,7 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     me->setCards(dealt.cards);
     me->setCardNumber(static_cast<int>(dealt.cards.size()));
     m_hand.deal(dealt.cards);
+    m_handView->playDeal([this] { show(); });
     m_flow->onHandDealt();
 }
 

@@ -144,6 +144,24 @@ TEST_F(SlaveTableTest, ATapOnARoomSeatsTheUserAndTheDealBringsHisHand) {
     until(agrees, "the table as the sandbox keeps it");
 }
 
+// The order button does nothing while the dealt cards are on their way, and turns the hand once they have landed.
+TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return !room().hand().empty(); }, "the deal", 60s);
+    ASSERT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    tap("btn_order");
+    EXPECT_FALSE(room().hand().falling());
+    robot.settle();
+    tap("btn_order");
+    EXPECT_TRUE(room().hand().falling());
+    EXPECT_EQ(room().hand().cards(), sortedByRank(room().hand().cards(), true));
+}
+
 // Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
 // beat and every count of cards are the sandbox's, and after the match so are the ranks of both rounds and the chips.
 TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
