@@ -2,6 +2,7 @@
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
 #include "games/slave/lobby/game.h"
+#include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
@@ -142,6 +143,24 @@ TEST_F(SlaveTableTest, ATapOnARoomSeatsTheUserAndTheDealBringsHisHand) {
     };
     until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
     until(agrees, "the table as the sandbox keeps it");
+}
+
+// At a table the bots fill, the user watches: each seat's count of cards and the play to beat follow the sandbox, and
+// he has no hand and no buttons.
+TEST_F(SlaveTableTest, AWatcherSeesThePlaysAndTheCounts) {
+    server("bots 4");
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    openRoomList();
+    tap("room_1/btn_bg");
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    until([&] { return robot.referee().round() && !room().pile().plays().empty(); }, "a play", 60s);
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_TRUE(room().hand().empty());
+    EXPECT_FALSE(shows("btn_outcard"));
+    EXPECT_FALSE(shows("btn_ready"));
 }
 
 // The order button does nothing while the dealt cards are on their way, and turns the hand once they have landed.
