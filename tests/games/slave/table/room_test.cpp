@@ -2,6 +2,7 @@
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
 #include "games/slave/lobby/game.h"
+#include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
@@ -161,6 +162,42 @@ TEST_F(SlaveTableTest, AWatcherSeesThePlaysAndTheCounts) {
     EXPECT_TRUE(room().hand().empty());
     EXPECT_FALSE(shows("btn_outcard"));
     EXPECT_FALSE(shows("btn_ready"));
+}
+
+// A finger swept across a hand with nothing lifted, on the user's turn, lifts a play that beats the table, whatever
+// stretch it covers, or nothing.
+TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    robot.awaitDeal();
+    int sweeps = 0;
+    for (int turn = 0; turn < 4 && robot.referee().isPlaying(MyUserData().getId()); ++turn) {
+        robot.playUntil([&] { return robot.myTurn(); });
+        const int count = static_cast<int>(room().hand().slots().size());
+        for (int from = 0; from + 1 < count; from += 3) {
+            // A tap on a lifted card drops it: the sweep starts from a hand with nothing lifted.
+            for (std::size_t place = room().hand().slots().size(); place-- > 0;) {
+                if (room().hand().slots()[place].selected) {
+                    tapAt(room().handView().pointOf(static_cast<int>(place)));
+                    step();
+                }
+            }
+            ASSERT_TRUE(room().hand().selected().empty());
+            drag(room().handView().pointOf(from), room().handView().pointOf(std::min(from + 2, count - 1)), 200ms);
+            step();
+            const Cards lifted = room().hand().selected();
+            if (lifted.empty())
+                continue;
+            ++sweeps;
+            EXPECT_TRUE(playOf(lifted).valid()) << toString(lifted) << " of " << toString(room().hand().cards());
+            EXPECT_TRUE(beats(lifted, room().flow().lastOutCards()))
+                << toString(lifted) << " on " << toString(room().flow().lastOutCards());
+        }
+        robot.move();
+    }
+    EXPECT_GT(sweeps, 0);
 }
 
 // The order button does nothing while the dealt cards are on their way, and turns the hand once they have landed.
