@@ -18,6 +18,9 @@ constexpr core::Color kDisabledTint{110, 110, 110};
 constexpr int kDealSlot = 10;
 constexpr core::Millis kDealFlight{400};
 constexpr core::Millis kDealStagger{30};
+constexpr core::Millis kBlinkHalf{200};
+constexpr int kBlinkHalves = 6;
+constexpr float kBlinkDim = 0.35F;
 
 } // namespace
 
@@ -49,6 +52,8 @@ void HandView::redraw() {
         image.setPos({x, slot.selected ? 0.0F : kLift});
         if (!slot.enabled || slot.grey)
             image.setColor(slot.grey && slot.enabled ? kSweptTint : kDisabledTint);
+        if (m_blinks % 2 == 1 && holds(m_blinking, slot.card))
+            image.setTransparency(kBlinkDim);
         x += step();
     }
 }
@@ -70,6 +75,19 @@ void HandView::playDeal(std::function<void()> landed) {
         m_hand.lock(HandState::Lock::Animation, false);
         landed();
     });
+}
+
+void HandView::blink(const Cards& cards) {
+    m_blinking = cards;
+    m_blinks = kBlinkHalves;
+    m_blinkClock = every(kBlinkHalf, [this] {
+        if (--m_blinks <= 0) {
+            m_blinks = 0;
+            m_blinkClock.reset();
+        }
+        redraw();
+    });
+    redraw();
 }
 
 int HandView::columnAt(core::Vec2 point) const {

@@ -32,6 +32,9 @@ public:
     /// The dealt hand fans out from the middle of the row; the hand is not touched until every card has landed.
     void playDeal(std::function<void()> landed);
 
+    /// Cards just received in the exchange blink three times.
+    void blink(const Cards& cards);
+
     /// The column of the row under a point of the screen: -1 left of the row, the number of cards right of it.
     int columnAt(core::Vec2 point) const;
 
@@ -50,6 +53,9 @@ private:
     HandState& m_hand;
     Hooks m_hooks;
     core::Timer m_deal;
+    Cards m_blinking;
+    int m_blinks = 0; ///< halves of a blink still to come; odd ones dim the cards
+    core::Timer m_blinkClock;
 };
 
 } // namespace slave

@@ -126,6 +126,7 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
         // What was raised for the exchange comes down, and the whole hand is the user's again.
         m_parts.hand.enableAll(true);
         m_parts.hand.unselectAll();
+        m_parts.handView.blink(mine.received);
     }
     for (Player* player : m_table.seats.all())
         player->setTribute(0).setStatus(player->getStatus());

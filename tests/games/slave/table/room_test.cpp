@@ -293,6 +293,14 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
             EXPECT_EQ(sortedByRank(made.given), sortedByRank(highestCards(dealt, 2)));
         }
         EXPECT_FALSE(shows("view_largess"));
+        // The received cards blink, the others stay as they are.
+        wait(250ms);
+        for (const auto& slot : room().hand().slots()) {
+            const auto place = std::ranges::find(room().hand().slots(), slot.card, &HandState::Slot::card) -
+                               room().hand().slots().begin();
+            const float alpha = find("view_hand/card_" + std::to_string(place + 1)).getTransparency();
+            EXPECT_EQ(alpha < 1, holds(made.received, slot.card)) << toString(slot.card);
+        }
         robot.playMatch();
         EXPECT_EQ(robot.differences(), "");
     }
