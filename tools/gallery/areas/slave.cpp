@@ -91,6 +91,16 @@ void addSlave(Catalog& catalog) {
         });
         stage.wait(600ms);
     });
+    // Another player close to going out is marked beside his count.
+    catalog.addScreen("slave/room-warning", [](Stage& stage) {
+        auto robot = dealt(stage);
+        robot.playUntil([] {
+            return std::ranges::any_of(room().table().seats.all(), [](const auto* player) {
+                return !player->isUser() && player->getCardNumber() > 0 && player->getCardNumber() <= 3;
+            });
+        });
+        stage.wait(300ms);
+    });
     // The result of a match, and the rules.
     catalog.addScreen("slave/result", [](Stage& stage) {
         auto robot = dealt(stage);

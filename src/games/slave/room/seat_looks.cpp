@@ -16,6 +16,7 @@ constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 110}, {1010, 110}, {1010, 280}, {150, 280}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
+constexpr int kFewCards = 3;
 
 // The seats on the left keep the gift and the card count on their right, toward the middle.
 table::SeatFacing facing(int local) {
@@ -26,7 +27,8 @@ table::SeatFacing facing(int local) {
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
             {.node = "img_status", .at = rank},
-            {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}}};
+            {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}},
+            {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}}};
 }
 
 } // namespace
@@ -55,6 +57,8 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
+    // Another player close to going out is marked beside his count.
+    seat.find("img_warning").setVisible(counted && player.getCardNumber() <= kFewCards);
     seat.find("img_pass").setVisible(!player.isEmpty() && player.getPass());
     seat.find("img_ai").setVisible(!player.isEmpty() && !player.isUser() && player.getAi());
     table::showUserInTheBar(screen, seat, player);
