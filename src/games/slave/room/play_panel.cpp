@@ -9,6 +9,7 @@
 #include "hall/shell/base_controller.h"
 #include "strings/zarn/room.h"
 #include "ui/button.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 namespace slave {
@@ -57,7 +58,8 @@ void PlayPanel::show() {
     showTableInfo();
 }
 
-// The plate at the head of the table: the stake, the round of the match and the multiplier so far.
+// The plate at the head of the table: the stake, which way the play goes round, the round of the match and the
+// multiplier so far.
 void PlayPanel::showTableInfo() {
     const TableState& state = m_table.state;
     const bool running = state.getRound() > 0;
@@ -65,6 +67,9 @@ void PlayPanel::showTableInfo() {
         .setText(running ? std::string(strings::zarn::TABLE_ROUND(std::to_string(state.getRound()),
                                                                   std::to_string(state.getTotalRound())))
                          : std::string());
+    auto& path = m_screen.find<ui::Image>("img_info/img_path");
+    path.setVisible(state.getStart() && state.getPath() >= 0);
+    path.setFile({state.getPath() == 1 ? "zarn/room/turn_anticlockwise.png" : "zarn/room/turn_clockwise.png"});
     m_screen.find<ui::Text>("img_info/text_times")
         .setText(running && state.getTimes() > 0
                      ? std::string(strings::zarn::TABLE_TIMES(std::to_string(state.getTimes())))
