@@ -77,6 +77,27 @@ void HandView::playDeal(std::function<void()> landed) {
     });
 }
 
+void HandView::flyAway(const Cards& cards, core::Vec2 to, core::DrawingBase& layer) {
+    std::vector<core::Weak<core::DrawingBase>> flying;
+    for (const Card card : cards) {
+        const auto from = cardPos(card);
+        if (!from)
+            continue;
+        auto& image = layer.add<ui::Image>(cardFile(card));
+        image.setName("flying_" + toString(card));
+        image.setSize(cardSize());
+        image.setPos(layer.convertSurfacePointToView(*from));
+        image.addPropTranslate(kDealSlot, {.duration = kDealFlight, .to = to - *from, .ease = core::Ease::SinOut});
+        flying.emplace_back(image);
+    }
+    m_flightsEnd = after(kDealFlight, [flying] {
+        for (const auto& image : flying) {
+            if (image)
+                image->destroy();
+        }
+    });
+}
+
 void HandView::blink(const Cards& cards) {
     m_blinking = cards;
     m_blinks = kBlinkHalves;

@@ -32,6 +32,9 @@ public:
     /// The dealt hand fans out from the middle of the row; the hand is not touched until every card has landed.
     void playDeal(std::function<void()> landed);
 
+    /// Cards about to leave the hand fly from their places to a point of the screen, on a layer above the table.
+    void flyAway(const Cards& cards, core::Vec2 to, core::DrawingBase& layer);
+
     /// Cards just received in the exchange blink three times.
     void blink(const Cards& cards);
 
@@ -53,6 +56,7 @@ private:
     HandState& m_hand;
     Hooks m_hooks;
     core::Timer m_deal;
+    core::Timer m_flightsEnd;
     Cards m_blinking;
     int m_blinks = 0; ///< halves of a blink still to come; odd ones dim the cards
     core::Timer m_blinkClock;

@@ -122,6 +122,12 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
     if (Player* me = m_table.seats.getMyPlayer(); me && me->getLargess()) {
         const Largess& mine = *me->getLargess();
         common::kEffectPlayer().play(me->getTribute() > 0 ? AUDIO::LARGESS : AUDIO::TRIBUTE);
+        // What he gives goes to his partner's seat before the hand closes up.
+        if (const Player* partner = seatOf(mine.partner)) {
+            const core::Vec2 at = centreOf(m_parts.seats.rectOf(partner->getSeatId()));
+            m_parts.handView.flyAway(mine.given, at - core::Vec2{cardSize().width / 2, cardSize().height / 2},
+                                     m_parts.leftCards);
+        }
         m_parts.hand.exchange(mine.given, mine.received);
         // What was raised for the exchange comes down, and the whole hand is the user's again.
         m_parts.hand.enableAll(true);

@@ -293,7 +293,9 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
             EXPECT_EQ(sortedByRank(made.given), sortedByRank(highestCards(dealt, 2)));
         }
         EXPECT_FALSE(shows("view_largess"));
-        // The received cards blink, the others stay as they are.
+        // The given cards fly off to the partner's seat; the received cards blink, the others stay as they are.
+        for (const Card card : made.given)
+            EXPECT_TRUE(shows("flying_" + toString(card))) << toString(card);
         wait(250ms);
         for (const auto& slot : room().hand().slots()) {
             const auto place = std::ranges::find(room().hand().slots(), slot.card, &HandState::Slot::card) -
