@@ -16,12 +16,20 @@ slave::RoomController& room() {
     return dynamic_cast<slave::RoomController&>(*hall::StateChange::currentController());
 }
 
-// At a full table, the hand dealt.
-drive::SlaveRobot dealt(Stage& stage) {
+// At a full table whose portraits have come to rest, the ready button showing.
+drive::SlaveRobot seated(Stage& stage) {
     stage.logIn();
     drive::SlaveRobot robot(stage);
     robot.sitAtATable();
-    stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT; }, "a full table", 30s);
+    stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT && !room().seatsMoving(); },
+                "a full table", 30s);
+    stage.until("btn_ready");
+    return robot;
+}
+
+// At a full table, the hand dealt.
+drive::SlaveRobot dealt(Stage& stage) {
+    auto robot = seated(stage);
     robot.awaitDeal();
     return robot;
 }
@@ -31,20 +39,19 @@ drive::SlaveRobot dealt(Stage& stage) {
 void addSlave(Catalog& catalog) {
     // The user seated at the lower left of a full table, asked to get ready.
     catalog.addScreen("slave/room-seated", [](Stage& stage) {
-        stage.logIn();
-        drive::SlaveRobot(stage).sitAtATable();
-        stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT && !room().seatsMoving(); },
-                    "a full table", 30s);
-        stage.until("btn_ready");
+        seated(stage);
         stage.wait(1s);
+    });
+    // The count before the first round of a match.
+    catalog.addScreen("slave/room-start", [](Stage& stage) {
+        seated(stage);
+        stage.tap("btn_ready");
+        stage.until([] { return room().table().state.getStart(); }, "the start", 60s);
+        stage.wait(1200ms);
     });
     // The hand as the deal brings it, with each other seat's count of cards.
     catalog.addScreen("slave/room-dealt", [](Stage& stage) {
-        stage.logIn();
-        drive::SlaveRobot(stage).sitAtATable();
-        stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT && !room().seatsMoving(); },
-                    "a full table", 30s);
-        stage.until("btn_ready");
+        seated(stage);
         stage.tap("btn_ready");
         stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
         stage.wait(1s);
@@ -71,10 +78,7 @@ void addSlave(Catalog& catalog) {
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
     catalog.addScreen("slave/room-exchange", [](Stage& stage) {
-        stage.logIn();
-        drive::SlaveRobot robot(stage);
-        robot.sitAtATable();
-        stage.until([] { return room().table().seats.getPlayerCount() == slave::SEAT_COUNT; }, "a full table", 30s);
+        auto robot = seated(stage);
         robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
         robot.awaitDeal();
         robot.playUntil([&robot] { return robot.owesReturn(); });

@@ -336,6 +336,7 @@ void RoomController::buildRound() {
         .tribute = own<TributePanel>(find("view_cloth/view_largess")),
         .seats = *m_seats,
         .leftCards = find("view_leftcards"),
+        .start = find("view_start"),
         .show = [this] { show(); },
         .timesRose = [this] { m_panel->flashTimes(); },
         .matchOver = [this](const GameOver& over, auto result) { showExpResult(over, std::move(result)); }});

@@ -14,6 +14,7 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "table/seat_views.h"
+#include "table/widgets/countdown.h"
 #include "table/widgets/head_progress.h"
 #include "ui/image.h"
 #include "ui/node.h"
@@ -63,13 +64,39 @@ void RoundFlow::onGameStarted(const GameStarted& started) {
     hall::windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
     m_returnSent = false;
     if (started.round == 1) {
+        countDown();
         m_table.state.setTimes(1);
         for (Player* player : m_table.seats.all())
             player->setScores(RoundList(3, 0)).setStatus(RoundList(3, 0)).setTotalScore(0);
     }
 }
 
+// The first round of a match opens with a count of 3, 2, 1, which the deal ends.
+void RoundFlow::countDown() {
+    auto& stage = m_parts.start;
+    stage.removeAllChildren();
+    stage.setVisible(true);
+    std::vector<std::string> count;
+    for (const char* second : {"1", "2", "3"})
+        count.push_back(std::string("zarn/room/anim/start/") + second + ".png");
+    stage
+        .add<table::Countdown>(std::move(count),
+                               core::Callback<void(int)>{*this,
+                                                         [this](int left) {
+                                                             common::kEffectPlayer().play(AUDIO::GAME_START_TIMER);
+                                                             if (left == 0)
+                                                                 stopCountDown();
+                                                         }})
+        .align(core::kAlignCenter);
+}
+
+void RoundFlow::stopCountDown() {
+    m_parts.start.removeAllChildren();
+    m_parts.start.setVisible(false);
+}
+
 void RoundFlow::onHandDealt() {
+    stopCountDown();
     // Tribute roles that came before the hand lock its highest cards now.
     if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0)
         m_parts.hand.lockHighest(-me->getTribute());

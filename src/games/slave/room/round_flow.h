@@ -30,6 +30,7 @@ public:
         TributePanel& tribute;
         table::SeatViews& seats;
         core::DrawingBase& leftCards; ///< where the hands left after a round lie face up
+        core::DrawingBase& start;     ///< the count before a match
         std::function<void()> show;
         /// The multiplier has risen with a play.
         std::function<void()> timesRose;
@@ -62,6 +63,8 @@ public:
     void clearTable();
 
 private:
+    void countDown();
+    void stopCountDown();
     void onTributeRoles(const TributeRoles& roles);
     void onLargessResult(const LargessResult& result);
     void onPlayBegun(const PlayBegun& begun);
