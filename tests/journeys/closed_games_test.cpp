@@ -14,7 +14,8 @@ namespace {
 constexpr int kDummy = 1008;
 constexpr int kHiloBanker = 1009;
 
-/// The lobby of a hall whose sandbox plays Dummy, the nine-seat Hi-Lo room and Slave: the other games are listed closed.
+/// The lobby of a hall whose sandbox plays Dummy, the nine-seat Hi-Lo room and Slave: the other games are listed
+/// closed.
 class ClosedGames : public support::HallTest {
 protected:
     void SetUp() override {
