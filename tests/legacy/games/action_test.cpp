@@ -199,5 +199,21 @@ TEST_F(Actions, ACallThatStopsTheOthersIsSafe) {
     EXPECT_EQ(driver.count(drawing), 0u);
 }
 
+TEST_F(Actions, TheFrameStepsThemByTheTimeThatPassed) {
+    auto& actions = runtime.owner().own<FrameActions>();
+    actions.apply(drawing, std::make_unique<ActionMoveBy>(1.0, 100.0f, 0.0f));
+    advance(base::Millis{500});
+    // Whole frames: up to one more frame than asked may have passed.
+    EXPECT_NEAR(drawing.getPos().x, 50, 100.0 * 0.017);
+    advance(base::Millis{600});
+    EXPECT_FLOAT_EQ(drawing.getPos().x, 100);
+    EXPECT_EQ(actions.driver().count(drawing), 0u) << "done, and removed";
+
+    actions.apply(drawing, std::make_unique<ActionMoveBy>(1.0, 100.0f, 0.0f));
+    actions.destroy();
+    advance(base::Millis{1100});
+    EXPECT_FLOAT_EQ(drawing.getPos().x, 100) << "the driver's end ends its actions";
+}
+
 } // namespace
 } // namespace legacy

@@ -1,5 +1,7 @@
 #include "legacy/games/mixed_ten/action.h"
 
+#include "core/runtime.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -367,6 +369,18 @@ ActionDriver::Applied* ActionDriver::find(const core::DrawingBase& target) {
         }
     }
     return nullptr;
+}
+
+FrameActions::FrameActions() : m_last(core::runtime().now()) {
+    // A timer of the shortest period comes once a frame.
+    m_tick = every(core::Millis{1}, [this] { onFrame(); });
+}
+
+void FrameActions::onFrame() {
+    const core::Millis now = core::runtime().now();
+    const double seconds = std::chrono::duration<double>(now - m_last).count();
+    m_last = now;
+    m_driver.update(seconds);
 }
 
 } // namespace legacy

@@ -2,6 +2,7 @@
 
 #include "core/callback.h"
 #include "core/drawing_base.h"
+#include "core/object.h"
 #include "core/props.h"
 
 #include <array>
@@ -255,6 +256,26 @@ private:
     Applied* find(const core::DrawingBase& target);
 
     std::vector<Applied> m_applied;
+};
+
+/// The driver that the frame steps: once a frame it steps its actions by the time since the frame before, in
+/// seconds. Its owner's end ends them.
+///
+///     m_actions = own<FrameActions>();
+///     m_actions->apply(light, std::make_unique<ActionFadeTo>(0.5, 0.0));
+class FrameActions : public core::Object {
+public:
+    FrameActions();
+
+    Action& apply(core::DrawingBase& target, ActionPtr action) { return m_driver.apply(target, std::move(action)); }
+    ActionDriver& driver() { return m_driver; }
+
+private:
+    void onFrame();
+
+    ActionDriver m_driver;
+    core::Millis m_last;
+    core::Timer m_tick;
 };
 
 } // namespace legacy
