@@ -27,7 +27,7 @@ QuadBatch::QuadBatch(const core::AtlasMap& pintu, std::string path)
     m_tick = every(1ms, [this] { tick(); });
 }
 
-int QuadBatch::add(std::optional<std::string_view> texture, core::Vec2 position) {
+int QuadBatch::add(std::optional<std::string_view> texture, core::Vec2 position, std::optional<core::Size> size) {
     if (count() >= kMaxQuads)
         return 0;
     core::Rect frame{};
@@ -43,7 +43,8 @@ int QuadBatch::add(std::optional<std::string_view> texture, core::Vec2 position)
     const float v0 = hasSheet ? frame.y / sheet.height : 0, v1 = hasSheet ? frame.bottom() / sheet.height : 0;
     data.texCoords.insert(data.texCoords.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
     data.vertices.resize(data.vertices.size() + 4);
-    m_quads.push_back({.box = {position.x, position.y, frame.width, frame.height}});
+    const core::Size drawn = size.value_or(core::Size{frame.width, frame.height});
+    m_quads.push_back({.box = {position.x, position.y, drawn.width, drawn.height}});
     setVertex(count(), position);
     return count();
 }

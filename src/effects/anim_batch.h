@@ -32,7 +32,8 @@ public:
     QuadBatch(const core::AtlasMap& pintu, std::string path);
 
     /// Gives the new quad's index, or 0 when the mesh is full. A quad without a frame has no size: it is a timer.
-    int add(std::optional<std::string_view> texture, core::Vec2 position = {});
+    /// A size given draws the frame at that size instead of its own.
+    int add(std::optional<std::string_view> texture, core::Vec2 position = {}, std::optional<core::Size> size = {});
 
     int count() const { return static_cast<int>(m_quads.size()); }
     virtual void clear();
