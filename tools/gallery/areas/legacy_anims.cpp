@@ -1,0 +1,119 @@
+#include "common/image_number.h"
+#include "core/image_source.h"
+#include "gallery/catalog.h"
+#include "legacy/anims/chips/batch2d.h"
+#include "legacy/anims/small/anim_shake.h"
+#include "legacy/engine/transition/transition.h"
+#include "legacy/games/dummy_countdown/number_timer.h"
+#include "legacy/games/mixed_ten/action.h"
+#include "legacy/games/mixed_ten/table_light.h"
+#include "ui/image.h"
+
+#include <fmt/format.h>
+
+namespace gallery {
+
+namespace {
+
+/// Every older animation shows at two moments: early in its run, and later.
+struct Moments {
+    core::Millis early;
+    core::Millis late;
+};
+
+void addTwice(Catalog& catalog, std::string_view name, Moments moments, std::function<void(Stage&)> build) {
+    for (const auto& [moment, wait] : {std::pair{"early", moments.early}, std::pair{"late", moments.late}}) {
+        catalog.add(fmt::format("legacy-anims/{}_{}", name, moment), [build, wait = wait](Stage& stage) {
+            build(stage);
+            stage.wait(wait);
+        });
+    }
+}
+
+core::DrawingBase& felt(Stage& stage) {
+    auto& table = stage.root().add<ui::Image>("common/table.jpg");
+    table.setSize(stage.root().getSize());
+    return table;
+}
+
+void addEngineHelpers(Catalog& catalog) {
+    addTwice(catalog, "chips_scatter", {250ms, 700ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        const std::vector<legacy::ChipKind> kinds{{8, "1000.png"}, {6, "5000.png"}, {6, "100000.png"}};
+        auto& pile = table.add<legacy::Batch2d>(core::Vec2{300, 420}, core::Size{56, 56}, core::atlas("pintu/chip"),
+                                                "chip.png", kinds);
+        pile.setScatterPos({860, 260}, 90);
+        pile.start(500ms);
+    });
+    addTwice(catalog, "chips_assemble", {150ms, 700ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& pile = table.add<legacy::Batch2d>(core::Vec2{640, 360}, core::Size{56, 56}, core::atlas("pintu/chip"),
+                                                "chip.png", std::span<const legacy::ChipKind>{});
+        const std::string_view frames[] = {"500.png", "1000.png", "10000.png", "50000.png"};
+        for (int chip = 0; chip < 16; ++chip) {
+            const float turn = static_cast<float>(chip) * 0.39f;
+            pile.addChips(frames[chip % 4], {std::cos(turn) * 320, std::sin(turn) * 200});
+        }
+        pile.setAssemblePos({612, 332});
+        pile.start(500ms);
+    });
+
+    addTwice(catalog, "tweens", {150ms, 1100ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        const char* files[] = {"common/chip.png", "common/sparkle.png", "common/light.png"};
+        std::vector<core::DrawingBase*> marks;
+        for (int row = 0; row < 3; ++row)
+            marks.push_back(
+                &table.add<ui::Image>(files[row]).setSize(96, 96).pos(160, 120 + static_cast<float>(row) * 180));
+        legacy::TweenArgs move{.sequence = 1, .easing = "bounceOut", .x = 900.0f};
+        legacy::transition::moveTo(*marks[0], move);
+        legacy::TweenArgs scale{.sequence = 1, .easing = "backOut", .scale = 2.5};
+        legacy::transition::scaleTo(*marks[1], scale);
+        legacy::TweenArgs turn{.sequence = 1, .angle = 270};
+        legacy::transition::rotateTo(*marks[2], turn);
+        legacy::TweenArgs tint{.sequence = 2, .color = base::Color{255, 80, 80}};
+        legacy::transition::tintTo(*marks[2], tint);
+    });
+
+    addTwice(catalog, "actions", {400ms, 1300ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& chip = table.add<ui::Image>("common/chip.png").setSize(110, 110).pos(180, 300);
+        auto& actions = table.own<legacy::FrameActions>();
+        actions.apply(
+            chip, std::make_unique<legacy::ActionSpawn>(std::make_unique<legacy::ActionMoveBy>(1.2, 820.0f, -140.0f),
+                                                        std::make_unique<legacy::ActionFadeTo>(1.2, 0.25)));
+    });
+}
+
+void addSmallAnims(Catalog& catalog) {
+    addTwice(catalog, "shake", {200ms, 700ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& chip = table.add<ui::Image>("common/chip.png").setSize(160, 160).pos(560, 280);
+        table.add<legacy::AnimShake>().play(&chip);
+    });
+    addTwice(catalog, "win_game", {200ms, 700ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        table.add<ui::Image>("common/chip.png").setSize(200, 200).pos(540, 260);
+        stage.root().add<legacy::AnimationWinGame>(table).play();
+    });
+    addTwice(catalog, "table_light", {200ms, 900ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& light = table.add<legacy::TableLight>("mixedTen/room/table_light.png");
+        light.setRotation({220, 620});
+    });
+    addTwice(catalog, "countdown", {100ms, 2100ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& digits = table.add<common::ImageNumber>(common::digitsOf("pintu/expNumber"));
+        digits.setPos(620, 330);
+        table.add<legacy::NumberTimer>(5, digits);
+    });
+}
+
+} // namespace
+
+void addLegacyAnims(Catalog& catalog) {
+    addEngineHelpers(catalog);
+    addSmallAnims(catalog);
+}
+
+} // namespace gallery
