@@ -41,23 +41,7 @@ void AnimAddMoney::stop() {
 }
 
 void AnimAddMoney::load(const Params& params) {
-    const bool gain = params.money >= 0;
-    const std::string_view prefix = gain ? "win" : "lose";
-    auto& row = add<ui::Node>();
-    std::vector<std::string> names{fmt::format("room/moneyNum/{}{}.png", prefix, gain ? '+' : '-')};
-    // The digits of the text, not of a negated amount: the least amount has no positive twin.
-    for (char digit : std::to_string(params.money))
-        if (digit != '-')
-            names.push_back(fmt::format("room/moneyNum/{}{}.png", prefix, digit));
-    float x = 0;
-    for (const std::string& name : names) {
-        auto& image = row.add<ui::Image>(name);
-        image.align(core::kAlignLeft, x, 0);
-        x += image.getSize().width;
-    }
-    row.setSize(x, 0);
-    row.align(core::kAlignCenter);
-    m_imgNode = row;
+    m_imgNode = addMoneyDigits(*this, params.money);
 }
 
 void AnimAddMoney::fadeOut() {
@@ -67,6 +51,28 @@ void AnimAddMoney::fadeOut() {
         return;
     }
     m_anim = after(kWait + kStep, [this] { release(); });
+}
+
+ui::Node& addMoneyDigits(core::DrawingBase& parent, base::Chips money, std::span<const std::string_view> after) {
+    const bool gain = money >= 0;
+    const std::string_view prefix = gain ? "win" : "lose";
+    auto& row = parent.add<ui::Node>();
+    std::vector<std::string> names{fmt::format("room/moneyNum/{}{}.png", prefix, gain ? '+' : '-')};
+    // The digits of the text, not of a negated amount: the least amount has no positive twin.
+    for (char digit : std::to_string(money))
+        if (digit != '-')
+            names.push_back(fmt::format("room/moneyNum/{}{}.png", prefix, digit));
+    for (std::string_view name : after)
+        names.push_back(fmt::format("room/moneyNum/{}", name));
+    float x = 0;
+    for (const std::string& name : names) {
+        auto& image = row.add<ui::Image>(name);
+        image.align(core::kAlignLeft, x, 0);
+        x += image.getSize().width;
+    }
+    row.setSize(x, 0);
+    row.align(core::kAlignCenter);
+    return row;
 }
 
 } // namespace effects
