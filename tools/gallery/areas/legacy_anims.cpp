@@ -3,6 +3,7 @@
 #include "gallery/catalog.h"
 #include "legacy/anims/chips/batch2d.h"
 #include "legacy/anims/small/anim_shake.h"
+#include "legacy/anims/small/small_anims.h"
 #include "legacy/engine/transition/transition.h"
 #include "legacy/games/dummy_countdown/number_timer.h"
 #include "legacy/games/mixed_ten/action.h"
@@ -100,6 +101,32 @@ void addSmallAnims(Catalog& catalog) {
         auto& table = felt(stage);
         auto& light = table.add<legacy::TableLight>("mixedTen/room/table_light.png");
         light.setRotation({220, 620});
+    });
+    addTwice(catalog, "auto_play", {150ms, 600ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& seat = table.add<ui::Image>("common/head_frame.png").setSize(124, 124).pos(560, 420);
+        auto& ai = seat.add<legacy::AnimAi>();
+        ai.setSize(seat.getSize());
+        ai.play(true);
+    });
+    addTwice(catalog, "fade", {80ms, 200ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        table.add<legacy::AnimFade>().play({.file = core::ImageSource("common/chip.png"),
+                                            .pos = core::Vec2{640, 360},
+                                            .showBg = true,
+                                            .fadeSize = 2.2,
+                                            .bgSize = 1.5});
+    });
+    addTwice(catalog, "template", {100ms, 800ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        auto& anim = table.add<legacy::AnimTemplate>();
+        anim.setPos(608, 328);
+        anim.play();
+    });
+    addTwice(catalog, "coins", {500ms, 1150ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        table.add<legacy::Upgradecoinshow>().play({.money = 12500, .pos = core::Vec2{640, 300}});
+        table.add<legacy::Upgradecoinshow>().play({.money = -800, .pos = core::Vec2{640, 440}});
     });
     addTwice(catalog, "countdown", {100ms, 2100ms}, [](Stage& stage) {
         auto& table = felt(stage);
