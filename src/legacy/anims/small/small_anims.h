@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/chips.h"
 #include "core/image_source.h"
-#include "effects/animation_base.h"
+#include "effects/anim_add_money.h"
 
 #include <optional>
 
@@ -80,10 +79,8 @@ public:
 /// stays until it is stopped.
 class Upgradecoinshow : public effects::AnimationBase {
 public:
-    struct Params {
-        base::Chips money = 0;
-        std::optional<core::Vec2> pos{};
-    };
+    /// The amount, and where the strip's middle goes.
+    using Params = effects::AnimAddMoney::Params;
 
     void play(const Params& params);
     void stop() override;
