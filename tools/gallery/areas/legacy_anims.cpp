@@ -2,6 +2,7 @@
 #include "core/image_source.h"
 #include "gallery/catalog.h"
 #include "legacy/anims/chips/batch2d.h"
+#include "legacy/anims/friends/prop_throws.h"
 #include "legacy/anims/small/anim_shake.h"
 #include "legacy/anims/small/small_anims.h"
 #include "legacy/engine/transition/transition.h"
@@ -136,11 +137,46 @@ void addSmallAnims(Catalog& catalog) {
     });
 }
 
+/// The thrower's and the target's seats, as the older throws took them: a portrait's top left corner.
+constexpr core::Vec2 kThrower{160, 470};
+constexpr core::Vec2 kTarget{1000, 180};
+
+core::DrawingBase& seats(Stage& stage) {
+    auto& table = felt(stage);
+    for (const auto& [seat, picture] :
+         {std::pair{kThrower, "common/portrait_3.png"}, std::pair{kTarget, "common/portrait_2.png"}})
+        table.add<ui::Image>(picture).setSize(110, 110).pos(seat);
+    return table;
+}
+
+template <class Throw>
+void addThrow(Catalog& catalog, std::string_view name, Moments moments) {
+    addTwice(catalog, name, moments, [](Stage& stage) {
+        auto& table = seats(stage);
+        if constexpr (std::is_same_v<Throw, legacy::AnimationChip>)
+            table.add<Throw>(kThrower, kTarget).play();
+        else
+            table.add<Throw>(kThrower, kTarget, legacy::kSeatMy, legacy::kSeatOppo).play();
+    });
+}
+
+void addThrows(Catalog& catalog) {
+    addThrow<legacy::AnimationThrowRock>(catalog, "throw_rock", {400ms, 1400ms});
+    addThrow<legacy::AnimationThrowBomb>(catalog, "throw_bomb", {400ms, 1300ms});
+    addThrow<legacy::AnimationThrowEgg>(catalog, "throw_egg", {400ms, 1450ms});
+    addThrow<legacy::AnimationThrowSoap>(catalog, "throw_soap", {1100ms, 2600ms});
+    addThrow<legacy::AnimationCheers>(catalog, "cheers", {500ms, 1800ms});
+    addThrow<legacy::AnimationSendKiss>(catalog, "send_kiss", {400ms, 2100ms});
+    addThrow<legacy::AnimationToPraise>(catalog, "to_praise", {400ms, 2300ms});
+    addThrow<legacy::AnimationChip>(catalog, "chip", {500ms, 1300ms});
+}
+
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
     addEngineHelpers(catalog);
     addSmallAnims(catalog);
+    addThrows(catalog);
 }
 
 } // namespace gallery
