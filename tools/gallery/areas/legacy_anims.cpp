@@ -3,6 +3,7 @@
 #include "gallery/catalog.h"
 #include "legacy/anims/chips/batch2d.h"
 #include "legacy/anims/friends/prop_throws.h"
+#include "legacy/anims/mahjong/mahjong_anims.h"
 #include "legacy/anims/small/anim_shake.h"
 #include "legacy/anims/small/small_anims.h"
 #include "legacy/engine/transition/transition.h"
@@ -171,9 +172,44 @@ void addThrows(Catalog& catalog) {
     addThrow<legacy::AnimationChip>(catalog, "chip", {500ms, 1300ms});
 }
 
+void addMahjong(Catalog& catalog) {
+    addTwice(catalog, "mahjong_dice", {150ms, 900ms},
+             [](Stage& stage) { felt(stage).add<legacy::AniShaiziAnim>().play({.eastSeatId = 3, .bankSeatId = 1}); });
+    addTwice(catalog, "mahjong_faces", {300ms, 1500ms}, [](Stage& stage) {
+        auto& faces = felt(stage).add<legacy::ExpressionAnim>();
+        const auto frames = [](int face) {
+            return [face](int frame) { return fmt::format("expression-Magic{}{:03}.png", face, frame); };
+        };
+        faces.play({.seat = 1, .formatName = frames(2), .num = 8, .duration = 2000ms});
+        faces.play({.seat = 2, .formatName = frames(2), .num = 8, .duration = 2000ms});
+        faces.play({.seat = 3,
+                    .formatName = frames(2),
+                    .num = 8,
+                    .duration = 2000ms,
+                    .place = core::Rect{1000, 120, 137, 137}});
+    });
+    const std::pair<std::string_view, legacy::OperateAnim::Params> claims[] = {
+        {"chi", {.opValue = 0x004, .cardValue = 0x13, .cards = {0x12, 0x13, 0x14}}},
+        {"peng", {.opValue = 0x008, .cardValue = 0x17, .cards = {0x17, 0x17}}},
+        {"gang", {.opValue = 0x010, .cardValue = 0x05}},
+        {"angang", {.opValue = 0x200, .cardValue = 0x05}},
+        {"hu", {.opValue = 0x800}},
+        {"game_start", {.opValue = 0x122000}},
+    };
+    for (const auto& [name, params] : claims) {
+        addTwice(catalog, fmt::format("mahjong_{}", name), {200ms, 600ms}, [params = params](Stage& stage) {
+            felt(stage).add<legacy::OperateAnim>().play(legacy::OperateAnim::Params{.opValue = params.opValue,
+                                                                                    .cardValue = params.cardValue,
+                                                                                    .cards = params.cards,
+                                                                                    .pos = core::Vec2{640, 300}});
+        });
+    }
+}
+
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
+    addMahjong(catalog);
     addEngineHelpers(catalog);
     addSmallAnims(catalog);
     addThrows(catalog);
