@@ -9,7 +9,9 @@
 #include "legacy/engine/transition/transition.h"
 #include "legacy/games/dummy_countdown/number_timer.h"
 #include "legacy/games/mixed_ten/action.h"
+#include "legacy/games/mixed_ten/jigsaw_util.h"
 #include "legacy/games/mixed_ten/table_light.h"
+#include "legacy/games/mixed_ten_card/card2.h"
 #include "ui/image.h"
 
 #include <fmt/format.h>
@@ -206,9 +208,29 @@ void addMahjong(Catalog& catalog) {
     }
 }
 
+void addMixedTenCards(Catalog& catalog) {
+    catalog.add("legacy-games/mixed_ten_cards", [](Stage& stage) {
+        auto& table = felt(stage);
+        const std::pair<int, int> faces[] = {{0, 1}, {1, 7}, {2, 12}, {3, 13}};
+        float x = 300;
+        for (const auto& [suit, value] : faces) {
+            table.add<legacy::Card2>(suit, value).pos(x, 200);
+            x += 130;
+        }
+        // The same face as one mesh: the card, its index, its small suit and its big one.
+        const std::map<std::string, core::Vec2, std::less<>> layout{
+            {"card", {0, 0}}, {"value", {0, 0}}, {"small", {0, 46}}, {"big", {0, 0}}};
+        auto block =
+            legacy::Jigsaw_util::createBlock(table, layout, core::atlas("mixedTen/card/common_card"),
+                                             {{"bg", "card"}, {"2_5", "value"}, {"s_2", "small"}, {"b_2", "big"}});
+        block.card.setPos(300, 400);
+    });
+}
+
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
+    addMixedTenCards(catalog);
     addMahjong(catalog);
     addEngineHelpers(catalog);
     addSmallAnims(catalog);
