@@ -13,6 +13,7 @@
 #include "legacy/games/mixed_ten/table_light.h"
 #include "legacy/games/mixed_ten_card/card2.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 
 #include <fmt/format.h>
 
@@ -227,9 +228,23 @@ void addMixedTenCards(Catalog& catalog) {
     });
 }
 
+void addHiloLayouts(Catalog& catalog) {
+    catalog.add("legacy-games/hilo_layouts", [](Stage& stage) {
+        auto& table = felt(stage);
+        table.addChild(ui::SceneLoader::load("view/hilo/dealerRoomListItemLayout")).setPos(120, 120);
+        // The history's panel fills what holds it.
+        auto& history = table.add<ui::Node>().setSize(244, 514).pos(980, 100);
+        history.addChild(ui::SceneLoader::load("view/hilo/gameHistoryLayout"));
+        table.addChild(ui::SceneLoader::load("view/hilo/newerTipsLayout")).setPos(480, 150);
+    });
+    catalog.add("legacy-games/hilo_loading",
+                [](Stage& stage) { felt(stage).addChild(ui::SceneLoader::load("view/hilo/loadingLayout")); });
+}
+
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
+    addHiloLayouts(catalog);
     addMixedTenCards(catalog);
     addMahjong(catalog);
     addEngineHelpers(catalog);
