@@ -222,6 +222,16 @@ void ResultDetailPopu::initView(const GameResultArgs& args) {
     }
 }
 
+// ---- The wait for a table
+
+void RoomLoadingPopu::initView() {
+    find("img_loading")
+        .addPropRotate(kSpinSlot, {.kind = core::kAnimRepeat,
+                                   .duration = core::Millis{1000},
+                                   .to = 360,
+                                   .pivot = core::kCenterDrawing});
+}
+
 // ---- The rules
 
 void GameRulePopu::initView() {

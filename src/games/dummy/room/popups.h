@@ -116,13 +116,15 @@ private:
     void initView() override;
 };
 
-/// The wait for a table, as a popup of its own: the layout is the whole of it.
+/// The wait for a table, as a popup of its own: the ring's light turns once a second until the popup goes.
 class RoomLoadingPopu : public hall::Popup<> {
 public:
+    static constexpr int kSpinSlot = 1;
+
     using Popup::Popup;
 
 private:
-    void initView() override {}
+    void initView() override;
 };
 
 /// What a room of the level asks of a newcomer, the beginners' room having a tip of its own.

@@ -76,6 +76,7 @@ TEST_F(ResultPopups, TheRoomRegistersItsLoadingAndTipsRows) {
     windowManager().showWindow(WindowTag::RoomLoadingPopu);
     wait(1s);
     EXPECT_TRUE(shows("loadingLayout/view_loading"));
+    EXPECT_TRUE(find("loadingLayout/img_loading").hasProp(RoomLoadingPopu::kSpinSlot)) << "its light turns";
     windowManager().closeWindowByTag(WindowTag::RoomLoadingPopu, true);
 
     for (const auto& [level, kind] : {std::pair{101, "primary"}, {102, "normal"}, {101, "primary"}}) {
