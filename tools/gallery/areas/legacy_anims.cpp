@@ -1,6 +1,7 @@
 #include "common/image_number.h"
 #include "core/image_source.h"
 #include "gallery/catalog.h"
+#include "hall/shell/window_manager.h"
 #include "legacy/anims/chips/batch2d.h"
 #include "legacy/anims/friends/prop_throws.h"
 #include "legacy/anims/mahjong/mahjong_anims.h"
@@ -12,6 +13,7 @@
 #include "legacy/games/mixed_ten/jigsaw_util.h"
 #include "legacy/games/mixed_ten/table_light.h"
 #include "legacy/games/mixed_ten_card/card2.h"
+#include "legacy/games/score_popups/score_popu.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
@@ -241,9 +243,20 @@ void addHiloLayouts(Catalog& catalog) {
                 [](Stage& stage) { felt(stage).addChild(ui::SceneLoader::load("view/hilo/loadingLayout")); });
 }
 
+void addScorePopu(Catalog& catalog) {
+    catalog.addScreen("legacy-games/slave_score", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
+        legacy::linkSlaveScorePopu(stage.root());
+        hall::windowManager().showWindow(legacy::kSlaveScorePopu);
+        stage.wait(1000ms);
+    });
+}
+
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
+    addScorePopu(catalog);
     addHiloLayouts(catalog);
     addMixedTenCards(catalog);
     addMahjong(catalog);
