@@ -14,6 +14,7 @@
 #include "legacy/games/mixed_ten/table_light.h"
 #include "legacy/games/mixed_ten_card/card2.h"
 #include "legacy/games/score_popups/score_popu.h"
+#include "legacy/games/slave_emoticon_play/play_emoticon.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
@@ -253,9 +254,22 @@ void addScorePopu(Catalog& catalog) {
     });
 }
 
+void addEmoticons(Catalog& catalog) {
+    addTwice(catalog, "slave_emoticons", {150ms, 500ms}, [](Stage& stage) {
+        auto& table = felt(stage);
+        for (int number = 1; number <= 8; ++number) {
+            auto& seat = table.add<ui::Image>("common/head_frame.png")
+                             .setSize(124, 124)
+                             .pos(150 + static_cast<float>((number - 1) % 4) * 260, number <= 4 ? 170.0f : 420.0f);
+            legacy::playEmoticon(number, seat, table);
+        }
+    });
+}
+
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
+    addEmoticons(catalog);
     addScorePopu(catalog);
     addHiloLayouts(catalog);
     addMixedTenCards(catalog);
