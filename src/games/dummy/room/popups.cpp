@@ -226,10 +226,9 @@ void ResultDetailPopu::initView(const GameResultArgs& args) {
 
 void RoomLoadingPopu::initView() {
     find("img_loading")
-        .addPropRotate(kSpinSlot, {.kind = core::kAnimRepeat,
-                                   .duration = core::Millis{1000},
-                                   .to = 360,
-                                   .pivot = core::kCenterDrawing});
+        .addPropRotate(
+            kSpinSlot,
+            {.kind = core::kAnimRepeat, .duration = core::Millis{1000}, .to = 360, .pivot = core::kCenterDrawing});
 }
 
 // ---- The rules
