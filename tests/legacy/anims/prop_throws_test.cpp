@@ -121,6 +121,17 @@ TEST_F(PropThrows, ThePraiseWindsUpAwayFromTheTargetFirst) {
     }
 }
 
+TEST_F(PropThrows, TheCheersStopAfterTheirClinkAndKnowHowLongTheyTook) {
+    auto& cheers = make<AnimationCheers>(core::Vec2{200, 600}, core::Vec2{1000, 200}, 1, 2);
+    cheers.play();
+    advance(3s);
+    EXPECT_TRUE(cheers.isPlaying());
+    advance(3s);
+    EXPECT_FALSE(cheers.isPlaying()) << "26 ticks after the flight";
+    EXPECT_GE(cheers.time(), 3);
+    EXPECT_LE(cheers.time(), 5);
+}
+
 TEST_F(PropThrows, TheChipLandsAndSettlesAndDeletingAThrowLeavesNoTick) {
     auto& chip = make<AnimationChip>(core::Vec2{100, 600}, core::Vec2{1000, 600});
     chip.play();

@@ -4,6 +4,7 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "core/image_source.h"
+#include "core/logging.h"
 #include "core/root_node.h"
 #include "core/runtime.h"
 #include "core/service.h"
@@ -441,7 +442,15 @@ AnimationCheers::AnimationCheers(core::Vec2 p1, core::Vec2 p2, int fromId, int t
     buildPathTo(200, {m_p2.x - 45, m_p2.y});
 }
 
+void AnimationCheers::releaseMotions() {
+    if (!layer())
+        return;
+    m_time = std::chrono::duration_cast<std::chrono::seconds>(core::runtime().now()).count() - m_time;
+    core::printInfo("AnimationCheers passed time : {}", m_time);
+}
+
 void AnimationCheers::start() {
+    m_time = std::chrono::duration_cast<std::chrono::seconds>(core::runtime().now()).count();
     framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9},
                [this] { letGo(m_smog); });
     plainFlight(*m_cup, [this] {

@@ -199,12 +199,17 @@ class AnimationCheers : public PropThrow {
 public:
     AnimationCheers(core::Vec2 p1, core::Vec2 p2, int fromId, int toId);
 
+    /// The whole seconds from the start to the stop, once it has stopped; the start's time until then.
+    std::int64_t time() const { return m_time; }
+
 private:
     void start() override;
+    void releaseMotions() override;
 
     core::Weak<ui::Image> m_cup;
     core::Weak<ui::Images> m_smog;
     core::Weak<ui::Images> m_cheers;
+    std::int64_t m_time = 0;
 };
 
 /// Lips form among hearts at the thrower, fly to the target and end in a kiss mark.
