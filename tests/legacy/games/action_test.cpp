@@ -134,7 +134,7 @@ TEST_F(Actions, ACallAloneRunsOnceAtTheFirstUpdate) {
 
 TEST_F(Actions, CompositesOfNoLengthRunTheirInnerActionsAtOnce) {
     std::vector<std::string> calls;
-    const auto calling = [&](std::string name) {
+    const auto calling = [&](const std::string& name) {
         return std::make_unique<ActionCallFuncN>(core::Callback<void(core::DrawingBase&)>{
             runtime.owner(), [&calls, name](core::DrawingBase&) { calls.push_back(name); }});
     };

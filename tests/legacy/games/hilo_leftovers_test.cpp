@@ -60,7 +60,7 @@ TEST_F(HiloLayouts, LayoutsOfOneNameInThreeFoldersStayApart) {
     EXPECT_EQ(text->getText(), "LOADING......");
     for (const char* layout :
          {"view/hilo/dealerRoomListItemLayout", "view/hilo/gameHistoryLayout", "view/hilo/newerTipsLayout"})
-        EXPECT_NO_THROW(ui::SceneLoader::load(layout)) << layout;
+        EXPECT_NO_THROW((void)ui::SceneLoader::load(layout)) << layout;
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct Moments {
     core::Millis late;
 };
 
-void addTwice(Catalog& catalog, std::string_view name, Moments moments, std::function<void(Stage&)> build) {
+void addTwice(Catalog& catalog, std::string_view name, Moments moments, const std::function<void(Stage&)>& build) {
     for (const auto& [moment, wait] : {std::pair{"early", moments.early}, std::pair{"late", moments.late}}) {
         catalog.add(fmt::format("legacy-anims/{}_{}", name, moment), [build, wait = wait](Stage& stage) {
             build(stage);
@@ -71,6 +71,7 @@ void addEngineHelpers(Catalog& catalog) {
         auto& table = felt(stage);
         const char* files[] = {"common/chip.png", "common/sparkle.png", "common/light.png"};
         std::vector<core::DrawingBase*> marks;
+        marks.reserve(std::size(files));
         for (int row = 0; row < 3; ++row)
             marks.push_back(
                 &table.add<ui::Image>(files[row]).setSize(96, 96).pos(160, 120 + static_cast<float>(row) * 180));

@@ -112,6 +112,7 @@ ui::Image& PropThrow::image(std::string_view atlas, std::string_view frame) {
 
 ui::Images& PropThrow::frames(std::string_view atlas, const std::vector<std::string>& names) {
     std::vector<core::ImageSource> files;
+    files.reserve(names.size());
     const core::AtlasMap& map = core::atlas(atlas);
     for (const std::string& name : names)
         files.push_back(map[name]);
@@ -133,7 +134,7 @@ void PropThrow::showFrame(ui::Images& images, int index) {
 
 void PropThrow::framePhase(ui::Images& images, const FramePhase& phase, std::function<void()> atEnd) {
     const core::Weak<ui::Images> target(images);
-    tick(images, 0, phase.period, phase.delay, [target, phase, atEnd, count = 0]() mutable {
+    tick(images, 0, phase.period, phase.delay, [target, phase, atEnd = std::move(atEnd), count = 0]() mutable {
         if (!target)
             return;
         const int c = count++;
@@ -163,28 +164,29 @@ void PropThrow::easedFlight(core::DrawingBase& flyer, core::Millis delay, std::f
     m_index = 1;
     m_flight = core::make<EaseMotion>(kEaseOut, core::Millis{5}, core::Millis{200}, delay);
     const core::Weak<core::DrawingBase> target(flyer);
-    m_flight->setEvent({*this, [this, target, onEachTick, onEnd](int tickCount) {
-                            if (!target)
-                                return;
-                            if (onEachTick)
-                                onEachTick(tickCount);
-                            // Each point is pushed once, toward larger x or y whichever way the throw goes.
-                            core::Vec2& point = m_path[static_cast<std::size_t>(m_index - 1)];
-                            const auto push = static_cast<float>(kSpeed * m_flight->process().value_or(0));
-                            (m_rotateFlag ? point.y : point.x) += push;
-                            target->setPos(point);
-                            if (++m_index >= std::ssize(m_path)) {
-                                target->hide();
-                                m_flight.reset();
-                                onEnd();
-                            }
-                        }});
+    m_flight->setEvent(
+        {*this, [this, target, onEachTick = std::move(onEachTick), onEnd = std::move(onEnd)](int tickCount) {
+             if (!target)
+                 return;
+             if (onEachTick)
+                 onEachTick(tickCount);
+             // Each point is pushed once, toward larger x or y whichever way the throw goes.
+             core::Vec2& point = m_path[static_cast<std::size_t>(m_index - 1)];
+             const auto push = static_cast<float>(kSpeed * m_flight->process().value_or(0));
+             (m_rotateFlag ? point.y : point.x) += push;
+             target->setPos(point);
+             if (++m_index >= std::ssize(m_path)) {
+                 target->hide();
+                 m_flight.reset();
+                 onEnd();
+             }
+         }});
 }
 
 void PropThrow::plainFlight(core::DrawingBase& flyer, std::function<void()> onEnd, std::optional<int> tickSlot) {
     m_index = 1;
     const core::Weak<core::DrawingBase> target(flyer);
-    const auto step = [this, target, onEnd, tickSlot] {
+    const auto step = [this, target, onEnd = std::move(onEnd), tickSlot] {
         if (!target)
             return;
         target->show();

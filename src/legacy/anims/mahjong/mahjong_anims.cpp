@@ -161,6 +161,7 @@ bool ExpressionAnim::play(const Play& play) {
     releaseSprite(play.seat);
     const core::AtlasMap& frames = core::atlas(kFrameMap);
     std::vector<core::ImageSource> files;
+    files.reserve(static_cast<std::size_t>(play.num));
     for (int frame = 0; frame < play.num; ++frame)
         files.push_back(frames[play.formatName(play.startIndex + frame)]);
     auto& sprite = add<ui::Images>(files);

@@ -12,6 +12,7 @@ Block createBlock(core::DrawingBase& parent, const std::map<std::string, core::V
     if (pieces.empty())
         throw std::invalid_argument("a card of no pieces");
     std::vector<core::ImageSource> frames;
+    frames.reserve(pieces.size());
     for (const Piece& piece : pieces)
         frames.push_back(atlas[piece.frame + ".png"]);
     const std::string& file = frames.front().file;
