@@ -1,13 +1,15 @@
 #include "legacy/anims/small/anim_shake.h"
 
-#include <random>
+#include "base/random.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
 
 namespace legacy {
 namespace {
 
+// The engine's numbers, so that a seed replays a shake.
 float jitter() {
-    static std::minstd_rand random{std::random_device{}()};
-    return static_cast<float>(std::uniform_int_distribution<int>(1, 4)(random) - 2);
+    return static_cast<float>(core::runtime().engine().random().between(1, 4) - 2);
 }
 
 } // namespace
