@@ -75,6 +75,17 @@ TEST_F(Chips, AScatterSpreadsAndAGatheringStacksEveryChipOnThePoint) {
     }
 }
 
+TEST_F(Chips, ASecondStartRepeatsTheStepsFromWhereTheFirstEnded) {
+    Batch2d& chips = pile({{2, "100.png"}});
+    chips.setScatterPos({700, 350}, 0);
+    chips.start(100ms);
+    advance(200ms);
+    chips.start(100ms);
+    advance(200ms);
+    EXPECT_NEAR(chips.chipPos(1).x, 800, 1e-3);
+    EXPECT_NEAR(chips.chipPos(1).y, 400 - 0.2, 1e-3);
+}
+
 TEST_F(Chips, AMoveShorterThanAFrameStillEndsOnItsDestination) {
     Batch2d& chips = pile();
     chips.setAssemblePos({100, 100});
