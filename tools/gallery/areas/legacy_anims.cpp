@@ -1,6 +1,8 @@
 #include "common/image_number.h"
 #include "core/image_source.h"
+#include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
+#include "games/dummy/room/popups.h"
 #include "hall/shell/window_manager.h"
 #include "legacy/anims/chips/batch2d.h"
 #include "legacy/anims/friends/prop_throws.h"
@@ -245,6 +247,18 @@ void addHiloLayouts(Catalog& catalog) {
                 [](Stage& stage) { felt(stage).addChild(ui::SceneLoader::load("view/hilo/loadingLayout")); });
 }
 
+void addDummyLoading(Catalog& catalog) {
+    // Nothing in the room opens it: the gallery does, at a table, while its ring's light turns.
+    for (const auto& [moment, wait] : {std::pair{"early", 250ms}, std::pair{"late", 700ms}}) {
+        catalog.addScreen(fmt::format("legacy-games/dummy_room_loading_{}", moment), [wait = wait](Stage& stage) {
+            stage.logIn();
+            drive::DummyRobot(stage).sitAtATable();
+            hall::windowManager().showWindow(dummy::WindowTag::RoomLoadingPopu);
+            stage.wait(wait);
+        });
+    }
+}
+
 void addScorePopu(Catalog& catalog) {
     catalog.addScreen("legacy-games/slave_score", [](Stage& stage) {
         stage.logIn();
@@ -270,6 +284,7 @@ void addEmoticons(Catalog& catalog) {
 } // namespace
 
 void addLegacyAnims(Catalog& catalog) {
+    addDummyLoading(catalog);
     addEmoticons(catalog);
     addScorePopu(catalog);
     addHiloLayouts(catalog);
