@@ -121,9 +121,9 @@ ui::Images& PropThrow::frames(std::string_view atlas, const std::vector<std::str
     return pictures;
 }
 
-void PropThrow::tick(core::DrawingBase& drawing, int slot, core::Millis period, core::Millis delay,
-                     std::function<void()> onTick) {
-    drawing.addPropRotate(slot, {.kind = core::kAnimRepeat, .duration = period, .delay = delay})
+core::AnimBase& PropThrow::tick(core::DrawingBase& drawing, int slot, core::Millis period, core::Millis delay,
+                                std::function<void()> onTick) {
+    return drawing.addPropRotate(slot, {.kind = core::kAnimRepeat, .duration = period, .delay = delay})
         .setEvent({*this, std::move(onTick)});
 }
 
@@ -132,9 +132,9 @@ void PropThrow::showFrame(ui::Images& images, int index) {
     images.show();
 }
 
-void PropThrow::framePhase(ui::Images& images, const FramePhase& phase, std::function<void()> atEnd) {
+core::AnimBase& PropThrow::framePhase(ui::Images& images, const FramePhase& phase, std::function<void()> atEnd) {
     const core::Weak<ui::Images> target(images);
-    tick(images, 0, phase.period, phase.delay, [target, phase, atEnd = std::move(atEnd), count = 0]() mutable {
+    return tick(images, 0, phase.period, phase.delay, [target, phase, atEnd = std::move(atEnd), count = 0]() mutable {
         if (!target)
             return;
         const int c = count++;
@@ -236,6 +236,7 @@ void GlassThrow::glassFlakesAnim(bool drift) {
             shard->show();
     m_flake = 1;
     m_flakes = core::make<EaseMotion>(kPlainEaseOut, core::Millis{20}, core::Millis{200});
+    m_flakes->setDebugName(std::string(m_flakesName));
     m_flakes->setEvent({*this, [this, drift](int) {
                             const double share = m_flakes->process().value_or(0);
                             base::Random& random = core::runtime().engine().random();
@@ -268,12 +269,14 @@ AnimationThrowRock::AnimationThrowRock(core::Vec2 p1, core::Vec2 p2, int fromId,
     m_smog = frames(kSmogs, numbered("smog", 5, ""));
     m_smog->setPos(m_p1);
     m_rotateFlag = buildPath(50, {0, -33});
+    m_flakesName = "AnimationThrowRock--self.m_glassFlakeAnim";
 }
 
 void AnimationThrowRock::start() {
     // The puff, not the flight, ends the rock: by its 29th tick the crack has had its time.
-    framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = kPuffTicks},
-               [this] { stop(); });
+    framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = kPuffTicks}, [this] {
+        stop();
+    }).setDebugName("AnimationThrowRock || self.m_smogAnim");
     spin(*m_flyer, 0, core::Millis{500});
     m_flyer->show();
     easedFlight(*m_flyer, {}, {}, [this] { brokeGlassAnim(core::Millis{600}, true); });
@@ -294,16 +297,18 @@ AnimationThrowBomb::AnimationThrowBomb(core::Vec2 p1, core::Vec2 p2, int fromId,
     m_smog = frames(kSmogs, numbered("smog", 5, ""));
     m_smog->setPos(m_p1);
     m_rotateFlag = buildPath(50, {20, -33});
+    m_flakesName = "AnimationThrowBomb--self.m_glassFlakeAnim";
 }
 
 void AnimationThrowBomb::start() {
-    tick(*m_smog, 0, core::Millis{120}, {}, [this] { onPuff(); });
+    tick(*m_smog, 0, core::Millis{120}, {}, [this] { onPuff(); }).setDebugName("AnimationThrowBomb || self.m_smogAnim");
     spin(*m_flyer, 0, core::Millis{500});
     m_flyer->show();
     easedFlight(*m_flyer, {}, {}, [this] {
         m_puff = 0;
         m_bombFlag = true;
     });
+    m_flight->setDebugName("AnimationThrowBomb || self.m_rockAnim");
 }
 
 // One counter drives the puff before the flight's end and the explosion after it.
@@ -346,8 +351,9 @@ AnimationThrowEgg::AnimationThrowEgg(core::Vec2 p1, core::Vec2 p2, int fromId, i
 }
 
 void AnimationThrowEgg::start() {
-    framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9},
-               [this] { letGo(m_smog); });
+    framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9}, [this] {
+        letGo(m_smog);
+    }).setDebugName("AnimationThrowEgg || self.m_smogAnim");
     spin(*m_egg, 0, core::Millis{500});
     easedFlight(
         *m_egg, {}, [this](int) { m_egg->show(); }, [this] { brokeEggAnim(); });
@@ -356,7 +362,8 @@ void AnimationThrowEgg::start() {
 void AnimationThrowEgg::brokeEggAnim() {
     framePhase(*m_broken,
                {.period = kPuffPeriod, .lastFrame = 5, .fadeSlot = 11, .fadeDelay = core::Millis{100}, .endAt = 26},
-               [this] { stop(); });
+               [this] { stop(); })
+        .setDebugName("AnimationThrowEgg || self.m_brokeEggAnim");
 }
 
 // The soap
@@ -400,7 +407,8 @@ void AnimationThrowSoap::start() {
         {.kind = core::kAnimLoop, .duration = core::Millis{300}, .from = 1, .to = 1.1, .pivot = core::kCenterDrawing});
     framePhase(*m_bubbles,
                {.period = core::Millis{80}, .delay = core::Millis{900}, .lastFrame = 5, .hideAfter = true, .endAt = 7},
-               [this] { letGo(m_bubbles); });
+               [this] { letGo(m_bubbles); })
+        .setDebugName("AnimationThrowSoap || self.m_soapAnim");
     spin(*m_thrown, 0, core::Millis{900}, 360, 0, core::Millis{1000});
     easedFlight(
         *m_thrown, core::Millis{1000},
@@ -410,6 +418,7 @@ void AnimationThrowSoap::start() {
             m_thrown->show();
         },
         [this] { playSoapEndSprayAnim(); });
+    m_flight->setDebugName("AnimationThrowSoap || self.m_rockAnim");
 }
 
 void AnimationThrowSoap::shakeHandB() {
@@ -425,8 +434,9 @@ void AnimationThrowSoap::shakeHandB() {
 }
 
 void AnimationThrowSoap::playSoapEndSprayAnim() {
-    framePhase(*m_splash, {.period = core::Millis{150}, .lastFrame = 14, .fadeSlot = 1, .endAt = 33},
-               [this] { stop(); });
+    framePhase(*m_splash, {.period = core::Millis{150}, .lastFrame = 14, .fadeSlot = 1, .endAt = 33}, [this] {
+        stop();
+    }).setDebugName("AnimationThrowSoap || self.m_soapEndAnim");
 }
 
 // The cheers
@@ -453,10 +463,13 @@ void AnimationCheers::releaseMotions() {
 
 void AnimationCheers::start() {
     m_time = std::chrono::duration_cast<std::chrono::seconds>(core::runtime().now()).count();
-    framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9},
-               [this] { letGo(m_smog); });
+    framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9}, [this] {
+        letGo(m_smog);
+    }).setDebugName("AnimationCheers || self.m_smogAnim");
     plainFlight(*m_cup, [this] {
-        framePhase(*m_cheers, {.period = kPuffPeriod, .lastFrame = 8, .fadeSlot = 1, .endAt = 26}, [this] { stop(); });
+        framePhase(*m_cheers, {.period = kPuffPeriod, .lastFrame = 8, .fadeSlot = 1, .endAt = 26}, [this] {
+            stop();
+        }).setDebugName("AnimationCheers || self.m_cheersAnim");
     });
 }
 
@@ -497,7 +510,7 @@ void AnimationSendKiss::start() {
             letGo(m_hearts);
             sendKissAnim();
         }
-    });
+    }).setDebugName("AnimationSendKiss || self.m_redLipAnim");
 }
 
 void AnimationSendKiss::sendKissAnim() {
@@ -511,8 +524,9 @@ void AnimationSendKiss::sendKissAnim() {
         [this] {
             if (m_lips)
                 m_lips->destroy();
-            framePhase(*m_kissEnd, {.period = core::Millis{150}, .lastFrame = 7, .fadeSlot = 1, .endAt = 16},
-                       [this] { stop(); });
+            framePhase(*m_kissEnd, {.period = core::Millis{150}, .lastFrame = 7, .fadeSlot = 1, .endAt = 16}, [this] {
+                stop();
+            }).setDebugName("AnimationSendKiss || self.m_kissEndAnim");
         },
         kBaseSequence + 2);
 }
@@ -540,7 +554,7 @@ void AnimationToPraise::start() {
     framePhase(*m_start, {.period = core::Millis{90}, .lastFrame = 6, .hideAfter = true, .endAt = 9}, [this] {
         letGo(m_start);
         throwTargetAnim();
-    });
+    }).setDebugName("AnimationToPraise || self.m_startAnim");
 }
 
 void AnimationToPraise::throwTargetAnim() {
@@ -553,6 +567,7 @@ void AnimationToPraise::throwTargetAnim() {
     m_index = 1;
     m_flight = core::make<EaseMotion>(kAnticipate, core::Millis{9}, core::Millis{200});
     m_flight->setEvent({*this, [this](int) { onFlightTick(); }});
+    m_flight->setDebugName("AnimationToPraise || self.m_targetAnim");
 }
 
 // The ball first draws back from the target while the anticipation is below 0, then runs the path.
@@ -572,7 +587,9 @@ void AnimationToPraise::onFlightTick() {
         return;
     m_ball->destroy();
     m_flight.reset();
-    framePhase(*m_end, {.period = kPuffPeriod, .lastFrame = 8, .fadeSlot = 1, .endAt = 16}, [this] { stop(); });
+    framePhase(*m_end, {.period = kPuffPeriod, .lastFrame = 8, .fadeSlot = 1, .endAt = 16}, [this] {
+        stop();
+    }).setDebugName("AnimationToPraise || self.m_endAnim");
 }
 
 // The chip
@@ -602,7 +619,7 @@ void AnimationChip::start() {
             }
             m_chip->hide();
             stop();
-        });
+        }).setDebugName("animationChip || self.anim");
     });
 }
 

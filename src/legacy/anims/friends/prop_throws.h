@@ -54,8 +54,8 @@ protected:
     ui::Images& frames(std::string_view atlas, const std::vector<std::string>& names);
 
     /// A tick that changes nothing: a repeating turn from 0 to 0 in a slot of the drawing, which ends with it.
-    void tick(core::DrawingBase& drawing, int slot, core::Millis period, core::Millis delay,
-              std::function<void()> onTick);
+    core::AnimBase& tick(core::DrawingBase& drawing, int slot, core::Millis period, core::Millis delay,
+                         std::function<void()> onTick);
     /// Shows frame `index`.
     static void showFrame(ui::Images& images, int index);
 
@@ -70,7 +70,7 @@ protected:
         core::Millis fadeDelay{10};
         int endAt = 0;
     };
-    void framePhase(ui::Images& images, const FramePhase& phase, std::function<void()> atEnd);
+    core::AnimBase& framePhase(ui::Images& images, const FramePhase& phase, std::function<void()> atEnd);
     /// A spin about the drawing's centre, repeating.
     static void spin(core::DrawingBase& drawing, int slot, core::Millis period, double from = 0, double to = 360,
                      core::Millis delay = {});
@@ -113,6 +113,9 @@ protected:
     /// The crack and its shards, placed from the flying image's size.
     void loadGlass(core::Size flyer);
     void brokeGlassAnim(core::Millis fade, bool drift);
+
+    /// The shards' motion's name in the engine's diagnostics.
+    std::string_view m_flakesName;
 
     core::Weak<ui::Image> m_flyer;
     core::Weak<ui::Images> m_smog;
