@@ -47,9 +47,13 @@ TEST_F(MahjongAnims, TheDiceTumbleLandAndRelease) {
     EXPECT_EQ(left->getImageIndex(), 11) << "on its result face";
     EXPECT_EQ(dice->result().first + dice->result().second == 5 || dice->result().first + dice->result().second == 9,
               true);
-    advance(600ms);
+    const std::pair<int, int> landed = dice->result();
+    dice->play({.eastSeatId = 3, .bankSeatId = 1});
+    EXPECT_EQ(dice->result(), landed) << "a second play keeps the first's faces";
+    EXPECT_EQ(dice->step(), 0);
+    advance(1300ms);
     EXPECT_FALSE(dice);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(completed, 0) << "the second play took the callback away";
 }
 
 TEST_F(MahjongAnims, EachSeatsFaceShowsAtItsOwnPlace) {
@@ -67,6 +71,14 @@ TEST_F(MahjongAnims, EachSeatsFaceShowsAtItsOwnPlace) {
     EXPECT_NE(faces.sprite(2), nullptr);
     advance(800ms);
     EXPECT_EQ(faces.sprite(2), nullptr) << "three periods";
+
+    ASSERT_TRUE(faces.play({.seat = 1, .formatName = frames, .num = 4}));
+    const core::DrawingBase* first = faces.sprite(1);
+    ASSERT_TRUE(faces.play({.seat = 1, .formatName = frames, .num = 2, .place = core::Rect{500, 300, 60, 60}}));
+    EXPECT_NE(faces.sprite(1), first) << "a seat holds one sprite, the latest";
+    EXPECT_EQ(faces.getChildren().size(), 1u);
+    faces.stop();
+    EXPECT_EQ(faces.sprite(1), nullptr);
 }
 
 TEST_F(MahjongAnims, TheBannerIsTheFirstRowWhoseBitsTheValueShares) {
