@@ -18,11 +18,7 @@ void Action::startWithTarget(core::DrawingBase& target) {
 }
 
 double getActionRotation(const core::DrawingBase& drawing) {
-    const auto* turn = dynamic_cast<const core::PropRotate*>(drawing.getProp(kActionRotationSlot));
-    if (!turn || turn->channels().empty()) {
-        return 0;
-    }
-    return turn->channels().front().value().value_or(0);
+    return drawing.getRotate(kActionRotationSlot);
 }
 
 void setActionRotation(core::DrawingBase& drawing, double degrees, core::Pivot pivot) {
