@@ -68,6 +68,8 @@ struct Settings {
     std::string feedbackUrl;
     std::string feedbackGame;
     std::string uploadSuffix;
+    /// Scheme and host of the crash-report service, which takes the engine's crash dumps.
+    std::string crashReportHost;
 
     std::string activityAppId;
     std::string activitySecretKey;

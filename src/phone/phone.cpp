@@ -81,11 +81,15 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
     };
     m_engine.io().native.setMethod(std::string(kNativeEntry), [this] { onCall(); });
     m_engine.io().native.setMethod(std::string(kReadUrl), [this] { readUrl(); });
+    m_engine.io().native.setMethod(std::string(kCommonEvent), [this] { commonEvent(); });
+    m_engine.io().native.setMethod(std::string(kDownloadImageFile), [this] { downloadImageFile(); });
 }
 
 Phone::~Phone() {
     m_engine.io().native.setMethod(std::string(kNativeEntry), {});
     m_engine.io().native.setMethod(std::string(kReadUrl), {});
+    m_engine.io().native.setMethod(std::string(kCommonEvent), {});
+    m_engine.io().native.setMethod(std::string(kDownloadImageFile), {});
     m_engine.io().native.dropAnswers();
 }
 

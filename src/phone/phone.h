@@ -110,6 +110,10 @@ private:
     void unzipGame(const std::string& key, const base::Json& parameter);
     void renameImage(const std::string& key, const base::Json& parameter);
     void readUrl();
+    /// "CommonEvent": the operation that its dictionary names; only the crash-dump upload is known.
+    void commonEvent();
+    void uploadDump();
+    void downloadImageFile();
 
     // The simulated social network.
     void facebookLogin(const std::string& key, const base::Json& parameter);
