@@ -1,13 +1,21 @@
+#include "base/files.h"
+#include "core/engine_io.h"
 #include "gallery/catalog.h"
+#include "games/mixed_ten/lobby/game.h"
+#include "games/slave/lobby/game.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
 #include "legacy/hall/accounts/login_popu.h"
 #include "legacy/hall/accounts/tel_popus.h"
+#include "legacy/hall/buddy_rooms/buddy_room_popu.h"
 #include "legacy/hall/daily_login/daily_login_popu.h"
 #include "legacy/hall/exchange/cash_buy_num_change_popu.h"
 #include "legacy/hall/exit/lobby_exit_popu.h"
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
+#include "sandbox/server.h"
 
 namespace gallery {
 
@@ -46,9 +54,48 @@ void openPicker(Stage& stage, int max, int taps) {
     stage.wait(300ms);
 }
 
+/// The buddy rooms of a hall that has the Slave and Mixed Ten packages, with friends in three rooms.
+void openBuddyRooms(Stage& stage, bool withRooms) {
+    inLobby(stage);
+    hall::app().registerGame<slave::Game>("zarn");
+    hall::app().registerGame<mixed_ten::Game>("mixedTen");
+    std::vector<hall::GamePackage> games = hall::MyUserData().getLobbyGames();
+    for (hall::GamePackage& game : games) {
+        if (game.gameid == 1005)
+            game.path = "zarn";
+        if (game.gameid == 1006)
+            game.path = "mixedTen";
+    }
+    hall::MyUserData().setLobbyGames(games);
+    // Both packages are on the phone, as an update would have left them.
+    for (const char* package : {"zarn", "mixedTen"}) {
+        const std::string folder = core::engineIo().paths.folder(engine::Folder::Update) + "scripts/" + package;
+        (void)base::makeFolders(folder);
+        (void)base::writeFile(folder + "/version", "1\n");
+    }
+    const base::Json rooms = withRooms ? base::Json::parse(R"([
+        {"gameid": 1006, "status": 1, "tid": 180042, "userCount": 4,
+         "userList": [{"msex": 1}, {"msex": 2}, {"msex": 2}, {"msex": 1}]},
+        {"gameid": 1005, "status": 0, "tid": 170311, "userCount": 2, "userList": [{"msex": 2}, {"msex": 1}]},
+        {"gameid": 1008, "status": 0, "tid": 160907, "userCount": 1, "userList": [{"msex": 1}]}])")
+                                       : base::Json::array();
+    stage.sandboxServer().web.replace("Friends.friendRoomList",
+                                      [rooms](const sandbox::WebCall&) -> sandbox::WebReply { return rooms; });
+    legacy::linkBuddyRoom();
+    hall::windowManager().showWindow(legacy::kBuddyRoomPopu);
+    stage.wait(1500ms);
+}
+
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    catalog.addScreen("legacy/buddy-rooms", [](Stage& stage) { openBuddyRooms(stage, true); });
+    catalog.addScreen("legacy/buddy-rooms-empty", [](Stage& stage) { openBuddyRooms(stage, false); });
+    catalog.addScreen("legacy/buddy-rooms-download", [](Stage& stage) {
+        openBuddyRooms(stage, true);
+        stage.tap("btn_download");
+        stage.wait(300ms);
+    });
     catalog.addScreen("legacy/test-tool", [](Stage& stage) {
         inLobby(stage);
         hall::windowManager().showWindow(hall::WindowTag::TestToolPopu);
