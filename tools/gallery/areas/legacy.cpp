@@ -15,6 +15,7 @@
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
+#include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
 #include "sandbox/server.h"
 
 namespace gallery {
@@ -89,6 +90,42 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    catalog.addScreen("legacy/setting-and-feedback", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkSettingAndFeedBack();
+        hall::windowManager().showWindow(legacy::kSettingAndFeedBackPopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/setting-and-feedback-questions", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkSettingAndFeedBack();
+        hall::windowManager().showWindow(legacy::kSettingAndFeedBackPopu);
+        stage.wait(1000ms);
+        stage.tap("view_tab/btn_feedback");
+        for (const char* question : {"เข้าห้องดัมมี่ไม่ได้ค่ะ ช่วยดูให้หน่อยนะคะ", "ซื้อชิปแล้วยังไม่เข้าเลยค่ะ รบกวนตรวจสอบด้วย"}) {
+            stage.tap("et_question");
+            stage.type(question);
+            stage.tap("btn_confirm");
+            stage.wait(300ms);
+            stage.tap("select_666");
+            stage.tap("btn_chooseSend");
+            stage.wait(1000ms);
+        }
+        stage.wait(3000ms);
+    });
+    catalog.addScreen("legacy/setting-and-feedback-chooser", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkSettingAndFeedBack();
+        hall::windowManager().showWindow(legacy::kSettingAndFeedBackPopu);
+        stage.wait(1000ms);
+        stage.tap("view_tab/btn_feedback");
+        stage.tap("et_question");
+        stage.type("เล่นไฮโลแล้วชิปหายไปค่ะ ช่วยตรวจสอบหน่อย");
+        stage.tap("btn_confirm");
+        stage.wait(500ms);
+        stage.tap("select_666");
+        stage.wait(300ms);
+    });
     catalog.addScreen("legacy/buddy-rooms", [](Stage& stage) { openBuddyRooms(stage, true); });
     catalog.addScreen("legacy/buddy-rooms-empty", [](Stage& stage) { openBuddyRooms(stage, false); });
     catalog.addScreen("legacy/buddy-rooms-download", [](Stage& stage) {
