@@ -76,6 +76,7 @@ void fields(Settings& settings, auto&& visit) {
     visit("FEEDBACK_GAME", settings.feedbackGame);
     visit("uploadSuffix", settings.uploadSuffix);
     visit("crashReportHost", settings.crashReportHost);
+    visit("voicePackHost", settings.voicePackHost);
     visit("ACTIVITY_APPID", settings.activityAppId);
     visit("ACTIVITY_SECRET_KEY", settings.activitySecretKey);
     visit("ACTIVITY_URL", settings.activityUrl);

@@ -71,6 +71,7 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kUploadFeedbackImage), &Phone::uploadFeedbackImage},
         {std::string(kOpenWeb), &Phone::openWeb},
         {std::string(kOpenRule), &Phone::openWeb},
+        {std::string(kCloseRule), &Phone::closeRule},
         {std::string(kActivity), &Phone::activityPage},
         {std::string(kUpdateByLocal), &Phone::appUpdate},
         {std::string(kCheckPackByLocal), &Phone::appUpdate},

@@ -126,6 +126,8 @@ private:
 
     // The simulated web pages, the activity page and its jumps, and the app-update service.
     void openWeb(const std::string& key, const base::Json& parameter);
+    /// The terms page goes, and says so.
+    void closeRule(const std::string& key, const base::Json& parameter);
     void activityPage(const std::string& key, const base::Json& parameter);
     void appUpdate(const std::string& key, const base::Json& parameter);
 

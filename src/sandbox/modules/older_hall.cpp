@@ -1,6 +1,7 @@
 #include "sandbox/modules/older_hall.h"
 
 #include "base/utf8.h"
+#include "base/zip.h"
 #include "sandbox/modules/friends.h"
 #include "sandbox/table/private_rooms.h"
 #include "sandbox/web/multipart.h"
@@ -32,6 +33,13 @@ OlderHall::OlderHall(Server& server, Friends& friends, PrivateRooms& rooms)
     server.web.on("Friends.friendRoomList", std::bind_front(&OlderHall::buddyRooms, this));
     server.http.add(kCrashReportPath, Service::Files, "crash-report",
                     [this](const HttpRequest& request) { return crashReport(request); });
+    // The mahjong rooms' dialect voices: a list of their calls is enough to show that a pack arrived whole.
+    for (const char* pack : {"gdmj", "shmj"}) {
+        const std::string list = std::string(pack) + ": chi peng gang hu\n";
+        if (!server.files.store(std::string("voice/") + pack + ".zip",
+                                base::zip::pack({{std::string("audio/") + pack + "/voices.txt", list}})))
+            throw std::runtime_error("the voice packs cannot be kept");
+    }
 }
 
 WebReply OlderHall::loginReward(const WebCall& call) {

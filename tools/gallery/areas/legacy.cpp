@@ -1,8 +1,10 @@
+#include "app/hall.h"
 #include "base/files.h"
 #include "core/engine_io.h"
 #include "gallery/catalog.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/slave/lobby/game.h"
+#include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
@@ -15,6 +17,7 @@
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
+#include "legacy/hall/room_sound/room_setting.h"
 #include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
 #include "sandbox/server.h"
 
@@ -90,6 +93,21 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    catalog.addScreen("legacy/room-setting", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkRoomSound();
+        hall::G_RoomCfg().setGameType(static_cast<int>(legacy::MahjongGame::GDMJ));
+        hall::windowManager().showWindow(legacy::kRoomSetting);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/user-rule", [](Stage& stage) {
+        inLobby(stage);
+        stage.hall().phone().setOutcome("succeed");
+        legacy::linkRoomSound();
+        hall::windowManager().showWindow(
+            legacy::kUserRulePopu, {.title = "ข้อตกลงการใช้งาน", .url = stage.sandboxServer().url() + "/pages/terms"});
+        stage.wait(1200ms);
+    });
     catalog.addScreen("legacy/setting-and-feedback", [](Stage& stage) {
         inLobby(stage);
         legacy::linkSettingAndFeedBack();

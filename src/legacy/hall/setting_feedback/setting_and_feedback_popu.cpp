@@ -80,7 +80,7 @@ void SettingAndFeedBackPopu::showTab(bool setting) {
     const auto paint = [this](std::string_view name, const char* stem, bool chosen) {
         auto& tab = find<ui::Button>(name);
         tab.setFile(core::ImageSource(fmt::format("notice/{}{}.png", stem, chosen ? 2 : 1)));
-        tab.find<ui::Text>("text_title").setColor(chosen ? kChosenTab : kOtherTab);
+        tab.find<ui::Text>("text_title").setTextColor(chosen ? kChosenTab : kOtherTab);
     };
     paint("btn_setting", "news", setting);
     paint("btn_feedback", "notice", !setting);
