@@ -31,6 +31,8 @@ OlderHall::OlderHall(Server& server, Friends& friends, PrivateRooms& rooms)
     server.web.on("Award.getLoginReward", std::bind_front(&OlderHall::loginReward, this));
     server.web.on("Account.realName", std::bind_front(&OlderHall::realName, this));
     server.web.on("Friends.friendRoomList", std::bind_front(&OlderHall::buddyRooms, this));
+    server.web.on("Update.getUpdateInfo", std::bind_front(&OlderHall::updateInfo, this));
+    server.web.on("Update.getUpdateAward", std::bind_front(&OlderHall::updateAward, this));
     server.http.add(kCrashReportPath, Service::Files, "crash-report",
                     [this](const HttpRequest& request) { return crashReport(request); });
     // The mahjong rooms' dialect voices: a list of their calls is enough to show that a pack arrived whole.
@@ -84,6 +86,26 @@ WebReply OlderHall::buddyRooms(const WebCall& call) {
                        {"userList", users}});
     }
     return list;
+}
+
+// The version on offer is the one this desktop runs, so the reward for it may be claimed at once, and only once.
+WebReply OlderHall::updateInfo(const WebCall& call) {
+    const bool claimed = m_server.wallet.hasClaimed(call.uid, "app-update");
+    return Json{{"update", 0},
+                {"award", claimed ? 0 : 1},
+                {"force", 0},
+                {"mode", 0},
+                {"umeng", 0},
+                {"url", m_server.files.url("apk/wongphai.apk")},
+                {"verstr", "1.2.1"},
+                {"awardstr", "20,000 ชิป"},
+                {"title", "วงไพ่ เวอร์ชั่น 1.2.1"},
+                {"desc", "ห้องเล่นกับเพื่อนแบบใหม่ โต๊ะไฮโลเจ้ามือ และแก้ไขปัญหาเล็กน้อย"}};
+}
+
+WebReply OlderHall::updateAward(const WebCall& call) {
+    const bool paid = m_server.wallet.payOnce(call.uid, kUpdateReward, "app update", "app-update");
+    return Json{{"status", paid ? 1 : 0}, {"money", m_server.wallet.balance(call.uid)}};
 }
 
 HttpResponse OlderHall::crashReport(const HttpRequest& request) {

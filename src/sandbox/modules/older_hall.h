@@ -16,6 +16,7 @@ class OlderHall : public Module {
 public:
     static constexpr Chips kLoginReward = 10'000;
     static constexpr const char* kCrashReportPath = "/crash/report3.php";
+    static constexpr Chips kUpdateReward = 20'000;
 
     OlderHall(Server& server, Friends& friends, PrivateRooms& rooms);
 
@@ -27,6 +28,8 @@ private:
     WebReply realName(const WebCall& call);
     WebReply buddyRooms(const WebCall& call);
     HttpResponse crashReport(const HttpRequest& request);
+    WebReply updateInfo(const WebCall& call);
+    WebReply updateAward(const WebCall& call);
 
     Server& m_server;
     Friends& m_friends;

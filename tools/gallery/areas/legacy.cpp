@@ -10,6 +10,7 @@
 #include "hall/shell/window_manager.h"
 #include "legacy/hall/accounts/login_popu.h"
 #include "legacy/hall/accounts/tel_popus.h"
+#include "legacy/hall/app_update/update_popu.h"
 #include "legacy/hall/buddy_rooms/buddy_room_popu.h"
 #include "legacy/hall/daily_login/daily_login_popu.h"
 #include "legacy/hall/exchange/cash_buy_num_change_popu.h"
@@ -93,6 +94,26 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    catalog.addScreen("legacy/update", [](Stage& stage) {
+        inLobby(stage);
+        stage.hall().phone().setOutcome("cancel");
+        legacy::linkUpdatePopu();
+        hall::windowManager().showWindow(
+            legacy::kUpdatePopu,
+            {legacy::UpdateData{.update = true,
+                                .url = stage.sandboxServer().files.url("apk/wongphai.apk"),
+                                .verstr = "1.3.0",
+                                .awardstr = "20,000 ชิป",
+                                .title = "วงไพ่ 1.3.0 มีอะไรใหม่",
+                                .desc = "ห้องเล่นกับเพื่อนแบบใหม่ โต๊ะไฮโลเจ้ามือ และแก้ไขปัญหาเล็กน้อยให้เล่นลื่นขึ้น"}});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/update-reward", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkUpdatePopu();
+        hall::windowManager().showWindow(legacy::kUpdatePopu);
+        stage.wait(1000ms);
+    });
     catalog.addScreen("legacy/room-setting", [](Stage& stage) {
         inLobby(stage);
         legacy::linkRoomSound();
