@@ -18,6 +18,7 @@
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
+#include "legacy/hall/payment/pay_popu.h"
 #include "legacy/hall/room_sound/room_setting.h"
 #include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
 #include "sandbox/server.h"
@@ -267,6 +268,21 @@ void addLegacy(Catalog& catalog) {
         stage.wait(1000ms);
     });
 
+    catalog.addScreen("legacy/pay-choose", [](Stage& stage) {
+        inLobby(stage);
+        const auto channel = [](int payId, bool sms) {
+            return legacy::UnitePayChannel{.payId = payId, .sms = sms, .pay = [](const auto&, const auto&) {}};
+        };
+        legacy::UnitePay& service =
+            legacy::linkPayPopu({channel(12, false), channel(41, true), channel(623, false), channel(600, false)}, {41},
+                                {{12, {"google.png", "Google Play"}},
+                                 {41, {"sms.png", "SMS"}},
+                                 {623, {"truemoney.png", "TrueMoney"}},
+                                 {600, {"card.png", "บัตรเติมเงิน"}}});
+        hall::windowManager().showWindow(legacy::kPayPopu,
+                                         {{base::Json{{"pname", "100,000 ชิป"}, {"pamount", 35}}}, service});
+        stage.wait(1000ms);
+    });
     catalog.addScreen("legacy/pay-confirm", [](Stage& stage) {
         inLobby(stage);
         legacy::linkPayComfirm();
