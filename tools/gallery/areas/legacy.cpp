@@ -15,10 +15,12 @@
 #include "legacy/hall/daily_login/daily_login_popu.h"
 #include "legacy/hall/exchange/cash_buy_num_change_popu.h"
 #include "legacy/hall/exit/lobby_exit_popu.h"
+#include "legacy/hall/guide/guide_popu.h"
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
 #include "legacy/hall/payment/pay_popu.h"
+#include "legacy/hall/room_code/room_code_popu.h"
 #include "legacy/hall/room_sound/room_setting.h"
 #include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
 #include "sandbox/server.h"
@@ -95,6 +97,18 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    catalog.addScreen("legacy/guide", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkGuidePopu();
+        hall::windowManager().showWindow(hall::WindowTag::GuidePopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/room-code", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkRoomCode();
+        hall::windowManager().showWindow(legacy::kPrivateRoomInputCodePopu);
+        stage.wait(1000ms);
+    });
     catalog.addScreen("legacy/update", [](Stage& stage) {
         inLobby(stage);
         stage.hall().phone().setOutcome("cancel");
