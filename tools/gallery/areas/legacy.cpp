@@ -1,5 +1,6 @@
 #include "app/hall.h"
 #include "base/files.h"
+#include "common/base_layer.h"
 #include "core/engine_io.h"
 #include "gallery/catalog.h"
 #include "games/mixed_ten/lobby/game.h"
@@ -24,6 +25,7 @@
 #include "legacy/hall/room_sound/room_setting.h"
 #include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
 #include "sandbox/server.h"
+#include "ui/scene_loader.h"
 
 namespace gallery {
 
@@ -97,6 +99,12 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    // The room's two loading screens, which the older room loading page would have shown while it waits.
+    catalog.add("legacy/room-loading-bg",
+                [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });
+    catalog.add("legacy/room-loading", [](Stage& stage) {
+        stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loading"))).align(core::kAlignCenter, 0, 0);
+    });
     catalog.addScreen("legacy/guide", [](Stage& stage) {
         inLobby(stage);
         legacy::linkGuidePopu();
