@@ -21,6 +21,7 @@
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
 #include "legacy/hall/payment/pay_popu.h"
+#include "legacy/hall/rank/rank_user_popu.h"
 #include "legacy/hall/room_code/room_code_popu.h"
 #include "legacy/hall/room_sound/room_setting.h"
 #include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
@@ -104,6 +105,18 @@ void addLegacy(Catalog& catalog) {
                 [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });
     catalog.add("legacy/room-loading", [](Stage& stage) {
         stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loading"))).align(core::kAlignCenter, 0, 0);
+    });
+    catalog.addScreen("legacy/rank-user", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkRankUser();
+        hall::windowManager().showWindow(legacy::kRankUserPopu, {{.level = "Lv.27",
+                                                                  .id = 100'231,
+                                                                  .nick = "ลำดวน ใจดี",
+                                                                  .playstr = "12,480",
+                                                                  .winpro = "63.5%",
+                                                                  .money = 8'765'432,
+                                                                  .sex = 1}});
+        stage.wait(1000ms);
     });
     catalog.addScreen("legacy/guide", [](Stage& stage) {
         inLobby(stage);
