@@ -21,7 +21,7 @@
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
 #include "legacy/hall/payment/pay_popu.h"
-#include "legacy/hall/player_info/player_info_controls.h"
+#include "legacy/hall/controls/control_layer.h"
 #include "legacy/hall/rank/rank_user_popu.h"
 #include "legacy/hall/room_code/room_code_popu.h"
 #include "legacy/hall/room_sound/room_setting.h"
@@ -102,7 +102,10 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 
 void addLegacy(Catalog& catalog) {
     // The room's two loading screens, which the older room loading page would have shown while it waits.
-    catalog.add("legacy/player-info-controls", [](Stage& stage) { stage.root().add<legacy::PlayerInfoLayer>(); });
+    catalog.add("legacy/player-info-controls", [](Stage& stage) { stage.root().add<legacy::ControlLayer>(); });
+    catalog.add("legacy/lobby-controls", [](Stage& stage) {
+        stage.root().add<legacy::ControlLayer>(legacy::lobbyControls(), common::hallLayout("ttLayout"));
+    });
     catalog.add("legacy/room-loading-bg",
                 [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });
     catalog.add("legacy/room-loading", [](Stage& stage) {

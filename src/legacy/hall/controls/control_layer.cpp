@@ -1,4 +1,4 @@
-#include "legacy/hall/player_info/player_info_controls.h"
+#include "legacy/hall/controls/control_layer.h"
 
 #include "ui/button.h"
 #include "ui/image.h"
@@ -9,7 +9,7 @@ namespace legacy {
 
 namespace {
 
-void nothing(PlayerInfoLayer& /*layer*/) {}
+void nothing(ControlLayer& /*layer*/) {}
 
 constexpr std::array<ControlRow, 18> kControls{{
     {1, "btn_egg", {"root", "img_bg", "v_bottom", "View1", "Image1", "btn_egg"}, &nothing},
@@ -32,13 +32,33 @@ constexpr std::array<ControlRow, 18> kControls{{
     {18, "Image6", {"root", "img_bg", "Image6"}, &nothing},
 }};
 
+// Rows given twice keep the later one, as the older table's did: ids 10 and 13 to 16 name nothing.
+constexpr std::array<ControlRow, 12> kLobbyControls{{
+    {1, "img_lobbyBg", {"view_bg", "view_farthest", "img_lobbyBg"}},
+    {2, "img_decoration_1", {"view_bg", "view_nearest", "img_decoration_1"}},
+    {3, "img_decoration_2", {"view_bg", "view_nearest", "img_decoration_2"}},
+    {4, "img_decoration_3", {"view_bg", "view_nearest", "img_decoration_3"}},
+    {5, "img_logo", {"view_left", "view_logo", "img_logo"}},
+    {6, "img_coinIcon", {"view_player", "img_coinBg", "img_coinIcon"}},
+    {7, "Button1", {"view_player", "view_recharge", "Button1"}},
+    {8, "img_headBg", {"view_player", "btn_head", "img_headBg"}},
+    {9, "Button2", {"view_tool", "View1", "Button2"}},
+    {11, "Button3", {"view_tool", "View21", "Button3"}},
+    {12, "btn_quickStart", {"Image2", "view_quickStart", "btn_quickStart"}},
+    {17, "btn_icon", {"view_buttons", "view_friend", "btn_icon"}},
+}};
+
 } // namespace
 
 std::span<const ControlRow> roomPlayerInfoControls() {
     return kControls;
 }
 
-PlayerInfoLayer::PlayerInfoLayer(std::span<const ControlRow> controls, std::string_view layout)
+std::span<const ControlRow> lobbyControls() {
+    return kLobbyControls;
+}
+
+ControlLayer::ControlLayer(std::span<const ControlRow> controls, std::string_view layout)
     : BaseLayer(layout), m_controls(controls) {
     setFillParent(true, true);
     for (const ControlRow& row : m_controls) {
@@ -55,7 +75,7 @@ PlayerInfoLayer::PlayerInfoLayer(std::span<const ControlRow> controls, std::stri
     }
 }
 
-core::DrawingBase* PlayerInfoLayer::getControl(int id) {
+core::DrawingBase* ControlLayer::getControl(int id) {
     if (const auto found = m_found.find(id); found != m_found.end())
         return found->second;
     const auto row = std::ranges::find(m_controls, id, &ControlRow::id);
@@ -64,8 +84,9 @@ core::DrawingBase* PlayerInfoLayer::getControl(int id) {
     return control;
 }
 
-core::DrawingBase* PlayerInfoLayer::walk(const std::array<std::string_view, ControlRow::kDeepest>& path) {
-    core::DrawingBase* node = path[0].empty() ? nullptr : this;
+core::DrawingBase* ControlLayer::walk(const std::array<std::string_view, ControlRow::kDeepest>& path) {
+    // From the layout's top node, one direct child a name.
+    core::DrawingBase* node = path[0].empty() ? nullptr : &root();
     for (const std::string_view name : path) {
         if (name.empty())
             break;
