@@ -6,6 +6,7 @@
 #include "core/runtime.h"
 #include "core/system.h"
 #include "engine/engine.h"
+#include "legacy/hall/mahjong/claims.h"
 #include "strings/phrases.h"
 
 #include <fmt/format.h>
@@ -17,19 +18,7 @@ namespace legacy {
 
 namespace {
 
-// The claims, by their exact operation values.
-constexpr int kOpeRightChi = 0x001;
-constexpr int kOpeMiddleChi = 0x002;
-constexpr int kOpeLeftChi = 0x004;
-constexpr int kOpePeng = 0x008;
-constexpr int kOpePengGang = 0x010;
-constexpr int kOpeHu = 0x040;
-constexpr int kOpePengGangHu = 0x080;
-constexpr int kOpeHuaHu = 0x100;
-constexpr int kOpeAnGang = 0x200;
-constexpr int kOpeBuGang = 0x400;
-constexpr int kOpeZiMo = 0x800;
-constexpr int kOpeBuHua = 0x123000;
+using namespace mahjong;
 
 constexpr const char* kClaims[] = {"Chi", "Peng", "GangAG", "Gang", "Hu", "ZiMo", "BuHua"};
 
@@ -115,7 +104,7 @@ std::string outCardSoundName(int card, int sex) {
 
 std::optional<std::string> operateSoundName(int opValue, int sex) {
     const char* claim = nullptr;
-    switch (opValue) {
+    switch (static_cast<Operation>(opValue)) {
     case kOpeLeftChi:
     case kOpeMiddleChi:
     case kOpeRightChi:
