@@ -175,6 +175,38 @@ std::vector<core::Weak<SelectItem>> layOutFeedbackGames(ui::ScrollView& list, co
     return items;
 }
 
+bool feedbackLengthFits(std::size_t bytes) {
+    if (bytes < kMinBytes) {
+        effects::AlarmTip::play(STR_FEEDBACK_MIN_LEN);
+        return false;
+    }
+    if (bytes > kMaxBytes) {
+        effects::AlarmTip::play(STR_FEEDBACK_MAX_LEN);
+        return false;
+    }
+    return true;
+}
+
+void markChosenGame(const std::vector<core::Weak<SelectItem>>& items, const SelectItem& chosen) {
+    for (const auto& item : items) {
+        if (item)
+            item->setIsChosen(item.get() == &chosen);
+    }
+}
+
+bool mayAskFeedback(std::optional<std::string>& lastQuestion, const std::string& question) {
+    if (MyUserData().getId() <= 0) {
+        effects::AlarmTip::play(STR_FEEDBACK_LOGIN);
+        return false;
+    }
+    if (lastQuestion == question) {
+        effects::AlarmTip::play(STR_FEEDBACK_ALREADY);
+        return false;
+    }
+    lastQuestion = question;
+    return true;
+}
+
 int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& entries) {
     list.setScrollBarWidth(8);
     list.removeAllChildren();
@@ -283,15 +315,8 @@ Json FeedbackPopu::commonParameters() const {
 
 void FeedbackPopu::onConfirm() {
     app().postFrontStaticstics("clickFeedBackConfirmBtn");
-    const std::size_t bytes = find<ui::EditTextView>("et_question").getText().size();
-    if (bytes < kMinBytes) {
-        effects::AlarmTip::play(STR_FEEDBACK_MIN_LEN);
+    if (!feedbackLengthFits(find<ui::EditTextView>("et_question").getText().size()))
         return;
-    }
-    if (bytes > kMaxBytes) {
-        effects::AlarmTip::play(STR_FEEDBACK_MAX_LEN);
-        return;
-    }
     if (m_args.chooseGame)
         showChooseGame();
     else
@@ -308,10 +333,7 @@ void FeedbackPopu::openChooser() {
 }
 
 void FeedbackPopu::chooseItem(SelectItem& chosen, int gameId) {
-    for (const auto& item : m_items) {
-        if (item)
-            item->setIsChosen(item.get() == &chosen);
-    }
+    markChosenGame(m_items, chosen);
     mGameTitle = chosen.getItemTitle();
     mGameId = gameId;
 }
@@ -323,15 +345,8 @@ void FeedbackPopu::onClickSendBtn() {
 void FeedbackPopu::sendFeedbackMessage(const std::string& question, const std::string& contact) {
     find("img_popuBg").setVisible(true);
     find("img_chooseBg").setVisible(false);
-    if (MyUserData().getId() <= 0) {
-        effects::AlarmTip::play(STR_FEEDBACK_LOGIN);
+    if (!mayAskFeedback(mLastQuestion, question))
         return;
-    }
-    if (mLastQuestion == question) {
-        effects::AlarmTip::play(STR_FEEDBACK_ALREADY);
-        return;
-    }
-    mLastQuestion = question;
     const std::string words = core::GameString::convert2UTF8(question);
     app().postFrontStaticstics("clickFeedBackGameType" + (mGameId ? std::to_string(*mGameId) : std::string("nil")));
     requestFeedbackSend(commonParameters(), mGameTitle, words, contact);

@@ -75,6 +75,15 @@ std::vector<FeedbackGame> feedbackGames(int otherGame);
 std::vector<core::Weak<SelectItem>> layOutFeedbackGames(ui::ScrollView& list, const std::vector<FeedbackGame>& games,
                                                         const std::function<void(SelectItem&, int)>& choose);
 
+/// Whether a question of so many bytes may go, 20 to 1,000; otherwise a notice says which way it fails.
+bool feedbackLengthFits(std::size_t bytes);
+
+/// Marks the chosen game alone.
+void markChosenGame(const std::vector<core::Weak<SelectItem>>& items, const SelectItem& chosen);
+
+/// A question goes from a player who is logged in, and not twice running; it becomes the last question.
+bool mayAskFeedback(std::optional<std::string>& lastQuestion, const std::string& question);
+
 /// The list anew, the newest question on top; how many questions it shows.
 int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& entries);
 

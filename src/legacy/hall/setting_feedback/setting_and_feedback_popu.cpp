@@ -43,8 +43,6 @@ using namespace hall;
 
 namespace {
 
-constexpr std::size_t kMinBytes = 20;
-constexpr std::size_t kMaxBytes = 1000;
 constexpr base::Color kHintColour{0xbc, 0xf0, 0xff};
 constexpr base::Color kChosenTab{0x5e, 0x30, 0x05};
 constexpr base::Color kOtherTab{0xff, 0xff, 0xff};
@@ -208,15 +206,8 @@ Json SettingAndFeedBackPopu::commonParameters() const {
 }
 
 void SettingAndFeedBackPopu::showChooseGame() {
-    const std::size_t bytes = questionOf(find<ui::EditTextView>("et_question")).size();
-    if (bytes < kMinBytes) {
-        effects::AlarmTip::play(STR_FEEDBACK_MIN_LEN);
+    if (!screens::feedbackLengthFits(questionOf(find<ui::EditTextView>("et_question")).size()))
         return;
-    }
-    if (bytes > kMaxBytes) {
-        effects::AlarmTip::play(STR_FEEDBACK_MAX_LEN);
-        return;
-    }
     mGameTitle.clear();
     mGameId.reset();
     find("img_popubg").setVisible(false);
@@ -227,10 +218,7 @@ void SettingAndFeedBackPopu::showChooseGame() {
 }
 
 void SettingAndFeedBackPopu::chooseItem(screens::SelectItem& chosen, int gameId) {
-    for (const auto& item : m_items) {
-        if (item)
-            item->setIsChosen(item.get() == &chosen);
-    }
+    screens::markChosenGame(m_items, chosen);
     mGameTitle = chosen.getItemTitle();
     mGameId = gameId;
 }
@@ -242,15 +230,8 @@ void SettingAndFeedBackPopu::onClickSendBtn() {
 void SettingAndFeedBackPopu::sendFeedbackMessage(const std::string& question, const std::string& contact) {
     find("img_popubg").setVisible(true);
     find("img_chooseBg").setVisible(false);
-    if (MyUserData().getId() <= 0) {
-        effects::AlarmTip::play(STR_FEEDBACK_LOGIN);
+    if (!screens::mayAskFeedback(mLastQuestion, question))
         return;
-    }
-    if (mLastQuestion == question) {
-        effects::AlarmTip::play(STR_FEEDBACK_ALREADY);
-        return;
-    }
-    mLastQuestion = question;
     app().postFrontStaticstics("clickFeedBackGameType" + (mGameId ? std::to_string(*mGameId) : std::string()));
     screens::requestFeedbackSend(commonParameters(), mGameTitle, core::GameString::convert2UTF8(question), contact);
 }
