@@ -2,15 +2,13 @@
 
 #include "core/events.h"
 #include "hall/shell/game_window.h"
+#include "legacy/hall/mahjong/game_type.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace legacy {
-
-/// The four mahjong tables, as a room's game type names them.
-enum class MahjongGame { GBMJ = 1, GDMJ = 2, SHMJ = 3, HBMJ = 4 };
 
 /// The voice that speaks a mahjong room's calls: Mandarin, or a dialect whose pack is downloaded first.
 enum class SoundType { Common = 0, GDMJ = 1, SHMJ = 2 };
