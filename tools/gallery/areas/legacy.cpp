@@ -18,6 +18,7 @@
 #include "legacy/hall/exchange/cash_buy_num_change_popu.h"
 #include "legacy/hall/exit/lobby_exit_popu.h"
 #include "legacy/hall/guide/guide_popu.h"
+#include "legacy/hall/mahjong_help/help_popu.h"
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
@@ -122,6 +123,21 @@ void addLegacy(Catalog& catalog) {
                                                                   .money = 8'765'432,
                                                                   .sex = 1}});
         stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/mahjong-help", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkHelpPopu();
+        hall::windowManager().showWindow(hall::WindowTag::HelpPopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/mahjong-help-patterns", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkHelpPopu();
+        hall::windowManager().showWindow(hall::WindowTag::HelpPopu,
+                                         {.gameType = static_cast<int>(legacy::MahjongGame::GDMJ)});
+        stage.wait(1000ms);
+        stage.tap("btn_fan");
+        stage.wait(300ms);
     });
     catalog.addScreen("legacy/guide", [](Stage& stage) {
         inLobby(stage);

@@ -17,6 +17,7 @@
 #include "hall/settings.h"
 #include "hall/shell/window_manager.h"
 #include "hall/update/update.h"
+#include "legacy/hall/mahjong/ornament.h"
 #include "ui/button.h"
 #include "ui/slider.h"
 #include "ui/text.h"
@@ -266,18 +267,7 @@ void UserRulePopu::initView(const UserRuleArgs& args) {
     loading.play();
     m_loading = loading;
 
-    auto& swinging = find("img_decorate_r2");
-    swinging.setLevel(2);
-    find("img_decorate_r").setLevel(3);
-    // The turning point is given in pixels.
-    const core::Vec2 pivot{24 * static_cast<float>(core::System::getScreenWidth()) / core::System::getLayoutWidth(),
-                           3 * static_cast<float>(core::System::getScreenHeight()) / core::System::getLayoutHeight()};
-    swinging.addPropRotateWithEasing(1, {.kind = core::kAnimLoop,
-                                         .duration = core::Millis{800},
-                                         .ease = core::Ease::SinInOut,
-                                         .start = -10,
-                                         .change = 20,
-                                         .pivot = core::Pivot(pivot)});
+    swingOrnament(find("img_decorate_r2"), find("img_decorate_r"));
 }
 
 bool UserRulePopu::dismiss(const hall::Dismissal& how) {
