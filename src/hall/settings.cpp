@@ -75,6 +75,8 @@ void fields(Settings& settings, auto&& visit) {
     visit("feedbackUrl", settings.feedbackUrl);
     visit("FEEDBACK_GAME", settings.feedbackGame);
     visit("uploadSuffix", settings.uploadSuffix);
+    visit("crashReportHost", settings.crashReportHost);
+    visit("voicePackHost", settings.voicePackHost);
     visit("ACTIVITY_APPID", settings.activityAppId);
     visit("ACTIVITY_SECRET_KEY", settings.activitySecretKey);
     visit("ACTIVITY_URL", settings.activityUrl);

@@ -68,6 +68,10 @@ struct Settings {
     std::string feedbackUrl;
     std::string feedbackGame;
     std::string uploadSuffix;
+    /// Scheme and host of the crash-report service, which takes the engine's crash dumps.
+    std::string crashReportHost;
+    /// Where the two mahjong dialect voice packs lie, "gdmj.zip" and "shmj.zip".
+    std::string voicePackHost;
 
     std::string activityAppId;
     std::string activitySecretKey;

@@ -96,6 +96,34 @@ inline std::string requestKey(int id) {
     return "request_" + std::to_string(id);
 }
 
+// The crash-dump upload: the method "CommonEvent" runs the operation its dictionary names, here "uploadDumpFile",
+// for the upload of "uploadDumpFile"; the record "dumpfile_request_<id>" holds the upload and then its code.
+constexpr std::string_view kCommonEvent = "CommonEvent";
+constexpr std::string_view kUploadDumpFile = "uploadDumpFile";
+constexpr std::string_view kUploadDumpAnswer = "event_uploadDumpFile_response";
+constexpr std::string_view kUploadDumpResponse = "uploadDumpFile_response";
+constexpr int kDumpUploaded = 1001;
+constexpr int kDumpFailed = 1002;
+constexpr int kDumpRequestTimedOut = 1003;
+constexpr int kDumpBadParameters = 1004;
+constexpr int kDumpAnswerTimedOut = 1005;
+
+inline std::string dumpRequestKey(int id) {
+    return "dumpfile_request_" + std::to_string(id);
+}
+
+// The image download: "image_request_execute" names the download, "image_request_<id>" holds it and then its error.
+constexpr std::string_view kDownloadImageFile = "DownloadImageFile";
+constexpr std::string_view kImageAnswer = "event_downloadImageFile_response";
+constexpr std::string_view kImageRequestExecute = "image_request_execute";
+constexpr std::string_view kImageResponse = "image_response";
+constexpr int kImageSaved = 0;
+constexpr int kImageFailed = 1;
+
+inline std::string imageRequestKey(int id) {
+    return "image_request_" + std::to_string(id);
+}
+
 /// The network type that getNetworkType answers on wifi.
 constexpr int kNetWifi = 1;
 constexpr int kNetMobile = 2;

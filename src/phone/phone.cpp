@@ -71,6 +71,7 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
         {std::string(kUploadFeedbackImage), &Phone::uploadFeedbackImage},
         {std::string(kOpenWeb), &Phone::openWeb},
         {std::string(kOpenRule), &Phone::openWeb},
+        {std::string(kCloseRule), &Phone::closeRule},
         {std::string(kActivity), &Phone::activityPage},
         {std::string(kUpdateByLocal), &Phone::appUpdate},
         {std::string(kCheckPackByLocal), &Phone::appUpdate},
@@ -81,11 +82,15 @@ Phone::Phone(engine::Engine& engine, AppInfo app) : m_engine(engine), m_app(std:
     };
     m_engine.io().native.setMethod(std::string(kNativeEntry), [this] { onCall(); });
     m_engine.io().native.setMethod(std::string(kReadUrl), [this] { readUrl(); });
+    m_engine.io().native.setMethod(std::string(kCommonEvent), [this] { commonEvent(); });
+    m_engine.io().native.setMethod(std::string(kDownloadImageFile), [this] { downloadImageFile(); });
 }
 
 Phone::~Phone() {
     m_engine.io().native.setMethod(std::string(kNativeEntry), {});
     m_engine.io().native.setMethod(std::string(kReadUrl), {});
+    m_engine.io().native.setMethod(std::string(kCommonEvent), {});
+    m_engine.io().native.setMethod(std::string(kDownloadImageFile), {});
     m_engine.io().native.dropAnswers();
 }
 

@@ -110,6 +110,10 @@ private:
     void unzipGame(const std::string& key, const base::Json& parameter);
     void renameImage(const std::string& key, const base::Json& parameter);
     void readUrl();
+    /// "CommonEvent": the operation that its dictionary names; only the crash-dump upload is known.
+    void commonEvent();
+    void uploadDump();
+    void downloadImageFile();
 
     // The simulated social network.
     void facebookLogin(const std::string& key, const base::Json& parameter);
@@ -122,6 +126,8 @@ private:
 
     // The simulated web pages, the activity page and its jumps, and the app-update service.
     void openWeb(const std::string& key, const base::Json& parameter);
+    /// The terms page goes, and says so.
+    void closeRule(const std::string& key, const base::Json& parameter);
     void activityPage(const std::string& key, const base::Json& parameter);
     void appUpdate(const std::string& key, const base::Json& parameter);
 

@@ -23,6 +23,10 @@ void Phone::openWeb(const std::string& key, const base::Json& parameter) {
     });
 }
 
+void Phone::closeRule(const std::string& /*key*/, const base::Json& /*parameter*/) {
+    answer("ruleClose", base::Json::object());
+}
+
 void Phone::activityPage(const std::string& key, const base::Json& /*parameter*/) {
     // The record carries the activity service's signing key: it is neither logged nor shown.
     simulate({.service = Service::ActivityPage}, [this, key](Outcome outcome) {

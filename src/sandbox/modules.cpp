@@ -51,7 +51,7 @@ void addModules(Server& server) {
     server.add<LevelRewards>();
     server.add<Profile>();
     server.add<PlayerCards>(tables);
-    server.add<Friends>(bots, tables, rooms);
+    auto& friends = server.add<Friends>(bots, tables, rooms);
     server.add<FacebookFriends>(bots);
     server.add<Catalogues>();
     server.add<Reports>();
@@ -65,7 +65,7 @@ void addModules(Server& server) {
     server.add<SignIn>(login);
     server.add<Tasks>(tables);
     server.add<Notices>();
-    server.add<OlderHall>();
+    server.add<OlderHall>(friends, rooms);
     auto& cashPoints = server.add<CashPoints>();
     server.add<Activities>(login, cashPoints);
 }

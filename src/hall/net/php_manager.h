@@ -100,6 +100,12 @@ public:
     DEVICE_FIELD(std::string, gameName, GameName, "");
     DEVICE_FIELD(int, isTest, IsTest, 1);
 
+public:
+    /// The two dialect voice packs change state as they are downloaded and unpacked: 0 absent, 1 usable, 2 coming.
+    void setGdmjCanUse(int state) { m_gdmjCanUse = state; }
+    void setShmjCanUse(int state) { m_shmjCanUse = state; }
+
+private:
     void readDesktop();
     void readPhone(const base::Json& values, bool isIos);
     void chooseEdition(bool isIos);

@@ -113,6 +113,8 @@ enum class WebCommand {
     ANTI_ADDICTION_PHP = 202,
     REGISTER_SECURITY_CODE_PHP = 203,
     FORGOT_PASSWORD_PHP = 204,
+    UPDATE_PHP = 205,
+    UPDATE_AWARD_PHP = 206,
 };
 
 } // namespace hall

@@ -106,6 +106,8 @@ constexpr HallRow kHallRows[] = {
     {GET_ACT_SHARE_URL, "HallActivity.getActShareUrl"},
     {GET_LOGIN_REWARD, "Award.getLoginReward"},
     {ANTI_ADDICTION_PHP, "Account.realName"},
+    {UPDATE_PHP, "Update.getUpdateInfo"},
+    {UPDATE_AWARD_PHP, "Update.getUpdateAward"},
 };
 
 } // namespace

@@ -71,6 +71,13 @@ std::vector<int> PrivateRooms::codesOf(Uid uid) const {
     return codes;
 }
 
+std::vector<int> PrivateRooms::openCodes() const {
+    std::vector<int> codes;
+    for (const auto& entry : m_rooms)
+        codes.push_back(entry.first);
+    return codes;
+}
+
 bool PrivateRooms::seatInvitedBot(int code, Uid bot) {
     const auto found = m_rooms.find(code);
     if (found == m_rooms.end() || !found->second.table.seatBot(bot))

@@ -22,6 +22,9 @@ public:
     /// The rooms that the player made or has been in, and that are still open.
     std::vector<int> codesOf(Uid uid) const;
 
+    /// Every room that is open, by code.
+    std::vector<int> openCodes() const;
+
     /// Seats a bot that was invited into the room, as a visitor like any other; false when the room has gone or
     /// has no seat left.
     bool seatInvitedBot(int code, Uid bot);

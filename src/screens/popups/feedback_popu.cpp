@@ -125,6 +125,145 @@ void SelectItem::setShowImage(core::ImageSource icon) {
     m_layout.find<ui::Image>("img_item").setFile(std::move(icon));
 }
 
+std::vector<FeedbackEntry> readFeedbackEntries(const Json& ret) {
+    std::vector<FeedbackEntry> entries;
+    for (const Json& one : ret.items()) {
+        entries.push_back({.id = one["id"].asText(),
+                           .question = one["msgtitle"].asText(),
+                           .answer = one["rptitle"].asText(),
+                           .votescore = one["votescore"].asText(),
+                           .readed = one["readed"].asText()});
+    }
+    return entries;
+}
+
+Json feedbackParameters(const Json& appid, const std::string& game) {
+    return Json{{"appid", appid}, {"ftype", common::FEEDBACK_FTYPE}, {"game", game}};
+}
+
+std::vector<FeedbackGame> feedbackGames(int otherGame) {
+    std::vector<FeedbackGame> games;
+    for (const int id : app().getGameIds()) {
+        if (id <= 0)
+            continue;
+        if (const BaseGame* game = app().getGame(id))
+            games.push_back({id, core::ImageSource(game->getIconFile()), game->getName()});
+    }
+    games.push_back({otherGame, feedbackFrame("feedback.game_666.png"), STR_OTHER.text()});
+    return games;
+}
+
+std::vector<core::Weak<SelectItem>> layOutFeedbackGames(ui::ScrollView& list, const std::vector<FeedbackGame>& games,
+                                                        const std::function<void(SelectItem&, int)>& choose) {
+    list.removeAllChildren();
+    list.setDirection(ui::kVertical);
+    list.setScrollBarWidth(0);
+    std::vector<core::Weak<SelectItem>> items;
+    const float columnWidth = std::floor(list.getSize().width / 3);
+    float bottom = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        auto& item = list.add<SelectItem>(games[i].icon, games[i].name);
+        item.setName("select_" + std::to_string(games[i].id));
+        const auto column = static_cast<float>(i % 3);
+        const auto row = static_cast<float>(i / 3);
+        item.setPos(column * columnWidth, row * (item.getSize().height + kChoiceRowGap));
+        bottom = item.getPos().y + item.getSize().height;
+        item.setOnClick({item, [choose, &item, id = games[i].id] { choose(item, id); }});
+        items.emplace_back(item);
+    }
+    list.setViewLength(bottom);
+    return items;
+}
+
+bool feedbackLengthFits(std::size_t bytes) {
+    if (bytes < kMinBytes) {
+        effects::AlarmTip::play(STR_FEEDBACK_MIN_LEN);
+        return false;
+    }
+    if (bytes > kMaxBytes) {
+        effects::AlarmTip::play(STR_FEEDBACK_MAX_LEN);
+        return false;
+    }
+    return true;
+}
+
+void markChosenGame(const std::vector<core::Weak<SelectItem>>& items, const SelectItem& chosen) {
+    for (const auto& item : items) {
+        if (item)
+            item->setIsChosen(item.get() == &chosen);
+    }
+}
+
+bool mayAskFeedback(std::optional<std::string>& lastQuestion, const std::string& question) {
+    if (MyUserData().getId() <= 0) {
+        effects::AlarmTip::play(STR_FEEDBACK_LOGIN);
+        return false;
+    }
+    if (lastQuestion == question) {
+        effects::AlarmTip::play(STR_FEEDBACK_ALREADY);
+        return false;
+    }
+    lastQuestion = question;
+    return true;
+}
+
+int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& entries) {
+    list.setScrollBarWidth(8);
+    list.removeAllChildren();
+    float y = 0;
+    int count = 0;
+    for (const FeedbackEntry& entry : std::views::reverse(entries)) {
+        if (entry.question.empty())
+            continue;
+        auto& item = list.add<FeedbackItem>(list.getSize().width, entry);
+        item.setName("feedback_" + std::to_string(++count));
+        item.setPos(0, y);
+        y += item.getSize().height + kItemGap;
+    }
+    list.setViewLength(y);
+    return count;
+}
+
+void requestFeedbackList(Json param) {
+    param.set("mid", MyUserData().getId());
+    param.set("username", MyUserData().getNick());
+    httpModule().execute(WebCommand::GetFeedbackList, param, Earlier::Keep);
+}
+
+void requestFeedbackSend(Json param, const std::string& title, const std::string& words, const std::string& contact) {
+    param.set("title", title);
+    param.set("fwords", words);
+    param.set("fcontact", contact);
+    param.set("mid", MyUserData().getId());
+    param.set("username", MyUserData().getNick());
+    httpModule().execute(WebCommand::SendFeedback, param, Earlier::Keep);
+}
+
+// Closing a ticket and scoring a reply are offered by the service, though no control of the hall asks for them.
+void requestFeedbackSolve(Json param, const std::string& title, std::int64_t fid, bool solved) {
+    param.set("title", title);
+    param.set("fid", fid);
+    param.set("solved", solved ? "1" : "0");
+    httpModule().execute(WebCommand::SolveFeedback, param, Earlier::Keep);
+}
+
+void requestFeedbackVote(Json param, const std::string& title, std::int64_t fid, int score) {
+    param.set("title", title);
+    param.set("fid", fid);
+    param.set("score", score);
+    httpModule().execute(WebCommand::VoteFeedback, param, Earlier::Keep);
+}
+
+void requestFeedbackPicture(Json param, const std::string& title, std::int64_t fid, const std::string& name,
+                            const std::string& basePath, const std::string& folder) {
+    param.set("ftype", common::FEEDBACK_IMG_FTYPE);
+    param.set("title", title);
+    param.set("fid", fid);
+    param.set("pfile", name);
+    const Json api{{"param", std::move(param)}, {"method", "Feedback.mSendFeedBackPicture"}};
+    nativeEvent().uploadFeedbackImage(settings().feedbackUrl, name, api, basePath, folder);
+}
+
 void FeedbackPopu::initView(const FeedbackArgs& args) {
     m_args = args;
     m_feedbackId = args.feedbackId;
@@ -141,10 +280,7 @@ void FeedbackPopu::initView(const FeedbackArgs& args) {
     auto& question = find<ui::EditTextView>("et_question");
     question.setHintText(STR_FEEDBACK_INPUT_HINT.text(), kHintColour);
 
-    Json list = commonParameters();
-    list.set("mid", MyUserData().getId());
-    list.set("username", MyUserData().getNick());
-    httpModule().execute(WebCommand::GetFeedbackList, list, Earlier::Keep);
+    requestFeedbackList(commonParameters());
 
     auto& host = find("view_photo");
     auto& preview = host.add<ui::Mask>(feedbackFrame(kPhotoMask), feedbackFrame(kPhotoMask));
@@ -174,21 +310,13 @@ void FeedbackPopu::initView(const FeedbackArgs& args) {
 
 Json FeedbackPopu::commonParameters() const {
     // The hall's own id goes as text, an id that a caller names as a number: the service takes both.
-    const Json appid = m_feedbackId ? Json(*m_feedbackId) : Json(FEEDBACK_APPID());
-    return Json{{"appid", appid}, {"ftype", common::FEEDBACK_FTYPE}, {"game", m_feedbackGame}};
+    return feedbackParameters(m_feedbackId ? Json(*m_feedbackId) : Json(FEEDBACK_APPID()), m_feedbackGame);
 }
 
 void FeedbackPopu::onConfirm() {
     app().postFrontStaticstics("clickFeedBackConfirmBtn");
-    const std::size_t bytes = find<ui::EditTextView>("et_question").getText().size();
-    if (bytes < kMinBytes) {
-        effects::AlarmTip::play(STR_FEEDBACK_MIN_LEN);
+    if (!feedbackLengthFits(find<ui::EditTextView>("et_question").getText().size()))
         return;
-    }
-    if (bytes > kMaxBytes) {
-        effects::AlarmTip::play(STR_FEEDBACK_MAX_LEN);
-        return;
-    }
     if (m_args.chooseGame)
         showChooseGame();
     else
@@ -200,47 +328,12 @@ void FeedbackPopu::openChooser() {
     mGameTitle.clear();
     find("img_popuBg").setVisible(false);
     find("img_chooseBg").setVisible(true);
-    auto& list = find<ui::ScrollView>("sv_chooseGameList");
-    list.removeAllChildren();
-    list.setDirection(ui::kVertical);
-    list.setScrollBarWidth(0);
-    m_items.clear();
-
-    struct Option {
-        int id;
-        core::ImageSource icon;
-        std::string name;
-    };
-    std::vector<Option> options;
-    for (const int id : app().getGameIds()) {
-        if (id <= 0)
-            continue;
-        if (const BaseGame* game = app().getGame(id))
-            options.push_back({id, core::ImageSource(game->getIconFile()), game->getName()});
-    }
-    options.push_back({kOtherGame, feedbackFrame("feedback.game_666.png"), STR_OTHER.text()});
-
-    const float columnWidth = std::floor(list.getSize().width / 3);
-    float bottom = 0;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        auto& item = list.add<SelectItem>(options[i].icon, options[i].name);
-        item.setName("select_" + std::to_string(options[i].id));
-        const auto column = static_cast<float>(i % 3);
-        const std::size_t rowIndex = i / 3;
-        const auto row = static_cast<float>(rowIndex);
-        item.setPos(column * columnWidth, row * (item.getSize().height + kChoiceRowGap));
-        bottom = item.getPos().y + item.getSize().height;
-        item.setOnClick({item, [this, &item, id = options[i].id] { chooseItem(item, id); }});
-        m_items.emplace_back(item);
-    }
-    list.setViewLength(bottom);
+    m_items = layOutFeedbackGames(find<ui::ScrollView>("sv_chooseGameList"), feedbackGames(kOtherGame),
+                                  [this](SelectItem& item, int id) { chooseItem(item, id); });
 }
 
 void FeedbackPopu::chooseItem(SelectItem& chosen, int gameId) {
-    for (const auto& item : m_items) {
-        if (item)
-            item->setIsChosen(item.get() == &chosen);
-    }
+    markChosenGame(m_items, chosen);
     mGameTitle = chosen.getItemTitle();
     mGameId = gameId;
 }
@@ -252,24 +345,11 @@ void FeedbackPopu::onClickSendBtn() {
 void FeedbackPopu::sendFeedbackMessage(const std::string& question, const std::string& contact) {
     find("img_popuBg").setVisible(true);
     find("img_chooseBg").setVisible(false);
-    if (MyUserData().getId() <= 0) {
-        effects::AlarmTip::play(STR_FEEDBACK_LOGIN);
+    if (!mayAskFeedback(mLastQuestion, question))
         return;
-    }
-    if (mLastQuestion == question) {
-        effects::AlarmTip::play(STR_FEEDBACK_ALREADY);
-        return;
-    }
-    mLastQuestion = question;
     const std::string words = core::GameString::convert2UTF8(question);
     app().postFrontStaticstics("clickFeedBackGameType" + (mGameId ? std::to_string(*mGameId) : std::string("nil")));
-    Json send = commonParameters();
-    send.set("title", mGameTitle);
-    send.set("fwords", words);
-    send.set("fcontact", contact);
-    send.set("mid", MyUserData().getId());
-    send.set("username", MyUserData().getNick());
-    httpModule().execute(WebCommand::SendFeedback, send, Earlier::Keep);
+    requestFeedbackSend(commonParameters(), mGameTitle, words, contact);
 }
 
 void FeedbackPopu::sendFeedbackCallBack(const WebAnswer& answer) {
@@ -297,30 +377,15 @@ void FeedbackPopu::sendFeedbackCallBack(const WebAnswer& answer) {
 }
 
 void FeedbackPopu::sendFeedbackImg(const Picture& picture, std::int64_t fid) {
-    Json param = commonParameters();
-    param.set("ftype", common::FEEDBACK_IMG_FTYPE);
-    param.set("title", mGameTitle);
-    param.set("fid", fid);
-    param.set("pfile", picture.name);
-    const Json api{{"param", param}, {"method", "Feedback.mSendFeedBackPicture"}};
-    nativeEvent().uploadFeedbackImage(settings().feedbackUrl, picture.name, api, picture.basePath, picture.folder);
+    requestFeedbackPicture(commonParameters(), mGameTitle, fid, picture.name, picture.basePath, picture.folder);
 }
 
-// Closing a ticket and scoring a reply are offered by the service, though no control of the hall asks for them.
 void FeedbackPopu::sendFeedbackSolve(std::int64_t fid, bool solved) {
-    Json param = commonParameters();
-    param.set("title", mGameTitle);
-    param.set("fid", fid);
-    param.set("solved", solved ? "1" : "0");
-    httpModule().execute(WebCommand::SolveFeedback, param, Earlier::Keep);
+    requestFeedbackSolve(commonParameters(), mGameTitle, fid, solved);
 }
 
 void FeedbackPopu::sendFeedbackVote(std::int64_t fid, int score) {
-    Json param = commonParameters();
-    param.set("title", mGameTitle);
-    param.set("fid", fid);
-    param.set("score", score);
-    httpModule().execute(WebCommand::VoteFeedback, param, Earlier::Keep);
+    requestFeedbackVote(commonParameters(), mGameTitle, fid, score);
 }
 
 void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
@@ -331,32 +396,13 @@ void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
         updateFeedbackList(); // which says that there is nothing yet
         return;
     }
-    for (std::size_t i = 0; i < ret.size(); ++i) {
-        const Json& one = ret[i];
-        mServiceList.push_back({.id = one["id"].asText(),
-                                .question = one["msgtitle"].asText(),
-                                .answer = one["rptitle"].asText(),
-                                .votescore = one["votescore"].asText(),
-                                .readed = one["readed"].asText()});
-    }
+    std::ranges::move(readFeedbackEntries(ret), std::back_inserter(mServiceList));
     updateFeedbackList();
 }
 
 void FeedbackPopu::updateFeedbackList() {
     auto& list = find<ui::ScrollView>("sc_feedback");
-    list.setScrollBarWidth(8);
-    list.removeAllChildren();
-    float y = 0;
-    int count = 0;
-    for (const FeedbackEntry& entry : std::views::reverse(mServiceList)) {
-        if (entry.question.empty())
-            continue;
-        auto& item = list.add<FeedbackItem>(list.getSize().width, entry);
-        item.setName("feedback_" + std::to_string(++count));
-        item.setPos(0, y);
-        y += item.getSize().height + kItemGap;
-    }
-    list.setViewLength(y);
+    const int count = stackFeedbackItems(list, mServiceList);
     if (auto* well = list.getParent())
         showEmptyNote(*well, count == 0, STR_FEEDBACK_NO_QUESTION.text(), kQuestionColour);
 }

@@ -15,7 +15,8 @@ class Json;
 
 namespace ui {
 class Mask;
-}
+class ScrollView;
+} // namespace ui
 
 namespace hall {
 struct WebAnswer;
@@ -55,6 +56,48 @@ private:
     core::DrawingBase& m_layout;
     std::string m_title;
 };
+
+/// The records of the service's list of questions, oldest first; an absent field is "".
+std::vector<FeedbackEntry> readFeedbackEntries(const base::Json& ret);
+
+/// What every request to the service carries.
+base::Json feedbackParameters(const base::Json& appid, const std::string& game);
+
+/// A game that a question may be about: the installed games of the lobby's list, and "anything else".
+struct FeedbackGame {
+    int id = 0;
+    core::ImageSource icon;
+    std::string name;
+};
+std::vector<FeedbackGame> feedbackGames(int otherGame);
+
+/// Fills the chooser, three to a row; a tap on an item calls `choose` with it and its game.
+std::vector<core::Weak<SelectItem>> layOutFeedbackGames(ui::ScrollView& list, const std::vector<FeedbackGame>& games,
+                                                        const std::function<void(SelectItem&, int)>& choose);
+
+/// Whether a question of so many bytes may go, 20 to 1,000; otherwise a notice says which way it fails.
+bool feedbackLengthFits(std::size_t bytes);
+
+/// Marks the chosen game alone.
+void markChosenGame(const std::vector<core::Weak<SelectItem>>& items, const SelectItem& chosen);
+
+/// A question goes from a player who is logged in, and not twice running; it becomes the last question.
+bool mayAskFeedback(std::optional<std::string>& lastQuestion, const std::string& question);
+
+/// The list anew, the newest question on top; how many questions it shows.
+int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& entries);
+
+/// The service's requests, each given the parameters that all of them carry and the game's title. The list and a
+/// question name the player who asks.
+void requestFeedbackList(base::Json param);
+void requestFeedbackSend(base::Json param, const std::string& title, const std::string& words,
+                         const std::string& contact);
+void requestFeedbackSolve(base::Json param, const std::string& title, std::int64_t fid, bool solved);
+void requestFeedbackVote(base::Json param, const std::string& title, std::int64_t fid, int score);
+
+/// Sends a picture for a question that the service took, through the phone.
+void requestFeedbackPicture(base::Json param, const std::string& title, std::int64_t fid, const std::string& name,
+                            const std::string& basePath, const std::string& folder);
 
 /// Sends a question to customer service, with a picture if the player likes, and lists the earlier questions with
 /// the service's replies. The service is a web service of its own, reached with the hall's envelope.

@@ -151,7 +151,7 @@ TEST_F(WebClientTest, ASlotIsAnAddressOrNamesAGateway) {
     EXPECT_EQ(web.addressOf(GET_ROOM_LIST), "http://dummy/");
     web.initUrlConfig();
     EXPECT_EQ(web.addressOf(GET_ROOM_LIST), "");
-    EXPECT_EQ(webCommandTable(settings(), "108", "").size(), 108u);
+    EXPECT_EQ(webCommandTable(settings(), "108", "").size(), 110u);
     EXPECT_EQ(web.addressOf(REGISTER_SECURITY_CODE_PHP), "http://test/login"); // before a login, at the login's
     web.setHostUrl("http://other/index.php");
     web.initUrlConfig();

@@ -1,13 +1,34 @@
+#include "app/hall.h"
+#include "base/files.h"
+#include "common/base_layer.h"
+#include "core/engine_io.h"
 #include "gallery/catalog.h"
+#include "games/mixed_ten/lobby/game.h"
+#include "games/slave/lobby/game.h"
+#include "hall/data/room_state.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
 #include "legacy/hall/accounts/login_popu.h"
 #include "legacy/hall/accounts/tel_popus.h"
+#include "legacy/hall/app_update/update_popu.h"
+#include "legacy/hall/buddy_rooms/buddy_room_popu.h"
+#include "legacy/hall/controls/control_layer.h"
 #include "legacy/hall/daily_login/daily_login_popu.h"
 #include "legacy/hall/exchange/cash_buy_num_change_popu.h"
 #include "legacy/hall/exit/lobby_exit_popu.h"
+#include "legacy/hall/guide/guide_popu.h"
+#include "legacy/hall/mahjong_help/help_popu.h"
 #include "legacy/hall/message_boxes/message_boxes.h"
 #include "legacy/hall/notices/notice_popus.h"
 #include "legacy/hall/payment/pay_comfirm_popu.h"
+#include "legacy/hall/payment/pay_popu.h"
+#include "legacy/hall/rank/rank_user_popu.h"
+#include "legacy/hall/room_code/room_code_popu.h"
+#include "legacy/hall/room_sound/room_setting.h"
+#include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
+#include "sandbox/server.h"
+#include "ui/scene_loader.h"
 
 namespace gallery {
 
@@ -46,9 +67,168 @@ void openPicker(Stage& stage, int max, int taps) {
     stage.wait(300ms);
 }
 
+/// The buddy rooms of a hall that has the Slave and Mixed Ten packages, with friends in three rooms.
+void openBuddyRooms(Stage& stage, bool withRooms) {
+    inLobby(stage);
+    hall::app().registerGame<slave::Game>("zarn");
+    hall::app().registerGame<mixed_ten::Game>("mixedTen");
+    std::vector<hall::GamePackage> games = hall::MyUserData().getLobbyGames();
+    for (hall::GamePackage& game : games) {
+        if (game.gameid == 1005)
+            game.path = "zarn";
+        if (game.gameid == 1006)
+            game.path = "mixedTen";
+    }
+    hall::MyUserData().setLobbyGames(games);
+    // Both packages are on the phone, as an update would have left them.
+    for (const char* package : {"zarn", "mixedTen"}) {
+        const std::string folder = core::engineIo().paths.folder(engine::Folder::Update) + "scripts/" + package;
+        (void)base::makeFolders(folder);
+        (void)base::writeFile(folder + "/version", "1\n");
+    }
+    const base::Json rooms = withRooms ? base::Json::parse(R"([
+        {"gameid": 1006, "status": 1, "tid": 180042, "userCount": 4,
+         "userList": [{"msex": 1}, {"msex": 2}, {"msex": 2}, {"msex": 1}]},
+        {"gameid": 1005, "status": 0, "tid": 170311, "userCount": 2, "userList": [{"msex": 2}, {"msex": 1}]},
+        {"gameid": 1008, "status": 0, "tid": 160907, "userCount": 1, "userList": [{"msex": 1}]}])")
+                                       : base::Json::array();
+    stage.sandboxServer().web.replace("Friends.friendRoomList",
+                                      [rooms](const sandbox::WebCall&) -> sandbox::WebReply { return rooms; });
+    legacy::linkBuddyRoom();
+    hall::windowManager().showWindow(legacy::kBuddyRoomPopu);
+    stage.wait(1500ms);
+}
+
 } // namespace
 
 void addLegacy(Catalog& catalog) {
+    // The room's two loading screens, which the older room loading page would have shown while it waits.
+    catalog.add("legacy/player-info-controls", [](Stage& stage) { stage.root().add<legacy::ControlLayer>(); });
+    catalog.add("legacy/lobby-controls", [](Stage& stage) {
+        stage.root().add<legacy::ControlLayer>(legacy::lobbyControls(), common::hallLayout("ttLayout"));
+    });
+    catalog.add("legacy/room-loading-bg",
+                [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });
+    catalog.add("legacy/room-loading", [](Stage& stage) {
+        stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loading"))).align(core::kAlignCenter, 0, 0);
+    });
+    catalog.addScreen("legacy/rank-user", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkRankUser();
+        hall::windowManager().showWindow(legacy::kRankUserPopu, {{.level = "Lv.27",
+                                                                  .id = 100'231,
+                                                                  .nick = "ลำดวน ใจดี",
+                                                                  .playstr = "12,480",
+                                                                  .winpro = "63.5%",
+                                                                  .money = 8'765'432,
+                                                                  .sex = 1}});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/mahjong-help", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkHelpPopu();
+        hall::windowManager().showWindow(hall::WindowTag::HelpPopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/mahjong-help-patterns", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkHelpPopu();
+        hall::windowManager().showWindow(hall::WindowTag::HelpPopu,
+                                         {.gameType = static_cast<int>(legacy::MahjongGame::GDMJ)});
+        stage.wait(1000ms);
+        stage.tap("btn_fan");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("legacy/guide", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkGuidePopu();
+        hall::windowManager().showWindow(hall::WindowTag::GuidePopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/room-code", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkRoomCode();
+        hall::windowManager().showWindow(legacy::kPrivateRoomInputCodePopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/update", [](Stage& stage) {
+        inLobby(stage);
+        stage.hall().phone().setOutcome("cancel");
+        legacy::linkUpdatePopu();
+        hall::windowManager().showWindow(
+            legacy::kUpdatePopu,
+            {legacy::UpdateData{.update = true,
+                                .url = stage.sandboxServer().files.url("apk/wongphai.apk"),
+                                .verstr = "1.3.0",
+                                .awardstr = "20,000 ชิป",
+                                .title = "วงไพ่ 1.3.0 มีอะไรใหม่",
+                                .desc = "ห้องเล่นกับเพื่อนแบบใหม่ โต๊ะไฮโลเจ้ามือ และแก้ไขปัญหาเล็กน้อยให้เล่นลื่นขึ้น"}});
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/update-reward", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkUpdatePopu();
+        hall::windowManager().showWindow(legacy::kUpdatePopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/room-setting", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkRoomSound();
+        hall::G_RoomCfg().setGameType(static_cast<int>(legacy::MahjongGame::GDMJ));
+        hall::windowManager().showWindow(legacy::kRoomSetting);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/user-rule", [](Stage& stage) {
+        inLobby(stage);
+        stage.hall().phone().setOutcome("succeed");
+        legacy::linkRoomSound();
+        hall::windowManager().showWindow(
+            legacy::kUserRulePopu, {.title = "ข้อตกลงการใช้งาน", .url = stage.sandboxServer().url() + "/pages/terms"});
+        stage.wait(1200ms);
+    });
+    catalog.addScreen("legacy/setting-and-feedback", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkSettingAndFeedBack();
+        hall::windowManager().showWindow(legacy::kSettingAndFeedBackPopu);
+        stage.wait(1000ms);
+    });
+    catalog.addScreen("legacy/setting-and-feedback-questions", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkSettingAndFeedBack();
+        hall::windowManager().showWindow(legacy::kSettingAndFeedBackPopu);
+        stage.wait(1000ms);
+        stage.tap("view_tab/btn_feedback");
+        for (const char* question : {"เข้าห้องดัมมี่ไม่ได้ค่ะ ช่วยดูให้หน่อยนะคะ", "ซื้อชิปแล้วยังไม่เข้าเลยค่ะ รบกวนตรวจสอบด้วย"}) {
+            stage.tap("et_question");
+            stage.type(question);
+            stage.tap("btn_confirm");
+            stage.wait(300ms);
+            stage.tap("select_666");
+            stage.tap("btn_chooseSend");
+            stage.wait(1000ms);
+        }
+        stage.wait(3000ms);
+    });
+    catalog.addScreen("legacy/setting-and-feedback-chooser", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkSettingAndFeedBack();
+        hall::windowManager().showWindow(legacy::kSettingAndFeedBackPopu);
+        stage.wait(1000ms);
+        stage.tap("view_tab/btn_feedback");
+        stage.tap("et_question");
+        stage.type("เล่นไฮโลแล้วชิปหายไปค่ะ ช่วยตรวจสอบหน่อย");
+        stage.tap("btn_confirm");
+        stage.wait(500ms);
+        stage.tap("select_666");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("legacy/buddy-rooms", [](Stage& stage) { openBuddyRooms(stage, true); });
+    catalog.addScreen("legacy/buddy-rooms-empty", [](Stage& stage) { openBuddyRooms(stage, false); });
+    catalog.addScreen("legacy/buddy-rooms-download", [](Stage& stage) {
+        openBuddyRooms(stage, true);
+        stage.tap("btn_download");
+        stage.wait(300ms);
+    });
     catalog.addScreen("legacy/test-tool", [](Stage& stage) {
         inLobby(stage);
         hall::windowManager().showWindow(hall::WindowTag::TestToolPopu);
@@ -144,6 +324,21 @@ void addLegacy(Catalog& catalog) {
         stage.wait(1000ms);
     });
 
+    catalog.addScreen("legacy/pay-choose", [](Stage& stage) {
+        inLobby(stage);
+        const auto channel = [](int payId, bool sms) {
+            return legacy::UnitePayChannel{.payId = payId, .sms = sms, .pay = [](const auto&, const auto&) {}};
+        };
+        legacy::UnitePay& service =
+            legacy::linkPayPopu({channel(12, false), channel(41, true), channel(623, false), channel(600, false)}, {41},
+                                {{12, {"google.png", "Google Play"}},
+                                 {41, {"sms.png", "SMS"}},
+                                 {623, {"truemoney.png", "TrueMoney"}},
+                                 {600, {"card.png", "บัตรเติมเงิน"}}});
+        hall::windowManager().showWindow(legacy::kPayPopu,
+                                         {{base::Json{{"pname", "100,000 ชิป"}, {"pamount", 35}}}, service});
+        stage.wait(1000ms);
+    });
     catalog.addScreen("legacy/pay-confirm", [](Stage& stage) {
         inLobby(stage);
         legacy::linkPayComfirm();
