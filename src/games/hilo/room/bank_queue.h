@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/chips.h"
+#include "table/models.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hilo {
+
+struct GetDealersRsp;
+
+/// One line of the banker room's bank queue.
+struct QueueEntry {
+    int id = 0; ///< 1 is the house
+    base::Chips chips = 0;
+    table::Profile profile{};
+    bool banker = false; ///< the first of the server's list holds the bank
+    int place = 0;       ///< from 1, richest first; the banker's line shows his mark instead
+};
+
+/// The bank queue as the banker room shows it: every entry of the server's list, the banker first in it, ordered by
+/// chips, richest first, and numbered by that order. A player may only queue with 1.5 times the banker's chips, so
+/// the banker normally ends last and those waiting read 1, 2, 3 in the order they stand to take the bank. The house
+/// bears `houseNick`; a user without readable information has an empty nick and the default portrait.
+std::vector<QueueEntry> bankQueue(const GetDealersRsp& reply, std::string_view houseNick);
+
+/// Adds the user, who has just joined, and orders and numbers the queue again.
+void joinBankQueue(std::vector<QueueEntry>& queue, QueueEntry user);
+
+} // namespace hilo

@@ -1,0 +1,68 @@
+#include "games/hilo/room/bank_queue.h"
+
+#include "games/hilo/protocol/broadcasts.h"
+
+#include <gmock/gmock.h>
+
+namespace hilo {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> idsOf(const std::vector<QueueEntry>& queue) {
+    std::vector<int> ids;
+    for (const QueueEntry& entry : queue)
+        ids.push_back(entry.id);
+    return ids;
+}
+
+TEST(HiloBankQueue, EveryEntryIsDrawnRichestFirstAndNumberedByThatOrder) {
+    // The house holds the bank; fourteen players wait, more than a screenful.
+    GetDealersRsp reply;
+    reply.users.push_back({.id = 1, .ante = 10'000'000, .info = ""});
+    for (int uid = 100; uid < 114; ++uid)
+        reply.users.push_back({.id = uid, .ante = 20'000'000 + (uid % 5) * 1'000'000, .info = "{}"});
+    reply.users[3].info = R"({"nick":"สมชาย","sex":1,"micon":"http://heads/7.png"})";
+
+    const auto queue = bankQueue(reply, "เจ้ามือ");
+    ASSERT_EQ(queue.size(), 15U);
+    for (std::size_t index = 0; index < queue.size(); ++index) {
+        EXPECT_EQ(queue[index].place, static_cast<int>(index) + 1);
+        if (index > 0) {
+            EXPECT_GE(queue[index - 1].chips, queue[index].chips);
+        }
+    }
+    // Equal chips keep the server's order.
+    const auto ids = idsOf(queue);
+    EXPECT_THAT(std::vector<int>(ids.begin(), ids.begin() + 3), ElementsAre(104, 109, 103));
+    EXPECT_EQ(queue.back().id, 1);
+    EXPECT_TRUE(queue.back().banker);
+    EXPECT_EQ(queue.back().profile.nick, "เจ้ามือ");
+    EXPECT_EQ(std::count_if(queue.begin(), queue.end(), [](const QueueEntry& entry) { return entry.banker; }), 1);
+
+    const auto named =
+        std::find_if(queue.begin(), queue.end(), [](const QueueEntry& entry) { return entry.id == 102; });
+    EXPECT_EQ(named->profile.nick, "สมชาย");
+    EXPECT_EQ(named->profile.sex, hall::Sex::Female);
+    EXPECT_EQ(named->profile.micon, "http://heads/7.png");
+}
+
+TEST(HiloBankQueue, UnreadableEntriesAndAJoiningUserTakeTheirPlace) {
+    GetDealersRsp reply;
+    reply.users.push_back({.id = 55, .ante = 30'000'000, .info = "not json"});
+    reply.users.push_back({.id = -1, .ante = -1, .info = ""});
+    auto queue = bankQueue(reply, "เจ้ามือ");
+    ASSERT_EQ(queue.size(), 2U);
+    EXPECT_TRUE(queue[0].banker);
+    EXPECT_TRUE(queue[0].profile.nick.empty());
+    EXPECT_EQ(queue[1].id, 0);
+    EXPECT_EQ(queue[1].chips, 0);
+
+    joinBankQueue(queue, {.id = 7, .chips = 45'000'000, .banker = true});
+    EXPECT_THAT(idsOf(queue), ElementsAre(7, 55, 0));
+    EXPECT_FALSE(queue[0].banker);
+    EXPECT_EQ(queue[2].place, 3);
+}
+
+} // namespace
+} // namespace hilo
