@@ -1,6 +1,8 @@
 #include "games/hilo/room/bank_queue.h"
 
+#include "common/toolkit.h"
 #include "games/hilo/protocol/broadcasts.h"
+#include "strings/hilo/room.h"
 
 #include <algorithm>
 
@@ -37,6 +39,26 @@ void joinBankQueue(std::vector<QueueEntry>& queue, QueueEntry user) {
     user.banker = false;
     queue.push_back(std::move(user));
     order(queue);
+}
+
+std::optional<std::string> beDealerNotice(BeDealerCode code, base::Chips fee) {
+    using namespace strings::hilo;
+    switch (code) {
+    case BeDealerCode::TooPoor:
+        return BE_REQUEST_DEALER_LESS_THAN_5000W(ToolKit::formatChip(fee));
+    case BeDealerCode::AlreadyQueued:
+        return BE_REQUEST_DEALER_IN_QUEUE.text();
+    case BeDealerCode::BelowBanker:
+        return BE_REQUEST_DEALER_LESS_THAN_1_5.text();
+    case BeDealerCode::QueueFull:
+        return BE_REQUEST_DEALER_FULL.text();
+    case BeDealerCode::TwoMustCome:
+        return OPERATION_TOO_FREQUENT2.text();
+    case BeDealerCode::OneMustCome:
+        return OPERATION_TOO_FREQUENT1.text();
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace hilo

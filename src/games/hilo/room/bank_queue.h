@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/chips.h"
+#include "games/hilo/protocol/broadcasts.h"
 #include "table/models.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hilo {
-
-struct GetDealersRsp;
 
 /// One line of the banker room's bank queue.
 struct QueueEntry {
@@ -28,5 +28,9 @@ std::vector<QueueEntry> bankQueue(const GetDealersRsp& reply, std::string_view h
 
 /// Adds the user, who has just joined, and orders and numbers the queue again.
 void joinBankQueue(std::vector<QueueEntry>& queue, QueueEntry user);
+
+/// The notice that answers a request to join the queue; none for a join, and for codes that have no text. `fee` is
+/// the least chips that the table asks of a banker.
+std::optional<std::string> beDealerNotice(BeDealerCode code, base::Chips fee);
 
 } // namespace hilo

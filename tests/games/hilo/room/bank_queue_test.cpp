@@ -1,6 +1,8 @@
 #include "games/hilo/room/bank_queue.h"
 
+#include "common/string_tables.h"
 #include "games/hilo/protocol/broadcasts.h"
+#include "support/runtime_test.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +64,29 @@ TEST(HiloBankQueue, UnreadableEntriesAndAJoiningUserTakeTheirPlace) {
     EXPECT_THAT(idsOf(queue), ElementsAre(7, 55, 0));
     EXPECT_FALSE(queue[0].banker);
     EXPECT_EQ(queue[2].place, 3);
+}
+
+using HiloBankNotices = support::RuntimeTest;
+
+TEST_F(HiloBankNotices, EachRefusalHasItsNoticeAndTheFeeFillsTheTooPoorOne) {
+    common::loadStringTables();
+    EXPECT_EQ(beDealerNotice(BeDealerCode::TooPoor, 50'000'000), "ขอโทษค่ะ ชิปของคุณต่ำกว่า 50m ไม่สามารถเป็นเจ้ามือได้ค่ะ");
+    const struct {
+        BeDealerCode code;
+        std::optional<std::string> notice;
+    } cases[] = {
+        {BeDealerCode::AlreadyQueued, "คุณอยู่ในรายชื่อการชิงเป็นเจ้ามือแล้ว จบรอบนี้ระบบจะเลือกเจ้ามือใหม่ตามจำนวนชิปค่ะ"},
+        {BeDealerCode::BelowBanker, "ขอโทษค่ะ ชิปของคุณไม่ถึง 1.5 เท่าของเจ้ามือ ไม่สามารถชิงเป็นเจ้ามือได้ค่ะ"},
+        {BeDealerCode::QueueFull, "ขอโทษค่ะ รายชื่อการชิงเป็นเจ้ามือเต็มแล้ว กรุณารอรอบต่อไปค่ะ"},
+        {BeDealerCode::TwoMustCome, "ขอโทษค่ะ คุณเป็นเจ้าบ่อยเกินไป กรุณารอสองคนเป็นเจ้าก่อนถึงจะเป็นเจ้าต่อได้ค่ะ "},
+        {BeDealerCode::OneMustCome, "ขอโทษค่ะ คุณเป็นเจ้าบ่อยเกินไป กรุณารอหนึ่งคนเป็นเจ้าก่อนถึงจะเป็นเจ้าต่อได้ค่ะ "},
+        {BeDealerCode::Queued, std::nullopt},
+        {BeDealerCode::Unexplained, std::nullopt},
+        {BeDealerCode::Missing, std::nullopt},
+        {static_cast<BeDealerCode>(999), std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(beDealerNotice(each.code, 50'000'000), each.notice) << static_cast<int>(each.code);
 }
 
 } // namespace
