@@ -1,13 +1,29 @@
 #include "games/mixed_ten/room/room_controller.h"
 
-#include "games/mixed_ten/protocol/commands.h"
+#include "common/sound_players.h"
+#include "effects/toast_shade.h"
+#include "games/mixed_ten/room/hand_end.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "games/mixed_ten/room/popups.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/socket_processer.h"
+#include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "strings/common.h"
+#include "strings/mixedTen/room.h"
+#include "strings/table.h"
 #include "table/entry.h"
 #include "table/private_room.h"
+#include "table/stay.h"
+#include "table/widgets/digits.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/text.h"
 
 namespace mixed_ten {
 
@@ -15,71 +31,375 @@ using namespace hall;
 
 namespace {
 
+constexpr base::Millis kMenuUnfold{200};
+constexpr base::Millis kMenuFold{300};
+constexpr int kMenuSlot = 101;
+
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
+}
+
+// The places of the five seats on the screen: two on the right, the user's at the foot, two on the left.
+core::Vec2 seatPlace(int local) {
+    switch (local) {
+    case 1:
+        return {1127, 174};
+    case 2:
+        return {1127, 334};
+    case 4:
+        return {22, 334};
+    case 5:
+        return {22, 174};
+    default:
+        return {590, 607};
+    }
 }
 
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : RoomScreen("view/mixedTen/roomLayout", state, kGameId), m_table(*this, entry) {
-    hear(own<SocketProcesser>(ServerPackets{}));
-    m_table.seats.clear();
+    : BaseController("view/mixedTen/roomLayout", state), m_table(*this, entry) {
+    mixedTenPopuInit(*this);
+    auto& processer = own<SocketProcesser>(ServerPackets{});
+    GameSocketMgr().addCommonSocketProcesser(processer);
+    m_processer = processer;
+    gameSetting().addGameRecord(kGameId);
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        Player& player = *m_table.seats.at(seat);
+        player.setSeatId(seat).setLocalSeatId(seat);
+        player.clear();
+    }
+
+    m_stay = &own<table::Stay>(m_table);
+    m_play = &own<HandPlay>(*this, m_table, HandPlay::Hooks{.seatPos = [this](int seat) { return seatPos(seat); }});
+    m_end = &own<HandEnd>(*this, m_table, *m_play,
+                          HandEnd::Hooks{.seatPos = [this](int seat) { return seatPos(seat); },
+                                         .leave = [this] { m_stay->exit(); },
+                                         .privateHandOver = [] {}});
+    bindTable();
+    followUsersChips();
+    wireMenu();
+    find<ui::Text>("text_my_wait").setText(strings::mixedTen::STR_WAIT_NEXT.text() + "...");
 
     on(&RoomController::onGetTableId);
+    on(&RoomController::onFollowFailed);
+    on<wire::FollowedRsp>([](const auto& followed) { table::tellFollowed(followed); });
+    on(&RoomController::onLoginError);
+    on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
+    on(&RoomController::onReconnectSnapshot);
     on(&RoomController::onSitDown);
     on(&RoomController::onBroadcastSitDown);
+    on(&RoomController::onStandUp);
+    on(&RoomController::onBroadcastStandUp);
+    on(&RoomController::onExitRoom);
+    on(&RoomController::onGameStarted);
+    on<DealBegun>([this](const auto& deal) { m_play->onDealBegun(deal); });
+    on<HandDealt>([this](const auto& dealt) { m_play->onHandDealt(dealt); });
+    on<TurnBegun>([this](const auto& turn) { m_play->onTurnBegun(turn); });
+    on<Drew>([this](const auto& drew) { m_play->onDrew(drew); });
+    on<Discarded>([this](const auto& discarded) { m_play->onDiscarded(discarded); });
+    on<WinTips>([this](const auto&) { m_play->onWinTips(); });
+    on<Won>([this](const auto& won) { m_end->onWon(won); });
+    on<GameOver>([this](const auto& over) { m_end->onGameOver(over); });
+    on<TrusteeRsp>([this](const auto& trustee) { m_end->onTrustee(trustee); });
+    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
+    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
+
+    // Until the login's answer paints the table.
+    m_loading = &table::showLoading(find("view_anim"));
     getTableId();
 }
 
-void RoomController::onBack() {
-    StateChange::changeState(m_table.stateFrom);
+void RoomController::dtor() {
+    if (m_processer)
+        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
+    common::kMusicPlayer().stop();
+    BaseController::dtor();
 }
 
+void RoomController::resume(const core::Bundle& bundle) {
+    BaseController::resume(bundle);
+    common::kMusicPlayer().play(common::Music::AudioGame3hBack, true);
+}
+
+void RoomController::onBack() {
+    m_stay->askToExit();
+}
+
+// ---- What the table's models show
+
+void RoomController::bindTable() {
+    OnlineData& online = m_table.onlineData;
+    UIEx::follow(*this, online.totalChip, [this](Chips total) {
+        auto& pot = find("view_totalchip");
+        pot.removeAllChildren();
+        pot.setVisible(total != 0);
+        if (total != 0)
+            table::showMoney(pot, "mixedTen/room/bet/", total);
+    });
+    UIEx::follow(*this, online.remaincards, [this](int count) {
+        find<ui::Button>("btn_remainCards")
+            .setFile(count == 0 ? "mixedTen/room/remain_card_empty.png" : "mixedTen/room/remain_card.png");
+        table::showNumber(find("view_remain"), "mixedTen/room/remain/", std::max(count, 0));
+    });
+    UIEx::follow(*this, online.remainBtnEnable,
+                 [this](bool enable) { find<ui::Button>("btn_remainCards").setEnable(enable); });
+    UIEx::follow(*this, online.disBtnEnable, [this](bool enable) { find<ui::Button>("btn_dis").setEnable(enable); });
+    UIEx::follow(*this, online.outChecked, [this](bool checked) {
+        find<ui::Button>("btn_checkbox")
+            .setFile(checked ? "mixedTen/room/check_true.png" : "mixedTen/room/check_false.png");
+    });
+    UIEx::follow(*this, online.trustee, [this](bool trustee) { find("img_trustee_bg").setVisible(trustee); });
+    onClick("btn_checkbox", [this] { m_table.onlineData.setOutChecked(!m_table.onlineData.getOutChecked()); });
+    auto& trustee = find("img_trustee_bg");
+    trustee.swallowTouches();
+}
+
+// Outside a private room the user's seat and the user's chips are one figure: whatever the server writes on the seat
+// is the user's money, and chips that reach the user while seated (a purchase or a gift) go onto the seat. A private
+// room's seat holds a stake of its own. The two inequality tests keep the bindings from feeding each other.
+void RoomController::followUsersChips() {
+    for (Player* player : m_table.seats.all()) {
+        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
+            if (!m_table.room.isPrivate() && player->isUser() && MyUserData().getMoney() != now)
+                MyUserData().setMoney(now);
+        });
+    }
+    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
+        Player* me = m_table.seats.getMyPlayer();
+        if (!m_table.room.isPrivate() && me && me->getChip() != now)
+            me->setChip(now);
+    });
+}
+
+void RoomController::wireMenu() {
+    auto& menu = find("view_more");
+    onClick("btn_more", [&menu] {
+        menu.show();
+        menu.find("img_moreBg").addPropScale(kMenuSlot, {.duration = kMenuUnfold, .from = core::Scale(1.0, 0.0)});
+    });
+    const auto fold = [this, &menu](std::function<void()> then) {
+        menu.find("img_moreBg")
+            .addPropScale(kMenuSlot, {.duration = kMenuFold, .to = core::Scale(1.0, 0.0)})
+            .setEvent({*this, [&menu, then] {
+                           menu.hide();
+                           menu.find("img_moreBg").removeProp(kMenuSlot);
+                           if (then)
+                               then();
+                       }});
+    };
+    onClick("btn_hideMore", [fold] { fold({}); });
+    menu.find<ui::Text>("btn_back/text_button").setText(STR_LEAVE_GAME);
+    menu.find<ui::Text>("btn_help/text_button").setText(STR_RULE);
+    onClick("btn_back", [this, fold] { fold([this] { leaveByMenu(); }); });
+    onClick("btn_help", [fold] { fold([] { windowManager().showWindow(WindowTag::RoomHelpPopu); }); });
+}
+
+// Leaving in the middle of a hand loses it, and the player is told so first.
+void RoomController::leaveByMenu() {
+    if (!m_table.inThisGame) {
+        m_stay->askToExit();
+        return;
+    }
+    windowManager().showWindow(hall::WindowTag::LobbyConfirmPopu,
+                               {.title = STR_EXIT_ROOM_TITLE,
+                                .content = strings::mixedTen::STR_LEAVE_GAME_FINISH_TIP,
+                                .confirm = STR_EXIT_GAME_CONFIRM,
+                                .cancel = std::string(STR_EXIT_GAME_CANCEL),
+                                .confirmFunc = {*this, [this] { m_stay->exit(); }}});
+}
+
+core::Vec2 RoomController::seatPos(int seatId) const {
+    const Player* player = m_table.seats.at(seatId);
+    return seatPlace(player ? player->getLocalSeatId() : 0);
+}
+
+// ---- The stay at the table
+
 void RoomController::getTableId() {
-    table::send(
-        wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(m_table.room.level.get()), .gameId = kGameId});
+    table::askForTable(m_table, [this] { onPlaced(); });
 }
 
 void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
     table::takeTableId(m_table, answer);
+    onPlaced();
+}
+
+void RoomController::onPlaced() {
     table::goToTable(m_table);
 }
 
-// Whoever the table no longer lists has gone; a player not yet seated takes the first free seat.
+void RoomController::onFollowFailed(const wire::FollowRsp&) {
+    m_loading->stop();
+    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
+}
+
+void RoomController::onLoginError(const LoginErrorRsp&) {
+    m_loading->stop();
+    m_stay->onLoginError();
+}
+
+void RoomController::onHallLogin(const message::loginserver& login) {
+    // After a reconnect the hall says whether the player still has a table; one who had none and sat nowhere here
+    // leaves, one who sat here asks for a table again.
+    if (table::backAtTable(m_table, login)) {
+        onPlaced();
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0) {
+        StateChange::changeState(m_table.stateFrom);
+        return;
+    }
+    getTableId();
+}
+
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    m_table.inThisGame = false;
+    showTable(snapshot, std::nullopt, {});
+}
+
+// The user's own cards come back only while the hand still holds him.
+void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    const bool holdsCards = snapshot.status == TableStatus::Playing && !snapshot.myCardTable.empty();
+    m_table.inThisGame = holdsCards;
+    if (holdsCards && snapshot.hand.wildCard.byte > 0)
+        m_table.wildCard = snapshot.hand.wildCard;
+    showTable(snapshot, snapshot.playStatus, holdsCards ? snapshot.myCardTable : CardList{});
+    if (holdsCards)
+        m_table.onlineData.setTrustee(snapshot.isTrustee == 1);
+}
+
+// Every seat and the middle of the table are taken again from the snapshot; whatever was on its way is dropped, as
+// the snapshot's chips already hold it.
+void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int> ownPlayStatus,
+                               const CardList& myCards) {
+    m_loading->stop();
+    m_end->dropPending();
     for (Player* player : m_table.seats.all())
         player->clear();
+    clearGame();
+    if (snapshot.gameLevel >= 0)
+        m_table.room.level.set(snapshot.gameLevel);
     for (const PlayerRecord& record : snapshot.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!isSeat(record.seatId) || !player || record.uid <= 0)
             continue;
-        table::seatOther(*player, record.uid, record.userInfo, record.chip);
+        table::seatOther(*player, record.uid, record.userInfo, std::max<Chips>(record.chip, 0));
         player->setWaitBegin(record.playStatus == 1 ? 1 : 0);
     }
     m_table.seats.reLocateSeat();
-    if (m_table.seats.getMySeatId() == 0)
-        table::sitDownAnywhere(m_table);
+    if (m_table.seats.getMySeatId() != 0) {
+        auto& wait = find("text_my_wait");
+        wait.setVisible(ownPlayStatus && *ownPlayStatus != 1);
+        find("view_bottom").show();
+    } else {
+        sitDownAnywhere();
+    }
+    m_table.baseChip = snapshot.baseChip >= 0 ? std::optional<Chips>(snapshot.baseChip) : std::nullopt;
+    if (snapshot.status == TableStatus::Waiting && snapshot.startTime > 0) {
+        m_end->showWaitingBeginAnim(snapshot.startTime);
+    } else if (snapshot.status == TableStatus::Playing) {
+        m_end->hideWaitingBeginAnim();
+        m_play->restore(snapshot, myCards);
+        find<ui::Image>("img_chip_bg").setFile("mixedTen/room/chip_pic.png");
+        m_table.onlineData.setTotalChip(std::max<Chips>(snapshot.hand.totalChip, 0));
+    }
+}
+
+// Mixed Ten's sit-down names only the seat: the server brings the chips that the room allows.
+void RoomController::sitDownAnywhere() {
+    const std::vector<int> free = m_table.seats.emptySeatIds();
+    if (!free.empty())
+        table::send(SitDownReq{.seatId = free.front()});
 }
 
 // In a private room the answer's money is the stake carried to the table, not the wallet, which the server's money
 // fields keep.
 void RoomController::onSitDown(const wire::SitDownRsp& answer) {
-    const bool isPrivate = m_table.room.isPrivate();
-    if (answer.money >= 0 && !isPrivate)
+    if (answer.money >= 0 && !m_table.room.isPrivate())
         MyUserData().setMoney(answer.money);
-    if (answer.retcode != wire::SitDownCode::Seated)
+    if (answer.retcode != wire::SitDownCode::Seated) {
+        m_stay->onSitDownRefused(answer.retcode);
         return;
-    if (!table::userSatDown(m_table, answer.seatId, answer.money >= 0 ? answer.money : MyUserData().getMoney()))
+    }
+    Player* player = m_table.seats.at(answer.seatId);
+    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
         return;
-    m_table.seats.at(answer.seatId)->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
+    table::seatUser(*player, answer.money >= 0 ? answer.money : MyUserData().getMoney());
+    player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
+    m_table.seats.reLocateSeat();
+    find("view_bottom").show();
+    find("text_my_wait").setVisible(answer.playStatus != 1);
+}
+
+// A seat that the table does not have means the table is not what the server holds: it is asked for again.
+void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
+    if (!isSeat(sat.seatId)) {
+        m_table.followId.reset();
+        getTableId();
+        return;
+    }
+    Player* player = m_table.seats.at(sat.seatId);
+    if (!player || sat.uid <= 0 || sat.uid == MyUserData().getId())
+        return;
+    table::seatOther(*player, sat.uid, sat.userInfo, std::max<Chips>(sat.money, 0));
+    player->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
     m_table.seats.reLocateSeat();
 }
 
-void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
-    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.money))
-        m_table.seats.at(sat.seatId)->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
+// Without its money the answer leaves the money as it is, and the bankruptcy question follows the money held.
+void RoomController::onStandUp(const StandUpRsp& answer) {
+    m_play->removeMyCards();
+    m_table.onlineData.setTrustee(false);
+    if (answer.code != 0)
+        return;
+    if (Player* me = m_table.seats.at(answer.seatId); me && me->isUser())
+        me->clear();
+    m_table.inThisGame = false;
+    find("view_bottom").hide();
+    if (m_table.seats.getPlayerCount() == 0)
+        clearGame();
+    m_stay->onStoodUp({.code = 0,
+                       .seatId = answer.seatId,
+                       .reason = answer.reason,
+                       .money = answer.money.value_or(MyUserData().getMoney())});
+}
+
+void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
+    if (Player* player = m_table.seats.at(stood.seatId))
+        player->clear();
+    if (m_table.seats.getPlayerCount() <= 1)
+        m_end->hideWaitingBeginAnim();
+}
+
+void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    if (!m_table.room.isPrivate())
+        StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::clearGame() {
+    m_play->clearGame();
+    find("img_chip_bg").hide();
+}
+
+// ---- The hand
+
+void RoomController::onGameStarted(const GameStarted& started) {
+    m_end->onStarted(started);
+    m_play->startHand();
+    for (Player* player : m_table.seats.all()) {
+        player->setWin(std::nullopt);
+        if (player->isEmpty())
+            continue;
+        player->setWaitBegin(1);
+        if (player->isUser())
+            m_table.inThisGame = true;
+    }
+    find("text_my_wait").hide();
+    m_end->hideWaitingBeginAnim();
 }
 
 } // namespace mixed_ten

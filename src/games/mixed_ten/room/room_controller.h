@@ -2,31 +2,82 @@
 
 #include "games/mixed_ten/protocol/server_packets.h"
 #include "games/mixed_ten/room/models.h"
+#include "hall/shell/base_controller.h"
 #include "hall/shell/base_game.h"
-#include "table/room_screen.h"
+
+namespace hall {
+class SocketProcesser;
+namespace message {
+struct loginserver;
+} // namespace message
+} // namespace hall
+
+namespace effects {
+class ToastShade;
+}
+
+namespace table {
+class Stay;
+} // namespace table
 
 namespace mixed_ten {
 
-/// Mixed Ten's table screen, entered from the room list with the room that was chosen.
+class HandEnd;
+class HandPlay;
+
+/// Mixed Ten's five-seat table: the user at the foot of the table, the others clockwise from the lower left.
 ///
-/// So far it finds the player a table, logs in there and takes the first free seat, keeping every seat's player as
-/// the server tells; the seats are not drawn yet and no hand is played.
-class RoomController : public table::RoomScreen {
+/// It finds the player a table, logs in or follows a friend, takes the first free seat and plays whole hands as the
+/// server tells them: the deal with its wild card, the turns, draws and discards, the win with the shooter's payment,
+/// the drawn hand, the game over and the server playing for the user. A player who comes back finds the table, the
+/// pile, the wild card and the own hand as the server keeps them.
+class RoomController : public hall::BaseController {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
 
+    void dtor() override;
+    void resume(const core::Bundle& bundle) override;
     void onBack() override;
 
+    // What a robot's finger needs to find.
     const Table& table() const { return m_table; }
+    HandPlay& play() const { return *m_play; }
+    HandEnd& end() const { return *m_end; }
 
 private:
+    // The stay at the table
     void getTableId();
     void onGetTableId(const wire::GetTableIdRsp& answer);
+    void onPlaced();
+    void onFollowFailed(const wire::FollowRsp& answer);
+    void onLoginError(const LoginErrorRsp& answer);
+    void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
+    void showTable(const TableSnapshot& snapshot, std::optional<int> ownPlayStatus, const CardList& myCards);
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
+    void onStandUp(const StandUpRsp& answer);
+    void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
+    void onExitRoom(const wire::ExitRoomRsp& answer);
+    void sitDownAnywhere();
+    void clearGame();
+    void leaveByMenu();
+
+    // The hand
+    void onGameStarted(const GameStarted& started);
+
+    void bindTable();
+    void followUsersChips();
+    void wireMenu();
+    core::Vec2 seatPos(int seatId) const;
 
     Table m_table;
+    table::Stay* m_stay = nullptr;
+    HandPlay* m_play = nullptr;
+    HandEnd* m_end = nullptr;
+    effects::ToastShade* m_loading = nullptr;
+    core::Weak<hall::SocketProcesser> m_processer;
 };
 
 } // namespace mixed_ten

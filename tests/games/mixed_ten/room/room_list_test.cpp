@@ -28,6 +28,8 @@ protected:
     MixedTenRoomListTest() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
 
     void SetUp() override {
+        // The desktop's files all count as there, so the bots' portraits are never fetched.
+        allowMissingIn("head_images/");
         // The lobby lists the game by its package while the sandbox offers one.
         sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
         hall::app().registerGame<Game>("mixedTen");
@@ -79,8 +81,11 @@ TEST_F(MixedTenRoomListTest, QuickStartTakesTheFirstRoomWhoseLimitReachesTheChip
     EXPECT_EQ(entered->ante, 2'000);
     EXPECT_EQ(room()->table().stateFrom, States::GameLobby);
 
-    // Leaving the table goes back to the room list it was entered from.
+    // Leaving the table, once the player has confirmed it, goes back to the room list it was entered from.
     hall::StateChange::currentController()->onBack();
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
     waitFor(States::GameLobby);
 }
 
