@@ -99,15 +99,23 @@ bool MixedTenRobot::myTurn() const {
 
 bool MixedTenRobot::playTurn(Millis patience) {
     const int number = room().play().handNumber();
+    const auto stopped = [&] { return stopWhen && stopWhen(); };
     m_driver.until(
         [&] {
             const Round* hand = round();
-            return myTurn() || !hand || hand->over() || room().play().handNumber() != number;
+            return myTurn() || !hand || hand->over() || room().play().handNumber() != number || stopped();
         },
         "the own turn", patience);
-    if (!myTurn())
+    if (!myTurn() || stopped())
         return false;
     settle();
+    // Back from a cut the server may be playing for the user, who takes the hand back first.
+    if (room().table().onlineData.getTrustee()) {
+        m_driver.tap("btn_cancle_trustee");
+        m_driver.until([&] { return !room().table().onlineData.getTrustee() || !myTurn(); }, "the hand back");
+        if (!myTurn())
+            return false;
+    }
     if (!round()->hasDrawn())
         draw();
     if (!myTurn())
@@ -172,6 +180,10 @@ void MixedTenRobot::playHand(Millis patience) {
     awaitHandOver(patience);
 }
 
+void MixedTenRobot::awaitBetweenHands(Millis patience) {
+    m_driver.until([&] { return !round(); }, "the end of the hand", patience);
+}
+
 void MixedTenRobot::awaitHandOver(Millis patience) {
     m_driver.until([&] { return !round(); }, "the game over", patience);
     settle();
@@ -206,7 +218,10 @@ std::string MixedTenRobot::differences() {
     // Once the hand is over the user's own win still shows its cards, and any other end has taken them away.
     const bool ended = hand && hand->over() && shownHand.empty();
     if (!ended && sorted(shownHand) != sorted(held))
-        found += fmt::format("the hand shows {} for {}; ", describe(shownHand), describe(held));
+        found += fmt::format("the hand shows {} for {}{}; ", describe(shownHand), describe(held),
+                             !hand              ? " between hands"
+                             : hand->find(me()) ? ""
+                                                : " dealt without the user");
     const CardList pile = hand && !hand->over() ? hand->pile() : CardList{};
     if (room().table().onlineData.getDiscards() != visibleDiscards(pile))
         found += fmt::format("the pile shows {} for {}; ", describe(room().table().onlineData.getDiscards()),

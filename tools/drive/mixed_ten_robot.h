@@ -2,6 +2,7 @@
 
 #include "drive/hall_driver.h"
 
+#include <functional>
 #include <string>
 
 namespace mixed_ten {
@@ -59,8 +60,14 @@ public:
 
     int hands() const { return m_hands; }
 
+    /// Waits until no hand is being played.
+    void awaitBetweenHands(Millis patience = 60s);
+
     /// Every other move throws by a drag rather than by the button.
     bool dragSometimes = true;
+
+    /// While it holds, playTurn() stops waiting and returns false.
+    std::function<bool()> stopWhen;
 
 private:
     bool myTurn() const;

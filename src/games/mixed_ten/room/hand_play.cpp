@@ -374,7 +374,7 @@ bool HandPlay::cardsInFlight() const {
         if (flying && flying->flying())
             return true;
     }
-    return m_ownDiscardsFlying > 0;
+    return m_ownDiscardsFlying > 0 || m_hand.dealing();
 }
 
 } // namespace mixed_ten

@@ -279,6 +279,7 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
     for (Player* player : m_table.seats.all())
         player->clear();
     clearGame();
+    m_play->removeMyCards();
     if (snapshot.gameLevel >= 0)
         m_table.room.level.set(snapshot.gameLevel);
     for (const PlayerRecord& record : snapshot.user) {

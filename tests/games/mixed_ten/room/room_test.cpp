@@ -110,5 +110,36 @@ TEST_F(MixedTenRoom, ManyHandsPlayedByTapsAndDragsKeepTheTableEqualToTheSandbox)
     }
 }
 
+// The connection goes after one packet of a hand, then after two, and so on: the table that comes back must be the
+// sandbox's, the hand must play on to its end, and no payout is credited twice or lost. MIXED_TEN_CUTS gives more.
+TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
+    const char* wanted = std::getenv("MIXED_TEN_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : 12;
+    const auto connected = [] { return hall::GameSocketMgr().isSocketOpen(); };
+    for (int cut = 1; cut <= cuts; ++cut) {
+        robot.awaitBetweenHands();
+        server("drop " + std::to_string(cut));
+        robot.stopWhen = [&] { return !connected(); };
+        while (connected() && robot.playTurn()) {
+        }
+        until([&] { return !connected(); }, "the cut", 120s);
+        robot.stopWhen = {};
+        until(connected, "the way back");
+        wait(1s);
+        robot.settle();
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        ASSERT_NE(table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
+        if (robot.round() && !robot.round()->over()) {
+            while (robot.playTurn()) {
+                ASSERT_EQ(robot.agreement(), "") << "playing on after the cut at " << cut;
+            }
+        }
+        robot.awaitHandOver();
+        EXPECT_EQ(robot.chipDifferences(), "") << "after the hand cut at " << cut;
+        if (MyUserData().getMoney() < 5'000)
+            server("chips 50000");
+    }
+}
+
 } // namespace
 } // namespace mixed_ten
