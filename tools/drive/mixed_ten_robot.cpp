@@ -172,10 +172,11 @@ void MixedTenRobot::discardOrWin() {
 }
 
 void MixedTenRobot::playHand(Millis patience) {
-    const Round* started = round();
-    if (!started)
-        throw Failure("no hand is being played");
-    while (playTurn(patience)) {
+    // A turn that ends otherwise than by a move of ours (the server played it, or the table came back) leaves the
+    // hand to be played on.
+    while (round() && !round()->over()) {
+        if (!playTurn(patience) && (!round() || round()->over()))
+            break;
     }
     awaitHandOver(patience);
 }

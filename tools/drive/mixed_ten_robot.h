@@ -30,8 +30,7 @@ public:
     /// Waits for the next hand that deals the user in.
     void awaitDeal(Millis patience = 60s);
 
-    /// Plays the user's turns until the hand is over; false when it is over for another reason than a move of ours,
-    /// such as the connection going.
+    /// Plays the user's turns until the hand is over and its chips have landed.
     void playHand(Millis patience = 120s);
 
     /// Waits for the user's turn, and draws and discards (or wins) as a bot would. False when the hand ended first.

@@ -5,6 +5,7 @@
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/popups.h"
+#include "games/mixed_ten/room/room_menu.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
@@ -30,10 +31,6 @@ namespace mixed_ten {
 using namespace hall;
 
 namespace {
-
-constexpr base::Millis kMenuUnfold{200};
-constexpr base::Millis kMenuFold{300};
-constexpr int kMenuSlot = 101;
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
@@ -71,14 +68,23 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     }
 
     m_stay = &own<table::Stay>(m_table);
+    m_private = &own<table::PrivateRoom>(
+        m_table, table::PrivateRoom::Hooks{.askBill = [] { table::send(GetBillReq{}); },
+                                           .askLeavingBill = [] { table::send(LeaveBillReq{}); },
+                                           .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
+                                           .exitRoom = [] { table::send(wire::ExitRoomReq{}); }});
+    own<RoomMenu>(m_table, *m_private, *m_stay);
     m_play = &own<HandPlay>(*this, m_table, HandPlay::Hooks{.seatPos = [this](int seat) { return seatPos(seat); }});
     m_end = &own<HandEnd>(*this, m_table, *m_play,
                           HandEnd::Hooks{.seatPos = [this](int seat) { return seatPos(seat); },
                                          .leave = [this] { m_stay->exit(); },
-                                         .privateHandOver = [] {}});
+                                         .privateHandOver =
+                                             [this] {
+                                                 if (m_private->billTipDue())
+                                                     m_private->showPrivateRoomTips();
+                                             }});
     bindTable();
     followUsersChips();
-    wireMenu();
     find<ui::Text>("text_my_wait").setText(strings::mixedTen::STR_WAIT_NEXT.text() + "...");
 
     on(&RoomController::onGetTableId);
@@ -103,6 +109,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<Won>([this](const auto& won) { m_end->onWon(won); });
     on<GameOver>([this](const auto& over) { m_end->onGameOver(over); });
     on<TrusteeRsp>([this](const auto& trustee) { m_end->onTrustee(trustee); });
+    on<wire::PrivateRoomEnterRsp>([this](const auto& answer) { m_private->onEnter(answer); });
+    on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });
+    on<wire::PrivateRoomLeftTimeRsp>([this](const auto& broadcast) { m_private->onLeftTime(broadcast); });
+    on<GetBillRsp>([this](const auto& bill) { m_private->onRunningBill(bill); });
+    on<LeaveBillRsp>([this](const auto& bill) { m_private->onLeavingBill(bill); });
+    on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { m_private->acceptInvitation(invitation); });
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
@@ -173,43 +185,6 @@ void RoomController::followUsersChips() {
     });
 }
 
-void RoomController::wireMenu() {
-    auto& menu = find("view_more");
-    onClick("btn_more", [&menu] {
-        menu.show();
-        menu.find("img_moreBg").addPropScale(kMenuSlot, {.duration = kMenuUnfold, .from = core::Scale(1.0, 0.0)});
-    });
-    const auto fold = [this, &menu](std::function<void()> then) {
-        menu.find("img_moreBg")
-            .addPropScale(kMenuSlot, {.duration = kMenuFold, .to = core::Scale(1.0, 0.0)})
-            .setEvent({*this, [&menu, then] {
-                           menu.hide();
-                           menu.find("img_moreBg").removeProp(kMenuSlot);
-                           if (then)
-                               then();
-                       }});
-    };
-    onClick("btn_hideMore", [fold] { fold({}); });
-    menu.find<ui::Text>("btn_back/text_button").setText(STR_LEAVE_GAME);
-    menu.find<ui::Text>("btn_help/text_button").setText(STR_RULE);
-    onClick("btn_back", [this, fold] { fold([this] { leaveByMenu(); }); });
-    onClick("btn_help", [fold] { fold([] { windowManager().showWindow(WindowTag::RoomHelpPopu); }); });
-}
-
-// Leaving in the middle of a hand loses it, and the player is told so first.
-void RoomController::leaveByMenu() {
-    if (!m_table.inThisGame) {
-        m_stay->askToExit();
-        return;
-    }
-    windowManager().showWindow(hall::WindowTag::LobbyConfirmPopu,
-                               {.title = STR_EXIT_ROOM_TITLE,
-                                .content = strings::mixedTen::STR_LEAVE_GAME_FINISH_TIP,
-                                .confirm = STR_EXIT_GAME_CONFIRM,
-                                .cancel = std::string(STR_EXIT_GAME_CANCEL),
-                                .confirmFunc = {*this, [this] { m_stay->exit(); }}});
-}
-
 core::Vec2 RoomController::seatPos(int seatId) const {
     const Player* player = m_table.seats.at(seatId);
     return seatPlace(player ? player->getLocalSeatId() : 0);
@@ -218,6 +193,10 @@ core::Vec2 RoomController::seatPos(int seatId) const {
 // ---- The stay at the table
 
 void RoomController::getTableId() {
+    if (m_table.room.isPrivate()) {
+        m_private->enter();
+        return;
+    }
     table::askForTable(m_table, [this] { onPlaced(); });
 }
 
@@ -227,6 +206,12 @@ void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
 }
 
 void RoomController::onPlaced() {
+    if (m_table.tableId.getGameId() == kGameId && m_table.room.isPrivate()) {
+        // Otherwise the server logs the player into a private table by itself.
+        if (m_table.tableId.getIsInTable())
+            m_private->reenter();
+        return;
+    }
     table::goToTable(m_table);
 }
 
@@ -377,6 +362,11 @@ void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
+    if (const auto invitation = m_private->takeInvitation()) {
+        table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
+        return;
+    }
+    // A private room is left through its bill, which comes after this answer.
     if (!m_table.room.isPrivate())
         StateChange::changeState(m_table.stateFrom);
 }

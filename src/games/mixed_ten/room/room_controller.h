@@ -17,6 +17,7 @@ class ToastShade;
 }
 
 namespace table {
+class PrivateRoom;
 class Stay;
 } // namespace table
 
@@ -62,18 +63,17 @@ private:
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void sitDownAnywhere();
     void clearGame();
-    void leaveByMenu();
 
     // The hand
     void onGameStarted(const GameStarted& started);
 
     void bindTable();
     void followUsersChips();
-    void wireMenu();
     core::Vec2 seatPos(int seatId) const;
 
     Table m_table;
     table::Stay* m_stay = nullptr;
+    table::PrivateRoom* m_private = nullptr;
     HandPlay* m_play = nullptr;
     HandEnd* m_end = nullptr;
     effects::ToastShade* m_loading = nullptr;

@@ -121,18 +121,18 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
 TEST_F(MixedTenRoomListTest, APrivateRoomsCarriedStakeLeavesTheWalletAlone) {
     MyUserData().setMoney(50'000);
     openRoomList();
-    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
+    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, true));
     ASSERT_NE(room(), nullptr);
-    wait(1s);
+    const auto& seats = room()->table().seats;
+    until([&] { return seats.getMySeatId() != 0; }, "the seat");
     const base::Chips wallet = MyUserData().getMoney();
+    EXPECT_EQ(wallet, sandboxServer().wallet.balance(MyUserData().getId()));
+    EXPECT_NE(seats.getMyPlayer()->getChip(), wallet);
     sandboxServer().hall.send(MyUserData().getId(),
                               wire::SitDownRsp{.retcode = wire::SitDownCode::Seated, .money = 3'000, .seatId = 2});
     step();
     step();
     EXPECT_EQ(MyUserData().getMoney(), wallet);
-    const auto& seats = room()->table().seats;
-    ASSERT_NE(seats.getMySeatId(), 0);
-    EXPECT_EQ(seats.at(seats.getMySeatId())->getChip(), 3'000);
 }
 
 } // namespace

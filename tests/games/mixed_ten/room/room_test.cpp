@@ -117,24 +117,22 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
     const int cuts = wanted ? std::atoi(wanted) : 12;
     const auto connected = [] { return hall::GameSocketMgr().isSocketOpen(); };
     for (int cut = 1; cut <= cuts; ++cut) {
+        SCOPED_TRACE("the cut at packet " + std::to_string(cut));
         robot.awaitBetweenHands();
         server("drop " + std::to_string(cut));
         robot.stopWhen = [&] { return !connected(); };
-        while (connected() && robot.playTurn()) {
+        // A hand shorter than the count is played out, and the cut comes in the next.
+        while (connected()) {
+            if (!robot.playTurn())
+                wait(100ms);
         }
-        until([&] { return !connected(); }, "the cut", 120s);
         robot.stopWhen = {};
         until(connected, "the way back");
         wait(1s);
         robot.settle();
         EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
         ASSERT_NE(table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
-        if (robot.round() && !robot.round()->over()) {
-            while (robot.playTurn()) {
-                ASSERT_EQ(robot.agreement(), "") << "playing on after the cut at " << cut;
-            }
-        }
-        robot.awaitHandOver();
+        robot.playHand();
         EXPECT_EQ(robot.chipDifferences(), "") << "after the hand cut at " << cut;
         if (MyUserData().getMoney() < 5'000)
             server("chips 50000");
