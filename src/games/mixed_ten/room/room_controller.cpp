@@ -11,6 +11,7 @@
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/socket_processer.h"
+#include "hall/shell/app.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
@@ -25,6 +26,8 @@
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
+
+#include <algorithm>
 
 namespace mixed_ten {
 
@@ -100,11 +103,25 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onBroadcastStandUp);
     on(&RoomController::onExitRoom);
     on(&RoomController::onGameStarted);
-    on<DealBegun>([this](const auto& deal) { m_play->onDealBegun(deal); });
-    on<HandDealt>([this](const auto& dealt) { m_play->onHandDealt(dealt); });
+    on<DealBegun>([this](const auto& deal) {
+        if (cardsRead({deal.wildCard}))
+            m_play->onDealBegun(deal);
+    });
+    on<HandDealt>([this](const auto& dealt) {
+        if (cardsRead(dealt.cards))
+            m_play->onHandDealt(dealt);
+    });
     on<TurnBegun>([this](const auto& turn) { m_play->onTurnBegun(turn); });
-    on<Drew>([this](const auto& drew) { m_play->onDrew(drew); });
-    on<Discarded>([this](const auto& discarded) { m_play->onDiscarded(discarded); });
+    on<Drew>([this](const auto& drew) {
+        // Another player's card from the new pile is never shown, and comes as 0.
+        const bool shown = drew.uid == MyUserData().getId() || drew.cardWhere == DrawFrom::DiscardPile;
+        if (!shown || cardsRead({drew.card}))
+            m_play->onDrew(drew);
+    });
+    on<Discarded>([this](const auto& discarded) {
+        if (cardsRead({discarded.card}))
+            m_play->onDiscarded(discarded);
+    });
     on<WinTips>([this](const auto&) { m_play->onWinTips(); });
     on<Won>([this](const auto& won) { m_end->onWon(won); });
     on<GameOver>([this](const auto& over) { m_end->onGameOver(over); });
@@ -240,12 +257,17 @@ void RoomController::onHallLogin(const message::loginserver& login) {
 }
 
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
+    if (snapshot.status == TableStatus::Playing && !cardsRead(snapshot.hand.disCardTable))
+        return;
     m_table.inThisGame = false;
     showTable(snapshot, std::nullopt, {});
 }
 
 // The user's own cards come back only while the hand still holds him.
 void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
+    if (snapshot.status == TableStatus::Playing &&
+        (!cardsRead(snapshot.hand.disCardTable) || !cardsRead(snapshot.myCardTable)))
+        return;
     const bool holdsCards = snapshot.status == TableStatus::Playing && !snapshot.myCardTable.empty();
     m_table.inThisGame = holdsCards;
     if (holdsCards && snapshot.hand.wildCard.byte > 0)
@@ -369,6 +391,16 @@ void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     // A private room is left through its bill, which comes after this answer.
     if (!m_table.room.isPrivate())
         StateChange::changeState(m_table.stateFrom);
+}
+
+// A byte that is no card means the table on the screen is not the server's: it is fetched again, and drawn anew from
+// the login's answer.
+bool RoomController::cardsRead(const CardList& cards) {
+    if (std::all_of(cards.begin(), cards.end(), [](Card card) { return card.valid(); }))
+        return true;
+    app().postFrontStaticstics("cardInvail");
+    getTableId();
+    return false;
 }
 
 void RoomController::clearGame() {

@@ -63,6 +63,7 @@ private:
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void sitDownAnywhere();
     void clearGame();
+    bool cardsRead(const CardList& cards);
 
     // The hand
     void onGameStarted(const GameStarted& started);

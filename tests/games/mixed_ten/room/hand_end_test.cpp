@@ -189,5 +189,16 @@ TEST_F(MixedTenHandEnd, AStandUpWithoutItsMoneyLeavesTheMoneyAsItIs) {
     EXPECT_EQ(table().seats.getMySeatId(), 0);
 }
 
+// A byte that is no card means the table on the screen is wrong: it is fetched again and drawn from the server's.
+TEST_F(MixedTenHandEnd, ACardThatIsNoCardFetchesTheTableAgain) {
+    robot.awaitDeal();
+    robot.settle();
+    tell(HandDealt{.cards = {Card(Suit::Hearts, 14), Card(Suit::Spades, 2)}});
+    EXPECT_NE(play().hand().cards().size(), 2u);
+    wait(1s);
+    robot.settle();
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 } // namespace
 } // namespace mixed_ten
