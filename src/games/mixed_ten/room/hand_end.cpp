@@ -28,6 +28,9 @@ constexpr base::Millis kWaitingTick{200};
 constexpr int kWaitingTicksASecond = 5;
 constexpr int kLongestWaiting = 60;
 constexpr core::Vec2 kSeatChipOffset{20, 30};
+// The banners stand over the middle of the table, where my winning six gather.
+constexpr core::Vec2 kBannerAt{172, 160};
+constexpr core::Vec2 kDrawnBannerAt{172, 260};
 constexpr std::string_view kPotPicture = "mixedTen/room/chip_pic.png";
 constexpr std::string_view kPotPictureLit = "mixedTen/room/chip_pic_white.png";
 /// The web API knows Mixed Ten's level rewards by this number, not by the game's.
@@ -112,8 +115,10 @@ void HandEnd::onWon(const Won& won) {
     if (won.winType != WinType::Drawn)
         return;
     m_play.removeMyCards();
-    if (!m_gameLoseAnim)
+    if (!m_gameLoseAnim) {
         m_gameLoseAnim = &m_screen.find("view_result_bg").add<GameLoseAnim>();
+        m_gameLoseAnim->setPos(kDrawnBannerAt.x, kDrawnBannerAt.y);
+    }
     m_gameLoseAnim->play(kDrawnHandShown);
     if (!m_table.baseChip)
         return;
@@ -123,8 +128,10 @@ void HandEnd::onWon(const Won& won) {
 
 // My six stay the hand's while the banner moves them, and the hand goes with the banner, unless a new one has come.
 void HandEnd::playMyWinAnim(const CardList& cards) {
-    if (!m_gameWinAnim)
-        m_gameWinAnim = &m_screen.find("view_result_bg").add<GameWinAnim>();
+    if (!m_gameWinAnim) {
+        m_gameWinAnim = &m_screen.find("view_mywin").add<GameWinAnim>();
+        m_gameWinAnim->setPos(kBannerAt.x, kBannerAt.y);
+    }
     std::vector<CardNode*> nodes;
     std::vector<CardNode*> held = m_play.hand().getCurrentCard();
     for (const Card card : cards) {
@@ -146,8 +153,10 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
 }
 
 void HandEnd::playOthersWinAnim(const CardList& cards, int seatId) {
-    if (!m_othersWinAnim)
+    if (!m_othersWinAnim) {
         m_othersWinAnim = &m_screen.find("view_result_bg").add<OthersWinAnim>();
+        m_othersWinAnim->setPos(kBannerAt.x, kBannerAt.y);
+    }
     std::optional<OthersWinAnim::Winner> winner;
     if (Player* player = m_table.seats.at(seatId); player && !player->isEmpty()) {
         player->checkHeadAndDownload();
