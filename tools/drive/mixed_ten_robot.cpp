@@ -109,19 +109,24 @@ bool MixedTenRobot::playTurn(Millis patience) {
     if (!myTurn() || stopped())
         return false;
     settle();
-    // Back from a cut the server may be playing for the user, who takes the hand back first.
-    if (room().table().onlineData.getTrustee()) {
-        m_driver.tap("btn_cancle_trustee");
-        m_driver.until([&] { return !room().table().onlineData.getTrustee() || !myTurn(); }, "the hand back");
-        if (!myTurn())
-            return false;
-    }
+    if (!takeBackTheHand())
+        return false;
     if (!round()->hasDrawn())
         draw();
-    if (!myTurn())
+    if (!myTurn() || stopped() || !takeBackTheHand())
         return false;
     discardOrWin();
     return true;
+}
+
+// Back from a cut the server may be playing for the user, whose overlay covers the hand: the user takes it back.
+bool MixedTenRobot::takeBackTheHand() {
+    if (room().table().onlineData.getTrustee()) {
+        m_driver.tap("btn_cancle_trustee");
+        m_driver.until([&] { return !room().table().onlineData.getTrustee() || !myTurn(); }, "the hand back");
+    }
+    settle();
+    return myTurn();
 }
 
 void MixedTenRobot::draw() {

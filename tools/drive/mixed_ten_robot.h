@@ -70,6 +70,7 @@ public:
 
 private:
     bool myTurn() const;
+    bool takeBackTheHand();
     void draw();
     void discardOrWin();
 

@@ -281,6 +281,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
 // the snapshot's chips already hold it.
 void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int> ownPlayStatus,
                                const CardList& myCards) {
+    ++m_snapshots;
     m_loading->stop();
     m_end->dropPending();
     for (Player* player : m_table.seats.all())

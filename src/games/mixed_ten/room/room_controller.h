@@ -44,6 +44,8 @@ public:
     const Table& table() const { return m_table; }
     HandPlay& play() const { return *m_play; }
     HandEnd& end() const { return *m_end; }
+    /// How often the table has been drawn anew from a login's answer.
+    int snapshots() const { return m_snapshots; }
 
 private:
     // The stay at the table
@@ -78,6 +80,7 @@ private:
     HandPlay* m_play = nullptr;
     HandEnd* m_end = nullptr;
     effects::ToastShade* m_loading = nullptr;
+    int m_snapshots = 0;
     core::Weak<hall::SocketProcesser> m_processer;
 };
 

@@ -119,16 +119,19 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
     for (int cut = 1; cut <= cuts; ++cut) {
         SCOPED_TRACE("the cut at packet " + std::to_string(cut));
         robot.awaitBetweenHands();
+        const int snapshots = room().snapshots();
         server("drop " + std::to_string(cut));
-        robot.stopWhen = [&] { return !connected(); };
-        // A hand shorter than the count is played out, and the cut comes in the next.
-        while (connected()) {
+        // A hand shorter than the count is played out, and the cut comes in the next. The way back may be quick
+        // enough for the socket never to be seen closed, so the sandbox says whether the cut has come.
+        const auto cutPending = [&] { return sandboxServer().hall.dropPending(MyUserData().getId()); };
+        robot.stopWhen = [&] { return !connected() || !cutPending(); };
+        for (int waits = 0; connected() && cutPending(); ++waits) {
+            ASSERT_LT(waits, 3000) << "no cut at packet " << cut;
             if (!robot.playTurn())
                 wait(100ms);
         }
         robot.stopWhen = {};
-        until(connected, "the way back");
-        wait(1s);
+        until([&] { return room().snapshots() > snapshots; }, "the way back");
         robot.settle();
         EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
         ASSERT_NE(table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
