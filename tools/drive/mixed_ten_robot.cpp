@@ -69,11 +69,11 @@ void MixedTenRobot::sitAtATable() {
     hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
     hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
     m_driver.waitFor(hall::States::GameRoom);
-    m_driver.until([&] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
 }
 
 bool MixedTenRobot::moving() const {
-    return room().play().cardsInFlight() || room().end().paying();
+    return room().play().cardsInFlight() || room().end().paying() || room().seatsMoving();
 }
 
 void MixedTenRobot::settle() {

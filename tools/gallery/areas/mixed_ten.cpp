@@ -167,19 +167,6 @@ void showRoomList(Stage& stage) {
     stage.wait(1s); // the online counts, and the room list that they may ask for
 }
 
-// The table that quick start finds, once the player has taken a seat there.
-void showSeated(Stage& stage) {
-    showRoomList(stage);
-    stage.tap("btn_quickStart");
-    stage.until(
-        [&] {
-            const auto* room = dynamic_cast<RoomController*>(hall::StateChange::currentController());
-            return room && room->table().seats.getMySeatId() != 0;
-        },
-        "the own seat");
-    stage.wait(1s);
-}
-
 // A hand at the real table against the sandbox's bots. The deck is stacked: threes are wild, so sevens are dead, and
 // the user begins with a pair of kings, an eight and a two, and a wild three.
 constexpr std::string_view kStackedDeal = "mixed-ten-deck 3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c";
@@ -267,7 +254,11 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/room-trustee", showTrustee);
     catalog.addScreen("mixed_ten/room-waiting", showWaiting);
     catalog.addScreen("mixed_ten/room-list", showRoomList).platform = engine::Platform::Desktop;
-    catalog.addScreen("mixed_ten/seated", showSeated).platform = engine::Platform::Desktop;
+    catalog.addScreen("mixed_ten/seated", [](Stage& stage) {
+        stage.logIn();
+        stage.root().own<RobotHolder>(stage).robot.sitAtATable();
+        stage.wait(1s);
+    });
     catalog.add("mixed_ten/hand", showHand);
     catalog.add("mixed_ten/deck", showDeck);
     // The flights sound as they go, so they need the hall behind them.

@@ -51,9 +51,10 @@ HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
         const Player* me = m_table.seats.getMyPlayer();
         table::send(DeclareWinReq{.uid = MyUserData().getId(), .seatId = me ? me->getSeatId() : 0});
     });
-    // Both hints bob for as long as the table is open; they show only while the hints do.
-    for (const char* tip : {"img_getcard_tips1", "img_getcard_tips2"})
-        m_screen.find(tip).add<GuideAnim>().setPos(0, -120);
+    // Both hints bob for as long as the table is open, over the new pile and over the top discard; they show only
+    // while the hints do.
+    m_screen.find("img_getcard_tips1").add<GuideAnim>().setPos(35, 40);
+    m_screen.find("img_getcard_tips2").add<GuideAnim>().setPos(35, -100);
     setWinEnable(false);
 }
 

@@ -1,11 +1,13 @@
 #include "games/mixed_ten/room/room_controller.h"
 
+#include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "effects/toast_shade.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_menu.h"
+#include "games/mixed_ten/room/seat_looks.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
@@ -18,11 +20,15 @@
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
 #include "strings/mixedTen/room.h"
+#include "strings/phrases.h"
 #include "strings/table.h"
 #include "table/entry.h"
 #include "table/private_room.h"
+#include "table/seat_views.h"
 #include "table/stay.h"
+#include "table/talk.h"
 #include "table/widgets/digits.h"
+#include "table/widgets/head_progress.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -35,48 +41,35 @@ using namespace hall;
 
 namespace {
 
+// The voices of the first six quick phrases.
+const std::vector<std::optional<std::string_view>> kPhraseSounds{
+    common::Effects::AudioChatCommon1, common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon7,
+    common::Effects::AudioChatCommon8, common::Effects::AudioChatCommon10, common::Effects::AudioChatCommon11};
+
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
-}
-
-// The places of the five seats on the screen: two on the right, the user's at the foot, two on the left.
-core::Vec2 seatPlace(int local) {
-    switch (local) {
-    case 1:
-        return {1127, 174};
-    case 2:
-        return {1127, 334};
-    case 4:
-        return {22, 334};
-    case 5:
-        return {22, 174};
-    default:
-        return {590, 607};
-    }
 }
 
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : BaseController("view/mixedTen/roomLayout", state), m_table(*this, entry) {
+    : RoomScreen("view/mixedTen/roomLayout", state, kGameId, common::Music::AudioGame3hBack), m_table(*this, entry) {
     mixedTenPopuInit(*this);
-    auto& processer = own<SocketProcesser>(ServerPackets{});
-    GameSocketMgr().addCommonSocketProcesser(processer);
-    m_processer = processer;
-    gameSetting().addGameRecord(kGameId);
-    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
-        Player& player = *m_table.seats.at(seat);
-        player.setSeatId(seat).setLocalSeatId(seat);
-        player.clear();
-    }
+    hear(own<SocketProcesser>(ServerPackets{}));
 
     m_stay = &own<table::Stay>(m_table);
+    hearTheWayIn(m_table);
+    m_talk = &own<table::Talk>(
+        m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(), .phraseSounds = kPhraseSounds});
+    m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
         m_table, table::PrivateRoom::Hooks{.askBill = [] { table::send(GetBillReq{}); },
                                            .askLeavingBill = [] { table::send(LeaveBillReq{}); },
                                            .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
                                            .exitRoom = [] { table::send(wire::ExitRoomReq{}); }});
     own<RoomMenu>(m_table, *m_private, *m_stay);
+    m_table.seats.clear();
+    buildSeats();
     m_play = &own<HandPlay>(*this, m_table, HandPlay::Hooks{.seatPos = [this](int seat) { return seatPos(seat); }});
     m_end = &own<HandEnd>(*this, m_table, *m_play,
                           HandEnd::Hooks{.seatPos = [this](int seat) { return seatPos(seat); },
@@ -90,9 +83,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     followUsersChips();
     find<ui::Text>("text_my_wait").setText(strings::mixedTen::STR_WAIT_NEXT.text() + "...");
 
-    on(&RoomController::onGetTableId);
-    on(&RoomController::onFollowFailed);
-    on<wire::FollowedRsp>([](const auto& followed) { table::tellFollowed(followed); });
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
     on(&RoomController::onLoginSnapshot);
@@ -132,28 +122,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<GetBillRsp>([this](const auto& bill) { m_private->onRunningBill(bill); });
     on<LeaveBillRsp>([this](const auto& bill) { m_private->onLeavingBill(bill); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { m_private->acceptInvitation(invitation); });
-    on<message::Logout>([] { StateChange::changeState(States::Lobby); });
-    on<message::serverRetire>([this] { m_stay->onServerRetire(); });
 
+    m_seats->showAll();
     // Until the login's answer paints the table.
     m_loading = &table::showLoading(find("view_anim"));
     getTableId();
-}
-
-void RoomController::dtor() {
-    if (m_processer)
-        GameSocketMgr().removeCommonSocketProcesser(*m_processer);
-    common::kMusicPlayer().stop();
-    BaseController::dtor();
-}
-
-void RoomController::resume(const core::Bundle& bundle) {
-    BaseController::resume(bundle);
-    common::kMusicPlayer().play(common::Music::AudioGame3hBack, true);
-}
-
-void RoomController::onBack() {
-    m_stay->askToExit();
 }
 
 // ---- What the table's models show
@@ -203,8 +176,70 @@ void RoomController::followUsersChips() {
 }
 
 core::Vec2 RoomController::seatPos(int seatId) const {
+    const core::DrawingBase* seat = m_seats->viewOf(seatId);
+    return seat ? seat->getAbsolutePos() : core::Vec2{};
+}
+
+// ---- The seats
+
+void RoomController::buildSeats() {
+    table::SeatViews::Hooks hooks{
+        .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
+        .showOwn = [this](core::DrawingBase& seat,
+                          int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId)); },
+        .saidReady = [](int) { return true; },
+        .tapped = [this](int seatId) { onSeatTapped(seatId); },
+        .invite = [this] { m_private->invite(); },
+        .turned = [this] { m_seats->showAll(); },
+        .landed = [this](int) { m_seats->showAll(); }};
+    m_seats = &own<table::SeatViews>(m_table, *m_talk, seatSetup(), std::move(hooks));
+    for (Player* player : m_table.seats.all())
+        bindSeat(*player);
+}
+
+// What the handlers write on a seat's player, its seat shows.
+void RoomController::bindSeat(Player& player) {
+    // A field keeps one listener for each owner, and the controller listens to the chips already.
+    core::DrawingBase& seat = *m_seats->viewOf(player.getSeatId());
+    const auto redraw = [this](const auto&, const auto&) { m_seats->showAll(); };
+    UIEx::bind(seat, player.id, redraw);
+    UIEx::bind(seat, player.chip, redraw);
+    UIEx::bind(seat, player.nick, redraw);
+    UIEx::bind(seat, player.waitBegin, redraw);
+    UIEx::bind(seat, player.win, [this, &player](const std::optional<Chips>& win, const auto&) {
+        auto& holder = find("view_chipwin/view_" + std::to_string(player.getSeatId()));
+        showResult(holder, seatPos(player.getSeatId()), player.getLocalSeatId(), win.value_or(0));
+    });
+    UIEx::bind(seat, player.timeAnim, [this, &player](int seconds, int) {
+        const int local = player.getLocalSeatId();
+        if (local < 1 || local > SEAT_COUNT)
+            return;
+        table::HeadProgress& ring = m_seats->ring(local);
+        if (seconds <= 0) {
+            ring.stopTimerAnim();
+            ring.hide();
+            return;
+        }
+        ring.show();
+        ring.playTimerAnim(seconds);
+    });
+    UIEx::bind(seat, player.winAnim, [this, &player](bool now, bool) {
+        if (core::DrawingBase* seat = m_seats->viewOf(player.getSeatId()); now && seat)
+            playHeadWin(*seat);
+        if (now)
+            player.winAnim.set(false);
+    });
+}
+
+// Mixed Ten's sit-down names only the seat: the server brings the chips that the room allows.
+void RoomController::onSeatTapped(int seatId) {
     const Player* player = m_table.seats.at(seatId);
-    return seatPlace(player ? player->getLocalSeatId() : 0);
+    if (!player || !player->isEmpty()) {
+        m_talk->showPlayerCard(seatId);
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
+        table::send(SitDownReq{.seatId = seatId});
 }
 
 // ---- The stay at the table
@@ -214,12 +249,7 @@ void RoomController::getTableId() {
         m_private->enter();
         return;
     }
-    table::askForTable(m_table, [this] { onPlaced(); });
-}
-
-void RoomController::onGetTableId(const wire::GetTableIdRsp& answer) {
-    table::takeTableId(m_table, answer);
-    onPlaced();
+    RoomScreen::getTableId();
 }
 
 void RoomController::onPlaced() {
@@ -229,12 +259,7 @@ void RoomController::onPlaced() {
             m_private->reenter();
         return;
     }
-    table::goToTable(m_table);
-}
-
-void RoomController::onFollowFailed(const wire::FollowRsp&) {
-    m_loading->stop();
-    table::offerOrdinaryTable(m_table, [this] { getTableId(); });
+    RoomScreen::onPlaced();
 }
 
 void RoomController::onLoginError(const LoginErrorRsp&) {
@@ -299,12 +324,12 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
     }
     m_table.seats.reLocateSeat();
     if (m_table.seats.getMySeatId() != 0) {
-        auto& wait = find("text_my_wait");
-        wait.setVisible(ownPlayStatus && *ownPlayStatus != 1);
-        find("view_bottom").show();
+        find("text_my_wait").setVisible(ownPlayStatus && *ownPlayStatus != 1);
+        m_seats->playSitdownAnim(true);
     } else {
         sitDownAnywhere();
     }
+    m_seats->showAll();
     m_table.baseChip = snapshot.baseChip >= 0 ? std::optional<Chips>(snapshot.baseChip) : std::nullopt;
     if (snapshot.status == TableStatus::Waiting && snapshot.startTime > 0) {
         m_end->showWaitingBeginAnim(snapshot.startTime);
@@ -332,14 +357,12 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
         m_stay->onSitDownRefused(answer.retcode);
         return;
     }
-    Player* player = m_table.seats.at(answer.seatId);
-    if (!isSeat(answer.seatId) || !player || m_table.seats.getMySeatId() != 0)
+    if (!table::userSatDown(m_table, answer.seatId, answer.money >= 0 ? answer.money : MyUserData().getMoney()))
         return;
-    table::seatUser(*player, answer.money >= 0 ? answer.money : MyUserData().getMoney());
+    Player* player = m_table.seats.at(answer.seatId);
     player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
-    m_table.seats.reLocateSeat();
-    find("view_bottom").show();
     find("text_my_wait").setVisible(answer.playStatus != 1);
+    m_seats->playSitdownAnim(false);
 }
 
 // A seat that the table does not have means the table is not what the server holds: it is asked for again.
@@ -349,12 +372,8 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
         getTableId();
         return;
     }
-    Player* player = m_table.seats.at(sat.seatId);
-    if (!player || sat.uid <= 0 || sat.uid == MyUserData().getId())
-        return;
-    table::seatOther(*player, sat.uid, sat.userInfo, std::max<Chips>(sat.money, 0));
-    player->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
-    m_table.seats.reLocateSeat();
+    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, std::max<Chips>(sat.money, 0)))
+        m_table.seats.at(sat.seatId)->setWaitBegin(sat.playStatus == 1 ? 1 : 0);
 }
 
 // Without its money the answer leaves the money as it is, and the bankruptcy question follows the money held.
@@ -366,7 +385,7 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
     if (Player* me = m_table.seats.at(answer.seatId); me && me->isUser())
         me->clear();
     m_table.inThisGame = false;
-    find("view_bottom").hide();
+    m_seats->showBottomBar();
     if (m_table.seats.getPlayerCount() == 0)
         clearGame();
     m_stay->onStoodUp({.code = 0,

@@ -2,23 +2,15 @@
 
 #include "games/mixed_ten/protocol/server_packets.h"
 #include "games/mixed_ten/room/models.h"
-#include "hall/shell/base_controller.h"
 #include "hall/shell/base_game.h"
+#include "table/room_screen.h"
 
-namespace hall {
-class SocketProcesser;
-namespace message {
+namespace hall::message {
 struct loginserver;
-} // namespace message
-} // namespace hall
-
-namespace effects {
-class ToastShade;
-}
+} // namespace hall::message
 
 namespace table {
 class PrivateRoom;
-class Stay;
 } // namespace table
 
 namespace mixed_ten {
@@ -32,13 +24,9 @@ class HandPlay;
 /// server tells them: the deal with its wild card, the turns, draws and discards, the win with the shooter's payment,
 /// the drawn hand, the game over and the server playing for the user. A player who comes back finds the table, the
 /// pile, the wild card and the own hand as the server keeps them.
-class RoomController : public hall::BaseController {
+class RoomController : public table::RoomScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
-
-    void dtor() override;
-    void resume(const core::Bundle& bundle) override;
-    void onBack() override;
 
     // What a robot's finger needs to find.
     const Table& table() const { return m_table; }
@@ -49,10 +37,8 @@ public:
 
 private:
     // The stay at the table
-    void getTableId();
-    void onGetTableId(const wire::GetTableIdRsp& answer);
-    void onPlaced();
-    void onFollowFailed(const wire::FollowRsp& answer);
+    void getTableId() override;
+    void onPlaced() override;
     void onLoginError(const LoginErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
@@ -72,16 +58,16 @@ private:
 
     void bindTable();
     void followUsersChips();
+    void buildSeats();
+    void bindSeat(Player& player);
+    void onSeatTapped(int seatId);
     core::Vec2 seatPos(int seatId) const;
 
     Table m_table;
-    table::Stay* m_stay = nullptr;
     table::PrivateRoom* m_private = nullptr;
     HandPlay* m_play = nullptr;
     HandEnd* m_end = nullptr;
-    effects::ToastShade* m_loading = nullptr;
     int m_snapshots = 0;
-    core::Weak<hall::SocketProcesser> m_processer;
 };
 
 } // namespace mixed_ten

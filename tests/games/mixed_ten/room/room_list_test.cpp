@@ -109,7 +109,7 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
     RoomController* entered = room();
     ASSERT_NE(entered, nullptr);
     const auto& seats = entered->table().seats;
-    until([&] { return seats.getMySeatId() != 0; }, "the own seat");
+    until([&] { return seats.getMySeatId() != 0 && !entered->seatsMoving(); }, "the own seat");
     const Player* own = seats.at(seats.getMySeatId());
     EXPECT_EQ(own->getId(), MyUserData().getId());
     EXPECT_EQ(own->getLocalSeatId(), MY_LOCAL_SEAT_ID);

@@ -8,6 +8,7 @@
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -140,6 +141,17 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
         if (MyUserData().getMoney() < 5'000)
             server("chips 50000");
     }
+}
+
+// The stake leaves the seat a second after the start, and the bottom bar and the user's chips show it at once.
+TEST_F(MixedTenRoom, TheStakeShowsOnTheSeatTheBarAndTheUsersChips) {
+    robot.awaitDeal();
+    wait(2s);
+    const Chips wallet = sandboxServer().wallet.balance(MyUserData().getId());
+    EXPECT_EQ(me().getWin(), -100);
+    EXPECT_EQ(me().getChip(), wallet - 100);
+    EXPECT_EQ(MyUserData().getMoney(), wallet - 100);
+    EXPECT_EQ(room().find<ui::Text>("view_bottom/text_money").getText(), std::to_string(wallet - 100));
 }
 
 } // namespace
