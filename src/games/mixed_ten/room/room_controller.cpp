@@ -58,15 +58,19 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hear(own<SocketProcesser>(ServerPackets{}));
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->takenSeatLeaves = true;
     hearTheWayIn(m_table);
-    m_talk = &own<table::Talk>(
-        m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(), .phraseSounds = kPhraseSounds});
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
+                                                           .phraseSounds = kPhraseSounds,
+                                                           .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
         m_table, table::PrivateRoom::Hooks{.askBill = [] { table::send(GetBillReq{}); },
                                            .askLeavingBill = [] { table::send(LeaveBillReq{}); },
                                            .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
                                            .exitRoom = [] { table::send(wire::ExitRoomReq{}); }});
+    // The server plays out the hand of a player who leaves it for an invitation.
+    m_private->acceptsInHand = true;
     own<RoomMenu>(m_table, *m_private, *m_stay);
     m_table.seats.clear();
     buildSeats();
