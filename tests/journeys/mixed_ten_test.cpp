@@ -2,10 +2,14 @@
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
+#include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
 
@@ -140,6 +144,71 @@ TEST_F(MixedTenJourney, ThePlayerWhoRunsOutOfChipsIsStoodUpAndOfferedHelp) {
     until([&] { return table().seats.getMySeatId() == 0; }, "the stand-up", 30s);
     until("bankruptLayout");
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(myId()));
+}
+
+} // namespace
+} // namespace mixed_ten
+
+namespace mixed_ten {
+namespace {
+
+/// A new player on an Android phone, whose hall comes without Mixed Ten.
+class MixedTenFromTheLobby : public support::HallTest {
+protected:
+    MixedTenFromTheLobby() : HallTest({.engine = {.platform = engine::Platform::Android}}) {}
+
+    static void tilesIn(core::DrawingBase& node, std::vector<screens::LobbyGameButton*>& found) {
+        auto* button = dynamic_cast<screens::LobbyGameButton*>(&node);
+        if (button && button->getGameId() == kGameId && button->isShown())
+            found.push_back(button);
+        for (core::DrawingBase* child : node.getChildren())
+            tilesIn(*child, found);
+    }
+
+    std::vector<screens::LobbyGameButton*> tiles() {
+        std::vector<screens::LobbyGameButton*> found;
+        tilesIn(hall::StateChange::currentController()->root(), found);
+        return found;
+    }
+
+    /// The game is on several pages of the lobby; the tile in sight is tapped.
+    void tapTheTile() {
+        for (screens::LobbyGameButton* each : tiles()) {
+            try {
+                tap(*each);
+                return;
+            } catch (const drive::Failure&) {
+            }
+        }
+        throw drive::Failure("no Mixed Ten tile is in sight");
+    }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+// The first tap fetches the package with the tile's progress; the next one finds a table, where a whole hand is
+// played and paid as the sandbox says.
+TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableItFinds) {
+    logIn();
+    wait(2s); // the lobby's coming in
+    until([&] { return !tiles().empty(); }, "the Mixed Ten tile");
+    EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
+    EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::NotInstalled);
+    std::vector<int> progress;
+    UIEx::bind(*tiles().front(), hall::app().getGameStatus(kGameId).progress,
+               [&](int now, int) { progress.push_back(now); });
+    tapTheTile();
+    until([&] { return hall::app().isGameInstalled(kGameId); }, "the package", 60s);
+    until([&] { return hall::app().getGame(kGameId) != nullptr; }, "the game");
+    EXPECT_FALSE(progress.empty()) << "the tile shows the download";
+    EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::Installed);
+    wait(1s);
+    tapTheTile();
+    waitFor(hall::States::GameRoom);
+    until([&] { return robot.room().table().seats.getMySeatId() != 0 && !robot.room().seatsMoving(); }, "a seat");
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(robot.chipDifferences(), "");
 }
 
 } // namespace
