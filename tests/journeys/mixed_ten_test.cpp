@@ -2,13 +2,16 @@
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
+#include "sandbox/store/accounts.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -134,6 +137,43 @@ TEST_F(MixedTenJourney, RefusedDrawsChangeNothing) {
     tap(play().pile().slot(table().onlineData.getDiscards().size()));
     wait(500ms);
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// The hand's experience reaches the second level: the reward is asked for under Mixed Ten's own number, and the share
+// popup shows it; the next hand, still at that level, asks for nothing.
+TEST_F(MixedTenJourney, ANewLevelAfterAHandBringsItsReward) {
+    sandbox::Account account = sandboxServer().accounts.get(myId());
+    account.exp = 615;
+    sandboxServer().accounts.save(account);
+    std::vector<int> asked;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "Level.upGrade")
+            asked.push_back(call.param["sid"].asInt());
+    });
+    robot.awaitDeal();
+    robot.playHand();
+    until("sharePopuLayout");
+    EXPECT_EQ(asked, std::vector<int>{106});
+    EXPECT_GE(MyUserData().getExp(), 620);
+    EXPECT_EQ(hall::gameSetting().getLevel(), 2);
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// Ticked during a hand, the box takes the player away from the table as soon as the hand is over.
+TEST_F(MixedTenJourney, TheLeaveAfterThisHandBoxLeavesWhenTheHandIsOver) {
+    robot.awaitDeal();
+    tap("btn_checkbox");
+    EXPECT_TRUE(table().onlineData.getOutChecked());
+    tap("btn_checkbox");
+    EXPECT_FALSE(table().onlineData.getOutChecked()) << "a second tap unticks it";
+    tap("btn_checkbox");
+    robot.stopWhen = [] { return hall::StateChange::currentState() != hall::States::GameRoom; };
+    while (hall::StateChange::currentState() == hall::States::GameRoom && robot.playTurn()) {
+    }
+    waitFor(hall::States::Lobby);
+    EXPECT_EQ(sandboxServer().module<sandbox::mixed_ten::MixedTenGame>().tableOf(myId()), nullptr);
 }
 
 // Chips below the room's least at the next start stand the player up; below a thousand, the bankruptcy help opens.
