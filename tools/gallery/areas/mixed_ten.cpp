@@ -14,6 +14,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/mixed_ten/round.h"
 #include "sandbox/modules/updates.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
@@ -219,6 +220,15 @@ void showMyWin(Stage& stage) {
     stage.wait(std::chrono::milliseconds(2600));
 }
 
+// The next player takes the ace from the new pile, which pairs with the nine, and wins: the banner shows that
+// player's head and the six cards with their badges.
+void showOthersWin(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc Ac");
+    robot.playTurn();
+    stage.until([&] { return !robot.round() || robot.round()->over(); }, "the win");
+    stage.wait(std::chrono::milliseconds(2800));
+}
+
 // Hands played out by the robot until the pile runs along its six slots and others have drawn from it.
 void showPlaying(Stage& stage) {
     auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
@@ -250,6 +260,7 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/room-own-turn", showOwnTurn);
     catalog.addScreen("mixed_ten/room-win-tip", showWinTip);
     catalog.addScreen("mixed_ten/room-my-win", showMyWin);
+    catalog.addScreen("mixed_ten/room-others-win", showOthersWin);
     catalog.addScreen("mixed_ten/room-playing", showPlaying);
     catalog.addScreen("mixed_ten/room-trustee", showTrustee);
     catalog.addScreen("mixed_ten/room-waiting", showWaiting);

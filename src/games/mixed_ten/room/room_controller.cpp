@@ -8,8 +8,10 @@
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_menu.h"
 #include "games/mixed_ten/room/seat_looks.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/net/socket_processer.h"
@@ -56,6 +58,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/mixedTen/roomLayout", state, kGameId, common::Music::AudioGame3hBack), m_table(*this, entry) {
     mixedTenPopuInit(*this);
     hear(own<SocketProcesser>(ServerPackets{}));
+    countFirstEntry();
 
     m_stay = &own<table::Stay>(m_table);
     m_stay->takenSeatLeaves = true;
@@ -131,6 +134,15 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     // Until the login's answer paints the table.
     m_loading = &table::showLoading(find("view_anim"));
     getTableId();
+}
+
+// The first entry on this device counts the game as taken up, once.
+void RoomController::countFirstEntry() {
+    const std::string entered = gameSetting().getRegisterGame();
+    if (entered.find(std::to_string(kGameId)) != std::string::npos)
+        return;
+    httpModule().execute(WebCommand::SEND_REGISTER_GAME_STA, {{"gameId", kGameId}});
+    gameSetting().setRegisterGame(entered + "," + std::to_string(kGameId)).save();
 }
 
 // ---- What the table's models show
@@ -355,6 +367,7 @@ void RoomController::sitDownAnywhere() {
 // In a private room the answer's money is the stake carried to the table, not the wallet, which the server's money
 // fields keep.
 void RoomController::onSitDown(const wire::SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(MyUserData().getId()));
     if (answer.money >= 0 && !m_table.room.isPrivate())
         MyUserData().setMoney(answer.money);
     if (answer.retcode != wire::SitDownCode::Seated) {

@@ -56,6 +56,7 @@ private:
     // The hand
     void onGameStarted(const GameStarted& started);
 
+    void countFirstEntry();
     void bindTable();
     void followUsersChips();
     void buildSeats();

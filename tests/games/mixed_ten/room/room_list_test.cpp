@@ -3,6 +3,7 @@
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/game_setting.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/modules/updates.h"
@@ -115,6 +116,27 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
     EXPECT_EQ(own->getLocalSeatId(), MY_LOCAL_SEAT_ID);
     EXPECT_EQ(own->getChip(), 50'000);
     EXPECT_EQ(MyUserData().getMoney(), 50'000);
+}
+
+// The first entry on this device counts the game as taken up; the next one counts nothing.
+TEST_F(MixedTenRoomListTest, TheFirstEntryIsCountedOnceADevice) {
+    int counted = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall&) {
+        counted += method == "ActivityCenter.countGameRegisterNum";
+    });
+    for (int entry = 0; entry < 2; ++entry) {
+        openRoomList();
+        tap("btn_quickStart");
+        ASSERT_NE(room(), nullptr);
+        wait(1s);
+        hall::StateChange::currentController()->onBack();
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        waitFor(States::GameLobby);
+    }
+    EXPECT_EQ(counted, 1);
+    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1006"));
 }
 
 // In a private room the sit-down answer's money is the stake carried to the table; the wallet stays as it is.
