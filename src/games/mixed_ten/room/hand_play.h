@@ -85,7 +85,6 @@ private:
     CardNode* m_wildCard = nullptr;
     core::Weak<CardNode> m_popupCard;
     EvertCardAnim* m_evertCardAnim = nullptr;
-    EvertCardAnim* m_wildCardAnim = nullptr;
     InCardAnim* m_inCardAnim = nullptr;
     OtherGetCardAnim* m_otherGetCardAnim = nullptr;
     OtherDisCardAnim* m_otherDisCardAnim = nullptr;

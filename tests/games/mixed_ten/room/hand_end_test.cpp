@@ -1,6 +1,7 @@
 #include "games/mixed_ten/room/hand_end.h"
 
 #include "drive/mixed_ten_robot.h"
+#include "engine/audio.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
@@ -11,6 +12,8 @@
 #include "ui/button.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace mixed_ten {
 namespace {
@@ -198,6 +201,27 @@ TEST_F(MixedTenHandEnd, ACardThatIsNoCardFetchesTheTableAgain) {
     wait(1s);
     robot.settle();
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// The turn clock warns at each of the last five seconds and never at 0: a turn of three seconds warns twice, and one
+// of 75 seconds runs as 60.
+TEST_F(MixedTenHandEnd, TheTurnClockWarnsAtTheLastSecondsOnly) {
+    robot.awaitDeal();
+    robot.awaitHandOver();
+    Player& bot = someoneElse();
+    const auto warnings = [this] {
+        const auto& played = engine().audio().played();
+        return std::count_if(played.begin(), played.end(), [](const std::string& sound) {
+            return sound.find("audio_timewarning") != std::string::npos;
+        });
+    };
+    const auto before = warnings();
+    tell(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 3});
+    wait(3500ms);
+    EXPECT_EQ(warnings() - before, 2);
+    tell(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 75});
+    EXPECT_EQ(play().clockSeconds(), 60);
+    EXPECT_EQ(bot.getTimeAnim(), 60);
 }
 
 } // namespace
