@@ -170,6 +170,13 @@ void RoomController::bindTable() {
     });
     UIEx::follow(*this, online.trustee, [this](bool trustee) { find("img_trustee_bg").setVisible(trustee); });
     onClick("btn_checkbox", [this] { m_table.onlineData.setOutChecked(!m_table.onlineData.getOutChecked()); });
+    // A mark on the task button while rewards wait.
+    UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
+        find("btn_task/img_hasAward").setVisible(count > 0);
+        find("btn_task/img_noAward").setVisible(count <= 0);
+    });
+    onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
+    onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, hall::ShopArgs{}); });
     auto& trustee = find("img_trustee_bg");
     trustee.swallowTouches();
 }

@@ -4,6 +4,7 @@
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
@@ -141,6 +142,17 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
         if (MyUserData().getMoney() < 5'000)
             server("chips 50000");
     }
+}
+
+// The corner's task button and the bar's add-chips button open the hall's task list and shop over the table.
+TEST_F(MixedTenRoom, TheTaskAndShopButtonsOpenTheirPopups) {
+    wait(1s); // the bar's coming in
+    tap("btn_task");
+    until("taskLayout");
+    hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+    wait(1s);
+    tap("btn_addChip");
+    until("shopLayout");
 }
 
 // The stake leaves the seat a second after the start, and the bottom bar and the user's chips show it at once.
