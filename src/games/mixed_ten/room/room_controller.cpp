@@ -65,6 +65,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
                                                            .phraseSounds = kPhraseSounds,
+                                                           .places = SEAT_COUNT,
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
