@@ -3,6 +3,7 @@
 #include "effects/atom_anim_node.h"
 #include "games/dummy/lobby/game.h"
 #include "games/hilo/lobby/game.h"
+#include "games/mixed_ten/lobby/game.h"
 #include "games/slave/lobby/game.h"
 #include "hall/shell/app.h"
 #include "hall/shell/load_controller.h"
@@ -83,6 +84,7 @@ void registerAll() {
     // The nine-seat Hi-Lo room has a croupier to throw props at.
     linkHouseDealerPopup();
     hall::app().registerGame<slave::Game>("zarn");
+    hall::app().registerGame<mixed_ten::Game>("mixedTen");
 }
 
 void linkHouseDealerPopup() {

@@ -404,7 +404,7 @@ void PrivateRoom::onLeavingBill(const wire::LeavingBill& bill) {
 }
 
 void PrivateRoom::acceptInvitation(const message::acceptPrivateRoomInvite& invitation) {
-    if (m_table.inThisGame) {
+    if (m_table.inThisGame && !acceptsInHand) {
         AlarmTip::play(STR_PRIVATE_ROOM_CANT_BE_INVITED);
         return;
     }

@@ -57,8 +57,12 @@ public:
     /// The room menu's leave entry outside a hand: the server answers with the bill.
     void askToLeave();
 
-    /// Only a player who holds no cards can go; the exit answer then takes them to the other room.
+    /// Only a player who holds no cards can go, unless `acceptsInHand`; the exit answer then takes them to the other
+    /// room.
     void acceptInvitation(const hall::message::acceptPrivateRoomInvite& invitation);
+
+    /// A game whose player may leave a hand for an invitation: the server plays the cards out.
+    bool acceptsInHand = false;
     std::optional<AcceptedInvitation> takeInvitation();
 
     /// Restarts the clock, and shows the banner with `banner` when given.

@@ -106,6 +106,8 @@ void Stay::onSitDownRefused(SitDownCode code) {
         break;
     case SitDownCode::ERROR_SEAT_HAS_PLAYER:
         popup.content = STR_SEAT_ROBBED;
+        if (takenSeatLeaves)
+            break;
         windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(popup));
         return;
     default:

@@ -24,9 +24,12 @@ public:
 
     void onLoginError();
 
-    /// Explains a refused seat. Only a taken seat lets the player stay without asking: any other button leaves, and
-    /// the popup's close button keeps them watching.
+    /// Explains a refused seat. Only a taken seat lets the player stay without asking, unless `takenSeatLeaves`:
+    /// any other button leaves, and the popup's close button keeps them watching.
     void onSitDownRefused(wire::SitDownCode code);
+
+    /// A game whose taken seat is answered like the other refusals: its confirm button leaves.
+    bool takenSeatLeaves = false;
 
     /// Whether the user has the chips that this room asks of one who sits down; if not, says how many it takes.
     bool checkSitDown();

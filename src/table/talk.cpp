@@ -146,6 +146,10 @@ void Talk::onProp(const wire::SendPropRsp& prop) {
     } else if (prop.type == wire::ThrowType::Prop) {
         if (const auto id = base::Json::parse(prop.msg_info)["id"].toInt())
             thrower.play(*id, from->origin(), to->origin());
+    } else if (prop.type == wire::ThrowType::Chips && m_setup.chipGiftsCredit) {
+        // A throw that names no amount gives nothing; a seat's chips never go below 0.
+        if (Player* target = m_table.seats.getUserByUid(prop.dest_mid))
+            target->addChip(base::Json::parse(prop.msg_info)["addMoney"].toInt64().value_or(0));
     }
 }
 

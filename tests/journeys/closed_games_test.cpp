@@ -14,8 +14,8 @@ namespace {
 constexpr int kDummy = 1008;
 constexpr int kHiloBanker = 1009;
 
-/// The lobby of a hall whose sandbox plays Dummy, the nine-seat Hi-Lo room and Slave: the other games are listed
-/// closed.
+/// The lobby of a hall whose sandbox plays Dummy, the nine-seat Hi-Lo room, Slave and Mixed Ten: the other games are
+/// listed closed.
 class ClosedGames : public support::HallTest {
 protected:
     void SetUp() override {
@@ -30,8 +30,7 @@ protected:
 };
 
 TEST_F(ClosedGames, AnUnplayedGameIsClosedAndNothingIsAskedOfIt) {
-    for (const int gameId : {1006, kHiloBanker})
-        EXPECT_EQ(app().getGameStatus(gameId).getStatus(), GameStatus::Closed) << gameId;
+    EXPECT_EQ(app().getGameStatus(kHiloBanker).getStatus(), GameStatus::Closed);
     EXPECT_FALSE(MyGameVerManager().updateGameFromNet(kHiloBanker));
     step();
     EXPECT_THAT(textOf("AlarmTip"), testing::HasSubstr(STR_GAME_CLOSED));

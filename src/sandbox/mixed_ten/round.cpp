@@ -76,7 +76,9 @@ Refusal Round::apply(const DeclareWinReq& move) {
     if (!canWin())
         return Refusal::NoWin;
     m_over = true;
-    m_said.emplace_back(Ending{mover().uid, m_shooter ? m_players[*m_shooter].uid : 0, mover().hand});
+    // The winning six go out in their pairs, as the table shows them.
+    m_said.emplace_back(Ending{mover().uid, m_shooter ? m_players[*m_shooter].uid : 0,
+                               RoomCardTools::sortByMixedTen(mover().hand, wild())});
     return Refusal::None;
 }
 

@@ -12,7 +12,8 @@ LevelRewards::LevelRewards(Server& server) : m_server(server) {
 
 WebReply LevelRewards::upgrade(const WebCall& call) {
     const int level = call.param["level"].asInt();
-    if (call.param["sid"].asInt() != kTableRewards)
+    const int sid = call.param["sid"].asInt();
+    if (sid != kTableRewards && sid != kMixedTenRewards)
         return WebReply::refusal("ไม่พบรางวัลนี้ค่ะ");
     // Only a level that the experience has reached, and never the first, which everybody has.
     const std::optional<int> reached = base::levelOfExp(m_server.accounts.get(call.uid).exp);

@@ -17,6 +17,13 @@ constexpr int kNoPackage = 100;
 } // namespace
 
 Updates::Updates(Server& server) : m_server(server), m_salt(server.catalogue("updates")["salt"].asText()) {
+    // A game that the hall does not come with, as a new player meets it on a phone: its whole package is offered from
+    // the start, at the version that games.json names.
+    for (const Json& game : server.catalogue("games").items()) {
+        if (const auto version = game["package"].toInt())
+            publish(std::to_string(game["gameid"].asInt()), kNoPackage, *version,
+                    {{"scripts/" + game["path"].asText() + "/version", std::to_string(*version)}});
+    }
     // The production, the intranet test and the production test environments of the client's server switcher.
     for (const char* path :
          {"/Api/Client/onlineUpdateInfo", "/Api/Client/testUpdateInfo", "/Api/Client/onlineUpdateInfoForTest"}) {

@@ -83,7 +83,8 @@ TEST(MixedTenReferee, ATakenDiscardThatWinsNamesItsShooter) {
     ASSERT_EQ(won.refusal, Refusal::None);
     const Ending ending = std::get<Ending>(won.announcements.at(0));
     EXPECT_EQ(std::tuple(ending.winner, ending.shooter), std::tuple(12, 11));
-    EXPECT_EQ(toString(ending.cards), "Qs Qd 9h Ac 4c 6s");
+    // In their pairs, the higher card of each first.
+    EXPECT_EQ(toString(ending.cards), "Qs Qd 9h Ac 6s 4c");
     EXPECT_TRUE(byDiscard.over());
 
     Round byDraw = dealt("Jd", {"Ks Kd 8h 2c 3s", "Qs Qd 9h Ac 4c"}, "7h");

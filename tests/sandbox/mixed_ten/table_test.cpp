@@ -216,14 +216,15 @@ TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
     EXPECT_EQ(waiting.startTime, kStartSeconds - 1);
 }
 
-// The room list serves Mixed Ten's tables while the lobby still lists the game without its package.
-TEST_F(MixedTenTables, TheTablesAreServedWhileTheGameIsListedClosed) {
+// The lobby lists the game with the path of its package, which the update server offers whole, and its tables are
+// served.
+TEST_F(MixedTenTables, TheGameIsListedWithItsPackageAndItsTablesAreServed) {
     const Player me = arrive("mine");
     bool listed = false;
     for (const Json& game : me.login["gamesListConfig"].items()) {
         if (game["gameid"].asInt() == kGameId) {
             listed = true;
-            EXPECT_EQ(game["path"].asText(), "");
+            EXPECT_EQ(game["path"].asText(), "mixedTen");
         }
     }
     EXPECT_TRUE(listed);

@@ -1,16 +1,20 @@
 #include "common/image_number.h"
+#include "drive/mixed_ten_robot.h"
 #include "gallery/catalog.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/card_flights.h"
 #include "games/mixed_ten/room/discard_pile.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
+#include "games/mixed_ten/room/hand_end.h"
+#include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/mixed_ten/round.h"
 #include "sandbox/modules/updates.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
@@ -95,6 +99,12 @@ void showBanner(Stage& stage, std::string_view which) {
     stage.wait(std::chrono::milliseconds(620));
 }
 
+/// The robot that plays the table, for as long as the entry lasts.
+struct RobotHolder : core::Object {
+    explicit RobotHolder(Stage& stage) : robot(stage) {}
+    drive::MixedTenRobot robot;
+};
+
 /// What the pile is bound to, for as long as the layout lives.
 struct TableState : core::Object {
     OnlineData online;
@@ -158,24 +168,108 @@ void showRoomList(Stage& stage) {
     stage.wait(1s); // the online counts, and the room list that they may ask for
 }
 
-// The table that quick start finds, once the player has taken a seat there.
-void showSeated(Stage& stage) {
-    showRoomList(stage);
-    stage.tap("btn_quickStart");
-    stage.until(
-        [&] {
-            const auto* room = dynamic_cast<RoomController*>(hall::StateChange::currentController());
-            return room && room->table().seats.getMySeatId() != 0;
-        },
-        "the own seat");
-    stage.wait(1s);
+// A hand at the real table against the sandbox's bots. The deck is stacked: threes are wild, so sevens are dead, and
+// the user begins with a pair of kings, an eight and a two, and a wild three.
+constexpr std::string_view kStackedDeal = "mixed-ten-deck 3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c";
+
+drive::MixedTenRobot& sitDown(Stage& stage, std::string_view deal = kStackedDeal) {
+    stage.logIn();
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.sitAtATable();
+    stage.server(std::string(deal));
+    robot.awaitDeal();
+    robot.settle();
+    return robot;
+}
+
+void awaitOwnTurn(Stage& stage, drive::MixedTenRobot& robot) {
+    stage.until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    robot.settle();
+}
+
+// The own turn: the new pile and the top discard point where to draw.
+void showOwnTurn(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.wait(std::chrono::milliseconds(300));
+}
+
+// The drawn four makes three pairs with the wild three: the win button lights up, and a tapped card stands raised.
+void showWinTip(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.tap("btn_remainCards");
+    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    stage.wait(std::chrono::milliseconds(300));
+    const CardNode* card = robot.room().play().hand().getCurrentCard().at(2);
+    stage.tapAt(card->getAbsolutePos() + core::Vec2{50, 60});
+    stage.wait(std::chrono::milliseconds(200));
+}
+
+// My win: the six cards gather in pairs under the banner, and the pot's chips fly to me.
+void showMyWin(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.tap("btn_remainCards");
+    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    stage.until("btn_win");
+    stage.wait(std::chrono::milliseconds(200));
+    stage.tap("btn_win");
+    stage.wait(std::chrono::milliseconds(2600));
+}
+
+// The next player takes the ace from the new pile, which pairs with the nine, and wins: the banner shows that
+// player's head and the six cards with their badges.
+void showOthersWin(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc Ac");
+    robot.playTurn();
+    stage.until([&] { return !robot.round() || robot.round()->over(); }, "the win");
+    stage.wait(std::chrono::milliseconds(2800));
+}
+
+// Hands played out by the robot until the pile runs along its six slots and others have drawn from it.
+void showPlaying(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
+    robot.dragSometimes = false;
+    for (int turn = 0; turn < 3 && robot.playTurn(); ++turn) {
+    }
+    robot.settle();
+    stage.wait(std::chrono::milliseconds(300));
+}
+
+// The turn runs out and the server plays for the user, who may take the hand back.
+void showTrustee(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.until([&] { return robot.room().table().onlineData.getTrustee(); }, "the server playing", 40s);
+    stage.wait(std::chrono::milliseconds(300));
+}
+
+// Between hands: the count to the next one.
+void showWaiting(Stage& stage) {
+    auto& robot = sitDown(stage);
+    robot.playHand();
+    stage.wait(std::chrono::milliseconds(1200));
 }
 
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
+    catalog.addScreen("mixed_ten/room-own-turn", showOwnTurn);
+    catalog.addScreen("mixed_ten/room-win-tip", showWinTip);
+    catalog.addScreen("mixed_ten/room-my-win", showMyWin);
+    catalog.addScreen("mixed_ten/room-others-win", showOthersWin);
+    catalog.addScreen("mixed_ten/room-playing", showPlaying);
+    catalog.addScreen("mixed_ten/room-trustee", showTrustee);
+    catalog.addScreen("mixed_ten/room-waiting", showWaiting);
     catalog.addScreen("mixed_ten/room-list", showRoomList).platform = engine::Platform::Desktop;
-    catalog.addScreen("mixed_ten/seated", showSeated).platform = engine::Platform::Desktop;
+    catalog.addScreen("mixed_ten/seated", [](Stage& stage) {
+        stage.logIn();
+        stage.root().own<RobotHolder>(stage).robot.sitAtATable();
+        stage.wait(1s);
+    });
     catalog.add("mixed_ten/hand", showHand);
     catalog.add("mixed_ten/deck", showDeck);
     // The flights sound as they go, so they need the hall behind them.

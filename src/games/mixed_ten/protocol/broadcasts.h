@@ -15,6 +15,22 @@ struct LoginErrorRsp {
     void fields(auto& io) { io(retcode); }
 };
 
+/// The server has stood the player up. Without its money the answer leaves the player's money as it is.
+struct StandUpRsp {
+    static constexpr int kCommand = DICE_STANDUP_RSP;
+
+    Int code = -1;
+    Int seatId = 0;
+    wire::StandUpReason reason = wire::StandUpReason::Missing;
+    std::optional<Int64> money;
+
+    void fields(auto& io) {
+        io(code);
+        if (code == 0)
+            io(plusOne(seatId), reason, money);
+    }
+};
+
 /// Every playing seat has paid its stake into the pot.
 struct GameStarted {
     static constexpr int kCommand = MT_BROADCAST_START_RSP;

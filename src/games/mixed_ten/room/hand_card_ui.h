@@ -31,6 +31,8 @@ public:
 
     /// Deals the cards one by one, from the row's middle outwards, one each `step`.
     void showMyCard(base::Millis step, Wild wild);
+    /// The deal is still laying cards down.
+    bool dealing() const { return static_cast<bool>(m_dealTimer); }
     /// Shows every card at once in its place.
     void reconnectShowMyCard(Wild wild);
 

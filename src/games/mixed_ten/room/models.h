@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/mixed_ten/protocol/snapshots.h"
+#include "games/mixed_ten/rules/pairs.h"
 #include "table/table.h"
 
 // Packet handlers write these fields, and the widgets that are bound to them redraw. Every write is heard, also of an
@@ -48,6 +49,13 @@ public:
         : TableOf(controller, entry, kGameId, SEAT_COUNT, MY_LOCAL_SEAT_ID) {}
 
     OnlineData onlineData;
+
+    // Of the hand being played.
+    std::optional<Card> wildCard;  ///< named by the deal
+    int currentSeatId = 0;         ///< whose turn it is; 0 for nobody's
+    std::optional<Chips> baseChip; ///< the stake that each player pays into the pot, from the login
+
+    Wild wild() const { return wildCard ? Wild(wildCard->value()) : Wild(); }
 };
 
 } // namespace mixed_ten

@@ -5,28 +5,70 @@
 #include "hall/shell/base_game.h"
 #include "table/room_screen.h"
 
+namespace hall::message {
+struct loginserver;
+} // namespace hall::message
+
+namespace table {
+class PrivateRoom;
+} // namespace table
+
 namespace mixed_ten {
 
-/// Mixed Ten's table screen, entered from the room list with the room that was chosen.
+class HandEnd;
+class HandPlay;
+
+/// Mixed Ten's five-seat table: the user at the foot of the table, the others clockwise from the lower left.
 ///
-/// So far it finds the player a table, logs in there and takes the first free seat, keeping every seat's player as
-/// the server tells; the seats are not drawn yet and no hand is played.
+/// It finds the player a table, logs in or follows a friend, takes the first free seat and plays whole hands as the
+/// server tells them: the deal with its wild card, the turns, draws and discards, the win with the shooter's payment,
+/// the drawn hand, the game over and the server playing for the user. A player who comes back finds the table, the
+/// pile, the wild card and the own hand as the server keeps them.
 class RoomController : public table::RoomScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
 
-    void onBack() override;
-
+    // What a robot's finger needs to find.
     const Table& table() const { return m_table; }
+    HandPlay& play() const { return *m_play; }
+    HandEnd& end() const { return *m_end; }
+    /// How often the table has been drawn anew from a login's answer.
+    int snapshots() const { return m_snapshots; }
 
 private:
-    void getTableId();
-    void onGetTableId(const wire::GetTableIdRsp& answer);
+    // The stay at the table
+    void getTableId() override;
+    void onPlaced() override;
+    void onLoginError(const LoginErrorRsp& answer);
+    void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
+    void onReconnectSnapshot(const ReconnectSnapshot& snapshot);
+    void showTable(const TableSnapshot& snapshot, std::optional<int> ownPlayStatus, const CardList& myCards);
     void onSitDown(const wire::SitDownRsp& answer);
     void onBroadcastSitDown(const wire::BroadcastSitDown& sat);
+    void onStandUp(const StandUpRsp& answer);
+    void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
+    void onExitRoom(const wire::ExitRoomRsp& answer);
+    void sitDownAnywhere();
+    void clearGame();
+    bool cardsRead(const CardList& cards);
+
+    // The hand
+    void onGameStarted(const GameStarted& started);
+
+    void countFirstEntry();
+    void bindTable();
+    void followUsersChips();
+    void buildSeats();
+    void bindSeat(Player& player);
+    void onSeatTapped(int seatId);
+    core::Vec2 seatPos(int seatId) const;
 
     Table m_table;
+    table::PrivateRoom* m_private = nullptr;
+    HandPlay* m_play = nullptr;
+    HandEnd* m_end = nullptr;
+    int m_snapshots = 0;
 };
 
 } // namespace mixed_ten

@@ -3,6 +3,7 @@
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/game_setting.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/modules/updates.h"
@@ -28,6 +29,8 @@ protected:
     MixedTenRoomListTest() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
 
     void SetUp() override {
+        // The desktop's files all count as there, so the bots' portraits are never fetched.
+        allowMissingIn("head_images/");
         // The lobby lists the game by its package while the sandbox offers one.
         sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
         hall::app().registerGame<Game>("mixedTen");
@@ -79,8 +82,11 @@ TEST_F(MixedTenRoomListTest, QuickStartTakesTheFirstRoomWhoseLimitReachesTheChip
     EXPECT_EQ(entered->ante, 2'000);
     EXPECT_EQ(room()->table().stateFrom, States::GameLobby);
 
-    // Leaving the table goes back to the room list it was entered from.
+    // Leaving the table, once the player has confirmed it, goes back to the room list it was entered from.
     hall::StateChange::currentController()->onBack();
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
     waitFor(States::GameLobby);
 }
 
@@ -104,7 +110,7 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
     RoomController* entered = room();
     ASSERT_NE(entered, nullptr);
     const auto& seats = entered->table().seats;
-    until([&] { return seats.getMySeatId() != 0; }, "the own seat");
+    until([&] { return seats.getMySeatId() != 0 && !entered->seatsMoving(); }, "the own seat");
     const Player* own = seats.at(seats.getMySeatId());
     EXPECT_EQ(own->getId(), MyUserData().getId());
     EXPECT_EQ(own->getLocalSeatId(), MY_LOCAL_SEAT_ID);
@@ -112,22 +118,43 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
     EXPECT_EQ(MyUserData().getMoney(), 50'000);
 }
 
+// The first entry on this device counts the game as taken up; the next one counts nothing.
+TEST_F(MixedTenRoomListTest, TheFirstEntryIsCountedOnceADevice) {
+    int counted = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall&) {
+        counted += method == "ActivityCenter.countGameRegisterNum";
+    });
+    for (int entry = 0; entry < 2; ++entry) {
+        openRoomList();
+        tap("btn_quickStart");
+        ASSERT_NE(room(), nullptr);
+        wait(1s);
+        hall::StateChange::currentController()->onBack();
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        waitFor(States::GameLobby);
+    }
+    EXPECT_EQ(counted, 1);
+    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1006"));
+}
+
 // In a private room the sit-down answer's money is the stake carried to the table; the wallet stays as it is.
 TEST_F(MixedTenRoomListTest, APrivateRoomsCarriedStakeLeavesTheWalletAlone) {
     MyUserData().setMoney(50'000);
     openRoomList();
-    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
+    ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, true));
     ASSERT_NE(room(), nullptr);
-    wait(1s);
+    const auto& seats = room()->table().seats;
+    until([&] { return seats.getMySeatId() != 0; }, "the seat");
     const base::Chips wallet = MyUserData().getMoney();
+    EXPECT_EQ(wallet, sandboxServer().wallet.balance(MyUserData().getId()));
+    EXPECT_NE(seats.getMyPlayer()->getChip(), wallet);
     sandboxServer().hall.send(MyUserData().getId(),
                               wire::SitDownRsp{.retcode = wire::SitDownCode::Seated, .money = 3'000, .seatId = 2});
     step();
     step();
     EXPECT_EQ(MyUserData().getMoney(), wallet);
-    const auto& seats = room()->table().seats;
-    ASSERT_NE(seats.getMySeatId(), 0);
-    EXPECT_EQ(seats.at(seats.getMySeatId())->getChip(), 3'000);
 }
 
 } // namespace

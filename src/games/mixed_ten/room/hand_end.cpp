@@ -1,0 +1,309 @@
+#include "games/mixed_ten/room/hand_end.h"
+
+#include "common/sound_names.h"
+#include "common/sound_players.h"
+#include "effects/animation_particles.h"
+#include "effects/toast_shade.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/base_controller.h"
+#include "strings/mixedTen/room.h"
+#include "table/level_reward.h"
+#include "ui/image.h"
+
+#include <algorithm>
+
+namespace mixed_ten {
+
+using hall::MyUserData;
+
+namespace {
+
+constexpr base::Millis kStakeDelay{1000};
+constexpr base::Millis kPayoutDelay{2000};
+constexpr base::Millis kWinShown{6000};
+constexpr base::Millis kDrawnHandShown{5000};
+constexpr base::Millis kBlinkTick{100};
+constexpr base::Millis kWaitingTick{200};
+constexpr int kWaitingTicksASecond = 5;
+constexpr int kLongestWaiting = 60;
+constexpr core::Vec2 kSeatChipOffset{20, 30};
+// The banners stand over the middle of the table, where my winning six gather.
+constexpr core::Vec2 kBannerAt{172, 160};
+constexpr core::Vec2 kDrawnBannerAt{172, 260};
+constexpr std::string_view kPotPicture = "mixedTen/room/chip_pic.png";
+constexpr std::string_view kPotPictureLit = "mixedTen/room/chip_pic_white.png";
+/// The web API knows Mixed Ten's level rewards by this number, not by the game's.
+constexpr int kRewardSid = 106;
+
+} // namespace
+
+HandEnd::HandEnd(hall::BaseController& screen, Table& table, HandPlay& play, Hooks hooks)
+    : m_screen(screen), m_table(table), m_play(play), m_hooks(std::move(hooks)) {
+    m_screen.find("img_chip_bg").hide();
+    m_screen.onClick("btn_cancle_trustee", [] { table::send(CancelTrusteeReq{.uid = MyUserData().getId()}); });
+}
+
+// ---- The stakes
+
+void HandEnd::onStarted(const GameStarted& started) {
+    // The last hand's payout is still waiting for its chips to fly: the winner has it at once.
+    creditPending();
+    m_slot = m_screen.after(kStakeDelay, [this, total = std::max<Chips>(started.totalChip, 0)] { payStakes(total); });
+}
+
+void HandEnd::payStakes(Chips totalChip) {
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        playSinglePayChipAnim(seat);
+    m_table.onlineData.setTotalChip(totalChip);
+    if (!m_table.baseChip)
+        return;
+    for (Player* player : m_table.seats.all()) {
+        if (player->isEmpty() || player->getWaitBegin() != 1)
+            continue;
+        player->setWin(-*m_table.baseChip);
+        player->addChip(-*m_table.baseChip);
+    }
+}
+
+void HandEnd::playSinglePayChipAnim(int seatId) {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player || player->isEmpty() || player->getWaitBegin() != 1)
+        return;
+    auto& chips = m_screen.find("view_anim").add<GetChipAnim>();
+    const core::Weak<GetChipAnim> flight(chips);
+    ++m_stakesFlying;
+    chips.setOnAnimEnd({*this, [this, flight] {
+                            --m_stakesFlying;
+                            auto& pot = m_screen.find<ui::Image>("img_chip_bg");
+                            pot.setFile(std::string(kPotPicture));
+                            pot.show();
+                            if (GetChipAnim* done = flight.get())
+                                done->destroy();
+                        }});
+    chips.play(chipPoint(seatId), potPoint());
+}
+
+// ---- The win
+
+void HandEnd::onWon(const Won& won) {
+    m_play.clearGame();
+    if (won.winType == WinType::Won) {
+        if (won.uid > 0 && won.uid == MyUserData().getId()) {
+            playMyWinAnim(won.cards);
+        } else {
+            m_play.removeMyCards();
+            playOthersWinAnim(won.cards, won.seatId);
+        }
+        if (won.shootUid > 0 && won.shootSeatId > 0) {
+            if (Player* shooter = m_table.seats.at(won.shootSeatId); shooter && !shooter->isEmpty()) {
+                shooter->setWin(won.shootMoney);
+                shooter->addChip(won.shootMoney);
+            }
+            m_table.onlineData.setTotalChip(m_table.onlineData.getTotalChip() - won.shootMoney);
+            playSinglePayChipAnim(won.shootSeatId);
+        }
+        m_pendingPayout = Payout{won.seatId, std::max<Chips>(won.winChip, 0)};
+        m_slot = m_screen.after(kPayoutDelay, [this] {
+            const Payout payout = *std::exchange(m_pendingPayout, std::nullopt);
+            playGetChipAnim(payout.seatId, payout.amount);
+            if (Player* winner = m_table.seats.at(payout.seatId); winner && !winner->isEmpty())
+                winner->setWinAnim(true);
+        });
+        return;
+    }
+    if (won.winType != WinType::Drawn)
+        return;
+    m_play.removeMyCards();
+    if (!m_gameLoseAnim) {
+        m_gameLoseAnim = &m_screen.find("view_result_bg").add<GameLoseAnim>();
+        m_gameLoseAnim->setPos(kDrawnBannerAt.x, kDrawnBannerAt.y);
+    }
+    m_gameLoseAnim->play(kDrawnHandShown);
+    if (!m_table.baseChip)
+        return;
+    for (const SeatedPlayer& player : won.playingUsers)
+        playGetChipAnim(player.seatId, *m_table.baseChip);
+}
+
+// My six stay the hand's while the banner moves them, and the hand goes with the banner, unless a new one has come.
+void HandEnd::playMyWinAnim(const CardList& cards) {
+    if (!m_gameWinAnim) {
+        m_gameWinAnim = &m_screen.find("view_mywin").add<GameWinAnim>();
+        m_gameWinAnim->setPos(kBannerAt.x, kBannerAt.y);
+    }
+    std::vector<CardNode*> nodes;
+    std::vector<CardNode*> held = m_play.hand().getCurrentCard();
+    for (const Card card : cards) {
+        const auto found =
+            std::find_if(held.begin(), held.end(), [card](CardNode* node) { return node->card() == card; });
+        if (found == held.end())
+            continue;
+        nodes.push_back(*found);
+        held.erase(found);
+    }
+    const int handNumber = m_play.handNumber();
+    m_gameWinAnim->setOnAnimEnd({*this, [this, handNumber] {
+                                     if (m_play.handNumber() == handNumber)
+                                         m_play.removeMyCards();
+                                 }});
+    m_gameWinAnim->play(nodes, kWinShown);
+    effects::AnimationParticles::playDropCoin();
+    common::kEffectPlayer().play(common::Effects::AudioGetGold);
+}
+
+void HandEnd::playOthersWinAnim(const CardList& cards, int seatId) {
+    if (!m_othersWinAnim) {
+        m_othersWinAnim = &m_screen.find("view_result_bg").add<OthersWinAnim>();
+        m_othersWinAnim->setPos(kBannerAt.x, kBannerAt.y);
+    }
+    std::optional<OthersWinAnim::Winner> winner;
+    if (Player* player = m_table.seats.at(seatId); player && !player->isEmpty()) {
+        player->checkHeadAndDownload();
+        winner = OthersWinAnim::Winner{.nick = player->getNick(), .headName = player->getHeadName()};
+    }
+    m_othersWinAnim->play(cards, m_table.wild(), winner, kWinShown);
+}
+
+// ---- Payouts
+
+void HandEnd::playGetChipAnim(int seatId, Chips amount) {
+    auto& chips = m_screen.find("view_anim").add<GetChipAnim>();
+    const core::Weak<GetChipAnim> flight(chips);
+    m_flying.emplace_back(flight, Payout{seatId, amount});
+    chips.setOnAnimEnd({*this, [this, flight] {
+                            const auto found = std::find_if(m_flying.begin(), m_flying.end(),
+                                                            [&](const auto& each) { return each.first == flight; });
+                            if (found == m_flying.end())
+                                return;
+                            const Payout payout = found->second;
+                            m_flying.erase(found);
+                            credit(payout.seatId, payout.amount);
+                            if (GetChipAnim* done = flight.get())
+                                done->destroy();
+                        }});
+    chips.play(potPoint(), chipPoint(seatId));
+    common::kEffectPlayer().play(common::Effects::AudioGetChip);
+    blinkPot();
+}
+
+void HandEnd::credit(int seatId, Chips amount) {
+    Player* player = m_table.seats.at(seatId);
+    if (!player || player->isEmpty())
+        return;
+    player->setWin(amount);
+    player->addChip(amount);
+}
+
+// The pot flashes as the chips leave it, and is empty 700 ms after they set out.
+void HandEnd::blinkPot() {
+    auto& pot = m_screen.find<ui::Image>("img_chip_bg");
+    pot.show();
+    m_blinkTicks = 0;
+    m_potBlink = m_screen.every(kBlinkTick, [this] {
+        auto& shown = m_screen.find<ui::Image>("img_chip_bg");
+        ++m_blinkTicks;
+        if (m_blinkTicks <= 5) {
+            shown.setFile(std::string(m_blinkTicks % 2 ? kPotPictureLit : kPotPicture));
+        } else if (m_blinkTicks == 6) {
+            shown.setFile(std::string(kPotPicture));
+            shown.hide();
+        } else {
+            m_table.onlineData.setTotalChip(0);
+            m_potBlink = {};
+        }
+    });
+}
+
+void HandEnd::creditPending() {
+    m_slot = {};
+    if (const auto payout = std::exchange(m_pendingPayout, std::nullopt))
+        credit(payout->seatId, payout->amount);
+    for (auto& [flight, payout] : std::exchange(m_flying, {})) {
+        credit(payout.seatId, payout.amount);
+        if (GetChipAnim* chips = flight.get())
+            chips->destroy();
+    }
+}
+
+void HandEnd::dropPending() {
+    m_slot = {};
+    m_pendingPayout.reset();
+    for (auto& [flight, payout] : std::exchange(m_flying, {})) {
+        if (GetChipAnim* chips = flight.get())
+            chips->destroy();
+    }
+}
+
+bool HandEnd::paying() const {
+    return m_pendingPayout.has_value() || !m_flying.empty() || m_stakesFlying > 0 || static_cast<bool>(m_slot);
+}
+
+core::Vec2 HandEnd::chipPoint(int seatId) const {
+    const Player* player = m_table.seats.at(seatId);
+    if (player && player->isUser())
+        return m_screen.find("img_chip").getAbsolutePos();
+    return m_hooks.seatPos(seatId) + kSeatChipOffset;
+}
+
+core::Vec2 HandEnd::potPoint() const {
+    return m_screen.find("view_chip_anim").getAbsolutePos();
+}
+
+// ---- Game over
+
+void HandEnd::onGameOver(const GameOver& over) {
+    m_table.inThisGame = false;
+    m_play.clearGame();
+    m_table.onlineData.setTotalChip(0);
+    m_play.removeMyCards();
+    if (over.startTime > 0 && over.users.size() > 1)
+        showWaitingBeginAnim(over.startTime);
+    m_table.wildCard.reset();
+    for (const ExperienceRecord& record : over.expList) {
+        if (record.uid == MyUserData().getId() && record.getExp >= 0)
+            table::showExpPopu(record.getExp, kRewardSid);
+    }
+    if (m_table.onlineData.getOutChecked()) {
+        m_hooks.leave();
+        return;
+    }
+    if (m_table.room.isPrivate())
+        m_hooks.privateHandOver();
+}
+
+void HandEnd::onTrustee(const TrusteeRsp& trustee) {
+    if (trustee.isTrustee == 0 || trustee.isTrustee == 1)
+        m_table.onlineData.setTrustee(trustee.isTrustee == 1);
+}
+
+// ---- Waiting for the next hand
+
+void HandEnd::showWaitingBeginAnim(int seconds) {
+    m_waitingSeconds = std::clamp(seconds, 0, kLongestWaiting);
+    m_waitingTicks = 0;
+    if (!m_waiting) {
+        m_waiting = &m_screen.find("view_anim")
+                         .add<effects::ToastShade>(effects::ToastShadeOptions{
+                             .isShowBg = true, .loadingText = strings::mixedTen::STR_WAIT_BEGIN.text()});
+    }
+    m_waiting->play();
+    m_waitingClock = m_screen.every(kWaitingTick, [this] {
+        if (++m_waitingTicks % kWaitingTicksASecond == 0) {
+            if (m_waitingSeconds <= 0) {
+                hideWaitingBeginAnim();
+                return;
+            }
+            --m_waitingSeconds;
+        }
+        m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
+    });
+}
+
+void HandEnd::hideWaitingBeginAnim() {
+    m_waitingClock = {};
+    if (m_waiting)
+        m_waiting->stop();
+}
+
+} // namespace mixed_ten

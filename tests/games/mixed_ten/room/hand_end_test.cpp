@@ -1,0 +1,228 @@
+#include "games/mixed_ten/room/hand_end.h"
+
+#include "drive/mixed_ten_robot.h"
+#include "engine/audio.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/mixed_ten/mixed_ten_table.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace mixed_ten {
+namespace {
+
+using hall::MyUserData;
+
+// What the server says is injected beside the sandbox's own hand; each check is made before that hand moves on.
+class MixedTenHandEnd : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+    }
+
+    template <class Packet>
+    void tell(const Packet& packet) {
+        sandboxServer().hall.send(MyUserData().getId(), packet);
+        step();
+        step();
+    }
+
+    RoomController& room() { return robot.room(); }
+    const Table& table() { return room().table(); }
+    HandPlay& play() { return room().play(); }
+    Player& me() { return *table().seats.getMyPlayer(); }
+
+    Player& someoneElse() {
+        until([&] { return table().seats.getPlayerCount() >= 2; }, "another player");
+        for (Player* player : table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser())
+                return *player;
+        }
+        throw drive::Failure("nobody else sits here");
+    }
+
+    /// The own turn of a stacked deal, the new card drawn and in the hand.
+    void drawOnTheOwnTurn() {
+        server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
+        robot.awaitDeal();
+        until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+        tap("btn_remainCards");
+        until([&] { return play().hand().cards().size() == 6; }, "the draw");
+        robot.settle();
+    }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+// A start that comes while the last win's payout still waits pays it first, to the winner, at once.
+TEST_F(MixedTenHandEnd, AStartWithinTwoSecondsOfAWinCreditsThePayoutFirst) {
+    robot.awaitDeal();
+    Player& winner = someoneElse();
+    const Chips before = winner.getChip();
+    tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = winner.getSeatId(), .winChip = 700});
+    EXPECT_EQ(winner.getChip(), before);
+    tell(GameStarted{.totalChip = 200});
+    EXPECT_EQ(winner.getChip(), before + 700);
+    EXPECT_EQ(winner.getWin(), std::nullopt); // the new hand clears the results
+    // Nothing is paid a second time when the chips would have flown.
+    wait(3s);
+    EXPECT_LE(winner.getChip(), before + 700);
+}
+
+// The shooter pays at once, and the pot grows by the payment; the winner is paid as the chips arrive.
+TEST_F(MixedTenHandEnd, TheShootersPaymentShowsAtOnceAndThePayoutWhenItsChipsLand) {
+    robot.awaitDeal();
+    Player& winner = someoneElse();
+    const Chips winnerBefore = winner.getChip();
+    const Chips mine = me().getChip();
+    const Chips pot = table().onlineData.getTotalChip();
+    tell(Won{.winType = WinType::Won,
+             .uid = winner.getId(),
+             .seatId = winner.getSeatId(),
+             .winChip = 600,
+             .shootUid = me().getId(),
+             .shootSeatId = me().getSeatId(),
+             .shootMoney = -100});
+    EXPECT_EQ(me().getChip(), mine - 100);
+    EXPECT_EQ(me().getWin(), -100);
+    EXPECT_EQ(table().onlineData.getTotalChip(), pot + 100);
+    wait(2s);
+    EXPECT_EQ(winner.getChip(), winnerBefore);
+    until([&] { return winner.getChip() == winnerBefore + 600; }, "the payout");
+    EXPECT_EQ(winner.getWin(), 600);
+}
+
+// A snapshot holds every seat's chips already: a payout that was still to come is dropped.
+TEST_F(MixedTenHandEnd, ASnapshotDropsThePayoutThatWasStillToCome) {
+    robot.awaitDeal();
+    Player& winner = someoneElse();
+    tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = winner.getSeatId(), .winChip = 900});
+    LoginSnapshot snapshot;
+    snapshot.status = TableStatus::Waiting;
+    snapshot.gameLevel = table().room.level.get();
+    snapshot.baseChip = 100;
+    for (const Player* player : table().seats.all()) {
+        if (!player->isEmpty())
+            snapshot.user.push_back({.seatId = player->getSeatId(),
+                                     .uid = player->getId(),
+                                     .chip = 1234,
+                                     .userInfo = "{}",
+                                     .playStatus = 0});
+    }
+    tell(snapshot);
+    wait(4s);
+    EXPECT_EQ(table().seats.at(winner.getSeatId())->getChip(), 1234);
+}
+
+// My own win keeps the six cards on the table for the banner; a new hand dealt before its end is left alone.
+TEST_F(MixedTenHandEnd, MyWinsBannerNeverTakesAwayALaterHand) {
+    drawOnTheOwnTurn();
+    tell(Won{.winType = WinType::Won,
+             .uid = me().getId(),
+             .seatId = me().getSeatId(),
+             .cards = play().hand().cards(),
+             .winChip = 500});
+    EXPECT_EQ(play().hand().getCurrentCard().size(), 6u);
+    tell(DealBegun{.wildCard = Card(Suit::Hearts, 5), .remainCount = 30});
+    tell(HandDealt{.cards = parseCards("Ah 9h 2s 8s Jc").value()});
+    wait(7s);
+    EXPECT_EQ(play().hand().cards().size(), 5u);
+}
+
+// Emptying the hand forgets the raised card, and the discard button can send nothing.
+TEST_F(MixedTenHandEnd, AnEmptiedHandLeavesNoRaisedCardToThrow) {
+    drawOnTheOwnTurn();
+    CardNode* card = play().hand().getCurrentCard().front();
+    tapAt(card->getAbsolutePos() + core::Vec2{50, 60});
+    ASSERT_TRUE(table().onlineData.getDisBtnEnable());
+    tell(Won{.winType = WinType::Drawn});
+    EXPECT_FALSE(table().onlineData.getDisBtnEnable());
+    EXPECT_FALSE(room().find<ui::Button>("btn_dis").getEnable());
+}
+
+// Back on the own turn with the drawn card held: the user is to discard, so the hand takes touches at once.
+TEST_F(MixedTenHandEnd, ARelogInAfterTheOwnDrawLeavesTheHandReadyToDiscard) {
+    drawOnTheOwnTurn();
+    ReconnectSnapshot snapshot;
+    snapshot.status = TableStatus::Playing;
+    snapshot.gameLevel = table().room.level.get();
+    snapshot.baseChip = 100;
+    snapshot.playStatus = 1;
+    for (const Player* player : table().seats.all()) {
+        if (!player->isEmpty())
+            snapshot.user.push_back({.seatId = player->getSeatId(),
+                                     .uid = player->getId(),
+                                     .chip = player->getChip(),
+                                     .userInfo = "{}",
+                                     .playStatus = 1});
+    }
+    snapshot.hand = {.currentUid = me().getId(),
+                     .currentSeatId = me().getSeatId(),
+                     .currentCardNum = 6,
+                     .alarmTime = 10,
+                     .wildCard = Card(Suit::Diamonds, 3),
+                     .remainCount = 30,
+                     .disCardTable = {},
+                     .totalChip = 200};
+    snapshot.myCardTable = play().hand().cards();
+    snapshot.isTrustee = 0;
+    tell(snapshot);
+    const auto cards = play().hand().getCurrentCard();
+    ASSERT_EQ(cards.size(), 6u);
+    EXPECT_TRUE(cards.front()->getPickable());
+    EXPECT_FALSE(room().find("img_getcard_tips1").getVisible());
+    EXPECT_TRUE(room().find("view_wild").getVisible());
+}
+
+// A stand-up answer without its money leaves the money, and asks about bankruptcy only for money really short.
+TEST_F(MixedTenHandEnd, AStandUpWithoutItsMoneyLeavesTheMoneyAsItIs) {
+    const Chips money = MyUserData().getMoney();
+    ASSERT_GT(money, 1000);
+    tell(StandUpRsp{.code = 0, .seatId = me().getSeatId(), .reason = wire::StandUpReason::TooFewChips});
+    EXPECT_EQ(MyUserData().getMoney(), money);
+    EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::BankruptPopu), nullptr);
+    EXPECT_EQ(table().seats.getMySeatId(), 0);
+}
+
+// A byte that is no card means the table on the screen is wrong: it is fetched again and drawn from the server's.
+TEST_F(MixedTenHandEnd, ACardThatIsNoCardFetchesTheTableAgain) {
+    robot.awaitDeal();
+    robot.settle();
+    tell(HandDealt{.cards = {Card(Suit::Hearts, 14), Card(Suit::Spades, 2)}});
+    EXPECT_NE(play().hand().cards().size(), 2u);
+    wait(1s);
+    robot.settle();
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// The turn clock warns at each of the last five seconds and never at 0: a turn of three seconds warns twice, and one
+// of 75 seconds runs as 60.
+TEST_F(MixedTenHandEnd, TheTurnClockWarnsAtTheLastSecondsOnly) {
+    robot.awaitDeal();
+    robot.awaitHandOver();
+    Player& bot = someoneElse();
+    const auto warnings = [this] {
+        const auto& played = engine().audio().played();
+        return std::count_if(played.begin(), played.end(), [](const std::string& sound) {
+            return sound.find("audio_timewarning") != std::string::npos;
+        });
+    };
+    const auto before = warnings();
+    tell(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 3});
+    wait(3500ms);
+    EXPECT_EQ(warnings() - before, 2);
+    tell(TurnBegun{.uid = bot.getId(), .seatId = bot.getSeatId(), .alarmTime = 75});
+    EXPECT_EQ(play().clockSeconds(), 60);
+    EXPECT_EQ(bot.getTimeAnim(), 60);
+}
+
+} // namespace
+} // namespace mixed_ten

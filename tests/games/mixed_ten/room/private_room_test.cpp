@@ -1,0 +1,100 @@
+#include "common/constants.h"
+#include "drive/mixed_ten_robot.h"
+#include "games/mixed_ten/lobby/game.h"
+#include "games/mixed_ten/protocol/commands.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/modules/updates.h"
+#include "sandbox/server.h"
+#include "sandbox/store/bag.h"
+#include "strings/private_table.h"
+#include "support/hall_test.h"
+
+namespace mixed_ten {
+namespace {
+
+using hall::MyUserData;
+using hall::States;
+
+// On the desktop a package that the lobby lists counts as installed.
+class MixedTenPrivateRoom : public support::HallTest {
+protected:
+    MixedTenPrivateRoom() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
+
+    void SetUp() override {
+        // The desktop's files all count as there, so the bots' portraits are never fetched.
+        allowMissingIn("head_images/");
+        // The lobby lists the game by its package while the sandbox offers one.
+        sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
+        hall::app().registerGame<Game>("mixedTen");
+        logIn();
+    }
+
+    int cardsOnServer() { return sandboxServer().bag.count(MyUserData().getId(), sandbox::Prop::RoomCard); }
+    int cardsShown() { return MyUserData().getPropNum(common::kIDPrivateRoomCard).value_or(0); }
+    const table::Room& room() { return robot.room().table().room; }
+
+    void create() {
+        hall::BaseGame& game = *hall::app().getGame(kGameId);
+        hall::app().checkAndDownloadRoomList(kGameId, 0);
+        until([&] { return !game.getRoomList().empty(); }, "the room list");
+        ASSERT_TRUE(game.enterPrivateRoom(States::Lobby, true));
+        waitFor(States::GameRoom);
+        until("privateRoomCreateSucLayout/text_content");
+    }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughItsBill) {
+    const int cards = cardsOnServer();
+    ASSERT_GT(cards, 0);
+    create();
+    const int code = room().showTid;
+    // A code names its game: floor(code / 10000) + 990.
+    EXPECT_EQ(code / 10000 + 990, kGameId) << code;
+    EXPECT_FALSE(room().isCreate);
+    EXPECT_EQ(textOf("view_code"), std::to_string(code));
+    EXPECT_EQ(cardsOnServer(), cards - 1);
+    EXPECT_EQ(cardsShown(), cards - 1);
+    wait(1s); // the popup's opening
+    tap("privateRoomCreateSucLayout/btn_close");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
+
+    // Nobody comes to a private room uninvited.
+    wait(10s);
+    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 1);
+    server("bot join");
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(robot.agreement(), "");
+    until("img_billTip/text_tip");
+    EXPECT_EQ(textOf("img_billTip/text_tip"), STR_PRIVATE_ROOM_BILL_TIP_FIRST.text());
+    // The seat holds the room's stake; the player's own chips are the wallet's.
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
+
+    tap("btn_bill");
+    wait(400ms);
+    const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
+    until(mine);
+    const std::string cost = textOf(mine + "/text_cost");
+    tap("btn_hidebillList");
+    wait(400ms);
+
+    tap("btn_more");
+    wait(250ms);
+    tap("img_moreBg/btn_back");
+    until("privateRoomBillLayout/text_money");
+    EXPECT_EQ(textOf("privateRoomBillLayout/text_money"), cost.starts_with("+") ? cost.substr(1) : cost);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the bill, not the exit answer, leaves the room";
+    wait(1s); // the popup's opening
+    tap("privateRoomBillLayout/btn_confirm");
+    waitFor(States::Lobby);
+}
+
+} // namespace
+} // namespace mixed_ten

@@ -1,0 +1,170 @@
+#include "drive/mixed_ten_robot.h"
+#include "games/mixed_ten/room/hand_end.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/mixed_ten/mixed_ten_table.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace mixed_ten {
+namespace {
+
+using hall::MyUserData;
+
+class MixedTenRoom : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+    }
+
+    RoomController& room() { return robot.room(); }
+    const Table& table() { return room().table(); }
+    HandPlay& play() { return room().play(); }
+    Player& me() { return *table().seats.getMyPlayer(); }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+TEST_F(MixedTenRoom, TappedHandsKeepTheHandThePileAndTheWildCardEqualToTheSandbox) {
+    EXPECT_EQ(me().getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    for (int hand = 0; hand < 2; ++hand) {
+        robot.awaitDeal();
+        while (robot.playTurn()) {
+            ASSERT_EQ(robot.agreement(), "") << "hand " << hand;
+        }
+        robot.awaitHandOver();
+        EXPECT_EQ(robot.chipDifferences(), "") << "after hand " << hand;
+        EXPECT_FALSE(room().find("view_wild").getVisible());
+        EXPECT_TRUE(play().hand().cards().empty());
+    }
+}
+
+// The deal that the script stacks: threes are wild, so sevens are dead; the user begins and holds Ks Kd 8h 2c 3s.
+TEST_F(MixedTenRoom, TheDealShowsTheWildCardAndSortsTheHandWithItsBadges) {
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
+    robot.awaitDeal();
+    robot.settle();
+    ASSERT_EQ(robot.agreement(), "");
+    EXPECT_EQ(table().wildCard, Card(Suit::Diamonds, 3));
+    const auto nodes = play().hand().getCurrentCard();
+    ASSERT_EQ(nodes.size(), 5u);
+    // The kings pair, the eight and the two pair, and the dead seven is left over.
+    EXPECT_EQ(toString(play().hand().cards()), "Ks Kd 8h 2c 7s");
+    EXPECT_TRUE(nodes.back()->badgeShown(CardNode::kDead));
+    EXPECT_TRUE(room().find("view_wild").getVisible());
+    // The user's turn: the new pile and the hints light up, the hand waits for the draw.
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    EXPECT_TRUE(room().find("img_getcard_tips1").getVisible());
+    EXPECT_FALSE(nodes.front()->getPickable());
+    tap("btn_remainCards");
+    until([&] { return play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_FALSE(room().find("img_getcard_tips1").getVisible());
+    EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
+}
+
+// A tapped card raises and lights the discard button; the discard takes it to the pile, and the button goes grey.
+TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    tap("btn_remainCards");
+    until([&] { return play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    CardNode* seven = play().hand().getCurrentCard().back();
+    ASSERT_NE(seven, nullptr);
+    tapAt(seven->getAbsolutePos() + core::Vec2{50, 60});
+    EXPECT_TRUE(table().onlineData.getDisBtnEnable());
+    const Card thrown = seven->card();
+    tap("btn_dis");
+    EXPECT_FALSE(table().onlineData.getDisBtnEnable());
+    until([&] { return table().onlineData.getDiscards() == CardList{thrown}; }, "the discard on the pile");
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_FALSE(room().find<ui::Button>("btn_dis").getEnable());
+}
+
+// MIXED_TEN_HANDS=1000 plays a long run; by default three hands.
+TEST_F(MixedTenRoom, ManyHandsPlayedByTapsAndDragsKeepTheTableEqualToTheSandbox) {
+    const char* wanted = std::getenv("MIXED_TEN_HANDS");
+    const int hands = wanted ? std::atoi(wanted) : 3;
+    for (int hand = 0; hand < hands; ++hand) {
+        robot.awaitDeal();
+        while (robot.playTurn()) {
+            ASSERT_EQ(robot.agreement(), "") << "hand " << hand;
+        }
+        robot.awaitHandOver();
+        ASSERT_EQ(robot.chipDifferences(), "") << "after hand " << hand;
+        if (wanted && (hand + 1) % 100 == 0)
+            std::cerr << hand + 1 << " hands played\n";
+        if (MyUserData().getMoney() < 5'000)
+            server("chips 50000");
+    }
+}
+
+// The connection goes after one packet of a hand, then after two, and so on: the table that comes back must be the
+// sandbox's, the hand must play on to its end, and no payout is credited twice or lost. MIXED_TEN_CUTS gives more.
+TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
+    const char* wanted = std::getenv("MIXED_TEN_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : 12;
+    const auto connected = [] { return hall::GameSocketMgr().isSocketOpen(); };
+    for (int cut = 1; cut <= cuts; ++cut) {
+        SCOPED_TRACE("the cut at packet " + std::to_string(cut));
+        robot.awaitBetweenHands();
+        const int snapshots = room().snapshots();
+        server("drop " + std::to_string(cut));
+        // A hand shorter than the count is played out, and the cut comes in the next. The way back may be quick
+        // enough for the socket never to be seen closed, so the sandbox says whether the cut has come.
+        const auto cutPending = [&] { return sandboxServer().hall.dropPending(MyUserData().getId()); };
+        robot.stopWhen = [&] { return !connected() || !cutPending(); };
+        for (int waits = 0; connected() && cutPending(); ++waits) {
+            ASSERT_LT(waits, 3000) << "no cut at packet " << cut;
+            if (!robot.playTurn())
+                wait(100ms);
+        }
+        robot.stopWhen = {};
+        until([&] { return room().snapshots() > snapshots; }, "the way back");
+        robot.settle();
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        ASSERT_NE(table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
+        robot.playHand();
+        EXPECT_EQ(robot.chipDifferences(), "") << "after the hand cut at " << cut;
+        if (MyUserData().getMoney() < 5'000)
+            server("chips 50000");
+    }
+}
+
+// The corner's task button and the bar's add-chips button open the hall's task list and shop over the table.
+TEST_F(MixedTenRoom, TheTaskAndShopButtonsOpenTheirPopups) {
+    wait(1s); // the bar's coming in
+    tap("btn_task");
+    until("taskLayout");
+    hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+    wait(1s);
+    tap("btn_addChip");
+    until("shopLayout");
+}
+
+// The stake leaves the seat a second after the start, and the bottom bar and the user's chips show it at once.
+TEST_F(MixedTenRoom, TheStakeShowsOnTheSeatTheBarAndTheUsersChips) {
+    robot.awaitDeal();
+    wait(2s);
+    const Chips wallet = sandboxServer().wallet.balance(MyUserData().getId());
+    EXPECT_EQ(me().getWin(), -100);
+    EXPECT_EQ(me().getChip(), wallet - 100);
+    EXPECT_EQ(MyUserData().getMoney(), wallet - 100);
+    EXPECT_EQ(room().find<ui::Text>("view_bottom/text_money").getText(), std::to_string(wallet - 100));
+}
+
+} // namespace
+} // namespace mixed_ten

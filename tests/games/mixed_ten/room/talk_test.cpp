@@ -1,0 +1,98 @@
+#include "core/event_dispatcher.h"
+#include "drive/mixed_ten_robot.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/room_state.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/shell/state_change.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+#include <gmock/gmock.h>
+
+namespace mixed_ten {
+namespace {
+
+using hall::MyUserData;
+
+class MixedTenTalk : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+        until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "a bot");
+    }
+
+    Player& aBot() {
+        for (Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser())
+                return *player;
+        }
+        throw drive::Failure("no bot");
+    }
+
+    template <class Packet>
+    void tell(const Packet& packet) {
+        sandboxServer().hall.send(MyUserData().getId(), packet);
+        step();
+        step();
+    }
+
+    std::size_t playing() { return robot.room().find("view_anim").getChildren().size(); }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+// A bot's line shows in a bubble beside its seat and goes into the chat record; its face plays over its portrait.
+TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
+    const Player& bot = aBot();
+    server("bot chat สวัสดี");
+    until("chat_" + std::to_string(bot.getLocalSeatId()));
+    EXPECT_EQ(hall::G_RoomCfg().getChatHistory().back().chatInfo, "สวัสดี");
+    server("bot face 3");
+    until("face_" + std::to_string(bot.getId()));
+    server("bot prop 2001");
+    wait(200ms);
+}
+
+// Chips thrown at a player go onto the seat, never below 0; a throw that names no amount, or a body that is no
+// object, gives nothing, and a face that no set has shows nothing.
+TEST_F(MixedTenTalk, ChipsThrownAtASeatCreditItAndHostileThrowsShowNothing) {
+    Player& bot = aBot();
+    const int me = MyUserData().getId();
+    const Chips before = bot.getChip();
+    tell(wire::SendPropRsp{
+        .type = wire::ThrowType::Chips, .mid = me, .dest_mid = bot.getId(), .msg_info = R"({"addMoney": 500})"});
+    EXPECT_EQ(bot.getChip(), before + 500);
+    tell(wire::SendPropRsp{.type = wire::ThrowType::Chips, .mid = me, .dest_mid = bot.getId(), .msg_info = "[1, 2]"});
+    tell(wire::SendPropRsp{.type = wire::ThrowType::Prop, .mid = me, .dest_mid = bot.getId(), .msg_info = "7"});
+    EXPECT_EQ(bot.getChip(), before + 500);
+    tell(wire::SendPropRsp{.type = wire::ThrowType::Chips,
+                           .mid = me,
+                           .dest_mid = bot.getId(),
+                           .msg_info = R"({"addMoney": -99999999999})"});
+    EXPECT_EQ(bot.getChip(), 0);
+    const std::size_t shown = playing();
+    tell(wire::SendFaceRsp{.mid = bot.getId(), .type = 999, .isVipFace = 0});
+    EXPECT_EQ(playing(), shown);
+}
+
+// A seat taken by someone else before the user: the popup's confirm button leaves the room.
+TEST_F(MixedTenTalk, ATakenSeatAsksAndLeaves) {
+    tell(wire::SitDownRsp{.retcode = wire::SitDownCode::ERROR_SEAT_HAS_PLAYER, .money = -1});
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+}
+
+// An invitation to another private room is taken in the middle of a hand too: the user leaves the table at once.
+TEST_F(MixedTenTalk, AnInvitationInTheMiddleOfAHandIsAccepted) {
+    robot.awaitDeal();
+    ASSERT_TRUE(robot.room().table().inThisGame);
+    core::dispatch(hall::message::acceptPrivateRoomInvite{.gameId = kGameId, .code = 160001});
+    until([] { return hall::StateChange::currentState() != hall::States::GameRoom; }, "leaving the table");
+}
+
+} // namespace
+} // namespace mixed_ten

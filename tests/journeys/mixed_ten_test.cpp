@@ -1,0 +1,255 @@
+#include "drive/mixed_ten_robot.h"
+#include "games/mixed_ten/room/hand_end.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/game_setting.h"
+#include "hall/data/lobby_game.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/app.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/mixed_ten/mixed_ten_game.h"
+#include "sandbox/mixed_ten/mixed_ten_table.h"
+#include "sandbox/server.h"
+#include "sandbox/store/accounts.h"
+#include "screens/lobby/lobby_game_button.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+
+#include <gmock/gmock.h>
+
+// A player's hands at the Mixed Ten table, tapped and dragged as on a phone, against the sandbox's bots.
+namespace mixed_ten {
+namespace {
+
+using hall::MyUserData;
+
+class MixedTenJourney : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtATable();
+    }
+
+    RoomController& room() { return robot.room(); }
+    const Table& table() { return room().table(); }
+    HandPlay& play() { return room().play(); }
+    Player& me() { return *table().seats.getMyPlayer(); }
+    int myId() { return MyUserData().getId(); }
+
+    /// The deal that the script stacks, and the user's turn in it.
+    void dealAndAwaitMyTurn(const std::string& deck) {
+        server("mixed-ten-deck " + deck);
+        robot.awaitDeal();
+        until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+        robot.settle();
+    }
+
+    CardNode& held(std::string_view card) {
+        const Card wanted = parseCards(card).value().front();
+        for (CardNode* node : play().hand().getCurrentCard()) {
+            if (node->card() == wanted)
+                return *node;
+        }
+        throw drive::Failure(std::string(card) + " is not in the hand");
+    }
+
+    void tapCard(std::string_view card) { tapAt(held(card).getAbsolutePos() + core::Vec2{50, 60}); }
+
+    void drawFromTheNewPile() {
+        const std::size_t before = play().hand().cards().size();
+        tap("btn_remainCards");
+        until([&] { return play().hand().cards().size() > before; }, "the drawn card");
+        robot.settle();
+    }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+// Threes are wild and sevens dead. The drawn four pairs with the wild three, so the hand of six holds three pairs:
+// the win button lights up, and the pot comes to the user.
+TEST_F(MixedTenJourney, TheWildCardCompletesAWinByDraw) {
+    dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c");
+    EXPECT_TRUE(held("3s").badgeShown(CardNode::kWild));
+    EXPECT_FALSE(room().find<ui::Button>("btn_win").getEnable());
+    drawFromTheNewPile();
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+    tap("btn_win");
+    robot.awaitHandOver();
+    EXPECT_EQ(robot.chipDifferences(), "");
+    EXPECT_GT(me().getWin().value_or(0), 0);
+}
+
+// A seven is dead while threes are wild: it pairs with nothing, and the hint says to throw it.
+TEST_F(MixedTenJourney, ADeadCardIsMarkedAndTippedToGo) {
+    dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc");
+    EXPECT_TRUE(held("7s").badgeShown(CardNode::kDead));
+    drawFromTheNewPile();
+    EXPECT_TRUE(held("7s").badgeShown(CardNode::kTip));
+    EXPECT_FALSE(held("Ks").badgeShown(CardNode::kTip));
+    // Dragged above the line, the card goes.
+    const core::Vec2 at = held("7s").getAbsolutePos() + core::Vec2{50, 60};
+    drag(at, {at.x, 380});
+    until([&] { return table().onlineData.getDiscards() == parseCards("7s").value(); }, "the discard");
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// The next player takes the user's nine to pair it with an ace and wins by it: the user, who threw it, pays the
+// shooter's stake into the pot on top.
+TEST_F(MixedTenJourney, AWinByDiscardMakesTheShooterPay) {
+    dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 9s | Qs Qd 5c 5h Ac | Jc");
+    EXPECT_EQ(me().getWin(), -100) << "the stake";
+    const Chips before = me().getChip();
+    drawFromTheNewPile();
+    tapCard("9s");
+    tap("btn_dis");
+    until([&] { return !robot.round() || robot.round()->over(); }, "the win");
+    until([&] { return me().getChip() == before - 100; }, "the shooter's payment");
+    EXPECT_EQ(me().getWin(), -100);
+    robot.awaitHandOver();
+    EXPECT_EQ(robot.chipDifferences(), "");
+}
+
+// A turn left alone is played by the server, which then plays on for the user until asked to stop.
+TEST_F(MixedTenJourney, AutoPlayTakesOverAnIdleTurnAndEndsOnRequest) {
+    dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc");
+    until([&] { return table().onlineData.getTrustee(); }, "the server playing", 30s);
+    EXPECT_TRUE(room().find("img_trustee_bg").getVisible());
+    tap("btn_cancle_trustee");
+    EXPECT_TRUE(table().onlineData.getTrustee()) << "until the server says so";
+    until([&] { return !table().onlineData.getTrustee(); }, "the hand back");
+    EXPECT_FALSE(room().find("img_trustee_bg").getVisible());
+}
+
+// The server judges every draw: one out of turn and a second one in the turn change nothing on the table.
+TEST_F(MixedTenJourney, RefusedDrawsChangeNothing) {
+    dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc");
+    drawFromTheNewPile();
+    tap("btn_remainCards");
+    wait(500ms);
+    EXPECT_EQ(play().hand().cards().size(), 6u);
+    EXPECT_EQ(robot.agreement(), "");
+    tapCard("7s");
+    tap("btn_dis");
+    until([&] { return !table().onlineData.getRemainBtnEnable(); }, "the discard");
+    // Out of turn, the top discard may still be tapped; the server refuses it.
+    robot.settle();
+    tap(play().pile().slot(table().onlineData.getDiscards().size()));
+    wait(500ms);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// The hand's experience reaches the second level: the reward is asked for under Mixed Ten's own number, and the share
+// popup shows it; the next hand, still at that level, asks for nothing.
+TEST_F(MixedTenJourney, ANewLevelAfterAHandBringsItsReward) {
+    sandbox::Account account = sandboxServer().accounts.get(myId());
+    account.exp = 615;
+    sandboxServer().accounts.save(account);
+    std::vector<int> asked;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "Level.upGrade")
+            asked.push_back(call.param["sid"].asInt());
+    });
+    robot.awaitDeal();
+    robot.playHand();
+    until("sharePopuLayout");
+    EXPECT_EQ(asked, std::vector<int>{106});
+    EXPECT_GE(MyUserData().getExp(), 620);
+    EXPECT_EQ(hall::gameSetting().getLevel(), 2);
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// Ticked during a hand, the box takes the player away from the table as soon as the hand is over.
+TEST_F(MixedTenJourney, TheLeaveAfterThisHandBoxLeavesWhenTheHandIsOver) {
+    robot.awaitDeal();
+    tap("btn_checkbox");
+    EXPECT_TRUE(table().onlineData.getOutChecked());
+    tap("btn_checkbox");
+    EXPECT_FALSE(table().onlineData.getOutChecked()) << "a second tap unticks it";
+    tap("btn_checkbox");
+    robot.stopWhen = [] { return hall::StateChange::currentState() != hall::States::GameRoom; };
+    while (hall::StateChange::currentState() == hall::States::GameRoom && robot.playTurn()) {
+    }
+    waitFor(hall::States::Lobby);
+    EXPECT_EQ(sandboxServer().module<sandbox::mixed_ten::MixedTenGame>().tableOf(myId()), nullptr);
+}
+
+// Chips below the room's least at the next start stand the player up; below a thousand, the bankruptcy help opens.
+TEST_F(MixedTenJourney, ThePlayerWhoRunsOutOfChipsIsStoodUpAndOfferedHelp) {
+    robot.awaitDeal();
+    server("chips 900");
+    robot.playHand();
+    until([&] { return table().seats.getMySeatId() == 0; }, "the stand-up", 30s);
+    until("bankruptLayout");
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(myId()));
+}
+
+} // namespace
+} // namespace mixed_ten
+
+namespace mixed_ten {
+namespace {
+
+/// A new player on an Android phone, whose hall comes without Mixed Ten.
+class MixedTenFromTheLobby : public support::HallTest {
+protected:
+    MixedTenFromTheLobby() : HallTest({.engine = {.platform = engine::Platform::Android}}) {}
+
+    static void tilesIn(core::DrawingBase& node, std::vector<screens::LobbyGameButton*>& found) {
+        auto* button = dynamic_cast<screens::LobbyGameButton*>(&node);
+        if (button && button->getGameId() == kGameId && button->isShown())
+            found.push_back(button);
+        for (core::DrawingBase* child : node.getChildren())
+            tilesIn(*child, found);
+    }
+
+    std::vector<screens::LobbyGameButton*> tiles() {
+        std::vector<screens::LobbyGameButton*> found;
+        tilesIn(hall::StateChange::currentController()->root(), found);
+        return found;
+    }
+
+    /// The game is on several pages of the lobby; the tile in sight is tapped.
+    void tapTheTile() {
+        for (screens::LobbyGameButton* each : tiles()) {
+            try {
+                tap(*each);
+                return;
+            } catch (const drive::Failure&) {
+            }
+        }
+        throw drive::Failure("no Mixed Ten tile is in sight");
+    }
+
+    drive::MixedTenRobot robot{*this};
+};
+
+// The first tap fetches the package with the tile's progress; the next one finds a table, where a whole hand is
+// played and paid as the sandbox says.
+TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableItFinds) {
+    logIn();
+    wait(2s); // the lobby's coming in
+    until([&] { return !tiles().empty(); }, "the Mixed Ten tile");
+    EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
+    EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::NotInstalled);
+    std::vector<int> progress;
+    UIEx::bind(*tiles().front(), hall::app().getGameStatus(kGameId).progress,
+               [&](int now, int) { progress.push_back(now); });
+    tapTheTile();
+    until([&] { return hall::app().isGameInstalled(kGameId); }, "the package", 60s);
+    until([&] { return hall::app().getGame(kGameId) != nullptr; }, "the game");
+    EXPECT_FALSE(progress.empty()) << "the tile shows the download";
+    EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::Installed);
+    wait(1s);
+    tapTheTile();
+    waitFor(hall::States::GameRoom);
+    until([&] { return robot.room().table().seats.getMySeatId() != 0 && !robot.room().seatsMoving(); }, "a seat");
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(robot.chipDifferences(), "");
+}
+
+} // namespace
+} // namespace mixed_ten

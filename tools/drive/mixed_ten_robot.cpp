@@ -1,0 +1,267 @@
+#include "drive/mixed_ten_robot.h"
+
+#include "games/mixed_ten/room/hand_end.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "hall/data/user_data.h"
+#include "sandbox/mixed_ten/mixed_ten_game.h"
+#include "sandbox/mixed_ten/strategy.h"
+#include "sandbox/server.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace drive {
+
+using namespace ::mixed_ten;
+using sandbox::mixed_ten::MixedTenGame;
+using sandbox::mixed_ten::MixedTenTable;
+using sandbox::mixed_ten::Round;
+
+namespace {
+
+constexpr int kFramesForAPacket = 10;
+constexpr int kFramesForAFlight = 240;
+constexpr float kAboveTheLine = CardConfig::cardLine - 120;
+
+int me() {
+    return hall::MyUserData().getId();
+}
+
+std::string describe(const CardList& cards) {
+    return cards.empty() ? "nothing" : toString(cards);
+}
+
+CardList sorted(CardList cards) {
+    std::sort(cards.begin(), cards.end(), [](Card a, Card b) { return a.orderKey() < b.orderKey(); });
+    return cards;
+}
+
+} // namespace
+
+RoomController& MixedTenRobot::room() const {
+    auto* controller = dynamic_cast<RoomController*>(hall::StateChange::currentController());
+    if (!controller)
+        throw Failure("the Mixed Ten table is not on the screen");
+    return *controller;
+}
+
+const MixedTenTable& MixedTenRobot::referee() const {
+    const auto* table = m_driver.sandboxServer().module<MixedTenGame>().tableOf(me());
+    if (!table)
+        throw Failure("the player is at no Mixed Ten table");
+    return *table;
+}
+
+const Round* MixedTenRobot::round() const {
+    return referee().round();
+}
+
+void MixedTenRobot::sitAtATable() {
+    hall::GameRoom first;
+    for (const base::Json& cell : m_driver.sandboxServer().catalogue("rooms/1006")["room"][0].items())
+        first.row.push_back(cell.asInt64());
+    first.level = static_cast<int>(first.column(1));
+    first.ante = first.column(2);
+    first.minchip = first.column(3);
+    first.limit = first.column(4);
+    hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
+    hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
+    m_driver.waitFor(hall::States::GameRoom);
+    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
+}
+
+bool MixedTenRobot::moving() const {
+    return room().play().cardsInFlight() || room().end().paying() || room().seatsMoving();
+}
+
+void MixedTenRobot::settle() {
+    m_driver.until([&] { return !moving(); }, "the cards to land");
+}
+
+void MixedTenRobot::awaitDeal(Millis patience) {
+    m_driver.until(
+        [&] {
+            const Round* hand = round();
+            return hand && hand->find(me()) && !room().play().hand().cards().empty() &&
+                   room().play().hand().getCurrentCard().size() == room().play().hand().cards().size();
+        },
+        "a hand dealt", patience);
+}
+
+bool MixedTenRobot::myTurn() const {
+    const Round* hand = round();
+    return hand && !hand->over() && hand->current().uid == me() && room().table().currentSeatId != 0 &&
+           room().table().seats.at(room().table().currentSeatId) &&
+           room().table().seats.at(room().table().currentSeatId)->isUser();
+}
+
+bool MixedTenRobot::playTurn(Millis patience) {
+    const int number = room().play().handNumber();
+    const auto stopped = [&] { return stopWhen && stopWhen(); };
+    m_driver.until(
+        [&] {
+            const Round* hand = round();
+            return myTurn() || !hand || hand->over() || room().play().handNumber() != number || stopped();
+        },
+        "the own turn", patience);
+    if (!myTurn() || stopped())
+        return false;
+    settle();
+    if (!takeBackTheHand())
+        return false;
+    if (!round()->hasDrawn())
+        draw();
+    if (!myTurn() || stopped() || !takeBackTheHand())
+        return false;
+    discardOrWin();
+    return true;
+}
+
+// Back from a cut the server may be playing for the user, whose overlay covers the hand: the user takes it back.
+bool MixedTenRobot::takeBackTheHand() {
+    if (room().table().onlineData.getTrustee()) {
+        m_driver.tap("btn_cancle_trustee");
+        m_driver.until([&] { return !room().table().onlineData.getTrustee() || !myTurn(); }, "the hand back");
+    }
+    settle();
+    return myTurn();
+}
+
+void MixedTenRobot::draw() {
+    const auto move = sandbox::mixed_ten::chooseMove(sandbox::mixed_ten::viewOf(*round()));
+    const auto* take = std::get_if<GetCardReq>(&move);
+    if (!take)
+        throw Failure("a bot would not draw first");
+    const std::size_t before = room().play().hand().cards().size();
+    if (take->cardWhere == DrawFrom::DiscardPile) {
+        const std::size_t count = room().play().pile().cards() ? room().play().pile().cards()->size() : 0;
+        m_driver.tap(room().play().pile().slot(std::min(count, MAX_DIS_CARD)));
+    } else {
+        m_driver.tap("btn_remainCards");
+    }
+    m_driver.until([&] { return room().play().hand().cards().size() > before || !myTurn(); }, "the drawn card");
+    settle();
+}
+
+void MixedTenRobot::discardOrWin() {
+    const Round* hand = round();
+    const auto move = sandbox::mixed_ten::chooseMove(sandbox::mixed_ten::viewOf(*hand));
+    if (std::holds_alternative<DeclareWinReq>(move)) {
+        m_driver.until("btn_win");
+        m_driver.tap("btn_win");
+        m_driver.until([&] { return !round() || round()->over(); }, "the win");
+        return;
+    }
+    const auto* thrown = std::get_if<DisCardReq>(&move);
+    if (!thrown)
+        throw Failure("a bot would draw twice");
+    CardNode* node = nullptr;
+    for (CardNode* card : room().play().hand().getCurrentCard()) {
+        if (card->card() == thrown->card)
+            node = card;
+    }
+    if (!node)
+        throw Failure(fmt::format("{} is not in the hand on the screen", toString(thrown->card)));
+    const core::Vec2 at = node->getAbsolutePos() + core::Vec2{CardConfig::width / 2, CardConfig::height / 2};
+    const std::size_t before = hand->pile().size();
+    if (dragSometimes && ++m_moves % 2 == 0) {
+        m_driver.drag(at, {at.x, kAboveTheLine});
+    } else {
+        m_driver.tapAt(at);
+        m_driver.until([&] { return room().table().onlineData.getDisBtnEnable(); }, "the discard button");
+        m_driver.tap("btn_dis");
+    }
+    m_driver.until([&] { return !round() || round()->over() || round()->pile().size() > before; }, "the discard");
+}
+
+void MixedTenRobot::playHand(Millis patience) {
+    // A turn that ends otherwise than by a move of ours (the server played it, or the table came back) leaves the
+    // hand to be played on.
+    while (round() && !round()->over()) {
+        if (!playTurn(patience) && (!round() || round()->over()))
+            break;
+    }
+    awaitHandOver(patience);
+}
+
+void MixedTenRobot::awaitBetweenHands(Millis patience) {
+    m_driver.until([&] { return !round(); }, "the end of the hand", patience);
+}
+
+void MixedTenRobot::awaitHandOver(Millis patience) {
+    m_driver.until([&] { return !round(); }, "the game over", patience);
+    settle();
+    ++m_hands;
+}
+
+std::string MixedTenRobot::agreement() {
+    // A move that a bot has just made may still be on the wire, and then in the air.
+    std::string found = differences();
+    for (int frame = 0; !found.empty() && (frame < kFramesForAPacket || moving()) && frame < kFramesForAFlight;
+         ++frame) {
+        m_driver.step();
+        found = differences();
+    }
+    return found;
+}
+
+std::string MixedTenRobot::differences() {
+    std::string found;
+    const Round* hand = round();
+    const HandPlay& play = room().play();
+    CardList shownHand;
+    for (const CardNode* card : play.hand().getCurrentCard()) {
+        if (card->getVisible())
+            shownHand.push_back(card->card());
+    }
+    CardList held;
+    if (hand) {
+        if (const Round::Player* mine = hand->find(me()))
+            held = mine->hand;
+    }
+    // Once the hand is over the user's own win still shows its cards, and any other end has taken them away.
+    const bool ended = hand && hand->over() && shownHand.empty();
+    if (!ended && sorted(shownHand) != sorted(held))
+        found += fmt::format("the hand shows {} for {}{}; ", describe(shownHand), describe(held),
+                             !hand              ? " between hands"
+                             : hand->find(me()) ? ""
+                                                : " dealt without the user");
+    const CardList pile = hand && !hand->over() ? hand->pile() : CardList{};
+    if (room().table().onlineData.getDiscards() != visibleDiscards(pile))
+        found += fmt::format("the pile shows {} for {}; ", describe(room().table().onlineData.getDiscards()),
+                             describe(visibleDiscards(pile)));
+    for (std::size_t slot = 1; slot <= MAX_DIS_CARD; ++slot) {
+        const bool shown = play.pile().slot(slot).getVisible();
+        if (shown != (slot <= visibleDiscards(pile).size()))
+            found += fmt::format("slot {} is {}; ", slot, shown ? "in sight" : "empty");
+    }
+    const bool wildShown = room().find("view_wild").getVisible();
+    if (hand && !hand->over()) {
+        if (!wildShown || room().table().wildCard != hand->wildCard())
+            found += fmt::format("the wild card is {} for {}; ",
+                                 wildShown && room().table().wildCard ? toString(*room().table().wildCard) : "hidden",
+                                 toString(hand->wildCard()));
+    } else if (wildShown) {
+        found += "the wild card shows between hands; ";
+    }
+    return found;
+}
+
+std::string MixedTenRobot::chipDifferences() {
+    std::string found;
+    for (const Player* player : room().table().seats.all()) {
+        if (player->isEmpty())
+            continue;
+        const base::Chips chips = m_driver.sandboxServer().wallet.balance(player->getId());
+        if (player->getChip() != chips)
+            found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), player->getChip(), chips);
+    }
+    if (hall::MyUserData().getMoney() != m_driver.sandboxServer().wallet.balance(me()))
+        found += fmt::format("the user has {} for {}; ", hall::MyUserData().getMoney(),
+                             m_driver.sandboxServer().wallet.balance(me()));
+    return found;
+}
+
+} // namespace drive
