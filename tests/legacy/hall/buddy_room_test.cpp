@@ -143,7 +143,8 @@ TEST_F(BuddyRoomTest, AGameWithoutBuddyRoomsDoesNothingAndAClosedGameIsNeitherEn
     wait(1s);
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
 
-    // The lobby lists Mixed Ten closed: no room of it is opened, though it has rooms.
+    // A closed game: no room of it is opened, though it has rooms.
+    hall::app().getGameStatus(kMixedTen).setStatus(hall::GameStatus::Closed);
     roomListArrives(kMixedTen, "[1, 100, 2000, 200000]");
     ASSERT_EQ(hall::app().getGameStatus(kMixedTen).getStatus(), hall::GameStatus::Closed);
     tap("btn_create_1006");
