@@ -36,6 +36,11 @@ public:
         return std::exchange(m_bitmap, std::nullopt);
     }
 
+    bool done() {
+        const std::scoped_lock lock(m_mutex);
+        return m_state == State::Done;
+    }
+
     const std::string& file() const { return m_file; }
 
 private:
@@ -66,6 +71,10 @@ std::shared_ptr<Decoder::Job> Decoder::queue(std::string file) {
 
 std::optional<Bitmap> Decoder::take(Job& job) {
     return job.take();
+}
+
+bool Decoder::done(Job& job) {
+    return job.done();
 }
 
 std::optional<Bitmap> Decoder::decode(const std::string& file) {

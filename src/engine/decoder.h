@@ -31,6 +31,9 @@ public:
     /// The file's premultiplied pixels: decoded already, or decoded here if the thread has not finished it.
     static std::optional<Bitmap> take(Job& job);
 
+    /// Whether the thread has finished the file, so that taking it costs nothing.
+    static bool done(Job& job);
+
     /// The same, in the calling thread.
     static std::optional<Bitmap> decode(const std::string& file);
 
