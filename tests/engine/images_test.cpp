@@ -118,8 +118,10 @@ TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
         to.draw(*sheet, {{0, 0, 1605, 1638}}, {});
         to.draw(*small, {{300, 0, 32, 32}}, {});
     };
+    std::uint64_t decoded = Decoder::decodedInPlace();
     canvas.engine.render();
     EXPECT_EQ(canvas.engine.stats().uploads, 0);
+    EXPECT_EQ(Decoder::decodedInPlace() - decoded, 0U);
     const Bitmap shot = canvas.engine.screenshot();
     EXPECT_EQ(shot.at(100, 100), kGreen);
     EXPECT_EQ(shot.at(310, 10), kBlue);
@@ -127,8 +129,10 @@ TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
     // Whereas one not decoded ahead is uploaded by the frame that draws it.
     const auto late = canvas.image("late.png", Bitmap::filled({16, 16}, kRed));
     canvas.painter = [&](Renderer& to) { to.draw(*late, {{0, 0, 16, 16}}, {}); };
+    decoded = Decoder::decodedInPlace();
     canvas.engine.render();
     EXPECT_EQ(canvas.engine.stats().uploads, 1);
+    EXPECT_EQ(Decoder::decodedInPlace() - decoded, 1U);
 }
 
 TEST(Images, DecodingAheadEndsWithThePictureOrTheEngine) {
