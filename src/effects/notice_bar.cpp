@@ -31,7 +31,7 @@ constexpr core::Color kTextColor = core::Color::hex(0xf2c917);
 
 } // namespace
 
-NoticeBar::NoticeBar() : m_bg(add<ui::Image>("animation/alarmNoticeBg.png")) {
+NoticeBar::NoticeBar() : m_bg(add<ui::Image>(kBackground)) {
     setName(std::string(kName));
     setSize(m_bg.getSize());
     setAlign(core::kAlignTop);

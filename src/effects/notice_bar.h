@@ -12,6 +12,7 @@ namespace effects {
 class NoticeBar : public ui::Node {
 public:
     static constexpr std::string_view kName = "AlarmTip";
+    static constexpr std::string_view kBackground = "animation/alarmNoticeBg.png";
 
     NoticeBar();
 

@@ -1,6 +1,14 @@
 #include "engine/decoder.h"
 
+#include <atomic>
+
 namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t> g_decodedInPlace{0};
+
+} // namespace
 
 class Decoder::Job {
 public:
@@ -36,6 +44,11 @@ public:
         return std::exchange(m_bitmap, std::nullopt);
     }
 
+    bool done() {
+        const std::scoped_lock lock(m_mutex);
+        return m_state == State::Done;
+    }
+
     const std::string& file() const { return m_file; }
 
 private:
@@ -68,7 +81,20 @@ std::optional<Bitmap> Decoder::take(Job& job) {
     return job.take();
 }
 
+bool Decoder::done(Job& job) {
+    return job.done();
+}
+
 std::optional<Bitmap> Decoder::decode(const std::string& file) {
+    g_decodedInPlace.fetch_add(1, std::memory_order_relaxed);
+    return decodeFile(file);
+}
+
+std::uint64_t Decoder::decodedInPlace() {
+    return g_decodedInPlace.load(std::memory_order_relaxed);
+}
+
+std::optional<Bitmap> Decoder::decodeFile(const std::string& file) {
     auto bitmap = Bitmap::load(file);
     if (bitmap)
         bitmap->premultiply();
@@ -88,7 +114,7 @@ void Decoder::work(const std::stop_token& stop) {
         }
         // Held by the queue alone, it is for a picture that has gone.
         if (job.use_count() > 1 && job->start())
-            job->finish(decode(job->file()));
+            job->finish(decodeFile(job->file()));
         const std::scoped_lock lock(m_mutex);
         m_working = false;
     }

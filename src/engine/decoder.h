@@ -3,6 +3,7 @@
 #include "engine/bitmap.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -31,14 +32,21 @@ public:
     /// The file's premultiplied pixels: decoded already, or decoded here if the thread has not finished it.
     static std::optional<Bitmap> take(Job& job);
 
+    /// Whether the thread has finished the file, so that taking it costs nothing.
+    static bool done(Job& job);
+
     /// The same, in the calling thread.
     static std::optional<Bitmap> decode(const std::string& file);
+
+    /// How many files have been decoded in the callers' threads, by `decode` or by `take`, rather than ahead.
+    static std::uint64_t decodedInPlace();
 
     /// Whether the thread has nothing queued and nothing in hand.
     bool idle();
 
 private:
     void work(const std::stop_token& stop);
+    static std::optional<Bitmap> decodeFile(const std::string& file);
 
     std::mutex m_mutex;
     std::condition_variable_any m_wake;

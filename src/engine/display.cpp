@@ -31,6 +31,7 @@ void Display::paint(const Painter& painter) {
     painter(renderer);
     m_painted.textureRevision = m_textures.revision();
     const std::vector<TextureUpload> uploads = m_textures.takeUploads();
+    m_uploadsPainted = static_cast<int>(uploads.size());
     m_uploads.insert(m_uploads.end(), uploads.begin(), uploads.end());
     m_counts = {.drawCalls = static_cast<int>(m_painted.batches.size()), .vertices = m_painted.vertices.size()};
     for (std::size_t index = 1; index < m_painted.batches.size(); ++index)
@@ -125,6 +126,13 @@ Bitmap Display::drawPicture(const Painter& painter, PixelSize size) {
     return m_device.drawClear(list);
 }
 
+void Display::prepare(const Picture& picture, float wantedDensity) {
+    m_window.makeCurrent();
+    m_textures.textureOf(picture, wantedDensity);
+    const std::vector<TextureUpload> uploads = m_textures.takeUploads();
+    m_uploads.insert(m_uploads.end(), uploads.begin(), uploads.end());
+}
+
 void Display::keepBesideWindow() {
     m_probed = true;
     m_device.keepInWindow(false);
@@ -140,6 +148,7 @@ FrameStats Display::stats() const {
                      .textureSwitches = m_counts.textureSwitches,
                      .vertices = m_counts.vertices,
                      .textureBytes = m_textures.bytes(),
+                     .uploads = m_uploadsPainted,
                      .framesDrawn = m_framesDrawn,
                      .pixelsDrawn = m_pixelsDrawn,
                      .paintTime = m_paintTime,

@@ -29,6 +29,10 @@ public:
 
     void show(const Painter& painter);
 
+    /// Makes a picture's texture now, between frames, for the density it will be drawn at, so that the frame that first
+    /// draws it has nothing to upload.
+    void prepare(const Picture& picture, float wantedDensity);
+
     /// The frame as it would be shown.
     Bitmap capture(const Painter& painter);
 
@@ -68,7 +72,8 @@ private:
     bool m_stale = false;                 ///< the window lags behind the kept picture
     std::vector<TextureUpload> m_uploads; ///< since the kept picture was drawn
     std::size_t m_pixelsDrawn = 0;
-    FrameStats m_counts; ///< of the frame painted last
+    int m_uploadsPainted = 0; ///< by the frame painted last
+    FrameStats m_counts;      ///< of the frame painted last
     std::uint64_t m_framesDrawn = 0;
     std::chrono::nanoseconds m_paintTime{};
     std::chrono::nanoseconds m_drawTime{};

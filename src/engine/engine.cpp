@@ -184,8 +184,12 @@ void Engine::run(base::Millis duration) {
 }
 
 void Engine::render() {
-    if (!m_parts->router.paused())
-        m_parts->ensureDisplay().show(m_parts->painter());
+    if (m_parts->router.paused())
+        return;
+    Display& display = m_parts->ensureDisplay();
+    display.show(m_parts->painter());
+    if (const PicturePtr picture = images().takeDecodedAhead())
+        display.prepare(*picture, images().expectedDensity());
 }
 
 Bitmap Engine::screenshot() {

@@ -55,6 +55,7 @@ struct FrameStats {
     int textureSwitches = 0;
     std::size_t vertices = 0;
     std::size_t textureBytes = 0;
+    int uploads = 0; ///< pictures that the frame painted last made textures of, decoding the images among them
     std::uint64_t framesDrawn = 0; ///< those that reached the graphics card
     std::size_t pixelsDrawn = 0;   ///< by the last of them, which draws only where it differs from the one before
     int framesPerSecond = 0;       ///< steps in the last whole second
@@ -116,7 +117,8 @@ public:
     /// Steps until so much time has passed.
     void run(base::Millis duration);
 
-    /// Paints the frame, and shows it unless it equals the last one.
+    /// Paints the frame, and shows it unless it equals the last one. Then makes the texture of one picture decoded
+    /// ahead, so that the frame that first draws it need not.
     void render();
 
     /// Paints the frame and reads it back as it would be shown. With no display, the first call is what starts OpenGL.

@@ -45,12 +45,16 @@ public:
     std::uint64_t lastLoad = 0;
 
     /// Unless it has pixels or is on its way already.
-    void decodeAhead(Decoder& decoder, float wanted) const {
+    bool decodeAhead(Decoder& decoder, float wanted) const {
         if (m_ahead || hasPixels() || size().empty())
-            return;
+            return false;
         m_aheadFile = fileFor(densityFor(wanted));
         m_ahead = decoder.queue(m_aheadFile);
+        return true;
     }
+
+    bool decodedAhead() const { return m_ahead && Decoder::done(*m_ahead); }
+    bool awaitsDecoding() const { return m_ahead != nullptr; }
 
     /// For an image that nothing shows: pixels made ahead would wait for ever, at four bytes a pixel.
     void forgetAhead() const { m_ahead.reset(); }
@@ -121,8 +125,23 @@ PicturePtr Images::loadFile(const std::string& file) {
 }
 
 void Images::decodeAhead(const PicturePtr& picture) {
-    if (const auto* image = dynamic_cast<const Image*>(picture.get()))
-        image->decodeAhead(m_decoder, m_density);
+    if (auto image = std::dynamic_pointer_cast<const Image>(picture))
+        if (image->decodeAhead(m_decoder, m_density))
+            m_ahead.push_back(std::move(image));
+}
+
+PicturePtr Images::takeDecodedAhead() {
+    // Those drawn, dropped or forgotten since have nothing more to wait for.
+    std::erase_if(m_ahead, [](const auto& ahead) {
+        const auto image = ahead.lock();
+        return !image || !image->awaitsDecoding();
+    });
+    for (auto ahead = m_ahead.begin(); ahead != m_ahead.end(); ++ahead)
+        if (auto image = ahead->lock(); image->decodedAhead()) {
+            m_ahead.erase(ahead);
+            return image;
+        }
+    return nullptr;
 }
 
 bool Images::exists(std::string_view path) const {

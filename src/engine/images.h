@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -26,11 +27,16 @@ public:
     /// that a draw at the expected density reads, `name@2x.png` where that is finer.
     void decodeAhead(const PicturePtr& picture);
 
-    /// Whether pixels are still being made ahead.
-    bool decodingAhead() { return !m_decoder.idle(); }
+    /// One of the images whose pixels were made ahead and that nothing has drawn since, so that the engine can make
+    /// it a texture between frames; null when none is ready.
+    PicturePtr takeDecodedAhead();
+
+    /// Whether pixels are still being made ahead, or wait to become textures.
+    bool decodingAhead() { return !m_decoder.idle() || !m_ahead.empty(); }
 
     /// Window pixels per design unit, as the pictures are mostly drawn.
     void expectDensity(float density) { m_density = density; }
+    float expectedDensity() const { return m_density; }
 
     /// For a file that may rightly be absent: asking logs nothing.
     bool exists(std::string_view path) const;
@@ -50,6 +56,7 @@ private:
     const Paths& m_paths;
     std::unordered_map<std::string, std::shared_ptr<Image>> m_loaded;
     std::set<std::string> m_missing;
+    std::vector<std::weak_ptr<const Image>> m_ahead; ///< on their way, or waiting for their textures
     std::uint64_t m_loads = 0;
     float m_density = 1;
     Decoder m_decoder; ///< last, so that its thread stops first

@@ -1,6 +1,9 @@
 #include "base/log.h"
 #include "engine/canvas.h"
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -88,6 +91,48 @@ TEST(Images, DecodedAheadTheyDrawAsIfDecodedWhenDrawn) {
     EXPECT_THAT(shot.at(8, 8), IsAbout(100, 50, 25));
     EXPECT_EQ(shot.at(28, 8), shot.at(8, 8));
     canvas.engine.images().decodeAhead(ahead); // drawn already: nothing to do
+}
+
+TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
+    Canvas canvas;
+    Images& images = canvas.engine.images();
+    // One large enough for a page of its own, as a popup's sheet is, and one for the shared pages.
+    const auto sheet = canvas.image("sheet.png", Bitmap::filled({1605, 1638}, kGreen));
+    const auto small = canvas.image("small.png", Bitmap::filled({32, 32}, kBlue));
+    images.decodeAhead(sheet);
+    images.decodeAhead(small);
+    EXPECT_TRUE(images.decodingAhead());
+
+    // The lobby at rest: each frame draws nothing new, and makes one texture after it is shown.
+    for (int frame = 0; frame < 600 && images.decodingAhead(); ++frame) {
+        canvas.engine.render();
+        EXPECT_EQ(canvas.engine.stats().uploads, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(images.decodingAhead());
+    EXPECT_TRUE(sheet->hasPixels());
+    EXPECT_TRUE(small->hasPixels());
+
+    // The frame that first draws them has nothing to decode or upload, and shows them as if it had.
+    canvas.painter = [&](Renderer& to) {
+        to.draw(*sheet, {{0, 0, 1605, 1638}}, {});
+        to.draw(*small, {{300, 0, 32, 32}}, {});
+    };
+    std::uint64_t decoded = Decoder::decodedInPlace();
+    canvas.engine.render();
+    EXPECT_EQ(canvas.engine.stats().uploads, 0);
+    EXPECT_EQ(Decoder::decodedInPlace() - decoded, 0U);
+    const Bitmap shot = canvas.engine.screenshot();
+    EXPECT_EQ(shot.at(100, 100), kGreen);
+    EXPECT_EQ(shot.at(310, 10), kBlue);
+
+    // Whereas one not decoded ahead is uploaded by the frame that draws it.
+    const auto late = canvas.image("late.png", Bitmap::filled({16, 16}, kRed));
+    canvas.painter = [&](Renderer& to) { to.draw(*late, {{0, 0, 16, 16}}, {}); };
+    decoded = Decoder::decodedInPlace();
+    canvas.engine.render();
+    EXPECT_EQ(canvas.engine.stats().uploads, 1);
+    EXPECT_EQ(Decoder::decodedInPlace() - decoded, 1U);
 }
 
 TEST(Images, DecodingAheadEndsWithThePictureOrTheEngine) {

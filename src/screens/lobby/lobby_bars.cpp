@@ -8,6 +8,7 @@
 #include "common/toolkit_nodes.h"
 #include "core/image_source.h"
 #include "core/runtime.h"
+#include "effects/notice_bar.h"
 #include "engine/engine.h"
 #include "engine/images.h"
 #include "hall/bridge/native_event.h"
@@ -136,6 +137,8 @@ void LobbyController::decodePopupsAhead() {
         for (const BarButton& button : barButtons())
             if (const WindowConfig* config = hallWindowConfig(button.tag))
                 gatherFiles(ui::requireview(common::hallLayout(config->layout)), files);
+        // A popup that cannot fetch what it shows says so in the notice bar, on its first frame.
+        files.emplace(effects::NoticeBar::kBackground);
         engine::Images& images = core::runtime().engine().images();
         m_popupPictures.clear();
         for (const std::string& file : files) {
