@@ -113,6 +113,17 @@ void sitDownAnywhere(const Table& table) {
     send(wire::SitDownReq{.seatId = free.front(), .ante = MyUserData().getMoney()});
 }
 
+Player* answerSitDown(Table& table, Stay& stay, wire::SitDownCode code, int seatId, base::Chips money,
+                      base::Chips chip) {
+    if (money >= 0 && !table.room.isPrivate())
+        hall::MyUserData().setMoney(money);
+    if (code != wire::SitDownCode::Seated) {
+        stay.onSitDownRefused(code);
+        return nullptr;
+    }
+    return userSatDown(table, seatId, chip >= 0 ? chip : hall::MyUserData().getMoney());
+}
+
 Player* userSatDown(Table& table, int seatId, base::Chips chip) {
     Player* player = table.seats.at(seatId);
     if (!player || table.seats.getMySeatId() != 0)

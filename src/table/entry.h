@@ -64,6 +64,12 @@ void sitDownAnywhere(const Table& table);
 /// he already sits (at another number, which changes nothing). The seat seated, or null.
 Player* userSatDown(Table& table, int seatId, base::Chips chip);
 
+/// The server's answer to the user's sit-down: the money it names becomes the user's (outside a private room, where
+/// it is a stake carried in), a refusal is told, and a seat is taken with `chip`, or all the user's money where the
+/// answer names none. The seat seated, or null.
+Player* answerSitDown(Table& table, Stay& stay, wire::SitDownCode code, int seatId, base::Chips money,
+                      base::Chips chip);
+
 /// The server has seated another player: the seat takes him and the ring turns as the user sits. Nothing for a seat
 /// the table lacks, for nobody, or for the user, whom his own answer seats. The seat seated, or null.
 Player* otherSatDown(Table& table, int seatId, int uid, std::string_view userInfo, base::Chips chip);

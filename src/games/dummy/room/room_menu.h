@@ -2,6 +2,7 @@
 
 #include "core/object.h"
 #include "games/dummy/room/models.h"
+#include "table/more_menu.h"
 
 namespace table {
 class PrivateRoom;
@@ -27,6 +28,7 @@ private:
     Table& m_table;
     table::PrivateRoom& m_private;
     table::Stay& m_stay;
+    table::MoreMenu m_menu;
     bool m_leaving = false;
 };
 

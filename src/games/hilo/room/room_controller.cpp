@@ -183,13 +183,7 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
 }
 
 void RoomController::onSitDown(const SitDownRsp& answer) {
-    if (answer.money >= 0)
-        MyUserData().setMoney(answer.money);
-    if (answer.retcode != SitDownCode::Seated) {
-        m_stay->onSitDownRefused(answer.retcode);
-        return;
-    }
-    if (!table::userSatDown(m_table, answer.seatId, answer.chip >= 0 ? answer.chip : MyUserData().getMoney()))
+    if (!table::answerSitDown(m_table, *m_stay, answer.retcode, answer.seatId, answer.money, answer.chip))
         return;
     m_seats->playSitdownAnim(false);
     show();

@@ -376,13 +376,7 @@ void RoomController::sitDownAnywhere() {
 // fields keep.
 void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     nativeEvent().vantrelAd(AdEvent::Play, std::to_string(MyUserData().getId()));
-    if (answer.money >= 0 && !m_table.room.isPrivate())
-        MyUserData().setMoney(answer.money);
-    if (answer.retcode != wire::SitDownCode::Seated) {
-        m_stay->onSitDownRefused(answer.retcode);
-        return;
-    }
-    if (!table::userSatDown(m_table, answer.seatId, answer.money >= 0 ? answer.money : MyUserData().getMoney()))
+    if (!table::answerSitDown(m_table, *m_stay, answer.retcode, answer.seatId, answer.money, answer.money))
         return;
     Player* player = m_table.seats.at(answer.seatId);
     player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);

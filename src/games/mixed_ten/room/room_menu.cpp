@@ -16,27 +16,9 @@ namespace mixed_ten {
 
 using namespace hall;
 
-namespace {
-
-constexpr int kMoreSlot = 1;
-
-} // namespace
-
 RoomMenu::RoomMenu(Table& table, table::PrivateRoom& privateRoom, table::Stay& stay)
-    : m_table(table), m_private(privateRoom), m_stay(stay) {
+    : m_table(table), m_private(privateRoom), m_stay(stay), m_menu(table, {"view_privateRoom"}) {
     auto& screen = m_table.screen;
-    // A private room lists the renewal too, so its menu is half as tall again.
-    const auto showLevel = [&screen](int level, int) {
-        auto& menu = screen.find<ui::Image>("img_moreBg");
-        const bool isPrivate = level == kPrivateRoomLevel;
-        const float height = menu.getResSize().height;
-        menu.setHeight(isPrivate ? height * 1.5f : height);
-        screen.find("view_renewal").setVisible(isPrivate);
-        screen.find("view_privateRoom").setVisible(isPrivate);
-    };
-    UIEx::bind(screen, m_table.room.level, showLevel);
-    showLevel(m_table.room.level.get(), 0);
-
     screen.find<ui::Text>("img_moreBg/btn_back/text_button").setText(STR_LEAVE_GAME);
     screen.find<ui::Text>("btn_help/text_button").setText(STR_RULE);
     screen.find<ui::Text>("btn_renewal/text_button").setText(STR_PRIVATE_ROOM_RENEWAL);
@@ -48,25 +30,11 @@ RoomMenu::RoomMenu(Table& table, table::PrivateRoom& privateRoom, table::Stay& s
 }
 
 void RoomMenu::open() {
-    auto& more = m_table.screen.find("view_more");
-    more.show();
-    more.addPropScale(kMoreSlot, {.duration = 200ms, .from = core::Scale{1, 0}, .to = 1, .ease = core::Ease::SinOut});
+    m_menu.open();
 }
 
 void RoomMenu::close(std::function<void()> then) {
-    auto& more = m_table.screen.find("view_more");
-    if (!more.getVisible()) {
-        if (then)
-            then();
-        return;
-    }
-    more.addPropScale(kMoreSlot, {.duration = 300ms, .from = 1, .to = core::Scale{1, 0}, .ease = core::Ease::SinOut})
-        .setEvent({more, [&more, then = std::move(then)] {
-                       more.removeProp(kMoreSlot);
-                       more.hide();
-                       if (then)
-                           then();
-                   }});
+    m_menu.close(std::move(then));
 }
 
 // Leaving in the middle of a hand loses it, and the player is told so first; between hands a private room's bill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/mixed_ten/room/models.h"
+#include "table/more_menu.h"
 
 namespace table {
 class PrivateRoom;
@@ -24,6 +25,7 @@ private:
     Table& m_table;
     table::PrivateRoom& m_private;
     table::Stay& m_stay;
+    table::MoreMenu m_menu;
 };
 
 } // namespace mixed_ten
