@@ -124,6 +124,14 @@ Player* answerSitDown(Table& table, Stay& stay, wire::SitDownCode code, int seat
     return userSatDown(table, seatId, chip >= 0 ? chip : hall::MyUserData().getMoney());
 }
 
+Player* userStoodUp(Table& table, int seatId) {
+    Player* me = table.seats.getMyPlayer();
+    if (!me || table.seats.at(seatId) != me)
+        return nullptr;
+    me->clear();
+    return me;
+}
+
 Player* userSatDown(Table& table, int seatId, base::Chips chip) {
     Player* player = table.seats.at(seatId);
     if (!player || table.seats.getMySeatId() != 0)

@@ -70,6 +70,10 @@ Player* userSatDown(Table& table, int seatId, base::Chips chip);
 Player* answerSitDown(Table& table, Stay& stay, wire::SitDownCode code, int seatId, base::Chips money,
                       base::Chips chip);
 
+/// The server has stood the user up at `seatId`: that seat, if it is his, is emptied. The seat, or null when he sat
+/// elsewhere or nowhere.
+Player* userStoodUp(Table& table, int seatId);
+
 /// The server has seated another player: the seat takes him and the ring turns as the user sits. Nothing for a seat
 /// the table lacks, for nobody, or for the user, whom his own answer seats. The seat seated, or null.
 Player* otherSatDown(Table& table, int seatId, int uid, std::string_view userInfo, base::Chips chip);

@@ -198,9 +198,7 @@ void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
 void RoomController::onStandUp(const StandUpRsp& answer) {
     if (answer.code != 0)
         return;
-    Player* me = m_table.seats.getMyPlayer();
-    if (me && isSeat(answer.seatId) && me->getSeatId() == answer.seatId)
-        me->clear();
+    table::userStoodUp(m_table, answer.seatId);
     show();
     m_stay->onStoodUp({.code = 0,
                        .seatId = answer.seatId,

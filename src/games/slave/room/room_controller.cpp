@@ -202,9 +202,7 @@ void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
 void RoomController::onStandUp(const StandUpRsp& answer) {
     if (answer.code != 0)
         return;
-    Player* me = m_table.seats.getMyPlayer();
-    if (me && isSeat(answer.seatId) && me->getSeatId() == answer.seatId) {
-        me->clear();
+    if (table::userStoodUp(m_table, answer.seatId)) {
         m_table.inThisGame = false;
         m_hand.clear();
     }
