@@ -135,6 +135,33 @@ TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
     EXPECT_EQ(Decoder::decodedInPlace() - decoded, 1U);
 }
 
+TEST(Images, TexturesMadeAheadForAScreenThatLeftWithoutShowingThemGoAtTheNextTrim) {
+    Canvas canvas;
+    Images& images = canvas.engine.images();
+    auto shown = canvas.image("shown.png", Bitmap::filled({256, 256}, kGreen));
+    auto unseen = canvas.image("unseen.png", Bitmap::filled({1200, 1200}, kBlue)); // a page of its own
+    images.decodeAhead(shown);
+    images.decodeAhead(unseen);
+    for (int frame = 0; frame < 600 && images.decodingAhead(); ++frame) {
+        canvas.engine.render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(unseen->hasPixels());
+    canvas.painter = [&](Renderer& to) { to.draw(*shown, {{0, 0, 64, 64}}, {}); };
+    canvas.engine.render();
+    canvas.painter = [](Renderer&) {};
+
+    // The screen that held both goes; both are far within what the trim keeps of pictures that nothing holds.
+    const std::weak_ptr<const Picture> wasShown = std::exchange(shown, nullptr);
+    const std::weak_ptr<const Picture> wasUnseen = std::exchange(unseen, nullptr);
+    const std::size_t before = canvas.engine.stats().textureBytes;
+    images.trim();
+    EXPECT_FALSE(wasShown.expired());
+    EXPECT_TRUE(wasUnseen.expired());
+    canvas.engine.render();
+    EXPECT_LE(canvas.engine.stats().textureBytes + 1200 * 1200 * 4, before);
+}
+
 TEST(Images, DecodingAheadEndsWithThePictureOrTheEngine) {
     Canvas canvas;
     Images& images = canvas.engine.images();
