@@ -124,9 +124,9 @@ PicturePtr Images::loadFile(const std::string& file) {
     return found->second;
 }
 
-void Images::decodeAhead(const PicturePtr& picture) {
+void Images::decodeAhead(const PicturePtr& picture, Ahead ahead) {
     if (auto image = std::dynamic_pointer_cast<const Image>(picture))
-        if (image->decodeAhead(m_decoder, m_density))
+        if (image->decodeAhead(m_decoder, m_density) && ahead == Ahead::Texture)
             m_ahead.push_back(std::move(image));
 }
 
