@@ -124,9 +124,9 @@ PicturePtr Images::loadFile(const std::string& file) {
     return found->second;
 }
 
-void Images::decodeAhead(const PicturePtr& picture) {
+void Images::decodeAhead(const PicturePtr& picture, Ahead ahead) {
     if (auto image = std::dynamic_pointer_cast<const Image>(picture))
-        if (image->decodeAhead(m_decoder, m_density))
+        if (image->decodeAhead(m_decoder, m_density) && ahead == Ahead::Texture)
             m_ahead.push_back(std::move(image));
 }
 
@@ -151,10 +151,15 @@ bool Images::exists(std::string_view path) const {
 
 void Images::trim() {
     std::vector<decltype(m_loaded)::iterator> unused;
-    for (auto entry = m_loaded.begin(); entry != m_loaded.end(); ++entry)
-        if (entry->second.use_count() == 1) {
+    for (auto entry = m_loaded.begin(); entry != m_loaded.end();)
+        if (entry->second.use_count() > 1) {
+            ++entry;
+        } else if (entry->second->hasPixels() && !entry->second->everDrawn()) {
+            // Made a texture ahead for a screen that has gone without showing it: no cache would see it again.
+            entry = m_loaded.erase(entry);
+        } else {
             entry->second->forgetAhead();
-            unused.push_back(entry);
+            unused.push_back(entry++);
         }
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second->lastLoad > b->second->lastLoad; });
 

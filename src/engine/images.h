@@ -23,12 +23,17 @@ public:
     /// logged, and gives a picture of size 0 that draws nothing.
     PicturePtr load(std::string_view path);
 
+    /// What pixels made ahead wait for: the frame that first draws them, or a texture made between frames. A texture
+    /// spares that frame its upload, but takes room on the graphics card for as long as the picture is held: for what
+    /// the next tap shows, such as a popup's sheets, not for what a table may draw some time.
+    enum class Ahead { Pixels, Texture };
+
     /// Starts making the pixels of one of these images on another thread, for it is about to be drawn: from the file
     /// that a draw at the expected density reads, `name@2x.png` where that is finer.
-    void decodeAhead(const PicturePtr& picture);
+    void decodeAhead(const PicturePtr& picture, Ahead ahead = Ahead::Pixels);
 
-    /// One of the images whose pixels were made ahead and that nothing has drawn since, so that the engine can make
-    /// it a texture between frames; null when none is ready.
+    /// One of the images whose pixels were made ahead to become textures and that nothing has drawn since, so that
+    /// the engine can make it a texture between frames; null when none is ready.
     PicturePtr takeDecodedAhead();
 
     /// Whether pixels are still being made ahead, or wait to become textures.

@@ -25,6 +25,9 @@ public:
     /// Whether it has been drawn, and keeps its pixels.
     bool hasPixels() const { return !m_textures.empty(); }
 
+    /// Whether a frame has ever drawn it: pixels made ahead for a picture that never showed are the first to go.
+    bool everDrawn() const { return m_drawn; }
+
 protected:
     struct Raster {
         Bitmap bitmap; ///< with premultiplied alpha
@@ -35,6 +38,7 @@ protected:
 
 private:
     friend class TextureStore;
+    friend class Renderer;
 
     /// The pixels per design unit that this picture has where `wanted` of them would show.
     virtual float densityFor(float wanted) const = 0;
@@ -42,6 +46,7 @@ private:
 
     Size m_size;
     mutable std::vector<std::shared_ptr<Texture>> m_textures; ///< one for each density it is drawn at
+    mutable bool m_drawn = false;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

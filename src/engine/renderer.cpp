@@ -167,6 +167,7 @@ void Renderer::draw(const Picture& picture, const Sprite& sprite, const Paint& p
         return;
 
     const Texture& texture = m_textures.textureOf(picture, wantedDensity(sprite, source, m_density));
+    picture.m_drawn = true;
     const Rect shown = sprite.source ? source.intersection(texture.covers) : texture.covers;
     if (!texture.page || shown.empty())
         return;
@@ -185,6 +186,8 @@ void Renderer::draw(const Picture& picture, const Sprite& sprite, const Paint& p
 void Renderer::draw(const Mesh& mesh, const Paint& paint) {
     const bool textured = mesh.picture && mesh.texCoords.size() >= mesh.vertices.size();
     const Texture& texture = textured ? m_textures.textureOf(*mesh.picture, m_density) : m_textures.white();
+    if (textured)
+        mesh.picture->m_drawn = true;
     if (showsNothing(paint) || !texture.page || mesh.indices.empty() || m_clips.back().empty())
         return;
 

@@ -99,8 +99,11 @@ TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
     // One large enough for a page of its own, as a popup's sheet is, and one for the shared pages.
     const auto sheet = canvas.image("sheet.png", Bitmap::filled({1605, 1638}, kGreen));
     const auto small = canvas.image("small.png", Bitmap::filled({32, 32}, kBlue));
-    images.decodeAhead(sheet);
-    images.decodeAhead(small);
+    images.decodeAhead(sheet, Images::Ahead::Texture);
+    images.decodeAhead(small, Images::Ahead::Texture);
+    // And one that a table may draw some time: its pixels wait for that frame, off the graphics card.
+    const auto someTime = canvas.image("some_time.png", Bitmap::filled({32, 32}, kRed));
+    images.decodeAhead(someTime);
     EXPECT_TRUE(images.decodingAhead());
 
     // The lobby at rest: each frame draws nothing new, and makes one texture after it is shown.
@@ -112,6 +115,7 @@ TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
     EXPECT_FALSE(images.decodingAhead());
     EXPECT_TRUE(sheet->hasPixels());
     EXPECT_TRUE(small->hasPixels());
+    EXPECT_FALSE(someTime->hasPixels());
 
     // The frame that first draws them has nothing to decode or upload, and shows them as if it had.
     canvas.painter = [&](Renderer& to) {
@@ -126,13 +130,47 @@ TEST(Images, DecodedAheadTheyBecomeTexturesBetweenFramesOneAFrame) {
     EXPECT_EQ(shot.at(100, 100), kGreen);
     EXPECT_EQ(shot.at(310, 10), kBlue);
 
-    // Whereas one not decoded ahead is uploaded by the frame that draws it.
+    // The one that waited for its frame is uploaded by it, but not decoded there.
+    canvas.painter = [&](Renderer& to) { to.draw(*someTime, {{0, 0, 32, 32}}, {}); };
+    decoded = Decoder::decodedInPlace();
+    canvas.engine.render();
+    EXPECT_EQ(canvas.engine.stats().uploads, 1);
+    EXPECT_EQ(Decoder::decodedInPlace() - decoded, 0U);
+
+    // Whereas one not decoded ahead is uploaded and decoded by the frame that draws it.
     const auto late = canvas.image("late.png", Bitmap::filled({16, 16}, kRed));
     canvas.painter = [&](Renderer& to) { to.draw(*late, {{0, 0, 16, 16}}, {}); };
     decoded = Decoder::decodedInPlace();
     canvas.engine.render();
     EXPECT_EQ(canvas.engine.stats().uploads, 1);
     EXPECT_EQ(Decoder::decodedInPlace() - decoded, 1U);
+}
+
+TEST(Images, TexturesMadeAheadForAScreenThatLeftWithoutShowingThemGoAtTheNextTrim) {
+    Canvas canvas;
+    Images& images = canvas.engine.images();
+    auto shown = canvas.image("shown.png", Bitmap::filled({256, 256}, kGreen));
+    auto unseen = canvas.image("unseen.png", Bitmap::filled({1200, 1200}, kBlue)); // a page of its own
+    images.decodeAhead(shown, Images::Ahead::Texture);
+    images.decodeAhead(unseen, Images::Ahead::Texture);
+    for (int frame = 0; frame < 600 && images.decodingAhead(); ++frame) {
+        canvas.engine.render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(unseen->hasPixels());
+    canvas.painter = [&](Renderer& to) { to.draw(*shown, {{0, 0, 64, 64}}, {}); };
+    canvas.engine.render();
+    canvas.painter = [](Renderer&) {};
+
+    // The screen that held both goes; both are far within what the trim keeps of pictures that nothing holds.
+    const std::weak_ptr<const Picture> wasShown = std::exchange(shown, nullptr);
+    const std::weak_ptr<const Picture> wasUnseen = std::exchange(unseen, nullptr);
+    const std::size_t before = canvas.engine.stats().textureBytes;
+    images.trim();
+    EXPECT_FALSE(wasShown.expired());
+    EXPECT_TRUE(wasUnseen.expired());
+    canvas.engine.render();
+    EXPECT_LE(canvas.engine.stats().textureBytes + 1200 * 1200 * 4, before);
 }
 
 TEST(Images, DecodingAheadEndsWithThePictureOrTheEngine) {

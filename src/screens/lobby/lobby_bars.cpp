@@ -143,7 +143,7 @@ void LobbyController::decodePopupsAhead() {
         m_popupPictures.clear();
         for (const std::string& file : files) {
             m_popupPictures.push_back(images.load(file));
-            images.decodeAhead(m_popupPictures.back());
+            images.decodeAhead(m_popupPictures.back(), engine::Images::Ahead::Texture);
         }
     });
 }
