@@ -120,7 +120,13 @@ void addLegacy(Catalog& catalog) {
         layer.find<ui::Text>("text_money").setText(ToolKit::skipMoney(1'250'000));
     });
     catalog.add("legacy/lobby-controls", [](Stage& stage) {
-        stage.root().add<legacy::ControlLayer>(legacy::lobbyControls(), common::hallLayout("ttLayout"));
+        auto& layer = stage.root().add<legacy::ControlLayer>(legacy::lobbyControls(), common::hallLayout("ttLayout"));
+        // The player's panel of the older lobby, filled as its screen would have filled it.
+        auto& frame = layer.find("img_headBg");
+        const float head = frame.getSize().width * 104 / 124; // within the frame's ring
+        screens::showPortrait(frame, "common/portrait_2.png", {head, head});
+        layer.find<ui::Text>("text_nick").setText("มะลิ");
+        layer.find<ui::Text>("text_money").setText(ToolKit::skipMoney(50'000));
     });
     catalog.add("legacy/room-loading-bg",
                 [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });

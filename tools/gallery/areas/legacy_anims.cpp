@@ -20,6 +20,7 @@
 #include "screens/kit/portrait.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
+#include "ui/text_view.h"
 
 #include <fmt/format.h>
 
@@ -149,7 +150,8 @@ void addSmallAnims(Catalog& catalog) {
         anim.setPos(608, 328);
         anim.play();
     });
-    addTwice(catalog, "coins", {500ms, 1150ms}, [](Stage& stage) {
+    // The strip shows after a second: as it pops, and once it has settled.
+    addTwice(catalog, "coins", {1050ms, 1300ms}, [](Stage& stage) {
         auto& table = felt(stage);
         table.add<legacy::Upgradecoinshow>().play({.money = 12500, .pos = core::Vec2{640, 300}});
         table.add<legacy::Upgradecoinshow>().play({.money = -800, .pos = core::Vec2{640, 440}});
@@ -255,7 +257,10 @@ void addHiloLayouts(Catalog& catalog) {
         // The history's panel fills what holds it.
         auto& history = table.add<ui::Node>().setSize(244, 514).pos(980, 100);
         history.addChild(ui::SceneLoader::load("view/hilo/gameHistoryLayout"));
-        table.addChild(ui::SceneLoader::load("view/hilo/newerTipsLayout")).setPos(480, 150);
+        // The bubble's tip is the room's to give.
+        auto& tips = table.addChild(ui::SceneLoader::load("view/hilo/newerTipsLayout"));
+        tips.setPos(480, 150);
+        tips.find<ui::TextView>("text_tip").setText("แตะช่องที่ต้องการ เพื่อวางเดิมพัน");
     });
     catalog.add("legacy-games/hilo_loading",
                 [](Stage& stage) { felt(stage).addChild(ui::SceneLoader::load("view/hilo/loadingLayout")); });
