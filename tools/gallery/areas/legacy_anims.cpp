@@ -158,8 +158,10 @@ void addSmallAnims(Catalog& catalog) {
     });
     addTwice(catalog, "countdown", {100ms, 2100ms}, [](Stage& stage) {
         auto& table = felt(stage);
-        auto& digits = table.add<common::ImageNumber>(common::digitsOf("pintu/expNumber"));
-        digits.setPos(620, 330);
+        // On the clock face of the Dummy room's result, where a countdown of seconds stands.
+        auto& clock = table.add<ui::Image>("dummy/room/result/clock_bg.png").pos(598, 318);
+        auto& digits = clock.add<common::ImageNumber>(common::digitsOf("pintu/expNumber"));
+        digits.setAlign(core::kAlignCenter);
         table.add<legacy::NumberTimer>(5, digits);
     });
 }
