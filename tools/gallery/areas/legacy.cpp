@@ -319,12 +319,14 @@ void addLegacy(Catalog& catalog) {
     catalog.addScreen("legacy/urgent-notice", [](Stage& stage) {
         inLobby(stage);
         legacy::linkNoticePopus();
+        const std::string page = stage.sandboxServer().url() + "/pages/maintenance";
         hall::windowManager().showWindow(
             hall::WindowTag::UrgentNoticePopu,
             {{{.id = 1,
                .title = "ปิดปรับปรุงระบบคืนนี้ 02:00 - 04:00 น.",
                .content = "ขออภัยในความไม่สะดวก ระหว่างปิดปรับปรุงจะเข้าเล่นไม่ได้ชั่วคราว ผู้เล่นที่ออนไลน์อยู่จะได้รับ"
-                          "ชิปชดเชย 5,000 ชิป รายละเอียดที่ https://pages/maintenance",
+                          "ชิปชดเชย 5,000 ชิป รายละเอียดที่ " +
+                          page,
                .reward = true}}});
         stage.wait(1000ms);
     });
