@@ -43,6 +43,23 @@ constexpr std::string_view AudioEgg = "Egg";
 constexpr std::string_view AudioGhost = "ghost";
 constexpr std::string_view AudioPumpkin = "pumpkin";
 
+// The older throws: each has a sound as it is picked up, one in flight and one as it lands.
+constexpr std::string_view PropRock1 = "PropRock1";
+constexpr std::string_view PropRock2 = "PropRock2";
+constexpr std::string_view PropRock3 = "PropRock3";
+constexpr std::string_view PropBomb1 = "PropBomb1";
+constexpr std::string_view PropBomb2 = "PropBomb2";
+constexpr std::string_view PropBomb3 = "PropBomb3";
+constexpr std::string_view PropEgg1 = "PropEgg1";
+constexpr std::string_view PropEgg2 = "PropEgg2";
+constexpr std::string_view PropEgg3 = "PropEgg3";
+constexpr std::string_view PropCheer1 = "PropCheer1";
+constexpr std::string_view PropCheer2 = "PropCheer2";
+constexpr std::string_view PropCheer3 = "PropCheer3";
+constexpr std::string_view PropRose1 = "PropRose1";
+constexpr std::string_view PropRose2 = "PropRose2";
+constexpr std::string_view PropRose3 = "PropRose3";
+
 // Quick phrases.
 constexpr std::string_view AudioChatCommon1 = "chat_common_1";
 constexpr std::string_view AudioChatCommon2 = "chat_common_2";

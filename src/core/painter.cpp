@@ -50,16 +50,35 @@ void paintContent(const DrawingBase& drawing, engine::Renderer& renderer, const 
         paintTree(*child, renderer, paint);
 }
 
-std::shared_ptr<ResPicture> renderToImage(const DrawingBase& drawing, Size size) {
-    const float scale = display().layoutScale;
-    const auto pixels = [scale](float units) { return static_cast<int>(std::ceil(std::max(units, 0.0F) * scale)); };
+namespace {
+
+/// The drawing's content into a picture of `pixels`, with each design unit `scaling` pixels.
+std::shared_ptr<ResPicture> renderScaled(const DrawingBase& drawing, Vec2 scaling, engine::PixelSize pixels) {
     const Pose pose = drawing.getPose();
     auto picture = runtime().engine().renderToPicture(
         [&](engine::Renderer& renderer) {
-            paintContent(drawing, renderer, {.transform = Affine::scaling({scale, scale})}, pose);
+            paintContent(drawing, renderer, {.transform = Affine::scaling(scaling)}, pose);
         },
-        {pixels(size.width), pixels(size.height)});
+        pixels);
     return std::make_shared<ResRendered>(std::move(picture));
+}
+
+} // namespace
+
+std::shared_ptr<ResPicture> renderToImage(const DrawingBase& drawing, Size size) {
+    const float scale = display().layoutScale;
+    const auto pixels = [scale](float units) { return static_cast<int>(std::ceil(std::max(units, 0.0F) * scale)); };
+    return renderScaled(drawing, {scale, scale}, {pixels(size.width), pixels(size.height)});
+}
+
+std::shared_ptr<ResPicture> renderBoxToImage(const DrawingBase& drawing, engine::PixelSize pixels) {
+    const Size own = drawing.getSize();
+    const float scale = display().layoutScale;
+    // A box with no width or height has nothing to stretch: it is drawn as the screen would draw it.
+    const auto stretch = [scale](int pixels, float units) {
+        return units > 0 ? static_cast<float>(pixels) / units : scale;
+    };
+    return renderScaled(drawing, {stretch(pixels.width, own.width), stretch(pixels.height, own.height)}, pixels);
 }
 
 } // namespace core

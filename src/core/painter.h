@@ -28,4 +28,9 @@ void paintContent(const DrawingBase& drawing, engine::Renderer& renderer, const 
 /// force-hidden part draws nothing of its own. The screen shows nothing of this.
 std::shared_ptr<ResPicture> renderToImage(const DrawingBase& drawing, Size size);
 
+/// As `renderToImage`, but of the drawing's own box alone, stretched on each axis to fill a picture of `pixels`
+/// however large: a snapshot to be shown at the drawing's size, finer where the picture has more pixels than the
+/// screen would give it. What stands out of the box is left out.
+std::shared_ptr<ResPicture> renderBoxToImage(const DrawingBase& drawing, engine::PixelSize pixels);
+
 } // namespace core

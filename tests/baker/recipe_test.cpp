@@ -1,4 +1,5 @@
 #include "baker/art/painter.h"
+#include "baker/art/qr_code.h"
 #include "baker/sound/mixer.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,36 @@ TEST(Painter, KeepsStackedThaiMarksAndLongTextsInsideTheirBox) {
         const PixelRect ink = paintRecipe(recipe, library).halved().inkBounds();
         EXPECT_TRUE(ink.x >= 49 && ink.y >= 29 && ink.x + ink.width <= 151 && ink.y + ink.height <= 71) << words;
     }
+}
+
+TEST(Painter, DrawsEachModuleOfAQrCodeWithinItsQuietZone) {
+    const std::string address = "https://play.google.com/store/apps/details?id=com.wongphai.dummy";
+    const std::vector<bool> dark = qrModules(address);
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(dark.size()))));
+    ASSERT_EQ(static_cast<std::size_t>(side) * side, dark.size());
+    // Four units a module, in a quiet zone of ten.
+    const int units = side * 4 + 20;
+    const Canvas canvas = paintRecipe(fmt::format("{0}x{0} qr \"{1}\" pad=10", units, address), TemplateLibrary());
+    const PixelRect ink = canvas.inkBounds();
+    EXPECT_EQ(ink.x, 10 * kDensity);
+    EXPECT_EQ(ink.y, 10 * kDensity);
+    EXPECT_EQ(ink.width, side * 4 * kDensity);
+
+    // Each module is read at its middle.
+    int wrong = 0;
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) {
+            const PixelRect middle{(10 + column * 4 + 2) * kDensity, (10 + row * 4 + 2) * kDensity, 1, 1};
+            bool drawn = true;
+            try {
+                (void)canvas.cropped(middle).inkBounds();
+            } catch (const BakeError&) {
+                drawn = false;
+            }
+            wrong += drawn != dark[static_cast<std::size_t>(row) * side + column];
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_THROW(qrModules(std::string(4000, 'x')), BakeError);
 }
 
 const Instruments kInstruments{{"loud", "synth 0.5 sine {f} fade h 0.05 0.5 0.2"},

@@ -66,6 +66,21 @@ TEST_F(Painting, ADrawingRendersIntoAPictureOfItsOwnThatTheScreenThenShows) {
     EXPECT_EQ(renderToImage(panel, {0, 30})->getSize(), Size(0, 30));
 }
 
+TEST_F(Painting, ADrawingsBoxStretchesOverAPictureOfAnySize) {
+    auto& panel = square(root(), engine::kRed, 100);
+    panel.setSize(100, 50);
+    panel.pos(300, 200);
+    square(panel, engine::kGreen, 50).pos(50, 0);
+    square(panel, engine::kBlue, 40).pos(120, 0);
+
+    const auto picture = renderBoxToImage(panel, {400, 400});
+    const auto& pixels = dynamic_cast<const engine::Rendered&>(picture->picture()).pixels();
+    EXPECT_THAT(pixels.at(100, 200), IsAbout(255, 0, 0));
+    EXPECT_THAT(pixels.at(300, 200), IsAbout(0, 255, 0)) << "the right half of the box is the right half";
+    EXPECT_THAT(pixels.at(399, 399), IsAbout(0, 255, 0)) << "and reaches the corner: no blue beyond the box";
+    EXPECT_EQ(picture->getSize(), Size(800, 800)) << "in design units, at half a pixel to the unit";
+}
+
 TEST_F(Painting, AForceHiddenDrawingDrawsAndTakesNothingItselfWhileItsChildrenGoOn) {
     square(root(), {40, 40, 40}, 1280);
     auto& panel = square(root(), engine::kRed, 200);

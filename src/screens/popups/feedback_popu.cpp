@@ -224,6 +224,25 @@ int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& e
     return count;
 }
 
+void wireFeedbackPage(common::BaseLayer& page, std::string_view panel, const std::string& chosenTitle,
+                      std::function<void()> send) {
+    page.find<ui::Text>("text_thankyou").setText(STR_FEEDBACK_THANKYOU);
+    page.find<ui::Text>("text_upload").setText(STR_UPLOAD_PIC);
+    page.find<ui::Text>("text_QAtitle").setText(STR_MY_QUESTION);
+    page.find<ui::Text>("text_chooseGame").setText(STR_FEEDBACK_CHOOSEGAME);
+    page.onClick("btn_chooseClose", [&page, panel = std::string(panel)] {
+        page.find("img_chooseBg").setVisible(false);
+        page.find(panel).setVisible(true);
+    });
+    page.onClick("btn_chooseSend", [&chosenTitle, send = std::move(send)] {
+        app().postFrontStaticstics("clickFeedBackSendBtn");
+        if (chosenTitle.empty())
+            effects::AlarmTip::play(STR_FEEDBACK_CHOOSE_FIRST);
+        else
+            send();
+    });
+}
+
 void requestFeedbackList(Json param) {
     param.set("mid", MyUserData().getId());
     param.set("username", MyUserData().getNick());
@@ -273,10 +292,7 @@ void FeedbackPopu::initView(const FeedbackArgs& args) {
     onAnswer(*this, WebCommand::SendFeedback, [this](const WebAnswer& answer) { sendFeedbackCallBack(answer); });
     core::listen<core::Event::Call>(*this, [this](const core::Event::Call& call) { onNativeCallBack(call); });
 
-    find<ui::Text>("text_thankyou").setText(STR_FEEDBACK_THANKYOU);
-    find<ui::Text>("text_upload").setText(STR_UPLOAD_PIC);
-    find<ui::Text>("text_QAtitle").setText(STR_MY_QUESTION);
-    find<ui::Text>("text_chooseGame").setText(STR_FEEDBACK_CHOOSEGAME);
+    wireFeedbackPage(*this, "img_popuBg", mGameTitle, [this] { onClickSendBtn(); });
     auto& question = find<ui::EditTextView>("et_question");
     question.setHintText(STR_FEEDBACK_INPUT_HINT.text(), kHintColour);
 
@@ -294,17 +310,6 @@ void FeedbackPopu::initView(const FeedbackArgs& args) {
     onClick("btn_upload", [this] {
         dropPicture();
         nativeEvent().pickPhoto(feedbackPhoto());
-    });
-    onClick("btn_chooseClose", [this] {
-        find("img_chooseBg").setVisible(false);
-        find("img_popuBg").setVisible(true);
-    });
-    onClick("btn_chooseSend", [this] {
-        app().postFrontStaticstics("clickFeedBackSendBtn");
-        if (mGameTitle.empty())
-            effects::AlarmTip::play(STR_FEEDBACK_CHOOSE_FIRST);
-        else
-            onClickSendBtn();
     });
 }
 

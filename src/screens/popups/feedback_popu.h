@@ -87,6 +87,11 @@ bool mayAskFeedback(std::optional<std::string>& lastQuestion, const std::string&
 /// The list anew, the newest question on top; how many questions it shows.
 int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& entries);
 
+/// The captions and the chooser's two buttons that every feedback page has alike: the chooser's close goes back to
+/// the question panel `panel`, and its send asks for a game first while `chosenTitle` is empty, then runs `send`.
+void wireFeedbackPage(common::BaseLayer& page, std::string_view panel, const std::string& chosenTitle,
+                      std::function<void()> send);
+
 /// The service's requests, each given the parameters that all of them carry and the game's title. The list and a
 /// question name the player who asks.
 void requestFeedbackList(base::Json param);

@@ -1,6 +1,8 @@
 #include "legacy/anims/friends/prop_throws.h"
 
+#include "common/sound_players.h"
 #include "core/live_count.h"
+#include "engine/audio.h"
 #include "support/runtime_test.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,39 @@ TEST_F(PropThrows, TheChipLandsAndSettlesAndDeletingAThrowLeavesNoTick) {
     rock.destroy();
     advance(100ms);
     EXPECT_EQ(core::LiveCount<core::AnimBase>::count(), animators);
+}
+
+TEST_F(PropThrows, EachThrowSoundsAsItIsTakenUpInFlightAndAsItLands) {
+    core::ServiceList services;
+    services.add<common::GameEffect>();
+    const core::Vec2 from{200, 600}, to{1000, 200};
+    using Make = std::function<PropThrow&()>;
+    const std::pair<Make, std::vector<std::string>> cases[] = {
+        {[&]() -> PropThrow& { return make<AnimationThrowRock>(from, to, 1, 2); },
+         {"ogg/PropRock1.ogg", "ogg/PropRock2.ogg", "ogg/PropRock3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationThrowBomb>(from, to, 1, 2); },
+         {"ogg/PropBomb1.ogg", "ogg/PropBomb2.ogg", "ogg/PropBomb3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationThrowEgg>(from, to, 1, 2); },
+         {"ogg/PropEgg1.ogg", "ogg/PropEgg2.ogg", "ogg/PropEgg3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationThrowSoap>(from, to, 1, 2); },
+         {"ogg/PropEgg1.ogg", "ogg/PropEgg2.ogg", "ogg/PropEgg3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationCheers>(from, to, 1, 2); },
+         {"ogg/PropCheer1.ogg", "ogg/PropCheer2.ogg", "ogg/PropCheer3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationSendKiss>(from, to, 1, 2); },
+         {"ogg/PropRose1.ogg", "ogg/PropRose2.ogg", "ogg/PropRose3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationToPraise>(from, to, 1, 2); },
+         {"ogg/PropCheer1.ogg", "ogg/PropCheer2.ogg", "ogg/PropCheer3.ogg"}},
+        {[&]() -> PropThrow& { return make<AnimationChip>(from, to); }, {"ogg/PropRose2.ogg", "ogg/Tomato.ogg"}},
+    };
+    for (const auto& [build, sounds] : cases) {
+        engine.audio().forgetPlayed();
+        PropThrow& thrown = build();
+        thrown.play();
+        // The soap's splash lasts the longest: about eight seconds in all.
+        advance(9000ms);
+        EXPECT_FALSE(thrown.isPlaying()) << sounds.front();
+        EXPECT_EQ(engine.audio().played(), sounds);
+    }
 }
 
 } // namespace

@@ -45,7 +45,11 @@ TEST_F(DrawingPacks, APackedDrawingShowsItsSnapshotUntilUnpacked) {
     EXPECT_FALSE(packImageOf(panel)->getForceHide());
     EXPECT_TRUE(near(pixelAt({120, 120}), 0, 255, 0));
     EXPECT_TRUE(near(pixelAt({250, 250}), 255, 0, 0));
-    EXPECT_TRUE(near(pixelAt({370, 120}), 0, 0, 255)) << "what stands out of the drawing is in the snapshot";
+    const DrawingPackImage& snapshot = *packImageOf(panel);
+    EXPECT_EQ(snapshot.getSize(), panel.getSize()) << "shown at the drawing's design size";
+    EXPECT_EQ(snapshot.getResSize(), (core::Size{1280, 720})) << "with the screen's pixels at least";
+    EXPECT_TRUE(near(pixelAt({290, 290}), 255, 0, 0)) << "the drawing's box, all of it";
+    EXPECT_TRUE(near(pixelAt({370, 120}), 40, 40, 40)) << "what stands out of the drawing is not drawn while packed";
 
     badge.hide();
     EXPECT_TRUE(near(pixelAt({120, 120}), 0, 255, 0)) << "a change shows only when packed again";
@@ -77,6 +81,32 @@ TEST_F(DrawingPacks, AShotLeavesTheDrawingAsItWas) {
     DrawingPackImage* kept = packImageOf(panel);
     second->destroy();
     EXPECT_EQ(packImageOf(panel), kept) << "the shot goes alone";
+}
+
+TEST_F(DrawingPacks, ASnapshotLiesWhereItsDrawingIsLaidOut) {
+    square(root(), {40, 40, 40}, 1280);
+    auto& holder = square(root(), engine::kBlue, 400);
+    holder.pos(600, 200);
+    auto& panel = square(holder, engine::kRed, 100);
+    panel.setFillParent(true, false);
+    panel.align(core::kAlignBottom, 0, 20);
+    square(panel, engine::kGreen, 30).align(core::kAlignRight);
+
+    DrawingPackImage* snapshot = packDrawing(panel, true);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_TRUE(near(pixelAt({610, 500}), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt({985, 530}), 0, 255, 0)) << "the child at the box's right end";
+    EXPECT_TRUE(near(pixelAt({610, 590}), 0, 0, 255)) << "the margin below the drawing";
+
+    // The snapshot follows the drawing's width as it fills its parent.
+    holder.setSize(300, 400);
+    EXPECT_EQ(snapshot->getSize().width, 300);
+    EXPECT_TRUE(near(pixelAt({885, 530}), 0, 255, 0));
+
+    const core::Owned<core::DrawingBase> shot = drawingShot(panel);
+    EXPECT_EQ(shot->getAlign(), core::kAlignTopLeft);
+    EXPECT_FALSE(shot->getLayout().fillParentWidth);
+    EXPECT_EQ(shot->getSize(), (core::Size{300, 100}));
 }
 
 } // namespace

@@ -106,6 +106,21 @@ TEST_F(BuddyRoomTest, TheListIsAskedForOnOpeningAndShowsEachRoomWithItsHeads) {
     EXPECT_LT(find("buddy_room_170001").getPos().y, find("buddy_room_180042").getPos().y);
 }
 
+TEST_F(BuddyRoomTest, AFullRoomShowsItsFourHeadsWholeBesideThePlayingMark) {
+    serve(Json::array({room(1006, 1, 180042, 4, 4)}));
+    open();
+    const core::Rect heads = find("buddy_room_180042/sv_head").getScreenRect();
+    const core::Rect mark = find("buddy_room_180042/text_gameState").getScreenRect();
+    const std::vector<core::DrawingBase*> players = drive::findShown("buddy_room_180042/view_player");
+    ASSERT_EQ(players.size(), 4U);
+    for (const core::DrawingBase* player : players) {
+        const core::Rect head = player->getScreenRect();
+        EXPECT_GE(head.x, heads.x);
+        EXPECT_LE(head.x + head.width, heads.x + heads.width) << "not cut by the row's end";
+        EXPECT_LE(head.x + head.width, mark.x) << "clear of the playing mark";
+    }
+}
+
 TEST_F(BuddyRoomTest, AnEmptyListSaysSoAndAFailedAnswerKeepsTheRoomsButFreesTheRefreshButton) {
     serve(Json::array());
     open();

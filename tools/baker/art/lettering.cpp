@@ -1,6 +1,7 @@
 #include "baker/art/lettering.h"
 
 #include "baker/art/effects.h"
+#include "baker/art/qr_code.h"
 
 #include <pango/pangocairo.h>
 
@@ -239,6 +240,8 @@ std::optional<Lettering> findLettering(std::string_view name) {
                          drawIcon};
     if (name == "emoji")
         return Lettering{{{"character", ""}}, drawEmoji};
+    if (name == "qr")
+        return Lettering{{{"text", ""}, {"colour", "#1d1030"}}, drawQrCode};
     return std::nullopt;
 }
 

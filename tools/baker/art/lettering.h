@@ -6,7 +6,7 @@
 
 namespace baker {
 
-/// A layer that is drawn from a font: `text`, `icon` or `emoji`.
+/// A layer that is drawn by code rather than a template: from a font (`text`, `icon`, `emoji`), or a QR code (`qr`).
 struct Lettering {
     std::vector<Parameter> parameters;
     /// Draws into the box of `w` by `h` at the pen's origin.

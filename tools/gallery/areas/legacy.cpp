@@ -1,7 +1,9 @@
 #include "app/hall.h"
 #include "base/files.h"
 #include "common/base_layer.h"
+#include "common/toolkit.h"
 #include "core/engine_io.h"
+#include "core/image_source.h"
 #include "gallery/catalog.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/slave/lobby/game.h"
@@ -28,7 +30,9 @@
 #include "legacy/hall/room_sound/room_setting.h"
 #include "legacy/hall/setting_feedback/setting_and_feedback_popu.h"
 #include "sandbox/server.h"
+#include "screens/kit/portrait.h"
 #include "ui/scene_loader.h"
+#include "ui/text.h"
 
 namespace gallery {
 
@@ -103,9 +107,26 @@ void openBuddyRooms(Stage& stage, bool withRooms) {
 
 void addLegacy(Catalog& catalog) {
     // The room's two loading screens, which the older room loading page would have shown while it waits.
-    catalog.add("legacy/player-info-controls", [](Stage& stage) { stage.root().add<legacy::ControlLayer>(); });
+    catalog.add("legacy/player-info-controls", [](Stage& stage) {
+        // The table names the controls and nothing fills them: here they show a player, as a layer over it would.
+        auto& layer = stage.root().add<legacy::ControlLayer>();
+        constexpr int kHead = 15; // Im_head
+        if (auto* head = layer.getControl(kHead)) {
+            const core::Size size = head->getSize();
+            screens::showPortrait(*head, "common/portrait_3.png", {size.width - 20, size.height - 20},
+                                  core::atlas("pintu/room")["popu.room.playerinfo.head_mask.png"]);
+        }
+        layer.find<ui::Text>("text_name").setText("สมชาย");
+        layer.find<ui::Text>("text_money").setText(ToolKit::skipMoney(1'250'000));
+    });
     catalog.add("legacy/lobby-controls", [](Stage& stage) {
-        stage.root().add<legacy::ControlLayer>(legacy::lobbyControls(), common::hallLayout("ttLayout"));
+        auto& layer = stage.root().add<legacy::ControlLayer>(legacy::lobbyControls(), common::hallLayout("ttLayout"));
+        // The player's panel of the older lobby, filled as its screen would have filled it.
+        auto& frame = layer.find("img_headBg");
+        const float head = frame.getSize().width * 104 / 124; // within the frame's ring
+        screens::showPortrait(frame, "common/portrait_2.png", {head, head});
+        layer.find<ui::Text>("text_nick").setText("มะลิ");
+        layer.find<ui::Text>("text_money").setText(ToolKit::skipMoney(50'000));
     });
     catalog.add("legacy/room-loading-bg",
                 [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });
@@ -180,7 +201,8 @@ void addLegacy(Catalog& catalog) {
     });
     catalog.addScreen("legacy/user-rule", [](Stage& stage) {
         inLobby(stage);
-        stage.hall().phone().setOutcome("succeed");
+        // The desktop stands in for the phone's terms page with its panel, over the frame.
+        stage.hall().phone().setOutcome("ask");
         legacy::linkRoomSound();
         hall::windowManager().showWindow(
             legacy::kUserRulePopu, {.title = "ข้อตกลงการใช้งาน", .url = stage.sandboxServer().url() + "/pages/terms"});
@@ -297,12 +319,14 @@ void addLegacy(Catalog& catalog) {
     catalog.addScreen("legacy/urgent-notice", [](Stage& stage) {
         inLobby(stage);
         legacy::linkNoticePopus();
+        const std::string page = stage.sandboxServer().url() + "/pages/maintenance";
         hall::windowManager().showWindow(
             hall::WindowTag::UrgentNoticePopu,
             {{{.id = 1,
                .title = "ปิดปรับปรุงระบบคืนนี้ 02:00 - 04:00 น.",
                .content = "ขออภัยในความไม่สะดวก ระหว่างปิดปรับปรุงจะเข้าเล่นไม่ได้ชั่วคราว ผู้เล่นที่ออนไลน์อยู่จะได้รับ"
-                          "ชิปชดเชย 5,000 ชิป รายละเอียดที่ https://pages/maintenance",
+                          "ชิปชดเชย 5,000 ชิป รายละเอียดที่ " +
+                          page,
                .reward = true}}});
         stage.wait(1000ms);
     });

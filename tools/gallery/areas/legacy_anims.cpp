@@ -17,8 +17,10 @@
 #include "legacy/games/mixed_ten_card/card2.h"
 #include "legacy/games/score_popups/score_popu.h"
 #include "legacy/games/slave_emoticon_play/play_emoticon.h"
+#include "screens/kit/portrait.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
+#include "ui/text_view.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +47,20 @@ core::DrawingBase& felt(Stage& stage) {
     auto& table = stage.root().add<ui::Image>("common/table.jpg");
     table.setSize(stage.root().getSize());
     return table;
+}
+
+/// A seated player: a round head of `head` units whose top left corner is `corner`, in the seats' gold frame. Gives
+/// the frame, which holds the head.
+core::DrawingBase& seatHead(core::DrawingBase& table, const char* picture, core::Vec2 corner, float head) {
+    // The frame rings a head of 104 within its 124.
+    const float frame = head * 124 / 104;
+    auto& ring =
+        table.add<ui::Node>().setSize(frame, frame).pos(corner.x - (frame - head) / 2, corner.y - (frame - head) / 2);
+    // The frame is the seat's ground: the head lies on it, within its ring.
+    ring.add<ui::Image>("common/head_frame.png").setSize(frame, frame);
+    auto& face = ring.add<ui::Node>().setSize(head, head).pos((frame - head) / 2, (frame - head) / 2);
+    screens::showPortrait(face, picture);
+    return ring;
 }
 
 void addEngineHelpers(Catalog& catalog) {
@@ -115,7 +131,7 @@ void addSmallAnims(Catalog& catalog) {
     });
     addTwice(catalog, "auto_play", {150ms, 600ms}, [](Stage& stage) {
         auto& table = felt(stage);
-        auto& seat = table.add<ui::Image>("common/head_frame.png").setSize(124, 124).pos(560, 420);
+        auto& seat = seatHead(table, "common/portrait_5.png", {570, 430}, 104);
         auto& ai = seat.add<legacy::AnimAi>();
         ai.setSize(seat.getSize());
         ai.play(true);
@@ -134,15 +150,18 @@ void addSmallAnims(Catalog& catalog) {
         anim.setPos(608, 328);
         anim.play();
     });
-    addTwice(catalog, "coins", {500ms, 1150ms}, [](Stage& stage) {
+    // The strip shows after a second: as it pops, and once it has settled.
+    addTwice(catalog, "coins", {1050ms, 1300ms}, [](Stage& stage) {
         auto& table = felt(stage);
         table.add<legacy::Upgradecoinshow>().play({.money = 12500, .pos = core::Vec2{640, 300}});
         table.add<legacy::Upgradecoinshow>().play({.money = -800, .pos = core::Vec2{640, 440}});
     });
     addTwice(catalog, "countdown", {100ms, 2100ms}, [](Stage& stage) {
         auto& table = felt(stage);
-        auto& digits = table.add<common::ImageNumber>(common::digitsOf("pintu/expNumber"));
-        digits.setPos(620, 330);
+        // On the clock face of the Dummy room's result, where a countdown of seconds stands.
+        auto& clock = table.add<ui::Image>("dummy/room/result/clock_bg.png").pos(598, 318);
+        auto& digits = clock.add<common::ImageNumber>(common::digitsOf("pintu/expNumber"));
+        digits.setAlign(core::kAlignCenter);
         table.add<legacy::NumberTimer>(5, digits);
     });
 }
@@ -153,9 +172,8 @@ constexpr core::Vec2 kTarget{1000, 180};
 
 core::DrawingBase& seats(Stage& stage) {
     auto& table = felt(stage);
-    for (const auto& [seat, picture] :
-         {std::pair{kThrower, "common/portrait_3.png"}, std::pair{kTarget, "common/portrait_2.png"}})
-        table.add<ui::Image>(picture).setSize(110, 110).pos(seat);
+    seatHead(table, "common/portrait_3.png", kThrower, 110);
+    seatHead(table, "common/portrait_2.png", kTarget, 110);
     return table;
 }
 
@@ -241,7 +259,10 @@ void addHiloLayouts(Catalog& catalog) {
         // The history's panel fills what holds it.
         auto& history = table.add<ui::Node>().setSize(244, 514).pos(980, 100);
         history.addChild(ui::SceneLoader::load("view/hilo/gameHistoryLayout"));
-        table.addChild(ui::SceneLoader::load("view/hilo/newerTipsLayout")).setPos(480, 150);
+        // The bubble's tip is the room's to give.
+        auto& tips = table.addChild(ui::SceneLoader::load("view/hilo/newerTipsLayout"));
+        tips.setPos(480, 150);
+        tips.find<ui::TextView>("text_tip").setText("แตะช่องที่ต้องการ เพื่อวางเดิมพัน");
     });
     catalog.add("legacy-games/hilo_loading",
                 [](Stage& stage) { felt(stage).addChild(ui::SceneLoader::load("view/hilo/loadingLayout")); });
@@ -273,9 +294,10 @@ void addEmoticons(Catalog& catalog) {
     addTwice(catalog, "slave_emoticons", {150ms, 500ms}, [](Stage& stage) {
         auto& table = felt(stage);
         for (int number = 1; number <= 8; ++number) {
-            auto& seat = table.add<ui::Image>("common/head_frame.png")
-                             .setSize(124, 124)
-                             .pos(150 + static_cast<float>((number - 1) % 4) * 260, number <= 4 ? 170.0f : 420.0f);
+            const std::string picture = fmt::format("common/portrait_{}.png", number);
+            auto& seat =
+                seatHead(table, picture.c_str(),
+                         {160 + static_cast<float>((number - 1) % 4) * 260, number <= 4 ? 180.0f : 430.0f}, 104);
             legacy::playEmoticon(number, seat, table);
         }
     });

@@ -15,8 +15,8 @@
 
 #include <cmath>
 
-// The throws' own sounds (the rock's, the bomb's, the egg's, the cheers' and the kiss's three each) are not in the
-// effect table, so they play nothing; the chip's landing plays the tomato's.
+// Each throw sounds three times: as it is taken up, in flight and as it lands (the soap with the egg's, the praise
+// with the cheers', the chip with the kiss's flight and the tomato's landing).
 namespace legacy {
 
 namespace {
@@ -48,6 +48,11 @@ core::Vec2 centredOn(core::Vec2 p, core::Size placed, core::Size flyer) {
 /// The fade of an end effect's last frames.
 void fadeAway(core::DrawingBase& drawing, int slot, core::Millis delay) {
     drawing.addPropTransparency(slot, {.duration = core::Millis{1000}, .delay = delay, .from = 1, .to = 0});
+}
+
+void sound(std::string_view effect) {
+    if (auto* effects = core::ServiceList::find<common::GameEffect>())
+        effects->play(effect);
 }
 
 void letGo(core::Weak<ui::Images>& images) {
@@ -277,9 +282,14 @@ void AnimationThrowRock::start() {
     framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = kPuffTicks}, [this] {
         stop();
     }).setDebugName("AnimationThrowRock || self.m_smogAnim");
+    sound(common::Effects::PropRock1);
     spin(*m_flyer, 0, core::Millis{500});
     m_flyer->show();
-    easedFlight(*m_flyer, {}, {}, [this] { brokeGlassAnim(core::Millis{600}, true); });
+    easedFlight(*m_flyer, {}, {}, [this] {
+        sound(common::Effects::PropRock3);
+        brokeGlassAnim(core::Millis{600}, true);
+    });
+    sound(common::Effects::PropRock2);
 }
 
 // The bomb
@@ -302,12 +312,14 @@ AnimationThrowBomb::AnimationThrowBomb(core::Vec2 p1, core::Vec2 p2, int fromId,
 
 void AnimationThrowBomb::start() {
     tick(*m_smog, 0, core::Millis{120}, {}, [this] { onPuff(); }).setDebugName("AnimationThrowBomb || self.m_smogAnim");
+    sound(common::Effects::PropBomb1);
     spin(*m_flyer, 0, core::Millis{500});
     m_flyer->show();
     easedFlight(*m_flyer, {}, {}, [this] {
         m_puff = 0;
         m_bombFlag = true;
     });
+    sound(common::Effects::PropBomb2);
     m_flight->setDebugName("AnimationThrowBomb || self.m_rockAnim");
 }
 
@@ -322,6 +334,7 @@ void AnimationThrowBomb::onPuff() {
     } else {
         if (c == 0 && !m_brokeGlassFlag) {
             m_brokeGlassFlag = true;
+            sound(common::Effects::PropBomb3);
             brokeGlassAnim(core::Millis{1000}, false);
         }
         if (c <= 4) {
@@ -354,12 +367,15 @@ void AnimationThrowEgg::start() {
     framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9}, [this] {
         letGo(m_smog);
     }).setDebugName("AnimationThrowEgg || self.m_smogAnim");
+    sound(common::Effects::PropEgg1);
     spin(*m_egg, 0, core::Millis{500});
     easedFlight(
         *m_egg, {}, [this](int) { m_egg->show(); }, [this] { brokeEggAnim(); });
+    sound(common::Effects::PropEgg2);
 }
 
 void AnimationThrowEgg::brokeEggAnim() {
+    sound(common::Effects::PropEgg3);
     framePhase(*m_broken,
                {.period = kPuffPeriod, .lastFrame = 5, .fadeSlot = 11, .fadeDelay = core::Millis{100}, .endAt = 26},
                [this] { stop(); })
@@ -405,6 +421,7 @@ void AnimationThrowSoap::start() {
     m_held->addPropScale(
         kBaseSequence,
         {.kind = core::kAnimLoop, .duration = core::Millis{300}, .from = 1, .to = 1.1, .pivot = core::kCenterDrawing});
+    sound(common::Effects::PropEgg1);
     framePhase(*m_bubbles,
                {.period = core::Millis{80}, .delay = core::Millis{900}, .lastFrame = 5, .hideAfter = true, .endAt = 7},
                [this] { letGo(m_bubbles); })
@@ -419,6 +436,8 @@ void AnimationThrowSoap::start() {
         },
         [this] { playSoapEndSprayAnim(); });
     m_flight->setDebugName("AnimationThrowSoap || self.m_rockAnim");
+    // At once, not when the soap leaves the hand a second later.
+    sound(common::Effects::PropEgg2);
 }
 
 void AnimationThrowSoap::shakeHandB() {
@@ -434,6 +453,7 @@ void AnimationThrowSoap::shakeHandB() {
 }
 
 void AnimationThrowSoap::playSoapEndSprayAnim() {
+    sound(common::Effects::PropEgg3);
     framePhase(*m_splash, {.period = core::Millis{150}, .lastFrame = 14, .fadeSlot = 1, .endAt = 33}, [this] {
         stop();
     }).setDebugName("AnimationThrowSoap || self.m_soapEndAnim");
@@ -466,7 +486,10 @@ void AnimationCheers::start() {
     framePhase(*m_smog, {.period = kPuffPeriod, .lastFrame = 4, .hideAfter = true, .endAt = 9}, [this] {
         letGo(m_smog);
     }).setDebugName("AnimationCheers || self.m_smogAnim");
+    sound(common::Effects::PropCheer1);
+    sound(common::Effects::PropCheer2);
     plainFlight(*m_cup, [this] {
+        sound(common::Effects::PropCheer3);
         framePhase(*m_cheers, {.period = kPuffPeriod, .lastFrame = 8, .fadeSlot = 1, .endAt = 26}, [this] {
             stop();
         }).setDebugName("AnimationCheers || self.m_cheersAnim");
@@ -499,6 +522,7 @@ AnimationSendKiss::AnimationSendKiss(core::Vec2 p1, core::Vec2 p2, int fromId, i
 }
 
 void AnimationSendKiss::start() {
+    sound(common::Effects::PropRose1);
     // The two counters of the lips and the hearts rise together, so one serves.
     tick(*m_lipStart, 0, core::Millis{120}, {}, [this] {
         const int c = m_lipTick++;
@@ -519,11 +543,13 @@ void AnimationSendKiss::sendKissAnim() {
                                              .from = 1.1,
                                              .to = 0.7,
                                              .pivot = core::kCenterDrawing});
+    sound(common::Effects::PropRose2);
     plainFlight(
         *m_lips,
         [this] {
             if (m_lips)
                 m_lips->destroy();
+            sound(common::Effects::PropRose3);
             framePhase(*m_kissEnd, {.period = core::Millis{150}, .lastFrame = 7, .fadeSlot = 1, .endAt = 16}, [this] {
                 stop();
             }).setDebugName("AnimationSendKiss || self.m_kissEndAnim");
@@ -548,6 +574,8 @@ AnimationToPraise::AnimationToPraise(core::Vec2 p1, core::Vec2 p2, int fromId, i
     m_end = end;
     m_start = begin;
     buildPath(90, {});
+    // As it is made, not as it plays.
+    sound(common::Effects::PropCheer1);
 }
 
 void AnimationToPraise::start() {
@@ -568,6 +596,7 @@ void AnimationToPraise::throwTargetAnim() {
     m_flight = core::make<EaseMotion>(kAnticipate, core::Millis{9}, core::Millis{200});
     m_flight->setEvent({*this, [this](int) { onFlightTick(); }});
     m_flight->setDebugName("AnimationToPraise || self.m_targetAnim");
+    sound(common::Effects::PropCheer2);
 }
 
 // The ball first draws back from the target while the anticipation is below 0, then runs the path.
@@ -587,6 +616,7 @@ void AnimationToPraise::onFlightTick() {
         return;
     m_ball->destroy();
     m_flight.reset();
+    sound(common::Effects::PropCheer3);
     framePhase(*m_end, {.period = kPuffPeriod, .lastFrame = 8, .fadeSlot = 1, .endAt = 16}, [this] {
         stop();
     }).setDebugName("AnimationToPraise || self.m_endAnim");
@@ -605,9 +635,9 @@ AnimationChip::AnimationChip(core::Vec2 p1, core::Vec2 p2) : PropThrow(p1, p2, 0
 void AnimationChip::start() {
     // Its spin was asked to start a millisecond early; an animator takes a delay below 0 as none.
     spin(*m_chip, 1, core::Millis{1000});
+    sound(common::Effects::PropRose2);
     plainFlight(*m_chip, [this] {
-        if (auto* effects = core::ServiceList::find<common::GameEffect>())
-            effects->play(common::Effects::AudioTomato);
+        sound(common::Effects::AudioTomato);
         const core::Vec2 landing = m_p2 + core::Vec2{20, 20};
         m_chip->setPos(landing);
         m_chip->show();

@@ -4,6 +4,7 @@
 #include "core/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace legacy {
 
@@ -34,12 +35,20 @@ DrawingPackImage* packDrawing(core::DrawingBase& drawing, bool packing) {
     forceHide(drawing, false);
     if (!packing)
         return nullptr;
-    const core::Size own = drawing.getSize();
-    const core::Size screen = core::display().size();
-    const core::Size size{std::max(own.width, screen.width), std::max(own.height, screen.height)};
-    auto& image = drawing.add<DrawingPackImage>(core::renderToImage(drawing, size));
-    image.setAlign(core::kAlignTopLeft);
+    // At least the screen's pixels on each axis, whatever the drawing's own size.
+    const core::Size real = drawing.getRealSize();
+    const engine::PixelSize screen = core::display().sizeInPixels;
+    const engine::PixelSize pixels{std::max(static_cast<int>(std::ceil(real.width)), screen.width),
+                                   std::max(static_cast<int>(std::ceil(real.height)), screen.height)};
+    auto& image = drawing.add<DrawingPackImage>(core::renderBoxToImage(drawing, pixels));
+    // Shown at the drawing's design size and placed as the drawing is laid out, it covers the drawing exactly: a
+    // drawing that fills its parent, on an axis or within margins, is filled by its snapshot.
+    const core::Layout& layout = drawing.getLayout();
+    image.setSize(drawing.getSize());
+    image.setAlign(layout.align);
     image.setPos(0, 0);
+    const bool region = layout.fillRegion.has_value();
+    image.setFillParent(layout.fillParentWidth || region, layout.fillParentHeight || region);
     forceHide(drawing, true);
     return &image;
 }
@@ -49,6 +58,9 @@ core::Owned<core::DrawingBase> drawingShot(core::DrawingBase& drawing) {
     DrawingPackImage* shot = packDrawing(drawing, true);
     core::Owned<core::DrawingBase> own = shot->detach();
     packDrawing(drawing, packed);
+    own->setAlign(core::kAlignTopLeft);
+    own->setFillParent(false, false);
+    own->setFillRegion(std::nullopt);
     return own;
 }
 

@@ -12,8 +12,9 @@ public:
 
 /// Packing draws the drawing as one snapshot of itself and its subtree, a child of it, until it is unpacked or
 /// packed again: every other part is force-hidden, so that changes made to them meanwhile do not show. The snapshot
-/// is at least as large as the screen, so what stands out of the drawing is kept, and it shows everything where it
-/// stood. Unpacking shows the parts again and gives null; visibility is left as it was.
+/// has at least the screen's pixels and is shown at the drawing's design size, over the drawing's own box: what
+/// stands out of the box is not drawn while packed. Unpacking shows the parts again and gives null; visibility is
+/// left as it was.
 DrawingPackImage* packDrawing(core::DrawingBase& drawing, bool packing);
 
 /// The drawing's snapshot while it is packed.

@@ -165,11 +165,8 @@ void SettingAndFeedBackPopu::onHidenEnd(bool isOtherDismiss) {
 void SettingAndFeedBackPopu::initFeedBack() {
     mGameTitle.clear();
     find("btn_confirm").find<ui::Text>("text_title").setText(STR_EXIT_GAME_CONFIRM);
-    find<ui::Text>("text_QAtitle").setText(STR_MY_QUESTION);
-    find<ui::Text>("text_upload").setText(STR_UPLOAD_PIC);
-    find<ui::Text>("text_thankyou").setText(STR_FEEDBACK_THANKYOU);
     find<ui::Text>("text_chooseSend").setText(STR_FEEDBACK_SEND);
-    find<ui::Text>("text_chooseGame").setText(STR_FEEDBACK_CHOOSEGAME);
+    screens::wireFeedbackPage(*this, "img_popubg", mGameTitle, [this] { onClickSendBtn(); });
     find<ui::EditTextView>("et_question").setHintText(STR_FEEDBACK_INPUT_HINT.text(), kHintColour);
 
     onClick("btn_confirm", [this] {
@@ -187,18 +184,6 @@ void SettingAndFeedBackPopu::initFeedBack() {
     preview.setName("img_uploadPhoto");
     m_preview = &preview;
     resetPreview();
-
-    onClick("btn_chooseClose", [this] {
-        find("img_chooseBg").setVisible(false);
-        find("img_popubg").setVisible(true);
-    });
-    onClick("btn_chooseSend", [this] {
-        app().postFrontStaticstics("clickFeedBackSendBtn");
-        if (mGameTitle.empty())
-            effects::AlarmTip::play(STR_FEEDBACK_CHOOSE_FIRST);
-        else
-            onClickSendBtn();
-    });
 }
 
 Json SettingAndFeedBackPopu::commonParameters() const {
