@@ -29,16 +29,19 @@ constexpr double kMostOfAPanel = 0.5; // of its area: a popup that covers this m
 constexpr std::array<std::string_view, 3> kCloseButtons{"btn_close", "btn_back", "close_btn"};
 constexpr std::array<std::string_view, 4> kTitles{"img_title", "img_titleBg", "img_title_bg", "img_flower"};
 constexpr std::string_view kRibbonMap = "pintu/popu";
-constexpr std::string_view kRibbon = "popu.public.popu_bg_title.png";
+constexpr std::array<std::string_view, 2> kRibbons{"popu.public.popu_bg_title.png",
+                                                   "popu.public.popu_bg_title_small.png"};
 
-bool isChrome(const core::DrawingBase& part, const std::optional<core::ImageSource>& ribbon) {
+using Ribbons = std::vector<core::ImageSource>;
+
+bool isChrome(const core::DrawingBase& part, const Ribbons& ribbons) {
     const std::string_view name = part.getName();
     if (dynamic_cast<const ui::Button*>(&part))
         return std::ranges::find(kCloseButtons, name) != kCloseButtons.end();
     if (std::ranges::find(kTitles, name) != kTitles.end())
         return true;
     const auto* image = dynamic_cast<const ui::Image*>(&part);
-    return image && ribbon && image->getFile() == *ribbon;
+    return image && std::ranges::find(ribbons, image->getFile()) != ribbons.end();
 }
 
 /// A part of a covered popup fades out, and back in to stand as it was, with nothing left in its slot.
@@ -186,9 +189,13 @@ std::vector<core::DrawingBase*> GameWindow::chrome() const {
     core::DrawingBase* panel = this->panel();
     if (!panel)
         return {};
-    const std::optional<core::ImageSource> ribbon = core::atlas(kRibbonMap).find(kRibbon);
+    Ribbons ribbons;
+    for (const std::string_view name : kRibbons) {
+        if (const std::optional<core::ImageSource> ribbon = core::atlas(kRibbonMap).find(name))
+            ribbons.push_back(*ribbon);
+    }
     std::vector<core::DrawingBase*> parts = panel->getChildren();
-    std::erase_if(parts, [&ribbon](const core::DrawingBase* part) { return !isChrome(*part, ribbon); });
+    std::erase_if(parts, [&ribbons](const core::DrawingBase* part) { return !isChrome(*part, ribbons); });
     return parts;
 }
 
