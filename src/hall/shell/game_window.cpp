@@ -22,21 +22,39 @@ constexpr double kClosedScale = 0.5;
 constexpr double kIndicatorScale = 0.8;
 constexpr int kCoveredSlot = 1003;
 constexpr core::Millis kChromeFadeTime = 200ms; // as the shade's
+constexpr int kCoveredPanelSlot = 1004;
+constexpr double kMostOfAPanel = 0.5; // of its area: a popup that covers this much hides the one beneath
 
 // The close buttons of the hall's and the games' panels, and the names that their title ribbons go by.
 constexpr std::array<std::string_view, 3> kCloseButtons{"btn_close", "btn_back", "close_btn"};
 constexpr std::array<std::string_view, 4> kTitles{"img_title", "img_titleBg", "img_title_bg", "img_flower"};
 constexpr std::string_view kRibbonMap = "pintu/popu";
-constexpr std::string_view kRibbon = "popu.public.popu_bg_title.png";
+constexpr std::array<std::string_view, 2> kRibbons{"popu.public.popu_bg_title.png",
+                                                   "popu.public.popu_bg_title_small.png"};
 
-bool isChrome(const core::DrawingBase& part, const std::optional<core::ImageSource>& ribbon) {
+using Ribbons = std::vector<core::ImageSource>;
+
+bool isChrome(const core::DrawingBase& part, const Ribbons& ribbons) {
     const std::string_view name = part.getName();
     if (dynamic_cast<const ui::Button*>(&part))
         return std::ranges::find(kCloseButtons, name) != kCloseButtons.end();
     if (std::ranges::find(kTitles, name) != kTitles.end())
         return true;
     const auto* image = dynamic_cast<const ui::Image*>(&part);
-    return image && ribbon && image->getFile() == *ribbon;
+    return image && std::ranges::find(ribbons, image->getFile()) != ribbons.end();
+}
+
+/// A part of a covered popup fades out, and back in to stand as it was, with nothing left in its slot.
+void fadeCovered(core::DrawingBase& part, int slot, bool shown) {
+    part.removeProp(slot);
+    if (!shown) {
+        part.addPropTransparency(slot, {.duration = kChromeFadeTime, .from = 1, .to = 0});
+        return;
+    }
+    part.addPropTransparency(slot, {.duration = kChromeFadeTime, .from = 0, .to = 1}).setEvent({part, [&part, slot] {
+                                                                                                    part.removeProp(
+                                                                                                        slot);
+                                                                                                }});
 }
 
 /// Where a sliding popup waits: one screen away, on the side that it moves from.
@@ -162,20 +180,32 @@ GameWindow::Loading& GameWindow::loadingOn(core::DrawingBase& parent) {
     return m_loading.emplace_back(Loading{parent, indicator, {}});
 }
 
-std::vector<core::DrawingBase*> GameWindow::chrome() const {
+core::DrawingBase* GameWindow::panel() const {
     core::DrawingBase* panel = root().findChildByName("img_popuBg");
-    panel = panel ? panel : root().findChildByName("img_bg");
+    return panel ? panel : root().findChildByName("img_bg");
+}
+
+std::vector<core::DrawingBase*> GameWindow::chrome() const {
+    core::DrawingBase* panel = this->panel();
     if (!panel)
         return {};
-    const std::optional<core::ImageSource> ribbon = core::atlas(kRibbonMap).find(kRibbon);
+    Ribbons ribbons;
+    for (const std::string_view name : kRibbons) {
+        if (const std::optional<core::ImageSource> ribbon = core::atlas(kRibbonMap).find(name))
+            ribbons.push_back(*ribbon);
+    }
     std::vector<core::DrawingBase*> parts = panel->getChildren();
-    std::erase_if(parts, [&ribbon](const core::DrawingBase* part) { return !isChrome(*part, ribbon); });
+    std::erase_if(parts, [&ribbons](const core::DrawingBase* part) { return !isChrome(*part, ribbons); });
     return parts;
 }
 
-void GameWindow::setCovered(bool covered) {
+void GameWindow::setCovered(bool covered, const GameWindow* by) {
     m_covered = covered;
     showChrome(!m_covered && !m_ownCover);
+    const core::DrawingBase* own = panel();
+    const core::DrawingBase* over = covered && by ? by->panel() : nullptr;
+    const auto area = [](const core::DrawingBase& part) { return part.getSize().width * part.getSize().height; };
+    showPanel(!own || !over || area(*over) < kMostOfAPanel * area(*own));
 }
 
 void GameWindow::coverChrome(bool covered) {
@@ -187,15 +217,16 @@ void GameWindow::showChrome(bool shown) {
     if (shown != m_chromeHidden)
         return;
     m_chromeHidden = !shown;
-    for (core::DrawingBase* part : chrome()) {
-        part->removeProp(kCoveredSlot);
-        if (!shown) {
-            part->addPropTransparency(kCoveredSlot, {.duration = kChromeFadeTime, .from = 1, .to = 0});
-            continue;
-        }
-        part->addPropTransparency(kCoveredSlot, {.duration = kChromeFadeTime, .from = 0, .to = 1})
-            .setEvent({*part, [part] { part->removeProp(kCoveredSlot); }});
-    }
+    for (core::DrawingBase* part : chrome())
+        fadeCovered(*part, kCoveredSlot, shown);
+}
+
+void GameWindow::showPanel(bool shown) {
+    core::DrawingBase* found = panel();
+    if (shown != m_panelHidden || !found)
+        return;
+    m_panelHidden = !shown;
+    fadeCovered(*found, kCoveredPanelSlot, shown);
 }
 
 /// Without a command it stops every indicator.

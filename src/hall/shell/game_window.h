@@ -77,9 +77,12 @@ private:
     virtual void updateWith(const std::any& args) = 0;
 
     /// Under another popup its ribbon title and close button fade out, so that only the topmost shows a title and a
-    /// way out; they come back when it is on top again.
-    void setCovered(bool covered);
+    /// way out; they come back when it is on top again. Under one nearly its size the whole panel fades, for its edges
+    /// would only frame the other's twice; a small dialog leaves it to show what the dialog is about.
+    void setCovered(bool covered, const GameWindow* by = nullptr);
     void showChrome(bool shown);
+    void showPanel(bool shown);
+    core::DrawingBase* panel() const;
     std::vector<core::DrawingBase*> chrome() const;
 
     void afterAnimation(core::AnimBase& animation, std::function<void()> action);
@@ -93,6 +96,7 @@ private:
     bool m_covered = false;  ///< by another popup
     bool m_ownCover = false; ///< by a panel of its own
     bool m_chromeHidden = false;
+    bool m_panelHidden = false;
     std::vector<Loading> m_loading;
 };
 

@@ -189,7 +189,7 @@ void WindowManager::resortLevel() {
     // Only the topmost popup keeps its title and close button: those of the ones below would show around its edges.
     for (const auto& window : m_windows) {
         if (window)
-            window->setCovered(window->getVisible() && window.get() != topmost);
+            window->setCovered(window->getVisible() && window.get() != topmost, topmost);
     }
     if (!visible.empty())
         m_shadeBg->setLevel(visible.back()->getLevel() - 1);

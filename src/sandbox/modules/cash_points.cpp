@@ -116,9 +116,19 @@ WebReply CashPoints::exchange(const WebCall& call) {
     std::string secret;
     const std::int64_t expiry = m_server.clock.now() + kCardValidity;
     if (kind == kPhoneCard) {
-        // Nobody could mistake these for a real card.
-        number = fmt::format("SANDBOX-{:08d}", m_server.random.between(0, 99'999'999));
-        secret = fmt::format("FAKE-{:06d}", m_server.random.between(0, 999'999));
+        // Laid out as a top-up card's serial and its fourteen-digit code, in groups of four as the back of the card
+        // prints it; no operator issued them, so they top up nothing.
+        const auto digits = [this](int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i) {
+                if (i > 0 && i % 4 == 0)
+                    text += ' ';
+                text += static_cast<char>('0' + m_server.random.between(0, 9));
+            }
+            return text;
+        };
+        number = digits(12);
+        secret = digits(14);
     } else {
         m_server.wallet.pay(call.uid, (*goods)["money"].asInt64(), "cash exchange");
     }

@@ -186,6 +186,33 @@ TEST_F(PopupTest, OnlyTheTopmostPopupShowsItsTitleRibbonAndCloseButton) {
     EXPECT_EQ(chromeOf(kLow), (V{1, 1, 1}));
 }
 
+// A popup nearly the size of the one beneath hides it, whose edges would frame it twice; a small dialog lets it show.
+TEST_F(PopupTest, APopupNearlyTheSizeOfTheOneBeneathHidesItAndASmallOneDoesNot) {
+    const auto panelOf = [this](std::string_view name, int width, int height) {
+        writeScript(fmt::format("view/probe/{}.xml", name),
+                    fmt::format(R"(<View name="popup" fill="both"><View name="img_popuBg" width="{}" height="{}"
+                        nodeAlign="center"/></View>)",
+                                width, height));
+    };
+    panelOf("wide", 1000, 600);
+    panelOf("near", 760, 560);
+    panelOf("small", 520, 300);
+    const auto beneath = [this] { return window(kLow).find("img_popuBg").getPose().opacity.value_or(1); };
+    for (const auto& [over, shown] : {std::pair{"near", 0.F}, std::pair{"small", 1.F}}) {
+        addTag(kLow, {.layout = "wide", .zOrder = 180});
+        addTag(kHigh, {.layout = over, .zOrder = 180});
+        open(kLow);
+        open(kHigh);
+        wait(650ms);
+        EXPECT_EQ(beneath(), shown) << over;
+        back();
+        wait(600ms);
+        EXPECT_EQ(beneath(), 1) << "on top again under " << over;
+        back();
+        wait(600ms);
+    }
+}
+
 TEST_F(PopupTest, AHallTagWithoutAClassOpensNothing) {
     WindowManager& bare = windowManager().own<WindowManager>();
     const base::log::Capture log;

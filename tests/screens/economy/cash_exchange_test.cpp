@@ -91,8 +91,8 @@ TEST_F(CashExchangeTest, APhoneCardIsBoughtShownAndFoundInTheRecords) {
     EXPECT_EQ(points().balance(uid()), 70);
     EXPECT_EQ(hall::MyUserData().getCashPoint(), 70);
     const std::string details = dialogText(hall::WindowTag::CashBuyConfirmPopu);
-    EXPECT_THAT(details, testing::HasSubstr("SANDBOX-"));
-    EXPECT_THAT(details, testing::HasSubstr("FAKE-"));
+    EXPECT_THAT(details, testing::ContainsRegex("หมายเลขบัตร: [0-9]{4} [0-9]{4} [0-9]{4}\n"));
+    EXPECT_THAT(details, testing::ContainsRegex("รหัสบัตร: [0-9]{4} [0-9]{4} [0-9]{4} [0-9]{2}\n"));
     EXPECT_EQ(std::ranges::count(details, '\n'), 4) << "five lines, none after the last";
     expect("view_cashPoint", "70");
     hall::windowManager().closeWindowByTag(hall::WindowTag::CashBuyConfirmPopu, true);

@@ -51,7 +51,7 @@ constexpr Prop kProps[] = {
     {PropId::Kiss, "kiss", 1100ms},        {PropId::Cheers, "cheers", 2000ms},   {PropId::Tomato, "tomato", 1600ms},
     {PropId::Dog, "dog", 2000ms},          {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 1900ms},
     {PropId::Tissue, "tissue", 1500ms},    {PropId::Ghost, "ghost", 2200ms},     {PropId::Pumpkin, "pumpkin", 2500ms},
-    {PropId::AddFriend, "friend", 1000ms},
+    {PropId::AddFriend, "friend", 1100ms},
 };
 
 struct Kind {
@@ -61,6 +61,7 @@ struct Kind {
     effects::ParticleOptions options;
     bool colours = false;
     float count = 40;
+    core::Millis settle = 1500ms; ///< until the shot
 };
 
 std::vector<Kind> particleKinds() {
@@ -71,10 +72,15 @@ std::vector<Kind> particleKinds() {
          "animation/particles/bubble.png",
          {.h = 400, .w = 600, .scaleFlag = true}},
         {"firework", &makeParticle<ParticleFireWork>, "animation/particles/spark.png", {.h = 300, .w = 300}},
+        // The ring goes round by slot, and a slot is taken again only when its blossom fades: a ring of as many
+        // blossoms as live at once closes.
         {"flower",
          &makeParticle<ParticleFlower>,
          "animation/particles/flower.png",
-         {.h = 300, .w = 500, .rotation = 6}},
+         {.h = 300, .w = 500, .rotation = 6},
+         false,
+         20,
+         3s},
         {"leaf", &makeParticle<ParticleLeaf>, "pintu/leaf", {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
         {"money",
          &makeParticle<ParticleMoney>,
@@ -82,11 +88,7 @@ std::vector<Kind> particleKinds() {
          {.h = 360, .w = 1280, .rotation = 4, .scale = 0.8f, .maxIndex = 7}},
         // Rays with colours are clear, for a blend of their own: plain, they show as they travel.
         {"rays", &makeParticle<ParticleRadialLine>, "animation/particles/ray.png", {.r = 260}, false, 24},
-        {"rain",
-         &makeParticle<ParticleRain>,
-         "animation/particles/drop.png",
-         {.h = 300, .w = 600, .rotation = 5},
-         true},
+        {"rain", &makeParticle<ParticleRain>, "animation/particles/drop.png", {.h = 300, .w = 600}, true},
         {"snow", &makeParticle<ParticleSnow>, "animation/snow/snow_1.png", {.h = 300, .w = 1280, .rotation = 4}},
     };
 }
@@ -165,7 +167,7 @@ void addEffects(Catalog& catalog) {
                                                               effects::kParticleTypeForever, kind.count, kind.options);
             emitter->start();
             stage.root().addChild(std::move(emitter)).setPos(kind.options.w >= 1280 ? 0 : 340, 120);
-            stage.wait(1500ms);
+            stage.wait(kind.settle);
         });
     }
     catalog.add("effects/chips", [](Stage& stage) {

@@ -57,8 +57,13 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
                                                  if (touch.action == core::kFingerUp)
                                                      putDown();
                                              }});
+    m_panelShown = screen.find("view_buttons").getVisible();
     screen.onClick("btn_get_new", [] { table::send(DrawReq{}); });
-    screen.onClick("btn_remain_cards", [] { table::send(DrawReq{}); });
+    // The pile's own way to draw lies outside the cover, and is the server's too while it plays for the user.
+    screen.onClick("btn_remain_cards", [this] {
+        if (!m_covered)
+            table::send(DrawReq{});
+    });
     screen.onClick("btn_first", [this] { getCardFromDis(); });
     screen.onClick("btn_p_first", [this] { getCardFromDis(); });
     screen.onClick("btn_make_up", [this] { meld(); });
@@ -251,7 +256,17 @@ void ActionPanel::enter(Section section) {
 
 // The end of a hand takes the panel away and leaves the phase as it was: the next turn's phase brings it back.
 void ActionPanel::putAway() {
-    m_table.screen.find("view_buttons").hide();
+    setPanelShown(false);
+}
+
+void ActionPanel::setCovered(bool covered) {
+    m_covered = covered;
+    setPanelShown(m_panelShown);
+}
+
+void ActionPanel::setPanelShown(bool shown) {
+    m_panelShown = shown;
+    m_table.screen.find("view_buttons").setVisible(shown && !m_covered);
 }
 
 // Each phase starts from the cards put down: the lifted ones of the rows it clears go down, and whatever a button
@@ -297,7 +312,7 @@ void ActionPanel::onSectionSet(Section phase) {
     if (section() != phase)
         return;
     setOnInCardFromDis();
-    m_table.screen.find("view_buttons").setVisible(phase != Section::SECTION_OTHER);
+    setPanelShown(phase != Section::SECTION_OTHER);
     m_table.onlineData.setButtonsState(phase);
     // The phases that put the hand down lay it out again, even with nothing lifted: the lights go out, and a hand of
     // one card or none moves on to the knock. That comes last, once this phase's own steps are all done.

@@ -36,6 +36,9 @@ public:
     void hideButtons();
     /// The panel goes and the phase stays.
     void putAway();
+    /// While the server plays for the user its cover takes the buttons away, whatever the phase; they come back with
+    /// the hand, as the phase has them then.
+    void setCovered(bool covered);
     /// Builds the current selection anew from what the two rows have lifted: the hand's cards in row order, then the
     /// pile's. The buttons check and send only this.
     void setOnInCardFromDis();
@@ -61,6 +64,7 @@ private:
     void onHandLaidOut();
     void onSectionSet(Section phase);
     void showButtons(Section phase);
+    void setPanelShown(bool shown);
     void showLight(Light light);
     void hideLights();
     /// The suggestion this tap selects; repeated taps cycle through them until the phase changes.
@@ -76,6 +80,8 @@ private:
     std::optional<CardList> m_curSelectCards;
     std::size_t m_tipsTurnNum = 1;
     bool m_dangerShown = false;
+    bool m_panelShown = false;
+    bool m_covered = false;
     ui::Image* m_tipsToast = nullptr;
     core::Timer m_tipsToastClock;
 };

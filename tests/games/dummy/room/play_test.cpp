@@ -442,22 +442,36 @@ TEST_F(DummyPlay, TheMeldsShowTheirCardsInOrderAndWhoGaveEach) {
     EXPECT_EQ(robot.room().pile().cards(), pile);
 }
 
-// While the server plays for the user, the bar over the hand keeps the finger off the cards.
-TEST_F(DummyPlay, WhileTheServerPlaysForTheUserAFingerLiftsNoCard) {
+// While the server plays for the user, the bar over the hand keeps the finger off the cards, the turn's buttons and
+// the stock: the user can only ask for the hand back.
+TEST_F(DummyPlay, WhileTheServerPlaysForTheUserAFingerLiftsNoCardAndDrawsNone) {
     robot.sitAtATable();
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    ASSERT_TRUE(shows("view_buttons/btn_get_new"));
+    const std::size_t held = hand().cards().size();
     core::dispatch(TrusteeRsp{.isTrustee = 1});
     step();
     ASSERT_TRUE(shows("img_trustee_bg"));
+    EXPECT_FALSE(shows("view_buttons"));
     tapAt(hand().centreOf(0));
     step();
     EXPECT_TRUE(hand().selected().empty());
+    tap("btn_remain_cards");
+    wait(500ms);
+    EXPECT_EQ(hand().cards().size(), held) << "the stock under the cover";
+    const Player& me = *robot.room().table().seats.at(mySeat());
+    core::dispatch(TurnBegun{.uid = me.getId(), .seatId = mySeat(), .alarmTime = 15});
+    step();
+    EXPECT_FALSE(shows("view_buttons")) << "a turn beneath the cover";
 
     core::dispatch(TrusteeRsp{.isTrustee = 0});
     step();
+    EXPECT_TRUE(shows("view_buttons/btn_get_new"));
     tapAt(hand().centreOf(0));
     step();
     EXPECT_EQ(hand().selected().size(), 1U);
+    tap("btn_remain_cards");
+    until([&] { return hand().cards().size() == held + 1; }, "the drawn card");
 }
 
 // The server's play for the user is the seat's own flag: it takes the hand's touch away, a turn of the user's gives it
