@@ -259,7 +259,10 @@ void RoomList::enterSuitableRoom(const std::string& otherwise) {
 }
 
 void RoomList::quickStart() {
-    enterSuitableRoom(STR_MONEY_LESS_THAN_MIN);
+    if (m_look.quickStart)
+        m_look.quickStart();
+    else
+        enterSuitableRoom(STR_MONEY_LESS_THAN_MIN);
 }
 
 } // namespace table

@@ -62,6 +62,9 @@ struct RoomListLook {
 
     /// From one row of tiles to the next, downward.
     float rowPitch = 0;
+
+    /// The game's own quick start. Null: the room that suits the player's chips, else a notice.
+    std::function<void()> quickStart;
 };
 
 /// The common dress of a tile: the picture of its place among the six drawn, the ante, and the least chips after the
