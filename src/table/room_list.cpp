@@ -78,13 +78,13 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     loadRoomList();
     const int gameId = m_game.getId();
     if (m_look.tables) {
-        on<message::GameTablesCounted>([this, gameId](const message::GameTablesCounted& counted) {
+        on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& counted) {
             if (counted.gameId == gameId)
-                onTablesCounted();
+                onTablesChanged();
         });
-        return;
+    } else {
+        onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
     }
-    onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
     httpModule().setGateway(WebCommand::GET_GAME_LOGIN, gameId);
     httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", gameId}}, Earlier::Keep);
 }
@@ -182,7 +182,7 @@ void RoomList::loadTables(ui::ScrollView& list) {
 }
 
 // The same tables with new counts only change their figures; a table more or less lays the rows out again.
-void RoomList::onTablesCounted() {
+void RoomList::onTablesChanged() {
     const auto tables = m_look.tables();
     std::vector<std::tuple<int, int, int>> shown;
     for (const ListedTable& table : tables)

@@ -23,8 +23,9 @@ class ScrollView;
 
 namespace hall::message {
 
-/// A game that keeps its own tables has taken a new online list for them: its room list shows them again.
-struct GameTablesCounted {
+/// A game that keeps its own tables has built them or taken a new online list for them: its room list shows them
+/// again.
+struct GameTablesChanged {
     int gameId = 0;
 };
 
@@ -55,9 +56,8 @@ struct RoomListLook {
     core::Vec2 (*placeOf)(int place, core::Size tile) = nullptr;
 
     /// The tables that a game shows instead of its rows, each with its head count, which the tiles follow by table
-    /// id. A game that gives them asks for its own online list and tells the list when one has come
-    /// (`message::GameTablesCounted`); the list then asks for nothing. Null: a tile for each row, the counts in the
-    /// order of the rows.
+    /// id. A game that gives them takes the online list that the screen asks for itself, and tells the list when it
+    /// has (`message::GameTablesChanged`). Null: a tile for each row, the counts in the order of the rows.
     std::function<std::vector<ListedTable>()> tables;
 
     /// From one row of tiles to the next, downward.
@@ -97,7 +97,7 @@ private:
     void initLevel();
     void loadRoomList();
     void loadTables(ui::ScrollView& list);
-    void onTablesCounted();
+    void onTablesChanged();
     core::Property<int>& tableOnline(int tableId);
     core::DrawingBase& addTile(ui::ScrollView& list, const ListedTable& table, core::Property<int>& online);
     void onGameLogin(const base::Json& data);
