@@ -1,5 +1,7 @@
+#include "drive/banker_listing.h"
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
+#include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/shell/app.h"
@@ -71,6 +73,18 @@ void addHilo(Catalog& catalog) {
         hall::app().getGame(::hilo::kGameId)->enterLobby();
         stage.waitFor(hall::States::GameLobby);
         stage.until("room_1/btn_bg");
+        stage.wait(1s);
+    });
+    // The banker room's tables, as its tile's choose button will open them: the normal ones above, the advanced below.
+    catalog.addScreen("hilo/dealer-list", [](Stage& stage) {
+        drive::listTheBankerRoom(stage);
+        stage.logIn();
+        drive::bankerGame().enterLobby();
+        stage.waitFor(hall::States::GameLobby);
+        stage.until("row2_room_1/btn_bg");
+        // The bots take their seats, and the next online list counts them.
+        stage.wait(8s);
+        drive::bankerGame().getGameLogin();
         stage.wait(1s);
     });
     // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.

@@ -5,6 +5,7 @@
 #include "games/hilo/lobby/dealer_game.h"
 #include "strings/common.h"
 #include "strings/table.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <string>
@@ -17,7 +18,7 @@ constexpr float kCardPitch = 1280.0F / 3 - 30;
 constexpr float kRowPitch = 240;
 constexpr int kFaces = 6;
 constexpr int kKinds = 3;
-constexpr float kKindToNumber = 4; ///< between the kind's picture and the table's number
+constexpr float kKindToNumber = 10; ///< between the kind's picture and the table's number
 
 bool isAdvanced(const hall::GameRoom& room) {
     return room.level == DealerTables::kAdvancedLevel;
@@ -55,8 +56,10 @@ void dressCard(core::DrawingBase& card, const hall::GameRoom& room, int place) {
     auto& face = card.find<ui::Image>("btn_bg/img_level");
     face.setFile(core::ImageSource("lobbyRoom/dice/dice_level_" + std::to_string(tableFace(place)) + ".png"));
     face.setSize(face.getResSize());
-    if (isAdvanced(room))
+    if (isAdvanced(room)) {
+        card.find<ui::Button>("btn_bg").setFile(core::ImageSource("lobbyRoom/dice/table_bg2.png"));
         card.find<ui::Image>("btn_bg/assetIcon").setFile(core::ImageSource("lobbyRoom/dice/asset30M.png"));
+    }
     showKindAndNumber(card.find("btn_bg/roomTypeView"), room, place);
 }
 
