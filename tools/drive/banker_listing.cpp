@@ -48,11 +48,11 @@ void listTheBankerRoom(HallDriver& driver) {
         games.counting(call.gateway, online);
         return sandbox::Json{{"configVersion", {{"room", list["configVersion"]}}}, {"onlinenumber", online}};
     });
-    hall::app().registerGame<hilo::DealerGame>(kPath);
+    hall::app().registerGame<hilo::dealer::Game>(kPath);
 }
 
-hilo::DealerGame& bankerGame() {
-    auto* game = dynamic_cast<hilo::DealerGame*>(hall::app().getGame(hilo::kDealerGameId));
+hilo::dealer::Game& bankerGame() {
+    auto* game = dynamic_cast<hilo::dealer::Game*>(hall::app().getGame(hilo::kDealerGameId));
     if (!game)
         throw std::logic_error("the hall has not listed the banker room");
     return *game;

@@ -2,8 +2,8 @@
 
 #include "drive/hall_driver.h"
 
-namespace hilo {
-class DealerGame;
+namespace hilo::dealer {
+class Game;
 }
 
 namespace drive {
@@ -14,6 +14,6 @@ namespace drive {
 void listTheBankerRoom(HallDriver& driver);
 
 /// The hall's banker room, once the login has listed it.
-hilo::DealerGame& bankerGame();
+hilo::dealer::Game& bankerGame();
 
 } // namespace drive

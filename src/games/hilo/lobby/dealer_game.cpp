@@ -17,7 +17,7 @@
 #include "strings/hilo/room.h"
 #include "table/room_list.h"
 
-namespace hilo {
+namespace hilo::dealer {
 
 using namespace hall;
 
@@ -29,7 +29,7 @@ constexpr BaseGame::Columns kColumns{.ante = 3, .minchip = 8, .limit = 15};
 
 } // namespace
 
-DealerGame::DealerGame()
+Game::Game()
     : BaseGame({.id = kDealerGameId, .name = STR_APP_HILO_100, .iconFile = "hilo/hilo_icon.png", .columns = kColumns}) {
     // The answers of every game's online list come by the one command: only the banker room's are its own.
     onAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const WebAnswer& answer) {
@@ -39,7 +39,7 @@ DealerGame::DealerGame()
     initRoom();
 }
 
-void DealerGame::initRoom() {
+void Game::initRoom() {
     BaseGame::initRoom();
     if (!isRoomListReady())
         return;
@@ -49,11 +49,11 @@ void DealerGame::initRoom() {
         core::dispatch(message::GameTablesChanged{kDealerGameId});
 }
 
-std::optional<GameRoom> DealerGame::getRoomFromLevel(int level) const {
+std::optional<GameRoom> Game::getRoomFromLevel(int level) const {
     return m_tables.roomFromLevel(level);
 }
 
-std::optional<GameRoom> DealerGame::getRoomFromMoney(base::Chips money) const {
+std::optional<GameRoom> Game::getRoomFromMoney(base::Chips money) const {
     bool shortOfMinimum = false;
     auto table = m_tables.roomFromMoney(money, &shortOfMinimum);
     if (!table && shortOfMinimum)
@@ -61,8 +61,7 @@ std::optional<GameRoom> DealerGame::getRoomFromMoney(base::Chips money) const {
     return table;
 }
 
-bool DealerGame::enterRoom(States from, std::optional<GameRoom> table, std::optional<int> friendId,
-                           std::string friendNick) {
+bool Game::enterRoom(States from, std::optional<GameRoom> table, std::optional<int> friendId, std::string friendNick) {
     if (!table) {
         // The table screen chooses a table once the fresh list has come.
         m_tables.forgetOnline();
@@ -88,16 +87,16 @@ bool DealerGame::enterRoom(States from, std::optional<GameRoom> table, std::opti
     return true;
 }
 
-void DealerGame::getGameLogin() {
+void Game::getGameLogin() {
     httpModule().setGateway(WebCommand::GET_GAME_LOGIN, kDealerGameId);
     httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", kDealerGameId}}, Earlier::Keep);
 }
 
-QuickChoice DealerGame::manualFitTable(const DealerTable** table) const {
+QuickChoice Game::getManualFitTableData(const DealerTable** table) const {
     return m_tables.quickChoice(MyUserData().getMoney(), table);
 }
 
-void DealerGame::alertNotEnoughMoney() {
+void Game::alertNotEnoughMoney() {
     if (windowManager().containsWindowByTag(WindowTag::LobbyExitPopu))
         return;
     ConfirmArgs question{.title = strings::hilo::TIPS,
@@ -108,15 +107,15 @@ void DealerGame::alertNotEnoughMoney() {
     windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(question));
 }
 
-void DealerGame::setLobbyScreen() {
-    StateChange::setScreen<table::RoomList>(States::GameLobby, static_cast<BaseGame*>(this), dealerListLook(*this));
+void Game::setLobbyScreen() {
+    StateChange::setScreen<table::RoomList>(States::GameLobby, static_cast<BaseGame*>(this), listLook(*this));
 }
 
-void DealerGame::setRoomScreen(const RoomEntry& entry) {
+void Game::setRoomScreen(const RoomEntry& entry) {
     m_tableScreen(entry);
 }
 
-void DealerGame::onGameLogin(const base::Json& data) {
+void Game::onGameLogin(const base::Json& data) {
     if (!m_tables.acceptOnline(data))
         return;
     const auto& version = data["configVersion"]["room"];
@@ -124,4 +123,4 @@ void DealerGame::onGameLogin(const base::Json& data) {
     core::dispatch(message::GameTablesChanged{kDealerGameId});
 }
 
-} // namespace hilo
+} // namespace hilo::dealer

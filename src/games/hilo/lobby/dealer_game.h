@@ -9,16 +9,16 @@ namespace base {
 class Json;
 }
 
-namespace hilo {
+namespace hilo::dealer {
 
 /// The banker room in the hall: its tables of two levels, each a copy of its level's row of the room list with its own
 /// table id and head count, the ways into its table list and its table, and quick start's choice.
 ///
 /// It hears every online list of the game for as long as it lives, whichever screen asked for it, and tells the screens
 /// with `hall::message::GameTablesChanged` once it has taken one.
-class DealerGame : public hall::BaseGame {
+class Game : public hall::BaseGame {
 public:
-    DealerGame();
+    Game();
 
     /// Builds the tables from the room list's two rows the first time it has them; later lists serve tables added
     /// afterwards.
@@ -41,11 +41,16 @@ public:
 
     const DealerTables& tables() const { return m_tables; }
 
-    /// The tables that the table list shows of a level.
-    std::vector<const DealerTable*> shownTables(DealerTables::Level level) const { return m_tables.visible(level); }
+    /// The tables that the table list shows of each level.
+    std::vector<const DealerTable*> getShowNormalRoomList() const {
+        return m_tables.visible(DealerTables::Level::Normal);
+    }
+    std::vector<const DealerTable*> getShowAdvanceRoomList() const {
+        return m_tables.visible(DealerTables::Level::Advanced);
+    }
 
     /// Quick start's choice among the tables, for the player's chips.
-    QuickChoice manualFitTable(const DealerTable** table) const;
+    QuickChoice getManualFitTableData(const DealerTable** table) const;
 
     /// The hall's dialog for a player short of a table's minimum, which offers the shop; one that is open stays.
     static void alertNotEnoughMoney();
@@ -65,4 +70,4 @@ private:
     std::function<void(const hall::RoomEntry&)> m_tableScreen;
 };
 
-} // namespace hilo
+} // namespace hilo::dealer

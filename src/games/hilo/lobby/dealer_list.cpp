@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace hilo {
+namespace hilo::dealer {
 
 namespace {
 
@@ -63,21 +63,22 @@ void dressCard(core::DrawingBase& card, const hall::GameRoom& room, int place) {
     showKindAndNumber(card.find("btn_bg/roomTypeView"), room, place);
 }
 
-std::vector<table::ListedTable> shownTables(const DealerGame& game) {
+std::vector<table::ListedTable> shownTables(const Game& game) {
     std::vector<table::ListedTable> listed;
     int row = 0;
     for (const auto level : {DealerTables::Level::Normal, DealerTables::Level::Advanced}) {
         int place = 0;
-        for (const DealerTable* table : game.shownTables(level))
+        for (const DealerTable* table :
+             (level == DealerTables::Level::Normal ? game.getShowNormalRoomList() : game.getShowAdvanceRoomList()))
             listed.push_back({.room = table->room, .row = row, .place = ++place, .online = table->online});
         ++row;
     }
     return listed;
 }
 
-void quickStart(DealerGame& game) {
+void quickStart(Game& game) {
     const DealerTable* table = nullptr;
-    if (game.manualFitTable(&table) == QuickChoice::Table && table)
+    if (game.getManualFitTableData(&table) == QuickChoice::Table && table)
         game.enterRoom(hall::States::GameLobby, table->room);
     else
         effects::AlarmTip::play(STR_MONEY_LESS_THAN_MIN);
@@ -93,7 +94,7 @@ int tableKind(int place) {
     return (place - 1) % kKinds + 1;
 }
 
-table::RoomListLook dealerListLook(DealerGame& game) {
+table::RoomListLook listLook(Game& game) {
     return {.screen = "view/hilo/dealerlobbyLayout",
             .tile = "view/hilo/roomListItemLayoutEx",
             .quickChoice = STR_EXIT_GAME_CONFIRM,
@@ -104,4 +105,4 @@ table::RoomListLook dealerListLook(DealerGame& game) {
             .quickStart = [&game] { quickStart(game); }};
 }
 
-} // namespace hilo
+} // namespace hilo::dealer

@@ -25,7 +25,7 @@
 
 #include <map>
 
-namespace hilo {
+namespace hilo::dealer {
 namespace {
 
 using hall::MyUserData;
@@ -117,8 +117,8 @@ protected:
 TEST_F(DealerList, TwoRowsShowTheSandboxsTablesWithTheirHeadCounts) {
     openList();
     const auto& game = drive::bankerGame();
-    const auto normal = game.shownTables(DealerTables::Level::Normal);
-    const auto advanced = game.shownTables(DealerTables::Level::Advanced);
+    const auto normal = game.getShowNormalRoomList();
+    const auto advanced = game.getShowAdvanceRoomList();
     ASSERT_EQ(normal.size(), 3U);
     ASSERT_EQ(advanced.size(), 3U);
     ASSERT_EQ(tiles().size(), 6U);
@@ -208,7 +208,7 @@ TEST_F(DealerList, QuickStartTakesTheFirstTableBelowItsLimitOrSaysThereIsNone) {
 TEST_F(DealerList, ATapEntersThatTableAndAFullOneIsRefused) {
     MyUserData().setMoney(kAdvancedMinimum);
     openList();
-    const DealerTable& second = *drive::bankerGame().shownTables(DealerTables::Level::Advanced)[1];
+    const DealerTable& second = *drive::bankerGame().getShowAdvanceRoomList()[1];
     const int id = second.room.tableId;
     tap("row2_room_2/btn_bg");
     EXPECT_EQ(entered().room.tableId, id);
@@ -241,7 +241,7 @@ TEST_F(DealerList, ATapBelowTheMinimumOffersATableForTheChipsOrTheShop) {
     for (const Case& test : {Case{kNormalMinimum, true}, Case{kNormalMinimum - 1, false}}) {
         MyUserData().setMoney(test.chips);
         openList();
-        const int normalFirst = drive::bankerGame().shownTables(DealerTables::Level::Normal)[0]->room.tableId;
+        const int normalFirst = drive::bankerGame().getShowNormalRoomList()[0]->room.tableId;
         tap("row2_room_1/btn_bg");
         until("lobbyConfirmPopuLayout/text_content");
         EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"),
@@ -263,4 +263,4 @@ TEST_F(DealerList, ATapBelowTheMinimumOffersATableForTheChipsOrTheShop) {
 }
 
 } // namespace
-} // namespace hilo
+} // namespace hilo::dealer
