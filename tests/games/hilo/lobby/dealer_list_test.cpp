@@ -77,7 +77,7 @@ protected:
     }
 
     /// An online list as the server would answer it, from "level, tid, heads" records.
-    void onlineListArrives(std::initializer_list<std::tuple<int, int, int>> records) {
+    void onlineListArrives(std::initializer_list<std::tuple<int, int, int>> records, int gameId = kDealerGameId) {
         base::Json online = base::Json::array();
         for (const auto& [level, tid, heads] : records)
             online.push({{"level", level}, {"tid", tid}, {"onlineNumber", heads}});
@@ -85,7 +85,7 @@ protected:
         core::dispatch(hall::WebAnswer{.command = hall::WebCommand::GET_GAME_LOGIN,
                                        .isSuccess = true,
                                        .envelope = std::move(envelope),
-                                       .request = {{"sid", kDealerGameId}}});
+                                       .request = {{"sid", gameId}}});
         step();
     }
 
@@ -113,6 +113,16 @@ protected:
 
     hall::RoomEntry m_entered{};
 };
+
+// A row's cards take their die by their place among six and the colour of their kind by their place among three.
+TEST(DealerCards, SevenTablesOfARowWearTheirDiceAndKindsInTurn) {
+    const int faces[] = {1, 2, 3, 4, 5, 6, 1};
+    const int kinds[] = {1, 2, 3, 1, 2, 3, 1};
+    for (int place = 1; place <= 7; ++place) {
+        EXPECT_EQ(tableFace(place), faces[place - 1]) << place;
+        EXPECT_EQ(tableKind(place), kinds[place - 1]) << place;
+    }
+}
 
 TEST_F(DealerList, TwoRowsShowTheSandboxsTablesWithTheirHeadCounts) {
     openList();
@@ -156,8 +166,12 @@ TEST_F(DealerList, ANewCountChangesTheFiguresAndANewTableLaysTheRowOut) {
     EXPECT_EQ(textOf("room_1/view_online"), "12");
     EXPECT_EQ(textOf("row2_room_1/view_online"), "7");
 
-    // An answer naming fewer than six tables is not the banker room's list.
+    // An answer naming fewer than six tables is not the banker room's list, nor is another game's.
     onlineListArrives({{110, ids[0], 1}, {111, ids[3], 1}});
+    EXPECT_EQ(textOf("room_1/view_online"), "12");
+    onlineListArrives(
+        {{110, ids[0], 2}, {110, ids[1], 2}, {110, ids[2], 2}, {111, ids[3], 2}, {111, ids[4], 2}, {111, ids[5], 2}},
+        1008);
     EXPECT_EQ(textOf("room_1/view_online"), "12");
 
     // The shown tables filled to the quick-start limit: the server opens a fourth of each level, and the normal row
