@@ -42,7 +42,7 @@ constexpr int kScaleSlot = 1;
 /// The tiles are drawn for six rooms; any later room wears the last one's colours.
 constexpr int kTileLooks = 6;
 
-core::Vec2 inOneRow(int place, core::Size tile) {
+core::Vec2 inOneRow(int place, core::Size tile, core::Size /*list*/) {
     return {kTileGap + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
 }
 
@@ -207,7 +207,7 @@ core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const ListedTable& ta
     const int place = table.place;
     auto tile = ui::SceneLoader::load(m_look.tile);
     tile->setName(tileName(place, table.row));
-    const core::Vec2 pos = (m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize());
+    const core::Vec2 pos = (m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize(), list.getSize());
     tile->setPos({pos.x, pos.y + static_cast<float>(table.row) * m_look.rowPitch});
     auto& button = tile->find<ui::Button>("btn_bg");
     button.setOnClick({*tile, [this, room] { onTileTap(room); }});

@@ -52,8 +52,9 @@ struct RoomListLook {
     /// Fills in a tile's texts and pictures; `place` counts from 1 in the list's order.
     void (*dress)(core::DrawingBase& tile, const hall::GameRoom& room, int place) = nullptr;
 
-    /// Where a tile of that size stands in the scroll view. Null: in one row from x 45, with 45 between tiles.
-    core::Vec2 (*placeOf)(int place, core::Size tile) = nullptr;
+    /// Where a tile of that size stands in a scroll view of that size. Null: in one row from x 45, with 45 between
+    /// tiles.
+    core::Vec2 (*placeOf)(int place, core::Size tile, core::Size list) = nullptr;
 
     /// The tables that a game shows instead of its rows, each with its head count, which the tiles follow by table
     /// id. A game that gives them takes the online list that the screen asks for itself, and tells the list when it

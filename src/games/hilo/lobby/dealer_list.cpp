@@ -25,8 +25,8 @@ bool isAdvanced(const hall::GameRoom& room) {
 }
 
 // Three cards stand on a screen, the first a pitch to the left of the middle.
-core::Vec2 cardAt(int place, core::Size card) {
-    return {640 - kCardPitch - card.width / 2 + static_cast<float>(place - 1) * kCardPitch, 0};
+core::Vec2 cardAt(int place, core::Size card, core::Size list) {
+    return {list.width / 2 - kCardPitch - card.width / 2 + static_cast<float>(place - 1) * kCardPitch, 0};
 }
 
 common::CharacterMap digitsOfKind(int kind) {
