@@ -25,6 +25,15 @@ void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int
     stage.wait(500ms);
 }
 
+// The banker room's table list, the lobby still showing the room closed.
+void openTheBankerList(Stage& stage) {
+    drive::listTheBankerRoom(stage);
+    stage.logIn();
+    drive::bankerGame().enterLobby();
+    stage.waitFor(hall::States::GameLobby);
+    stage.until("row2_room_1/btn_bg");
+}
+
 } // namespace
 
 void addHilo(Catalog& catalog) {
@@ -77,15 +86,19 @@ void addHilo(Catalog& catalog) {
     });
     // The banker room's tables, as its tile's choose button will open them: the normal ones above, the advanced below.
     catalog.addScreen("hilo/dealer-list", [](Stage& stage) {
-        drive::listTheBankerRoom(stage);
-        stage.logIn();
-        drive::bankerGame().enterLobby();
-        stage.waitFor(hall::States::GameLobby);
-        stage.until("row2_room_1/btn_bg");
+        openTheBankerList(stage);
         // The bots take their seats, and the next online list counts them.
         stage.wait(8s);
         drive::bankerGame().getGameLogin();
         stage.wait(1s);
+    });
+    // A player short of an advanced table's minimum is offered the table that suits his chips.
+    catalog.addScreen("hilo/dealer-list-short", [](Stage& stage) {
+        openTheBankerList(stage);
+        stage.wait(1s);
+        stage.tap("row2_room_1/btn_bg");
+        stage.until("lobbyConfirmPopuLayout/btn_confirm");
+        stage.wait(800ms);
     });
     // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.
     catalog.addScreen("hilo/croupier-tip", [](Stage& stage) {
