@@ -12,6 +12,7 @@
 #include "hall/shell/state_change.h"
 #include "sandbox/modules/games.h"
 #include "sandbox/server.h"
+#include "sandbox/web/web_api.h"
 #include "strings/common.h"
 #include "strings/hilo/room.h"
 #include "strings/table.h"
@@ -153,6 +154,21 @@ TEST_F(DealerList, TwoRowsShowTheSandboxsTablesWithTheirHeadCounts) {
     EXPECT_EQ(find<ui::Image>("room_2/btn_bg/assetIcon").getFile().file, "lobbyRoom/dice/asset10M.png");
     EXPECT_EQ(find<ui::Image>("row2_room_2/btn_bg/assetIcon").getFile().file, "lobbyRoom/dice/asset30M.png");
     EXPECT_EQ(find<ui::Image>("room_3/btn_bg/img_level").getFile().file, "lobbyRoom/dice/dice_level_3.png");
+}
+
+TEST_F(DealerList, BeforeAnyOnlineListTheRowsShowEmptyTablesAndQuickStartFindsNone) {
+    sandboxServer().web.replace("GameServer.load",
+                                [](const sandbox::WebCall&) { return sandbox::WebReply::refusal("busy"); });
+    MyUserData().setMoney(kAdvancedMinimum);
+    openList();
+    for (const std::string tile : {"room_1", "room_3", "row2_room_1", "row2_room_3"})
+        EXPECT_EQ(textOf(tile + "/view_online"), "0") << tile;
+    EXPECT_EQ(tiles().size(), 6U);
+    tap("btn_quickStart");
+    step();
+    EXPECT_TRUE(notices(STR_MONEY_LESS_THAN_MIN)) << textOf("AlarmTip");
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
 }
 
 TEST_F(DealerList, ANewCountChangesTheFiguresAndANewTableLaysTheRowOut) {
