@@ -42,7 +42,7 @@ constexpr int kScaleSlot = 1;
 /// The tiles are drawn for six rooms; any later room wears the last one's colours.
 constexpr int kTileLooks = 6;
 
-core::Vec2 inOneRow(int place, core::Size tile) {
+core::Vec2 inOneRow(int place, core::Size tile, core::Size /*list*/) {
     return {kTileGap + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
 }
 
@@ -73,17 +73,25 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     on<message::Logout>([] { StateChange::changeState(States::Lobby); });
     // The hall has stored the new list in the game before this hears of it.
     onGoodAnswer(*this, WebCommand::GET_ROOM_LIST, [this](const base::Json&) { loadRoomList(); });
-    onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
     wirePlayerCard();
     onClick("btn_quickStart", [this] { quickStart(); });
     loadRoomList();
     const int gameId = m_game.getId();
+    if (m_look.tables) {
+        on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& counted) {
+            if (counted.gameId == gameId)
+                onTablesChanged();
+        });
+    } else {
+        onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
+    }
     httpModule().setGateway(WebCommand::GET_GAME_LOGIN, gameId);
     httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", gameId}}, Earlier::Keep);
 }
 
-std::string RoomList::tileName(int place) {
-    return "room_" + std::to_string(place);
+std::string RoomList::tileName(int place, int row) {
+    const std::string name = "room_" + std::to_string(place);
+    return row == 0 ? name : "row" + std::to_string(row + 1) + "_" + name;
 }
 
 void RoomList::onBack() {
@@ -138,6 +146,10 @@ void RoomList::initLevel() {
 void RoomList::loadRoomList() {
     auto& list = roomList(*this);
     list.removeAllChildren();
+    if (m_look.tables) {
+        loadTables(list);
+        return;
+    }
     const auto& rooms = m_game.getRoomList();
     m_online.resize(rooms.size());
     for (auto& online : m_online)
@@ -146,7 +158,8 @@ void RoomList::loadRoomList() {
     const auto suggested = m_game.getRoomFromMoney(MyUserData().getMoney());
     core::DrawingBase* suggestedTile = nullptr;
     for (std::size_t index = 0; index < rooms.size(); ++index) {
-        auto& tile = addTile(list, rooms[index], static_cast<int>(index) + 1);
+        const int place = static_cast<int>(index) + 1;
+        auto& tile = addTile(list, {.room = rooms[index], .place = place}, *m_online[index]);
         if (suggested && !suggestedTile && suggested->level == rooms[index].level)
             suggestedTile = &tile;
     }
@@ -156,10 +169,46 @@ void RoomList::loadRoomList() {
     screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
 }
 
-core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const GameRoom& room, int place) {
+void RoomList::loadTables(ui::ScrollView& list) {
+    const auto tables = m_look.tables();
+    m_shownTables.clear();
+    for (const ListedTable& table : tables) {
+        auto& online = tableOnline(table.room.tableId);
+        online.set(table.online);
+        addTile(list, table, online);
+        m_shownTables.emplace_back(table.row, table.place, table.room.tableId);
+    }
+    screens::showEmptyNote(find("view_roomList"), tables.empty(), STR_ROOM_LIST_EMPTY.text());
+}
+
+// The same tables with new counts only change their figures; a table more or less lays the rows out again.
+void RoomList::onTablesChanged() {
+    const auto tables = m_look.tables();
+    std::vector<std::tuple<int, int, int>> shown;
+    for (const ListedTable& table : tables)
+        shown.emplace_back(table.row, table.place, table.room.tableId);
+    if (shown != m_shownTables) {
+        loadRoomList();
+        return;
+    }
+    for (const ListedTable& table : tables)
+        tableOnline(table.room.tableId).set(table.online);
+}
+
+core::Property<int>& RoomList::tableOnline(int tableId) {
+    auto& online = m_tableOnline[tableId];
+    if (!online)
+        online = std::make_unique<core::Property<int>>(0);
+    return *online;
+}
+
+core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const ListedTable& table, core::Property<int>& heads) {
+    const GameRoom& room = table.room;
+    const int place = table.place;
     auto tile = ui::SceneLoader::load(m_look.tile);
-    tile->setName(tileName(place));
-    tile->setPos((m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize()));
+    tile->setName(tileName(place, table.row));
+    const core::Vec2 pos = (m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize(), list.getSize());
+    tile->setPos({pos.x, pos.y + static_cast<float>(table.row) * m_look.rowPitch});
     auto& button = tile->find<ui::Button>("btn_bg");
     button.setOnClick({*tile, [this, room] { onTileTap(room); }});
 
@@ -167,7 +216,7 @@ core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const GameRoom& room,
     auto& row = online.add<ui::Node>();
     auto& icon = row.add<ui::Image>("lobbyRoom/player_icon.png");
     auto& count = row.add<ui::Text>("", core::TextOptions{.fontSize = 24, .color = core::Color::hex(0xffffff)});
-    UIEx::follow(count, *m_online[static_cast<std::size_t>(place - 1)], [&row, &icon, &count](int players) {
+    UIEx::follow(count, heads, [&row, &icon, &count](int players) {
         count.setText(std::to_string(players));
         const core::Size iconSize = icon.getSize();
         const core::Size countSize = count.getSize();
@@ -210,7 +259,10 @@ void RoomList::enterSuitableRoom(const std::string& otherwise) {
 }
 
 void RoomList::quickStart() {
-    enterSuitableRoom(STR_MONEY_LESS_THAN_MIN);
+    if (m_look.quickStart)
+        m_look.quickStart();
+    else
+        enterSuitableRoom(STR_MONEY_LESS_THAN_MIN);
 }
 
 } // namespace table

@@ -2,27 +2,45 @@
 
 #include "core/property.h"
 #include "hall/shell/base_controller.h"
+#include "hall/shell/base_game.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace base {
 class Json;
 }
 
-namespace hall {
-class BaseGame;
-struct GameRoom;
-} // namespace hall
-
 namespace ui {
 class ScrollView;
 }
 
+namespace hall::message {
+
+/// A game that keeps its own tables has built them or taken a new online list for them: its room list shows them
+/// again.
+struct GameTablesChanged {
+    int gameId = 0;
+};
+
+} // namespace hall::message
+
 namespace table {
+
+/// One tile of a game that lists its tables rather than the rows of its room list: the table, the row of tiles it
+/// stands in (from 0, the top one), its place in that row (from 1) and the players now at it.
+struct ListedTable {
+    hall::GameRoom room;
+    int row = 0;
+    int place = 1;
+    int online = 0;
+};
 
 /// What sets one game's room list apart from another's: its two layouts, the caption of the dialog that offers a
 /// room to a player who is short of a room's minimum, and how a tile is dressed and placed.
@@ -34,8 +52,20 @@ struct RoomListLook {
     /// Fills in a tile's texts and pictures; `place` counts from 1 in the list's order.
     void (*dress)(core::DrawingBase& tile, const hall::GameRoom& room, int place) = nullptr;
 
-    /// Where a tile of that size stands in the scroll view. Null: in one row from x 45, with 45 between tiles.
-    core::Vec2 (*placeOf)(int place, core::Size tile) = nullptr;
+    /// Where a tile of that size stands in a scroll view of that size. Null: in one row from x 45, with 45 between
+    /// tiles.
+    core::Vec2 (*placeOf)(int place, core::Size tile, core::Size list) = nullptr;
+
+    /// The tables that a game shows instead of its rows, each with its head count, which the tiles follow by table
+    /// id. A game that gives them takes the online list that the screen asks for itself, and tells the list when it
+    /// has (`message::GameTablesChanged`). Null: a tile for each row, the counts in the order of the rows.
+    std::function<std::vector<ListedTable>()> tables;
+
+    /// From one row of tiles to the next, downward.
+    float rowPitch = 0;
+
+    /// The game's own quick start. Null: the room that suits the player's chips, else a notice.
+    std::function<void()> quickStart;
 };
 
 /// The common dress of a tile: the picture of its place among the six drawn, the ante, and the least chips after the
@@ -57,8 +87,9 @@ public:
 
     void onBack() override;
 
-    /// The tile of each room, in the list's order; each is named "room_" and its place from 1.
-    static std::string tileName(int place);
+    /// The tile of each room, in the list's order; each is named "room_" and its place from 1. A tile of a lower row
+    /// is named "row" and the row's number from 1 before that: "row2_room_1".
+    static std::string tileName(int place, int row = 0);
 
 private:
     void wirePlayerCard();
@@ -66,7 +97,10 @@ private:
     void showChips(base::Chips chips);
     void initLevel();
     void loadRoomList();
-    core::DrawingBase& addTile(ui::ScrollView& list, const hall::GameRoom& room, int place);
+    void loadTables(ui::ScrollView& list);
+    void onTablesChanged();
+    core::Property<int>& tableOnline(int tableId);
+    core::DrawingBase& addTile(ui::ScrollView& list, const ListedTable& table, core::Property<int>& online);
     void onGameLogin(const base::Json& data);
     void onTileTap(const hall::GameRoom& room);
     void enterSuitableRoom(const std::string& otherwise);
@@ -76,6 +110,10 @@ private:
     RoomListLook m_look;
     /// Players online in each room, in the list's order; a shorter list drops the surplus counts.
     std::vector<std::unique_ptr<core::Property<int>>> m_online;
+    /// Players at each table, by table id, for a game that lists its tables.
+    std::map<int, std::unique_ptr<core::Property<int>>> m_tableOnline;
+    /// The tables that the tiles show, by row, place and id: a new count for the same tables only changes figures.
+    std::vector<std::tuple<int, int, int>> m_shownTables;
 };
 
 } // namespace table

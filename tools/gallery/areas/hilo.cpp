@@ -1,5 +1,7 @@
+#include "drive/banker_listing.h"
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
+#include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/shell/app.h"
@@ -21,6 +23,15 @@ void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int
     stage.until([] { return hall::windowManager().containsWindowByTag(::hilo::WindowTag::GameResultPopu); },
                 "the result");
     stage.wait(500ms);
+}
+
+// The banker room's table list, the lobby still showing the room closed.
+void openTheBankerList(Stage& stage) {
+    drive::listTheBankerRoom(stage);
+    stage.logIn();
+    drive::bankerGame().enterLobby();
+    stage.waitFor(hall::States::GameLobby);
+    stage.until("row2_room_1/btn_bg");
 }
 
 } // namespace
@@ -72,6 +83,22 @@ void addHilo(Catalog& catalog) {
         stage.waitFor(hall::States::GameLobby);
         stage.until("room_1/btn_bg");
         stage.wait(1s);
+    });
+    // The banker room's tables, as its tile's choose button will open them: the normal ones above, the advanced below.
+    catalog.addScreen("hilo/dealer-list", [](Stage& stage) {
+        openTheBankerList(stage);
+        // The bots take their seats, and the next online list counts them.
+        stage.wait(8s);
+        drive::bankerGame().getGameLogin();
+        stage.wait(1s);
+    });
+    // A player short of an advanced table's minimum is offered the table that suits his chips.
+    catalog.addScreen("hilo/dealer-list-short", [](Stage& stage) {
+        openTheBankerList(stage);
+        stage.wait(1s);
+        stage.tap("row2_room_1/btn_bg");
+        stage.until("lobbyConfirmPopuLayout/btn_confirm");
+        stage.wait(800ms);
     });
     // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.
     catalog.addScreen("hilo/croupier-tip", [](Stage& stage) {
