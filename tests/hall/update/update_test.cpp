@@ -53,7 +53,8 @@ class UpdateServices : public support::ServicesTest {
 protected:
     explicit UpdateServices(engine::Options options = {}) : ServicesTest(std::move(options)) {
         engine.io().native.setMethod(std::string(phone::kNativeEntry), [this] { onCall(); });
-        MyUserData().setLobbyGames({{.gameid = 1009, .path = "hilo/dealer"},
+        // 1010 stands for a game that the hall does not come with, as Mixed Ten.
+        MyUserData().setLobbyGames({{.gameid = 1010, .path = "tiles"},
                                     {.gameid = 1006, .path = "mixedTen"},
                                     {.gameid = 1007, .path = "hilo"}});
     }
@@ -88,10 +89,10 @@ private:
 };
 
 TEST_F(UpdateServices, ARefusedBackupLeavesNoGameBusy) {
-    archives = "update_1009_100_110_0.zip,update_1006_100_150_0.zip,update_1006_150_152_0.zip,";
+    archives = "update_1010_100_110_0.zip,update_1006_100_150_0.zip,update_1006_150_152_0.zip,";
     backup = 0;
     MyGameVerManager().loadGameOnDisk();
-    for (const int gameId : {1009, 1006}) {
+    for (const int gameId : {1010, 1006}) {
         SCOPED_TRACE(gameId);
         const LobbyGame& status = app().getGameStatus(gameId);
         EXPECT_TRUE(status.getUnzipDiskFile());
@@ -146,7 +147,7 @@ TEST_F(UpdateServices, AGameWhoseQueryFailsStaysUninstalledAndIsAskedAgain) {
 }
 
 TEST_F(UpdateServices, AQueuedDownloadThatCannotStartLeavesTheQueue) {
-    for (const int gameId : {1009, 1006, 1007}) {
+    for (const int gameId : {1010, 1006, 1007}) {
         MyGameVerManager().setGameUpdateInfo(
             "tressik_hall_" + std::to_string(gameId),
             {.fullURL = "http://x.org/" + std::to_string(gameId) + ".zip", .checkUpdate = UpdateKind::Full});
