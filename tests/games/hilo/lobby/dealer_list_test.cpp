@@ -185,6 +185,20 @@ TEST_F(DealerList, FromTheLobbysDiceTabThreeTapsReachATable) {
     EXPECT_EQ(entered().from, States::GameLobby);
 }
 
+// As the hall's quick start asks it: no table is named, and the table screen will choose once the fresh list comes.
+TEST_F(DealerList, EnteringWithoutATableAsksForAFreshOnlineList) {
+    int asked = 0;
+    sandboxServer().web.called.add([&asked](const std::string& method, const sandbox::WebCall& call) {
+        asked += method == "GameServer.load" && call.gateway == kDealerGameId;
+    });
+    EXPECT_TRUE(drive::bankerGame().enterRoom());
+    EXPECT_FALSE(drive::bankerGame().tables().haveOnline()) << "the last list is forgotten";
+    EXPECT_EQ(entered().room.tableId, 0);
+    EXPECT_EQ(entered().room.level, DealerTables::kNormalLevel);
+    EXPECT_EQ(entered().room.minchip, kNormalMinimum);
+    until([&] { return asked == 1 && drive::bankerGame().tables().haveOnline(); }, "the fresh list");
+}
+
 TEST_F(DealerList, BeforeAnyOnlineListTheRowsShowEmptyTablesAndQuickStartFindsNone) {
     sandboxServer().web.replace("GameServer.load",
                                 [](const sandbox::WebCall&) { return sandbox::WebReply::refusal("busy"); });
