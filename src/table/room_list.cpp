@@ -78,8 +78,8 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     loadRoomList();
     const int gameId = m_game.getId();
     if (m_look.tables) {
-        on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& counted) {
-            if (counted.gameId == gameId)
+        on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& changed) {
+            if (changed.gameId == gameId)
                 onTablesChanged();
         });
     } else {
