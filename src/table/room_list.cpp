@@ -83,7 +83,11 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
                 onTablesChanged();
         });
     } else {
-        onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
+        // Every game's online list comes by the one command: only this game's answers count here.
+        onAnswer(*this, WebCommand::GET_GAME_LOGIN, [this, gameId](const WebAnswer& answer) {
+            if (answer.ok() && answer.request["sid"].asInt() == gameId)
+                onGameLogin(answer.data());
+        });
     }
     httpModule().setGateway(WebCommand::GET_GAME_LOGIN, gameId);
     httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", gameId}}, Earlier::Keep);
