@@ -78,12 +78,16 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     loadRoomList();
     const int gameId = m_game.getId();
     if (m_look.tables) {
-        on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& counted) {
-            if (counted.gameId == gameId)
+        on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& changed) {
+            if (changed.gameId == gameId)
                 onTablesChanged();
         });
     } else {
-        onGoodAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const base::Json& data) { onGameLogin(data); });
+        // Every game's online list comes by the one command: only this game's answers count here.
+        onAnswer(*this, WebCommand::GET_GAME_LOGIN, [this, gameId](const WebAnswer& answer) {
+            if (answer.ok() && answer.request["sid"].asInt() == gameId)
+                onGameLogin(answer.data());
+        });
     }
     httpModule().setGateway(WebCommand::GET_GAME_LOGIN, gameId);
     httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", gameId}}, Earlier::Keep);

@@ -194,12 +194,23 @@ TEST_F(RoomListTest, ThePlayerCardFollowsTheChipsAndTheNick) {
 
 TEST_F(RoomListTest, TheOnlineCountsFollowTheGameLoginAnswer) {
     openRoomList();
-    const auto envelope = base::Json::parse(R"({"code": 1, "data": {"onlinenumber": [[1, 37], [2, 5]]}})");
-    core::dispatch(
-        hall::WebAnswer{.command = hall::WebCommand::GET_GAME_LOGIN, .isSuccess = true, .envelope = envelope});
-    step();
+    const auto answer = [this](int gameId, std::string_view counts) {
+        const auto envelope =
+            base::Json::parse(R"({"code": 1, "data": {"onlinenumber": [)" + std::string(counts) + "]}}");
+        core::dispatch(hall::WebAnswer{.command = hall::WebCommand::GET_GAME_LOGIN,
+                                       .isSuccess = true,
+                                       .envelope = envelope,
+                                       .request = {{"sid", gameId}}});
+        step();
+    };
+    answer(dummy::kGameId, "[1, 37], [2, 5]");
     EXPECT_EQ(textOf("room_1/view_online"), "37");
     EXPECT_EQ(textOf("room_2/view_online"), "5");
+    EXPECT_EQ(textOf("room_3/view_online"), "0");
+
+    // Another game's list, asked for by a screen that has gone, is not this one's.
+    answer(1007, "[1, 2], [2, 2], [3, 2]");
+    EXPECT_EQ(textOf("room_1/view_online"), "37");
     EXPECT_EQ(textOf("room_3/view_online"), "0");
 }
 

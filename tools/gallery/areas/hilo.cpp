@@ -92,6 +92,14 @@ void addHilo(Catalog& catalog) {
         drive::bankerGame().getGameLogin();
         stage.wait(1s);
     });
+    // The dice games in the hall's lobby, the banker room's tile open beside the nine-seat room's.
+    catalog.addScreen("hilo/dealer-tile", [](Stage& stage) {
+        drive::listTheBankerRoom(stage);
+        stage.logIn();
+        stage.wait(2500ms);
+        stage.tap("view_dice/btn_unselect");
+        stage.wait(1000ms);
+    });
     // A player short of an advanced table's minimum is offered the table that suits his chips.
     catalog.addScreen("hilo/dealer-list-short", [](Stage& stage) {
         openTheBankerList(stage);

@@ -63,9 +63,12 @@ std::optional<GameRoom> Game::getRoomFromMoney(base::Chips money) const {
 
 bool Game::enterRoom(States from, std::optional<GameRoom> table, std::optional<int> friendId, std::string friendNick) {
     if (!table) {
-        // The table screen chooses a table once the fresh list has come.
+        // No table is named: the table screen chooses one once the fresh list has come, and meanwhile knows the
+        // normal tables' row.
         m_tables.forgetOnline();
         getGameLogin();
+        table = getRoomFromLevel(DealerTables::kNormalLevel).value_or(GameRoom{});
+        table->tableId = 0;
     } else {
         const auto known = std::ranges::find_if(m_tables.tables(), [&table](const DealerTable& each) {
             return each.room.tableId == table->tableId && each.room.level == table->level;
@@ -82,7 +85,7 @@ bool Game::enterRoom(States from, std::optional<GameRoom> table, std::optional<i
     if (!m_tableScreen)
         return false;
     setLobbyScreen();
-    setRoomScreen({from, table.value_or(GameRoom{}), friendId, std::move(friendNick)});
+    setRoomScreen({from, std::move(*table), friendId, std::move(friendNick)});
     StateChange::changeState(States::GameRoom, from);
     return true;
 }

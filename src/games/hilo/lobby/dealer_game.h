@@ -31,7 +31,8 @@ public:
     /// reaches the money but whose minimum does not offers the shop.
     std::optional<hall::GameRoom> getRoomFromMoney(base::Chips money) const override;
 
-    /// Without a table, a quick start: the online list is asked for again and the table screen chooses once it comes.
+    /// Without a table, a quick start: the online list is asked for again and the table screen, handed the normal
+    /// tables' row with no table id, chooses once it comes.
     /// A full table is refused with a notice, one the player cannot afford with the shop's offer.
     bool enterRoom(hall::States from = hall::States::Lobby, std::optional<hall::GameRoom> table = {},
                    std::optional<int> friendId = {}, std::string friendNick = {}) override;

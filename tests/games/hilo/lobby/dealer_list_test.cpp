@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
+#include "core/root_node.h"
 #include "drive/banker_listing.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/commands.h"
@@ -13,6 +14,7 @@
 #include "sandbox/modules/games.h"
 #include "sandbox/server.h"
 #include "sandbox/web/web_api.h"
+#include "screens/lobby/lobby_game_button.h"
 #include "strings/common.h"
 #include "strings/hilo/room.h"
 #include "strings/table.h"
@@ -115,6 +117,17 @@ protected:
     hall::RoomEntry m_entered{};
 };
 
+/// The lobby's tile of a game, wherever its tab has put it.
+screens::LobbyGameButton* tileOf(core::DrawingBase& under, int gameId) {
+    for (core::DrawingBase* child : under.getChildren()) {
+        if (auto* tile = dynamic_cast<screens::LobbyGameButton*>(child); tile && tile->getGameId() == gameId)
+            return tile;
+        if (auto* found = tileOf(*child, gameId))
+            return found;
+    }
+    return nullptr;
+}
+
 // A row's cards take their die by their place among six and the colour of their kind by their place among three.
 TEST(DealerCards, SevenTablesOfARowWearTheirDiceAndKindsInTurn) {
     const int faces[] = {1, 2, 3, 4, 5, 6, 1};
@@ -154,6 +167,36 @@ TEST_F(DealerList, TwoRowsShowTheSandboxsTablesWithTheirHeadCounts) {
     EXPECT_EQ(find<ui::Image>("room_2/btn_bg/assetIcon").getFile().file, "lobbyRoom/dice/asset10M.png");
     EXPECT_EQ(find<ui::Image>("row2_room_2/btn_bg/assetIcon").getFile().file, "lobbyRoom/dice/asset30M.png");
     EXPECT_EQ(find<ui::Image>("room_3/btn_bg/img_level").getFile().file, "lobbyRoom/dice/dice_level_3.png");
+}
+
+TEST_F(DealerList, FromTheLobbysDiceTabThreeTapsReachATable) {
+    wait(2500ms);
+    tap("view_dice/btn_unselect");
+    wait(1s);
+    auto* tile = tileOf(core::getRootNode(), kDealerGameId);
+    ASSERT_NE(tile, nullptr);
+    tap(tile->find("btn_chooseroom"));
+    waitFor(States::GameLobby);
+    until([this] { return shows("row2_room_1/btn_bg"); }, "the tables");
+    wait(1s);
+    const int id = drive::bankerGame().getShowNormalRoomList()[1]->room.tableId;
+    tap("room_2/btn_bg");
+    EXPECT_EQ(entered().room.tableId, id);
+    EXPECT_EQ(entered().from, States::GameLobby);
+}
+
+// As the hall's quick start asks it: no table is named, and the table screen will choose once the fresh list comes.
+TEST_F(DealerList, EnteringWithoutATableAsksForAFreshOnlineList) {
+    int asked = 0;
+    sandboxServer().web.called.add([&asked](const std::string& method, const sandbox::WebCall& call) {
+        asked += method == "GameServer.load" && call.gateway == kDealerGameId;
+    });
+    EXPECT_TRUE(drive::bankerGame().enterRoom());
+    EXPECT_FALSE(drive::bankerGame().tables().haveOnline()) << "the last list is forgotten";
+    EXPECT_EQ(entered().room.tableId, 0);
+    EXPECT_EQ(entered().room.level, DealerTables::kNormalLevel);
+    EXPECT_EQ(entered().room.minchip, kNormalMinimum);
+    until([&] { return asked == 1 && drive::bankerGame().tables().haveOnline(); }, "the fresh list");
 }
 
 TEST_F(DealerList, BeforeAnyOnlineListTheRowsShowEmptyTablesAndQuickStartFindsNone) {
