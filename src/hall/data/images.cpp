@@ -75,9 +75,12 @@ std::string HeadData::getHeadName(Sex shownSex) const {
     return shownSex == Sex::Male ? "common/male.png" : "common/female.png";
 }
 
+// Another head of the same address may have fetched the file since this one was named: it shows that file.
 void HeadData::checkHeadAndDownload() {
     if (isMissing())
         download(getHeadUrl(), headName);
+    else if (isCached() && headName.get() != cachePath())
+        headName = cachePath();
 }
 
 void HeadData::refreshHead() {

@@ -60,6 +60,22 @@ TEST_F(Images, ALateDownloadNeverReplacesANewerPortrait) {
     EXPECT_EQ(downloads.at(2).url, "a");
 }
 
+// Two friends of one address: the second, named before the first fetched the file, shows the file once it looks.
+TEST_F(Images, AHeadShowsAPortraitThatAnotherHeadOfTheSameAddressFetched) {
+    HeadData first;
+    HeadData second;
+    first.setHeadUrl("abc");
+    second.setHeadUrl("abc");
+    watch(second.headName);
+    first.checkHeadAndDownload();
+    finish(0);
+    EXPECT_TRUE(shown.empty());
+
+    second.checkHeadAndDownload();
+    EXPECT_THAT(shown, ElementsAre(kHeadOfAbc));
+    EXPECT_EQ(downloads.size(), 1U);
+}
+
 TEST_F(Images, AnIconFetchesItselfAndTriesAgainAfterAFailure) {
     ImgData icon;
     watch(icon.imgName);

@@ -186,8 +186,9 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/room-player-dummy", [](Stage& stage) {
         enterHall(stage);
-        openPlayerCard(stage,
-                       {.player = {.id = 77, .nick = "มะลิ", .chip = 800, .sex = hall::Sex::Female}, .gameId = 1008});
+        const auto bot = stage.sandboxServer().accounts.findByKey("bot:ยายสมพร").value();
+        openPlayerCard(
+            stage, {.player = {.id = bot.id, .nick = bot.name, .chip = 800, .sex = hall::Sex::Female}, .gameId = 1008});
     });
     catalog.addScreen("popups/dealer-props", [](Stage& stage) {
         enterHall(stage);

@@ -119,20 +119,24 @@ void openInvite(Stage& stage, int count) {
     stage.wait(1500ms);
 }
 
-// Sixty Facebook friends whose names run from short to long.
-void keepFacebookFriends(int count) {
-    static const char* const kNames[] = {"Somchai", "น้ำฝน", "Jennifer Lawrence-Smith", "ป้าแดง", "阿明", "ครูนิด"};
+// Sixty Facebook friends whose names run from short to long, each with a picture that fits the name.
+void keepFacebookFriends(const sandbox::Server& server, int count) {
+    static constexpr Person kPeople[] = {{"Somchai", 1, 1}, {"น้ำฝน", 2, 4},  {"Jennifer Lawrence-Smith", 2, 14},
+                                         {"ป้าแดง", 2, 12},  {"阿明", 1, 13}, {"ครูนิด", 2, 16}};
     std::vector<hall::InvitableFriend> friends;
     friends.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        friends.push_back({std::to_string(100'000 + i), kNames[i % 6], kNames[i % 6], ""});
+    for (int i = 0; i < count; ++i) {
+        const Person& person = kPeople[i % std::size(kPeople)];
+        friends.push_back({std::to_string(100'000 + i), person.name, person.name,
+                           server.files.url(fmt::format("images/common/portrait_{}.png", person.portrait))});
+    }
     hall::MyUserData().setInviteFriend(friends);
 }
 
 void openFbInvite(Stage& stage, int friends, hall::FbInvitePage to = hall::FbInvitePage::Invite) {
     stage.logIn();
     stage.wait(2500ms);
-    keepFacebookFriends(friends);
+    keepFacebookFriends(stage.sandboxServer(), friends);
     if (to == hall::FbInvitePage::Recall)
         hall::MyUserData().setUserType(common::UserType::Facebook);
     hall::windowManager().showWindow(hall::WindowTag::FbInvitePopu, {.to = to});

@@ -31,9 +31,10 @@ struct Person {
     int portrait; ///< the one of the sixteen that fits the name
 };
 
-// Every portrait once, each under a name that fits it; names of every length, the longest to be cut.
+// Every portrait once, each under a name that fits it; names of every length, the longest to be cut. None is the
+// sandbox's own player, whose face is the hall's own.
 constexpr Person kPeople[] = {
-    {"มะลิ", 8},     {"สมชาย ใจดี", 5}, {"น้ำผึ้ง", 14}, {"ป้าแดงตลาดน้ำอัมพวาเจ้าเก่า", 12},
+    {"มาลัย", 8},    {"สมชาย ใจดี", 5}, {"น้ำผึ้ง", 14}, {"ป้าแดงตลาดน้ำอัมพวาเจ้าเก่า", 12},
     {"ต้นกล้า", 15},  {"Somsak", 1},    {"พี่ใหญ่", 11}, {"ยายสมพร", 6},
     {"ลุงชัย", 3},    {"น้ำฝน", 4},      {"เสี่ยหมู", 7}, {"เจ๊หงส์", 2},
     {"กำนันเชิด", 9}, {"ส้มโอ", 10},     {"อาร์ม", 13}, {"ครูนิด", 16},
