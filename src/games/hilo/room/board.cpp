@@ -65,7 +65,8 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     button.enableShow(false);
     const AreaId id = model.area.id;
     button.setOnClick({*this, [this, id] { table::send(BetReq{id.type, id.param, selectedAnte()}); }});
-    // The user's stake lies on the area like a chip; everybody's shows small along its top.
+    // The user's stake lies on the area like a chip; the table's shows small beneath it once others have staked there
+    // too, so an area that only the user backs shows its amount once.
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     auto& all = figures.find<ui::Text>("text_all");
@@ -77,13 +78,15 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
         mine.setText(ToolKit::formatMoney(shown));
     };
     const auto showAll = [&all, &model](auto, auto) {
-        all.setVisible(model.getAllChip() > 0 && !model.getTaken());
+        all.setVisible(model.getAllChip() > model.getChip() + model.getPaid() && !model.getTaken());
         all.setText(ToolKit::formatMoney(model.getAllChip()));
     };
     UIEx::bind(mine, model.chip, showMine);
     UIEx::bind(mine, model.paid, showMine);
     UIEx::bind(mine, model.taken, showMine);
     UIEx::bind(all, model.allChip, showAll);
+    UIEx::bind(all, model.chip, showAll);
+    UIEx::bind(all, model.paid, showAll);
     UIEx::bind(all, model.taken, showAll);
     auto& times = figures.find<ui::Text>("text_times");
     times.setVisible(false);

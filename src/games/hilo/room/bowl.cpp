@@ -5,6 +5,7 @@
 #include "core/drawing_base.h"
 #include "games/hilo/room/sounds.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 #include "ui/text.h"
 
 namespace hilo {
@@ -30,6 +31,8 @@ constexpr Millis kLift = 600ms;
 constexpr Millis kFlash = 700ms;
 constexpr Millis kTipBounce = 800ms;
 constexpr Millis kTipFade = 1200ms;
+constexpr Millis kStartTipGrow = 1200ms;
+constexpr double kStartTitleFrom = 3;
 constexpr core::Vec2 kLidFlight{150, -200};
 constexpr int kWarnFrom = 5;
 
@@ -53,7 +56,7 @@ Bowl::Bowl(core::DrawingBase& root)
       m_light(root.find("view_bowl/img_light")),
       m_dice(root.find("view_bowl/view_dice")),
       m_clock(root.find("view_clock")),
-      m_startTip(root.find("img_start_tip")),
+      m_startTip(root.addChild(ui::SceneLoader::load("view/hilo/roomStartTip"))),
       m_betTip(root.find("img_bet_tip")),
       m_endTip(root.find("img_end_tip")) {
     rest();
@@ -62,8 +65,39 @@ Bowl::Bowl(core::DrawingBase& root)
 
 void Bowl::shake() {
     rest();
-    playTip(m_startTip);
-    m_step = after(kStartTip, [this] { croupierShakes(); });
+    playStartTip();
+    m_step = after(kStartTip, [this] {
+        hideStartTip();
+        croupierShakes();
+    });
+}
+
+// The band grows out sideways from the middle while the title drops onto it from three times its size; both stay,
+// solid, until the croupier takes up the bowl, so the board below never shows through the words.
+void Bowl::playStartTip() {
+    hideStartTip();
+    auto& band = m_startTip.find("img_bg");
+    auto& title = m_startTip.find("img_title");
+    band.addPropScale(kScaleSlot, {.duration = kStartTipGrow,
+                                   .from = core::Scale(0, 1),
+                                   .to = 1,
+                                   .pivot = core::kCenterDrawing,
+                                   .ease = core::Ease::BounceOut});
+    band.addPropTransparency(kFadeSlot, {.duration = kStartTipGrow, .from = 0, .to = 1});
+    title.addPropTransparency(kFadeSlot, {.duration = kStartTipGrow, .from = 0, .to = 1});
+    title.addPropScale(kScaleSlot, {.duration = kStartTipGrow,
+                                    .from = kStartTitleFrom,
+                                    .to = 1,
+                                    .pivot = core::kCenterDrawing,
+                                    .ease = core::Ease::BounceOut});
+    m_clock.setVisible(false);
+    m_startTip.setVisible(true);
+}
+
+void Bowl::hideStartTip() {
+    for (const char* part : {"img_bg", "img_title"})
+        clearSlots(m_startTip.find(part));
+    m_startTip.setVisible(false);
 }
 
 // The small bowl rattles in the croupier's hands, and comes to rest in them.
@@ -98,6 +132,8 @@ void Bowl::open(const Dice& dice, Then then) {
 void Bowl::bringOut(const Dice& dice) {
     setDice(dice);
     m_small.setVisible(false);
+    // The bowl stands in the croupier's place while it is out.
+    m_croupier.setVisible(false);
     m_bowl.setVisible(true);
     common::kEffectPlayer().play(AUDIO::AudioMove);
     const core::Vec2 from = m_small.getAbsolutePos() - m_bowl.getAbsolutePos();
@@ -122,6 +158,7 @@ void Bowl::bringOut(const Dice& dice) {
     m_done = after(kHeld, [this] {
         m_bowl.setVisible(false);
         m_small.setVisible(true);
+        m_croupier.setVisible(true);
         m_then.done();
     });
 }
@@ -140,6 +177,7 @@ void Bowl::showOpened(const Dice& dice) {
     setDice(dice);
     m_open = true;
     m_small.setVisible(false);
+    m_croupier.setVisible(false);
     m_bowl.setVisible(true);
     m_lid.setVisible(false);
 }
@@ -154,11 +192,13 @@ void Bowl::rest() {
     for (core::DrawingBase* node : {&m_small, &m_croupier, &m_bowl, &m_lid, &m_light})
         clearSlots(*node);
     m_light.setVisible(false);
-    for (core::DrawingBase* tip : {&m_startTip, &m_endTip}) {
+    hideStartTip();
+    for (core::DrawingBase* tip : {&m_endTip}) {
         clearSlots(*tip);
         tip->setVisible(false);
     }
     m_small.setVisible(true);
+    m_croupier.setVisible(true);
     m_bowl.setVisible(false);
     m_lid.setVisible(true);
 }

@@ -47,6 +47,8 @@ public:
     static constexpr base::Millis kHeld = 3950ms;  ///< from the open, when the bowl goes
 
 private:
+    void playStartTip();
+    void hideStartTip();
     void croupierShakes();
     void bringOut(const Dice& dice);
     void liftLid();
