@@ -1,5 +1,6 @@
 #include "games/hilo/room/bowl.h"
 
+#include "common/image_number.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "core/drawing_base.h"
@@ -35,6 +36,13 @@ constexpr Millis kStartTipGrow = 1200ms;
 constexpr double kStartTitleFrom = 3;
 constexpr core::Vec2 kLidFlight{150, -200};
 constexpr int kWarnFrom = 5;
+constexpr Millis kClockPeriod = 50ms;
+constexpr int kPeriodsASecond = 20;
+constexpr int kLongestCount = 99;
+constexpr int kUsualCount = 15;
+constexpr int kShakingFaces = 4;
+constexpr float kDigitsY = 4;
+constexpr float kDigitsShakenY = 6;
 
 std::string diePicture(int face) {
     return "hilo/room/die_" + std::to_string(isDie(face) ? face : 1) + ".png";
@@ -56,9 +64,15 @@ Bowl::Bowl(core::DrawingBase& root)
       m_light(root.find("view_bowl/img_light")),
       m_dice(root.find("view_bowl/view_dice")),
       m_clock(root.find("view_clock")),
+      m_clockFaces(m_clock.addChild(ui::SceneLoader::load("view/hilo/roomClock"))),
       m_startTip(root.addChild(ui::SceneLoader::load("view/hilo/roomStartTip"))),
       m_betTip(root.find("img_bet_tip")),
       m_endTip(root.find("img_end_tip")) {
+    common::CharacterMap digits;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digits[digit] = core::ImageSource(std::string("hilo/room/clocknumber/") + digit + ".png");
+    m_clockDigits = &m_clock.add<common::ImageNumber>(std::move(digits));
+    m_clockDigits->setName("text_clock");
     rest();
     stopClock();
 }
@@ -223,37 +237,47 @@ void Bowl::playTip(core::DrawingBase& tip) {
                    }});
 }
 
+// A count of more than 99 seconds is none the server means: the usual betting time shows instead.
 void Bowl::startClock(int seconds) {
-    m_left = std::max(seconds, 0);
-    m_clock.setVisible(true);
+    m_left = seconds > kLongestCount ? kUsualCount : std::max(seconds, 0);
+    m_periods = 0;
+    m_face = 0;
+    showFace(0);
     showSeconds();
+    m_clock.setVisible(true);
     playTip(m_betTip);
-    m_ticking = every(1s, [this] {
-        if (m_left <= 0)
-            return;
+    m_ticking = every(kClockPeriod, [this] { tick(); });
+}
+
+// The clock counts its periods, twenty to a second; over the last seconds every period shows the next of the four
+// shaking faces, the digits bobbing with them.
+void Bowl::tick() {
+    if (++m_periods % kPeriodsASecond == 0 && m_left > 0) {
         --m_left;
         showSeconds();
         if (m_left >= 1 && m_left <= kWarnFrom)
             common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
-    });
+    }
+    if (m_left > kWarnFrom)
+        return;
+    m_face = m_face % kShakingFaces + 1;
+    showFace(m_face);
 }
 
 void Bowl::stopClock() {
     m_ticking = {};
     m_left = 0;
     m_clock.setVisible(false);
-    m_clock.removeProp(kTurnSlot);
 }
 
-// Over the last seconds the clock trembles.
+void Bowl::showFace(int face) {
+    for (int each = 0; each <= kShakingFaces; ++each)
+        m_clockFaces.find("img_clock" + std::to_string(each)).setVisible(each == face);
+    m_clockDigits->align(core::kAlignCenter, 0, face % 2 == 0 && face != 0 ? kDigitsShakenY : kDigitsY);
+}
+
 void Bowl::showSeconds() {
-    m_clock.find<ui::Text>("text_clock").setText(std::to_string(m_left));
-    if (m_left <= kWarnFrom && m_left > 0)
-        m_clock.addPropRotate(
-            kTurnSlot,
-            {.kind = core::kAnimLoop, .duration = 100ms, .from = -6, .to = 6, .pivot = core::kCenterDrawing});
-    else
-        m_clock.removeProp(kTurnSlot);
+    m_clockDigits->setNumber(std::to_string(m_left));
 }
 
 } // namespace hilo

@@ -8,6 +8,10 @@ namespace core {
 class DrawingBase;
 }
 
+namespace common {
+class ImageNumber;
+}
+
 namespace hilo {
 
 /// The croupier at the head of the table with the small bowl in her hands, the large bowl that she sets down over the
@@ -36,7 +40,7 @@ public:
     void rest();
     bool isOpen() const { return m_open; }
 
-    /// Counts the betting time down from `seconds`, with the tip that betting is open.
+    /// Counts the betting time down from `seconds`, with the tip that betting is open, and shakes over the last five.
     void startClock(int seconds);
     void stopClock();
     int secondsLeft() const { return m_left; }
@@ -54,6 +58,8 @@ private:
     void liftLid();
     void setDice(const Dice& dice);
     void playTip(core::DrawingBase& tip);
+    void tick();
+    void showFace(int face);
     void showSeconds();
 
     core::DrawingBase& m_root;
@@ -64,6 +70,8 @@ private:
     core::DrawingBase& m_light;
     core::DrawingBase& m_dice;
     core::DrawingBase& m_clock;
+    core::DrawingBase& m_clockFaces;
+    common::ImageNumber* m_clockDigits = nullptr;
     core::DrawingBase& m_startTip;
     core::DrawingBase& m_betTip;
     core::DrawingBase& m_endTip;
@@ -74,6 +82,8 @@ private:
     core::Timer m_sound;
     Then m_then;
     int m_left = 0;
+    int m_periods = 0; ///< of the clock's timer, since its count began
+    int m_face = 0;    ///< the clock's face showing: 0 the still one, 1 to 4 the shaking ones
     bool m_open = false;
 };
 

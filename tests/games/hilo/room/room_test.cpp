@@ -1,3 +1,4 @@
+#include "common/image_number.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "games/hilo/room/board.h"
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -46,6 +48,38 @@ TEST_F(HiloRoom, ATappedBetIsPaidByTheBoardAndTheTableEqualsTheSandbox) {
     }
     EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_shake")));
     EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_open")));
+}
+
+// The clock counts down by its periods of 50 ms; over the last five seconds it warns at each and every period shows
+// the next of its four shaking faces.
+TEST_F(HiloRoom, TheClockCountsTheBettingTimeDownAndShakesOverItsLastSeconds) {
+    robot.awaitBetting();
+    const auto& digits = robot.room().find<common::ImageNumber>("view_clock/text_clock");
+    const auto face = [&] {
+        for (int each = 0; each <= 4; ++each) {
+            if (robot.room().find("view_clock/img_clock" + std::to_string(each)).getVisible())
+                return each;
+        }
+        return -1;
+    };
+    until([&] { return digits.shownText() == "15"; }, "a round's whole betting time");
+    EXPECT_EQ(face(), 0);
+    const auto warnings = [&] {
+        return std::ranges::count_if(engine().audio().played(),
+                                     [](const std::string& sound) { return sound.find("timewarning") != sound.npos; });
+    };
+    const auto before = warnings();
+    until([&] { return digits.shownText() == "5"; }, "five seconds left");
+    std::vector<int> faces;
+    for (int period = 0; period < 8; ++period) {
+        faces.push_back(face());
+        wait(50ms);
+    }
+    EXPECT_EQ(faces.size(), 8u);
+    for (std::size_t each = 1; each < faces.size(); ++each)
+        EXPECT_EQ(faces[each], faces[each - 1] % 4 + 1) << each;
+    until([&] { return digits.shownText() == "0" || !robot.room().find("view_clock").getVisible(); }, "the end");
+    EXPECT_EQ(warnings() - before, 5);
 }
 
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
