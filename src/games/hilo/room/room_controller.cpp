@@ -79,7 +79,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(),
                             Payout::Hooks{.seatNode = seatNode,
                                           .paid = [this] { settle(); },
-                                          .result = [this](const GameEnd& end) { m_result->show(end); }});
+                                          .result =
+                                              [this](const GameEnd& end) {
+                                                  showReturns(end.user);
+                                                  m_result->show(end);
+                                              }});
     wireButtons();
 
     on(&RoomController::onLoginError);
@@ -303,16 +307,26 @@ void RoomController::settle() {
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
             continue;
         Chips paid = 0;
-        Chips staked = 0;
-        for (const EndBet& bet : record.bet) {
+        for (const EndBet& bet : record.bet)
             paid += std::max<Chips>(bet.win, 0);
-            staked += std::max<Chips>(bet.chip, 0);
-        }
         player->addChip(paid);
-        player->setWin(paid - staked);
     }
     m_board->closeBook();
     m_table.hasGamePlaying = false;
+    show();
+}
+
+// Once the round is told, each seat that still holds its player shows what came back to him, stakes and all.
+void RoomController::showReturns(const std::vector<EndSeat>& records) {
+    for (const EndSeat& record : records) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
+            continue;
+        Chips returned = 0;
+        for (const EndBet& bet : record.bet)
+            returned += std::max<Chips>(bet.win, 0);
+        player->setWin(returned);
+    }
     show();
 }
 
@@ -328,13 +342,10 @@ void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
             continue;
         Chips paid = 0;
-        Chips staked = 0;
-        for (const BetRecord& bet : record.bet) {
+        for (const BetRecord& bet : record.bet)
             paid += payout(bet.id(), bet.money, winners);
-            staked += bet.money;
-        }
         player->addChip(paid);
-        player->setWin(paid - staked);
+        player->setWin(paid);
     }
     m_bowl->showOpened(dice);
     m_board->light(snapshot.lightArea, {});

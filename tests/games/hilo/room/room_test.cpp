@@ -41,10 +41,12 @@ TEST_F(HiloRoom, ATappedBetIsPaidByTheBoardAndTheTableEqualsTheSandbox) {
         robot.bet(1, "btn_point1");
         EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
         robot.awaitPaid();
-        const Chips won = round == 1 ? -200 : 200;
-        EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getWin(), won) << round;
+        // The seat shows what came back: 200 from each winning bet of 100, nothing when both lost.
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
         EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
+        const Player& me = *robot.room().table().seats.getMyPlayer();
+        until([&] { return me.getWin().has_value(); }, "the round told");
+        EXPECT_EQ(me.getWin(), round == 1 ? 0 : 400) << round;
     }
     EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_shake")));
     EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_open")));
