@@ -106,8 +106,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_board->onOtherBet(bet);
         show();
     });
-    // A tip for the croupier flies to her as the talk throws the others.
-    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { thankForTip(prop); });
+    // Chips fly from seat to seat and to the croupier as the talk throws the props.
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { onChipsThrown(prop); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.
         m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
@@ -403,16 +403,28 @@ void RoomController::tipTheCroupier() {
                          {{"fid", 0}, {"mid", MyUserData().getId()}, {"gid", kGameId}, {"money", tip}}, Earlier::Keep);
 }
 
-// A tip flies from the seat to the croupier, who says thank you.
-void RoomController::thankForTip(const wire::SendPropRsp& prop) {
+// Chips thrown from a seat fly as one chip: to the croupier, who says thank you, or to another seated player, whose
+// seat takes them. A throw from or to somebody without a seat shows nothing.
+void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
     const Player* sender = m_table.seats.getUserByUid(prop.mid);
     const core::DrawingBase* seat = sender ? m_seats->viewOf(sender->getSeatId()) : nullptr;
-    if (prop.type != wire::ThrowType::Chips || prop.dest_mid != 0 || !seat)
+    if (prop.type != wire::ThrowType::Chips || !seat)
         return;
-    m_chips->give(*seat, find("btn_dealer"), base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0));
-    auto& bubble = find("img_dealer_bubble");
-    bubble.setVisible(true);
-    m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
+    const Chips amount = std::max<Chips>(base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0), 0);
+    if (prop.dest_mid == 0) {
+        m_chips->give(*seat, find("btn_dealer"), amount);
+        auto& bubble = find("img_dealer_bubble");
+        bubble.setVisible(true);
+        m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
+        return;
+    }
+    Player* receiver = m_table.seats.getUserByUid(prop.dest_mid);
+    const core::DrawingBase* target = receiver ? m_seats->viewOf(receiver->getSeatId()) : nullptr;
+    if (!target || receiver == sender)
+        return;
+    receiver->addChip(amount);
+    m_chips->give(*seat, *target, amount);
+    show();
 }
 
 // ---- Drawing

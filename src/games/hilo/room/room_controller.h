@@ -68,7 +68,7 @@ private:
     void buildSeats();
     void wireButtons();
     void tipTheCroupier();
-    void thankForTip(const wire::SendPropRsp& prop);
+    void onChipsThrown(const wire::SendPropRsp& prop);
 
     Table m_table;
     Board* m_board = nullptr;

@@ -4,6 +4,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
@@ -121,6 +122,22 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
 }
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
+// Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
+// server's wallets do.
+TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const Chips before = other->getChip();
+    hall::httpModule().execute(hall::WebCommand::GET_SEND_GAME_CHIP,
+                               {{"fid", other->getId()}, {"gid", 1}, {"money", 1000}});
+    until([&] { return other->getChip() == before + 1000; }, "the chips on his seat");
+    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     const char* wanted = std::getenv("HILO_ROUNDS");
     const char* seed = std::getenv("HILO_SEED");
