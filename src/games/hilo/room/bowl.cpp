@@ -4,6 +4,8 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "core/drawing_base.h"
+#include "core/image_source.h"
+#include "effects/anim_sprite.h"
 #include "games/hilo/room/sounds.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
@@ -29,7 +31,8 @@ constexpr Millis kOut = 250ms;
 constexpr Millis kPressAt = 600ms;
 constexpr Millis kPress = 350ms;
 constexpr Millis kLift = 600ms;
-constexpr Millis kFlash = 700ms;
+constexpr int kFlashFrames = 10;
+constexpr Millis kFlashFrame = 70ms;
 constexpr Millis kTipBounce = 800ms;
 constexpr Millis kTipFade = 1200ms;
 constexpr Millis kStartTipGrow = 1200ms;
@@ -73,6 +76,11 @@ Bowl::Bowl(core::DrawingBase& root)
         digits[digit] = core::ImageSource(std::string("hilo/room/clocknumber/") + digit + ".png");
     m_clockDigits = &m_clock.add<common::ImageNumber>(std::move(digits));
     m_clockDigits->setName("text_clock");
+    std::vector<std::string> flash;
+    for (int frame = 1; frame <= kFlashFrames; ++frame)
+        flash.push_back("gx" + std::to_string(frame) + ".png");
+    m_flash = &m_light.add<effects::AnimSprite>(core::atlas("pintu/hilo_bowl"), flash);
+    m_flash->setName("flash");
     rest();
     stopClock();
 }
@@ -158,9 +166,12 @@ void Bowl::bringOut(const Dice& dice) {
         kScaleSlot,
         {.duration = kOut, .from = core::Scale(small.width / large.width, small.height / large.height), .to = 1});
     m_step = after(kPressAt, [this] {
-        // A flash behind the dice as the lid is pressed down, gone by the time it flies off.
+        // A flash bursts behind the dice as the lid is pressed down, and is gone by the time it flies off.
         m_light.setVisible(true);
-        m_light.addPropTransparency(kFadeSlot, {.duration = kFlash, .from = 1, .to = 0});
+        std::vector<Millis> marks;
+        for (int frame = 1; frame <= kFlashFrames; ++frame)
+            marks.push_back(kFlashFrame * frame);
+        m_flash->playTimeList(std::move(marks), {*this, [this] { m_light.setVisible(false); }});
         const core::Size lid = m_lid.getSize();
         m_lid.addPropScale(kScaleSlot, {.duration = kPress,
                                         .from = 1,

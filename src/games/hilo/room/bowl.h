@@ -12,6 +12,10 @@ namespace common {
 class ImageNumber;
 }
 
+namespace effects {
+class AnimSprite;
+}
+
 namespace hilo {
 
 /// The croupier at the head of the table with the small bowl in her hands, the large bowl that she sets down over the
@@ -72,6 +76,7 @@ private:
     core::DrawingBase& m_clock;
     core::DrawingBase& m_clockFaces;
     common::ImageNumber* m_clockDigits = nullptr;
+    effects::AnimSprite* m_flash = nullptr;
     core::DrawingBase& m_startTip;
     core::DrawingBase& m_betTip;
     core::DrawingBase& m_endTip;
