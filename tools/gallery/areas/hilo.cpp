@@ -100,6 +100,14 @@ void addHilo(Catalog& catalog) {
         stage.until("lobbyConfirmPopuLayout/btn_confirm");
         stage.wait(800ms);
     });
+    // The croupier drawn large over the table as she shakes the dice at a round's start.
+    catalog.addScreen("hilo/croupier-shake", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.until("img_croupier_large");
+        stage.wait(1200ms);
+    });
     // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.
     catalog.addScreen("hilo/croupier-tip", [](Stage& stage) {
         stage.logIn();

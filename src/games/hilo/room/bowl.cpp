@@ -23,9 +23,12 @@ constexpr int kScaleSlot = 2;
 constexpr int kFadeSlot = 3;
 constexpr int kTurnSlot = 4;
 
-constexpr Millis kShakeFor = 3100ms;
 constexpr Millis kShakeSoundAt = 800ms;
-constexpr Millis kSway = 140ms;
+constexpr Millis kZoom = 250ms;
+constexpr Millis kZoomOut = 300ms;
+constexpr double kSmallCroupier = .32;
+constexpr core::Vec2 kCroupierForward{0, 200};
+constexpr float kBowlSlide = -110;
 constexpr Millis kSlideIn = 300ms;
 constexpr Millis kOut = 250ms;
 constexpr Millis kPressAt = 600ms;
@@ -49,6 +52,33 @@ constexpr float kDigitsShakenY = 6;
 
 std::string diePicture(int face) {
     return "hilo/room/die_" + std::to_string(isDie(face) ? face : 1) + ".png";
+}
+
+// The croupier's frames in the order she plays them: a blink, the bowl swung twice slowly and three times fast, and
+// another blink.
+std::vector<std::string> shakeFrames() {
+    const std::vector<int> blink{1, 2, 3, 2, 1};
+    const std::vector<int> swing{1, 4, 5, 4, 1};
+    std::vector<int> order = blink;
+    for (int times = 0; times < 5; ++times)
+        order.insert(order.end(), swing.begin(), swing.end());
+    order.insert(order.end(), blink.begin(), blink.end());
+    std::vector<std::string> frames;
+    for (const int frame : order)
+        frames.push_back("dealer" + std::to_string(frame) + ".png");
+    return frames;
+}
+
+// When each of those frames gives way to the next, from the start of the shake.
+std::vector<Millis> shakeMarks() {
+    std::vector<Millis> marks{100ms, 250ms, 330ms, 410ms, 800ms};
+    for (int step = 0; step < 10; ++step)
+        marks.push_back(900ms + 100ms * step);
+    for (int step = 0; step < 15; ++step)
+        marks.push_back(2000ms + 70ms * step);
+    for (const Millis mark : {3100ms, 3250ms, 3330ms, 3410ms, 3910ms})
+        marks.push_back(mark);
+    return marks;
 }
 
 void clearSlots(core::DrawingBase& node) {
@@ -81,6 +111,9 @@ Bowl::Bowl(core::DrawingBase& root)
         flash.push_back("gx" + std::to_string(frame) + ".png");
     m_flash = &m_light.add<effects::AnimSprite>(core::atlas("pintu/hilo_bowl"), flash);
     m_flash->setName("flash");
+    m_big = &root.add<effects::AnimSprite>(core::atlas("pintu/hilo_dealer"), shakeFrames());
+    m_big->setName("img_croupier_large");
+    m_big->setVisible(false);
     rest();
     stopClock();
 }
@@ -122,23 +155,51 @@ void Bowl::hideStartTip() {
     m_startTip.setVisible(false);
 }
 
-// The small bowl rattles in the croupier's hands, and comes to rest in them.
+// The croupier comes up large over the table, blinks, shakes the small bowl slowly and then fast, blinks again, and
+// goes back to her place, where the small bowl slides into her hands.
 void Bowl::croupierShakes() {
-    m_small.addPropRotate(
-        kTurnSlot, {.kind = core::kAnimLoop, .duration = kSway, .from = -8, .to = 8, .pivot = core::kCenterDrawing});
-    m_croupier.addPropScale(kScaleSlot, {.kind = core::kAnimLoop,
-                                         .duration = kSway * 2,
-                                         .from = 1,
-                                         .to = core::Scale(1.02, .98),
-                                         .pivot = core::Pivot(core::kCenterDrawing)});
-    m_sound = after(kShakeSoundAt, [] { common::kEffectPlayer().play(AUDIO::AudioShake); });
-    m_step = after(kShakeFor, [this] {
-        m_small.removeProp(kTurnSlot);
-        m_croupier.removeProp(kScaleSlot);
-        common::kEffectPlayer().play(AUDIO::AudioMove);
-        m_small.addPropTranslate(kMoveSlot, {.duration = kSlideIn, .from = {-40, 0}, .to = {}});
-        m_small.addPropTransparency(kFadeSlot, {.duration = kSlideIn, .from = 0, .to = 1});
-    });
+    m_small.setVisible(false);
+    m_croupier.setVisible(false);
+    core::DrawingBase& big = *m_big;
+    clearSlots(big);
+    const core::Rect button = m_croupier.getScreenRect();
+    const core::Size size = big.getSize();
+    big.setPos(button.x + (button.width - size.width) / 2, button.y + (button.height - size.height) / 2);
+    big.setVisible(true);
+    big.addPropScale(kScaleSlot, {.duration = kZoom, .from = kSmallCroupier, .to = 1, .pivot = core::kCenterDrawing});
+    big.addPropTransparency(kFadeSlot, {.duration = kZoom, .from = 0, .to = 1});
+    const int shake = m_shakes;
+    big.addPropTranslate(kMoveSlot, {.duration = kZoom, .to = kCroupierForward})
+        .setEvent({*this, [this, shake] {
+                       if (shake != m_shakes)
+                           return;
+                       m_sound = after(kShakeSoundAt, [] { common::kEffectPlayer().play(AUDIO::AudioShake); });
+                       m_big->playTimeList(shakeMarks(), {*this, [this, shake] {
+                                                              if (shake == m_shakes)
+                                                                  croupierSitsBack();
+                                                          }});
+                   }});
+}
+
+void Bowl::croupierSitsBack() {
+    core::DrawingBase& big = *m_big;
+    clearSlots(big);
+    big.addPropScale(kScaleSlot,
+                     {.duration = kZoomOut, .from = 1, .to = kSmallCroupier, .pivot = core::kCenterDrawing});
+    big.addPropTransparency(kFadeSlot, {.duration = kZoomOut, .from = 1, .to = 0});
+    const int shake = m_shakes;
+    big.addPropTranslate(kMoveSlot, {.duration = kZoomOut, .from = kCroupierForward, .to = {}})
+        .setEvent({*this, [this, shake] {
+                       if (shake != m_shakes)
+                           return;
+                       clearSlots(*m_big);
+                       m_big->setVisible(false);
+                       common::kEffectPlayer().play(AUDIO::AudioMove);
+                       m_small.setVisible(true);
+                       m_croupier.setVisible(true);
+                       m_small.addPropTranslate(kMoveSlot, {.duration = kSlideIn, .from = {kBowlSlide, 0}, .to = {}});
+                       m_small.addPropTransparency(kFadeSlot, {.duration = kSlideIn, .from = 0, .to = 1});
+                   }});
 }
 
 void Bowl::open(const Dice& dice, Then then) {
@@ -209,6 +270,9 @@ void Bowl::showOpened(const Dice& dice) {
 
 void Bowl::rest() {
     m_open = false;
+    ++m_shakes;
+    clearSlots(*m_big);
+    m_big->setVisible(false);
     m_step = {};
     m_shown = {};
     m_done = {};

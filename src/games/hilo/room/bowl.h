@@ -58,6 +58,7 @@ private:
     void playStartTip();
     void hideStartTip();
     void croupierShakes();
+    void croupierSitsBack();
     void bringOut(const Dice& dice);
     void liftLid();
     void setDice(const Dice& dice);
@@ -77,6 +78,8 @@ private:
     core::DrawingBase& m_clockFaces;
     common::ImageNumber* m_clockDigits = nullptr;
     effects::AnimSprite* m_flash = nullptr;
+    effects::AnimSprite* m_big = nullptr; ///< the croupier drawn large while she shakes
+    int m_shakes = 0;                     ///< counts the rests: a motion of an earlier shake that ends does nothing
     core::DrawingBase& m_startTip;
     core::DrawingBase& m_betTip;
     core::DrawingBase& m_endTip;

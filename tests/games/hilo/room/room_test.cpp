@@ -85,6 +85,20 @@ TEST_F(HiloRoom, TheClockCountsTheBettingTimeDownAndShakesOverItsLastSeconds) {
     EXPECT_EQ(warnings() - before, 5);
 }
 
+// At a round's start the croupier comes up large in her place for her shake, and is back at her place, the small bowl
+// in her hands, before the betting opens.
+TEST_F(HiloRoom, TheCroupierShakesLargeAndIsBackBeforeTheBetting) {
+    const auto& large = robot.room().find("img_croupier_large");
+    const auto& croupier = robot.room().find("btn_dealer");
+    until([&] { return large.getVisible(); }, "the shake");
+    EXPECT_FALSE(croupier.getVisible());
+    EXPECT_FALSE(robot.room().find("img_hilo_bowl").getVisible());
+    until([&] { return croupier.getVisible(); }, "the croupier back");
+    EXPECT_FALSE(large.getVisible());
+    EXPECT_TRUE(robot.room().find("img_hilo_bowl").getVisible());
+    EXPECT_FALSE(robot.room().find("view_clock").getVisible()) << "the betting opens after the shake";
+}
+
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
     robot.awaitBetting();
     robot.bet(1, "btn_big");
