@@ -137,6 +137,13 @@ void addHilo(Catalog& catalog) {
         stage.back();
         stage.wait(800ms);
     });
+    // Every throw since the table was seen, drawn in from the right edge by the history button.
+    catalog.addScreen("hilo/history", [](Stage& stage) {
+        sitDown(stage);
+        stage.until("btn_history/img_1");
+        stage.tap("btn_history");
+        stage.wait(800ms);
+    });
     catalog.addScreen("hilo/rules", [](Stage& stage) {
         sitDown(stage);
         stage.tap("btn_rule");

@@ -74,7 +74,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     const auto seatNode = [this](int seatId) { return m_seats->viewOf(seatId); };
     m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
     m_bowl = &own<Bowl>(root());
-    m_history = &own<History>(find("view_history"));
+    m_history = &own<History>(root());
     m_result = &own<ResultStep>(m_table, *this);
     m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(),
                             Payout::Hooks{.seatNode = seatNode,

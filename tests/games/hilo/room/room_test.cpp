@@ -2,6 +2,7 @@
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/history.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -9,6 +10,8 @@
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +100,29 @@ TEST_F(HiloRoom, TheCroupierShakesLargeAndIsBackBeforeTheBetting) {
     EXPECT_FALSE(large.getVisible());
     EXPECT_TRUE(robot.room().find("img_hilo_bowl").getVisible());
     EXPECT_FALSE(robot.room().find("view_clock").getVisible()) << "the betting opens after the shake";
+}
+
+// The history button shows the latest throw from its lowest die; a tap on it draws in the panel of every throw since
+// the table was seen, newest on top and marked new, and a tap anywhere else puts the panel away again.
+TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem) {
+    const History& history = robot.room().history();
+    server("dice 4 4 3");
+    until([&] { return !history.throws().empty() && history.throws().front() == Dice{4, 4, 3}; }, "the throw");
+    EXPECT_EQ(history.rowCount(), robot.referee().history().size()) << "every throw since the table was seen";
+    const std::vector<std::string> shown{robot.room().find<ui::Image>("btn_history/img_1").getFile().file,
+                                         robot.room().find<ui::Image>("btn_history/img_2").getFile().file,
+                                         robot.room().find<ui::Image>("btn_history/img_3").getFile().file};
+    EXPECT_THAT(shown,
+                testing::ElementsAre("hilo/room/history/3.png", "hilo/room/history/4.png", "hilo/room/history/4.png"));
+    EXPECT_FALSE(history.panelOpen());
+    tap("btn_history");
+    until([&] { return robot.room().find("btn_touch").getVisible(); }, "the panel");
+    EXPECT_TRUE(history.panelOpen());
+    EXPECT_TRUE(robot.room().find("view_history/img_new").getVisible());
+    EXPECT_EQ(robot.room().find<ui::Text>("view_history/text_total").getText(), "ลูกเต๋า");
+    tap("btn_touch");
+    until([&] { return !history.panelOpen(); }, "the panel put away");
+    until([&] { return robot.room().find("btn_history").getVisible(); }, "the button back");
 }
 
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
