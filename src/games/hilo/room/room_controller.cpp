@@ -431,6 +431,7 @@ void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
 
 void RoomController::show() {
     m_seats->showAll();
+    m_seats->showBottomBar();
 }
 
 void RoomController::buildSeats() {

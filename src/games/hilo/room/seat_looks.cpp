@@ -13,7 +13,7 @@ namespace {
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
-    {{786, 5}, {948, 5}, {1163, 174}, {1163, 334}, {590, 606}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
+    {{786, 5}, {948, 5}, {1163, 174}, {1163, 334}, {590, 562}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The seats on the left half of the table keep the gift on their right, toward the board. The round's return lies

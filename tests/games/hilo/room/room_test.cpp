@@ -7,6 +7,7 @@
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
@@ -123,6 +124,26 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     tap("btn_touch");
     until([&] { return !history.panelOpen(); }, "the panel put away");
     until([&] { return robot.room().find("btn_history").getVisible(); }, "the button back");
+}
+
+// Stood up for letting five rounds go by, the user sees his bar slide away, and every seat, his empty one at the foot
+// of the table too, stands whole on the screen with its name plate, whoever takes it.
+TEST_F(HiloRoom, AStoodUpUserSeesHisBarGoAndEverySeatWholeOnTheScreen) {
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu); }, "the stand-up",
+          200s);
+    wait(1s);
+    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    EXPECT_FALSE(robot.room().find("view_bottom").getVisible());
+    const core::Size screen = robot.room().root().getSize();
+    for (const core::DrawingBase* seat : robot.room().find("view_players").getChildren()) {
+        for (const char* part : {"btn_player", "img_nickbg"}) {
+            const core::Rect box = seat->find(part).getScreenRect();
+            EXPECT_GE(box.x, 0) << part;
+            EXPECT_GE(box.y, 0) << part;
+            EXPECT_LE(box.x + box.width, screen.width) << part;
+            EXPECT_LE(box.y + box.height, screen.height) << part;
+        }
+    }
 }
 
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
