@@ -24,6 +24,11 @@ namespace {
 constexpr int kGlowSlot = 1;
 constexpr int kFadeSlot = 1;
 constexpr double kSentAgainAlpha = .5;
+constexpr int kStampSlot = 1;
+constexpr int kStampFadeSlot = 2;
+constexpr base::Millis kStamp = 200ms;
+constexpr base::Millis kStampShows = 150ms;
+constexpr double kStampFrom = 3;
 
 // The chip buttons' pictures are baked for these values; a row with another value shows the nearest below it.
 // The figures of an area lie over the chips, in a layer of their own, under the area's name after "fig_".
@@ -90,9 +95,17 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     UIEx::bind(all, model.taken, showAll);
     auto& times = figures.find<ui::Text>("text_times");
     times.setVisible(false);
+    // A multiple above one is stamped on the area: it drops from three times its size.
     UIEx::bind(times, model.wintimes, [&times](int multiple, int) {
-        times.setVisible(multiple > 0);
+        times.setVisible(multiple > 1);
         times.setText("x" + std::to_string(multiple));
+        times.removeProp(kStampSlot);
+        times.removeProp(kStampFadeSlot);
+        if (multiple <= 1)
+            return;
+        times.addPropScale(kStampSlot,
+                           {.duration = kStamp, .from = kStampFrom, .to = 1, .pivot = core::kCenterDrawing});
+        times.addPropTransparency(kStampFadeSlot, {.delay = kStampShows, .from = 0, .to = 1});
     });
     glow.setVisible(false);
     UIEx::bind(glow, model.lighted, [&glow](bool lit, bool) {
