@@ -34,6 +34,12 @@ void openTheBankerList(Stage& stage) {
     stage.until("row2_room_1/btn_bg");
 }
 
+// Logged in and seated at a nine-seat table.
+void sitDown(Stage& stage) {
+    stage.logIn();
+    drive::HiloRobot(stage).sitAtATable();
+}
+
 } // namespace
 
 void addHilo(Catalog& catalog) {
@@ -108,43 +114,46 @@ void addHilo(Catalog& catalog) {
         stage.until("lobbyConfirmPopuLayout/btn_confirm");
         stage.wait(800ms);
     });
+    // The croupier drawn large over the table as she shakes the dice at a round's start.
+    catalog.addScreen("hilo/croupier-shake", [](Stage& stage) {
+        sitDown(stage);
+        stage.until("img_croupier_large");
+        stage.wait(1200ms);
+    });
     // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.
     catalog.addScreen("hilo/croupier-tip", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtATable();
+        sitDown(stage);
         stage.tap("btn_send_chips_to_dealer");
         stage.until("img_dealer_bubble");
         stage.wait(600ms);
     });
     catalog.addScreen("hilo/croupier-props", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtATable();
+        sitDown(stage);
         stage.tap("btn_dealer");
         stage.wait(800ms);
     });
     // Five rounds without a bet stand the player up, with the reason.
     catalog.addScreen("hilo/idle-notice", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtATable();
+        sitDown(stage);
         stage.until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu); },
                     "the notice", 200s);
         stage.wait(800ms);
     });
     // The back key asks before the table is left.
     catalog.addScreen("hilo/leave", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtATable();
+        sitDown(stage);
         stage.back();
         stage.wait(800ms);
     });
+    // Every throw since the table was seen, drawn in from the right edge by the history button.
+    catalog.addScreen("hilo/history", [](Stage& stage) {
+        sitDown(stage);
+        stage.until("btn_history/img_1");
+        stage.tap("btn_history");
+        stage.wait(800ms);
+    });
     catalog.addScreen("hilo/rules", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtATable();
+        sitDown(stage);
         stage.tap("btn_rule");
         stage.wait(500ms);
     });

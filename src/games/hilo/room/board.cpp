@@ -24,6 +24,11 @@ namespace {
 constexpr int kGlowSlot = 1;
 constexpr int kFadeSlot = 1;
 constexpr double kSentAgainAlpha = .5;
+constexpr int kStampSlot = 1;
+constexpr int kStampFadeSlot = 2;
+constexpr base::Millis kStamp = 200ms;
+constexpr base::Millis kStampShows = 150ms;
+constexpr double kStampFrom = 3;
 
 // The chip buttons' pictures are baked for these values; a row with another value shows the nearest below it.
 // The figures of an area lie over the chips, in a layer of their own, under the area's name after "fig_".
@@ -65,7 +70,8 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     button.enableShow(false);
     const AreaId id = model.area.id;
     button.setOnClick({*this, [this, id] { table::send(BetReq{id.type, id.param, selectedAnte()}); }});
-    // The user's stake lies on the area like a chip; everybody's shows small along its top.
+    // The user's stake lies on the area like a chip; the table's shows small beneath it once others have staked there
+    // too, so an area that only the user backs shows its amount once.
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     auto& all = figures.find<ui::Text>("text_all");
@@ -77,19 +83,29 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
         mine.setText(ToolKit::formatMoney(shown));
     };
     const auto showAll = [&all, &model](auto, auto) {
-        all.setVisible(model.getAllChip() > 0 && !model.getTaken());
+        all.setVisible(model.getAllChip() > model.getChip() + model.getPaid() && !model.getTaken());
         all.setText(ToolKit::formatMoney(model.getAllChip()));
     };
     UIEx::bind(mine, model.chip, showMine);
     UIEx::bind(mine, model.paid, showMine);
     UIEx::bind(mine, model.taken, showMine);
     UIEx::bind(all, model.allChip, showAll);
+    UIEx::bind(all, model.chip, showAll);
+    UIEx::bind(all, model.paid, showAll);
     UIEx::bind(all, model.taken, showAll);
     auto& times = figures.find<ui::Text>("text_times");
     times.setVisible(false);
+    // A multiple above one is stamped on the area: it drops from three times its size.
     UIEx::bind(times, model.wintimes, [&times](int multiple, int) {
-        times.setVisible(multiple > 0);
+        times.setVisible(multiple > 1);
         times.setText("x" + std::to_string(multiple));
+        times.removeProp(kStampSlot);
+        times.removeProp(kStampFadeSlot);
+        if (multiple <= 1)
+            return;
+        times.addPropScale(kStampSlot,
+                           {.duration = kStamp, .from = kStampFrom, .to = 1, .pivot = core::kCenterDrawing});
+        times.addPropTransparency(kStampFadeSlot, {.delay = kStampShows, .from = 0, .to = 1});
     });
     glow.setVisible(false);
     UIEx::bind(glow, model.lighted, [&glow](bool lit, bool) {

@@ -1,10 +1,14 @@
 #include "games/hilo/room/bowl.h"
 
+#include "common/image_number.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "core/drawing_base.h"
+#include "core/image_source.h"
+#include "effects/anim_sprite.h"
 #include "games/hilo/room/sounds.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 #include "ui/text.h"
 
 namespace hilo {
@@ -19,22 +23,62 @@ constexpr int kScaleSlot = 2;
 constexpr int kFadeSlot = 3;
 constexpr int kTurnSlot = 4;
 
-constexpr Millis kShakeFor = 3100ms;
 constexpr Millis kShakeSoundAt = 800ms;
-constexpr Millis kSway = 140ms;
+constexpr Millis kZoom = 250ms;
+constexpr Millis kZoomOut = 300ms;
+constexpr double kSmallCroupier = .32;
+constexpr core::Vec2 kCroupierForward{0, 200};
+constexpr float kBowlSlide = -110;
 constexpr Millis kSlideIn = 300ms;
 constexpr Millis kOut = 250ms;
 constexpr Millis kPressAt = 600ms;
 constexpr Millis kPress = 350ms;
 constexpr Millis kLift = 600ms;
-constexpr Millis kFlash = 700ms;
+constexpr int kFlashFrames = 10;
+constexpr Millis kFlashFrame = 70ms;
 constexpr Millis kTipBounce = 800ms;
 constexpr Millis kTipFade = 1200ms;
+constexpr Millis kStartTipGrow = 1200ms;
+constexpr double kStartTitleFrom = 3;
 constexpr core::Vec2 kLidFlight{150, -200};
 constexpr int kWarnFrom = 5;
+constexpr Millis kClockPeriod = 50ms;
+constexpr int kPeriodsASecond = 20;
+constexpr int kLongestCount = 99;
+constexpr int kUsualCount = 15;
+constexpr int kShakingFaces = 4;
+constexpr float kDigitsY = 4;
+constexpr float kDigitsShakenY = 6;
 
 std::string diePicture(int face) {
     return "hilo/room/die_" + std::to_string(isDie(face) ? face : 1) + ".png";
+}
+
+// The croupier's frames in the order she plays them: a blink, the bowl swung twice slowly and three times fast, and
+// another blink.
+std::vector<std::string> shakeFrames() {
+    const std::vector<int> blink{1, 2, 3, 2, 1};
+    const std::vector<int> swing{1, 4, 5, 4, 1};
+    std::vector<int> order = blink;
+    for (int times = 0; times < 5; ++times)
+        order.insert(order.end(), swing.begin(), swing.end());
+    order.insert(order.end(), blink.begin(), blink.end());
+    std::vector<std::string> frames;
+    for (const int frame : order)
+        frames.push_back("dealer" + std::to_string(frame) + ".png");
+    return frames;
+}
+
+// When each of those frames gives way to the next, from the start of the shake.
+std::vector<Millis> shakeMarks() {
+    std::vector<Millis> marks{100ms, 250ms, 330ms, 410ms, 800ms};
+    for (int step = 0; step < 10; ++step)
+        marks.push_back(900ms + 100ms * step);
+    for (int step = 0; step < 15; ++step)
+        marks.push_back(2000ms + 70ms * step);
+    for (const Millis mark : {3100ms, 3250ms, 3330ms, 3410ms, 3910ms})
+        marks.push_back(mark);
+    return marks;
 }
 
 void clearSlots(core::DrawingBase& node) {
@@ -53,36 +97,109 @@ Bowl::Bowl(core::DrawingBase& root)
       m_light(root.find("view_bowl/img_light")),
       m_dice(root.find("view_bowl/view_dice")),
       m_clock(root.find("view_clock")),
-      m_startTip(root.find("img_start_tip")),
+      m_clockFaces(m_clock.addChild(ui::SceneLoader::load("view/hilo/roomClock"))),
+      m_startTip(root.addChild(ui::SceneLoader::load("view/hilo/roomStartTip"))),
       m_betTip(root.find("img_bet_tip")),
       m_endTip(root.find("img_end_tip")) {
+    common::CharacterMap digits;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digits[digit] = core::ImageSource(std::string("hilo/room/clocknumber/") + digit + ".png");
+    m_clockDigits = &m_clock.add<common::ImageNumber>(std::move(digits));
+    m_clockDigits->setName("text_clock");
+    std::vector<std::string> flash;
+    for (int frame = 1; frame <= kFlashFrames; ++frame)
+        flash.push_back("gx" + std::to_string(frame) + ".png");
+    m_flash = &m_light.add<effects::AnimSprite>(core::atlas("pintu/hilo_bowl"), flash);
+    m_flash->setName("flash");
+    m_big = &root.add<effects::AnimSprite>(core::atlas("pintu/hilo_dealer"), shakeFrames());
+    m_big->setName("img_croupier_large");
+    m_big->setVisible(false);
     rest();
     stopClock();
 }
 
 void Bowl::shake() {
     rest();
-    playTip(m_startTip);
-    m_step = after(kStartTip, [this] { croupierShakes(); });
+    playStartTip();
+    m_step = after(kStartTip, [this] {
+        hideStartTip();
+        croupierShakes();
+    });
 }
 
-// The small bowl rattles in the croupier's hands, and comes to rest in them.
+// The band grows out sideways from the middle while the title drops onto it from three times its size; both stay,
+// solid, until the croupier takes up the bowl, so the board below never shows through the words.
+void Bowl::playStartTip() {
+    hideStartTip();
+    auto& band = m_startTip.find("img_bg");
+    auto& title = m_startTip.find("img_title");
+    band.addPropScale(kScaleSlot, {.duration = kStartTipGrow,
+                                   .from = core::Scale(0, 1),
+                                   .to = 1,
+                                   .pivot = core::kCenterDrawing,
+                                   .ease = core::Ease::BounceOut});
+    band.addPropTransparency(kFadeSlot, {.duration = kStartTipGrow, .from = 0, .to = 1});
+    title.addPropTransparency(kFadeSlot, {.duration = kStartTipGrow, .from = 0, .to = 1});
+    title.addPropScale(kScaleSlot, {.duration = kStartTipGrow,
+                                    .from = kStartTitleFrom,
+                                    .to = 1,
+                                    .pivot = core::kCenterDrawing,
+                                    .ease = core::Ease::BounceOut});
+    m_clock.setVisible(false);
+    m_startTip.setVisible(true);
+}
+
+void Bowl::hideStartTip() {
+    for (const char* part : {"img_bg", "img_title"})
+        clearSlots(m_startTip.find(part));
+    m_startTip.setVisible(false);
+}
+
+// The croupier comes up large over the table, blinks, shakes the small bowl slowly and then fast, blinks again, and
+// goes back to her place, where the small bowl slides into her hands.
 void Bowl::croupierShakes() {
-    m_small.addPropRotate(
-        kTurnSlot, {.kind = core::kAnimLoop, .duration = kSway, .from = -8, .to = 8, .pivot = core::kCenterDrawing});
-    m_croupier.addPropScale(kScaleSlot, {.kind = core::kAnimLoop,
-                                         .duration = kSway * 2,
-                                         .from = 1,
-                                         .to = core::Scale(1.02, .98),
-                                         .pivot = core::Pivot(core::kCenterDrawing)});
-    m_sound = after(kShakeSoundAt, [] { common::kEffectPlayer().play(AUDIO::AudioShake); });
-    m_step = after(kShakeFor, [this] {
-        m_small.removeProp(kTurnSlot);
-        m_croupier.removeProp(kScaleSlot);
-        common::kEffectPlayer().play(AUDIO::AudioMove);
-        m_small.addPropTranslate(kMoveSlot, {.duration = kSlideIn, .from = {-40, 0}, .to = {}});
-        m_small.addPropTransparency(kFadeSlot, {.duration = kSlideIn, .from = 0, .to = 1});
-    });
+    m_small.setVisible(false);
+    m_croupier.setVisible(false);
+    core::DrawingBase& big = *m_big;
+    clearSlots(big);
+    const core::Rect button = m_croupier.getScreenRect();
+    const core::Size size = big.getSize();
+    big.setPos(button.x + (button.width - size.width) / 2, button.y + (button.height - size.height) / 2);
+    big.setVisible(true);
+    big.addPropScale(kScaleSlot, {.duration = kZoom, .from = kSmallCroupier, .to = 1, .pivot = core::kCenterDrawing});
+    big.addPropTransparency(kFadeSlot, {.duration = kZoom, .from = 0, .to = 1});
+    const int shake = m_shakes;
+    big.addPropTranslate(kMoveSlot, {.duration = kZoom, .to = kCroupierForward})
+        .setEvent({*this, [this, shake] {
+                       if (shake != m_shakes)
+                           return;
+                       m_sound = after(kShakeSoundAt, [] { common::kEffectPlayer().play(AUDIO::AudioShake); });
+                       m_big->playTimeList(shakeMarks(), {*this, [this, shake] {
+                                                              if (shake == m_shakes)
+                                                                  croupierSitsBack();
+                                                          }});
+                   }});
+}
+
+void Bowl::croupierSitsBack() {
+    core::DrawingBase& big = *m_big;
+    clearSlots(big);
+    big.addPropScale(kScaleSlot,
+                     {.duration = kZoomOut, .from = 1, .to = kSmallCroupier, .pivot = core::kCenterDrawing});
+    big.addPropTransparency(kFadeSlot, {.duration = kZoomOut, .from = 1, .to = 0});
+    const int shake = m_shakes;
+    big.addPropTranslate(kMoveSlot, {.duration = kZoomOut, .from = kCroupierForward, .to = {}})
+        .setEvent({*this, [this, shake] {
+                       if (shake != m_shakes)
+                           return;
+                       clearSlots(*m_big);
+                       m_big->setVisible(false);
+                       common::kEffectPlayer().play(AUDIO::AudioMove);
+                       m_small.setVisible(true);
+                       m_croupier.setVisible(true);
+                       m_small.addPropTranslate(kMoveSlot, {.duration = kSlideIn, .from = {kBowlSlide, 0}, .to = {}});
+                       m_small.addPropTransparency(kFadeSlot, {.duration = kSlideIn, .from = 0, .to = 1});
+                   }});
 }
 
 void Bowl::open(const Dice& dice, Then then) {
@@ -98,6 +215,8 @@ void Bowl::open(const Dice& dice, Then then) {
 void Bowl::bringOut(const Dice& dice) {
     setDice(dice);
     m_small.setVisible(false);
+    // The bowl stands in the croupier's place while it is out.
+    m_croupier.setVisible(false);
     m_bowl.setVisible(true);
     common::kEffectPlayer().play(AUDIO::AudioMove);
     const core::Vec2 from = m_small.getAbsolutePos() - m_bowl.getAbsolutePos();
@@ -108,9 +227,12 @@ void Bowl::bringOut(const Dice& dice) {
         kScaleSlot,
         {.duration = kOut, .from = core::Scale(small.width / large.width, small.height / large.height), .to = 1});
     m_step = after(kPressAt, [this] {
-        // A flash behind the dice as the lid is pressed down, gone by the time it flies off.
+        // A flash bursts behind the dice as the lid is pressed down, and is gone by the time it flies off.
         m_light.setVisible(true);
-        m_light.addPropTransparency(kFadeSlot, {.duration = kFlash, .from = 1, .to = 0});
+        std::vector<Millis> marks;
+        for (int frame = 1; frame <= kFlashFrames; ++frame)
+            marks.push_back(kFlashFrame * frame);
+        m_flash->playTimeList(std::move(marks), {*this, [this] { m_light.setVisible(false); }});
         const core::Size lid = m_lid.getSize();
         m_lid.addPropScale(kScaleSlot, {.duration = kPress,
                                         .from = 1,
@@ -122,6 +244,7 @@ void Bowl::bringOut(const Dice& dice) {
     m_done = after(kHeld, [this] {
         m_bowl.setVisible(false);
         m_small.setVisible(true);
+        m_croupier.setVisible(true);
         m_then.done();
     });
 }
@@ -140,12 +263,16 @@ void Bowl::showOpened(const Dice& dice) {
     setDice(dice);
     m_open = true;
     m_small.setVisible(false);
+    m_croupier.setVisible(false);
     m_bowl.setVisible(true);
     m_lid.setVisible(false);
 }
 
 void Bowl::rest() {
     m_open = false;
+    ++m_shakes;
+    clearSlots(*m_big);
+    m_big->setVisible(false);
     m_step = {};
     m_shown = {};
     m_done = {};
@@ -154,11 +281,13 @@ void Bowl::rest() {
     for (core::DrawingBase* node : {&m_small, &m_croupier, &m_bowl, &m_lid, &m_light})
         clearSlots(*node);
     m_light.setVisible(false);
-    for (core::DrawingBase* tip : {&m_startTip, &m_endTip}) {
+    hideStartTip();
+    for (core::DrawingBase* tip : {&m_endTip}) {
         clearSlots(*tip);
         tip->setVisible(false);
     }
     m_small.setVisible(true);
+    m_croupier.setVisible(true);
     m_bowl.setVisible(false);
     m_lid.setVisible(true);
 }
@@ -183,37 +312,47 @@ void Bowl::playTip(core::DrawingBase& tip) {
                    }});
 }
 
+// A count of more than 99 seconds is none the server means: the usual betting time shows instead.
 void Bowl::startClock(int seconds) {
-    m_left = std::max(seconds, 0);
-    m_clock.setVisible(true);
+    m_left = seconds > kLongestCount ? kUsualCount : std::max(seconds, 0);
+    m_periods = 0;
+    m_face = 0;
+    showFace(0);
     showSeconds();
+    m_clock.setVisible(true);
     playTip(m_betTip);
-    m_ticking = every(1s, [this] {
-        if (m_left <= 0)
-            return;
+    m_ticking = every(kClockPeriod, [this] { tick(); });
+}
+
+// The clock counts its periods, twenty to a second; over the last seconds every period shows the next of the four
+// shaking faces, the digits bobbing with them.
+void Bowl::tick() {
+    if (++m_periods % kPeriodsASecond == 0 && m_left > 0) {
         --m_left;
         showSeconds();
         if (m_left >= 1 && m_left <= kWarnFrom)
             common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
-    });
+    }
+    if (m_left > kWarnFrom)
+        return;
+    m_face = m_face % kShakingFaces + 1;
+    showFace(m_face);
 }
 
 void Bowl::stopClock() {
     m_ticking = {};
     m_left = 0;
     m_clock.setVisible(false);
-    m_clock.removeProp(kTurnSlot);
 }
 
-// Over the last seconds the clock trembles.
+void Bowl::showFace(int face) {
+    for (int each = 0; each <= kShakingFaces; ++each)
+        m_clockFaces.find("img_clock" + std::to_string(each)).setVisible(each == face);
+    m_clockDigits->align(core::kAlignCenter, 0, face % 2 == 0 && face != 0 ? kDigitsShakenY : kDigitsY);
+}
+
 void Bowl::showSeconds() {
-    m_clock.find<ui::Text>("text_clock").setText(std::to_string(m_left));
-    if (m_left <= kWarnFrom && m_left > 0)
-        m_clock.addPropRotate(
-            kTurnSlot,
-            {.kind = core::kAnimLoop, .duration = 100ms, .from = -6, .to = 6, .pivot = core::kCenterDrawing});
-    else
-        m_clock.removeProp(kTurnSlot);
+    m_clockDigits->setNumber(std::to_string(m_left));
 }
 
 } // namespace hilo

@@ -8,6 +8,14 @@ namespace core {
 class DrawingBase;
 }
 
+namespace common {
+class ImageNumber;
+}
+
+namespace effects {
+class AnimSprite;
+}
+
 namespace hilo {
 
 /// The croupier at the head of the table with the small bowl in her hands, the large bowl that she sets down over the
@@ -36,7 +44,7 @@ public:
     void rest();
     bool isOpen() const { return m_open; }
 
-    /// Counts the betting time down from `seconds`, with the tip that betting is open.
+    /// Counts the betting time down from `seconds`, with the tip that betting is open, and shakes over the last five.
     void startClock(int seconds);
     void stopClock();
     int secondsLeft() const { return m_left; }
@@ -47,11 +55,16 @@ public:
     static constexpr base::Millis kHeld = 3950ms;  ///< from the open, when the bowl goes
 
 private:
+    void playStartTip();
+    void hideStartTip();
     void croupierShakes();
+    void croupierSitsBack();
     void bringOut(const Dice& dice);
     void liftLid();
     void setDice(const Dice& dice);
     void playTip(core::DrawingBase& tip);
+    void tick();
+    void showFace(int face);
     void showSeconds();
 
     core::DrawingBase& m_root;
@@ -62,6 +75,11 @@ private:
     core::DrawingBase& m_light;
     core::DrawingBase& m_dice;
     core::DrawingBase& m_clock;
+    core::DrawingBase& m_clockFaces;
+    common::ImageNumber* m_clockDigits = nullptr;
+    effects::AnimSprite* m_flash = nullptr;
+    effects::AnimSprite* m_big = nullptr; ///< the croupier drawn large while she shakes
+    int m_shakes = 0;                     ///< counts the rests: a motion of an earlier shake that ends does nothing
     core::DrawingBase& m_startTip;
     core::DrawingBase& m_betTip;
     core::DrawingBase& m_endTip;
@@ -72,6 +90,8 @@ private:
     core::Timer m_sound;
     Then m_then;
     int m_left = 0;
+    int m_periods = 0; ///< of the clock's timer, since its count began
+    int m_face = 0;    ///< the clock's face showing: 0 the still one, 1 to 4 the shaking ones
     bool m_open = false;
 };
 

@@ -3,15 +3,23 @@
 #include "core/drawing_base.h"
 #include "strings/bets.h"
 #include "strings/hilo/room.h"
+#include "ui/button.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
 #include "ui/text.h"
+
+#include <algorithm>
+#include <array>
 
 namespace hilo {
 
 namespace {
 
 constexpr float kRowHeight = 54;
+constexpr float kRowX = 38; ///< a row in the middle of the panel's list
+constexpr int kSlideSlot = 1;
+constexpr base::Millis kSlide = 300ms;
 
 std::string kindOf(int total) {
     if (total == 11)
@@ -19,38 +27,135 @@ std::string kindOf(int total) {
     return total < 11 ? std::string(STR_SMALL) : std::string(STR_BIG);
 }
 
+Dice sorted(Dice dice) {
+    std::ranges::sort(dice);
+    return dice;
+}
+
+int faceOf(int face) {
+    return isDie(face) ? face : 1;
+}
+
+// One past throw: its dice from the lowest, its total and its kind.
+core::Owned<core::DrawingBase> rowOf(const Dice& dice) {
+    auto row = ui::SceneLoader::load("view/hilo/historyItemLayout");
+    const Dice faces = sorted(dice);
+    for (int die = 0; die < 3; ++die)
+        row->find<ui::Image>("img_die" + std::to_string(die + 1))
+            .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(faceOf(faces[die])) + ".png"));
+    const int total = dice[0] + dice[1] + dice[2];
+    row->find<ui::Text>("text_total").setText(std::to_string(total));
+    row->find<ui::Text>("text_kind").setText(kindOf(total));
+    return row;
+}
+
 } // namespace
+
+History::History(core::DrawingBase& screen)
+    : m_button(screen.find<ui::Button>("btn_history")),
+      m_strip(screen.find("view_strip")),
+      m_panel(screen.find("view_history")),
+      m_sheet(screen.find("view_history/img_historybg")),
+      m_catcher(screen.find<ui::Button>("btn_touch")),
+      m_rows(screen.find<ui::ScrollView>("view_history/sc_history")) {
+    m_panel.find<ui::Text>("text_total").setText(strings::hilo::STR_DICE_SUM);
+    m_panel.find<ui::Text>("text_point").setText(strings::hilo::STR_DICE_POINTS);
+    m_panel.setVisible(false);
+    m_catcher.setVisible(false);
+    m_button.setOnClick({*this, [this] { openPanel(); }});
+    m_catcher.setOnClick({*this, [this] {
+                              m_catcher.setVisible(false);
+                              closePanel();
+                          }});
+}
 
 void History::replace(const std::vector<PastThrow>& throws) {
     m_throws.clear();
+    m_rows.removeAllChildren();
+    m_rowNodes.clear();
     for (const PastThrow& past : throws)
-        m_throws.push_front(past.dice());
-    show();
+        add(past.dice());
 }
 
 void History::add(const Dice& dice) {
     m_throws.push_front(dice);
-    show();
-}
-
-void History::show() {
     while (m_throws.size() > kShown)
         m_throws.pop_back();
+    addRow(dice);
+    showLatest();
+    showStrip();
+}
+
+// The button takes the latest throw, its dice from the lowest.
+void History::showLatest() {
+    const Dice faces = sorted(m_throws.front());
+    for (int die = 0; die < 3; ++die) {
+        auto& image = m_button.find<ui::Image>("img_" + std::to_string(die + 1));
+        image.setFile(core::ImageSource("hilo/room/history/" + std::to_string(faceOf(faces[die])) + ".png"));
+        image.setVisible(true);
+    }
+}
+
+void History::showStrip() {
     m_strip.removeAllChildren();
     float y = 0;
-    for (const Dice& dice : m_throws) {
-        auto& row = m_strip.addChild(ui::SceneLoader::load("view/hilo/historyItemLayout"));
-        row.setPos(0, y);
+    for (std::size_t each = 1; each < m_throws.size(); ++each) {
+        m_strip.addChild(rowOf(m_throws[each])).setPos(0, y);
         y += kRowHeight;
-        for (int die = 0; die < 3; ++die) {
-            const int face = isDie(dice[die]) ? dice[die] : 1;
-            row.find<ui::Image>("img_die" + std::to_string(die + 1))
-                .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(face) + ".png"));
-        }
-        const int total = dice[0] + dice[1] + dice[2];
-        row.find<ui::Text>("text_total").setText(std::to_string(total));
-        row.find<ui::Text>("text_kind").setText(kindOf(total));
     }
+}
+
+// The panel keeps every throw: the rows there move down by one and the new one takes the top.
+void History::addRow(const Dice& dice) {
+    for (core::DrawingBase* row : m_rowNodes)
+        row->setPos(kRowX, row->getPos().y + kRowHeight);
+    auto row = rowOf(dice);
+    row->setPos(kRowX, 0);
+    m_rowNodes.push_back(&m_rows.addChild(std::move(row)));
+    m_rows.setViewLength(static_cast<double>(m_rowNodes.size()) * kRowHeight);
+    m_panel.find("img_new").setVisible(true);
+}
+
+bool History::panelOpen() const {
+    return m_panel.getVisible();
+}
+
+// The button rises out of the way, then the panel slides in from the right edge.
+void History::openPanel() {
+    m_button.setVisible(true);
+    m_button
+        .addPropTranslate(kSlideSlot,
+                          {.duration = kSlide, .to = {0, -m_button.getSize().height}, .ease = core::Ease::SinOut})
+        .setEvent({*this, [this] {
+                       m_button.removeProp(kSlideSlot);
+                       m_button.setVisible(false);
+                       m_panel.setVisible(true);
+                       m_catcher.setVisible(true);
+                       m_sheet
+                           .addPropTranslate(kSlideSlot, {.duration = kSlide,
+                                                          .from = {m_sheet.getSize().width, 0},
+                                                          .to = {},
+                                                          .ease = core::Ease::SinOut})
+                           .setEvent({*this, [this] { m_sheet.removeProp(kSlideSlot); }});
+                   }});
+}
+
+void History::closePanel() {
+    m_panel.setVisible(true);
+    m_sheet
+        .addPropTranslate(kSlideSlot,
+                          {.duration = kSlide, .to = {m_sheet.getSize().width, 0}, .ease = core::Ease::SinOut})
+        .setEvent({*this, [this] {
+                       m_sheet.removeProp(kSlideSlot);
+                       m_panel.setVisible(false);
+                       m_button.setVisible(true);
+                       m_button
+                           .addPropTranslate(kSlideSlot, {.duration = kSlide,
+                                                          .from = {0, -m_button.getSize().height},
+                                                          .to = {},
+                                                          .ease = core::Ease::SinOut})
+                           .setEvent({*this, [this] { m_button.removeProp(kSlideSlot); }});
+                   }});
 }
 
 } // namespace hilo

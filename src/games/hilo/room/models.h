@@ -16,7 +16,7 @@ constexpr int MY_LOCAL_SEAT_ID = 5;
 
 class Player : public table::Player {
 public:
-    /// What the last round gave the seat, beside it; none between rounds.
+    /// What the last round gave back to the seat, stakes and all, beside it; none between rounds.
     PROPERTY(std::optional<Chips>, win, Win);
 
     void clear() override;

@@ -74,12 +74,16 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     const auto seatNode = [this](int seatId) { return m_seats->viewOf(seatId); };
     m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
     m_bowl = &own<Bowl>(root());
-    m_history = &own<History>(find("view_history"));
+    m_history = &own<History>(root());
     m_result = &own<ResultStep>(m_table, *this);
     m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(),
                             Payout::Hooks{.seatNode = seatNode,
                                           .paid = [this] { settle(); },
-                                          .result = [this](const GameEnd& end) { m_result->show(end); }});
+                                          .result =
+                                              [this](const GameEnd& end) {
+                                                  showReturns(end.user);
+                                                  m_result->show(end);
+                                              }});
     wireButtons();
 
     on(&RoomController::onLoginError);
@@ -102,8 +106,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_board->onOtherBet(bet);
         show();
     });
-    // A tip for the croupier flies to her as the talk throws the others.
-    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { thankForTip(prop); });
+    // Chips fly from seat to seat and to the croupier as the talk throws the props.
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { onChipsThrown(prop); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.
         m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
@@ -303,16 +307,26 @@ void RoomController::settle() {
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
             continue;
         Chips paid = 0;
-        Chips staked = 0;
-        for (const EndBet& bet : record.bet) {
+        for (const EndBet& bet : record.bet)
             paid += std::max<Chips>(bet.win, 0);
-            staked += std::max<Chips>(bet.chip, 0);
-        }
         player->addChip(paid);
-        player->setWin(paid - staked);
     }
     m_board->closeBook();
     m_table.hasGamePlaying = false;
+    show();
+}
+
+// Once the round is told, each seat that still holds its player shows what came back to him, stakes and all.
+void RoomController::showReturns(const std::vector<EndSeat>& records) {
+    for (const EndSeat& record : records) {
+        Player* player = m_table.seats.at(record.seatId);
+        if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
+            continue;
+        Chips returned = 0;
+        for (const EndBet& bet : record.bet)
+            returned += std::max<Chips>(bet.win, 0);
+        player->setWin(returned);
+    }
     show();
 }
 
@@ -328,13 +342,10 @@ void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
             continue;
         Chips paid = 0;
-        Chips staked = 0;
-        for (const BetRecord& bet : record.bet) {
+        for (const BetRecord& bet : record.bet)
             paid += payout(bet.id(), bet.money, winners);
-            staked += bet.money;
-        }
         player->addChip(paid);
-        player->setWin(paid - staked);
+        player->setWin(paid);
     }
     m_bowl->showOpened(dice);
     m_board->light(snapshot.lightArea, {});
@@ -392,22 +403,35 @@ void RoomController::tipTheCroupier() {
                          {{"fid", 0}, {"mid", MyUserData().getId()}, {"gid", kGameId}, {"money", tip}}, Earlier::Keep);
 }
 
-// A tip flies from the seat to the croupier, who says thank you.
-void RoomController::thankForTip(const wire::SendPropRsp& prop) {
+// Chips thrown from a seat fly as one chip: to the croupier, who says thank you, or to another seated player, whose
+// seat takes them. A throw from or to somebody without a seat shows nothing.
+void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
     const Player* sender = m_table.seats.getUserByUid(prop.mid);
     const core::DrawingBase* seat = sender ? m_seats->viewOf(sender->getSeatId()) : nullptr;
-    if (prop.type != wire::ThrowType::Chips || prop.dest_mid != 0 || !seat)
+    if (prop.type != wire::ThrowType::Chips || !seat)
         return;
-    m_chips->give(*seat, find("btn_dealer"), base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0));
-    auto& bubble = find("img_dealer_bubble");
-    bubble.setVisible(true);
-    m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
+    const Chips amount = std::max<Chips>(base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0), 0);
+    if (prop.dest_mid == 0) {
+        m_chips->give(*seat, find("btn_dealer"), amount);
+        auto& bubble = find("img_dealer_bubble");
+        bubble.setVisible(true);
+        m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
+        return;
+    }
+    Player* receiver = m_table.seats.getUserByUid(prop.dest_mid);
+    const core::DrawingBase* target = receiver ? m_seats->viewOf(receiver->getSeatId()) : nullptr;
+    if (!target || receiver == sender)
+        return;
+    receiver->addChip(amount);
+    m_chips->give(*seat, *target, amount);
+    show();
 }
 
 // ---- Drawing
 
 void RoomController::show() {
     m_seats->showAll();
+    m_seats->showBottomBar();
 }
 
 void RoomController::buildSeats() {

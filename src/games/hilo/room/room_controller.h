@@ -60,6 +60,7 @@ private:
     /// The dice are in sight: the areas that they won light, and the history takes them, once a round.
     void showOutcome();
     void settle();
+    void showReturns(const std::vector<EndSeat>& records);
     void settleSnapshot(const ReloginSnapshot& snapshot);
     void clearGame();
 
@@ -67,7 +68,7 @@ private:
     void buildSeats();
     void wireButtons();
     void tipTheCroupier();
-    void thankForTip(const wire::SendPropRsp& prop);
+    void onChipsThrown(const wire::SendPropRsp& prop);
 
     Table m_table;
     Board* m_board = nullptr;

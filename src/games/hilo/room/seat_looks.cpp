@@ -13,16 +13,16 @@ namespace {
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
-    {{786, 5}, {948, 5}, {1177, 174}, {1177, 334}, {590, 606}, {2, 334}, {2, 174}, {232, 5}, {394, 5}}};
+    {{786, 5}, {948, 5}, {1163, 174}, {1163, 334}, {590, 562}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
-// The seats on the left half of the table keep the gift on their right, toward the board. Along the top edge the
-// round's win lies over the portrait, as there is no room above it.
+// The seats on the left half of the table keep the gift on their right, toward the board. The round's return lies
+// over the portrait, clear of the name plates and of the board, save on the user's own seat at the bottom, which has
+// room above it.
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
-    const bool top = local == 1 || local == 2 || local == 8 || local == 9;
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            {.node = "text_win", .at = {0, top ? 34.f : -30.f}, .anchor = core::kAlignTop}};
+            {.node = "text_win", .at = {0, local == 5 ? -30.f : 34.f}, .anchor = core::kAlignTop}};
 }
 
 } // namespace

@@ -1,15 +1,22 @@
+#include "common/image_number.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/history.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -39,13 +46,104 @@ TEST_F(HiloRoom, ATappedBetIsPaidByTheBoardAndTheTableEqualsTheSandbox) {
         robot.bet(1, "btn_point1");
         EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
         robot.awaitPaid();
-        const Chips won = round == 1 ? -200 : 200;
-        EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getWin(), won) << round;
+        // The seat shows what came back: 200 from each winning bet of 100, nothing when both lost.
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
         EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
+        const Player& me = *robot.room().table().seats.getMyPlayer();
+        until([&] { return me.getWin().has_value(); }, "the round told");
+        EXPECT_EQ(me.getWin(), round == 1 ? 0 : 400) << round;
     }
     EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_shake")));
     EXPECT_THAT(engine().audio().played(), testing::Contains(testing::HasSubstr("hilo_open")));
+}
+
+// The clock counts down by its periods of 50 ms; over the last five seconds it warns at each and every period shows
+// the next of its four shaking faces.
+TEST_F(HiloRoom, TheClockCountsTheBettingTimeDownAndShakesOverItsLastSeconds) {
+    robot.awaitBetting();
+    const auto& digits = robot.room().find<common::ImageNumber>("view_clock/text_clock");
+    const auto face = [&] {
+        for (int each = 0; each <= 4; ++each) {
+            if (robot.room().find("view_clock/img_clock" + std::to_string(each)).getVisible())
+                return each;
+        }
+        return -1;
+    };
+    until([&] { return digits.shownText() == "15"; }, "a round's whole betting time");
+    EXPECT_EQ(face(), 0);
+    const auto warnings = [&] {
+        return std::ranges::count_if(engine().audio().played(),
+                                     [](const std::string& sound) { return sound.find("timewarning") != sound.npos; });
+    };
+    const auto before = warnings();
+    until([&] { return digits.shownText() == "5"; }, "five seconds left");
+    std::vector<int> faces;
+    for (int period = 0; period < 8; ++period) {
+        faces.push_back(face());
+        wait(50ms);
+    }
+    EXPECT_EQ(faces.size(), 8u);
+    for (std::size_t each = 1; each < faces.size(); ++each)
+        EXPECT_EQ(faces[each], faces[each - 1] % 4 + 1) << each;
+    until([&] { return digits.shownText() == "0" || !robot.room().find("view_clock").getVisible(); }, "the end");
+    EXPECT_EQ(warnings() - before, 5);
+}
+
+// At a round's start the croupier comes up large in her place for her shake, and is back at her place, the small bowl
+// in her hands, before the betting opens.
+TEST_F(HiloRoom, TheCroupierShakesLargeAndIsBackBeforeTheBetting) {
+    const auto& large = robot.room().find("img_croupier_large");
+    const auto& croupier = robot.room().find("btn_dealer");
+    until([&] { return large.getVisible(); }, "the shake");
+    EXPECT_FALSE(croupier.getVisible());
+    EXPECT_FALSE(robot.room().find("img_hilo_bowl").getVisible());
+    until([&] { return croupier.getVisible(); }, "the croupier back");
+    EXPECT_FALSE(large.getVisible());
+    EXPECT_TRUE(robot.room().find("img_hilo_bowl").getVisible());
+    EXPECT_FALSE(robot.room().find("view_clock").getVisible()) << "the betting opens after the shake";
+}
+
+// The history button shows the latest throw from its lowest die; a tap on it draws in the panel of every throw since
+// the table was seen, newest on top and marked new, and a tap anywhere else puts the panel away again.
+TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem) {
+    const History& history = robot.room().history();
+    server("dice 4 4 3");
+    until([&] { return !history.throws().empty() && history.throws().front() == Dice{4, 4, 3}; }, "the throw");
+    EXPECT_EQ(history.rowCount(), robot.referee().history().size()) << "every throw since the table was seen";
+    const std::vector<std::string> shown{robot.room().find<ui::Image>("btn_history/img_1").getFile().file,
+                                         robot.room().find<ui::Image>("btn_history/img_2").getFile().file,
+                                         robot.room().find<ui::Image>("btn_history/img_3").getFile().file};
+    EXPECT_THAT(shown,
+                testing::ElementsAre("hilo/room/history/3.png", "hilo/room/history/4.png", "hilo/room/history/4.png"));
+    EXPECT_FALSE(history.panelOpen());
+    tap("btn_history");
+    until([&] { return robot.room().find("btn_touch").getVisible(); }, "the panel");
+    EXPECT_TRUE(history.panelOpen());
+    EXPECT_TRUE(robot.room().find("view_history/img_new").getVisible());
+    EXPECT_EQ(robot.room().find<ui::Text>("view_history/text_total").getText(), "ลูกเต๋า");
+    tap("btn_touch");
+    until([&] { return !history.panelOpen(); }, "the panel put away");
+    until([&] { return robot.room().find("btn_history").getVisible(); }, "the button back");
+}
+
+// Stood up for letting five rounds go by, the user sees his bar slide away, and every seat, his empty one at the foot
+// of the table too, stands whole on the screen with its name plate, whoever takes it.
+TEST_F(HiloRoom, AStoodUpUserSeesHisBarGoAndEverySeatWholeOnTheScreen) {
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu); }, "the stand-up",
+          200s);
+    wait(1s);
+    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0);
+    EXPECT_FALSE(robot.room().find("view_bottom").getVisible());
+    const core::Size screen = robot.room().root().getSize();
+    for (const core::DrawingBase* seat : robot.room().find("view_players").getChildren()) {
+        for (const char* part : {"btn_player", "img_nickbg"}) {
+            const core::Rect box = seat->find(part).getScreenRect();
+            EXPECT_GE(box.x, 0) << part;
+            EXPECT_GE(box.y, 0) << part;
+            EXPECT_LE(box.x + box.width, screen.width) << part;
+            EXPECT_LE(box.y + box.height, screen.height) << part;
+        }
+    }
 }
 
 TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
@@ -85,6 +183,22 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
 }
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
+// Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
+// server's wallets do.
+TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const Chips before = other->getChip();
+    hall::httpModule().execute(hall::WebCommand::GET_SEND_GAME_CHIP,
+                               {{"fid", other->getId()}, {"gid", 1}, {"money", 1000}});
+    until([&] { return other->getChip() == before + 1000; }, "the chips on his seat");
+    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     const char* wanted = std::getenv("HILO_ROUNDS");
     const char* seed = std::getenv("HILO_SEED");

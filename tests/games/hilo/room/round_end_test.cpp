@@ -2,6 +2,7 @@
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
@@ -10,6 +11,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +60,29 @@ TEST_F(HiloRoundEnd, ChipsFlyInAndOutAndTheResultTellsTheNet) {
     until([&] { return robot.room().settling(); }, "the next result");
     until([&] { return !robot.room().settling() && !robot.room().roundEnd().running(); }, "the payout");
     EXPECT_EQ(result(), nullptr);
+}
+
+// The user's stake shows once on an area that only he backs; the table's figure comes once another player stakes there
+// too. The bowl opens at the head of the table, and leaves every area of the board in sight.
+TEST_F(HiloRoundEnd, AnAreaShowsItsAmountOnceAndTheOpenBowlLeavesTheBoardInSight) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    const auto& mine = robot.room().find("fig_small/text_mine");
+    const auto& all = robot.room().find("fig_small/text_all");
+    EXPECT_TRUE(mine.getVisible());
+    EXPECT_FALSE(all.getVisible()) << "the table's figure would only repeat the user's";
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    sandboxServer().hall.send(MyUserData().getId(), OtherBet{other->getSeatId(), BetRecord{14, 1, 500}});
+    until([&] { return all.getVisible(); }, "the table's figure");
+    EXPECT_EQ(robot.room().find<ui::Text>("fig_small/text_all").getText(), "600");
+    until([&] { return robot.room().bowl().isOpen(); }, "the open bowl");
+    const core::Rect bowl = robot.room().find("view_bowl").getScreenRect();
+    const core::Rect board = robot.room().find("view_board").getScreenRect();
+    EXPECT_LE(bowl.y + bowl.height, board.y + 1) << "the bowl stands above the board";
 }
 
 TEST(HiloResultFigure, ShowsASignAndTheMoneyFormat) {
