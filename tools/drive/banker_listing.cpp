@@ -1,7 +1,5 @@
 #include "drive/banker_listing.h"
 
-#include "base/files.h"
-#include "engine/paths.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/commands.h"
 #include "hall/shell/app.h"
@@ -16,7 +14,6 @@ namespace drive {
 namespace {
 
 constexpr const char* kPath = "hilo/dealer";
-constexpr const char* kVersion = "155";
 constexpr const char* kClosed = "เกมนี้ยังไม่เปิดให้บริการ";
 
 sandbox::Json withThePackage(const sandbox::Json& games) {
@@ -52,11 +49,6 @@ void listTheBankerRoom(HallDriver& driver) {
         return sandbox::Json{{"configVersion", {{"room", list["configVersion"]}}}, {"onlinenumber", online}};
     });
     hall::app().registerGame<hilo::dealer::Game>(kPath);
-    // The package's version, as its archive would have unpacked it.
-    const std::string version =
-        driver.engine().paths().folder(engine::Folder::Update) + "scripts/" + kPath + "/version";
-    if (!base::writeFile(version, kVersion))
-        throw std::runtime_error("the banker room's version cannot be written to " + version);
 }
 
 hilo::dealer::Game& bankerGame() {
