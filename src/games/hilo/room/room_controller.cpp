@@ -1,10 +1,14 @@
 #include "games/hilo/room/room_controller.h"
 
+#include "base/random.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
+#include "effects/animation_friend.h"
 #include "effects/toast_shade.h"
+#include "engine/engine.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
@@ -34,6 +38,9 @@
 #include "table/stay.h"
 #include "table/talk.h"
 #include "ui/image.h"
+#include "ui/text.h"
+
+#include <set>
 
 namespace hilo {
 
@@ -45,6 +52,10 @@ namespace {
 constexpr Millis kIdleNoticeTime = 30s;
 constexpr Millis kThanksTime = 2500ms;
 constexpr int kBetSeconds = 15;
+
+// The props that the croupier takes kindly: the rose, the kiss and the cheers.
+const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
+                                   static_cast<int>(effects::PropId::Cheers)};
 
 // The voices of the quick phrases: Hi-Lo's have none.
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
@@ -107,7 +118,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         show();
     });
     // Chips fly from seat to seat and to the croupier as the talk throws the props.
-    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { onChipsThrown(prop); });
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { onThrown(prop); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.
         m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
@@ -175,10 +186,10 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
     }
     m_history->replace(history);
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
-    if (table.gameStatus == TableStatus::Shaking)
-        m_bowl->shake();
+    // A table seen in the middle of a round shows where the round is, not its opening again: the clock with the
+    // seconds left while it takes bets, and the croupier at her place while she shakes.
     if (table.gameStatus == TableStatus::Betting)
-        m_bowl->startClock(table.left_time);
+        m_bowl->showClock(table.left_time);
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
     else
@@ -403,19 +414,30 @@ void RoomController::tipTheCroupier() {
                          {{"fid", 0}, {"mid", MyUserData().getId()}, {"gid", kGameId}, {"money", tip}}, Earlier::Keep);
 }
 
-// Chips thrown from a seat fly as one chip: to the croupier, who says thank you, or to another seated player, whose
-// seat takes them. A throw from or to somebody without a seat shows nothing.
-void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
+// Chips thrown from a seat fly as one chip: to the croupier, who thanks the tipper, or to another seated player, whose
+// seat takes them. A prop thrown at the croupier flies to her, and she answers it. A throw from or to somebody without
+// a seat shows nothing; the talk throws the props between players.
+void RoomController::onThrown(const wire::SendPropRsp& prop) {
     const Player* sender = m_table.seats.getUserByUid(prop.mid);
     const core::DrawingBase* seat = sender ? m_seats->viewOf(sender->getSeatId()) : nullptr;
-    if (prop.type != wire::ThrowType::Chips || !seat)
+    if (!seat)
         return;
-    const Chips amount = std::max<Chips>(base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0), 0);
+    const base::Json info = base::Json::parse(prop.msg_info);
+    if (prop.type == wire::ThrowType::Prop && prop.dest_mid == 0) {
+        const int id = info["id"].toInt().value_or(0);
+        const core::DrawingBase& croupier = find("btn_dealer");
+        effects::AnimationFriend(find("view_anim"))
+            .play(id, seat->getAbsolutePos(), croupier.getAbsolutePos() + core::Vec2{15, 20});
+        croupierSays(kFriendlyProps.contains(id) ? strings::hilo::STR_DEALER_POSITIVE
+                                                 : strings::hilo::STR_DEALER_NEGATIVE);
+        return;
+    }
+    if (prop.type != wire::ThrowType::Chips)
+        return;
+    const Chips amount = std::max<Chips>(info["addMoney"].toInt64().value_or(0), 0);
     if (prop.dest_mid == 0) {
         m_chips->give(*seat, find("btn_dealer"), amount);
-        auto& bubble = find("img_dealer_bubble");
-        bubble.setVisible(true);
-        m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
+        croupierSays(MyUserData().getSex() == Sex::Male ? strings::hilo::DEALER_MAN : strings::hilo::DEALER_WOMAN);
         return;
     }
     Player* receiver = m_table.seats.getUserByUid(prop.dest_mid);
@@ -425,6 +447,18 @@ void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
     receiver->addChip(amount);
     m_chips->give(*seat, *target, amount);
     show();
+}
+
+// A line picked at random shows in the croupier's bubble for a while.
+void RoomController::croupierSays(const common::StringListId& lines) {
+    const std::vector<std::string> said = lines.texts();
+    auto& bubble = find("img_dealer_bubble");
+    if (!said.empty())
+        bubble.find<ui::Text>("text_thanks")
+            .setText(said[static_cast<std::size_t>(
+                core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))]);
+    bubble.setVisible(true);
+    m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
 }
 
 // ---- Drawing

@@ -4,6 +4,10 @@
 #include "table/private_room.h"
 #include "table/room_screen.h"
 
+namespace common {
+class StringListId;
+} // namespace common
+
 namespace hall::message {
 struct loginserver;
 } // namespace hall::message
@@ -68,7 +72,8 @@ private:
     void buildSeats();
     void wireButtons();
     void tipTheCroupier();
-    void onChipsThrown(const wire::SendPropRsp& prop);
+    void onThrown(const wire::SendPropRsp& prop);
+    void croupierSays(const common::StringListId& lines);
 
     Table m_table;
     Board* m_board = nullptr;

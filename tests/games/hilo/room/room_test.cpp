@@ -1,3 +1,5 @@
+#include "strings/hilo/room.h"
+
 #include "common/image_number.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
@@ -197,6 +199,28 @@ TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     until([&] { return other->getChip() == before + 1000; }, "the chips on his seat");
     EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// A prop thrown at the croupier flies to her, and she answers a rose kindly and an egg crossly.
+TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const auto& said = robot.room().find<ui::Text>("img_dealer_bubble/text_thanks");
+    const std::pair<int, common::StringListId> throws[] = {{2003, strings::hilo::STR_DEALER_POSITIVE},
+                                                           {2001, strings::hilo::STR_DEALER_NEGATIVE}};
+    for (const auto& [id, lines] : throws) {
+        sandboxServer().hall.send(MyUserData().getId(),
+                                  wire::SendPropRsp{.type = wire::ThrowType::Prop,
+                                                    .mid = other->getId(),
+                                                    .dest_mid = 0,
+                                                    .msg_info = R"({"id":)" + std::to_string(id) + "}"});
+        until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
+        EXPECT_THAT(lines.texts(), testing::Contains(said.getText())) << id;
+        until([&] { return !robot.room().find("img_dealer_bubble").getVisible(); }, "her answer gone");
+    }
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
