@@ -52,6 +52,7 @@ namespace {
 constexpr Millis kIdleNoticeTime = 30s;
 constexpr Millis kThanksTime = 2500ms;
 constexpr int kBetSeconds = 15;
+constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
 const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
@@ -59,6 +60,16 @@ const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), stat
 
 // The voices of the quick phrases: Hi-Lo's have none.
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+
+// The room's four amounts that a player's card offers to give him, as far as the row has them.
+std::vector<Chips> presentsOf(const GameRoom& room) {
+    std::vector<Chips> presents;
+    for (std::size_t column = kFirstPresent; column < kFirstPresent + 4; ++column) {
+        if (room.column(column) > 0)
+            presents.push_back(room.column(column));
+    }
+    return presents;
+}
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
@@ -77,7 +88,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
-                                                           .leftFrom = MY_LOCAL_SEAT_ID});
+                                                           .leftFrom = MY_LOCAL_SEAT_ID,
+                                                           .presents = presentsOf(m_table.room.listed)});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

@@ -1,6 +1,7 @@
 #include "strings/hilo/room.h"
 
 #include "common/image_number.h"
+#include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "games/hilo/room/board.h"
@@ -12,6 +13,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
+#include "screens/popups/room_player_info_popu.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -220,6 +222,32 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
         until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
         EXPECT_THAT(lines.texts(), testing::Contains(said.getText())) << id;
         until([&] { return !robot.room().find("img_dealer_bubble").getVisible(); }, "her answer gone");
+    }
+}
+
+// Another player's card offers the room's four amounts to give him.
+TEST_F(HiloRoom, APlayersCardOffersTheRoomsAmountsToGiveHim) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const core::DrawingBase* seat = nullptr;
+    for (const core::DrawingBase* each : robot.room().find("view_players").getChildren())
+        seat = each->find<ui::Text>("text_nick").getText() == other->getNick() ? each : seat;
+    ASSERT_NE(seat, nullptr);
+    tap(seat->find("btn_player"));
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
+    wait(500ms);
+    const auto& row = robot.room().table().room.listed;
+    const auto* card =
+        hall::windowManager().findWindow<screens::RoomPlayerInfoPopu>(hall::WindowTag::RoomPlayerInfoPopu);
+    ASSERT_NE(card, nullptr);
+    for (int chip = 1; chip <= 4; ++chip) {
+        const auto& button = card->find("view_gift/btn_chip" + std::to_string(chip));
+        EXPECT_TRUE(button.getVisible()) << chip;
+        EXPECT_EQ(button.find<ui::Text>("text_title").getText(),
+                  ToolKit::formatChip(row.column(15 + static_cast<std::size_t>(chip))));
     }
 }
 
