@@ -164,15 +164,20 @@ void RoomController::onHallLogin(const message::loginserver& login) {
     getTableId();
 }
 
+// A table entered while it settles lists the round's bets, whose stakes the replay takes off the seats: they are paid
+// again from the last throw, as after a reconnection, or every bettor would show his chips short of his win.
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.pokerLog);
+    if (snapshot.table.gameStatus == TableStatus::Settling)
+        settleSnapshot(snapshot.table, snapshot.pokerLog, std::nullopt);
+    show();
 }
 
 // The strip takes the snapshot's history too: rounds that ended while the connection was away belong on it.
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
     if (snapshot.isSettling())
-        settleSnapshot(snapshot);
+        settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
     show();
 }
 
@@ -355,12 +360,13 @@ void RoomController::showReturns(const std::vector<EndSeat>& records) {
 
 // A table seen again while it settles has its bets and its dice, the last of the history: the seats are paid from
 // them by the board's own rules, since what the end told is gone with the connection.
-void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
-    if (snapshot.history.empty() || !snapshot.history.back().isThrow())
+void RoomController::settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history,
+                                    const std::optional<std::vector<AreaRecord>>& lit) {
+    if (history.empty() || !history.back().isThrow())
         return;
-    const Dice dice = snapshot.history.back().dice();
+    const Dice dice = history.back().dice();
     const std::vector<AreaId> winners = calPoint(dice);
-    for (const SeatRecord& record : snapshot.table.user) {
+    for (const SeatRecord& record : table.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
             continue;
@@ -371,7 +377,10 @@ void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
         player->setWin(paid);
     }
     m_bowl->showOpened(dice);
-    m_board->light(snapshot.lightArea, {});
+    std::vector<AreaRecord> won;
+    for (const AreaId id : winners)
+        won.push_back({id.type, id.param});
+    m_board->light(lit.value_or(won), {});
     m_board->closeBook();
 }
 

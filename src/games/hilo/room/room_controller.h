@@ -65,7 +65,9 @@ private:
     void showOutcome();
     void settle();
     void showReturns(const std::vector<EndSeat>& records);
-    void settleSnapshot(const ReloginSnapshot& snapshot);
+    /// The areas lit are the server's where it lists them, else those the last throw won.
+    void settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history,
+                        const std::optional<std::vector<AreaRecord>>& lit);
     void clearGame();
 
     void show();

@@ -4,6 +4,7 @@
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
+#include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/room_controller.h"
@@ -15,6 +16,7 @@
 #include "sandbox/server.h"
 #include "screens/popups/room_player_info_popu.h"
 #include "support/hall_test.h"
+#include "table/entry.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -249,6 +251,24 @@ TEST_F(HiloRoom, APlayersCardOffersTheRoomsAmountsToGiveHim) {
         EXPECT_EQ(button.find<ui::Text>("text_title").getText(),
                   ToolKit::formatChip(row.column(15 + static_cast<std::size_t>(chip))));
     }
+}
+
+// A user who comes to the table while it settles is told its bets and the chips before them: every bettor's seat still
+// shows what the sandbox's wallet holds, during the settling and after it.
+TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
+    robot.awaitStatus(TableStatus::Shaking);
+    table::send(StandUpReq{});
+    until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
+    robot.awaitStatus(TableStatus::Betting);
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "seated again");
+    ASSERT_EQ(robot.referee().status(), TableStatus::Settling) << "the way back lands in the settling";
+    EXPECT_EQ(robot.agreement(), "") << "settling";
+    robot.awaitStatus(TableStatus::Betting);
+    wait(1s);
+    EXPECT_EQ(robot.agreement(), "") << "the next round";
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
