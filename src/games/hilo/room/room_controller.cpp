@@ -19,6 +19,7 @@
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -214,7 +215,9 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
     show();
 }
 
+// Every answer to a seat request counts as a play for the adverts, whatever its code.
 void RoomController::onSitDown(const SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(MyUserData().getId()));
     if (!table::answerSitDown(m_table, *m_stay, answer.retcode, answer.seatId, answer.money, answer.chip))
         return;
     m_seats->playSitdownAnim(false);

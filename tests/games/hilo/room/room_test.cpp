@@ -4,6 +4,7 @@
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
+#include "engine/io.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/history.h"
@@ -12,6 +13,7 @@
 #include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "screens/popups/room_player_info_popu.h"
@@ -269,6 +271,14 @@ TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
     robot.awaitStatus(TableStatus::Betting);
     wait(1s);
     EXPECT_EQ(robot.agreement(), "") << "the next round";
+}
+
+// The answer to the seat request counts as a play for the adverts.
+TEST_F(HiloRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
+    const base::Json event =
+        base::Json::parse(engine().io().stores.getString("vantrelAd", phone::parameterKey("vantrelAd")).value_or(""));
+    EXPECT_EQ(event["type"].toInt(), 4);
+    EXPECT_EQ(event["value"].toText(), std::to_string(MyUserData().getId()));
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
