@@ -31,8 +31,6 @@ constexpr int kFlightSlot = 1;
 constexpr core::Vec2 kScreenCentre{640, 360};
 constexpr float kGiftButtonSize = 56;
 constexpr std::string_view kGiftIcon = "gift/icon_gift.png";
-// The chips that a player may give from another's card at a table that allows it.
-const std::vector<base::Chips> kPresents{};
 
 core::Vec2 centreOf(const core::Rect& rect) {
     return rect.center();
@@ -236,7 +234,7 @@ void Talk::showPlayerCard(int seatId) {
                                                                           .sex = player->getSex(),
                                                                           .headUrl = player->getHeadUrl(),
                                                                           .giftId = player->getGiftId()},
-                                                               .present = kPresents,
+                                                               .present = m_setup.presents,
                                                                .gameId = m_table.gameId,
                                                                .seatId = m_table.seats.getMySeatId(),
                                                                .playerIds = m_table.seats.playerIds()});

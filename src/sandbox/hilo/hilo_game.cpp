@@ -49,7 +49,7 @@ WebReply HiloGame::tip(Server& server, const WebCall& call) {
         return WebReply::refusal("ให้ทิปไม่ได้ค่ะ");
     if (!server.wallet.settle({{call.uid, -amount}}, "a tip for the croupier"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
-    m_tables.showThrow(wire::ThrowType::Chips, call.uid, kCroupier, {{"money", amount}});
+    m_tables.showThrow(wire::ThrowType::Chips, call.uid, kCroupier, {{"addMoney", amount}});
     return Json{{"sendMoney", amount}, {"money", server.wallet.balance(call.uid)}};
 }
 

@@ -37,7 +37,7 @@ WebReply PlayerCards::giveChips(const WebCall& call) {
         return WebReply::refusal("ส่งชิปไม่ได้ค่ะ");
     if (!m_server.wallet.settle({{call.uid, -amount}, {to, amount}}, "chips given at a table"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
-    m_tables.showThrow(wire::ThrowType::Chips, call.uid, to, {{"money", amount}});
+    m_tables.showThrow(wire::ThrowType::Chips, call.uid, to, {{"addMoney", amount}});
     return Json{{"sendMoney", amount}, {"money", m_server.wallet.balance(call.uid)}};
 }
 

@@ -314,13 +314,17 @@ void Bowl::playTip(core::DrawingBase& tip) {
 
 // A count of more than 99 seconds is none the server means: the usual betting time shows instead.
 void Bowl::startClock(int seconds) {
+    showClock(seconds);
+    playTip(m_betTip);
+}
+
+void Bowl::showClock(int seconds) {
     m_left = seconds > kLongestCount ? kUsualCount : std::max(seconds, 0);
     m_periods = 0;
     m_face = 0;
     showFace(0);
     showSeconds();
     m_clock.setVisible(true);
-    playTip(m_betTip);
     m_ticking = every(kClockPeriod, [this] { tick(); });
 }
 

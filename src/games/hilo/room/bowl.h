@@ -46,6 +46,8 @@ public:
 
     /// Counts the betting time down from `seconds`, with the tip that betting is open, and shakes over the last five.
     void startClock(int seconds);
+    /// The clock alone, for a table seen again while it takes bets: the betting opened before.
+    void showClock(int seconds);
     void stopClock();
     int secondsLeft() const { return m_left; }
 

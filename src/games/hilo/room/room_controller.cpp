@@ -1,10 +1,14 @@
 #include "games/hilo/room/room_controller.h"
 
+#include "base/random.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
+#include "effects/animation_friend.h"
 #include "effects/toast_shade.h"
+#include "engine/engine.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
@@ -15,6 +19,7 @@
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -34,6 +39,9 @@
 #include "table/stay.h"
 #include "table/talk.h"
 #include "ui/image.h"
+#include "ui/text.h"
+
+#include <set>
 
 namespace hilo {
 
@@ -45,9 +53,24 @@ namespace {
 constexpr Millis kIdleNoticeTime = 30s;
 constexpr Millis kThanksTime = 2500ms;
 constexpr int kBetSeconds = 15;
+constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
+
+// The props that the croupier takes kindly: the rose, the kiss and the cheers.
+const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
+                                   static_cast<int>(effects::PropId::Cheers)};
 
 // The voices of the quick phrases: Hi-Lo's have none.
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+
+// The room's four amounts that a player's card offers to give him, as far as the row has them.
+std::vector<Chips> presentsOf(const GameRoom& room) {
+    std::vector<Chips> presents;
+    for (std::size_t column = kFirstPresent; column < kFirstPresent + 4; ++column) {
+        if (room.column(column) > 0)
+            presents.push_back(room.column(column));
+    }
+    return presents;
+}
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
@@ -66,7 +89,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
-                                                           .leftFrom = MY_LOCAL_SEAT_ID});
+                                                           .leftFrom = MY_LOCAL_SEAT_ID,
+                                                           .presents = presentsOf(m_table.room.listed)});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
@@ -107,7 +131,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         show();
     });
     // Chips fly from seat to seat and to the croupier as the talk throws the props.
-    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { onChipsThrown(prop); });
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) { onThrown(prop); });
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) {
         // The room goes once the server has let the player leave.
         m_accepted = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
@@ -141,15 +165,20 @@ void RoomController::onHallLogin(const message::loginserver& login) {
     getTableId();
 }
 
+// A table entered while it settles lists the round's bets, whose stakes the replay takes off the seats: they are paid
+// again from the last throw, as after a reconnection, or every bettor would show his chips short of his win.
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.pokerLog);
+    if (snapshot.table.gameStatus == TableStatus::Settling)
+        settleSnapshot(snapshot.table, snapshot.pokerLog, std::nullopt);
+    show();
 }
 
 // The strip takes the snapshot's history too: rounds that ended while the connection was away belong on it.
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
     if (snapshot.isSettling())
-        settleSnapshot(snapshot);
+        settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
     show();
 }
 
@@ -175,10 +204,10 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
     }
     m_history->replace(history);
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
-    if (table.gameStatus == TableStatus::Shaking)
-        m_bowl->shake();
+    // A table seen in the middle of a round shows where the round is, not its opening again: the clock with the
+    // seconds left while it takes bets, and the croupier at her place while she shakes.
     if (table.gameStatus == TableStatus::Betting)
-        m_bowl->startClock(table.left_time);
+        m_bowl->showClock(table.left_time);
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
     else
@@ -186,7 +215,9 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
     show();
 }
 
+// Every answer to a seat request counts as a play for the adverts, whatever its code.
 void RoomController::onSitDown(const SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(MyUserData().getId()));
     if (!table::answerSitDown(m_table, *m_stay, answer.retcode, answer.seatId, answer.money, answer.chip))
         return;
     m_seats->playSitdownAnim(false);
@@ -332,12 +363,13 @@ void RoomController::showReturns(const std::vector<EndSeat>& records) {
 
 // A table seen again while it settles has its bets and its dice, the last of the history: the seats are paid from
 // them by the board's own rules, since what the end told is gone with the connection.
-void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
-    if (snapshot.history.empty() || !snapshot.history.back().isThrow())
+void RoomController::settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history,
+                                    const std::optional<std::vector<AreaRecord>>& lit) {
+    if (history.empty() || !history.back().isThrow())
         return;
-    const Dice dice = snapshot.history.back().dice();
+    const Dice dice = history.back().dice();
     const std::vector<AreaId> winners = calPoint(dice);
-    for (const SeatRecord& record : snapshot.table.user) {
+    for (const SeatRecord& record : table.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
             continue;
@@ -348,7 +380,10 @@ void RoomController::settleSnapshot(const ReloginSnapshot& snapshot) {
         player->setWin(paid);
     }
     m_bowl->showOpened(dice);
-    m_board->light(snapshot.lightArea, {});
+    std::vector<AreaRecord> won;
+    for (const AreaId id : winners)
+        won.push_back({id.type, id.param});
+    m_board->light(lit.value_or(won), {});
     m_board->closeBook();
 }
 
@@ -403,19 +438,30 @@ void RoomController::tipTheCroupier() {
                          {{"fid", 0}, {"mid", MyUserData().getId()}, {"gid", kGameId}, {"money", tip}}, Earlier::Keep);
 }
 
-// Chips thrown from a seat fly as one chip: to the croupier, who says thank you, or to another seated player, whose
-// seat takes them. A throw from or to somebody without a seat shows nothing.
-void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
+// Chips thrown from a seat fly as one chip: to the croupier, who thanks the tipper, or to another seated player, whose
+// seat takes them. A prop thrown at the croupier flies to her, and she answers it. A throw from or to somebody without
+// a seat shows nothing; the talk throws the props between players.
+void RoomController::onThrown(const wire::SendPropRsp& prop) {
     const Player* sender = m_table.seats.getUserByUid(prop.mid);
     const core::DrawingBase* seat = sender ? m_seats->viewOf(sender->getSeatId()) : nullptr;
-    if (prop.type != wire::ThrowType::Chips || !seat)
+    if (!seat)
         return;
-    const Chips amount = std::max<Chips>(base::Json::parse(prop.msg_info)["money"].toInt64().value_or(0), 0);
+    const base::Json info = base::Json::parse(prop.msg_info);
+    if (prop.type == wire::ThrowType::Prop && prop.dest_mid == 0) {
+        const int id = info["id"].toInt().value_or(0);
+        const core::DrawingBase& croupier = find("btn_dealer");
+        effects::AnimationFriend(find("view_anim"))
+            .play(id, seat->getAbsolutePos(), croupier.getAbsolutePos() + core::Vec2{15, 20});
+        croupierSays(kFriendlyProps.contains(id) ? strings::hilo::STR_DEALER_POSITIVE
+                                                 : strings::hilo::STR_DEALER_NEGATIVE);
+        return;
+    }
+    if (prop.type != wire::ThrowType::Chips)
+        return;
+    const Chips amount = std::max<Chips>(info["addMoney"].toInt64().value_or(0), 0);
     if (prop.dest_mid == 0) {
         m_chips->give(*seat, find("btn_dealer"), amount);
-        auto& bubble = find("img_dealer_bubble");
-        bubble.setVisible(true);
-        m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
+        croupierSays(MyUserData().getSex() == Sex::Male ? strings::hilo::DEALER_MAN : strings::hilo::DEALER_WOMAN);
         return;
     }
     Player* receiver = m_table.seats.getUserByUid(prop.dest_mid);
@@ -425,6 +471,18 @@ void RoomController::onChipsThrown(const wire::SendPropRsp& prop) {
     receiver->addChip(amount);
     m_chips->give(*seat, *target, amount);
     show();
+}
+
+// A line picked at random shows in the croupier's bubble for a while.
+void RoomController::croupierSays(const common::StringListId& lines) {
+    const std::vector<std::string> said = lines.texts();
+    auto& bubble = find("img_dealer_bubble");
+    if (!said.empty())
+        bubble.find<ui::Text>("text_thanks")
+            .setText(said[static_cast<std::size_t>(
+                core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))]);
+    bubble.setVisible(true);
+    m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
 }
 
 // ---- Drawing

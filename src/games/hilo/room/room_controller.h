@@ -4,6 +4,10 @@
 #include "table/private_room.h"
 #include "table/room_screen.h"
 
+namespace common {
+class StringListId;
+} // namespace common
+
 namespace hall::message {
 struct loginserver;
 } // namespace hall::message
@@ -61,14 +65,17 @@ private:
     void showOutcome();
     void settle();
     void showReturns(const std::vector<EndSeat>& records);
-    void settleSnapshot(const ReloginSnapshot& snapshot);
+    /// The areas lit are the server's where it lists them, else those the last throw won.
+    void settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history,
+                        const std::optional<std::vector<AreaRecord>>& lit);
     void clearGame();
 
     void show();
     void buildSeats();
     void wireButtons();
     void tipTheCroupier();
-    void onChipsThrown(const wire::SendPropRsp& prop);
+    void onThrown(const wire::SendPropRsp& prop);
+    void croupierSays(const common::StringListId& lines);
 
     Table m_table;
     Board* m_board = nullptr;

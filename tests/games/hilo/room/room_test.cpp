@@ -1,6 +1,11 @@
+#include "strings/hilo/room.h"
+
 #include "common/image_number.h"
+#include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
+#include "engine/io.h"
+#include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/room_controller.h"
@@ -8,9 +13,12 @@
 #include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
+#include "screens/popups/room_player_info_popu.h"
 #include "support/hall_test.h"
+#include "table/entry.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -197,6 +205,80 @@ TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     until([&] { return other->getChip() == before + 1000; }, "the chips on his seat");
     EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// A prop thrown at the croupier flies to her, and she answers a rose kindly and an egg crossly.
+TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const auto& said = robot.room().find<ui::Text>("img_dealer_bubble/text_thanks");
+    const std::pair<int, common::StringListId> throws[] = {{2003, strings::hilo::STR_DEALER_POSITIVE},
+                                                           {2001, strings::hilo::STR_DEALER_NEGATIVE}};
+    for (const auto& [id, lines] : throws) {
+        sandboxServer().hall.send(MyUserData().getId(),
+                                  wire::SendPropRsp{.type = wire::ThrowType::Prop,
+                                                    .mid = other->getId(),
+                                                    .dest_mid = 0,
+                                                    .msg_info = R"({"id":)" + std::to_string(id) + "}"});
+        until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
+        EXPECT_THAT(lines.texts(), testing::Contains(said.getText())) << id;
+        until([&] { return !robot.room().find("img_dealer_bubble").getVisible(); }, "her answer gone");
+    }
+}
+
+// Another player's card offers the room's four amounts to give him.
+TEST_F(HiloRoom, APlayersCardOffersTheRoomsAmountsToGiveHim) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const core::DrawingBase* seat = nullptr;
+    for (const core::DrawingBase* each : robot.room().find("view_players").getChildren())
+        seat = each->find<ui::Text>("text_nick").getText() == other->getNick() ? each : seat;
+    ASSERT_NE(seat, nullptr);
+    tap(seat->find("btn_player"));
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
+    wait(500ms);
+    const auto& row = robot.room().table().room.listed;
+    const auto* card =
+        hall::windowManager().findWindow<screens::RoomPlayerInfoPopu>(hall::WindowTag::RoomPlayerInfoPopu);
+    ASSERT_NE(card, nullptr);
+    for (int chip = 1; chip <= 4; ++chip) {
+        const auto& button = card->find("view_gift/btn_chip" + std::to_string(chip));
+        EXPECT_TRUE(button.getVisible()) << chip;
+        EXPECT_EQ(button.find<ui::Text>("text_title").getText(),
+                  ToolKit::formatChip(row.column(15 + static_cast<std::size_t>(chip))));
+    }
+}
+
+// A user who comes to the table while it settles is told its bets and the chips before them: every bettor's seat still
+// shows what the sandbox's wallet holds, during the settling and after it.
+TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
+    robot.awaitStatus(TableStatus::Shaking);
+    table::send(StandUpReq{});
+    until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
+    robot.awaitStatus(TableStatus::Betting);
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "seated again");
+    ASSERT_EQ(robot.referee().status(), TableStatus::Settling) << "the way back lands in the settling";
+    EXPECT_EQ(robot.agreement(), "") << "settling";
+    robot.awaitStatus(TableStatus::Betting);
+    wait(1s);
+    EXPECT_EQ(robot.agreement(), "") << "the next round";
+}
+
+// The answer to the seat request counts as a play for the adverts.
+TEST_F(HiloRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
+    const base::Json event =
+        base::Json::parse(engine().io().stores.getString("vantrelAd", phone::parameterKey("vantrelAd")).value_or(""));
+    EXPECT_EQ(event["type"].toInt(), 4);
+    EXPECT_EQ(event["value"].toText(), std::to_string(MyUserData().getId()));
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
