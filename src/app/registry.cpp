@@ -2,6 +2,7 @@
 
 #include "effects/atom_anim_node.h"
 #include "games/dummy/lobby/game.h"
+#include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/lobby/game.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/slave/lobby/game.h"
@@ -81,6 +82,7 @@ void registerAll() {
     windowManager().link<legacy::TestToolPopu>(WindowTag::TestToolPopu);
     hall::app().registerGame<dummy::Game>("dummy");
     hall::app().registerGame<hilo::Game>("hilo");
+    hall::app().registerGame<hilo::dealer::Game>("hilo/dealer");
     // The nine-seat Hi-Lo room has a croupier to throw props at.
     linkHouseDealerPopup();
     hall::app().registerGame<slave::Game>("zarn");

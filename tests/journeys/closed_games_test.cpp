@@ -2,6 +2,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/update/game_version_manager.h"
+#include "sandbox/modules/login.h"
 #include "sandbox/server.h"
 #include "strings/lobby.h"
 #include "support/hall_test.h"
@@ -14,11 +15,20 @@ namespace {
 constexpr int kDummy = 1008;
 constexpr int kHiloBanker = 1009;
 
-/// The lobby of a hall whose sandbox plays Dummy, the nine-seat Hi-Lo room, Slave and Mixed Ten: the other games are
-/// listed closed.
+/// The lobby of a hall whose server lists the banker room under maintenance, as a server lists a game that it does not
+/// play for a while: with its tile and its name, but no package path.
 class ClosedGames : public support::HallTest {
 protected:
     void SetUp() override {
+        sandboxServer().module<sandbox::Login>().answering.add([](const sandbox::WebCall&, sandbox::Json& data) {
+            sandbox::Json listed = sandbox::Json::array();
+            for (sandbox::Json game : data["gamesListConfig"].items()) {
+                if (game["gameid"].asInt() == kHiloBanker)
+                    game.set("path", "");
+                listed.push(std::move(game));
+            }
+            data.set("gamesListConfig", std::move(listed));
+        });
         sandboxServer().web.called.add([this](const std::string& method, const sandbox::WebCall& call) {
             m_calls.push_back(method + ' ' + std::to_string(call.gateway));
         });

@@ -28,14 +28,13 @@ protected:
     const HiloTable& table(const Player& player) { return *game().tableOf(player.uid); }
 };
 
-// The lobby keeps both rooms closed while a client that knows them may already play.
-// The nine-seat room is listed with its package; the banker room is served but still listed closed.
-TEST_F(HiloTables, TheRoomsAreServedAndTheNineSeatRoomIsListed) {
+// Both rooms are listed with their packages and served.
+TEST_F(HiloTables, BothRoomsAreListedAndServed) {
     const Player me = logIn("mine");
     for (const Json& game : me.login["gamesListConfig"].items()) {
         const int id = game["gameid"].asInt();
         if (id == kGameId || id == kDealerGameId) {
-            EXPECT_EQ(game["path"].asText(), id == kGameId ? "hilo" : "") << id;
+            EXPECT_EQ(game["path"].asText(), id == kGameId ? "hilo" : "hilo/dealer") << id;
         }
     }
     join(me);

@@ -1,6 +1,7 @@
 #include "strings/user.h"
 
 #include "hall/data/user_data.h"
+#include "sandbox/modules/login.h"
 #include "sandbox/server.h"
 #include "screens/popups/user_popu.h"
 #include "support/hall_test.h"
@@ -53,8 +54,30 @@ TEST_F(UserTest, AGuestsSexTogglesAndIsKept) {
     EXPECT_NE(account().sex, stored);
 }
 
-TEST_F(UserTest, AShortListOfResultsSaysThatTheClosedGamesWillShowTheirsAndTheLineFollowsTheRows) {
-    // Some of the hall's games are still closed: the note stands under the open games' rows.
+/// A server that lists one of the games under maintenance: with its tile and its name, but no package path.
+class UserTestWithAGameClosed : public UserTest {
+protected:
+    void SetUp() override {
+        sandboxServer().module<sandbox::Login>().answering.add([](const sandbox::WebCall&, sandbox::Json& data) {
+            sandbox::Json listed = sandbox::Json::array();
+            for (sandbox::Json game : data["gamesListConfig"].items()) {
+                if (game["gameid"].asInt() == 1005)
+                    game.set("path", "");
+                listed.push(std::move(game));
+            }
+            data.set("gamesListConfig", std::move(listed));
+        });
+        UserTest::SetUp();
+    }
+};
+
+TEST_F(UserTest, WithEveryGameOpenTheListEndsWithItsRows) {
+    EXPECT_TRUE(shows("sv_gameInfo/1008"));
+    EXPECT_FALSE(shows("sv_gameInfo/note_closed_games"));
+}
+
+TEST_F(UserTestWithAGameClosed, AShortListOfResultsSaysThatTheClosedGamesWillShowTheirsAndTheLineFollowsTheRows) {
+    // One of the hall's games is closed: the note stands under the open games' rows.
     auto& list = dynamic_cast<ui::ScrollView&>(find("sv_gameInfo"));
     const core::DrawingBase& row = find("sv_gameInfo/1008");
     const core::DrawingBase& note = find("sv_gameInfo/note_closed_games");

@@ -1,4 +1,4 @@
-#include "drive/banker_listing.h"
+#include "drive/banker_room.h"
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
 #include "games/hilo/lobby/dealer_game.h"
@@ -25,9 +25,8 @@ void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int
     stage.wait(500ms);
 }
 
-// The banker room's table list, the lobby still showing the room closed.
+// The banker room's table list.
 void openTheBankerList(Stage& stage) {
-    drive::listTheBankerRoom(stage);
     stage.logIn();
     drive::bankerGame().enterLobby();
     stage.waitFor(hall::States::GameLobby);
@@ -100,7 +99,6 @@ void addHilo(Catalog& catalog) {
     });
     // The dice games in the hall's lobby, the banker room's tile open beside the nine-seat room's.
     catalog.addScreen("hilo/dealer-tile", [](Stage& stage) {
-        drive::listTheBankerRoom(stage);
         stage.logIn();
         stage.wait(2500ms);
         stage.tap("view_dice/btn_unselect");

@@ -5,6 +5,7 @@
 #include "effects/alarm_tip.h"
 #include "games/hilo/lobby/dealer_list.h"
 #include "games/hilo/protocol/commands.h"
+#include "games/hilo/room/dealer_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/web_answer.h"
@@ -30,7 +31,8 @@ constexpr BaseGame::Columns kColumns{.ante = 3, .minchip = 8, .limit = 15};
 } // namespace
 
 Game::Game()
-    : BaseGame({.id = kDealerGameId, .name = STR_APP_HILO_100, .iconFile = "hilo/hilo_icon.png", .columns = kColumns}) {
+    : BaseGame({.id = kDealerGameId, .name = STR_APP_HILO_100, .iconFile = "hilo/hilo_icon.png", .columns = kColumns}),
+      m_tableScreen([](const RoomEntry& entry) { StateChange::setScreen<DealerController>(States::GameRoom, entry); }) {
     // The answers of every game's online list come by the one command: only the banker room's are its own.
     onAnswer(*this, WebCommand::GET_GAME_LOGIN, [this](const WebAnswer& answer) {
         if (answer.ok() && answer.request["sid"].asInt() == kDealerGameId)

@@ -56,8 +56,8 @@ public:
     /// The hall's dialog for a player short of a table's minimum, which offers the shop; one that is open stays.
     static void alertNotEnoughMoney();
 
-    /// Names the banker room's table screen: `StateChange::setScreen<Room>(States::GameRoom, entry)`. Until a table
-    /// screen is named, no table can be entered.
+    /// Names another table screen than the banker room's own, for a test that stops at the table's way in:
+    /// `StateChange::setScreen<Room>(States::GameRoom, entry)`.
     void setTableScreen(std::function<void(const hall::RoomEntry&)> name) { m_tableScreen = std::move(name); }
 
 protected:

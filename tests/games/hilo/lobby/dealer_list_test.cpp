@@ -4,7 +4,7 @@
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
 #include "core/root_node.h"
-#include "drive/banker_listing.h"
+#include "drive/banker_room.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/commands.h"
 #include "hall/data/game_setting.h"
@@ -53,7 +53,6 @@ public:
 class DealerList : public support::HallTest {
 protected:
     void SetUp() override {
-        drive::listTheBankerRoom(*this);
         logIn();
         // A player who is given a million chips here has shared being a millionaire already.
         hall::gameSetting().setMillionaireGuest(1).setMultimillionaireGuest(1);

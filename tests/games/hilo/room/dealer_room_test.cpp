@@ -1,0 +1,293 @@
+#include "drive/hilo_robot.h"
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/players_popup.h"
+#include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/window_manager.h"
+#include "sandbox/hilo/dealer_table.h"
+#include "sandbox/hilo/hilo_game.h"
+#include "sandbox/server.h"
+#include "strings/hilo/dealer.h"
+#include "strings/hilo/room.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace hilo {
+namespace {
+
+using hall::MyUserData;
+
+/// A popup takes its taps once it has opened.
+constexpr base::Millis kOpening = 1500ms;
+
+class HiloBankerRoom : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtABankerTable();
+    }
+
+    DealerController& room() { return robot.dealerRoom(); }
+    const sandbox::hilo::DealerTable& referee() {
+        return dynamic_cast<const sandbox::hilo::DealerTable&>(robot.referee());
+    }
+    const BetArea& area(AreaId id) { return *room().board().areaOf(id); }
+    /// Through the bank's button and its queue.
+    void askForTheBank() {
+        until([] { return MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+        tap("view_top/btn_bedealer");
+        until("roomBeDealerLayout/queue_1");
+        wait(kOpening);
+        tap("roomBeDealerLayout/btn_bedealer");
+        until("roomBeDealerLayout/queue_2");
+        tap("roomBeDealerLayout/btn_close");
+        until([&] { return !shows("roomBeDealerLayout"); }, "the queue closed");
+    }
+
+    bool enabled(std::string_view path) { return dynamic_cast<ui::Button&>(find(path)).getEnable(); }
+    bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
+
+    drive::HiloRobot robot{*this};
+};
+
+// The user sits in one of the six seats and in his own slot at once; the house holds the bank under its own name.
+TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
+    const Table& table = room().table();
+    const int seat = room().getMySeatId();
+    EXPECT_GE(seat, 1);
+    EXPECT_LE(seat, DEALER_SEAT_COUNT);
+    EXPECT_TRUE(table.seats.at(MY_SEAT_ID)->isUser());
+    EXPECT_EQ(table.seats.at(seat)->getChip(), table.seats.at(MY_SEAT_ID)->getChip());
+    EXPECT_EQ(room().banker().getId(), kSystemDealer);
+    EXPECT_EQ(room().banker().getNick(), std::string(strings::hilo::DEFAULT_DEALER_NAME));
+    EXPECT_EQ(referee().seatOf(MyUserData().getId()), seat);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbox) {
+    for (int round = 0; round < 3; ++round) {
+        server(round == 1 ? "dice 6 6 5" : "dice 1 2 3");
+        robot.awaitBetting();
+        robot.bet(1, "btn_small");
+        robot.bet(2, "btn_point1");
+        EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
+        robot.awaitPaid();
+        EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
+        EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId())) << round;
+    }
+    EXPECT_GT(referee().awardPool(), 0) << "the house's profit feeds the pool";
+    EXPECT_EQ(room().awardPool(), referee().awardPool());
+}
+
+// Three refusals say that the round's bets are full; a wrong type and a bet out of time pass silently.
+TEST_F(HiloBankerRoom, ARefusedBetBooksNothingAndTheLimitsAreTold) {
+    for (const auto& [code, told] :
+         std::vector<std::pair<int, bool>>{{308, true}, {309, true}, {311, true}, {310, false}, {312, false}}) {
+        robot.awaitBetting();
+        server("refuse-bet " + std::to_string(code));
+        tap("btn_chip1");
+        tap("btn_big");
+        wait(300ms);
+        EXPECT_EQ(notices(strings::hilo::BET_LIMIT.text()), told) << code;
+        EXPECT_EQ(area({14, 2}).getChip(), 0) << code;
+        EXPECT_EQ(robot.agreement(), "") << code;
+        // A refused bet is no bet: one that is taken keeps the seat.
+        robot.bet(1, "btn_small");
+    }
+}
+
+// A bot takes the bank: the banner names him, his slot holds him at the head of the table, and the chips that he
+// pays and takes are the sandbox's.
+TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
+    until([&] { return room().table().seats.getPlayerCount() >= 4; }, "bots");
+    server("take-bank");
+    until([&] { return referee().banker() != kSystemDealer; }, "a bot banker", 90s);
+    until([&] { return room().banker().getId() == referee().banker(); }, "the new banker shown");
+    EXPECT_TRUE(shows("img_banner"));
+    EXPECT_THAT(textOf("img_banner/text_banner"), testing::HasSubstr(room().banker().getNick()));
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    robot.awaitPaid();
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_EQ(room().banker().getChip(), referee().bankChips());
+}
+
+// The queue shows the house as the banker; a user short of the bank's chips is offered the shop instead, one who has
+// them joins the queue under his place, after the house's richer bank, and asking again is told that he waits already.
+TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
+    tap("view_top/btn_bedealer");
+    until("roomBeDealerLayout/queue_1");
+    EXPECT_EQ(textOf("roomBeDealerLayout/queue_1/text_nick"), std::string(strings::hilo::DEFAULT_DEALER_NAME));
+    EXPECT_TRUE(shows("roomBeDealerLayout/queue_1/img_dealer"));
+    wait(kOpening);
+    tap("roomBeDealerLayout/btn_bedealer");
+    until("lobbyConfirmPopuLayout/btn_cancel");
+    EXPECT_TRUE(referee().queue().empty()) << "nothing is asked without the chips";
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the offer closed");
+
+    server("chips 900000000");
+    until([] { return MyUserData().getMoney() == 900'000'000; }, "the chips");
+    tap("roomBeDealerLayout/btn_bedealer");
+    until("roomBeDealerLayout/queue_2");
+    EXPECT_EQ(textOf("roomBeDealerLayout/queue_2/text_nick"), MyUserData().getNick());
+    EXPECT_THAT(referee().queue(), testing::ElementsAre(MyUserData().getId()));
+    tap("roomBeDealerLayout/btn_bedealer");
+    until([&] { return notices(strings::hilo::BE_REQUEST_DEALER_IN_QUEUE.text()); }, "the notice");
+}
+
+// The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
+TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
+    server("chips 900000000");
+    askForTheBank();
+    until([&] { return referee().banker() == MyUserData().getId(); }, "the user's bank", 90s);
+    until([&] { return room().isSelfDealer(); }, "the user at the head of the table");
+    EXPECT_EQ(room().getMySeatId(), 0) << "the bank has a place of its own";
+    EXPECT_TRUE(room().board().holdsTheBank());
+    EXPECT_FALSE(enabled("btn_chip1"));
+    EXPECT_FALSE(enabled("btn_double"));
+    robot.awaitStatus(TableStatus::Betting);
+    until("btn_peek");
+    tap("btn_peek");
+    until([&] { return room().peeked().has_value(); }, "the peek");
+    EXPECT_EQ(*room().peeked(), referee().dice());
+    robot.awaitPaid();
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    robot.awaitStatus(TableStatus::Shaking);
+    until([&] { return !room().peeked(); }, "the peek forgotten with the round");
+
+    wait(kOpening);
+    tap("view_top/btn_bedealer");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
+    until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
+    EXPECT_FALSE(room().board().holdsTheBank());
+    EXPECT_TRUE(enabled("btn_chip1"));
+}
+
+// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
+TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
+    const char* wanted = std::getenv("HILO_ROUNDS");
+    const char* seed = std::getenv("HILO_SEED");
+    const int rounds = wanted ? std::atoi(wanted) : 4;
+    std::mt19937 choose(seed ? static_cast<unsigned>(std::atoi(seed)) : 2u);
+    for (int round = 0; round < rounds; ++round) {
+        robot.awaitBetting();
+        // A bet every other round at least, which keeps the seat.
+        const int bets = std::max(static_cast<int>(choose() % 3), round % 2);
+        for (int bet = 0; bet < bets; ++bet) {
+            const Area& area = kAreas[choose() % kAreas.size()];
+            robot.bet(1 + static_cast<int>(choose() % 2), area.button);
+        }
+        robot.awaitPaid();
+        ASSERT_EQ(robot.agreement(), "") << "in round " << round;
+        ASSERT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
+            << "in round " << round;
+        if (wanted && (round + 1) % 100 == 0)
+            std::cerr << round + 1 << " rounds played\n";
+        if (MyUserData().getMoney() < 50'000)
+            server("chips 500000");
+    }
+}
+
+// The connection goes after one packet of a round, then after two, and so on: the table that comes back must be
+// the sandbox's, with no win paid twice or lost, and the user still in his seat.
+// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on.
+TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
+    const char* wanted = std::getenv("HILO_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : 14;
+    for (int cut = 1; cut <= cuts; ++cut) {
+        if (wanted)
+            std::cerr << "cut after packet " << cut << '\n';
+        robot.awaitBetting();
+        server("drop " + std::to_string(cut));
+        // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
+        if (shows("lobbyConfirmPopuLayout/btn_cancel")) {
+            wait(500ms);
+            tap("lobbyConfirmPopuLayout/btn_cancel");
+            until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the question closed");
+        }
+        robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
+        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+        robot.awaitBetting();
+        wait(1s);
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
+                                               robot.referee().bets().stakeOf(MyUserData().getId()))
+            << "after a cut at packet " << cut;
+        ASSERT_NE(room().getMySeatId(), 0) << "still seated after the cut at " << cut;
+        ASSERT_TRUE(room().table().seats.at(MY_SEAT_ID)->isUser());
+    }
+}
+
+// The fourth round end in a row without a tap on the board asks whether the user still plays; confirming leaves the
+// table, and the server hears it.
+TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
+    until([&] { return shows("lobbyConfirmPopuLayout/btn_confirm"); }, "the question", 200s);
+    EXPECT_THAT(textOf("lobbyConfirmPopuLayout/text_content"),
+                testing::HasSubstr(strings::hilo::NOT_OPERATION_IN_ROOM_TIP.text()));
+    EXPECT_NE(room().getMySeatId(), 0) << "asked before the server stands him up";
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+    until([&] { return sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()) == nullptr; },
+          "the table left");
+}
+
+// Everybody at the table is listed, the unseen players too, with their number; a row opens the player's card.
+TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
+    const auto seated = [&] {
+        int count = 0;
+        for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat)
+            count += room().table().seats.at(seat)->isEmpty() ? 0 : 1;
+        return count;
+    };
+    until([&] { return seated() >= 3; }, "bots in the seats");
+    tap("btn_others");
+    until("roomplayersLayout/player_1");
+    const auto* popup = hall::windowManager().findWindow<RoomPlayersPopu>(WindowTag::RoomPlayersPopu);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(popup->total(), seated()) << "the seated bots are at the table too";
+    EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
+    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    wait(kOpening);
+    tap("roomplayersLayout/player_1/btn_player");
+    until("roomPlayerInfoLayout");
+}
+
+// The user holds the bank while the connection goes after each packet of a round in turn: the bank, its chips and
+// every seat's come back as the sandbox has them. A banker cut off for a round end loses the bank, and asks again.
+TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
+    server("chips 900000000");
+    for (int cut = 1; cut <= 6; ++cut) {
+        if (!room().isSelfDealer()) {
+            askForTheBank();
+            until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
+        }
+        robot.awaitBetting();
+        server("drop " + std::to_string(cut));
+        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+        robot.awaitBetting();
+        wait(1s);
+        EXPECT_EQ(room().banker().getId(), referee().banker()) << "after a cut at packet " << cut;
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
+                                               robot.referee().bets().stakeOf(MyUserData().getId()))
+            << "after a cut at packet " << cut;
+    }
+}
+
+} // namespace
+} // namespace hilo
