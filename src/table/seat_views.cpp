@@ -35,12 +35,16 @@ core::Vec2 ClothPlaces::at(core::Size screen, int local, bool userSeated) const 
     return {origin.x + place.x, origin.y + place.y};
 }
 
-void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player,
+                      std::string_view chipDigits) {
     if (!player.isUser())
         return;
     seat.find("img_nickbg").setVisible(false);
     screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
-    screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    if (chipDigits.empty())
+        screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    else
+        showMoney(screen.find("view_bottom/view_chipnumber"), chipDigits, player.getChip(), core::kAlignLeft);
 }
 
 SeatViews::SeatViews(Table& table, Talk& talk, Setup setup, Hooks hooks)
