@@ -144,6 +144,28 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
     }
 }
 
+// The turn clock stands hidden beside the seat whose turn it is, toward the middle of the table, and counts down with
+// the turn; in the last five seconds its face shakes through its four frames.
+TEST_F(MixedTenRoom, TheTurnClockStandsHiddenBesideTheTurnsSeat) {
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    const core::DrawingBase* clock = play().clock();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->getVisible());
+    const core::Vec2 seat = me().ui.get()->getAbsolutePos();
+    EXPECT_EQ(clock->getAbsolutePos(), (core::Vec2{seat.x + 131, seat.y}));
+    EXPECT_TRUE(clock->find("img_clock0").getVisible());
+    until([&] { return play().clockSeconds() <= 4; }, "the last seconds", 60s);
+    EXPECT_FALSE(clock->find("img_clock0").getVisible());
+    int shown = 0;
+    for (int frame = 1; frame <= 4; ++frame)
+        shown += clock->find("img_clock" + std::to_string(frame)).getVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    const auto digits = clock->find("view_number").getChildren();
+    ASSERT_EQ(digits.size(), 1u);
+    EXPECT_EQ(digits.front()->shownText(), std::to_string(play().clockSeconds()));
+}
+
 // The corner's task button and the bar's add-chips button open the hall's task list and shop over the table.
 TEST_F(MixedTenRoom, TheTaskAndShopButtonsOpenTheirPopups) {
     wait(1s); // the bar's coming in
@@ -163,7 +185,32 @@ TEST_F(MixedTenRoom, TheStakeShowsOnTheSeatTheBarAndTheUsersChips) {
     EXPECT_EQ(me().getWin(), -100);
     EXPECT_EQ(me().getChip(), wallet - 100);
     EXPECT_EQ(MyUserData().getMoney(), wallet - 100);
-    EXPECT_EQ(room().find<ui::Text>("view_bottom/text_money").getText(), std::to_string(wallet - 100));
+    EXPECT_EQ(textOf("view_bottom/view_chipnumber"), std::to_string(wallet - 100));
+}
+
+// A desktop takes every picture for cached, so a bot's portrait that was never fetched is no file: the seat shows
+// the stand-in face of the bot's sex instead of a missing picture, which the driver would fail on.
+class MixedTenOnADesktop : public support::HallTest {
+protected:
+    MixedTenOnADesktop() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
+};
+
+TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    robot.awaitDeal();
+    int others = 0;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (player->isEmpty() || player->isUser())
+            continue;
+        ++others;
+        EXPECT_THAT(player->getHeadName(), testing::StartsWith("head_images/"));
+        EXPECT_EQ(player->getStandInHead(),
+                  player->getSex() == hall::Sex::Male ? "common/male.png" : "common/female.png");
+    }
+    EXPECT_GT(others, 0);
+    wait(1s);
 }
 
 } // namespace
