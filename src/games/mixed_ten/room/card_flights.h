@@ -99,7 +99,8 @@ class WinCardAnim {
 public:
     static constexpr std::size_t kMostCards = 6;
 
-    void play(const std::vector<CardNode*>& cards);
+    /// `cloth` is the top left corner of the table's cloth on the screen, which the places keep to.
+    void play(const std::vector<CardNode*>& cards, core::Vec2 cloth = {});
     void stop();
 
 private:

@@ -117,8 +117,8 @@ void HandEnd::onWon(const Won& won) {
     m_play.removeMyCards();
     if (!m_gameLoseAnim) {
         m_gameLoseAnim = &m_screen.find("view_result_bg").add<GameLoseAnim>();
-        m_gameLoseAnim->setPos(kDrawnBannerAt.x, kDrawnBannerAt.y);
     }
+    placeOnTheCloth(*m_gameLoseAnim, kDrawnBannerAt);
     m_gameLoseAnim->play(kDrawnHandShown);
     if (!m_table.baseChip)
         return;
@@ -126,12 +126,18 @@ void HandEnd::onWon(const Won& won) {
         playGetChipAnim(player.seatId, *m_table.baseChip);
 }
 
+// The cloth keeps its size in the middle of any screen, and the banners keep to it.
+void HandEnd::placeOnTheCloth(core::DrawingBase& banner, core::Vec2 at) const {
+    const core::Vec2 onScreen = m_screen.find("view_cloth").getAbsolutePos() + at;
+    banner.setPos(banner.getParent()->convertSurfacePointToView(onScreen));
+}
+
 // My six stay the hand's while the banner moves them, and the hand goes with the banner, unless a new one has come.
 void HandEnd::playMyWinAnim(const CardList& cards) {
     if (!m_gameWinAnim) {
         m_gameWinAnim = &m_screen.find("view_mywin").add<GameWinAnim>();
-        m_gameWinAnim->setPos(kBannerAt.x, kBannerAt.y);
     }
+    placeOnTheCloth(*m_gameWinAnim, kBannerAt);
     std::vector<CardNode*> nodes;
     std::vector<CardNode*> held = m_play.hand().getCurrentCard();
     for (const Card card : cards) {
@@ -147,7 +153,7 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
                                      if (m_play.handNumber() == handNumber)
                                          m_play.removeMyCards();
                                  }});
-    m_gameWinAnim->play(nodes, kWinShown);
+    m_gameWinAnim->play(nodes, kWinShown, m_screen.find("view_cloth").getAbsolutePos());
     effects::AnimationParticles::playDropCoin();
     common::kEffectPlayer().play(common::Effects::AudioGetGold);
 }
@@ -155,8 +161,8 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
 void HandEnd::playOthersWinAnim(const CardList& cards, int seatId) {
     if (!m_othersWinAnim) {
         m_othersWinAnim = &m_screen.find("view_result_bg").add<OthersWinAnim>();
-        m_othersWinAnim->setPos(kBannerAt.x, kBannerAt.y);
     }
+    placeOnTheCloth(*m_othersWinAnim, kBannerAt);
     std::optional<OthersWinAnim::Winner> winner;
     if (Player* player = m_table.seats.at(seatId); player && !player->isEmpty()) {
         player->checkHeadAndDownload();

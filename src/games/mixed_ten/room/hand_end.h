@@ -67,6 +67,7 @@ private:
     void blinkPot();
     core::Vec2 chipPoint(int seatId) const;
     core::Vec2 potPoint() const;
+    void placeOnTheCloth(core::DrawingBase& banner, core::Vec2 at) const;
     void playMyWinAnim(const CardList& cards);
     void playOthersWinAnim(const CardList& cards, int seatId);
 

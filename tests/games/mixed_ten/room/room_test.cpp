@@ -1,3 +1,5 @@
+#include "core/root_node.h"
+#include "core/runtime.h"
 #include "drive/mixed_ten_robot.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
@@ -211,6 +213,32 @@ TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
     }
     EXPECT_GT(others, 0);
     wait(1s);
+}
+
+// On a screen taller than the design the cloth stays in the middle; the hand keeps to the foot of the screen, under
+// its buttons, and a card dragged above its line still goes.
+class MixedTenOnATallScreen : public support::HallTest {
+protected:
+    MixedTenOnATallScreen() : HallTest({.engine = {.screen = {1024, 768}}}) {}
+};
+
+TEST_F(MixedTenOnATallScreen, TheHandKeepsToTheFootOfTheScreenUnderItsButtons) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    robot.awaitDeal();
+    robot.settle();
+    const float screen = core::runtime().root().getSize().height;
+    ASSERT_GT(screen, 720);
+    const auto cards = robot.room().play().hand().getCurrentCard();
+    ASSERT_FALSE(cards.empty());
+    const float top = cards.front()->getAbsolutePos().y;
+    EXPECT_FLOAT_EQ(top, screen - 720 + CardConfig::topY);
+    const auto& buttons = robot.room().find("view_btns");
+    EXPECT_LE(buttons.getAbsolutePos().y + buttons.getSize().height, top);
+    // The robot throws every other card by a drag.
+    for (int turn = 0; turn < 4 && robot.playTurn(); ++turn)
+        ASSERT_EQ(robot.agreement(), "") << "turn " << turn;
 }
 
 } // namespace
