@@ -24,13 +24,14 @@ public:
     bool flying() const { return m_flying; }
 
     void stop();
+    /// Ends the play at once as if it had arrived, so that the card it carries shows where it was going.
+    void land();
 
 protected:
     CardFlight(bool withBack);
 
     /// Stands at `from`, shows the face of `card` or, for none, the back, and moves to `to` while it turns once.
     void launch(std::optional<Card> card, core::Vec2 from, core::Vec2 to, base::Millis duration);
-    void land();
     void tick(base::Millis period, std::function<void(int)> step);
 
     CardNode& m_face;

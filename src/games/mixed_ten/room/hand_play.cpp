@@ -361,6 +361,18 @@ void HandPlay::playOthersDisCardAnim(Card card, int seatId) {
 // ---- Between hands
 
 void HandPlay::clearGame() {
+    // A card of mine still on its way lands, so that a win declared at once shows all six; the flip lands before the
+    // wild card is put away. What other players' cards are doing belongs to the hand that has ended.
+    for (CardFlight* mine : std::initializer_list<CardFlight*>{m_evertCardAnim, m_inCardAnim}) {
+        if (mine && mine->flying())
+            mine->land();
+    }
+    for (CardFlight* others : std::initializer_list<CardFlight*>{m_otherGetCardAnim, m_otherDisCardAnim}) {
+        if (others && others->flying()) {
+            others->stop();
+            others->setVisible(false);
+        }
+    }
     m_screen.find("view_wild").hide();
     m_pile.cleanDisCard();
     m_screen.find("btn_remainCards").hide();
@@ -371,14 +383,6 @@ void HandPlay::clearGame() {
     for (Player* player : m_table.seats.all())
         player->setTimeAnim(0);
     m_table.onlineData.setTrustee(false);
-    // Whatever is still on its way belongs to the hand that has ended.
-    for (CardFlight* flying :
-         std::initializer_list<CardFlight*>{m_evertCardAnim, m_inCardAnim, m_otherGetCardAnim, m_otherDisCardAnim}) {
-        if (flying && flying->flying()) {
-            flying->stop();
-            flying->setVisible(false);
-        }
-    }
 }
 
 void HandPlay::restore(const TableSnapshot& snapshot, const CardList& myCards) {
