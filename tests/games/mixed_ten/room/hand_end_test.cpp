@@ -49,14 +49,15 @@ protected:
         throw drive::Failure("nobody else sits here");
     }
 
-    /// The own turn of a stacked deal, the new card drawn and in the hand.
-    void drawOnTheOwnTurn() {
+    /// The own turn of a stacked deal, the new card drawn and in the hand, and by default landed there.
+    void drawOnTheOwnTurn(bool landed = true) {
         server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
         robot.awaitDeal();
         until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
         tap("btn_remainCards");
         until([&] { return play().hand().cards().size() == 6; }, "the draw");
-        robot.settle();
+        if (landed)
+            robot.settle();
     }
 
     drive::MixedTenRobot robot{*this};
@@ -79,11 +80,7 @@ TEST_F(MixedTenHandEnd, AStartWithinTwoSecondsOfAWinCreditsThePayoutFirst) {
 
 // A win declared while my drawn card still flies shows all six in my banner.
 TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
-    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
-    robot.awaitDeal();
-    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
-    tap("btn_remainCards");
-    until([&] { return play().hand().cards().size() == 6; }, "the draw");
+    drawOnTheOwnTurn(false);
     tell(Won{.winType = WinType::Won,
              .uid = me().getId(),
              .seatId = me().getSeatId(),
