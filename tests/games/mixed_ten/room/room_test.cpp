@@ -1,6 +1,8 @@
 #include "core/root_node.h"
 #include "core/runtime.h"
 #include "drive/mixed_ten_robot.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
@@ -15,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mixed_ten {
@@ -86,8 +89,15 @@ TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
     robot.settle();
     CardNode* seven = play().hand().getCurrentCard().back();
     ASSERT_NE(seven, nullptr);
+    const auto selectSounds = [&] {
+        const auto& played = engine().audio().played();
+        return std::count_if(played.begin(), played.end(),
+                             [](const std::string& sound) { return sound.find("selectCard") != std::string::npos; });
+    };
+    const auto soundsBefore = selectSounds();
     tapAt(seven->getAbsolutePos() + core::Vec2{50, 60});
     EXPECT_TRUE(table().onlineData.getDisBtnEnable());
+    EXPECT_EQ(selectSounds(), soundsBefore + 1) << "a touched card sounds once";
     const Card thrown = seven->card();
     tap("btn_dis");
     EXPECT_FALSE(table().onlineData.getDisBtnEnable());
