@@ -12,6 +12,7 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "strings/mixedTen/room.h"
 #include "strings/private_table.h"
 
 namespace mixed_ten {
@@ -44,6 +45,8 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     EXPECT_EQ(textOf("view_code"), std::to_string(code));
     EXPECT_EQ(cardsOnServer(), cards - 1);
     EXPECT_EQ(cardsShown(), cards - 1);
+    // A word says that the card was used.
+    EXPECT_EQ(textOf("AlarmTip"), strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text());
     sitDownAlone();
     server("bot join");
     robot.awaitDeal();
