@@ -189,6 +189,7 @@ void PrivateRoom::onEnter(const wire::PrivateRoomEnterRsp& answer) {
                                                         windowManager().showWindow(WindowTag::BuddyRoomInvitePopu,
                                                                                    {.gameId = gameId, .showTid = code});
                                                     }}});
+        m_hooks.created();
     }
     auto& codeView = m_table.screen.find("view_code");
     codeView.removeAllChildren();

@@ -37,6 +37,8 @@ public:
         std::function<void()> askLeavingBill;
         std::function<void(int seatId)> sitDown;
         std::function<void()> exitRoom;
+        /// After the news of a room opened with a card; a game may add a word of its own.
+        std::function<void()> created = [] {};
     };
 
     PrivateRoom(Table& table, Hooks hooks);

@@ -1,6 +1,9 @@
 #include "table/seat_views.h"
 
 #include "common/toolkit.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
+#include "engine/images.h"
 #include "hall/data/user_data.h"
 #include "table/talk.h"
 #include "table/widgets/digits.h"
@@ -32,12 +35,16 @@ core::Vec2 ClothPlaces::at(core::Size screen, int local, bool userSeated) const 
     return {origin.x + place.x, origin.y + place.y};
 }
 
-void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player,
+                      std::string_view chipDigits) {
     if (!player.isUser())
         return;
     seat.find("img_nickbg").setVisible(false);
     screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
-    screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    if (chipDigits.empty())
+        screen.find<ui::Text>("view_bottom/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    else
+        showMoney(screen.find("view_bottom/view_chipnumber"), chipDigits, player.getChip(), core::kAlignLeft);
 }
 
 SeatViews::SeatViews(Table& table, Talk& talk, Setup setup, Hooks hooks)
@@ -141,7 +148,12 @@ void SeatViews::showPortrait(core::DrawingBase& seat, Player& player) const {
     if (!player.isEmpty()) {
         player.checkHeadAndDownload();
         // The user's portrait is the one the lobby shows; another player's comes with their profile.
-        face = player.isUser() ? hall::MyUserData().getHeadName() : player.getHeadName();
+        const hall::HeadData& head = player.isUser() ? static_cast<const hall::HeadData&>(hall::MyUserData()) : player;
+        face = head.getHeadName();
+        // A desktop takes every picture for cached, and one still on its way is no file yet: the stand-in shows
+        // until it lands, when the portrait's name is written again.
+        if (!core::runtime().engine().images().exists(face))
+            face = head.getStandInHead();
     }
     auto* shown = dynamic_cast<ui::Mask*>(view.getChildByName("img_head"));
     if (shown && shown->getFile().file == face)

@@ -40,7 +40,9 @@ struct ClothPlaces {
 };
 
 /// On the user's own seat: the name plate hides, and the bottom bar carries his nick and chips. Nothing on another's.
-void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
+/// The chips are the bar's `text_money`, or, given a folder of digits, pictures in its `view_chipnumber`.
+void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player,
+                      std::string_view chipDigits = {});
 
 /// The seats on the screen, one widget each, built once from the game's seat layout and bound to its player: the seat
 /// comes to its player's local place and turns toward the table, shows the portrait, the nick, the readiness with its

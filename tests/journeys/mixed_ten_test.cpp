@@ -1,4 +1,7 @@
+#include "base/files.h"
 #include "drive/mixed_ten_robot.h"
+#include "engine/engine.h"
+#include "engine/paths.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
@@ -242,6 +245,13 @@ TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableIt
     until([&] { return hall::app().getGame(kGameId) != nullptr; }, "the game");
     EXPECT_FALSE(progress.empty()) << "the tile shows the download";
     EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::Installed);
+    // The package carries the game's own layouts and pictures, and the table is drawn from them.
+    const std::string updates = engine().paths().folder(engine::Folder::Update);
+    for (const char* file : {"scripts/mixedTen/version", "scripts/view/mixedTen/roomLayout.xml",
+                             "images/mixedTen/room/btn_dis.png", "images/mixedTen/room/btn_dis@2x.png"})
+        EXPECT_TRUE(base::fileExists(updates + file)) << file;
+    EXPECT_EQ(engine().paths().findScript("view/mixedTen/roomLayout.xml"),
+              updates + "scripts/view/mixedTen/roomLayout.xml");
     wait(1s);
     tapTheTile();
     waitFor(hall::States::GameRoom);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFramesForAPacket = 10;
 constexpr int kFramesForAFlight = 240;
-constexpr float kAboveTheLine = CardConfig::cardLine - 120;
+constexpr float kDragUp = CardConfig::topY + CardConfig::height / 2 - (CardConfig::cardLine - 120);
 
 int me() {
     return hall::MyUserData().getId();
@@ -167,7 +167,7 @@ void MixedTenRobot::discardOrWin() {
     const core::Vec2 at = node->getAbsolutePos() + core::Vec2{CardConfig::width / 2, CardConfig::height / 2};
     const std::size_t before = hand->pile().size();
     if (dragSometimes && ++m_moves % 2 == 0) {
-        m_driver.drag(at, {at.x, kAboveTheLine});
+        m_driver.drag(at, {at.x, at.y - kDragUp});
     } else {
         m_driver.tapAt(at);
         m_driver.until([&] { return room().table().onlineData.getDisBtnEnable(); }, "the discard button");

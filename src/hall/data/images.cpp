@@ -68,8 +68,10 @@ HeadData& HeadData::setHeadUrl(const std::string& url) {
 }
 
 std::string HeadData::getHeadName(Sex shownSex) const {
-    if (isCached())
-        return cachePath();
+    return isCached() ? cachePath() : standInFor(shownSex);
+}
+
+std::string HeadData::standInFor(Sex shownSex) const {
     if (isSystemBanker())
         return "common/dealer_headname.png";
     return shownSex == Sex::Male ? "common/male.png" : "common/female.png";

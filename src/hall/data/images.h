@@ -85,6 +85,8 @@ public:
     /// The downloaded portrait when it is on the device, or else the default one.
     std::string getHeadName() const { return getHeadName(getSex()); }
     std::string getHeadName(Sex shownSex) const;
+    /// The picture that stands in while no portrait of the player's own is on the device.
+    std::string getStandInHead() const { return standInFor(getSex()); }
 
     /// True when nothing has to be downloaded.
     bool checkHeadImage() const { return !isMissing(); }
@@ -95,6 +97,9 @@ public:
 
 protected:
     virtual bool isSystemBanker() const { return false; }
+
+private:
+    std::string standInFor(Sex shownSex) const;
 };
 
 /// The portrait of somebody with a user id.

@@ -4,6 +4,7 @@
 #include "sandbox/mixed_ten/strategy.h"
 
 #include <algorithm>
+#include <map>
 
 namespace sandbox::mixed_ten {
 
@@ -188,18 +189,24 @@ void MixedTenTable::announce(const Announcement& said) {
 void MixedTenTable::end(const Ending& ending) {
     m_turnOpen = false;
     const Chips ante = room().ante;
-    // The shooter pays one more stake into the pot, as far as the chips at the table go.
+    // The shooter pays one more stake into the pot, as far as the chips at the table go. Nobody pays more than he
+    // holds by now, for he may have spent or given chips away during the hand; the winner takes what the others gave.
     const Chips shot = ending.shooter ? std::clamp<Chips>(chipsAtTable(ending.shooter) - ante, 0, ante) : 0;
-    const Chips winChip = m_pot + shot;
+    std::map<Uid, Chips> lost;
+    Chips given = 0;
+    for (const Round::Player& player : m_round->players()) {
+        if (ending.winner == 0 || player.uid == ending.winner)
+            continue;
+        const Chips owed = player.uid == ending.shooter ? ante + shot : ante;
+        given += lost[player.uid] = std::clamp<Chips>(chipsAtTable(player.uid), 0, owed);
+    }
+    const Chips winChip = given + ante;
 
     Won won{.winType = ending.winner ? WinType::Won : WinType::Drawn};
     std::vector<HandResult> results;
     std::vector<Settlement> settlements;
     for (const Round::Player& player : m_round->players()) {
-        Chips result = ending.winner == 0             ? 0
-                       : player.uid == ending.winner  ? winChip - ante
-                       : player.uid == ending.shooter ? -ante - shot
-                                                      : -ante;
+        const Chips result = ending.winner == 0 ? 0 : player.uid == ending.winner ? given : -lost[player.uid];
         results.push_back({player.uid, result, player.uid == ending.winner ? kExpForAWin : kExpForAHand});
         settlements.push_back({player.uid, player.seatId, static_cast<Int>(result)});
         won.playingUsers.push_back({player.uid, player.seatId});

@@ -1,6 +1,8 @@
 #include "sandbox/modules/updates.h"
 
 #include "base/digest.h"
+#include "base/files.h"
+#include "base/strings.h"
 
 #include <fmt/core.h>
 
@@ -18,17 +20,19 @@ constexpr int kNoPackage = 100;
 
 Updates::Updates(Server& server) : m_server(server), m_salt(server.catalogue("updates")["salt"].asText()) {
     // A game that the hall does not come with, as a new player meets it on a phone: its whole package is offered from
-    // the start, at the version that games.json names.
+    // the start, at the version that games.json names. It is packed at the first query of its branch, since most
+    // runs never ask.
     for (const Json& game : server.catalogue("games").items()) {
         if (const auto version = game["package"].toInt())
-            publish(std::to_string(game["gameid"].asInt()), kNoPackage, *version,
-                    {{"scripts/" + game["path"].asText() + "/version", std::to_string(*version)}});
+            m_unpacked[std::to_string(game["gameid"].asInt())] = {game["path"].asText(), *version};
     }
     // The production, the intranet test and the production test environments of the client's server switcher.
     for (const char* path :
          {"/Api/Client/onlineUpdateInfo", "/Api/Client/testUpdateInfo", "/Api/Client/onlineUpdateInfoForTest"}) {
         server.http.add(path, Service::Update, "update", [this](const HttpRequest& request) {
             queried(request.path);
+            if (const auto sign = request.query.find("branchSign"); sign != request.query.end())
+                packWhenAsked(sign->second);
             return HttpResponse{HttpResponse::Ok, replyTo(request.query).dump()};
         });
     }
@@ -47,6 +51,7 @@ Updates::Archive Updates::serve(const std::string& name, const std::string& byte
 
 Updates::Archive Updates::publish(const std::string& branch, int from, int to,
                                   const std::vector<base::zip::Entry>& files, int hallNeeded) {
+    m_unpacked.erase(branch);
     const bool full = from == kNoPackage && branch != "0";
     const std::string name = branch == "0" ? fmt::format("update_{}_{}.zip", from, to)
                                            : fmt::format("update_{}_{}_{}_{}.zip", branch, from, to, hallNeeded);
@@ -63,7 +68,33 @@ Updates::Archive Updates::publish(const std::string& branch, int from, int to,
 }
 
 bool Updates::serves(int gameId) const {
-    return m_offers["tressik_hall_" + std::to_string(gameId)].exists();
+    const std::string branch = std::to_string(gameId);
+    return m_unpacked.contains(branch) || m_offers["tressik_hall_" + branch].exists();
+}
+
+void Updates::packWhenAsked(std::string_view branchSign) {
+    for (const auto& [branch, package] : m_unpacked) {
+        if (branchSign == "tressik_hall_" + branch) {
+            const std::string name = branch; // publish() forgets the entry
+            const Package whole = package;
+            publish(name, kNoPackage, whole.version, packageFiles(whole.path, whole.version));
+            return;
+        }
+    }
+}
+
+// The package holds the game's own files of the data tree, as the baker lists them, and its version.
+std::vector<base::zip::Entry> Updates::packageFiles(const std::string& path, int version) const {
+    const std::string data = m_server.options.dataFolder + "/";
+    std::vector<base::zip::Entry> files{{"scripts/" + path + "/version", std::to_string(version)}};
+    const std::string list = base::readFile(data + "packages/" + path + ".txt").value_or("");
+    for (const std::string& file : base::split(list, "\n")) {
+        if (file.empty())
+            continue;
+        if (auto bytes = base::readFile(data + file))
+            files.push_back({file, std::move(*bytes)});
+    }
+    return files;
 }
 
 bool Updates::isSigned(base::FormFields query) const {

@@ -4,6 +4,7 @@
 #include "sandbox/kit/hook.h"
 #include "sandbox/server.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,20 @@ public:
     Hook<const std::string&> queried;
 
 private:
+    struct Package {
+        std::string path;
+        int version = 0;
+    };
+
+    void packWhenAsked(std::string_view branchSign);
+    std::vector<base::zip::Entry> packageFiles(const std::string& path, int version) const;
     bool isSigned(base::FormFields query) const;
     Json replyTo(base::FormFields query) const;
 
     Server& m_server;
     const std::string m_salt;
     Json m_offers;
+    std::map<std::string, Package> m_unpacked; ///< the games offered whole and not packed yet, by branch
 };
 
 } // namespace sandbox

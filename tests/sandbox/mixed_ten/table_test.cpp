@@ -146,6 +146,33 @@ TEST_F(MixedTenTables, TheShooterPaysOneMoreStakeIntoThePot) {
     EXPECT_EQ(chips(me), before - 2 * kAnte);
 }
 
+// A player who gave his chips away during the hand pays what he still holds, and the winner takes what was paid: the
+// hand is settled whole and stays even.
+TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
+    const Player me = arrive("mine");
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    send(me, GetCardReq{});
+    ASSERT_TRUE(server->wallet.charge(me.uid, chips(me) - 60, "a gift"));
+    send(me, DisCardReq{3, cards("6s").front()});
+    ASSERT_THAT(received<Discarded>(me), SizeIs(1));
+    advanceUntil([&] { return !round(me) || round(me)->over(); });
+    const Won won = lastReceived<Won>(me);
+    EXPECT_EQ(std::tuple(won.seatId, won.shootUid, won.shootMoney), std::tuple(4, me.uid, 0));
+    EXPECT_EQ(won.winChip, 4 * kAnte + 60);
+    EXPECT_EQ(chips(me), 0);
+    std::vector<GameOver> overs;
+    advanceUntil([&] { return !(overs = received<GameOver>(me)).empty(); });
+    const GameOver& over = overs.back();
+    Chips sum = 0;
+    for (const Settlement& result : over.users)
+        sum += result.turnMoney;
+    EXPECT_EQ(sum, 0);
+    EXPECT_EQ(resultOf(me, over.users).turnMoney, -60);
+}
+
 TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSameHand) {
     const Player me = arrive("mine");
     enterTable(me);

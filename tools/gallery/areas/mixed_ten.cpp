@@ -19,6 +19,8 @@
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
+#include <algorithm>
+
 namespace gallery {
 
 namespace {
@@ -39,17 +41,27 @@ void showHand(Stage& stage) {
     stage.wait(std::chrono::milliseconds(300));
 }
 
-// Every face of the deck in the server's suit order, and a byte that is no card.
+// Every face of the deck in the server's suit order, and a byte that is no card, all on the felt's green.
 void showDeck(Stage& stage) {
     auto& felt = stage.root().add<ui::Image>("common/table.jpg");
-    felt.setSize(stage.root().getSize());
+    const core::Size screen = stage.root().getSize();
+    felt.setSize(screen);
+    // Fourteen columns and four rows in the middle of the green, which lies within the rail.
+    const float step = screen.width * 0.74f / 14;
+    const float scale = step * 0.92f / CardConfig::width;
+    const core::Size card{CardConfig::width * scale, CardConfig::height * scale};
+    const float rowStep = std::min(screen.height * 0.64f / 4, card.height * 1.12f);
+    const core::Vec2 first{(screen.width - 13 * step - card.width) / 2,
+                           (screen.height - 3 * rowStep - card.height) / 2};
     const CardList deck = fullDeck();
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        auto& card = felt.add<CardNode>(deck[i]);
-        card.setSize({CardConfig::width * 0.8f, CardConfig::height * 0.8f});
-        card.setPos(30 + float(i % 13) * 94, 40 + float(i / 13) * 140);
+        auto& face = felt.add<CardNode>(deck[i]);
+        face.setSize(card);
+        face.setPos(first.x + float(i % 13) * step, first.y + float(i / 13) * rowStep);
     }
-    felt.add<CardNode>(Card(0x0E)).setPos(30, 600);
+    auto& stray = felt.add<CardNode>(Card(0x0E));
+    stray.setSize(card);
+    stray.setPos(first.x + 13 * step, first.y + 1.5f * rowStep);
 }
 
 // Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer.

@@ -163,7 +163,7 @@ GuideAnim::GuideAnim() : m_image(add<ui::Image>("mixedTen/anim/guide/guide1.png"
     });
 }
 
-void WinCardAnim::play(const std::vector<CardNode*>& cards) {
+void WinCardAnim::play(const std::vector<CardNode*>& cards, core::Vec2 cloth) {
     if (cards.empty())
         return;
     stop();
@@ -176,7 +176,7 @@ void WinCardAnim::play(const std::vector<CardNode*>& cards) {
         card.setCardSelected(false);
         card.addPropTranslate(kWinSlot, {.duration = base::Millis{150 * static_cast<long>(i + 1)},
                                          .delay = base::Millis{500},
-                                         .to = kWinSlots[i] - card.getAbsolutePos()});
+                                         .to = cloth + kWinSlots[i] - card.getAbsolutePos()});
     }
 }
 

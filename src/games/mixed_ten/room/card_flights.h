@@ -24,13 +24,14 @@ public:
     bool flying() const { return m_flying; }
 
     void stop();
+    /// Ends the play at once as if it had arrived, so that the card it carries shows where it was going.
+    void land();
 
 protected:
     CardFlight(bool withBack);
 
     /// Stands at `from`, shows the face of `card` or, for none, the back, and moves to `to` while it turns once.
     void launch(std::optional<Card> card, core::Vec2 from, core::Vec2 to, base::Millis duration);
-    void land();
     void tick(base::Millis period, std::function<void(int)> step);
 
     CardNode& m_face;
@@ -99,7 +100,8 @@ class WinCardAnim {
 public:
     static constexpr std::size_t kMostCards = 6;
 
-    void play(const std::vector<CardNode*>& cards);
+    /// `cloth` is the top left corner of the table's cloth on the screen, which the places keep to.
+    void play(const std::vector<CardNode*>& cards, core::Vec2 cloth = {});
     void stop();
 
 private:

@@ -13,7 +13,7 @@ constexpr base::Millis kSortSlide{150};
 constexpr int kDragLevel = 100;
 constexpr core::Color kEnabledTint{255, 255, 255};
 constexpr core::Color kDisabledTint{150, 150, 150};
-constexpr float kCanvasWidth = 1280;
+constexpr core::Size kCanvas{1280, 720};
 
 bool isOut(const CardNode& card) {
     return card.getCardStatus() == CardState::End || card.getCardStatus() == CardState::Waiting;
@@ -26,12 +26,17 @@ float spacing(std::size_t count) {
 
 } // namespace
 
-HandCardUI::HandCardUI() = default;
+// The row is laid out on a canvas of the design's size that stands at the foot of the screen, in its middle, so that
+// the hand keeps to the bottom of a taller screen.
+HandCardUI::HandCardUI() {
+    setSize(kCanvas);
+    align(core::kAlignBottom, 0, 0);
+}
 
 float HandCardUI::leftOf(std::size_t index, std::size_t count) {
     const float step = spacing(count);
     const float first =
-        (kCanvasWidth - (float(count > 0 ? count - 1 : 0) * step + CardConfig::width)) / 2 + CardConfig::leftX;
+        (kCanvas.width - (float(count > 0 ? count - 1 : 0) * step + CardConfig::width)) / 2 + CardConfig::leftX;
     return first + float(index) * step;
 }
 
@@ -148,12 +153,13 @@ void HandCardUI::onClick(CardNode& card, const core::TouchEvent& touch) {
         CardNode* moving = selected();
         if (!moving || isOut(*moving))
             return;
-        m_isMove = m_isMove || touch.point.y < CardConfig::cardLine;
+        const core::Vec2 at = convertSurfacePointToView(touch.point);
+        m_isMove = m_isMove || at.y < CardConfig::cardLine;
         if (m_isMove) {
             moving->setCardStatus(CardState::Dragging);
             moving->stateChange = true;
             moving->setLevel(kDragLevel);
-            moving->setPos(touch.point.x - CardConfig::width / 2, touch.point.y - CardConfig::height);
+            moving->setPos(at.x - CardConfig::width / 2, at.y - CardConfig::height);
         }
         if (std::exchange(m_shouldRedrawOnMove, false))
             drawingCard();
@@ -167,7 +173,7 @@ void HandCardUI::endGesture(const core::TouchEvent& touch) {
     m_gesture = false;
     CardNode* thrown = nullptr;
     if (CardNode* moving = selected(); moving && moving->getCardStatus() == CardState::Dragging) {
-        const bool beyond = touch.point.y < CardConfig::cardLine;
+        const bool beyond = convertSurfacePointToView(touch.point).y < CardConfig::cardLine;
         moving->setCardStatus(beyond ? CardState::Waiting : CardState::Popup);
         moving->stateChange = true;
         if (beyond)

@@ -13,8 +13,8 @@ struct TouchEvent;
 namespace mixed_ten {
 
 /// The player's own cards at the foot of the table. A tap raises one card, a drag above the discard line throws it
-/// away; the hand only tells the room so, and changes when the server's broadcasts come. It lies at the canvas origin,
-/// as it takes touches in canvas units.
+/// away; the hand only tells the room so, and changes when the server's broadcasts come. It lays its row out on a
+/// canvas of the design's size, which stands at the foot of the screen, and reads touches on that canvas.
 class HandCardUI : public ui::Node {
 public:
     /// After every gesture that began on a card: how many cards are raised, and the first of them, if any. The room

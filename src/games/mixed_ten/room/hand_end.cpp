@@ -86,8 +86,14 @@ void HandEnd::playSinglePayChipAnim(int seatId) {
 
 // ---- The win
 
-void HandEnd::onWon(const Won& won) {
+// The table is cleared for the end of the hand, the pot's chips too: a payout shows them again as it leaves.
+void HandEnd::clearTable() {
     m_play.clearGame();
+    m_screen.find("img_chip_bg").hide();
+}
+
+void HandEnd::onWon(const Won& won) {
+    clearTable();
     if (won.winType == WinType::Won) {
         if (won.uid > 0 && won.uid == MyUserData().getId()) {
             playMyWinAnim(won.cards);
@@ -103,10 +109,10 @@ void HandEnd::onWon(const Won& won) {
             m_table.onlineData.setTotalChip(m_table.onlineData.getTotalChip() - won.shootMoney);
             playSinglePayChipAnim(won.shootSeatId);
         }
-        m_pendingPayout = Payout{won.seatId, std::max<Chips>(won.winChip, 0)};
+        m_pendingPayout = Payout{won.seatId, won.uid, std::max<Chips>(won.winChip, 0)};
         m_slot = m_screen.after(kPayoutDelay, [this] {
             const Payout payout = *std::exchange(m_pendingPayout, std::nullopt);
-            playGetChipAnim(payout.seatId, payout.amount);
+            playGetChipAnim(payout);
             if (Player* winner = m_table.seats.at(payout.seatId); winner && !winner->isEmpty())
                 winner->setWinAnim(true);
         });
@@ -117,21 +123,27 @@ void HandEnd::onWon(const Won& won) {
     m_play.removeMyCards();
     if (!m_gameLoseAnim) {
         m_gameLoseAnim = &m_screen.find("view_result_bg").add<GameLoseAnim>();
-        m_gameLoseAnim->setPos(kDrawnBannerAt.x, kDrawnBannerAt.y);
     }
+    placeOnTheCloth(*m_gameLoseAnim, kDrawnBannerAt);
     m_gameLoseAnim->play(kDrawnHandShown);
     if (!m_table.baseChip)
         return;
     for (const SeatedPlayer& player : won.playingUsers)
-        playGetChipAnim(player.seatId, *m_table.baseChip);
+        playGetChipAnim({player.seatId, player.uid, *m_table.baseChip});
+}
+
+// The cloth keeps its size in the middle of any screen, and the banners keep to it.
+void HandEnd::placeOnTheCloth(core::DrawingBase& banner, core::Vec2 at) const {
+    const core::Vec2 onScreen = m_screen.find("view_cloth").getAbsolutePos() + at;
+    banner.setPos(banner.getParent()->convertSurfacePointToView(onScreen));
 }
 
 // My six stay the hand's while the banner moves them, and the hand goes with the banner, unless a new one has come.
 void HandEnd::playMyWinAnim(const CardList& cards) {
     if (!m_gameWinAnim) {
         m_gameWinAnim = &m_screen.find("view_mywin").add<GameWinAnim>();
-        m_gameWinAnim->setPos(kBannerAt.x, kBannerAt.y);
     }
+    placeOnTheCloth(*m_gameWinAnim, kBannerAt);
     std::vector<CardNode*> nodes;
     std::vector<CardNode*> held = m_play.hand().getCurrentCard();
     for (const Card card : cards) {
@@ -147,7 +159,7 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
                                      if (m_play.handNumber() == handNumber)
                                          m_play.removeMyCards();
                                  }});
-    m_gameWinAnim->play(nodes, kWinShown);
+    m_gameWinAnim->play(nodes, kWinShown, m_screen.find("view_cloth").getAbsolutePos());
     effects::AnimationParticles::playDropCoin();
     common::kEffectPlayer().play(common::Effects::AudioGetGold);
 }
@@ -155,8 +167,8 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
 void HandEnd::playOthersWinAnim(const CardList& cards, int seatId) {
     if (!m_othersWinAnim) {
         m_othersWinAnim = &m_screen.find("view_result_bg").add<OthersWinAnim>();
-        m_othersWinAnim->setPos(kBannerAt.x, kBannerAt.y);
     }
+    placeOnTheCloth(*m_othersWinAnim, kBannerAt);
     std::optional<OthersWinAnim::Winner> winner;
     if (Player* player = m_table.seats.at(seatId); player && !player->isEmpty()) {
         player->checkHeadAndDownload();
@@ -167,32 +179,33 @@ void HandEnd::playOthersWinAnim(const CardList& cards, int seatId) {
 
 // ---- Payouts
 
-void HandEnd::playGetChipAnim(int seatId, Chips amount) {
+void HandEnd::playGetChipAnim(const Payout& payout) {
     auto& chips = m_screen.find("view_anim").add<GetChipAnim>();
     const core::Weak<GetChipAnim> flight(chips);
-    m_flying.emplace_back(flight, Payout{seatId, amount});
+    m_flying.emplace_back(flight, payout);
     chips.setOnAnimEnd({*this, [this, flight] {
                             const auto found = std::find_if(m_flying.begin(), m_flying.end(),
                                                             [&](const auto& each) { return each.first == flight; });
                             if (found == m_flying.end())
                                 return;
-                            const Payout payout = found->second;
+                            const Payout landed = found->second;
                             m_flying.erase(found);
-                            credit(payout.seatId, payout.amount);
+                            credit(landed);
                             if (GetChipAnim* done = flight.get())
                                 done->destroy();
                         }});
-    chips.play(potPoint(), chipPoint(seatId));
+    chips.play(potPoint(), chipPoint(payout.seatId));
     common::kEffectPlayer().play(common::Effects::AudioGetChip);
     blinkPot();
 }
 
-void HandEnd::credit(int seatId, Chips amount) {
-    Player* player = m_table.seats.at(seatId);
-    if (!player || player->isEmpty())
+// Only the player the payout is for: one who sat down in the seat since has not won it.
+void HandEnd::credit(const Payout& payout) {
+    Player* player = m_table.seats.at(payout.seatId);
+    if (!player || player->isEmpty() || player->getId() != payout.uid)
         return;
-    player->setWin(amount);
-    player->addChip(amount);
+    player->setWin(payout.amount);
+    player->addChip(payout.amount);
 }
 
 // The pot flashes as the chips leave it, and is empty 700 ms after they set out.
@@ -218,9 +231,9 @@ void HandEnd::blinkPot() {
 void HandEnd::creditPending() {
     m_slot = {};
     if (const auto payout = std::exchange(m_pendingPayout, std::nullopt))
-        credit(payout->seatId, payout->amount);
+        credit(*payout);
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
-        credit(payout.seatId, payout.amount);
+        credit(payout);
         if (GetChipAnim* chips = flight.get())
             chips->destroy();
     }
@@ -254,7 +267,7 @@ core::Vec2 HandEnd::potPoint() const {
 
 void HandEnd::onGameOver(const GameOver& over) {
     m_table.inThisGame = false;
-    m_play.clearGame();
+    clearTable();
     m_table.onlineData.setTotalChip(0);
     m_play.removeMyCards();
     if (over.startTime > 0 && over.users.size() > 1)

@@ -56,17 +56,20 @@ public:
 private:
     struct Payout {
         int seatId = 0;
+        int uid = 0; ///< whom it is for
         Chips amount = 0;
     };
 
     void creditPending();
     void payStakes(Chips totalChip);
-    void playGetChipAnim(int seatId, Chips amount);
+    void playGetChipAnim(const Payout& payout);
     void playSinglePayChipAnim(int seatId);
-    void credit(int seatId, Chips amount);
+    void credit(const Payout& payout);
     void blinkPot();
     core::Vec2 chipPoint(int seatId) const;
     core::Vec2 potPoint() const;
+    void clearTable();
+    void placeOnTheCloth(core::DrawingBase& banner, core::Vec2 at) const;
     void playMyWinAnim(const CardList& cards);
     void playOthersWinAnim(const CardList& cards, int seatId);
 

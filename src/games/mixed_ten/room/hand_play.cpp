@@ -5,7 +5,9 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
 #include "table/table.h"
+#include "table/widgets/digits.h"
 #include "ui/button.h"
+#include "ui/scene_loader.h"
 
 #include <algorithm>
 
@@ -24,6 +26,11 @@ constexpr core::Vec2 kNewPileOffset{120, 40};
 constexpr core::Vec2 kSeatCardOffset{20, 20};
 constexpr float kTopDiscardTipX = 30;
 constexpr float kTopDiscardTipY = 410;
+constexpr int kClockFrames = 4;
+constexpr float kClockNumberY = 4;
+constexpr float kClockNumberShaken = 6;
+constexpr float kClockOnTheRight = -120;
+constexpr float kClockOnTheLeft = 131;
 
 } // namespace
 
@@ -36,6 +43,7 @@ HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
     m_hand.setVisible(false);
     m_pile.takeTop = {*this, [] { table::send(GetCardReq{.cardWhere = DrawFrom::DiscardPile}); }};
     m_hand.setOnCardPopUp({*this, [this](int count, CardNode* first) {
+                               common::kEffectPlayer().play(common::Effects::AudioSelectCard);
                                m_popupCard = first ? core::Weak<CardNode>(*first) : core::Weak<CardNode>();
                                m_table.onlineData.setDisBtnEnable(count > 0 && first);
                            }});
@@ -177,16 +185,29 @@ void HandPlay::onWinTips() {
     m_hand.setOutCardTipsVisible(false);
 }
 
-// A full turn sounds the warning at five seconds left and at each second after, never at 0.
+// A full turn sounds the warning at five seconds left and at each second after, never at 0. The clock itself stays
+// hidden: the ring around the portrait shows the time.
 void HandPlay::playClockAnim(int totalSeconds, int seatId) {
     m_clockSeconds = std::clamp(totalSeconds, 0, kLongestTurn);
     m_clockTicks = 0;
+    if (!m_clockNode) {
+        m_clockNode = &m_screen.addChild(ui::SceneLoader::load("view/mixedTen/roomClock"));
+        m_clockNode->setVisible(false);
+    }
+    const core::Vec2 at = m_clockNode->getParent()->convertSurfacePointToView(getClockPos(seatId));
+    m_clockNode->setPos(at.x, at.y);
+    for (int frame = 0; frame <= kClockFrames; ++frame)
+        m_clockNode->find("img_clock" + std::to_string(frame)).setVisible(frame == 0);
+    table::showNumber(m_clockNode->find("view_number"), "mixedTen/room/clocknumber/", m_clockSeconds);
     m_clock = m_screen.every(kClockTick, [this] {
-        if (++m_clockTicks % kTicksASecond != 0 || m_clockSeconds <= 0)
-            return;
-        --m_clockSeconds;
-        if (m_clockSeconds >= 1 && m_clockSeconds <= kWarningFrom)
-            common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
+        if (++m_clockTicks % kTicksASecond == 0 && m_clockSeconds > 0) {
+            --m_clockSeconds;
+            table::showNumber(m_clockNode->find("view_number"), "mixedTen/room/clocknumber/", m_clockSeconds);
+            if (m_clockSeconds >= 1 && m_clockSeconds <= kWarningFrom)
+                common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
+        }
+        if (m_clockSeconds <= kWarningFrom)
+            tickClockFace();
     });
     if (Player* player = m_table.seats.at(seatId); player && !player->isEmpty()) {
         if (m_clockSeconds > 0) {
@@ -199,9 +220,29 @@ void HandPlay::playClockAnim(int totalSeconds, int seatId) {
     }
 }
 
+// In the last seconds the face shakes through its four frames, one a tick, and the seconds bob with it.
+void HandPlay::tickClockFace() {
+    const int shown = 1 + m_clockTicks % kClockFrames;
+    for (int frame = 0; frame <= kClockFrames; ++frame)
+        m_clockNode->find("img_clock" + std::to_string(frame)).setVisible(frame == shown);
+    auto& number = m_clockNode->find("view_number");
+    number.align(core::kAlignCenter, 0, m_clockTicks % 2 == 0 ? kClockNumberY : kClockNumberShaken);
+}
+
+core::Vec2 HandPlay::getClockPos(int seatId) const {
+    const Player* player = m_table.seats.at(seatId);
+    if (!player)
+        return {};
+    const core::Vec2 seat = m_hooks.seatPos(seatId);
+    const int local = player->getLocalSeatId();
+    return {seat.x + (local == 1 || local == 2 ? kClockOnTheRight : kClockOnTheLeft), seat.y};
+}
+
 void HandPlay::hideClock() {
     m_clock = {};
     m_clockSeconds = 0;
+    if (m_clockNode)
+        m_clockNode->setVisible(false);
 }
 
 // ---- Draws
@@ -321,6 +362,18 @@ void HandPlay::playOthersDisCardAnim(Card card, int seatId) {
 // ---- Between hands
 
 void HandPlay::clearGame() {
+    // A card of mine still on its way lands, so that a win declared at once shows all six; the flip lands before the
+    // wild card is put away. What other players' cards are doing belongs to the hand that has ended.
+    for (CardFlight* mine : std::initializer_list<CardFlight*>{m_evertCardAnim, m_inCardAnim}) {
+        if (mine && mine->flying())
+            mine->land();
+    }
+    for (CardFlight* others : std::initializer_list<CardFlight*>{m_otherGetCardAnim, m_otherDisCardAnim}) {
+        if (others && others->flying()) {
+            others->stop();
+            others->setVisible(false);
+        }
+    }
     m_screen.find("view_wild").hide();
     m_pile.cleanDisCard();
     m_screen.find("btn_remainCards").hide();
@@ -331,14 +384,6 @@ void HandPlay::clearGame() {
     for (Player* player : m_table.seats.all())
         player->setTimeAnim(0);
     m_table.onlineData.setTrustee(false);
-    // Whatever is still on its way belongs to the hand that has ended.
-    for (CardFlight* flying :
-         std::initializer_list<CardFlight*>{m_evertCardAnim, m_inCardAnim, m_otherGetCardAnim, m_otherDisCardAnim}) {
-        if (flying && flying->flying()) {
-            flying->stop();
-            flying->setVisible(false);
-        }
-    }
 }
 
 void HandPlay::restore(const TableSnapshot& snapshot, const CardList& myCards) {

@@ -55,6 +55,10 @@ public:
 
     /// Seconds left on the turn clock, for tests and the robot.
     int clockSeconds() const { return m_clockSeconds; }
+    /// The clock beside the seat whose turn it is, made at the first turn and kept hidden; none before.
+    core::DrawingBase* clock() const { return m_clockNode; }
+    /// Beside a seat, toward the middle of the table.
+    core::Vec2 getClockPos(int seatId) const;
 
 private:
     bool isMine(int uid) const;
@@ -70,6 +74,7 @@ private:
     void setWinEnable(bool enable);
     void playClockAnim(int totalSeconds, int seatId);
     void hideClock();
+    void tickClockFace();
     void afterOwnDraw();
     void sendDiscard(Card card);
     core::Vec2 newPilePoint() const;
@@ -91,6 +96,7 @@ private:
     int m_ownDiscardsFlying = 0;
     int m_handNumber = 0;
     core::Timer m_clock;
+    core::DrawingBase* m_clockNode = nullptr;
     int m_clockSeconds = 0;
     int m_clockTicks = 0;
 };

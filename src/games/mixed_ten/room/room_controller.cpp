@@ -2,6 +2,7 @@
 
 #include "common/sound_names.h"
 #include "common/sound_players.h"
+#include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
@@ -69,10 +70,13 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
-        m_table, table::PrivateRoom::Hooks{.askBill = [] { table::send(GetBillReq{}); },
-                                           .askLeavingBill = [] { table::send(LeaveBillReq{}); },
-                                           .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
-                                           .exitRoom = [] { table::send(wire::ExitRoomReq{}); }});
+        m_table,
+        table::PrivateRoom::Hooks{
+            .askBill = [] { table::send(GetBillReq{}); },
+            .askLeavingBill = [] { table::send(LeaveBillReq{}); },
+            .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
+            .exitRoom = [] { table::send(wire::ExitRoomReq{}); },
+            .created = [] { effects::AlarmTip::play(strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text()); }});
     // The server plays out the hand of a player who leaves it for an invitation.
     m_private->acceptsInHand = true;
     own<RoomMenu>(m_table, *m_private, *m_stay);

@@ -14,7 +14,7 @@ namespace {
 
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
 constexpr core::Size kCloth{1280, 720};
-constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{1127, 174}, {1127, 334}, {590, 607}, {22, 334}, {22, 174}}};
+constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{1127, 158}, {1127, 338}, {590, 607}, {22, 338}, {22, 158}}};
 constexpr core::Vec2 kInTheBar{40, 130}; ///< from the bottom left of the screen
 constexpr core::Color kDimmed{100, 100, 100};
 constexpr core::Color kLit{255, 255, 255};
@@ -75,7 +75,7 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     chips.setText(ToolKit::formatMoney(player.getChip()));
     seat.find("img_nickbg/text_wait").setVisible(waiting);
     seat.find("view_phead").setColor(waiting ? kDimmed : kLit);
-    table::showUserInTheBar(screen, seat, player);
+    table::showUserInTheBar(screen, seat, player, "mixedTen/room/chipnumber/");
 }
 
 void showResult(core::DrawingBase& holder, core::Vec2 seat, int local, Chips amount) {

@@ -108,7 +108,7 @@ GameWinAnim::GameWinAnim() {
     m_root.find<ui::Text>("txt_nick").setText(hall::MyUserData().getNick());
 }
 
-void GameWinAnim::play(const std::vector<CardNode*>& cards, base::Millis time) {
+void GameWinAnim::play(const std::vector<CardNode*>& cards, base::Millis time, core::Vec2 cloth) {
     begin(!cards.empty(), time);
     m_cards.clear();
     for (CardNode* card : cards) {
@@ -116,7 +116,7 @@ void GameWinAnim::play(const std::vector<CardNode*>& cards, base::Millis time) {
             m_cards.emplace_back(*card);
     }
     m_title.addPropScale(kPopSlot, {.duration = base::Millis{200}, .from = 0.0, .to = 1.0});
-    m_move.play(cards);
+    m_move.play(cards, cloth);
 }
 
 void GameWinAnim::onEnd() {

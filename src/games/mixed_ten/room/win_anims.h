@@ -61,7 +61,8 @@ protected:
 class GameWinAnim : public WinBanner {
 public:
     GameWinAnim();
-    void play(const std::vector<CardNode*>& cards, base::Millis time = kUsualTime);
+    /// `cloth` is the top left corner of the table's cloth on the screen, where the six gather.
+    void play(const std::vector<CardNode*>& cards, base::Millis time = kUsualTime, core::Vec2 cloth = {});
 
 private:
     void onEnd() override;

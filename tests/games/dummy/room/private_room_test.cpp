@@ -13,7 +13,7 @@
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
 #include "strings/private_table.h"
-#include "support/hall_test.h"
+#include "support/private_room_test.h"
 #include "wire/table_packets.h"
 
 namespace dummy {
@@ -22,24 +22,11 @@ namespace {
 using hall::MyUserData;
 using hall::States;
 
-class DummyPrivateRoom : public support::HallTest {
+class DummyPrivateRoom : public support::PrivateRoomTest<drive::DummyRobot> {
 protected:
+    DummyPrivateRoom() : PrivateRoomTest(kGameId) {}
+
     void SetUp() override { logIn(); }
-
-    int cardsOnServer() { return sandboxServer().bag.count(MyUserData().getId(), sandbox::Prop::RoomCard); }
-    int cardsShown() { return MyUserData().getPropNum(common::kIDPrivateRoomCard).value_or(0); }
-    const table::Room& room() { return robot.room().table().room; }
-
-    void create() {
-        hall::BaseGame& game = *hall::app().getGame(kGameId);
-        hall::app().checkAndDownloadRoomList(kGameId, 0);
-        until([&] { return !game.getRoomList().empty(); }, "the room list");
-        ASSERT_TRUE(game.enterPrivateRoom(States::Lobby, true));
-        waitFor(States::GameRoom);
-        until("privateRoomCreateSucLayout/text_content");
-    }
-
-    drive::DummyRobot robot{*this};
 };
 
 TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughItsBill) {
@@ -53,13 +40,7 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     EXPECT_NE(textOf("privateRoomCreateSucLayout/text_content").find(std::to_string(code)), std::string::npos);
     EXPECT_EQ(cardsOnServer(), cards - 1);
     EXPECT_EQ(cardsShown(), cards - 1);
-    wait(1s); // the popup's opening
-    tap("privateRoomCreateSucLayout/btn_close");
-    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
-
-    // Nobody comes to a private room uninvited.
-    wait(10s);
-    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 1);
+    sitDownAlone();
     EXPECT_TRUE(shows("seat_1/btn_invite"));
     server("bot join");
     robot.playHand();

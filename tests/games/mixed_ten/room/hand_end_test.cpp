@@ -49,14 +49,15 @@ protected:
         throw drive::Failure("nobody else sits here");
     }
 
-    /// The own turn of a stacked deal, the new card drawn and in the hand.
-    void drawOnTheOwnTurn() {
+    /// The own turn of a stacked deal, the new card drawn and in the hand, and by default landed there.
+    void drawOnTheOwnTurn(bool landed = true) {
         server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
         robot.awaitDeal();
         until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
         tap("btn_remainCards");
         until([&] { return play().hand().cards().size() == 6; }, "the draw");
-        robot.settle();
+        if (landed)
+            robot.settle();
     }
 
     drive::MixedTenRobot robot{*this};
@@ -75,6 +76,50 @@ TEST_F(MixedTenHandEnd, AStartWithinTwoSecondsOfAWinCreditsThePayoutFirst) {
     // Nothing is paid a second time when the chips would have flown.
     wait(3s);
     EXPECT_LE(winner.getChip(), before + 700);
+}
+
+// A win declared while my drawn card still flies shows all six in my banner.
+TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
+    drawOnTheOwnTurn(false);
+    tell(Won{.winType = WinType::Won,
+             .uid = me().getId(),
+             .seatId = me().getSeatId(),
+             .cards = play().hand().cards(),
+             .winChip = 500});
+    wait(2s);
+    const auto nodes = play().hand().getCurrentCard();
+    ASSERT_EQ(nodes.size(), 6u);
+    EXPECT_TRUE(std::all_of(nodes.begin(), nodes.end(), [](CardNode* node) { return node->getVisible(); }));
+}
+
+// A game over that comes without a win takes the pot's chips off the cloth.
+TEST_F(MixedTenHandEnd, AGameOverClearsThePotsChips) {
+    robot.awaitDeal();
+    wait(2s);
+    ASSERT_TRUE(room().find("img_chip_bg").getVisible());
+    tell(GameOver{.startTime = 5});
+    EXPECT_FALSE(room().find("img_chip_bg").getVisible());
+}
+
+// A winner who leaves before his chips land takes them with him: whoever sits down in his seat meanwhile, the user
+// too, is not paid another's win.
+TEST_F(MixedTenHandEnd, APayoutGoesOnlyToTheWinnerNotToWhoeverTookHisSeat) {
+    robot.awaitDeal();
+    Player& winner = someoneElse();
+    const int seat = winner.getSeatId();
+    tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = seat, .winChip = 700});
+    tell(wire::BroadcastStandUp{.uid = winner.getId(), .seatId = seat});
+    tell(wire::BroadcastSitDown{.uid = 987654, .seatId = seat, .money = 1000, .userInfo = R"({"nick":"x"})"});
+    wait(4s);
+    ASSERT_EQ(winner.getId(), 987654);
+    EXPECT_EQ(winner.getChip(), 1000);
+
+    tell(Won{.winType = WinType::Won, .uid = 987654, .seatId = seat, .winChip = 700});
+    tell(StandUpRsp{.code = 0, .seatId = me().getSeatId(), .reason = wire::StandUpReason::OwnChoice, .money = 5000});
+    tell(wire::BroadcastStandUp{.uid = 987654, .seatId = seat});
+    tell(wire::SitDownRsp{.retcode = wire::SitDownCode::Seated, .money = 5000, .seatId = seat, .playStatus = 0});
+    wait(4s);
+    EXPECT_EQ(MyUserData().getMoney(), 5000);
 }
 
 // The shooter pays at once, and the pot grows by the payment; the winner is paid as the chips arrive.

@@ -1,3 +1,5 @@
+#include "support/private_room_test.h"
+
 #include "common/constants.h"
 #include "drive/mixed_ten_robot.h"
 #include "games/mixed_ten/lobby/game.h"
@@ -10,8 +12,8 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "strings/mixedTen/room.h"
 #include "strings/private_table.h"
-#include "support/hall_test.h"
 
 namespace mixed_ten {
 namespace {
@@ -20,33 +22,16 @@ using hall::MyUserData;
 using hall::States;
 
 // On the desktop a package that the lobby lists counts as installed.
-class MixedTenPrivateRoom : public support::HallTest {
+class MixedTenPrivateRoom : public support::PrivateRoomTest<drive::MixedTenRobot> {
 protected:
-    MixedTenPrivateRoom() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
+    MixedTenPrivateRoom() : PrivateRoomTest(kGameId, {.engine = {.platform = engine::Platform::Desktop}}) {}
 
     void SetUp() override {
-        // The desktop's files all count as there, so the bots' portraits are never fetched.
-        allowMissingIn("head_images/");
         // The lobby lists the game by its package while the sandbox offers one.
         sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
         hall::app().registerGame<Game>("mixedTen");
         logIn();
     }
-
-    int cardsOnServer() { return sandboxServer().bag.count(MyUserData().getId(), sandbox::Prop::RoomCard); }
-    int cardsShown() { return MyUserData().getPropNum(common::kIDPrivateRoomCard).value_or(0); }
-    const table::Room& room() { return robot.room().table().room; }
-
-    void create() {
-        hall::BaseGame& game = *hall::app().getGame(kGameId);
-        hall::app().checkAndDownloadRoomList(kGameId, 0);
-        until([&] { return !game.getRoomList().empty(); }, "the room list");
-        ASSERT_TRUE(game.enterPrivateRoom(States::Lobby, true));
-        waitFor(States::GameRoom);
-        until("privateRoomCreateSucLayout/text_content");
-    }
-
-    drive::MixedTenRobot robot{*this};
 };
 
 TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughItsBill) {
@@ -60,13 +45,9 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     EXPECT_EQ(textOf("view_code"), std::to_string(code));
     EXPECT_EQ(cardsOnServer(), cards - 1);
     EXPECT_EQ(cardsShown(), cards - 1);
-    wait(1s); // the popup's opening
-    tap("privateRoomCreateSucLayout/btn_close");
-    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "the seat");
-
-    // Nobody comes to a private room uninvited.
-    wait(10s);
-    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 1);
+    // A word says that the card was used.
+    EXPECT_EQ(textOf("AlarmTip"), strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text());
+    sitDownAlone();
     server("bot join");
     robot.awaitDeal();
     robot.playHand();

@@ -29,8 +29,6 @@ protected:
     MixedTenRoomListTest() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
 
     void SetUp() override {
-        // The desktop's files all count as there, so the bots' portraits are never fetched.
-        allowMissingIn("head_images/");
         // The lobby lists the game by its package while the sandbox offers one.
         sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
         hall::app().registerGame<Game>("mixedTen");

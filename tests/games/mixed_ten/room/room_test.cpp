@@ -1,4 +1,8 @@
+#include "core/root_node.h"
+#include "core/runtime.h"
 #include "drive/mixed_ten_robot.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
@@ -13,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mixed_ten {
@@ -84,8 +89,15 @@ TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
     robot.settle();
     CardNode* seven = play().hand().getCurrentCard().back();
     ASSERT_NE(seven, nullptr);
+    const auto selectSounds = [&] {
+        const auto& played = engine().audio().played();
+        return std::count_if(played.begin(), played.end(),
+                             [](const std::string& sound) { return sound.find("selectCard") != std::string::npos; });
+    };
+    const auto soundsBefore = selectSounds();
     tapAt(seven->getAbsolutePos() + core::Vec2{50, 60});
     EXPECT_TRUE(table().onlineData.getDisBtnEnable());
+    EXPECT_EQ(selectSounds(), soundsBefore + 1) << "a touched card sounds once";
     const Card thrown = seven->card();
     tap("btn_dis");
     EXPECT_FALSE(table().onlineData.getDisBtnEnable());
@@ -144,6 +156,28 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
     }
 }
 
+// The turn clock stands hidden beside the seat whose turn it is, toward the middle of the table, and counts down with
+// the turn; in the last five seconds its face shakes through its four frames.
+TEST_F(MixedTenRoom, TheTurnClockStandsHiddenBesideTheTurnsSeat) {
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    const core::DrawingBase* clock = play().clock();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->getVisible());
+    const core::Vec2 seat = me().ui.get()->getAbsolutePos();
+    EXPECT_EQ(clock->getAbsolutePos(), (core::Vec2{seat.x + 131, seat.y}));
+    EXPECT_TRUE(clock->find("img_clock0").getVisible());
+    until([&] { return play().clockSeconds() <= 4; }, "the last seconds", 60s);
+    EXPECT_FALSE(clock->find("img_clock0").getVisible());
+    int shown = 0;
+    for (int frame = 1; frame <= 4; ++frame)
+        shown += clock->find("img_clock" + std::to_string(frame)).getVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    const auto digits = clock->find("view_number").getChildren();
+    ASSERT_EQ(digits.size(), 1u);
+    EXPECT_EQ(digits.front()->shownText(), std::to_string(play().clockSeconds()));
+}
+
 // The corner's task button and the bar's add-chips button open the hall's task list and shop over the table.
 TEST_F(MixedTenRoom, TheTaskAndShopButtonsOpenTheirPopups) {
     wait(1s); // the bar's coming in
@@ -163,7 +197,58 @@ TEST_F(MixedTenRoom, TheStakeShowsOnTheSeatTheBarAndTheUsersChips) {
     EXPECT_EQ(me().getWin(), -100);
     EXPECT_EQ(me().getChip(), wallet - 100);
     EXPECT_EQ(MyUserData().getMoney(), wallet - 100);
-    EXPECT_EQ(room().find<ui::Text>("view_bottom/text_money").getText(), std::to_string(wallet - 100));
+    EXPECT_EQ(textOf("view_bottom/view_chipnumber"), std::to_string(wallet - 100));
+}
+
+// A desktop takes every picture for cached, so a bot's portrait that was never fetched is no file: the seat shows
+// the stand-in face of the bot's sex instead of a missing picture, which the driver would fail on.
+class MixedTenOnADesktop : public support::HallTest {
+protected:
+    MixedTenOnADesktop() : HallTest({.engine = {.platform = engine::Platform::Desktop}}) {}
+};
+
+TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    robot.awaitDeal();
+    int others = 0;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (player->isEmpty() || player->isUser())
+            continue;
+        ++others;
+        EXPECT_THAT(player->getHeadName(), testing::StartsWith("head_images/"));
+        EXPECT_EQ(player->getStandInHead(),
+                  player->getSex() == hall::Sex::Male ? "common/male.png" : "common/female.png");
+    }
+    EXPECT_GT(others, 0);
+    wait(1s);
+}
+
+// On a screen taller than the design the cloth stays in the middle; the hand keeps to the foot of the screen, under
+// its buttons, and a card dragged above its line still goes.
+class MixedTenOnATallScreen : public support::HallTest {
+protected:
+    MixedTenOnATallScreen() : HallTest({.engine = {.screen = {1024, 768}}}) {}
+};
+
+TEST_F(MixedTenOnATallScreen, TheHandKeepsToTheFootOfTheScreenUnderItsButtons) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    robot.awaitDeal();
+    robot.settle();
+    const float screen = core::runtime().root().getSize().height;
+    ASSERT_GT(screen, 720);
+    const auto cards = robot.room().play().hand().getCurrentCard();
+    ASSERT_FALSE(cards.empty());
+    const float top = cards.front()->getAbsolutePos().y;
+    EXPECT_FLOAT_EQ(top, screen - 720 + CardConfig::topY);
+    const auto& buttons = robot.room().find("view_btns");
+    EXPECT_LE(buttons.getAbsolutePos().y + buttons.getSize().height, top);
+    // The robot throws every other card by a drag.
+    for (int turn = 0; turn < 4 && robot.playTurn(); ++turn)
+        ASSERT_EQ(robot.agreement(), "") << "turn " << turn;
 }
 
 } // namespace
