@@ -10,6 +10,7 @@
 #include "legacy/hall/accounts/tel_popus.h"
 #include "screens/popups/notice.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <filesystem>
@@ -219,10 +220,12 @@ TEST_F(TelPopusTest, TheCodeButtonComesBackAfterTheMinuteOrAtOnceWhenTheCodeIsRe
     tap("btn_security_code");
     wait(1s);
     EXPECT_FALSE(find("btn_security_code").getPickable());
+    EXPECT_FALSE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable()) << "greyed while the countdown runs";
     wait(59s);
     EXPECT_EQ(textOf("text_time"), "重新获取0S");
     wait(1s);
     EXPECT_TRUE(find("btn_security_code").getPickable());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable());
 
     registerPhone("secret12");
     open(kTelRegisterPopu);
@@ -231,6 +234,7 @@ TEST_F(TelPopusTest, TheCodeButtonComesBackAfterTheMinuteOrAtOnceWhenTheCodeIsRe
     wait(1s);
     EXPECT_EQ(notice(), "手机已注册");
     EXPECT_TRUE(find("btn_security_code").getPickable());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable());
 }
 
 TEST(SpiderErrorTest, NamesEveryCodeFrom200To249And500) {
