@@ -2,6 +2,7 @@
 #include "base/strings.h"
 #include "common/toolkit.h"
 #include "core/engine_io.h"
+#include "core/image_source.h"
 #include "engine/paths.h"
 #include "hall/data/game_config.h"
 #include "hall/data/user_data.h"
@@ -221,6 +222,8 @@ TEST_F(TelPopusTest, TheCodeButtonComesBackAfterTheMinuteOrAtOnceWhenTheCodeIsRe
     wait(1s);
     EXPECT_FALSE(find("btn_security_code").getPickable());
     EXPECT_FALSE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable()) << "greyed while the countdown runs";
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_security_code")).getRes<core::ResImage>().getFile(),
+              core::atlas("pintu/popu")["popu.public.lobby_btn_gray.png"]);
     wait(59s);
     EXPECT_EQ(textOf("text_time"), "重新获取0S");
     wait(1s);

@@ -304,9 +304,8 @@ void addLegacy(Catalog& catalog) {
         auto& list =
             hall::windowManager().containsWindowByTag(hall::WindowTag::MessagePopu)->find<ui::ScrollView>("sv_message");
         float y = 0;
-        for (const char* line :
-             {"好友 小美 邀请您进入好友房 180042，快去一起玩吧！", "今日登录奖励 5,000 筹码已发放，请查收。",
-              "系统将于今晚 02:00 - 04:00 进行维护，届时暂停游戏。"}) {
+        for (const char* line : {"好友 小美 邀请您进入好友房 180042", "今日登录奖励 5,000 筹码已发放，请查收。",
+                                 "今晚 02:00 - 04:00 系统维护，暂停游戏。"}) {
             auto text = core::make<ui::Text>(line, core::TextOptions{.size = {list.getSize().width, 0},
                                                                      .align = core::kAlignTopLeft,
                                                                      .fontSize = 24,

@@ -27,6 +27,8 @@ constexpr std::size_t kLeastPassword = 6;
 constexpr std::size_t kLeastCode = 4;
 constexpr std::size_t kResetCodeBytes = 6;
 constexpr core::Color kLinkColor{0x00, 0x87, 0x3c};
+constexpr const char* kCodeButton = "popu.public.lobby_btn_gold.png";
+constexpr const char* kHeldCodeButton = "popu.public.lobby_btn_gray.png";
 constexpr core::Color kTypedColor{0xff, 0xff, 0xff}; // as the layout gives the password box
 
 const std::string kStore(kTelLoginStore);
@@ -245,6 +247,7 @@ void TelCodePopu::holdCodeButton(bool held) {
     auto& button = find<ui::Button>("btn_security_code");
     button.setPickable(!held);
     button.setEnable(!held);
+    button.getRes<core::ResImage>().setFile(core::atlas("pintu/popu")[held ? kHeldCodeButton : kCodeButton]);
 }
 
 void TelCodePopu::onCodeAnswer(const hall::WebAnswer& answer) {
