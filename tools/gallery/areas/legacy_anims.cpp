@@ -147,11 +147,16 @@ void addSmallAnims(Catalog& catalog) {
                                             .fadeSize = 2.2,
                                             .bgSize = 1.5});
     });
-    addTwice(catalog, "template", {100ms, 800ms}, [](Stage& stage) {
+    // It shows its image for a second and then releases itself: one moment while it shows, one after. A second one,
+    // played half a second later, still shows in the late moment, at the right of the first.
+    addTwice(catalog, "template", {100ms, 1100ms}, [](Stage& stage) {
         auto& table = felt(stage);
         auto& anim = table.add<legacy::AnimTemplate>();
-        anim.setPos(608, 328);
+        anim.setPos(560, 328);
         anim.play();
+        auto& second = table.add<legacy::AnimTemplate>();
+        second.setPos(660, 328);
+        table.later(500ms, [&second] { second.play(); });
     });
     // The strip shows after a second: as it pops, and once it has settled.
     addTwice(catalog, "coins", {1050ms, 1300ms}, [](Stage& stage) {
