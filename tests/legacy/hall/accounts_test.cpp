@@ -2,6 +2,7 @@
 #include "base/strings.h"
 #include "common/toolkit.h"
 #include "core/engine_io.h"
+#include "core/image_source.h"
 #include "engine/paths.h"
 #include "hall/data/game_config.h"
 #include "hall/data/user_data.h"
@@ -10,6 +11,7 @@
 #include "legacy/hall/accounts/tel_popus.h"
 #include "screens/popups/notice.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <filesystem>
@@ -219,10 +221,14 @@ TEST_F(TelPopusTest, TheCodeButtonComesBackAfterTheMinuteOrAtOnceWhenTheCodeIsRe
     tap("btn_security_code");
     wait(1s);
     EXPECT_FALSE(find("btn_security_code").getPickable());
+    EXPECT_FALSE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable()) << "greyed while the countdown runs";
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_security_code")).getRes<core::ResImage>().getFile(),
+              core::atlas("pintu/popu")["popu.public.lobby_btn_gray.png"]);
     wait(59s);
     EXPECT_EQ(textOf("text_time"), "重新获取0S");
     wait(1s);
     EXPECT_TRUE(find("btn_security_code").getPickable());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable());
 
     registerPhone("secret12");
     open(kTelRegisterPopu);
@@ -231,6 +237,7 @@ TEST_F(TelPopusTest, TheCodeButtonComesBackAfterTheMinuteOrAtOnceWhenTheCodeIsRe
     wait(1s);
     EXPECT_EQ(notice(), "手机已注册");
     EXPECT_TRUE(find("btn_security_code").getPickable());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_security_code")).getEnable());
 }
 
 TEST(SpiderErrorTest, NamesEveryCodeFrom200To249And500) {

@@ -10,6 +10,7 @@
 #include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "legacy/hall/accounts/login_popu.h"
 #include "legacy/hall/accounts/tel_popus.h"
@@ -32,7 +33,10 @@
 #include "sandbox/server.h"
 #include "screens/kit/portrait.h"
 #include "ui/scene_loader.h"
+#include "ui/scroll_view.h"
 #include "ui/text.h"
+
+#include <fmt/format.h>
 
 namespace gallery {
 
@@ -127,11 +131,32 @@ void addLegacy(Catalog& catalog) {
         screens::showPortrait(frame, "common/portrait_2.png", {head, head});
         layer.find<ui::Text>("text_nick").setText("มะลิ");
         layer.find<ui::Text>("text_money").setText(ToolKit::skipMoney(50'000));
+        // The room panel holds the rooms that the screen would list, above its quick start.
+        auto& rooms = layer.find("Image2");
+        const std::pair<const char*, int> kRooms[]{{"ห้องมือใหม่", 100}, {"ห้องทั่วไป", 1'000}, {"ห้องเซียน", 10'000}};
+        for (int i = 0; i < 3; ++i) {
+            auto& tile = rooms.add<ui::Image>(core::atlas("pintu/lobby")[fmt::format("lobby.gamebg{}.png", i)])
+                             .setSize(176, 200)
+                             .pos(20 + static_cast<float>(i) * 192, 40);
+            tile.add<ui::Text>(kRooms[i].first,
+                               core::TextOptions{.fontSize = 30, .outline = {.width = 2, .color = {40, 16, 60}}})
+                .align(core::kAlignCenter, 0, -30);
+            tile.add<ui::Text>(fmt::format("เดิมพัน {}", ToolKit::skipMoney(kRooms[i].second)),
+                               core::TextOptions{.fontSize = 24, .color = core::Color::hex(0xffd75e)})
+                .align(core::kAlignCenter, 0, 30);
+        }
     });
     catalog.add("legacy/room-loading-bg",
                 [](Stage& stage) { stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loadingBg"))); });
     catalog.add("legacy/room-loading", [](Stage& stage) {
-        stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loading"))).align(core::kAlignCenter, 0, 0);
+        // The small panel waits over the room's own scene; its empty top area is where the screen shows its spinner.
+        stage.root().add<ui::Image>(core::ImageSource("lobby/lobby_bg.png")).setFillParent();
+        auto& panel =
+            stage.root().addChild(ui::SceneLoader::load(common::hallLayout("loading"))).align(core::kAlignCenter, 0, 0);
+        panel.find("loadingView")
+            .add<ui::Image>(core::ImageSource("animation/loading.png"))
+            .setSize(120, 120)
+            .align(core::kAlignCenter, 0, 0);
     });
     catalog.addScreen("legacy/rank-user", [](Stage& stage) {
         inLobby(stage);
@@ -181,7 +206,7 @@ void addLegacy(Catalog& catalog) {
             {legacy::UpdateData{.update = true,
                                 .url = stage.sandboxServer().files.url("apk/wongphai.apk"),
                                 .verstr = "1.3.0",
-                                .awardstr = "20,000 ชิป",
+                                .awardstr = "20,000 筹码",
                                 .title = "วงไพ่ 1.3.0 มีอะไรใหม่",
                                 .desc = "ห้องเล่นกับเพื่อนแบบใหม่ โต๊ะไฮโลเจ้ามือ และแก้ไขปัญหาเล็กน้อยให้เล่นลื่นขึ้น"}});
         stage.wait(1000ms);
@@ -275,6 +300,20 @@ void addLegacy(Catalog& catalog) {
         legacy::linkMessageBoxes();
         hall::windowManager().showWindow(hall::WindowTag::MessagePopu);
         stage.wait(1000ms);
+        // The popup takes no data: its message area shows what a screen that opens it would put there.
+        auto& list =
+            hall::windowManager().containsWindowByTag(hall::WindowTag::MessagePopu)->find<ui::ScrollView>("sv_message");
+        float y = 0;
+        for (const char* line : {"好友 小美 邀请您进入好友房 180042", "今日登录奖励 5,000 筹码已发放，请查收。",
+                                 "今晚 02:00 - 04:00 系统维护，暂停游戏。"}) {
+            auto text = core::make<ui::Text>(line, core::TextOptions{.size = {list.getSize().width, 0},
+                                                                     .align = core::kAlignTopLeft,
+                                                                     .fontSize = 24,
+                                                                     .multiLines = core::kTextMultiLines});
+            text->setPos(0, y);
+            y += text->getSize().height + 14;
+            list.addChild(std::move(text));
+        }
     });
 
     catalog.addScreen("legacy/daily-login", [](Stage& stage) {
@@ -360,7 +399,7 @@ void addLegacy(Catalog& catalog) {
                                  {623, {"truemoney.png", "TrueMoney"}},
                                  {600, {"card.png", "บัตรเติมเงิน"}}});
         hall::windowManager().showWindow(legacy::kPayPopu,
-                                         {{base::Json{{"pname", "100,000 ชิป"}, {"pamount", 35}}}, service});
+                                         {{base::Json{{"pname", "100,000 筹码"}, {"pamount", 35}}}, service});
         stage.wait(1000ms);
     });
     catalog.addScreen("legacy/pay-confirm", [](Stage& stage) {

@@ -20,9 +20,12 @@
 #include "screens/kit/portrait.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
+#include "ui/text.h"
 #include "ui/text_view.h"
 
 #include <fmt/format.h>
+
+#include <array>
 
 namespace gallery {
 
@@ -144,11 +147,16 @@ void addSmallAnims(Catalog& catalog) {
                                             .fadeSize = 2.2,
                                             .bgSize = 1.5});
     });
-    addTwice(catalog, "template", {100ms, 800ms}, [](Stage& stage) {
+    // It shows its image for a second and then releases itself: one moment while it shows, one after. A second one,
+    // played half a second later, still shows in the late moment, at the right of the first.
+    addTwice(catalog, "template", {100ms, 1100ms}, [](Stage& stage) {
         auto& table = felt(stage);
         auto& anim = table.add<legacy::AnimTemplate>();
-        anim.setPos(608, 328);
+        anim.setPos(560, 328);
         anim.play();
+        auto& second = table.add<legacy::AnimTemplate>();
+        second.setPos(660, 328);
+        table.later(500ms, [&second] { second.play(); });
     });
     // The strip shows after a second: as it pops, and once it has settled.
     addTwice(catalog, "coins", {1050ms, 1300ms}, [](Stage& stage) {
@@ -259,6 +267,28 @@ void addHiloLayouts(Catalog& catalog) {
         // The history's panel fills what holds it.
         auto& history = table.add<ui::Node>().setSize(244, 514).pos(980, 100);
         history.addChild(ui::SceneLoader::load("view/hilo/gameHistoryLayout"));
+        // The layout is the panel alone: the rows are what a room's history would lay over it, the newest first.
+        constexpr std::array<std::array<int, 3>, 8> kRolls{
+            {{6, 5, 4}, {1, 2, 2}, {3, 4, 4}, {6, 6, 2}, {1, 3, 5}, {2, 2, 2}, {5, 4, 3}, {1, 1, 4}}};
+        for (std::size_t row = 0; row < kRolls.size(); ++row) {
+            const float y = 24 + static_cast<float>(row) * 60;
+            int total = 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                total += kRolls[row][i];
+                history.add<ui::Image>(core::ImageSource(fmt::format("hilo/room/history/{}.png", kRolls[row][i])))
+                    .setSize(40, 40)
+                    .pos(16 + static_cast<float>(i) * 44, y);
+            }
+            const bool high = total > 11;
+            const char* side = total == 11 ? "ไฮโล" : high ? "สูง" : "ต่ำ";
+            history
+                .add<ui::Text>(fmt::format("{} {}", total, side),
+                               core::TextOptions{.fontSize = 22,
+                                                 .color = total == 11 ? core::Color::hex(0xffd75e)
+                                                          : high      ? core::Color::hex(0xff8a7a)
+                                                                      : core::Color::hex(0x9fd8ff)})
+                .pos(152, y + 6);
+        }
         // The bubble's tip is the room's to give.
         auto& tips = table.addChild(ui::SceneLoader::load("view/hilo/newerTipsLayout"));
         tips.setPos(480, 150);

@@ -14,6 +14,7 @@
 #include "ui/edit_box.h"
 #include "ui/image.h"
 #include "ui/text.h"
+#include "ui/ui_config.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,9 @@ constexpr std::size_t kLeastPassword = 6;
 constexpr std::size_t kLeastCode = 4;
 constexpr std::size_t kResetCodeBytes = 6;
 constexpr core::Color kLinkColor{0x00, 0x87, 0x3c};
+constexpr const char* kCodeButton = "popu.public.lobby_btn_gold.png";
+constexpr const char* kHeldCodeButton = "popu.public.lobby_btn_gray.png";
+constexpr core::Color kTypedColor{0xff, 0xff, 0xff}; // as the layout gives the password box
 
 const std::string kStore(kTelLoginStore);
 
@@ -155,7 +159,10 @@ void TelLoginPopu::initView() {
 
 void TelLoginPopu::showStars() {
     const std::string password = typedText(find<ui::EditText>("et_psw"));
-    find<ui::Text>("text_psw").setText(password.empty() ? std::string("输入密码") : std::string(password.size(), '*'));
+    // The stand-in shows its hint in the boxes' hint colour, like the phone box beside it, and the stars as typed text.
+    find<ui::Text>("text_psw")
+        .setText(password.empty() ? std::string("输入密码") : std::string(password.size(), '*'),
+                 {.color = password.empty() ? ui::defaults().editText.hint.color : kTypedColor});
 }
 
 void TelLoginPopu::setRemembered(bool on) {
@@ -212,7 +219,7 @@ void TelCodePopu::requestCode(const char* act) {
     const std::string number = phone();
     if (!checkPhone(number))
         return;
-    find<ui::Button>("btn_security_code").setPickable(false);
+    holdCodeButton(true);
     hall::httpModule().execute(hall::WebCommand::REGISTER_SECURITY_CODE_PHP, {{"phone", number}, {"act", act}});
     m_count = kCodeWait;
     find<ui::Text>("text_time").setText(fmt::format("重新获取{}S", m_count));
@@ -232,7 +239,15 @@ void TelCodePopu::tick() {
 void TelCodePopu::stopCountdown() {
     find("view_time").removeProp(kCountdownSlot);
     find<ui::Text>("text_time").setText("");
-    find<ui::Button>("btn_security_code").setPickable(true);
+    holdCodeButton(false);
+}
+
+void TelCodePopu::holdCodeButton(bool held) {
+    // Untouchable while the countdown runs, and greyed so that the player sees why.
+    auto& button = find<ui::Button>("btn_security_code");
+    button.setPickable(!held);
+    button.setEnable(!held);
+    button.getRes<core::ResImage>().setFile(core::atlas("pintu/popu")[held ? kHeldCodeButton : kCodeButton]);
 }
 
 void TelCodePopu::onCodeAnswer(const hall::WebAnswer& answer) {

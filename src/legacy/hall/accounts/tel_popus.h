@@ -57,6 +57,7 @@ public:
 protected:
     void wireCodeForm(std::string_view passwordHint, const char* act);
     void stopCountdown();
+    void holdCodeButton(bool held);
     std::string phone() const;
     std::string password() const;
     std::string code() const;
