@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace hilo {
@@ -69,7 +70,10 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     button.enableSound(false);
     button.enableShow(false);
     const AreaId id = model.area.id;
-    button.setOnClick({*this, [this, id] { table::send(BetReq{id.type, id.param, selectedAnte()}); }});
+    button.setOnClick({*this, [this, id] {
+                           betTapped(false);
+                           table::send(BetReq{id.type, id.param, selectedAnte()});
+                       }});
     // The user's stake lies on the area like a chip; the table's shows small beneath it once others have staked there
     // too, so an area that only the user backs shows its amount once.
     auto& stake = figures.find("img_mine");
@@ -125,7 +129,8 @@ void Board::wireChip(int index, ui::Button& button) {
     UIEx::bind(button, chip.available, [&button, &chip](bool available, bool) {
         button.setFile(core::ImageSource(chipPicture(chip.getAnte(), available)));
     });
-    UIEx::bind(selected, chip.isSelected, [&selected](bool on, bool) { selected.setVisible(on); });
+    UIEx::bind(selected, chip.isSelected,
+               [this, &selected](bool on, bool) { selected.setVisible(on && !m_holdsBank); });
     button.setOnClick({*this, [this, index] { tapChip(index); }});
     chip.setAnte(value);
     chip.setAvailable(true);
@@ -133,6 +138,8 @@ void Board::wireChip(int index, ui::Button& button) {
 }
 
 void Board::tapChip(int index) {
+    if (m_holdsBank)
+        return;
     if (hall::MyUserData().getMoney() < m_chips[static_cast<std::size_t>(index)]->getAnte()) {
         effects::AlarmTip::play(strings::hilo::STR_LESS_THAN_CHIP);
         return;
@@ -147,6 +154,7 @@ Chips Board::selectedAnte() const {
 }
 
 void Board::followMoney(Chips money) {
+    m_money = money;
     const auto selected = std::ranges::find_if(m_chips, [](const Bet* chip) { return chip->getIsSelected(); });
     int choice =
         selected == m_chips.end() ? static_cast<int>(m_chips.size()) - 1 : static_cast<int>(selected - m_chips.begin());
@@ -154,7 +162,7 @@ void Board::followMoney(Chips money) {
     for (int index = 0; index < static_cast<int>(m_chips.size()); ++index) {
         Bet& chip = *m_chips[static_cast<std::size_t>(index)];
         const bool affordable = chip.getAnte() <= money;
-        chip.setAvailable(affordable);
+        chip.setAvailable(affordable && !m_holdsBank);
         if (affordable)
             dearest = index;
     }
@@ -259,8 +267,30 @@ void Board::clearRound() {
     m_doubled = m_repeated = false;
     for (const char* name : {"btn_double", "btn_last"}) {
         auto& button = m_root.find<ui::Button>(name);
-        button.setEnable(true);
+        button.setEnable(!m_holdsBank);
         button.removeProp(kFadeSlot);
+    }
+}
+
+void Board::holdTheBank(bool holds) {
+    m_holdsBank = holds;
+    for (std::size_t index = 0; index < m_chips.size(); ++index) {
+        auto& button = m_root.find<ui::Button>("btn_chip" + std::to_string(index + 1));
+        button.setEnable(!holds);
+        // Written again, so that the picture and the selection mark follow.
+        m_chips[index]->setIsSelected(m_chips[index]->getIsSelected());
+    }
+    followMoney(m_money);
+    const std::tuple<const char*, const common::StringId&, bool> again[] = {{"btn_double", STR_DOUBLE, m_doubled},
+                                                                            {"btn_last", STR_REPEATLAST, m_repeated}};
+    for (const auto& [name, title, sent] : again) {
+        auto& button = m_root.find<ui::Button>(name);
+        button.setEnable(!holds && !sent);
+        if (holds)
+            button.addPropTransparency(kFadeSlot, {.from = kSentAgainAlpha, .to = kSentAgainAlpha});
+        else if (!sent)
+            button.removeProp(kFadeSlot);
+        button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
     }
 }
 
@@ -275,6 +305,7 @@ BetArea* Board::areaOf(AreaId id) {
 
 // Every area of the book gets its whole stake again; the book may be empty, and then nothing goes.
 void Board::sendAgain(const BetBook& book, bool& sent) {
+    betTapped(true);
     const BetBook copy = book;
     for (const auto& [area, money] : copy)
         table::send(BetReq{area.type, area.param, money});

@@ -55,6 +55,14 @@ public:
     /// Greys the chips that the money does not reach and moves the selection down to the dearest one that it does.
     void followMoney(Chips money);
 
+    /// The user holds the bank, and bets against the table's stakes: the chips, double and repeat rest, greyed,
+    /// until another takes it, when the chip that was selected shows again.
+    void holdTheBank(bool holds);
+    bool holdsTheBank() const { return m_holdsBank; }
+
+    /// Heard on every tap that sends a bet: `again` for double and repeat, which send the round's book once more.
+    std::function<void(bool again)> betTapped = [](bool) {};
+
     const BetArea* areaOf(AreaId id) const;
     BetArea* areaOf(AreaId id);
     const std::vector<BetArea*>& areas() const { return m_areas; }
@@ -81,6 +89,8 @@ private:
     BetBook m_lastBook;
     bool m_doubled = false;  ///< double has sent the book this round
     bool m_repeated = false; ///< repeat has
+    bool m_holdsBank = false;
+    Chips m_money = 0; ///< what the chips were last greyed for
 };
 
 } // namespace hilo

@@ -45,9 +45,13 @@ void Payout::cancel() {
     m_root.find("view_addExp").removeAllChildren();
 }
 
+core::DrawingBase& Payout::bank() const {
+    return m_hooks.bank ? m_hooks.bank() : m_root.find("btn_dealer");
+}
+
 // Stage one: the chips of every losing area take off for the croupier after a second, and the area's figures go.
 void Payout::takeLosers() {
-    auto& banker = m_root.find("btn_dealer");
+    auto& banker = bank();
     std::set<AreaId> taken;
     for (const EndSeat& seat : m_end->user) {
         for (const EndBet& bet : seat.bet) {
@@ -68,7 +72,7 @@ void Payout::takeLosers() {
 
 // Stage two: the croupier pays each winning bet onto its area, and the figures show what comes back.
 void Payout::payWinners() {
-    auto& banker = m_root.find("btn_dealer");
+    auto& banker = bank();
     bool sounded = false;
     for (const EndSeat& seat : m_end->user) {
         for (const EndBet& bet : seat.bet) {

@@ -19,6 +19,8 @@ public:
         std::function<core::DrawingBase*(int seatId)> seatNode; ///< null for a seat not on the screen
         std::function<void()> paid; ///< the players have their chips: the round's money goes on the seats
         std::function<void(const GameEnd&)> result; ///< the end of the chain
+        /// Where the lost stakes go and the wins come from: the croupier's, unless a player holds the bank.
+        std::function<core::DrawingBase&()> bank{};
     };
 
     Payout(Table& table, Board& board, ChipFlights& chips, core::DrawingBase& root, Hooks hooks);
@@ -38,6 +40,7 @@ private:
     void collect();
     void showExperience();
     void finish();
+    core::DrawingBase& bank() const;
 
     Table& m_table;
     Board& m_board;

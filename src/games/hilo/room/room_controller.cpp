@@ -13,6 +13,7 @@
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
+#include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
 #include "hall/data/game_setting.h"
@@ -42,7 +43,6 @@ using base::Millis;
 
 namespace {
 
-constexpr Millis kIdleNoticeTime = 30s;
 constexpr Millis kThanksTime = 2500ms;
 constexpr int kBetSeconds = 15;
 
@@ -204,17 +204,7 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
         return;
     table::userStoodUp(m_table, answer.seatId);
     show();
-    m_stay->onStoodUp({.code = 0,
-                       .seatId = answer.seatId,
-                       .reason = answer.reason,
-                       .money = answer.money.value_or(MyUserData().getMoney())});
-    if (answer.reason == StandUpReason::Idle)
-        windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
-                                   ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
-                                               .confirm = STR_EXIT_GAME_CONFIRM,
-                                               .close = false,
-                                               .autoDisappear = true,
-                                               .disappearTime = kIdleNoticeTime});
+    tellStoodUp(*m_stay, answer);
 }
 
 void RoomController::onBroadcastStandUp(const BroadcastStandUp& stood) {
@@ -370,22 +360,13 @@ void RoomController::clearGame() {
 
 void RoomController::wireButtons() {
     onClick("btn_back", [this] { onBack(); });
-    onClick("btn_rule", [] { windowManager().showWindow(WindowTag::HiloRulePopu); });
     onClick("btn_dealer", [this] {
         windowManager().showWindow(hall::WindowTag::DealerProsPopu,
                                    {.getMySeatId = {*this, [this] { return m_table.seats.getMySeatId(); }}},
                                    WindowStyle::NORMAL);
     });
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });
-    onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, ShopArgs{}); });
-    onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
-    // A dot on the task button while rewards wait.
-    UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
-        auto& task = find("btn_task");
-        task.removeAllChildren();
-        if (count > 0)
-            task.add<ui::Image>("common/tips.png").setPos(58, 0);
-    });
+    wireCorners(*this);
 }
 
 // A tip is the room's smallest chip; the server tells the table, and the chip flies to the croupier then.

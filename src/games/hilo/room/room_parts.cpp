@@ -1,0 +1,49 @@
+#include "games/hilo/room/room_parts.h"
+
+#include "games/hilo/room/popups.h"
+#include "hall/data/user_data.h"
+#include "hall/shell/base_controller.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "strings/hilo/room.h"
+#include "strings/common.h"
+#include "table/stay.h"
+#include "ui/image.h"
+
+namespace hilo {
+
+namespace {
+
+constexpr base::Millis kIdleNoticeTime = 30s;
+
+} // namespace
+
+void wireCorners(hall::BaseController& room) {
+    using hall::windowManager;
+    room.onClick("btn_rule", [] { windowManager().showWindow(WindowTag::HiloRulePopu); });
+    room.onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, hall::ShopArgs{}); });
+    room.onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
+    UIEx::follow(room, hall::MyUserData().taskAward, [&room](int count) {
+        auto& task = room.find("btn_task");
+        task.removeAllChildren();
+        if (count > 0)
+            task.add<ui::Image>("common/tips.png").setPos(58, 0);
+    });
+}
+
+// Without its money the answer leaves the money as it is.
+void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
+    stay.onStoodUp({.code = 0,
+                    .seatId = answer.seatId,
+                    .reason = answer.reason,
+                    .money = answer.money.value_or(hall::MyUserData().getMoney())});
+    if (answer.reason == StandUpReason::Idle)
+        hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                         hall::ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
+                                                           .confirm = STR_EXIT_GAME_CONFIRM,
+                                                           .close = false,
+                                                           .autoDisappear = true,
+                                                           .disappearTime = kIdleNoticeTime});
+}
+
+} // namespace hilo
