@@ -100,6 +100,10 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     if (!isHouse())
         results.push_back({m_banker, bankNet - take, bankNet > 0 ? kExpForAWin : kExpForARound});
     payOut(results);
+    m_passing = bankPasses();
+    // A bot brings the bank's chips before the end tells everybody's, so that the table sees what it holds.
+    if (!m_passing)
+        letBotsQueue();
 
     DealerGameEnd end;
     for (std::size_t index = 0; index < settled.size(); ++index) {
@@ -114,7 +118,6 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     end.dealerWin = bankNet - take;
     end.dealerFee = take;
     end.awardPool = m_pool;
-    m_passing = bankPasses();
     end.changeDealer = m_passing ? 0 : 1;
     broadcast(end);
     ++m_roundsHeld;
@@ -134,8 +137,6 @@ void DealerTable::afterRound() {
     m_isNewBanker = false;
     if (m_passing || (!isHouse() && !has(m_banker)))
         passTheBank();
-    else
-        letBotsQueue();
 }
 
 void DealerTable::passTheBank() {

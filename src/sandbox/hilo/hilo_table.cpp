@@ -73,9 +73,13 @@ void HiloTable::openBetting() {
 void HiloTable::bet(Uid uid, const BetReq& request) {
     const AreaId area{request.betType, request.param};
     BetCode code = BetCode::UPBANKER_BET_NOT_BET_STATE;
-    if (m_status == TableStatus::Betting && mayBet(uid))
-        code = std::exchange(m_rigging.refusal, std::nullopt)
-                   .value_or(m_bets.place(uid, chipsAtTable(uid), area, request.money));
+    // A refusal that a script asks for is the player's: the bots' bets go on as usual.
+    const std::optional<BetCode> rigged =
+        m_bots.isBot(uid) ? std::nullopt : std::exchange(m_rigging.refusal, std::nullopt);
+    if (rigged)
+        code = *rigged;
+    else if (m_status == TableStatus::Betting && mayBet(uid))
+        code = m_bets.place(uid, chipsAtTable(uid), area, request.money);
     if (code != BetCode::Accepted) {
         send(uid, BetRsp{code});
         return;
