@@ -1,6 +1,7 @@
 #include "drive/hilo_robot.h"
 
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
@@ -33,6 +34,21 @@ RoomController& HiloRobot::room() const {
     return *controller;
 }
 
+DealerController& HiloRobot::dealerRoom() const {
+    auto* controller = dynamic_cast<DealerController*>(hall::StateChange::currentController());
+    if (!controller)
+        throw Failure("the Hi-Lo banker table is not on the screen");
+    return *controller;
+}
+
+HiloRobot::Screen HiloRobot::screen() const {
+    if (auto* dealer = dynamic_cast<DealerController*>(hall::StateChange::currentController()))
+        return {dealer->table(),    dealer->board(),    dealer->history(),
+                dealer->roundEnd(), dealer->settling(), dealer->roundsPaid()};
+    const RoomController& nine = room();
+    return {nine.table(), nine.board(), nine.history(), nine.roundEnd(), nine.settling(), nine.roundsPaid()};
+}
+
 const sandbox::hilo::HiloTable& HiloRobot::referee() const {
     const auto* table = m_driver.sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(me());
     if (!table)
@@ -52,6 +68,25 @@ void HiloRobot::sitAtATable() {
     m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
 }
 
+// The table list hands over the table's row with its id; the room asks for a table of its level and logs into that one.
+void HiloRobot::sitAtABankerTable() {
+    const auto& tables = m_driver.sandboxServer().module<sandbox::hilo::HiloGame>().dealerTables();
+    if (tables.empty())
+        throw Failure("the sandbox has no banker table");
+    hall::GameRoom first;
+    for (const base::Json& cell : m_driver.sandboxServer().catalogue("rooms/1009")["room"][0].items())
+        first.row.push_back(cell.asInt64());
+    first.level = static_cast<int>(first.column(1));
+    first.ante = first.column(3);
+    first.minchip = first.column(8);
+    first.limit = first.column(15);
+    first.tableId = tables.front()->id();
+    hall::StateChange::setScreen<DealerController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
+    hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
+    m_driver.waitFor(hall::States::GameRoom);
+    m_driver.until([&] { return dealerRoom().getMySeatId() != 0 && !dealerRoom().banker().isEmpty(); }, "a seat");
+}
+
 void HiloRobot::awaitStatus(TableStatus status, Millis patience) {
     m_driver.until([&] { return referee().status() == status; }, "the table's status", patience);
 }
@@ -60,11 +95,11 @@ void HiloRobot::awaitStatus(TableStatus status, Millis patience) {
 void HiloRobot::awaitBetting() {
     awaitStatus(TableStatus::Settling);
     awaitStatus(TableStatus::Betting);
-    m_paidBefore = room().roundsPaid();
+    m_paidBefore = screen().roundsPaid;
 }
 
 void HiloRobot::awaitPaid() {
-    m_driver.until([&] { return room().roundsPaid() > m_paidBefore; }, "the seats paid");
+    m_driver.until([&] { return screen().roundsPaid > m_paidBefore; }, "the seats paid");
 }
 
 void HiloRobot::bet(int chip, std::string_view area) {
@@ -76,9 +111,9 @@ void HiloRobot::bet(int chip, std::string_view area) {
         }
         throw Failure(fmt::format("no area {}", area));
     }();
-    const Chips before = room().board().areaOf(id)->getChip();
+    const Chips before = screen().board.areaOf(id)->getChip();
     m_driver.tap(area);
-    m_driver.until([&] { return room().board().areaOf(id)->getChip() > before; }, "the stake");
+    m_driver.until([&] { return screen().board.areaOf(id)->getChip() > before; }, "the stake");
 }
 
 std::string HiloRobot::agreement() {
@@ -92,9 +127,12 @@ std::string HiloRobot::agreement() {
 
 std::string HiloRobot::differences() {
     std::string found;
+    const Screen shown = screen();
     const bool settled = referee().status() == TableStatus::Settling;
-    for (const Player* player : room().table().seats.all()) {
-        if (player->isEmpty())
+    const bool banker = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee()) != nullptr;
+    for (const Player* player : shown.table.seats.all()) {
+        // The house's bank has no wallet, and the unseen players' slot shows nobody's chips.
+        if (player->isEmpty() || (banker && (player->getId() == kSystemDealer || player->getSeatId() == 9)))
             continue;
         // Until the round is settled its stakes are off the seats, but still in the wallets.
         const Chips stakes = settled ? 0 : referee().bets().stakeOf(player->getId());
@@ -103,8 +141,8 @@ std::string HiloRobot::differences() {
             found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), player->getChip(), chips);
     }
     // Once the croupier has paid out a settled round, its stakes are off the board.
-    const bool bare = settled && !room().settling() && !room().roundEnd().running();
-    for (const BetArea* area : room().board().areas()) {
+    const bool bare = settled && !shown.settling && !shown.payout.running();
+    for (const BetArea* area : shown.board.areas()) {
         Chips mine = 0;
         for (const BetRecord& bet : bare ? std::vector<BetRecord>{} : referee().bets().betsOf(me())) {
             if (bet.id() == area->area.id)
@@ -113,14 +151,14 @@ std::string HiloRobot::differences() {
         if (area->getChip() != mine)
             found += fmt::format("{} shows {} for {}; ", area->area.button, area->getChip(), mine);
     }
-    const auto& shown = room().history().throws();
+    const auto& rows = shown.history.throws();
     const auto& past = referee().history();
-    for (std::size_t index = 0; index < shown.size() && index < past.size(); ++index) {
-        if (shown[index] != past[past.size() - 1 - index].dice())
+    for (std::size_t index = 0; index < rows.size() && index < past.size(); ++index) {
+        if (rows[index] != past[past.size() - 1 - index].dice())
             found += fmt::format("history row {} differs; ", index);
     }
-    if (shown.size() != std::min(past.size(), History::kShown))
-        found += fmt::format("history has {} rows for {}; ", shown.size(), std::min(past.size(), History::kShown));
+    if (rows.size() != std::min(past.size(), History::kShown))
+        found += fmt::format("history has {} rows for {}; ", rows.size(), std::min(past.size(), History::kShown));
     return found;
 }
 

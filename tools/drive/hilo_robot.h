@@ -1,14 +1,18 @@
 #pragma once
 
 #include "drive/hall_driver.h"
-#include "games/hilo/protocol/snapshots.h"
+#include "games/hilo/room/models.h"
 
 #include <string>
 #include <string_view>
 
 namespace hilo {
+class Board;
+class DealerController;
+class History;
+class Payout;
 class RoomController;
-}
+} // namespace hilo
 
 namespace sandbox::hilo {
 class HiloTable;
@@ -16,13 +20,17 @@ class HiloTable;
 
 namespace drive {
 
-/// A Hi-Lo player with a finger: it bets by tapping the board and compares the table with the sandbox's.
+/// A Hi-Lo player with a finger: it bets by tapping the board and compares the table with the sandbox's. Both rooms
+/// stand on one board, so it plays either: the nine-seat room, or a banker table, where the bank's slot is compared
+/// too and the unseen players' slot is not.
 class HiloRobot {
 public:
     explicit HiloRobot(HallDriver& driver) : m_driver(driver) {}
 
     /// Through the game's room list into the nine-seat room of the first row, and onto a seat.
     void sitAtATable();
+    /// Into the first banker table of the sandbox's lower level, asked for as a table of the list, and onto a seat.
+    void sitAtABankerTable();
 
     /// Waits until the sandbox's table is in that part of a round.
     void awaitStatus(::hilo::TableStatus status, Millis patience = 40s);
@@ -43,9 +51,21 @@ public:
     std::string agreement();
 
     ::hilo::RoomController& room() const;
+    ::hilo::DealerController& dealerRoom() const;
     const sandbox::hilo::HiloTable& referee() const;
 
 private:
+    /// What either room shows of the round.
+    struct Screen {
+        const ::hilo::Table& table;
+        const ::hilo::Board& board;
+        const ::hilo::History& history;
+        const ::hilo::Payout& payout;
+        bool settling;
+        int roundsPaid;
+    };
+    Screen screen() const;
+
     HallDriver& m_driver;
     int m_paidBefore = 0;
 };

@@ -9,4 +9,8 @@ hall::SocketProcesser& ownServerReaders(core::Object& room) {
     return room.own<hall::SocketProcesser>(ServerPackets{});
 }
 
+hall::SocketProcesser& ownDealerReaders(core::Object& room) {
+    return room.own<hall::SocketProcesser>(DealerServerPackets{});
+}
+
 } // namespace hilo

@@ -14,4 +14,7 @@ namespace hilo {
 /// file of their own so that a change to the room does not build them again.
 hall::SocketProcesser& ownServerReaders(core::Object& room);
 
+/// The same for a banker-room table, whose bodies are longer and which hears the bank's own commands.
+hall::SocketProcesser& ownDealerReaders(core::Object& room);
+
 } // namespace hilo

@@ -1,0 +1,669 @@
+#include "games/hilo/room/dealer_controller.h"
+
+#include "base/json.h"
+#include "common/sound_names.h"
+#include "common/sound_players.h"
+#include "common/toolkit.h"
+#include "effects/alarm_tip.h"
+#include "effects/toast_shade.h"
+#include "games/hilo/protocol/requests.h"
+#include "games/hilo/room/bank_queue.h"
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
+#include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/history.h"
+#include "games/hilo/room/payout.h"
+#include "games/hilo/room/popups.h"
+#include "games/hilo/room/result_step.h"
+#include "games/hilo/room/room_parts.h"
+#include "games/hilo/room/server_readers.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "strings/common.h"
+#include "strings/hilo/dealer.h"
+#include "strings/hilo/room.h"
+#include "strings/table.h"
+#include "table/entry.h"
+#include "table/seat_views.h"
+#include "table/stay.h"
+#include "table/talk.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/scene_loader.h"
+#include "ui/text.h"
+
+namespace hilo {
+
+using namespace hall;
+using base::Millis;
+
+namespace {
+
+constexpr Millis kBannerTime = 2500ms;
+constexpr int kBetSeconds = 15;
+/// A warning comes once this many rounds in a row have passed without a tap on the board.
+constexpr int kIdleRoundsWarned = 3;
+constexpr std::size_t kDealerFeeColumn = 22;
+
+const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+
+int me() {
+    return MyUserData().getId();
+}
+
+std::string dieFile(int face) {
+    return "hilo/room/die_small_" + std::to_string(face) + ".png";
+}
+
+} // namespace
+
+DealerController::DealerController(BaseState& state, const RoomEntry& entry)
+    : RoomScreen("view/hilo/roomLayout", state, kDealerGameId, common::Music::AudioGameBack),
+      m_table(*this, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID),
+      m_chosenTable(entry.room.tableId) {
+    hear(ownDealerReaders(*this));
+    hiloPopuInit(*this);
+    find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
+    // The croupier shakes for the bank, and takes no tips at this table.
+    find("btn_send_chips_to_dealer").setVisible(false);
+
+    m_stay = &own<table::Stay>(m_table);
+    hearTheWayIn(m_table);
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
+                                                           .phraseSounds = kPhraseSounds,
+                                                           .places = DEALER_SLOTS,
+                                                           .leftFrom = MY_SEAT_ID});
+    m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
+    m_table.seats.clear();
+    buildSeats();
+    m_chips = &own<ChipFlights>(find("view_chiplevel"));
+    const auto seatNode = [this](int slot) { return m_seats->viewOf(slot); };
+    m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
+    m_board->betTapped = [this](bool again) {
+        if (again)
+            m_idleRounds = 0;
+        else
+            m_tappedThisRound = true;
+    };
+    m_bowl = &own<Bowl>(root());
+    m_history = &own<History>(find("view_history"));
+    m_result = &own<ResultStep>(m_table, *this);
+    m_payout = &own<Payout>(
+        m_table, *m_board, *m_chips, root(),
+        Payout::Hooks{.seatNode = seatNode,
+                      .paid = [this] { settle(); },
+                      .result =
+                          [this](const GameEnd& end) {
+                              m_result->show(end);
+                              if (m_roundBanker == me())
+                                  windowManager().showWindow(WindowTag::GameResultPopu, {.win = m_bankersResult},
+                                                             WindowStyle::NORMAL);
+                          },
+                      .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
+    wireButtons();
+
+    on(&DealerController::onLoginError);
+    on(&DealerController::onHallLogin);
+    on(&DealerController::onLoginSnapshot);
+    on(&DealerController::onReloginSnapshot);
+    on(&DealerController::onSitDown);
+    on(&DealerController::onBroadcastSitDown);
+    on(&DealerController::onStandUp);
+    on(&DealerController::onBroadcastStandUp);
+    on(&DealerController::onExitRoom);
+    on(&DealerController::onGameStart);
+    on(&DealerController::onStartBet);
+    on(&DealerController::onBet);
+    on(&DealerController::onOthersBet);
+    on(&DealerController::onGameEnd);
+    on(&DealerController::onBePlayer);
+    on(&DealerController::onBeDealer);
+    on(&DealerController::onDealerSee);
+
+    followUsersChips();
+    find("view_bottom").setVisible(true);
+    showBankerControls();
+    show();
+    m_loading = &table::showLoading(find("view_anim"));
+    getTableId();
+}
+
+int DealerController::getMySeatId() const {
+    for (const Player* player : m_table.seats.all()) {
+        if (isVisibleSeat(player->getSeatId()) && player->isUser())
+            return player->getSeatId();
+    }
+    return 0;
+}
+
+bool DealerController::isSelfDealer() const {
+    return banker().isUser();
+}
+
+int DealerController::slotOf(int seatId) const {
+    return getLocalSeatId(seatId, m_myPlace);
+}
+
+// ---- The stay at the table
+
+// A table chosen in the list is the one to log into, unless the server still holds the player at one of its own.
+void DealerController::onPlaced() {
+    if (m_table.followId || m_table.tableId.getGameId() != kDealerGameId) {
+        table::goToTable(m_table);
+        return;
+    }
+    if (!m_table.tableId.getIsInTable() && m_chosenTable != 0)
+        m_table.tableId.setId(m_chosenTable);
+    base::Json info = base::Json::parse(table::Profile::ofUser().text());
+    info.set("EnterType",
+             static_cast<int>(m_chosenTable != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK));
+    table::send(wire::LoginGameReq{
+        .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
+}
+
+void DealerController::onLoginError(const LoginGameErrorRsp&) {
+    m_loading->stop();
+    m_stay->onLoginError();
+}
+
+void DealerController::onHallLogin(const message::loginserver& login) {
+    if (table::backAtTable(m_table, login)) {
+        onPlaced();
+        return;
+    }
+    clearGame();
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    show();
+    getTableId();
+}
+
+void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
+    applyTable(snapshot.login.table, snapshot.login.pokerLog, snapshot.bank);
+}
+
+// A table seen again while it settles keeps the round end that had come: its amounts are the server's own.
+void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) {
+    std::optional<DealerGameEnd> pending = snapshot.relogin.isSettling() ? m_pending : std::nullopt;
+    const int roundBanker = m_roundBanker;
+    applyTable(snapshot.relogin.table, snapshot.relogin.history, snapshot.bank);
+    if (!snapshot.relogin.isSettling())
+        return;
+    if (pending) {
+        m_pending = std::move(pending);
+        m_roundBanker = roundBanker;
+        m_outcomeShown = false;
+        showOutcome();
+    } else {
+        settleSnapshot(snapshot);
+    }
+    show();
+}
+
+// Whoever the snapshot does not list has gone. The user is always slot 7 and the banker slot 8; the chips listed
+// come before this round's bets, which are taken off again as they are replayed.
+void DealerController::applyTable(const TableRecord& table, const std::vector<PastThrow>& history,
+                                  const DealerBlock& bank) {
+    m_loading->stop();
+    clearGame();
+    for (Player* player : m_table.seats.all()) {
+        if (player->getSeatId() != MY_SEAT_ID && player->getSeatId() != DEALER_SEAT_ID)
+            player->clear();
+    }
+    table::seatUser(*m_table.seats.at(MY_SEAT_ID), MyUserData().getMoney());
+    m_myPlace = 0;
+    for (const SeatRecord& record : table.user) {
+        if (record.uid == me() && record.seatId > 0)
+            m_myPlace = record.seatId;
+    }
+    for (const SeatRecord& record : table.user)
+        seatRecord(record);
+    takeBanker(bank.dealer);
+    for (SeatRecord record : table.user) {
+        record.seatId = slotOf(record.seatId);
+        if (record.seatId != 0 && record.uid > 0)
+            m_board->replay(record);
+    }
+    m_history->replace(history);
+    m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
+    if (table.gameStatus == TableStatus::Shaking)
+        m_bowl->shake();
+    if (table.gameStatus == TableStatus::Betting)
+        m_bowl->startClock(table.left_time);
+    showPool(bank.awardPool, bank.awardRadio);
+    showBankerControls();
+    sitDownAnywhere();
+    show();
+}
+
+void DealerController::seatRecord(const SeatRecord& record) {
+    const int slot = slotOf(record.seatId);
+    if (record.uid <= 0 || slot == 0)
+        return;
+    if (record.uid == me()) {
+        m_table.seats.at(MY_SEAT_ID)->setChip(record.chip);
+        if (isVisibleSeat(record.seatId))
+            table::seatUser(*m_table.seats.at(record.seatId), record.chip);
+        return;
+    }
+    table::seatOther(*m_table.seats.at(slot), record.uid, record.userInfo, record.chip);
+}
+
+// A seat answer names only seats 1 to 6; its money counts whatever it says.
+void DealerController::onSitDown(const SitDownRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    if (answer.retcode != SitDownCode::Seated) {
+        m_stay->onSitDownRefused(answer.retcode);
+        return;
+    }
+    if (!isVisibleSeat(answer.seatId) || getMySeatId() != 0)
+        return;
+    table::seatUser(*m_table.seats.at(answer.seatId), answer.chip >= 0 ? answer.chip : MyUserData().getMoney());
+    m_myPlace = answer.seatId;
+    show();
+}
+
+// The user's own slot and the banker's are never a broadcast's to fill.
+void DealerController::onBroadcastSitDown(const BroadcastSitDown& sat) {
+    const int slot = slotOf(sat.seatId);
+    if (sat.uid <= 0 || sat.uid == me() || slot == 0 || slot == MY_SEAT_ID)
+        return;
+    table::seatOther(*m_table.seats.at(slot), sat.uid, sat.userInfo, sat.chip);
+    show();
+}
+
+void DealerController::onStandUp(const StandUpRsp& answer) {
+    if (answer.code != 0)
+        return;
+    if (isVisibleSeat(answer.seatId) && m_table.seats.at(answer.seatId)->isUser()) {
+        m_table.seats.at(answer.seatId)->clear();
+        m_myPlace = 0;
+    }
+    show();
+    tellStoodUp(*m_stay, answer);
+}
+
+void DealerController::onBroadcastStandUp(const BroadcastStandUp& stood) {
+    if (!isVisibleSeat(stood.seatId))
+        return;
+    m_table.seats.at(stood.seatId)->clear();
+    if (stood.seatId == m_myPlace)
+        m_myPlace = 0;
+    show();
+}
+
+void DealerController::onExitRoom(const wire::ExitRoomRsp& answer) {
+    if (answer.money >= 0)
+        MyUserData().setMoney(answer.money);
+    StateChange::changeState(m_table.stateFrom);
+}
+
+// An empty one of the six seats takes the user if he sits nowhere yet; any occupied slot shows its player's card.
+void DealerController::onSeatTapped(int slot) {
+    const Player* player = m_table.seats.at(slot);
+    if (!player)
+        return;
+    if (!player->isEmpty()) {
+        table::tapSeat(m_table, *m_talk, *m_stay, slot);
+        return;
+    }
+    if (isVisibleSeat(slot) && getMySeatId() == 0 && m_stay->checkSitDown())
+        table::send(wire::SitDownReq{.seatId = slot, .ante = MyUserData().getMoney()});
+}
+
+void DealerController::sitDownAnywhere() {
+    if (m_table.followId || getMySeatId() != 0)
+        return;
+    for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+        if (m_table.seats.at(seat)->isEmpty()) {
+            table::send(wire::SitDownReq{.seatId = seat, .ante = MyUserData().getMoney()});
+            return;
+        }
+    }
+}
+
+// The banker leaves only once he has given up the bank, after this round.
+void DealerController::onBack() {
+    if (!isSelfDealer()) {
+        m_stay->askToExit();
+        return;
+    }
+    windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                               {.title = STR_EXIT_ROOM_TITLE,
+                                .content = strings::hilo::SORRY_FOR_EXIT,
+                                .confirm = STR_EXIT_GAME_CONFIRM,
+                                .cancel = std::string(STR_EXIT_GAME_CANCEL),
+                                .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
+}
+
+// The user may show in a seat and in his own slot at once: every slot of his holds his money.
+void DealerController::followUsersChips() {
+    for (Player* player : m_table.seats.all()) {
+        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
+            if (!player->isUser())
+                return;
+            if (MyUserData().getMoney() != now)
+                MyUserData().setMoney(now);
+            m_board->followMoney(now);
+        });
+    }
+    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
+        for (Player* player : m_table.seats.all()) {
+            if (player->isUser() && player->getChip() != now)
+                player->setChip(now);
+        }
+    });
+}
+
+// ---- The bank
+
+void DealerController::takeBanker(const Banker& banker) {
+    Player& slot = *m_table.seats.at(DEALER_SEAT_ID);
+    if (banker.uid == kSystemDealer) {
+        slot.clear();
+        slot.setId(kSystemDealer);
+        slot.setProfile({.nick = strings::hilo::DEFAULT_DEALER_NAME});
+        slot.setChip(banker.chip);
+    } else if (banker.uid == me()) {
+        table::seatUser(slot, banker.chip);
+    } else if (banker.uid > 0) {
+        table::seatOther(slot, banker.uid, banker.userInfo, banker.chip);
+    } else {
+        slot.clear();
+    }
+    showBankerControls();
+}
+
+// The bank's button asks for the bank or gives it up; the user's chips rest while he holds it, and he alone may peek.
+void DealerController::showBankerControls() {
+    const bool mine = isSelfDealer();
+    m_board->holdTheBank(mine);
+    auto& bank = find<ui::Button>("btn_bedealer");
+    bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
+    bank.setEnable(true);
+    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked);
+}
+
+void DealerController::onBePlayer(const BePlayerRsp& answer) {
+    if (answer.error_code != 0)
+        return;
+    auto& bank = find<ui::Button>("btn_bedealer");
+    bank.setFile(core::ImageSource("hilo/room/be_player_g.png"));
+    bank.setEnable(false);
+}
+
+void DealerController::tapBeDealer() {
+    if (isSelfDealer()) {
+        windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                   {.title = strings::hilo::BE_PLAYER_CONFIRM_TITLE,
+                                    .content = strings::hilo::BE_PLAYER_CONFIRM_CONTENT,
+                                    .confirm = STR_EXIT_GAME_CONFIRM,
+                                    .cancel = std::string(STR_EXIT_GAME_CANCEL),
+                                    .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
+        return;
+    }
+    table::send(BeDealerReq{});
+}
+
+void DealerController::onBeDealer(const BeDealerRsp& answer) {
+    if (const auto notice = beDealerNotice(answer.error_code, m_table.room.listed.column(kDealerFeeColumn)))
+        effects::AlarmTip::play(*notice);
+}
+
+void DealerController::peek() {
+    if (isSelfDealer() && m_table.hasGamePlaying)
+        table::send(DealerSeeReq{});
+}
+
+void DealerController::onDealerSee(const DealerSeeRsp& dice) {
+    if (!isSelfDealer() || !dice.isThrow() || !m_table.hasGamePlaying)
+        return;
+    m_peeked = dice.dice();
+    auto& shown = find("view_peek");
+    for (int index = 0; index < 3; ++index)
+        shown.find<ui::Image>("img_" + std::to_string(index + 1)).setFile(dieFile((*m_peeked)[index]));
+    shown.setVisible(true);
+    showBankerControls();
+}
+
+void DealerController::showPool(Chips pool, const std::string& ratio) {
+    if (pool < 0)
+        return;
+    m_pool = pool;
+    m_poolRatio = ratio;
+    find<ui::Text>("btn_pool/text_pool").setText(ToolKit::skipMoney(pool));
+    find<ui::Text>("img_pooltips/text_pooltips").setText(strings::hilo::POOL_RULE.format({ratio}));
+}
+
+// ---- The round
+
+void DealerController::onGameStart(const DealerGameStarted& start) {
+    // A round end still on its way to the slots pays them now, once, before the new round takes the board.
+    settle();
+    clearGame();
+    m_table.hasGamePlaying = true;
+    takeBanker({start.seatId, start.dealerId, start.chip, start.info});
+    if (start.isNew == 1) {
+        if (isSelfDealer())
+            m_idleRounds = 0;
+        auto& banner = find("img_banner");
+        banner.find<ui::Text>("text_banner").setText(strings::hilo::NEW_DEALER.format({banker().getNick()}));
+        banner.setVisible(true);
+        m_banner = after(kBannerTime, [this] {
+            find("img_banner").setVisible(false);
+            m_bowl->shake();
+        });
+    } else {
+        m_bowl->shake();
+    }
+    show();
+}
+
+void DealerController::onStartBet(const BetStarted&) {
+    m_bowl->startClock(kBetSeconds);
+    common::kEffectPlayer().play(common::Effects::AudioBeginBet);
+}
+
+void DealerController::onBet(const BetRsp& answer) {
+    if (answer.retcode == BetCode::Accepted)
+        m_board->onBet(answer);
+    else if (isBetLimit(answer.retcode))
+        effects::AlarmTip::play(strings::hilo::BET_LIMIT);
+    show();
+}
+
+// The batch names everybody's bets, the user's too, which his own answers have shown already.
+void DealerController::onOthersBet(const OthersBet& bets) {
+    if (m_table.tableId.getGameId() != kDealerGameId)
+        return;
+    for (const SeatBets& row : bets.user) {
+        const int slot = slotOf(row.seatId);
+        if (slot == 0 || slot == MY_SEAT_ID)
+            continue;
+        for (const BetRecord& bet : row.bet) {
+            if (!m_board->areaOf(bet.id()))
+                break;
+            m_board->onOtherBet(OtherBet{slot, bet});
+        }
+    }
+    show();
+}
+
+void DealerController::onGameEnd(const DealerGameEnd& end) {
+    countIdleRound();
+    if (m_table.tableId.getGameId() != kDealerGameId)
+        return;
+    settle();
+    m_bowl->stopClock();
+    common::kEffectPlayer().play(common::Effects::AudioEndBet);
+    m_pending = end;
+    m_roundBanker = banker().getId();
+    m_outcomeShown = false;
+    m_bowl->open(end.round.dice.dice(), {.shown = {*this, [this] { showOutcome(); }},
+                                         .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}});
+    warnIdle();
+}
+
+GameEnd DealerController::onTheBoard(const DealerGameEnd& end) const {
+    GameEnd shown{.dice = end.round.dice,
+                  .userUp = end.round.userUp,
+                  .userIncExp = end.round.userIncExp,
+                  .lightArea = end.round.lightArea,
+                  .winTimesData = end.round.winTimesData};
+    for (const DealerEndSeat& record : end.round.user) {
+        EndSeat seat = record.seat;
+        seat.seatId = slotOf(seat.seatId);
+        if (seat.seatId != 0)
+            shown.user.push_back(std::move(seat));
+    }
+    return shown;
+}
+
+void DealerController::showOutcome() {
+    if (!m_pending || std::exchange(m_outcomeShown, true))
+        return;
+    m_board->light(m_pending->round.lightArea, m_pending->round.winTimesData);
+    m_history->add(m_pending->round.dice.dice());
+}
+
+// The server has settled every player's chips: each slot takes the amount named for its player, while it still
+// holds him, and the banker's slot the bank's.
+void DealerController::settle() {
+    if (!m_pending)
+        return;
+    showOutcome();
+    const DealerGameEnd end = *std::exchange(m_pending, std::nullopt);
+    ++m_roundsPaid;
+    for (const DealerEndSeat& record : end.round.user) {
+        if (record.money < 0)
+            continue;
+        if (record.seat.uid == me()) {
+            MyUserData().setMoney(record.money);
+            for (Player* player : m_table.seats.all()) {
+                if (player->isUser())
+                    player->setWin(record.win);
+            }
+            continue;
+        }
+        Player* player = m_table.seats.at(slotOf(record.seat.seatId));
+        if (player && player->getId() == record.seat.uid) {
+            player->setChip(record.money);
+            player->setWin(record.win);
+        }
+    }
+    Player& bank = *m_table.seats.at(DEALER_SEAT_ID);
+    if (bank.getId() == m_roundBanker && end.dealerChip >= 0) {
+        if (bank.isUser()) {
+            MyUserData().setMoney(end.dealerChip);
+            m_bankersResult = end.dealerWin;
+        } else {
+            bank.setChip(end.dealerChip);
+        }
+        bank.setWin(end.dealerWin);
+    }
+    showPool(end.awardPool, m_poolRatio);
+    m_board->closeBook();
+    m_table.hasGamePlaying = false;
+    show();
+}
+
+// What the end told went with the connection: the user's result comes with the snapshot, the others' follow from
+// the dice by the board's rules, and the bank's chips are the snapshot's own.
+void DealerController::settleSnapshot(const DealerReloginSnapshot& snapshot) {
+    const ReloginSnapshot& relogin = snapshot.relogin;
+    if (relogin.history.empty() || !relogin.history.back().isThrow())
+        return;
+    const Dice dice = relogin.history.back().dice();
+    const std::vector<AreaId> winners = calPoint(dice);
+    for (const SeatRecord& record : relogin.table.user) {
+        if (record.uid == me()) {
+            if (relogin.lastTurnMoney != -1)
+                MyUserData().setMoney(record.chip + relogin.lastTurnMoney);
+            continue;
+        }
+        Player* player = m_table.seats.at(slotOf(record.seatId));
+        if (!player || player->getId() != record.uid)
+            continue;
+        Chips paid = 0;
+        for (const BetRecord& bet : record.bet)
+            paid += payout(bet.id(), bet.money, winners);
+        player->addChip(paid);
+    }
+    m_bowl->showOpened(dice);
+    m_board->light(relogin.lightArea, {});
+    m_board->closeBook();
+    ++m_roundsPaid;
+}
+
+// Stakes, lights, wins, the peek and the bowl go; the history and the slots stay.
+void DealerController::clearGame() {
+    m_pending.reset();
+    m_payout->cancel();
+    m_chips->clear();
+    windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
+    m_board->clearRound();
+    m_bowl->rest();
+    m_bowl->stopClock();
+    m_banner = {};
+    find("img_banner").setVisible(false);
+    m_peeked.reset();
+    find("view_peek").setVisible(false);
+    for (Player* player : m_table.seats.all())
+        player->setWin(std::nullopt);
+    m_table.hasGamePlaying = false;
+    showBankerControls();
+}
+
+void DealerController::countIdleRound() {
+    m_idleRounds = std::exchange(m_tappedThisRound, false) ? 0 : m_idleRounds + 1;
+}
+
+// The fourth round in a row without a tap on the board: the user is asked whether he is still playing. The banker
+// plays every round.
+void DealerController::warnIdle() {
+    if (isSelfDealer() || m_idleRounds <= kIdleRoundsWarned)
+        return;
+    m_idleRounds = 0;
+    windowManager().showWindow(hall::WindowTag::LobbyExitPopu, {.content = strings::hilo::NOT_OPERATION_IN_ROOM_TIP,
+                                                                .confirm = STR_EXIT_GAME_CONFIRM,
+                                                                .cancel = std::string(STR_EXIT_GAME_CANCEL),
+                                                                .confirmFunc = {*this, [this] { m_stay->exit(); }}});
+}
+
+// ---- The table's buttons
+
+void DealerController::wireButtons() {
+    onClick("btn_back", [this] { onBack(); });
+    onClick("btn_bedealer", [this] { tapBeDealer(); });
+    onClick("btn_peek", [this] { peek(); });
+    onClick("btn_pool", [this] {
+        auto& tips = find("img_pooltips");
+        tips.setVisible(!tips.getVisible());
+    });
+    wireCorners(*this);
+}
+
+// ---- Drawing
+
+void DealerController::show() {
+    m_seats->showAll();
+}
+
+void DealerController::buildSeats() {
+    table::SeatViews::Hooks hooks{
+        .place = [this](int slot) { return dealerSeatPlace(root().getSize(), slot); },
+        .showOwn = [this](core::DrawingBase& seat,
+                          int slot) { showDealerSeat(root(), seat, *m_table.seats.at(slot), slot); },
+        .saidReady = [](int) { return true; },
+        .tapped = [this](int slot) { onSeatTapped(slot); },
+        .invite = [] {},
+        .turned = [this] { show(); },
+        .landed = [this](int) { show(); }};
+    m_seats = &own<table::SeatViews>(m_table, *m_talk, dealerSeatSetup(), std::move(hooks));
+}
+
+} // namespace hilo

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "games/hilo/room/dealer_seats.h"
+#include "games/hilo/room/models.h"
+#include "table/room_screen.h"
+
+namespace hall::message {
+struct loginserver;
+} // namespace hall::message
+
+namespace hilo {
+
+class Board;
+class Bowl;
+class ChipFlights;
+class History;
+class Payout;
+class ResultStep;
+
+/// The banker-room table: everybody at it bets against the one who holds the bank, a player or the house.
+///
+/// It stands on the nine-seat room's board, bowl, chips, history and payout. Its own are the slots (six seats down the
+/// sides, the user, the banker, and the unseen rest), the bank's button and its pool, the banker's peek, and a round
+/// end whose amounts the server has settled already: each slot takes the money that the end names for its player.
+class DealerController : public table::RoomScreen {
+public:
+    DealerController(hall::BaseState& state, const hall::RoomEntry& entry);
+
+    // What a robot's finger needs to find.
+    const Table& table() const { return m_table; }
+    const Board& board() const { return *m_board; }
+    const Bowl& bowl() const { return *m_bowl; }
+    const History& history() const { return *m_history; }
+    const ChipFlights& chips() const { return *m_chips; }
+    const Payout& roundEnd() const { return *m_payout; }
+    bool settling() const { return m_pending.has_value(); }
+    int roundsPaid() const { return m_roundsPaid; }
+    const Player& banker() const { return *m_table.seats.at(DEALER_SEAT_ID); }
+    Chips awardPool() const { return m_pool; }
+    /// The dice that the banker has peeked at this round.
+    const std::optional<Dice>& peeked() const { return m_peeked; }
+    /// The server seat of the user's visible seat, 0 while he has none.
+    int getMySeatId() const;
+    bool isSelfDealer() const;
+
+private:
+    // The stay at the table
+    void onPlaced() override;
+    void onLoginError(const LoginGameErrorRsp& answer);
+    void onHallLogin(const hall::message::loginserver& login);
+    void onLoginSnapshot(const DealerLoginSnapshot& snapshot);
+    void onReloginSnapshot(const DealerReloginSnapshot& snapshot);
+    void applyTable(const TableRecord& table, const std::vector<PastThrow>& history, const DealerBlock& bank);
+    void seatRecord(const SeatRecord& record);
+    void onSitDown(const SitDownRsp& answer);
+    void onBroadcastSitDown(const BroadcastSitDown& sat);
+    void onStandUp(const StandUpRsp& answer);
+    void onBroadcastStandUp(const BroadcastStandUp& stood);
+    void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onSeatTapped(int slot);
+    void sitDownAnywhere();
+    void onBack() override;
+    void followUsersChips();
+
+    // The bank
+    void takeBanker(const Banker& banker);
+    void showBankerControls();
+    void onBePlayer(const BePlayerRsp& answer);
+    void tapBeDealer();
+    void peek();
+    void onDealerSee(const DealerSeeRsp& dice);
+    void onBeDealer(const BeDealerRsp& answer);
+    void showPool(Chips pool, const std::string& ratio);
+
+    // The round
+    void onGameStart(const DealerGameStarted& start);
+    void onStartBet(const BetStarted&);
+    void onBet(const BetRsp& answer);
+    void onOthersBet(const OthersBet& bets);
+    void onGameEnd(const DealerGameEnd& end);
+    /// The end as the board and the payout read it: seats as slots.
+    GameEnd onTheBoard(const DealerGameEnd& end) const;
+    void settleSnapshot(const DealerReloginSnapshot& snapshot);
+    void showOutcome();
+    void settle();
+    void clearGame();
+    void countIdleRound();
+    void warnIdle();
+
+    void show();
+    void buildSeats();
+    void wireButtons();
+    /// The slot that shows the server's seat, by the user's own seat at the table.
+    int slotOf(int seatId) const;
+
+    Table m_table;
+    Board* m_board = nullptr;
+    Bowl* m_bowl = nullptr;
+    History* m_history = nullptr;
+    ChipFlights* m_chips = nullptr;
+    Payout* m_payout = nullptr;
+    ResultStep* m_result = nullptr;
+    int m_chosenTable = 0; ///< the table that the list chose, 0 for a quick entry
+    int m_myPlace = 0;     ///< the user's own seat as the server numbers it, a place above the six when unseated
+    std::optional<DealerGameEnd> m_pending; ///< told, and not yet paid on the slots
+    bool m_outcomeShown = false;
+    int m_roundsPaid = 0;
+    int m_roundBanker = 0;     ///< who held the bank in the round that ends
+    Chips m_bankersResult = 0; ///< the user's as the banker, for his result
+    Chips m_pool = 0;
+    std::string m_poolRatio;
+    std::optional<Dice> m_peeked;
+    int m_idleRounds = 0;
+    bool m_tappedThisRound = false;
+    core::Timer m_banner;
+};
+
+} // namespace hilo

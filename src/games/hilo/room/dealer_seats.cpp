@@ -1,0 +1,56 @@
+#include "games/hilo/room/dealer_seats.h"
+
+#include "common/toolkit.h"
+#include "games/hilo/room/seat_looks.h"
+#include "ui/text.h"
+
+#include <array>
+
+namespace hilo {
+
+namespace {
+
+constexpr core::Size kCloth{1280, 720};
+constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
+    {{2, 128}, {2, 278}, {2, 428}, {1177, 128}, {1177, 278}, {1177, 428}, {0, 0}, {300, 5}, {1030, 6}}};
+constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+
+// The left column keeps its gift toward the board on the right, the right column on the left; the banker's win lies
+// over his portrait, under the top edge.
+table::SeatFacing facing(int slot) {
+    const bool left = slot <= 3 || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
+    const bool top = slot == DEALER_SEAT_ID;
+    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
+            {.node = "text_win", .at = {0, top ? 34.f : -30.f}, .anchor = core::kAlignTop}};
+}
+
+} // namespace
+
+table::SeatViews::Setup dealerSeatSetup() {
+    table::SeatViews::Setup setup = seatSetup();
+    setup.facings.clear();
+    for (int slot = 1; slot <= DEALER_SLOTS; ++slot)
+        setup.facings.push_back(facing(slot));
+    return setup;
+}
+
+core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
+    return table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_SEAT_ID, .inTheBar = kInTheBar}.at(
+        screen, slot, true);
+}
+
+void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot) {
+    seat.setVisible(slot != OHTERS_SEAT_ID);
+    showOwnSeat(screen, seat, player);
+    const bool bank = slot == DEALER_SEAT_ID && !player.isEmpty();
+    seat.find("img_delear").setVisible(bank);
+    // The bank's plate shows its chips at the head of the table, the user's own included.
+    if (bank) {
+        seat.find("img_nickbg").setVisible(true);
+        auto& chips = seat.find<ui::Text>("text_chip");
+        chips.setVisible(true);
+        chips.setText(ToolKit::formatMoney(player.getChip()));
+    }
+}
+
+} // namespace hilo

@@ -1,0 +1,132 @@
+#include "drive/hilo_robot.h"
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/dealer_controller.h"
+#include "hall/data/user_data.h"
+#include "sandbox/hilo/dealer_table.h"
+#include "sandbox/server.h"
+#include "strings/hilo/dealer.h"
+#include "strings/hilo/room.h"
+#include "support/hall_test.h"
+#include "ui/button.h"
+
+#include <gmock/gmock.h>
+
+namespace hilo {
+namespace {
+
+using hall::MyUserData;
+
+class HiloBankerRoom : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtABankerTable();
+    }
+
+    DealerController& room() { return robot.dealerRoom(); }
+    const sandbox::hilo::DealerTable& referee() {
+        return dynamic_cast<const sandbox::hilo::DealerTable&>(robot.referee());
+    }
+    const BetArea& area(AreaId id) { return *room().board().areaOf(id); }
+    bool enabled(std::string_view path) { return dynamic_cast<ui::Button&>(find(path)).getEnable(); }
+    bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
+
+    drive::HiloRobot robot{*this};
+};
+
+// The user sits in one of the six seats and in his own slot at once; the house holds the bank under its own name.
+TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
+    const Table& table = room().table();
+    const int seat = room().getMySeatId();
+    EXPECT_GE(seat, 1);
+    EXPECT_LE(seat, DEALER_SEAT_COUNT);
+    EXPECT_TRUE(table.seats.at(MY_SEAT_ID)->isUser());
+    EXPECT_EQ(table.seats.at(seat)->getChip(), table.seats.at(MY_SEAT_ID)->getChip());
+    EXPECT_EQ(room().banker().getId(), kSystemDealer);
+    EXPECT_EQ(room().banker().getNick(), std::string(strings::hilo::DEFAULT_DEALER_NAME));
+    EXPECT_EQ(referee().seatOf(MyUserData().getId()), seat);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbox) {
+    for (int round = 0; round < 3; ++round) {
+        server(round == 1 ? "dice 6 6 5" : "dice 1 2 3");
+        robot.awaitBetting();
+        robot.bet(1, "btn_small");
+        robot.bet(2, "btn_point1");
+        EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
+        robot.awaitPaid();
+        EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
+        EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId())) << round;
+    }
+    EXPECT_GT(referee().awardPool(), 0) << "the house's profit feeds the pool";
+    EXPECT_EQ(room().awardPool(), referee().awardPool());
+}
+
+// Three refusals say that the round's bets are full; a wrong type and a bet out of time pass silently.
+TEST_F(HiloBankerRoom, ARefusedBetBooksNothingAndTheLimitsAreTold) {
+    for (const auto& [code, told] :
+         std::vector<std::pair<int, bool>>{{308, true}, {309, true}, {311, true}, {310, false}, {312, false}}) {
+        robot.awaitBetting();
+        server("refuse-bet " + std::to_string(code));
+        tap("btn_chip1");
+        tap("btn_big");
+        wait(300ms);
+        EXPECT_EQ(notices(strings::hilo::BET_LIMIT.text()), told) << code;
+        EXPECT_EQ(area({14, 2}).getChip(), 0) << code;
+        EXPECT_EQ(robot.agreement(), "") << code;
+        // A refused bet is no bet: one that is taken keeps the seat.
+        robot.bet(1, "btn_small");
+    }
+}
+
+// A bot takes the bank: the banner names him, his slot holds him at the head of the table, and the chips that he
+// pays and takes are the sandbox's.
+TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
+    until([&] { return room().table().seats.getPlayerCount() >= 4; }, "bots");
+    server("take-bank");
+    until([&] { return referee().banker() != kSystemDealer; }, "a bot banker", 90s);
+    until([&] { return room().banker().getId() == referee().banker(); }, "the new banker shown");
+    EXPECT_TRUE(shows("img_banner"));
+    EXPECT_THAT(textOf("img_banner/text_banner"), testing::HasSubstr(room().banker().getNick()));
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    robot.awaitPaid();
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_EQ(room().banker().getChip(), referee().bankChips());
+}
+
+// The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
+TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
+    server("chips 900000000");
+    tap("btn_bedealer");
+    until([&] { return referee().banker() == MyUserData().getId(); }, "the user's bank", 90s);
+    until([&] { return room().isSelfDealer(); }, "the user at the head of the table");
+    EXPECT_EQ(room().getMySeatId(), 0) << "the bank has a place of its own";
+    EXPECT_TRUE(room().board().holdsTheBank());
+    EXPECT_FALSE(enabled("btn_chip1"));
+    EXPECT_FALSE(enabled("btn_double"));
+    robot.awaitStatus(TableStatus::Betting);
+    until("btn_peek");
+    tap("btn_peek");
+    until([&] { return room().peeked().has_value(); }, "the peek");
+    EXPECT_EQ(*room().peeked(), referee().dice());
+    robot.awaitPaid();
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    robot.awaitStatus(TableStatus::Shaking);
+    until([&] { return !room().peeked(); }, "the peek forgotten with the round");
+
+    wait(1s);
+    tap("btn_bedealer");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(500ms);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
+    until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
+    EXPECT_FALSE(room().board().holdsTheBank());
+    EXPECT_TRUE(enabled("btn_chip1"));
+}
+
+} // namespace
+} // namespace hilo
