@@ -5,8 +5,8 @@
 #include "hall/shell/base_controller.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
-#include "strings/hilo/room.h"
 #include "strings/common.h"
+#include "strings/hilo/room.h"
 #include "table/stay.h"
 #include "ui/image.h"
 
