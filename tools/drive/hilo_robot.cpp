@@ -20,6 +20,8 @@ using namespace ::hilo;
 namespace {
 
 constexpr int kFramesForAPacket = 10;
+/// The banker room tells the others' bets in batches, each up to half a second after its first bet.
+constexpr int kFramesForABatch = 45;
 
 int me() {
     return hall::MyUserData().getId();
@@ -118,7 +120,8 @@ void HiloRobot::bet(int chip, std::string_view area) {
 
 std::string HiloRobot::agreement() {
     std::string found = differences();
-    for (int frame = 0; !found.empty() && frame < kFramesForAPacket; ++frame) {
+    const bool batched = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee()) != nullptr;
+    for (int frame = 0; !found.empty() && frame < (batched ? kFramesForABatch : kFramesForAPacket); ++frame) {
         m_driver.step();
         found = differences();
     }

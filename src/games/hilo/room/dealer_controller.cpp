@@ -69,6 +69,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
     // The croupier shakes for the bank, and takes no tips at this table.
     find("btn_send_chips_to_dealer").setVisible(false);
+    find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);

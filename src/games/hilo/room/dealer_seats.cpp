@@ -12,7 +12,7 @@ namespace {
 
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
-    {{2, 128}, {2, 278}, {2, 428}, {1177, 128}, {1177, 278}, {1177, 428}, {0, 0}, {300, 5}, {1030, 6}}};
+    {{2, 128}, {2, 278}, {2, 428}, {1177, 128}, {1177, 278}, {1177, 428}, {0, 0}, {196, 5}, {1030, 6}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The left column keeps its gift toward the board on the right, the right column on the left; the banker's win lies

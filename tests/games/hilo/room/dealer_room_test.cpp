@@ -2,6 +2,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/server.h"
 #include "strings/hilo/dealer.h"
@@ -10,6 +11,9 @@
 #include "ui/button.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
 
 namespace hilo {
 namespace {
@@ -126,6 +130,62 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
+}
+
+// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
+TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
+    const char* wanted = std::getenv("HILO_ROUNDS");
+    const char* seed = std::getenv("HILO_SEED");
+    const int rounds = wanted ? std::atoi(wanted) : 4;
+    std::mt19937 choose(seed ? static_cast<unsigned>(std::atoi(seed)) : 2u);
+    for (int round = 0; round < rounds; ++round) {
+        robot.awaitBetting();
+        // A bet every other round at least, which keeps the seat.
+        const int bets = std::max(static_cast<int>(choose() % 3), round % 2);
+        for (int bet = 0; bet < bets; ++bet) {
+            const Area& area = kAreas[choose() % kAreas.size()];
+            robot.bet(1 + static_cast<int>(choose() % 2), area.button);
+        }
+        robot.awaitPaid();
+        ASSERT_EQ(robot.agreement(), "") << "in round " << round;
+        ASSERT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
+            << "in round " << round;
+        if (wanted && (round + 1) % 100 == 0)
+            std::cerr << round + 1 << " rounds played\n";
+        if (MyUserData().getMoney() < 50'000)
+            server("chips 500000");
+    }
+}
+
+// The connection goes after one packet of a round, then after two, and so on: the table that comes back must be
+// the sandbox's, with no win paid twice or lost, and the user still in his seat.
+// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on.
+TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
+    const char* wanted = std::getenv("HILO_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : 14;
+    for (int cut = 1; cut <= cuts; ++cut) {
+        if (wanted)
+            std::cerr << "cut after packet " << cut << '\n';
+        robot.awaitBetting();
+        server("drop " + std::to_string(cut));
+        // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
+        if (shows("lobbyConfirmPopuLayout/btn_cancel")) {
+            wait(500ms);
+            tap("lobbyConfirmPopuLayout/btn_cancel");
+            until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the question closed");
+        }
+        robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
+        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+        robot.awaitBetting();
+        wait(1s);
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
+                                               robot.referee().bets().stakeOf(MyUserData().getId()))
+            << "after a cut at packet " << cut;
+        ASSERT_NE(room().getMySeatId(), 0) << "still seated after the cut at " << cut;
+        ASSERT_TRUE(room().table().seats.at(MY_SEAT_ID)->isUser());
+    }
 }
 
 } // namespace
