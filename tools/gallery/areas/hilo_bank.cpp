@@ -33,13 +33,33 @@ void addHiloBank(Catalog& catalog) {
         drive::HiloRobot robot(stage);
         robot.sitAtABankerTable();
         stage.server("chips 900000000");
-        stage.tap("btn_bedealer");
+        stage.wait(500ms);
+        stage.tap("view_top/btn_bedealer");
+        stage.until("roomBeDealerLayout/queue_1");
+        stage.wait(1500ms);
+        stage.tap("roomBeDealerLayout/btn_bedealer");
+        stage.until("roomBeDealerLayout/queue_2");
+        stage.tap("roomBeDealerLayout/btn_close");
         stage.until([&] { return robot.dealerRoom().isSelfDealer(); }, "the user's bank", 90s);
         robot.awaitStatus(::hilo::TableStatus::Betting);
         stage.until("btn_peek");
         stage.tap("btn_peek");
         stage.until([&] { return robot.dealerRoom().peeked().has_value(); }, "the peek");
         stage.wait(1s);
+    });
+    // The bank's queue: the house holds the bank, the user waits behind it.
+    catalog.addScreen("hilo/bank-queue", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtABankerTable();
+        stage.server("chips 900000000");
+        stage.wait(500ms);
+        stage.tap("view_top/btn_bedealer");
+        stage.until("roomBeDealerLayout/queue_1");
+        stage.wait(1500ms);
+        stage.tap("roomBeDealerLayout/btn_bedealer");
+        stage.until("roomBeDealerLayout/queue_2");
+        stage.wait(500ms);
     });
     // The round paid against the bank: the lit areas and each seat's result.
     catalog.addScreen("hilo/bank-result", [](Stage& stage) {

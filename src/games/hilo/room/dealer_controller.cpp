@@ -7,7 +7,6 @@
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "games/hilo/protocol/requests.h"
-#include "games/hilo/room/bank_queue.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
@@ -121,7 +120,6 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     on(&DealerController::onOthersBet);
     on(&DealerController::onGameEnd);
     on(&DealerController::onBePlayer);
-    on(&DealerController::onBeDealer);
     on(&DealerController::onDealerSee);
 
     followUsersChips();
@@ -407,12 +405,8 @@ void DealerController::tapBeDealer() {
                                     .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
         return;
     }
-    table::send(BeDealerReq{});
-}
-
-void DealerController::onBeDealer(const BeDealerRsp& answer) {
-    if (const auto notice = beDealerNotice(answer.error_code, m_table.room.listed.column(kDealerFeeColumn)))
-        effects::AlarmTip::play(*notice);
+    windowManager().showWindow(WindowTag::RoomBeDealerPopu,
+                               {.dealerFee = m_table.room.listed.column(kDealerFeeColumn)});
 }
 
 void DealerController::peek() {

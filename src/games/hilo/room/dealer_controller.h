@@ -69,7 +69,6 @@ private:
     void tapBeDealer();
     void peek();
     void onDealerSee(const DealerSeeRsp& dice);
-    void onBeDealer(const BeDealerRsp& answer);
     void showPool(Chips pool, const std::string& ratio);
 
     // The round

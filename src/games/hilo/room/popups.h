@@ -7,6 +7,11 @@
 
 namespace hilo {
 
+/// The bank's queue at a banker table.
+struct BeDealerArgs {
+    base::Chips dealerFee = 10'000'000; ///< the least chips that the table asks of a banker
+};
+
 struct GameResultArgs {
     base::Chips win = 0; ///< the user's result of the round: what came back less what was staked
 };
@@ -17,6 +22,7 @@ namespace WindowTag {
 inline constexpr int kGamePopuStart = 1007 * 100;
 inline constexpr hall::Tag<GameResultArgs> GameResultPopu{kGamePopuStart + 1};
 inline constexpr hall::Tag<> HiloRulePopu{kGamePopuStart + 2};
+inline constexpr hall::Tag<BeDealerArgs> RoomBeDealerPopu{kGamePopuStart + 4};
 } // namespace WindowTag
 
 /// Registers the room's popups for the life of `room`.

@@ -20,6 +20,9 @@ namespace {
 
 using hall::MyUserData;
 
+/// A popup takes its taps once it has opened.
+constexpr base::Millis kOpening = 1500ms;
+
 class HiloBankerRoom : public support::HallTest {
 protected:
     void SetUp() override {
@@ -32,6 +35,18 @@ protected:
         return dynamic_cast<const sandbox::hilo::DealerTable&>(robot.referee());
     }
     const BetArea& area(AreaId id) { return *room().board().areaOf(id); }
+    /// Through the bank's button and its queue.
+    void askForTheBank() {
+        until([] { return MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+        tap("view_top/btn_bedealer");
+        until("roomBeDealerLayout/queue_1");
+        wait(kOpening);
+        tap("roomBeDealerLayout/btn_bedealer");
+        until("roomBeDealerLayout/queue_2");
+        tap("roomBeDealerLayout/btn_close");
+        until([&] { return !shows("roomBeDealerLayout"); }, "the queue closed");
+    }
+
     bool enabled(std::string_view path) { return dynamic_cast<ui::Button&>(find(path)).getEnable(); }
     bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
 
@@ -101,10 +116,35 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     EXPECT_EQ(room().banker().getChip(), referee().bankChips());
 }
 
+// The queue shows the house as the banker; a user short of the bank's chips is offered the shop instead, one who has
+// them joins the queue under his place, after the house's richer bank, and asking again is told that he waits already.
+TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
+    tap("view_top/btn_bedealer");
+    until("roomBeDealerLayout/queue_1");
+    EXPECT_EQ(textOf("roomBeDealerLayout/queue_1/text_nick"), std::string(strings::hilo::DEFAULT_DEALER_NAME));
+    EXPECT_TRUE(shows("roomBeDealerLayout/queue_1/img_dealer"));
+    wait(kOpening);
+    tap("roomBeDealerLayout/btn_bedealer");
+    until("lobbyConfirmPopuLayout/btn_cancel");
+    EXPECT_TRUE(referee().queue().empty()) << "nothing is asked without the chips";
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the offer closed");
+
+    server("chips 900000000");
+    until([] { return MyUserData().getMoney() == 900'000'000; }, "the chips");
+    tap("roomBeDealerLayout/btn_bedealer");
+    until("roomBeDealerLayout/queue_2");
+    EXPECT_EQ(textOf("roomBeDealerLayout/queue_2/text_nick"), MyUserData().getNick());
+    EXPECT_THAT(referee().queue(), testing::ElementsAre(MyUserData().getId()));
+    tap("roomBeDealerLayout/btn_bedealer");
+    until([&] { return notices(strings::hilo::BE_REQUEST_DEALER_IN_QUEUE.text()); }, "the notice");
+}
+
 // The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
 TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     server("chips 900000000");
-    tap("btn_bedealer");
+    askForTheBank();
     until([&] { return referee().banker() == MyUserData().getId(); }, "the user's bank", 90s);
     until([&] { return room().isSelfDealer(); }, "the user at the head of the table");
     EXPECT_EQ(room().getMySeatId(), 0) << "the bank has a place of its own";
@@ -121,10 +161,10 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     robot.awaitStatus(TableStatus::Shaking);
     until([&] { return !room().peeked(); }, "the peek forgotten with the round");
 
-    wait(1s);
-    tap("btn_bedealer");
+    wait(kOpening);
+    tap("view_top/btn_bedealer");
     until("lobbyConfirmPopuLayout/btn_confirm");
-    wait(500ms);
+    wait(kOpening);
     tap("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
