@@ -1,0 +1,135 @@
+#include "drive/hilo_robot.h"
+#include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
+#include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/history.h"
+#include "games/hilo/room/payout.h"
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "support/hall_test.h"
+
+namespace hilo {
+namespace {
+
+using hall::MyUserData;
+
+/// What a broken or hostile server may send to a player at a banker table, sent as the server would.
+class HiloBankerHostilePackets : public support::HallTest {
+protected:
+    void SetUp() override {
+        logIn();
+        robot.sitAtABankerTable();
+        until([&] { return other() != nullptr; }, "a bot");
+    }
+
+    template <class Packet>
+    void send(const Packet& packet) {
+        sandboxServer().hall.send(MyUserData().getId(), packet);
+        step();
+        step();
+    }
+
+    DealerController& room() { return robot.dealerRoom(); }
+    const table::SeatsOf<Player>& slots() { return room().table().seats; }
+    Player& slot(int number) { return *slots().at(number); }
+
+    /// A visible seat other than the user's that someone holds.
+    Player* other() {
+        for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+            if (!slot(seat).isEmpty() && !slot(seat).isUser())
+                return &slot(seat);
+        }
+        return nullptr;
+    }
+
+    static DealerEndSeat settled(int seatId, int uid, Chips money) {
+        return {{seatId, uid, {{.type = 14, .param = 1, .multiple = 1, .chip = 100, .win = 200}}}, money, 100, 0};
+    }
+
+    drive::HiloRobot robot{*this};
+};
+
+// The user's slot and the banker's are never a packet's to take, and seats outside the six name none.
+TEST_F(HiloBankerHostilePackets, SeatsOutsideTheSixNeitherFillNorEmptyTheUsersOrTheBankersSlot) {
+    const int mine = room().getMySeatId();
+    const int banker = room().banker().getId();
+    send(BroadcastSitDown{.uid = 999, .seatId = mine, .chip = 5, .money = 5, .userInfo = "{}"});
+    send(BroadcastSitDown{.uid = 998, .seatId = 0, .chip = 5, .money = 5, .userInfo = "{}"});
+    send(SitDownRsp{.retcode = SitDownCode::Seated, .money = MyUserData().getMoney(), .seatId = 8, .chip = 5});
+    send(SitDownRsp{.retcode = SitDownCode::Seated, .money = MyUserData().getMoney(), .seatId = 0, .chip = 5});
+    send(StandUpRsp{.code = 0, .seatId = 8, .reason = StandUpReason::OwnChoice});
+    send(StandUpRsp{.code = 0, .seatId = 12, .reason = StandUpReason::OwnChoice});
+    send(BroadcastStandUp{.seatId = 7});
+    send(BroadcastStandUp{.seatId = 8});
+    send(OthersBet{.user = {{.seatId = 0, .bet = {{14, 1, 100}}}}});
+    EXPECT_TRUE(slot(MY_SEAT_ID).isUser());
+    EXPECT_EQ(room().banker().getId(), banker);
+    EXPECT_EQ(room().getMySeatId(), mine);
+    EXPECT_EQ(room().board().areaOf({14, 1})->getAllChip(), 0);
+}
+
+// A stand-up without its money leaves the money as it is, and the user keeps his own slot.
+TEST_F(HiloBankerHostilePackets, AStandUpWithoutItsMoneyLeavesTheMoneyAndTheUsersSlot) {
+    const Chips money = MyUserData().getMoney();
+    send(StandUpRsp{.code = 0, .seatId = room().getMySeatId(), .reason = StandUpReason::OwnChoice});
+    EXPECT_EQ(MyUserData().getMoney(), money);
+    EXPECT_EQ(room().getMySeatId(), 0);
+    EXPECT_TRUE(slot(MY_SEAT_ID).isUser());
+    EXPECT_EQ(slot(MY_SEAT_ID).getChip(), money);
+}
+
+// The server's settled amounts go to a seat only while it holds their player, once, whatever the open still had
+// to show.
+TEST_F(HiloBankerHostilePackets, ARoundEndsAmountsGoOnlyToTheSeatThatStillHoldsTheirPlayer) {
+    Player& bot = *other();
+    const Chips theirs = bot.getChip();
+    const int me = MyUserData().getId();
+    DealerGameEnd end;
+    end.round.dice = {1, 2, 3};
+    end.round.user = {settled(room().getMySeatId(), me, 777'000), settled(bot.getSeatId(), bot.getId() + 1, 5)};
+    end.dealerChip = -1;
+    send(end);
+    send(DealerGameStarted{.isNew = 0, .dealerId = kSystemDealer, .seatId = 0, .chip = 5'000'000'000});
+    EXPECT_EQ(MyUserData().getMoney(), 777'000);
+    EXPECT_EQ(bot.getChip(), theirs) << "another's amount";
+    wait(Bowl::kEndTipBounce + Bowl::kHeld + Payout::kTakeTime + Payout::kPayTime + 1s);
+    EXPECT_EQ(MyUserData().getMoney(), 777'000);
+    EXPECT_FALSE(room().bowl().isOpen()) << "the round start put the bowl away";
+}
+
+// Whoever the snapshot does not list has gone; the user keeps his own slot and takes a free seat again, and the
+// snapshot's history replaces the strip.
+TEST_F(HiloBankerHostilePackets, ASnapshotEmptiesEverySeatThatItDoesNotList) {
+    Player& bot = *other();
+    const int seat = bot.getSeatId();
+    const int uid = bot.getId();
+    DealerLoginSnapshot snapshot;
+    snapshot.login.table = {.gameLevel = 110,
+                            .gameStatus = TableStatus::Idle,
+                            .user = {{.seatId = seat, .uid = uid, .chip = 700, .userInfo = "{}"}}};
+    snapshot.login.pokerLog = {{1, 2, 3}};
+    snapshot.bank = {.dealer = {.seatId = 0, .uid = kSystemDealer, .chip = 5}, .awardPool = 9, .awardRadio = "0.05%"};
+    send(snapshot);
+    EXPECT_EQ(slot(seat).getId(), uid);
+    EXPECT_EQ(slot(seat).getChip(), 700);
+    for (int each = 1; each <= DEALER_SEAT_COUNT; ++each)
+        EXPECT_TRUE(each == seat || slot(each).isEmpty()) << each;
+    EXPECT_TRUE(slot(MY_SEAT_ID).isUser());
+    EXPECT_EQ(room().history().throws().size(), 1u);
+    EXPECT_EQ(room().awardPool(), 9);
+}
+
+// A peek from before this round, as after a relogin, is forgotten: the banker sees only this round's dice.
+TEST_F(HiloBankerHostilePackets, APeekIsForgottenAtTheRoundStart) {
+    send(DealerGameStarted{.isNew = 0, .dealerId = MyUserData().getId(), .seatId = 0, .chip = MyUserData().getMoney()});
+    ASSERT_TRUE(room().isSelfDealer());
+    send(DealerSeeRsp{{4, 5, 6}});
+    ASSERT_TRUE(room().peeked());
+    send(DealerGameStarted{.isNew = 0, .dealerId = MyUserData().getId(), .seatId = 0, .chip = MyUserData().getMoney()});
+    EXPECT_FALSE(room().peeked());
+    send(DealerSeeRsp{{7, 0, 1}});
+    EXPECT_FALSE(room().peeked()) << "no dice";
+}
+
+} // namespace
+} // namespace hilo
