@@ -142,6 +142,11 @@ std::string HiloRobot::differences() {
         const Chips chips = m_driver.sandboxServer().wallet.balance(player->getId()) - stakes;
         if (player->getChip() != chips)
             found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), player->getChip(), chips);
+        // A seat of the table shows only whom the table seats there; the banker room's own slots stand apart.
+        const bool isSeat = !banker || player->getSeatId() <= DEALER_SEAT_COUNT;
+        if (isSeat && referee().seatOf(player->getId()) != player->getSeatId())
+            found += fmt::format("seat {} shows {}, whom the table seats at {}; ", player->getSeatId(), player->getId(),
+                                 referee().seatOf(player->getId()));
     }
     // Once the croupier has paid out a settled round, its stakes are off the board.
     const bool bare = settled && !shown.settling && !shown.payout.running();

@@ -5,13 +5,33 @@
 
 namespace gallery {
 
+namespace {
+
+drive::HiloRobot atABankerTable(Stage& stage) {
+    stage.logIn();
+    drive::HiloRobot robot(stage);
+    robot.sitAtABankerTable();
+    return robot;
+}
+
+/// With the bank's chips, through the bank's button into the queue, behind the house.
+void joinTheQueue(Stage& stage) {
+    stage.server("chips 900000000");
+    stage.wait(500ms);
+    stage.tap("view_top/btn_bedealer");
+    stage.until("roomBeDealerLayout/queue_1");
+    stage.wait(1500ms);
+    stage.tap("roomBeDealerLayout/btn_bedealer");
+    stage.until("roomBeDealerLayout/queue_2");
+}
+
+} // namespace
+
 void addHiloBank(Catalog& catalog) {
     // The banker table while it takes bets: the house at the head of the table, the pool, the six seats down the
     // sides and the user's stakes on the board.
     catalog.addScreen("hilo/bank-betting", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtABankerTable();
+        drive::HiloRobot robot = atABankerTable(stage);
         robot.awaitBetting();
         robot.bet(1, "btn_small");
         robot.bet(2, "btn_point3");
@@ -19,9 +39,7 @@ void addHiloBank(Catalog& catalog) {
     });
     // A bot has taken the bank: its banner over the table.
     catalog.addScreen("hilo/bank-new-banker", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtABankerTable();
+        drive::HiloRobot robot = atABankerTable(stage);
         stage.until([&] { return robot.dealerRoom().table().seats.getPlayerCount() >= 4; }, "bots");
         stage.server("take-bank");
         stage.until("img_banner", 90s);
@@ -29,16 +47,8 @@ void addHiloBank(Catalog& catalog) {
     });
     // The user holds the bank: his chips rest, greyed, and he has peeked at the dice.
     catalog.addScreen("hilo/bank-user-banker", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtABankerTable();
-        stage.server("chips 900000000");
-        stage.wait(500ms);
-        stage.tap("view_top/btn_bedealer");
-        stage.until("roomBeDealerLayout/queue_1");
-        stage.wait(1500ms);
-        stage.tap("roomBeDealerLayout/btn_bedealer");
-        stage.until("roomBeDealerLayout/queue_2");
+        drive::HiloRobot robot = atABankerTable(stage);
+        joinTheQueue(stage);
         stage.tap("roomBeDealerLayout/btn_close");
         stage.until([&] { return robot.dealerRoom().isSelfDealer(); }, "the user's bank", 90s);
         robot.awaitStatus(::hilo::TableStatus::Betting);
@@ -49,23 +59,27 @@ void addHiloBank(Catalog& catalog) {
     });
     // The bank's queue: the house holds the bank, the user waits behind it.
     catalog.addScreen("hilo/bank-queue", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtABankerTable();
-        stage.server("chips 900000000");
+        atABankerTable(stage);
+        joinTheQueue(stage);
         stage.wait(500ms);
-        stage.tap("view_top/btn_bedealer");
-        stage.until("roomBeDealerLayout/queue_1");
-        stage.wait(1500ms);
-        stage.tap("roomBeDealerLayout/btn_bedealer");
-        stage.until("roomBeDealerLayout/queue_2");
-        stage.wait(500ms);
+    });
+    // Everybody at the table, the unseen players too.
+    catalog.addScreen("hilo/bank-players", [](Stage& stage) {
+        drive::HiloRobot robot = atABankerTable(stage);
+        stage.until([&] { return robot.dealerRoom().table().seats.getPlayerCount() >= 6; }, "bots");
+        stage.tap("btn_others");
+        stage.until("roomplayersLayout/player_1");
+        stage.wait(1s);
+    });
+    // Four rounds without a bet: the question whether the user still plays.
+    catalog.addScreen("hilo/bank-idle", [](Stage& stage) {
+        atABankerTable(stage);
+        stage.until("lobbyConfirmPopuLayout/btn_confirm", 200s);
+        stage.wait(1s);
     });
     // The round paid against the bank: the lit areas and each seat's result.
     catalog.addScreen("hilo/bank-result", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtABankerTable();
+        drive::HiloRobot robot = atABankerTable(stage);
         stage.server("dice 2 2 4");
         robot.awaitBetting();
         robot.bet(1, "btn_small");

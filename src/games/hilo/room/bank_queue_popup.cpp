@@ -4,6 +4,7 @@
 #include "core/event_dispatcher.h"
 #include "effects/alarm_tip.h"
 #include "games/hilo/protocol/requests.h"
+#include "games/hilo/room/players_popup.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
@@ -80,20 +81,7 @@ void RoomBeDealerPopu::showQueue() {
         row->setName("queue_" + std::to_string(entry.place));
         row->find("img_dealer").setVisible(entry.banker);
         row->find<ui::Text>("text_num").setText(entry.banker ? std::string() : std::to_string(entry.place));
-        row->find<ui::Text>("text_nick").setText(ToolKit::formatNick(entry.profile.nick, kNickLength));
-        row->find<ui::Text>("text_money").setText(ToolKit::formatMoney(entry.chips));
-        auto& person = row->own<hall::PersonData>();
-        person.setId(entry.id);
-        person.setSex(entry.profile.sex);
-        person.setHeadUrl(entry.profile.micon);
-        auto& head = row->find("view_phead");
-        UIEx::follow(head, person.headName, [&head, &person](const std::string&) {
-            head.removeAllChildren();
-            auto& mask =
-                head.add<ui::Mask>(core::ImageSource(person.getHeadName()), core::ImageSource("common/head_bg.png"));
-            mask.setSize(head.getSize());
-        });
-        person.checkHeadAndDownload();
+        showListedPlayer(*row, entry.id, entry.profile, entry.chips, kNickLength);
         list.addChild(std::move(row));
     }
 }

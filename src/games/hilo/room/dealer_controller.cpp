@@ -635,6 +635,7 @@ void DealerController::wireButtons() {
     onClick("btn_back", [this] { onBack(); });
     onClick("btn_bedealer", [this] { tapBeDealer(); });
     onClick("btn_peek", [this] { peek(); });
+    onClick("btn_others", [] { windowManager().showWindow(WindowTag::RoomPlayersPopu); });
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");
         tips.setVisible(!tips.getVisible());

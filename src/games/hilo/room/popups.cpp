@@ -3,6 +3,7 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "games/hilo/room/bank_queue_popup.h"
+#include "games/hilo/room/players_popup.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "ui/image.h"
@@ -39,6 +40,9 @@ void hiloPopuInit(core::Object& room) {
     windows.addWindow<HiloRulePopu>(
         room, WindowTag::HiloRulePopu,
         {.layout = "hiloRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
+    windows.addWindow<RoomPlayersPopu>(
+        room, WindowTag::RoomPlayersPopu,
+        {.layout = "roomplayersLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
     windows.addWindow<RoomBeDealerPopu>(
         room, WindowTag::RoomBeDealerPopu,
         {.layout = "roomBeDealerLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});

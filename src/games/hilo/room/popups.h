@@ -22,6 +22,7 @@ namespace WindowTag {
 inline constexpr int kGamePopuStart = 1007 * 100;
 inline constexpr hall::Tag<GameResultArgs> GameResultPopu{kGamePopuStart + 1};
 inline constexpr hall::Tag<> HiloRulePopu{kGamePopuStart + 2};
+inline constexpr hall::Tag<> RoomPlayersPopu{kGamePopuStart + 3};
 inline constexpr hall::Tag<BeDealerArgs> RoomBeDealerPopu{kGamePopuStart + 4};
 } // namespace WindowTag
 

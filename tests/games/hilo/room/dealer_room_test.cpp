@@ -1,9 +1,12 @@
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/players_popup.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/hilo/dealer_table.h"
+#include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
@@ -226,6 +229,41 @@ TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
         ASSERT_NE(room().getMySeatId(), 0) << "still seated after the cut at " << cut;
         ASSERT_TRUE(room().table().seats.at(MY_SEAT_ID)->isUser());
     }
+}
+
+// The fourth round end in a row without a tap on the board asks whether the user still plays; confirming leaves the
+// table, and the server hears it.
+TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
+    until([&] { return shows("lobbyConfirmPopuLayout/btn_confirm"); }, "the question", 200s);
+    EXPECT_THAT(textOf("lobbyConfirmPopuLayout/text_content"),
+                testing::HasSubstr(strings::hilo::NOT_OPERATION_IN_ROOM_TIP.text()));
+    EXPECT_NE(room().getMySeatId(), 0) << "asked before the server stands him up";
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+    until([&] { return sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()) == nullptr; },
+          "the table left");
+}
+
+// Everybody at the table is listed, the unseen players too, with their number; a row opens the player's card.
+TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
+    const auto seated = [&] {
+        int count = 0;
+        for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat)
+            count += room().table().seats.at(seat)->isEmpty() ? 0 : 1;
+        return count;
+    };
+    until([&] { return seated() >= 3; }, "bots in the seats");
+    tap("btn_others");
+    until("roomplayersLayout/player_1");
+    const auto* popup = hall::windowManager().findWindow<RoomPlayersPopu>(WindowTag::RoomPlayersPopu);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(popup->total(), seated()) << "the seated bots are at the table too";
+    EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
+    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    wait(kOpening);
+    tap("roomplayersLayout/player_1/btn_player");
+    until("roomPlayerInfoLayout");
 }
 
 } // namespace
