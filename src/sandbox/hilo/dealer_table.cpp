@@ -244,7 +244,10 @@ void DealerTable::listBankers(Uid uid) {
     send(uid, list);
 }
 
+// The bets still waiting for their batch go out first: the snapshot names them, and a later batch would name them
+// again.
 void DealerTable::showTable(Uid uid, bool isBack) {
+    flushBets();
     if (isBack)
         send(uid, DealerReloginSnapshot{reloginSnapshot(uid), describeBank()});
     else
