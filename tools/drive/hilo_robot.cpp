@@ -159,6 +159,10 @@ std::string HiloRobot::differences() {
         if (area->getChip() != mine)
             found += fmt::format("{} shows {} for {}; ", area->area.button, area->getChip(), mine);
     }
+    // The pool takes its share as the round ends, and the table shows it once the round is paid.
+    if (const auto* dealer = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee());
+        dealer && (!settled || bare) && dealerRoom().awardPool() != dealer->awardPool())
+        found += fmt::format("the pool shows {} for {}; ", dealerRoom().awardPool(), dealer->awardPool());
     const auto& rows = shown.history.throws();
     const auto& past = referee().history();
     for (std::size_t index = 0; index < rows.size() && index < past.size(); ++index) {

@@ -180,8 +180,14 @@ void DealerController::onHallLogin(const message::loginserver& login) {
     getTableId();
 }
 
+// A table that settles as the user comes has its bets and its dice, the last of the history, but no end: the seats
+// are paid from them by the board's rules.
 void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
-    applyTable(snapshot.login.table, snapshot.login.pokerLog, snapshot.bank);
+    const LoginSnapshot& login = snapshot.login;
+    applyTable(login.table, login.pokerLog, snapshot.bank);
+    if (login.table.gameStatus == TableStatus::Settling)
+        settleSnapshot(login.table, login.pokerLog, std::nullopt, {});
+    show();
 }
 
 // A table seen again while it settles keeps the round end that had come: its amounts are the server's own.
@@ -197,7 +203,10 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
         m_outcomeShown = false;
         showOutcome();
     } else {
-        settleSnapshot(snapshot);
+        const ReloginSnapshot& relogin = snapshot.relogin;
+        settleSnapshot(relogin.table, relogin.history,
+                       relogin.lastTurnMoney != -1 ? std::optional<Chips>(relogin.lastTurnMoney) : std::nullopt,
+                       relogin.lightArea);
     }
     show();
 }
@@ -566,30 +575,33 @@ void DealerController::settle() {
     show();
 }
 
-// What the end told went with the connection: the user's result comes with the snapshot, the others' follow from
-// the dice by the board's rules, and the bank's chips are the snapshot's own.
-void DealerController::settleSnapshot(const DealerReloginSnapshot& snapshot) {
-    const ReloginSnapshot& relogin = snapshot.relogin;
-    if (relogin.history.empty() || !relogin.history.back().isThrow())
+// What the end told went with the connection: the user's result comes with a relogin, the others' follow from the
+// dice by the board's rules, and the bank's chips are the snapshot's own.
+void DealerController::settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history,
+                                      std::optional<Chips> mine, const std::vector<AreaRecord>& lit) {
+    if (history.empty() || !history.back().isThrow())
         return;
-    const Dice dice = relogin.history.back().dice();
+    const Dice dice = history.back().dice();
     const std::vector<AreaId> winners = calPoint(dice);
-    for (const SeatRecord& record : relogin.table.user) {
-        if (record.uid == me()) {
-            if (relogin.lastTurnMoney != -1)
-                MyUserData().setMoney(record.chip + relogin.lastTurnMoney);
-            continue;
-        }
-        Player* player = m_table.seats.at(slotOf(record.seatId));
-        if (!player || player->getId() != record.uid)
-            continue;
+    for (const SeatRecord& record : table.user) {
         Chips paid = 0;
         for (const BetRecord& bet : record.bet)
             paid += payout(bet.id(), bet.money, winners);
-        player->addChip(paid);
+        if (record.uid == me()) {
+            MyUserData().setMoney(mine ? record.chip + *mine : MyUserData().getMoney() + paid);
+            continue;
+        }
+        Player* player = m_table.seats.at(slotOf(record.seatId));
+        if (player && player->getId() == record.uid)
+            player->addChip(paid);
     }
     m_bowl->showOpened(dice);
-    m_board->light(relogin.lightArea, {});
+    std::vector<AreaRecord> shown = lit;
+    if (shown.empty()) {
+        for (const AreaId& area : winners)
+            shown.push_back({area.type, area.param});
+    }
+    m_board->light(shown, {});
     m_board->closeBook();
     ++m_roundsPaid;
 }

@@ -79,7 +79,8 @@ private:
     void onGameEnd(const DealerGameEnd& end);
     /// The end as the board and the payout read it: seats as slots.
     GameEnd onTheBoard(const DealerGameEnd& end) const;
-    void settleSnapshot(const DealerReloginSnapshot& snapshot);
+    void settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history, std::optional<Chips> mine,
+                        const std::vector<AreaRecord>& lit);
     void showOutcome();
     void settle();
     void clearGame();

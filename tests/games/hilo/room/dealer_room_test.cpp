@@ -266,5 +266,28 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     until("roomPlayerInfoLayout");
 }
 
+// The user holds the bank while the connection goes after each packet of a round in turn: the bank, its chips and
+// every seat's come back as the sandbox has them. A banker cut off for a round end loses the bank, and asks again.
+TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
+    server("chips 900000000");
+    for (int cut = 1; cut <= 6; ++cut) {
+        if (!room().isSelfDealer()) {
+            askForTheBank();
+            until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
+        }
+        robot.awaitBetting();
+        server("drop " + std::to_string(cut));
+        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+        robot.awaitBetting();
+        wait(1s);
+        EXPECT_EQ(room().banker().getId(), referee().banker()) << "after a cut at packet " << cut;
+        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
+                                               robot.referee().bets().stakeOf(MyUserData().getId()))
+            << "after a cut at packet " << cut;
+    }
+}
+
 } // namespace
 } // namespace hilo
