@@ -89,7 +89,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
             m_tappedThisRound = true;
     };
     m_bowl = &own<Bowl>(root());
-    m_history = &own<History>(find("view_history"));
+    m_history = &own<History>(root());
     m_result = &own<ResultStep>(m_table, *this);
     m_payout = &own<Payout>(
         m_table, *m_board, *m_chips, root(),
