@@ -104,6 +104,9 @@ TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
     server->console.run("refuse-bet 309");
     send(me, BetReq{14, 2, 1});
     EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_TIMES_TOO_MANY);
+    // Every chip is on the board: a tip would take what the round may still owe.
+    EXPECT_NE(call(me, "Room.givingTips", {{"money", 100}}, kGameId)["code"], 1);
+    EXPECT_EQ(chips(me), table(me).bets().stakeOf(me.uid));
 }
 
 TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileSettling) {

@@ -154,6 +154,10 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().board().holdsTheBank());
     EXPECT_FALSE(enabled("btn_chip1"));
     EXPECT_FALSE(enabled("btn_double"));
+    // Each chip greys by its own value, the table's row's, whoever holds the bank.
+    for (const auto& [button, picture] :
+         {std::pair{"btn_chip1", "hilo/room/chip_1000_g.png"}, std::pair{"btn_chip4", "hilo/room/chip_50000_g.png"}})
+        EXPECT_EQ(dynamic_cast<ui::Button&>(find(button)).getFile().file, picture);
     robot.awaitStatus(TableStatus::Betting);
     until("btn_peek");
     tap("btn_peek");
@@ -173,6 +177,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
 }
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
