@@ -1,4 +1,5 @@
 #include "drive/slave_robot.h"
+#include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
@@ -62,13 +63,19 @@ TEST_F(SlaveJourney, EachRefusalLeavesTheTableAsItWas) {
     EXPECT_EQ(robot.differences(), "");
 }
 
-// A player who lets his turn go by is played for by the server, his hand covered, until he takes it back; a bot's
+// A player who lets his turn go by is played for by the server, his hand locked, until he takes it back; a bot's
 // pass is marked on its seat until the trick is over.
 TEST_F(SlaveJourney, TheServerPlaysForAPlayerWhoWaitsUntilHeTakesHisCardsBack) {
     robot.awaitDeal();
     until([&] { return robot.playedFor(); }, "the server's play", 120s);
     EXPECT_TRUE(shows("view_trusteeship/img_trustee_tips"));
     EXPECT_FALSE(robot.room().hand().touchable());
+    // The band stands above the hand, which stays in sight and lifts nothing under a finger.
+    const auto& band = find("view_trusteeship");
+    const auto& hand = find("view_hand");
+    EXPECT_LE(band.getAbsolutePos().y + band.getSize().height, hand.getAbsolutePos().y);
+    tapAt(robot.room().handView().pointOf(0));
+    EXPECT_TRUE(robot.room().hand().selected().empty());
     tap("btn_trusteeship");
     until([&] { return !robot.playedFor(); }, "the cards back");
     EXPECT_TRUE(robot.room().hand().touchable());

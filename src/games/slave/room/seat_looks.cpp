@@ -14,19 +14,17 @@ namespace {
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 110}, {1010, 110}, {1010, 280}, {150, 280}}};
-constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+// The portrait and its turn ring stand whole inside the bar, clear of the screen's edge.
+constexpr core::Vec2 kInTheBar{24, 126}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
 constexpr int kFewCards = 3;
 
 // The seats on the left keep the gift and the card count on their right, toward the middle.
 table::SeatFacing facing(int local) {
     const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
-    // The user's rank stands in his bar, beside his name; the others' above the portrait, toward the middle, and
-    // the first round's on the portrait's outer corner.
-    const core::Vec2 rank = local == MY_LOCAL_SEAT_ID ? core::Vec2{380, 30} : core::Vec2{left ? 110.0F : -120.0F, -40};
+    // The first round's rank stands on the portrait's outer corner; the rank of the round is placed with the badge.
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
-            {.node = "img_status", .at = rank},
             {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}},
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}}};
 }

@@ -250,6 +250,48 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
           "the result closed");
 }
 
+core::Rect rectOf(const core::DrawingBase& drawing) {
+    return {drawing.getAbsolutePos(), drawing.getSize()};
+}
+
+// A player who goes out wears his rank beside his portrait, toward the middle and level with it, clear of the seat
+// above or below; the user wears his in the bar.
+TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    robot.awaitDeal();
+    const auto rankedOthers = [&] {
+        return std::ranges::count_if(room().table().seats.all(), [&](const Player* player) {
+            const int round = room().table().state.getRound();
+            return !player->isUser() && player->getStatus().size() > static_cast<std::size_t>(round) &&
+                   player->getStatus()[static_cast<std::size_t>(round)] != 0;
+        });
+    };
+    robot.playUntil([&] { return rankedOthers() >= 2; });
+    wait(600ms);
+    for (int local = 1; local <= 3; ++local) {
+        const std::string seat = "seat_" + std::to_string(local);
+        if (!shows(seat + "/img_status"))
+            continue;
+        SCOPED_TRACE(seat);
+        const core::Rect badge = rectOf(find(seat + "/img_status"));
+        const core::Rect portrait = rectOf(find(seat + "/btn_player"));
+        EXPECT_LE(std::max(badge.x - portrait.right(), portrait.x - badge.right()), 80.0F);
+        EXPECT_GT(badge.center().y, portrait.y);
+        EXPECT_LT(badge.center().y, portrait.bottom());
+        for (int other = 1; other <= 3; ++other) {
+            const std::string plate = "seat_" + std::to_string(other) + "/img_nickbg";
+            if (other != local && shows(plate)) {
+                EXPECT_TRUE(rectOf(find(plate)).intersection(badge).empty()) << plate;
+            }
+        }
+    }
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 Cards joined(Cards cards, const Cards& more) {
     cards.insert(cards.end(), more.begin(), more.end());
     return sortedByRank(cards);
