@@ -49,6 +49,26 @@ void addSlave(Catalog& catalog) {
         stage.until([] { return room().table().state.getStart(); }, "the start", 60s);
         stage.wait(1200ms);
     });
+    // The count has run out: the start swells in over the table as the hand comes.
+    catalog.addScreen("slave/room-go", [](Stage& stage) {
+        seated(stage);
+        stage.tap("btn_ready");
+        stage.until("view_start/img_start", 60s);
+        stage.wait(400ms);
+    });
+    // A four opens the match and doubles the stake: the flash over the middle of the table, the play fanned out
+    // under it.
+    catalog.addScreen("slave/room-times", [](Stage& stage) {
+        auto robot = seated(stage);
+        robot.stackHand("3c 3d 3h 3s 5c 6d 7h 8s 9c 10d Jh Qs Kc");
+        robot.awaitDeal();
+        robot.settle();
+        stage.until([&robot] { return robot.myTurn(); }, "the opening lead");
+        stage.drag(room().handView().pointOf(0), room().handView().pointOf(3));
+        stage.tap("btn_outcard");
+        stage.until("view_x2/img_x2");
+        stage.wait(560ms);
+    });
     // The hand as the deal brings it, with each other seat's count of cards.
     catalog.addScreen("slave/room-dealt", [](Stage& stage) {
         seated(stage);

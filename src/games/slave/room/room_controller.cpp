@@ -331,10 +331,11 @@ void RoomController::buildRound() {
         .leftCards = find("view_leftcards"),
         .start = find("view_start"),
         .show = [this] { show(); },
-        .timesRose = [this] { m_panel->flashTimes(); },
+        .timesRose = [this](int from, int to) { m_panel->flashTimes(from, to); },
+        .pathTurned = [this] { m_panel->spinPath(); },
         .matchOver = [this](const GameOver& over, auto result) { showExpResult(over, std::move(result)); }});
     m_panel = &own<PlayPanel>(*this, m_table, m_hand, *m_flow, [this] { show(); });
-    m_panel->reordered = [this] { show(); };
+    m_panel->reordered = [this] { m_handView->playReorder([this] { show(); }); };
     onClick("btn_rule", [] { windowManager().showWindow(WindowTag::GameRulePopu); });
 }
 

@@ -24,6 +24,11 @@ namespace slave {
 namespace {
 
 constexpr int kWarningSeconds = 3;
+constexpr int kStartRiseSlot = 1;
+constexpr int kStartSwellSlot = 11;
+constexpr int kStartFadeSlot = 12;
+constexpr core::Millis kStartSwell{800};
+constexpr core::Millis kStartFade{1200};
 constexpr float kLeftScale = 0.5F;
 constexpr float kLeftOverlap = 25;
 
@@ -71,7 +76,7 @@ void RoundFlow::onGameStarted(const GameStarted& started) {
     }
 }
 
-// The first round of a match opens with a count of 3, 2, 1, which the deal ends.
+// The first round of a match opens with a count of 3, 2, 1 and the start, which a deal that comes early cuts short.
 void RoundFlow::countDown() {
     auto& stage = m_parts.start;
     stage.removeAllChildren();
@@ -85,9 +90,24 @@ void RoundFlow::countDown() {
                                                          [this](int left) {
                                                              common::kEffectPlayer().play(AUDIO::GAME_START_TIMER);
                                                              if (left == 0)
-                                                                 stopCountDown();
+                                                                 showStart();
                                                          }})
         .align(core::kAlignCenter);
+}
+
+// The start swells in with a bounce, then rises and fades away, two seconds in all.
+void RoundFlow::showStart() {
+    auto& stage = m_parts.start;
+    stage.removeAllChildren();
+    auto& start = stage.add<ui::Image>("zarn/room/anim/start/start.png");
+    start.setName("img_start");
+    start.align(core::kAlignCenter);
+    start.addPropScale(
+        kStartSwellSlot,
+        {.duration = kStartSwell, .from = 0.7, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BounceOut});
+    start.addPropTransparency(kStartFadeSlot, {.duration = kStartFade, .delay = kStartSwell, .from = 1, .to = 0});
+    start.addPropTranslate(kStartRiseSlot, {.duration = kStartFade, .delay = kStartSwell, .to = {0, -60}})
+        .setEvent({*this, [this] { stopCountDown(); }});
 }
 
 void RoundFlow::stopCountDown() {
@@ -96,7 +116,8 @@ void RoundFlow::stopCountDown() {
 }
 
 void RoundFlow::onHandDealt() {
-    stopCountDown();
+    if (!m_parts.start.findChildByName("img_start"))
+        stopCountDown();
     // Tribute roles that came before the hand lock its highest cards now.
     if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0)
         m_parts.hand.lockHighest(-me->getTribute());
@@ -149,17 +170,22 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
     if (Player* me = m_table.seats.getMyPlayer(); me && me->getLargess()) {
         const Largess& mine = *me->getLargess();
         common::kEffectPlayer().play(me->getTribute() > 0 ? AUDIO::LARGESS : AUDIO::TRIBUTE);
-        // What he gives goes to his partner's seat before the hand closes up.
-        if (const Player* partner = seatOf(mine.partner)) {
-            const core::Vec2 at = centreOf(m_parts.seats.rectOf(partner->getSeatId()));
-            m_parts.handView.flyAway(mine.given, at - core::Vec2{cardSize().width / 2, cardSize().height / 2},
-                                     m_parts.leftCards);
-        }
+        // What he gives goes to his partner's seat, and what he receives comes from there into its place.
+        const Player* partner = seatOf(mine.partner);
+        const core::Vec2 at = partner ? centreOf(m_parts.seats.rectOf(partner->getSeatId())) -
+                                            core::Vec2{cardSize().width / 2, cardSize().height / 2}
+                                      : core::Vec2{};
+        if (partner)
+            m_parts.handView.flyAway(mine.given, at, m_parts.leftCards);
         m_parts.hand.exchange(mine.given, mine.received);
         // What was raised for the exchange comes down, and the whole hand is the user's again.
         m_parts.hand.enableAll(true);
         m_parts.hand.unselectAll();
-        m_parts.handView.blink(mine.received);
+        const Cards received = mine.received;
+        if (partner)
+            m_parts.handView.flyIn(received, at, [this, received] { m_parts.handView.blink(received); });
+        else
+            m_parts.handView.blink(received);
     }
     for (Player* player : m_table.seats.all())
         player->setTribute(0).setStatus(player->getStatus());
@@ -181,8 +207,7 @@ void RoundFlow::onPlayBegun(const PlayBegun& begun) {
             endTurn(*player);
     }
     enableHand();
-    if (begun.path != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(begun.path));
+    turnPath(begun.path);
     m_parts.show();
 }
 
@@ -223,13 +248,12 @@ void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
     if (Player* next = seatOf(played.nextOutUser))
         handTurnTo(*next, played.newTrick());
     if (played.times > 0) {
-        const bool rose = played.times > std::max(m_table.state.getTimes(), 1);
+        const int before = m_table.state.getTimes();
         m_table.state.setTimes(played.times);
-        if (rose && m_parts.timesRose)
-            m_parts.timesRose();
+        if (played.times > std::max(before, 1) && m_parts.timesRose)
+            m_parts.timesRose(before, played.times);
     }
-    if (played.path != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(played.path));
+    turnPath(played.path);
     enableHand();
     common::kEffectPlayer().play(AUDIO::OUT_CARD);
     m_parts.show();
@@ -250,10 +274,18 @@ void RoundFlow::onUserPassed(const UserPassed& passed) {
     }
     if (Player* next = seatOf(passed.nextOutUid))
         handTurnTo(*next, passed.newTrick());
-    if (passed.path != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(passed.path));
+    turnPath(passed.path);
     enableHand();
     m_parts.show();
+}
+
+// The direction of play as a play or a pass tells it; a change spins the arrow in.
+void RoundFlow::turnPath(Direction path) {
+    if (path == Direction::Missing || static_cast<int>(path) == m_table.state.getPath())
+        return;
+    m_table.state.setPath(static_cast<int>(path));
+    if (m_parts.pathTurned)
+        m_parts.pathTurned();
 }
 
 void RoundFlow::handTurnTo(Player& player, bool opensTrick) {
@@ -275,18 +307,20 @@ void RoundFlow::endTurn(Player& player) {
         m_parts.seats.ring(player.getLocalSeatId()).stopTimerAnim();
 }
 
+// A turn that a reconnect finds under way starts part-way round; every later one starts whole.
 void RoundFlow::startRing(const Player& player) {
     if (player.getLocalSeatId() < 1 || player.getLocalSeatId() > SEAT_COUNT)
         return;
     common::kEffectPlayer().play(AUDIO::TURN);
     const int total = m_table.state.getPlayCardTime();
-    const int remaining = m_table.state.getRemainPlayCardTime();
-    const int seconds = remaining > 0 && remaining < total ? remaining : total;
-    m_parts.seats.ring(player.getLocalSeatId()).playTimerAnim(seconds, {*this, [seconds](int elapsed) {
-                                                                            if (seconds - elapsed <= kWarningSeconds)
-                                                                                common::kEffectPlayer().play(
-                                                                                    AUDIO::TIME_WARNING);
-                                                                        }});
+    m_parts.seats.ring(player.getLocalSeatId())
+        .playTimerAnim(total,
+                       {*this,
+                        [total](int elapsed) {
+                            if (total - elapsed <= kWarningSeconds)
+                                common::kEffectPlayer().play(AUDIO::TIME_WARNING);
+                        }},
+                       m_table.state.getRemainPlayCardTime());
     m_table.state.setRemainPlayCardTime(0);
 }
 

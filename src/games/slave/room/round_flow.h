@@ -32,8 +32,10 @@ public:
         core::DrawingBase& leftCards; ///< where the hands left after a round lie face up
         core::DrawingBase& start;     ///< the count before a match
         std::function<void()> show;
-        /// The multiplier has risen with a play.
-        std::function<void()> timesRose;
+        /// The multiplier has risen with a play, from one value to another.
+        std::function<void(int, int)> timesRose;
+        /// The direction of play has changed during the round.
+        std::function<void()> pathTurned;
         /// The last round of a match is over: the result, from the seats as the match left them.
         std::function<void(const GameOver&, std::vector<std::shared_ptr<Player>>)> matchOver;
     };
@@ -64,6 +66,7 @@ public:
 
 private:
     void countDown();
+    void showStart();
     void stopCountDown();
     void onTributeRoles(const TributeRoles& roles);
     void onLargessResult(const LargessResult& result);
@@ -78,6 +81,7 @@ private:
     Player* seatOf(int uid) const;
     /// The seat's turn begins: it must beat the last play, or leads when the trick is new.
     void handTurnTo(Player& player, bool newTrick);
+    void turnPath(Direction path);
     void endTurn(Player& player);
     void startRing(const Player& player);
     void newTrick();

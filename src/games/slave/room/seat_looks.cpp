@@ -2,6 +2,7 @@
 
 #include "common/toolkit.h"
 #include "strings/zarn/room.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 110}, {1010, 110}, {
 constexpr core::Vec2 kInTheBar{24, 126}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
 constexpr int kFewCards = 3;
+constexpr int kWarningFrames = 4;
+constexpr core::Millis kWarningFrame{100};
 
 // The seats on the left keep the gift and the card count on their right, toward the middle.
 table::SeatFacing facing(int local) {
@@ -55,8 +58,18 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
-    // Another player close to going out is marked beside his count.
-    seat.find("img_warning").setVisible(counted && player.getCardNumber() <= kFewCards);
+    // Another player close to going out is marked beside his count, the mark beating from the moment it shows.
+    auto& warning = seat.find<ui::Image>("img_warning");
+    const bool warned = counted && player.getCardNumber() <= kFewCards;
+    if (warned && !warning.getVisible()) {
+        core::FrameAnimation beat{.inteval = kWarningFrame, .repeatCount = 0};
+        for (int frame = 1; frame <= kWarningFrames; ++frame)
+            beat.frames.emplace_back("zarn/room/anim/warning/" + std::to_string(frame) + ".png");
+        warning.playAnimation(std::move(beat));
+    } else if (!warned && warning.getVisible()) {
+        warning.stopAnimation();
+    }
+    warning.setVisible(warned);
     seat.find("img_pass").setVisible(!player.isEmpty() && player.getPass());
     seat.find("img_ai").setVisible(!player.isEmpty() && !player.isUser() && player.getAi());
     table::showUserInTheBar(screen, seat, player);

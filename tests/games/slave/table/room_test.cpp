@@ -1,12 +1,14 @@
 #include "base/json.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
+#include "games/slave/cards.h"
 #include "games/slave/lobby/game.h"
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
+#include "games/slave/room/seat_looks.h"
 #include "games/slave/rules/tribute.h"
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
@@ -19,6 +21,7 @@
 #include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
 #include "table/room_list.h"
+#include "ui/image.h"
 #include "ui/scroll_view.h"
 
 #include <gmock/gmock.h>
@@ -216,6 +219,16 @@ TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
     tap("btn_order");
     EXPECT_TRUE(room().hand().falling());
     EXPECT_EQ(room().hand().cards(), sortedByRank(room().hand().cards(), true));
+    // The row closes up and opens again in its new order, untouched meanwhile; a tap then changes nothing.
+    EXPECT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    const auto firstDrawn = [&] { return dynamic_cast<ui::Image&>(find("view_hand/card_1")).getFile().file; };
+    wait(100ms);
+    EXPECT_EQ(firstDrawn(), cardFile(sortedByRank(room().hand().cards()).front()));
+    tap("btn_order");
+    EXPECT_TRUE(room().hand().falling());
+    wait(400ms);
+    EXPECT_FALSE(room().hand().isLocked(HandState::Lock::Animation));
+    EXPECT_EQ(firstDrawn(), cardFile(room().hand().cards().front()));
 }
 
 // Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
@@ -248,6 +261,51 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
           "the user ready");
     until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) == nullptr; },
           "the result closed");
+}
+
+// A match opens with a count of 3, 2, 1 and then the start, which swells in, rises and fades, while the deal comes;
+// the first lead shows which way the play goes round with an arrow that spins in.
+TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().table().state.getStart(); }, "the start", 60s);
+    EXPECT_TRUE(shows("view_start"));
+    until("view_start/img_start", 4s);
+    until([&] { return !room().hand().empty(); }, "the deal");
+    EXPECT_TRUE(shows("view_start/img_start"));
+    until([&] { return !shows("view_start"); }, "the start gone", 3s);
+    until("img_info/img_path");
+    EXPECT_NE(find("img_info/img_path").getRotate(), 0);
+    wait(800ms);
+    EXPECT_EQ(find("img_info/img_path").getRotate(), 0);
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
+TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    robot.stackHand("3c 3d 3h 3s 5c 6d 7h 8s 9c 10d Jh Qs Kc");
+    robot.awaitDeal();
+    robot.settle();
+    until([&] { return robot.myTurn(); }, "the opening lead");
+    drag(room().handView().pointOf(0), room().handView().pointOf(3));
+    ASSERT_EQ(sortedByRank(room().hand().selected()), cards("3c 3d 3h 3s"));
+    EXPECT_FALSE(shows("view_x2"));
+    tap("btn_outcard");
+    until("view_x2/img_x2");
+    EXPECT_EQ(room().table().state.getTimes(), 2);
+    wait(16 * 80ms + 100ms);
+    EXPECT_FALSE(shows("view_x2")) << room().table().state.getTimes();
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
 }
 
 core::Rect rectOf(const core::DrawingBase& drawing) {
@@ -335,15 +393,22 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
             EXPECT_EQ(sortedByRank(made.given), sortedByRank(highestCards(dealt, 2)));
         }
         EXPECT_FALSE(shows("view_largess"));
-        // The given cards fly off to the partner's seat; the received cards blink, the others stay as they are.
+        // The given cards fly off to the partner's seat and the received ones come from there, growing into their
+        // places, the hand untouched meanwhile; then the received cards blink, the others stay as they are.
         for (const Card card : made.given)
             EXPECT_TRUE(shows("flying_" + toString(card))) << toString(card);
-        wait(250ms);
-        for (const auto& slot : room().hand().slots()) {
-            const auto place = std::ranges::find(room().hand().slots(), slot.card, &HandState::Slot::card) -
-                               room().hand().slots().begin();
-            const float alpha = find("view_hand/card_" + std::to_string(place + 1)).getTransparency();
-            EXPECT_EQ(alpha < 1, holds(made.received, slot.card)) << toString(slot.card);
+        const auto drawn = [&](std::size_t place) -> core::DrawingBase& {
+            return find("view_hand/card_" + std::to_string(place + 1));
+        };
+        const auto& slots = room().hand().slots();
+        for (std::size_t place = 0; place < slots.size(); ++place)
+            EXPECT_EQ(drawn(place).hasProp(11), holds(made.received, slots[place].card)) << toString(slots[place].card);
+        EXPECT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+        wait(750ms);
+        EXPECT_FALSE(room().hand().isLocked(HandState::Lock::Animation));
+        for (std::size_t place = 0; place < slots.size(); ++place) {
+            EXPECT_EQ(drawn(place).getTransparency() < 1, holds(made.received, slots[place].card))
+                << toString(slots[place].card);
         }
         robot.playMatch();
         EXPECT_EQ(robot.differences(), "");
@@ -351,6 +416,34 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
 }
 
 // Cut off in the exchange, the king comes back to it with the seconds that the server has left, and chooses then.
+// Cut off on his turn, the user comes back to it with the ring as far round as the server's clock has gone; the next
+// turn's ring starts whole.
+TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    robot.awaitDeal();
+    robot.playUntil([&] { return robot.myTurn(); });
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(3s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.myTurn() && shows("ring_4"); }, "the turn again");
+    wait(100ms);
+    // The spark runs with the ring's edge: its turn is the share of the turn gone by.
+    const auto ringTurn = [&] { return find("ring_4").getChildren()[1]->getRotate(); };
+    EXPECT_GT(ringTurn(), 360.0 * 2 / 15);
+    robot.move();
+    until([&] { return !robot.myTurn(); }, "the turn over");
+    robot.playUntil([&] { return robot.myTurn(); });
+    wait(100ms);
+    EXPECT_LT(ringTurn(), 360.0 / 15);
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
     MyUserData().setMoney(50'000);
     drive::SlaveRobot robot{*this};
