@@ -66,6 +66,15 @@ protected:
         return *controller;
     }
 
+    // With chips enough for the first room, seated as the lobby seats him, the bots round him.
+    drive::SlaveRobot atAFullTable() {
+        MyUserData().setMoney(50'000);
+        drive::SlaveRobot robot{*this};
+        robot.sitAtATable();
+        until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+        return robot;
+    }
+
     std::unique_ptr<Game> game;
 };
 
@@ -170,10 +179,7 @@ TEST_F(SlaveTableTest, AWatcherSeesThePlaysAndTheCounts) {
 // A finger swept across a hand with nothing lifted, on the user's turn, lifts a play that beats the table, whatever
 // stretch it covers, or nothing.
 TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.awaitDeal();
     int sweeps = 0;
     for (int turn = 0; turn < 4 && robot.referee().isPlaying(MyUserData().getId()); ++turn) {
@@ -205,10 +211,7 @@ TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
 
 // The order button does nothing while the dealt cards are on their way, and turns the hand once they have landed.
 TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     until("btn_ready");
     tap("btn_ready");
     until([&] { return !room().hand().empty(); }, "the deal", 60s);
@@ -234,10 +237,7 @@ TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
 // Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
 // beat and every count of cards are the sandbox's, and after the match so are the ranks of both rounds and the chips.
 TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     const int moves = robot.playMatch();
     EXPECT_GT(moves, 2);
     EXPECT_EQ(robot.referee().matchRanks().size(), 2U);
@@ -266,10 +266,7 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
 // A match opens with a count of 3, 2, 1 and then the start, which swells in, rises and fades, while the deal comes;
 // the first lead shows which way the play goes round with an arrow that spins in.
 TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     until("btn_ready");
     tap("btn_ready");
     until([&] { return room().table().state.getStart(); }, "the start", 60s);
@@ -288,10 +285,7 @@ TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
 
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
 TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.stackHand("3c 3d 3h 3s 5c 6d 7h 8s 9c 10d Jh Qs Kc");
     robot.awaitDeal();
     robot.settle();
@@ -315,10 +309,7 @@ core::Rect rectOf(const core::DrawingBase& drawing) {
 // A player who goes out wears his rank beside his portrait, toward the middle and level with it, clear of the seat
 // above or below; the user wears his in the bar.
 TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.awaitDeal();
     const auto rankedOthers = [&] {
         return std::ranges::count_if(room().table().seats.all(), [&](const Player* player) {
@@ -362,10 +353,7 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
         std::string_view hand;
         int tribute; ///< what the first round makes of the user
     };
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     for (const Case& test :
          {Case{"3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks", 2}, Case{"4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd", -2}}) {
         SCOPED_TRACE(test.hand);
@@ -419,10 +407,7 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
 // Cut off on his turn, the user comes back to it with the ring as far round as the server's clock has gone; the next
 // turn's ring starts whole.
 TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.awaitDeal();
     robot.playUntil([&] { return robot.myTurn(); });
     pause();
@@ -445,10 +430,7 @@ TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
 }
 
 TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
     robot.awaitDeal();
     const auto me = [&]() -> const Player& { return *room().table().seats.getMyPlayer(); };
