@@ -99,7 +99,9 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
             old->destroy();
     }
     // The bubble stands beside the seat, its middle level with the seat's top edge, and never above the screen.
-    const bool onTheLeft = local >= m_setup.leftFrom;
+    const bool onTheLeft = m_setup.leftPlaces.empty()
+                               ? local >= m_setup.leftFrom
+                               : std::ranges::find(m_setup.leftPlaces, local) != m_setup.leftPlaces.end();
     const core::Size bubble = effects::AnimChat::bubbleSize();
     const core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width,
                             std::max(seat.y - bubble.height / 2, 0.f)};

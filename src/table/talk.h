@@ -33,7 +33,8 @@ public:
         std::string_view layer = "view_anim"; ///< where bubbles, faces, props and gifts play
         int places = 4;                       ///< the local seats that a chat bubble opens beside
         int leftFrom = 3; ///< the places from this one on sit on the left, and open their bubble to the right
-        bool chipGiftsCredit = false; ///< chips thrown at a player go onto the seat, by the throw's "addMoney"
+        std::vector<int> leftPlaces{}; ///< where given, the places on the left, in place of `leftFrom`
+        bool chipGiftsCredit = false;  ///< chips thrown at a player go onto the seat, by the throw's "addMoney"
     };
 
     Talk(Table& table, Setup setup);
