@@ -17,9 +17,11 @@
 #include "games/slave/rules/tribute.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "strings/zarn/room.h"
@@ -59,8 +61,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
-    m_talk = &own<table::Talk>(
-        m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(), .phraseSounds = kPhraseSounds});
+    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
+                                                           .phraseSounds = kPhraseSounds,
+                                                           .leftPlaces = {1, MY_LOCAL_SEAT_ID}});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
@@ -68,6 +72,13 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     find<ui::Text>("img_info/text_ante")
         .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
     onClick("btn_back", [this] { onBack(); });
+    // A mark on the task button while rewards wait.
+    UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
+        find("btn_task/img_hasAward").setVisible(count > 0);
+        find("btn_task/img_noAward").setVisible(count <= 0);
+    });
+    onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
+    countFirstEntry();
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
         if (Player* me = m_table.seats.getMyPlayer())
@@ -101,10 +112,24 @@ void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
     m_stay->onLoginError();
 }
 
+// The first entry on this device counts the game as taken up, once.
+void RoomController::countFirstEntry() {
+    const std::string entered = gameSetting().getRegisterGame();
+    if (entered.find(std::to_string(kGameId)) != std::string::npos)
+        return;
+    httpModule().execute(WebCommand::SEND_REGISTER_GAME_STA, {{"gameId", kGameId}});
+    gameSetting().setRegisterGame(entered + "," + std::to_string(kGameId)).save();
+}
+
 void RoomController::onHallLogin(const message::loginserver& login) {
-    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
+    // After a reconnect the hall says whether the player still has a table; one who had none and sat nowhere here
+    // leaves, one who sat here asks for a table again.
     if (table::backAtTable(m_table, login)) {
         onPlaced();
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0) {
+        StateChange::changeState(m_table.stateFrom);
         return;
     }
     clearSeats();
@@ -116,6 +141,8 @@ void RoomController::onHallLogin(const message::loginserver& login) {
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     m_loading->stop();
     m_table.inThisGame = false;
+    if (snapshot.gameLevel >= 0)
+        m_table.room.level.set(snapshot.gameLevel);
     clearSeats();
     m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound());
     m_table.state.setRound(std::max(snapshot.round, 0));
@@ -176,8 +203,11 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         m_hand.deal(snapshot.cards);
     }
     m_table.seats.reLocateSeat();
+    // One whom the snapshot leaves unseated takes the first free seat, unless he came to watch a friend.
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
+    else
+        table::sitDownAnywhere(m_table);
     if (snapshot.curRound > 0)
         m_flow->restore(snapshot);
     // A later turn's ring starts whole.
@@ -193,7 +223,13 @@ void RoomController::onSitDown(const SitDownRsp& answer) {
     show();
 }
 
+// A seat that the table does not have means the table is not what the server holds: it is asked for again.
 void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
+    if (!isSeat(sat.seatId)) {
+        m_table.followId.reset();
+        getTableId();
+        return;
+    }
     if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.chip))
         show();
 }

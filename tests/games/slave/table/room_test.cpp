@@ -10,6 +10,7 @@
 #include "games/slave/room/round_flow.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/rules/tribute.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
@@ -77,6 +78,10 @@ protected:
 
     std::unique_ptr<Game> game;
 };
+
+core::Rect rectOf(const core::DrawingBase& drawing) {
+    return {drawing.getAbsolutePos(), drawing.getSize()};
+}
 
 TEST_F(SlaveTableTest, TheRoomListShowsEachRoomsAnteAndMinimumAndAShorterListDropsTheSurplus) {
     openRoomList();
@@ -283,6 +288,81 @@ TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// The server's play for a player who let his turn go by ends with the round: in the next he plays his own turns
+// again, and the table and the server agree on it.
+TEST_F(SlaveTableTest, AutomaticPlayEndsWithTheRound) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    tap("btn_ready");
+    const auto me = [&]() -> const Player& { return *room().table().seats.getMyPlayer(); };
+    until([&] { return me().getAi(); }, "automatic play", 120s);
+    until([&] { return room().table().state.getRound() == 2 && room().table().state.getStart(); }, "round 2", 300s);
+    EXPECT_FALSE(me().getAi());
+    EXPECT_FALSE(shows("btn_trusteeship"));
+    until([&] { return robot.myTurn(); }, "his own turn", 120s);
+    EXPECT_TRUE(room().hand().touchable());
+    wait(2500ms);
+    EXPECT_TRUE(robot.myTurn()) << "the server does not play for him";
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A bubble opens beside its seat toward the middle of the table, and stays on the screen.
+TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    for (const Player* player : room().table().seats.all()) {
+        const int local = player->getLocalSeatId();
+        SCOPED_TRACE(local);
+        sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = player->getId(), .msg = "สวัสดี"});
+        const std::string bubble = "chat_" + std::to_string(local);
+        until(bubble);
+        const core::Rect drawn = rectOf(find(bubble));
+        const core::Rect seat = rectOf(find("seat_" + std::to_string(local) + "/btn_player"));
+        EXPECT_GE(drawn.x, 0);
+        EXPECT_LE(drawn.right(), 1280);
+        const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
+        EXPECT_EQ(drawn.center().x > seat.center().x, left);
+    }
+}
+
+// The task button opens the tasks from the table, and is marked while rewards wait.
+TEST_F(SlaveTableTest, TheTaskButtonOpensTheTasks) {
+    atAFullTable();
+    EXPECT_FALSE(shows("btn_task/img_hasAward"));
+    MyUserData().setTaskAward(2);
+    EXPECT_TRUE(shows("btn_task/img_hasAward"));
+    tap("btn_task");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::TaskPopu) != nullptr; }, "the tasks");
+}
+
+// The first entry on this device counts the game as taken up, once; the login answer's level becomes the room's.
+TEST_F(SlaveTableTest, TheFirstEntryIsCountedOnceADevice) {
+    int counted = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall&) {
+        counted += method == "ActivityCenter.countGameRegisterNum";
+    });
+    MyUserData().setMoney(50'000);
+    for (int entry = 0; entry < 2; ++entry) {
+        openRoomList();
+        tap("room_1/btn_bg");
+        waitFor(States::GameRoom);
+        until([&] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+        wait(1s);
+        if (entry == 1) {
+            sandboxServer().hall.send(MyUserData().getId(), LoginSnapshot{.gameLevel = 3});
+            until([&] { return room().table().room.level.get() == 3; }, "the answer's level");
+        }
+        hall::StateChange::currentController()->onBack();
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+    }
+    EXPECT_EQ(counted, 1);
+    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1005"));
+}
+
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
 TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
     drive::SlaveRobot robot = atAFullTable();
@@ -300,10 +380,6 @@ TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
     EXPECT_FALSE(shows("view_x2")) << room().table().state.getTimes();
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
-}
-
-core::Rect rectOf(const core::DrawingBase& drawing) {
-    return {drawing.getAbsolutePos(), drawing.getSize()};
 }
 
 // A player who goes out wears his rank beside his portrait, toward the middle and level with it, clear of the seat
