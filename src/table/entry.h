@@ -27,6 +27,10 @@ namespace table {
 /// `placed` goes on at once.
 void askForTable(Table& table, const std::function<void()>& placed);
 
+/// The first entry to the game on this device counts it as taken up, once: the web API hears of it and the setting
+/// keeps the game's id.
+void countFirstEntry(int gameId);
+
 /// The server's answer names the table; a level that it names becomes the room's, in the screen's own copy.
 void takeTableId(Table& table, const wire::GetTableIdRsp& answer);
 

@@ -78,7 +78,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         find("btn_task/img_noAward").setVisible(count <= 0);
     });
     onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
-    countFirstEntry();
+    table::countFirstEntry(kGameId);
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
         if (Player* me = m_table.seats.getMyPlayer())
@@ -110,15 +110,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
     m_loading->stop();
     m_stay->onLoginError();
-}
-
-// The first entry on this device counts the game as taken up, once.
-void RoomController::countFirstEntry() {
-    const std::string entered = gameSetting().getRegisterGame();
-    if (entered.find(std::to_string(kGameId)) != std::string::npos)
-        return;
-    httpModule().execute(WebCommand::SEND_REGISTER_GAME_STA, {{"gameId", kGameId}});
-    gameSetting().setRegisterGame(entered + "," + std::to_string(kGameId)).save();
 }
 
 void RoomController::onHallLogin(const message::loginserver& login) {

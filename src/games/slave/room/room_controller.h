@@ -44,7 +44,6 @@ private:
     void onBroadcastStandUp(const BroadcastStandUp& stood);
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void onSeatTapped(int seatId);
-    void countFirstEntry();
     void clearSeats();
 
     // The round
