@@ -81,8 +81,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     table::countFirstEntry(kGameId);
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
-        if (Player* me = m_table.seats.getMyPlayer())
-            me->setReady(false);
+        // The seat is marked ready at once, its seconds put away.
+        if (Player* me = m_table.seats.getMyPlayer()) {
+            me->setReady(false).setBeReady(true);
+            m_seats->stopCountdown(me->getSeatId());
+        }
         show();
     });
 
@@ -95,6 +98,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onStandUp);
     on(&RoomController::onBroadcastStandUp);
     on(&RoomController::onExitRoom);
+    on(&RoomController::onUserLoggedIn);
+    on(&RoomController::onUserLoggedOut);
     on(&RoomController::onUserReady);
     on(&RoomController::onGameStarted);
     on(&RoomController::onHandDealt);
@@ -153,6 +158,10 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
         m_seats->playSitdownAnim(true);
     else
         table::sitDownAnywhere(m_table);
+    // Who has yet to say ready shows the seconds he has left; the user's come by themselves.
+    countDownReady(snapshot.readyTimes);
+    if (Player* me = m_table.seats.getMyPlayer(); me && !me->getBeReady() && snapshot.readyTimeout >= 0)
+        countDownReady(*me, snapshot.readyTimeout);
     show();
 }
 
@@ -201,6 +210,8 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         table::sitDownAnywhere(m_table);
     if (snapshot.curRound > 0)
         m_flow->restore(snapshot);
+    else
+        countDownReady(snapshot.readyTimes);
     // A later turn's ring starts whole.
     m_table.state.setRemainPlayCardTime(0);
     show();
@@ -211,6 +222,9 @@ void RoomController::onSitDown(const SitDownRsp& answer) {
                               answer.money, answer.chip))
         return;
     m_seats->playSitdownAnim(false);
+    // The user's own seconds start a little short of the table's, for the flight to his seat.
+    if (Player* me = m_table.seats.getMyPlayer(); me && !m_table.state.getStart())
+        countDownReady(*me, m_table.state.getReadyTime() - 2);
     show();
 }
 
@@ -221,8 +235,11 @@ void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
         getTableId();
         return;
     }
-    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.chip))
+    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.chip)) {
+        if (!m_table.state.getStart())
+            countDownReady(*m_table.seats.at(sat.seatId), m_table.state.getReadyTime());
         show();
+    }
 }
 
 // Without its money the answer leaves the money as it is; standing up takes the user out of the match.
@@ -248,10 +265,42 @@ void RoomController::onBroadcastStandUp(const BroadcastStandUp& stood) {
     show();
 }
 
+// A player whom the server seats, or takes away, between the table's other news.
+void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
+    Player* player = m_table.seats.at(login.seatId);
+    if (!isSeat(login.seatId) || !player || login.uid <= 0)
+        return;
+    table::seatOther(*player, login.uid, login.userInfo, std::max<Chips>(login.money, 0));
+    m_table.seats.reLocateSeat();
+    show();
+}
+
+void RoomController::onUserLoggedOut(const UserLoggedOut& logout) {
+    for (Player* player : m_table.seats.all()) {
+        if (!player->isEmpty() && player->getId() == logout.uid)
+            player->clear();
+    }
+    show();
+}
+
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
     StateChange::changeState(m_table.stateFrom);
+}
+
+void RoomController::countDownReady(Player& player, int seconds) {
+    player.setReadyTime(std::max(seconds, 0));
+    m_seats->countDownToReady(player.getSeatId(), player.getReadyTime());
+}
+
+void RoomController::countDownReady(const std::vector<ReadyTime>& times) {
+    for (const ReadyTime& time : times) {
+        for (Player* player : m_table.seats.all()) {
+            if (!player->isEmpty() && player->getId() == time.uid && !player->getBeReady())
+                countDownReady(*player, time.readyTime);
+        }
+    }
 }
 
 void RoomController::onSeatTapped(int seatId) {
@@ -270,8 +319,10 @@ void RoomController::clearSeats() {
 
 void RoomController::onUserReady(const UserReady& ready) {
     for (Player* player : m_table.seats.all()) {
-        if (!player->isEmpty() && player->getId() == ready.uid)
+        if (!player->isEmpty() && player->getId() == ready.uid) {
             player->setBeReady(true).setReady(false);
+            m_seats->stopCountdown(player->getSeatId());
+        }
     }
     show();
 }
@@ -282,6 +333,7 @@ void RoomController::onGameStarted(const GameStarted& started) {
     m_table.state.setStart(true).setRound(started.round);
     m_hand.clear();
     for (Player* player : m_table.seats.all()) {
+        m_seats->stopCountdown(player->getSeatId());
         player->clearTurnData();
         player->setReady(false).setBeReady(false);
         const int uid = player->getId();

@@ -43,7 +43,12 @@ private:
     void onStandUp(const StandUpRsp& answer);
     void onBroadcastStandUp(const BroadcastStandUp& stood);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onUserLoggedIn(const UserLoggedIn& login);
+    void onUserLoggedOut(const UserLoggedOut& logout);
     void onSeatTapped(int seatId);
+    /// The seat shows the seconds its player has left to say ready, counting down.
+    void countDownReady(Player& player, int seconds);
+    void countDownReady(const std::vector<ReadyTime>& times);
     void clearSeats();
 
     // The round

@@ -443,6 +443,7 @@ void RoundFlow::onGameOver(const GameOver& over) {
                 continue;
             player->clearRoundData();
             player->setReadyTime(m_table.state.getReadyTime()).setReady(player->isUser()).setBeReady(false);
+            m_parts.seats.countDownToReady(player->getSeatId(), player->getReadyTime());
             player->setScores(RoundList(3, 0));
         }
         m_table.state.setTimes(0).setRound(0);

@@ -29,7 +29,10 @@ table::SeatFacing facing(int local) {
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
             {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}},
-            {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}}};
+            {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
+            // Between matches, where the count of cards stands in a round; the user's on his portrait's corner.
+            {.node = "img_readytime",
+             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{96, -14} : core::Vec2{left ? 124.0F : -62.0F, 31}}};
 }
 
 } // namespace
@@ -38,7 +41,7 @@ table::SeatViews::Setup seatSetup() {
     table::SeatViews::Setup setup{.layout = "view/zarn/playerLayout",
                                   .emptyText = std::string(strings::zarn::STR_SEAT_EMPTY),
                                   .headMask = "common/head_bg.png",
-                                  .readyDigits = "zarn/room/",
+                                  .readyDigits = "zarn/room/anim/readytime/",
                                   .ringFolder = "zarn/room/head_progress/",
                                   .ringSize = {128, 128}};
     for (int local = 1; local <= SEAT_COUNT; ++local)

@@ -363,6 +363,41 @@ TEST_F(SlaveTableTest, TheFirstEntryIsCountedOnceADevice) {
     EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1005"));
 }
 
+// The server takes a player away from his seat, and brings one to an empty seat, between the table's other news.
+TEST_F(SlaveTableTest, APlayerLoggedOutLeavesHisSeatAndOneLoggedInTakesIt) {
+    atAFullTable();
+    const Player* other = nullptr;
+    for (const Player* player : room().table().seats.all()) {
+        if (!player->isUser())
+            other = player;
+    }
+    ASSERT_TRUE(other);
+    const int seatId = other->getSeatId();
+    const int uid = other->getId();
+    const std::string place = "seat_" + std::to_string(other->getLocalSeatId());
+    sandboxServer().hall.send(MyUserData().getId(), wire::UserLoggedOut{.uid = uid});
+    until([&] { return room().table().seats.at(seatId)->isEmpty(); }, "the seat emptied");
+    EXPECT_FALSE(shows(place + "/img_nickbg"));
+    sandboxServer().hall.send(
+        MyUserData().getId(),
+        wire::UserLoggedIn{.uid = uid, .seatId = seatId, .money = 7'000, .userInfo = R"({"nick":"ส้มโอ"})"});
+    until([&] { return room().table().seats.at(seatId)->getId() == uid; }, "the seat taken");
+    EXPECT_EQ(room().table().seats.at(seatId)->getChip(), 7'000);
+    EXPECT_EQ(textOf(place + "/text_nick"), "ส้มโอ");
+}
+
+// Between matches a seat that has yet to say ready shows the seconds it has left; saying ready puts them away.
+TEST_F(SlaveTableTest, ASeatShowsTheSecondsLeftToSayReady) {
+    atAFullTable();
+    until("btn_ready");
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    const Player& me = *room().table().seats.getMyPlayer();
+    EXPECT_GT(me.getReadyTime(), 0);
+    EXPECT_TRUE(shows("seat_4/img_readytime"));
+    tap("btn_ready");
+    EXPECT_FALSE(shows("seat_4/img_readytime"));
+}
+
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
 TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
     drive::SlaveRobot robot = atAFullTable();
