@@ -36,9 +36,9 @@ core::Vec2 rankPlace(const Player& player) {
 
 } // namespace
 
-void showRanks(core::DrawingBase& seat, const Player& player, int round) {
+void showRanks(core::DrawingBase& seat, const Player& player, int round, bool held) {
     auto& now = seat.find<ui::Image>("img_status");
-    const int rank = player.isEmpty() ? 0 : rankIn(player.getStatus(), round);
+    const int rank = player.isEmpty() || held ? 0 : rankIn(player.getStatus(), round);
     now.setVisible(isRank(rank));
     now.setPos(rankPlace(player));
     if (isRank(rank))

@@ -373,7 +373,8 @@ void RoomController::buildSeats() {
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
                 showOwnSeat(root(), seat, *m_table.seats.at(seatId));
-                showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound());
+                showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
+                          m_flow && m_flow->rankHeld(seatId));
             },
         .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
@@ -409,6 +410,7 @@ void RoomController::buildRound() {
         .seats = *m_seats,
         .leftCards = find("view_leftcards"),
         .start = find("view_start"),
+        .scenes = find("view_anim"),
         .show = [this] { show(); },
         .timesRose = [this](int from, int to) { m_panel->flashTimes(from, to); },
         .pathTurned = [this] { m_panel->spinPath(); },

@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "games/slave/room/hand_state.h"
 #include "games/slave/room/hand_view.h"
+#include "games/slave/room/king_swap.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/rank_badges.h"
@@ -41,6 +42,7 @@ core::Vec2 centreOf(const std::optional<core::Rect>& rect) {
 } // namespace
 
 RoundFlow::RoundFlow(Parts parts) : m_parts(std::move(parts)), m_table(m_parts.table) {
+    m_swap = &own<KingSwap>(m_parts.scenes);
     m_table.on(*this, &RoundFlow::onTributeRoles);
     m_table.on(*this, &RoundFlow::onLargessResult);
     m_table.on(*this, &RoundFlow::onPlayBegun);
@@ -125,6 +127,8 @@ void RoundFlow::onHandDealt() {
 }
 
 void RoundFlow::clearTable() {
+    m_swap->stop();
+    m_heldRanks.clear();
     m_lastOutCards.clear();
     m_parts.tribute.hide();
     m_parts.pile.clear();
@@ -229,19 +233,25 @@ void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
         m_table.state.setNewTurn(false);
         endTurn(*player);
         player->setCardNumber(std::max(0, player->getCardNumber() - static_cast<int>(played.cards.size())));
-        setRank(*player, round, std::max<int>(played.userRank, 0));
         // The first king of the match who sees another crowned in the last round falls to slave at once.
+        Player* formerKing = nullptr;
         if (round == m_table.state.getTotalRound() && played.userRank == static_cast<Byte>(Rank::King)) {
             for (Player* other : m_table.seats.all()) {
                 const RoundList& ranks = other->getStatus();
-                if (other == player || ranks.size() < 2 || ranks[1] != static_cast<int>(Rank::King))
-                    continue;
-                setRank(*other, round, static_cast<int>(Rank::Slave));
-                if (other->isUser()) {
-                    other->setKingToSlave(true);
+                if (other != player && ranks.size() > 1 && ranks[1] == static_cast<int>(Rank::King))
+                    formerKing = other;
+            }
+        }
+        if (formerKing && player->isUser() && m_table.state.getStart()) {
+            dethrone(*player, *formerKing, round);
+        } else {
+            setRank(*player, round, std::max<int>(played.userRank, 0));
+            if (formerKing) {
+                setRank(*formerKing, round, static_cast<int>(Rank::Slave));
+                if (formerKing->isUser()) {
+                    formerKing->setKingToSlave(true);
                     m_parts.hand.dethrone();
                 }
-                break;
             }
         }
     }
@@ -340,8 +350,31 @@ void RoundFlow::enableHand() {
     m_parts.hand.enableFor(me->getPlayCard() ? m_lastOutCards : Cards{}, firstRound && me->getPlayCard());
 }
 
+// The user who takes the crown sees it change heads: both ranks are kept from their seats until their pieces land
+// there, each with its stamp.
+void RoundFlow::dethrone(Player& newKing, Player& formerKing, int round) {
+    auto* kingSeat = m_parts.seats.viewOf(newKing.getSeatId());
+    auto* slaveSeat = m_parts.seats.viewOf(formerKing.getSeatId());
+    const int firstRound = newKing.getStatus().size() > 1 ? newKing.getStatus()[1] : 0;
+    if (!kingSeat || !slaveSeat) {
+        setRank(newKing, round, static_cast<int>(Rank::King));
+        setRank(formerKing, round, static_cast<int>(Rank::Slave));
+        return;
+    }
+    const int kingId = newKing.getSeatId();
+    const int slaveId = formerKing.getSeatId();
+    m_heldRanks = {kingId, slaveId};
+    setRank(newKing, round, static_cast<int>(Rank::King), false);
+    setRank(formerKing, round, static_cast<int>(Rank::Slave), false);
+    m_swap->play(*kingSeat, *slaveSeat, firstRound, [this, kingId, slaveId](core::DrawingBase& seat, bool king) {
+        m_heldRanks.erase(king ? kingId : slaveId);
+        m_parts.show();
+        stampRank(seat, king ? static_cast<int>(Rank::King) : static_cast<int>(Rank::Slave), !king);
+    });
+}
+
 // A rank earned while the round is played is stamped on the seat; one that only comes back is drawn.
-void RoundFlow::setRank(Player& player, int round, int rank) {
+void RoundFlow::setRank(Player& player, int round, int rank, bool stamp) {
     RoundList ranks = player.getStatus();
     if (round < 1)
         return;
@@ -350,7 +383,7 @@ void RoundFlow::setRank(Player& player, int round, int rank) {
     const bool earned = ranks[static_cast<std::size_t>(round)] != rank && m_table.state.getStart();
     ranks[static_cast<std::size_t>(round)] = rank;
     player.setStatus(ranks);
-    if (auto* seat = m_parts.seats.viewOf(player.getSeatId()); seat && earned) {
+    if (auto* seat = m_parts.seats.viewOf(player.getSeatId()); seat && earned && stamp) {
         const bool dethroned = round == m_table.state.getTotalRound() && rank == static_cast<int>(Rank::Slave) &&
                                ranks.size() > 1 && ranks[1] == static_cast<int>(Rank::King);
         m_parts.show();
