@@ -27,6 +27,24 @@ void askForTable(Table& table, const std::function<void()>& placed) {
     send(wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(table.room.level.get()), .gameId = table.gameId});
 }
 
+// The two inequality tests keep the bindings from feeding each other.
+void followUsersChips(core::Object& owner, Table& table, std::function<void()> changed) {
+    for (Player* player : table.seats.all()) {
+        UIEx::bind(owner, player->chip, [&table, player](base::Chips now, base::Chips) {
+            if (!table.room.isPrivate() && player->isUser() && MyUserData().getMoney() != now)
+                MyUserData().setMoney(now);
+        });
+    }
+    UIEx::bind(owner, MyUserData().money, [&table, changed = std::move(changed)](base::Chips now, base::Chips) {
+        Player* me = table.seats.getMyPlayer();
+        if (table.room.isPrivate() || !me || me->getChip() == now)
+            return;
+        me->setChip(now);
+        if (changed)
+            changed();
+    });
+}
+
 void countFirstEntry(int gameId) {
     const std::string entered = hall::gameSetting().getRegisterGame();
     if (entered.find(std::to_string(gameId)) != std::string::npos)
