@@ -13,8 +13,10 @@
 #include "games/slave/room/round_flow.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/server_readers.h"
+#include "games/slave/room/sounds.h"
 #include "games/slave/room/tribute_panel.h"
 #include "games/slave/rules/tribute.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -55,7 +57,7 @@ bool isSeat(int seatId) {
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : RoomScreen("view/zarn/roomLayout", state, kGameId, common::Music::AudioGameBack), m_table(*this, entry) {
+    : RoomScreen("view/zarn/roomLayout", state, kGameId, AUDIO::BACKGROUND), m_table(*this, entry) {
     hear(ownServerReaders(*this));
     zarnPopuInit(*this);
 
@@ -79,6 +81,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     });
     onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
     table::countFirstEntry(kGameId);
+    table::followUsersChips(*this, m_table, [this] { show(); });
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
         // The seat is marked ready at once, its seconds put away.
@@ -217,7 +220,9 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     show();
 }
 
+// Every sitting is told to the phone's advert partner, taken or refused.
 void RoomController::onSitDown(const SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(MyUserData().getId()));
     if (!table::answerSitDown(m_table, *m_stay, static_cast<wire::SitDownCode>(answer.retcode), answer.seatId,
                               answer.money, answer.chip))
         return;

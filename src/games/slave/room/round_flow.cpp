@@ -233,6 +233,12 @@ void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
         m_table.state.setNewTurn(false);
         endTurn(*player);
         player->setCardNumber(std::max(0, player->getCardNumber() - static_cast<int>(played.cards.size())));
+        // Out of cards, nobody plays for him any more.
+        if (player->getCardNumber() == 0 && player->getAi()) {
+            player->setAi(false);
+            if (player->isUser())
+                m_parts.hand.lock(HandState::Lock::AutoPlay, false);
+        }
         // The first king of the match who sees another crowned in the last round falls to slave at once.
         Player* formerKing = nullptr;
         if (round == m_table.state.getTotalRound() && played.userRank == static_cast<Byte>(Rank::King)) {

@@ -1,6 +1,8 @@
 #include "base/json.h"
+#include "common/toolkit.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
+#include "engine/io.h"
 #include "games/slave/cards.h"
 #include "games/slave/lobby/game.h"
 #include "games/slave/room/hand_view.h"
@@ -17,6 +19,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
 #include "screens/lobby/lobby_game_button.h"
@@ -396,6 +399,35 @@ TEST_F(SlaveTableTest, ASeatShowsTheSecondsLeftToSayReady) {
     EXPECT_TRUE(shows("seat_4/img_readytime"));
     tap("btn_ready");
     EXPECT_FALSE(shows("seat_4/img_readytime"));
+}
+
+// The user's seat and his chips are one figure: chips that reach or leave him while seated show on his seat and bar.
+TEST_F(SlaveTableTest, TheUsersSeatFollowsHisChips) {
+    atAFullTable();
+    // The sitting was told to the phone's advert partner.
+    const base::Json advert =
+        base::Json::parse(engine().io().stores.getString("vantrelAd", phone::parameterKey("vantrelAd")).value_or(""));
+    EXPECT_EQ(advert["type"].asInt(), 4);
+    EXPECT_EQ(advert["value"].asText(), std::to_string(MyUserData().getId()));
+    const Player& me = *room().table().seats.getMyPlayer();
+    MyUserData().setMoney(49'500);
+    EXPECT_EQ(me.getChip(), 49'500);
+    EXPECT_EQ(textOf("view_bottom/text_money"), ToolKit::formatMoney(49'500));
+}
+
+// A player who goes out while the server plays for him is played for no more: the user's band goes and his hand is
+// his own again.
+TEST_F(SlaveTableTest, GoingOutEndsAutomaticPlay) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+    until("btn_ready");
+    tap("btn_ready");
+    const Player& me = *room().table().seats.getMyPlayer();
+    until([&] { return me.getAi(); }, "automatic play", 120s);
+    until([&] { return me.getCardNumber() == 0; }, "the user out", 120s);
+    EXPECT_FALSE(me.getAi());
+    EXPECT_FALSE(shows("view_trusteeship"));
+    EXPECT_FALSE(room().hand().isLocked(HandState::Lock::AutoPlay));
 }
 
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
