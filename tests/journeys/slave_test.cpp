@@ -162,6 +162,9 @@ TEST_F(SlaveJourney, TheResultAndTheRules) {
     wait(1s);
     for (const char* row : {"king_bg", "queen_bg", "people_bg", "slave_bg"})
         EXPECT_TRUE(shows(std::string(row) + "/text_nick")) << row;
+    // The multiplier and the stake are drawn in pictures of their digits, the multiplier with its "times".
+    EXPECT_THAT(textOf("gameResultLayout/view_times"), testing::MatchesRegex("[0-9]+b"));
+    EXPECT_EQ(textOf("gameResultLayout/img_antetips"), std::to_string(robot.room().table().room.listed.ante));
     tap("gameResultLayout/btn_close");
     until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) == nullptr; }, "closed");
     wait(1s); // the shade's fading
