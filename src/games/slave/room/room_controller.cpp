@@ -3,6 +3,7 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "games/slave/protocol/requests.h"
 #include "games/slave/room/hand_view.h"
@@ -26,8 +27,10 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "strings/private_table.h"
 #include "strings/zarn/room.h"
 #include "table/entry.h"
+#include "table/private_room.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
@@ -102,6 +105,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onBroadcastStandUp);
     on(&RoomController::onExitRoom);
     on(&RoomController::onUserLoggedIn);
+    on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { acceptInvitation(invitation); });
     on(&RoomController::onUserLoggedOut);
     on(&RoomController::onUserReady);
     on(&RoomController::onGameStarted);
@@ -288,10 +292,25 @@ void RoomController::onUserLoggedOut(const UserLoggedOut& logout) {
     show();
 }
 
+// The answer to leaving for an invitation goes on to the inviting game's private room.
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
+    if (const auto invitation = std::exchange(m_invitation, std::nullopt)) {
+        table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
+        return;
+    }
     StateChange::changeState(m_table.stateFrom);
+}
+
+// An invitation to a private room is refused in the middle of a match; otherwise the user leaves this table for it.
+void RoomController::acceptInvitation(const message::acceptPrivateRoomInvite& invitation) {
+    if (m_table.inThisGame) {
+        effects::AlarmTip::play(STR_PRIVATE_ROOM_CANT_BE_INVITED);
+        return;
+    }
+    m_invitation = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
+    table::send(wire::ExitRoomReq{});
 }
 
 void RoomController::countDownReady(Player& player, int seconds) {

@@ -15,6 +15,7 @@
 #include "hall/data/game_setting.h"
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
@@ -23,6 +24,7 @@
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
 #include "screens/lobby/lobby_game_button.h"
+#include "strings/private_table.h"
 #include "support/hall_test.h"
 #include "table/room_list.h"
 #include "ui/image.h"
@@ -428,6 +430,22 @@ TEST_F(SlaveTableTest, GoingOutEndsAutomaticPlay) {
     EXPECT_FALSE(me.getAi());
     EXPECT_FALSE(shows("view_trusteeship"));
     EXPECT_FALSE(room().hand().isLocked(HandState::Lock::AutoPlay));
+}
+
+// An invitation to a private room is refused in the middle of a match, with a notice; between matches the user
+// leaves the table for it.
+TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    ASSERT_TRUE(room().table().inThisGame);
+    core::dispatch(hall::message::acceptPrivateRoomInvite{.gameId = 1006, .code = 160001});
+    EXPECT_EQ(textOf("AlarmTip"), STR_PRIVATE_ROOM_CANT_BE_INVITED.text());
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    robot.playMatch();
+    ASSERT_FALSE(room().table().inThisGame);
+    core::dispatch(hall::message::acceptPrivateRoomInvite{.gameId = 1006, .code = 160001});
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
