@@ -31,9 +31,6 @@ constexpr int kFlightSlot = 1;
 constexpr core::Vec2 kScreenCentre{640, 360};
 constexpr float kGiftButtonSize = 56;
 constexpr std::string_view kGiftIcon = "gift/icon_gift.png";
-// The chips that a player may give from another's card at a table that allows it.
-const std::vector<base::Chips> kPresents{};
-
 core::Vec2 centreOf(const core::Rect& rect) {
     return rect.center();
 }
@@ -232,13 +229,17 @@ void Talk::showPlayerCard(int seatId) {
     const Player* player = m_table.seats.at(seatId);
     if (!player || player->isEmpty())
         return;
+    // The chips that a player may give from another's card, as the room's row lists them.
+    std::vector<base::Chips> presents;
+    for (const std::size_t column : m_setup.presentColumns)
+        presents.push_back(m_table.room.listed.column(column));
     windowManager().showWindow(WindowTag::RoomPlayerInfoPopu, {.player = {.id = player->getId(),
                                                                           .nick = player->getNick(),
                                                                           .chip = player->getChip(),
                                                                           .sex = player->getSex(),
                                                                           .headUrl = player->getHeadUrl(),
                                                                           .giftId = player->getGiftId()},
-                                                               .present = kPresents,
+                                                               .present = std::move(presents),
                                                                .gameId = m_table.gameId,
                                                                .seatId = m_table.seats.getMySeatId(),
                                                                .playerIds = m_table.seats.playerIds()});
