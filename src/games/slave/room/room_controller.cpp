@@ -69,7 +69,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
-                                                           .leftPlaces = {1, MY_LOCAL_SEAT_ID}});
+                                                           .leftPlaces = {1, MY_LOCAL_SEAT_ID},
+                                                           .presentColumns = {16, 17, 18, 19}});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

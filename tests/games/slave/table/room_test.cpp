@@ -448,6 +448,19 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
+// Another player's card offers the chips that the room's row lists, to give him.
+TEST_F(SlaveTableTest, APlayersCardOffersTheRoomsChips) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    tap("seat_1/btn_player");
+    until("btn_chip4");
+    const hall::GameRoom& listed = room().table().room.listed;
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(textOf("btn_chip" + std::to_string(j) + "/text_title"),
+                  ToolKit::formatChip(listed.column(static_cast<std::size_t>(15 + j))));
+    }
+}
+
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
 TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
     drive::SlaveRobot robot = atAFullTable();
