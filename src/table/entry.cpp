@@ -2,7 +2,9 @@
 
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
@@ -23,6 +25,32 @@ void askForTable(Table& table, const std::function<void()>& placed) {
         return;
     }
     send(wire::GetTableIdReq{.gameLevel = static_cast<wire::Short>(table.room.level.get()), .gameId = table.gameId});
+}
+
+// The two inequality tests keep the bindings from feeding each other.
+void followUsersChips(core::Object& owner, Table& table, std::function<void()> changed) {
+    for (Player* player : table.seats.all()) {
+        UIEx::bind(owner, player->chip, [&table, player](base::Chips now, base::Chips) {
+            if (!table.room.isPrivate() && player->isUser() && MyUserData().getMoney() != now)
+                MyUserData().setMoney(now);
+        });
+    }
+    UIEx::bind(owner, MyUserData().money, [&table, changed = std::move(changed)](base::Chips now, base::Chips) {
+        Player* me = table.seats.getMyPlayer();
+        if (table.room.isPrivate() || !me || me->getChip() == now)
+            return;
+        me->setChip(now);
+        if (changed)
+            changed();
+    });
+}
+
+void countFirstEntry(int gameId) {
+    const std::string entered = hall::gameSetting().getRegisterGame();
+    if (entered.find(std::to_string(gameId)) != std::string::npos)
+        return;
+    hall::httpModule().execute(hall::WebCommand::SEND_REGISTER_GAME_STA, {{"gameId", gameId}});
+    hall::gameSetting().setRegisterGame(entered + "," + std::to_string(gameId)).save();
 }
 
 void takeTableId(Table& table, const wire::GetTableIdRsp& answer) {

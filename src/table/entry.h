@@ -27,6 +27,15 @@ namespace table {
 /// `placed` goes on at once.
 void askForTable(Table& table, const std::function<void()>& placed);
 
+/// Outside a private room the user's seat and the user's chips are one figure: whatever the server writes on the
+/// seat is the user's money, and chips that reach or leave the user while seated go onto the seat; `changed` draws the
+/// seats again. A private room's seat holds a stake of its own. Bound for as long as `owner` lives.
+void followUsersChips(core::Object& owner, Table& table, std::function<void()> changed);
+
+/// The first entry to the game on this device counts it as taken up, once: the web API hears of it and the setting
+/// keeps the game's id.
+void countFirstEntry(int gameId);
+
 /// The server's answer names the table; a level that it names becomes the room's, in the screen's own copy.
 void takeTableId(Table& table, const wire::GetTableIdRsp& answer);
 

@@ -97,7 +97,9 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
             old->destroy();
     }
     // The bubble stands beside the seat, its middle level with the seat's top edge, and never above the screen.
-    const bool onTheLeft = local >= m_setup.leftFrom;
+    const bool onTheLeft = m_setup.leftPlaces.empty()
+                               ? local >= m_setup.leftFrom
+                               : std::ranges::find(m_setup.leftPlaces, local) != m_setup.leftPlaces.end();
     const core::Size bubble = effects::AnimChat::bubbleSize();
     const core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width,
                             std::max(seat.y - bubble.height / 2, 0.f)};
@@ -228,13 +230,19 @@ void Talk::showPlayerCard(int seatId) {
     const Player* player = m_table.seats.at(seatId);
     if (!player || player->isEmpty())
         return;
+    // The chips that a player may give from another's card, as the room's row lists them.
+    std::vector<base::Chips> presents;
+    for (const std::size_t column : m_setup.presentColumns) {
+        if (const base::Chips amount = m_table.room.listed.column(column); amount > 0)
+            presents.push_back(amount);
+    }
     windowManager().showWindow(WindowTag::RoomPlayerInfoPopu, {.player = {.id = player->getId(),
                                                                           .nick = player->getNick(),
                                                                           .chip = player->getChip(),
                                                                           .sex = player->getSex(),
                                                                           .headUrl = player->getHeadUrl(),
                                                                           .giftId = player->getGiftId()},
-                                                               .present = m_setup.presents,
+                                                               .present = std::move(presents),
                                                                .gameId = m_table.gameId,
                                                                .seatId = m_table.seats.getMySeatId(),
                                                                .playerIds = m_table.seats.playerIds()});

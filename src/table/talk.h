@@ -33,8 +33,10 @@ public:
         std::string_view layer = "view_anim"; ///< where bubbles, faces, props and gifts play
         int places = 4;                       ///< the local seats that a chat bubble opens beside
         int leftFrom = 3; ///< the places from this one on sit on the left, and open their bubble to the right
-        bool chipGiftsCredit = false;        ///< chips thrown at a player go onto the seat, by the throw's "addMoney"
-        std::vector<base::Chips> presents{}; ///< what another's card offers to give him; none where chips are not given
+        std::vector<int> leftPlaces{}; ///< where given, the places on the left, in place of `leftFrom`
+        /// The room row's columns, from 1, of the chips a player may give from another's card; none offers no chips.
+        std::vector<std::size_t> presentColumns{};
+        bool chipGiftsCredit = false; ///< chips thrown at a player go onto the seat, by the throw's "addMoney"
     };
 
     Talk(Table& table, Setup setup);

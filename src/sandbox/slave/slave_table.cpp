@@ -324,6 +324,9 @@ void SlaveTable::endRound() {
     }
     broadcast(left);
     m_round.reset();
+    // Automatic play ends with the round, as the players' tables clear it; a later turn let go by starts it again.
+    for (const Uid uid : match.uids)
+        setAutoPlay(uid, false);
     if (last) {
         endMatch();
         return;

@@ -67,10 +67,11 @@ HeadProgress::HeadProgress(std::string_view folder, core::Size size)
     m_spark.playAnimation(std::move(flicker));
 }
 
-void HeadProgress::playTimerAnim(int totalSeconds, core::Callback<void(int)> onSecond) {
+void HeadProgress::playTimerAnim(int totalSeconds, core::Callback<void(int)> onSecond, int remainingSeconds) {
     m_total = std::chrono::seconds(std::max(totalSeconds, 1));
-    m_startedAt = core::System::getTickTime();
-    m_secondsTold = 0;
+    const int gone = remainingSeconds > 0 && remainingSeconds < totalSeconds ? totalSeconds - remainingSeconds : 0;
+    m_startedAt = core::System::getTickTime() - std::chrono::seconds(gone);
+    m_secondsTold = gone;
     ++m_turn;
     m_onSecond = std::move(onSecond);
 

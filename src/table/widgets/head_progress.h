@@ -34,8 +34,10 @@ public:
     /// The folder has "circle_bg.png", "circle_light.png" and "animPic1.png" to "animPic5.png". It starts hidden.
     HeadProgress(std::string_view folder, core::Size size);
 
-    /// Starts from empty. `onSecond` is told the whole seconds that have passed. The full ring stays until stopped.
-    void playTimerAnim(int totalSeconds, core::Callback<void(int)> onSecond = {});
+    /// Starts from empty, or with `remainingSeconds` of the total left (a turn that a reconnect finds under way); 0
+    /// or the whole total starts empty. `onSecond` is told the whole seconds of the total that have passed. The full
+    /// ring stays until stopped.
+    void playTimerAnim(int totalSeconds, core::Callback<void(int)> onSecond = {}, int remainingSeconds = 0);
     void stopTimerAnim();
 
     void setProgressPecent(double rate);

@@ -72,6 +72,21 @@ TEST_F(TurnClock, ALongFrameTellsEverySecondItCovered) {
     EXPECT_EQ(told, seconds);
 }
 
+// A turn found under way starts part-way round, and tells the seconds of the whole turn from where it stands.
+TEST_F(TurnClock, ATurnFoundUnderWayStartsWithTheSecondsLeft) {
+    auto& clock = root().add<HeadProgress>("dummy/anim/head_progress/", core::Size{110, 110});
+    std::vector<int> told;
+    clock.playTimerAnim(10, noting(told), 4);
+    advance(4s + 100ms);
+    EXPECT_EQ(told, (std::vector<int>{7, 8, 9, 10}));
+    for (const int remaining : {0, 10, 12}) {
+        told.clear();
+        clock.playTimerAnim(10, noting(told), remaining);
+        advance(1s + 100ms);
+        EXPECT_EQ(told, (std::vector<int>{1})) << remaining << " left starts a whole turn";
+    }
+}
+
 TEST_F(TurnClock, AStoppedTurnHidesAtOnceAndTheNextStartsFromEmpty) {
     auto& clock = root().add<HeadProgress>("dummy/anim/head_progress/", core::Size{110, 110});
     std::vector<int> told;

@@ -1,12 +1,15 @@
 #include "drive/slave_robot.h"
 #include "gallery/catalog.h"
 #include "games/slave/room/hand_view.h"
+#include "games/slave/room/king_swap.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/slave/slave_table.h"
 
 namespace gallery {
 
@@ -49,6 +52,26 @@ void addSlave(Catalog& catalog) {
         stage.until([] { return room().table().state.getStart(); }, "the start", 60s);
         stage.wait(1200ms);
     });
+    // The count has run out: the start swells in over the table as the hand comes.
+    catalog.addScreen("slave/room-go", [](Stage& stage) {
+        seated(stage);
+        stage.tap("btn_ready");
+        stage.until("view_start/img_start", 60s);
+        stage.wait(400ms);
+    });
+    // A four opens the match and doubles the stake: the flash over the middle of the table, the play fanned out
+    // under it.
+    catalog.addScreen("slave/room-times", [](Stage& stage) {
+        auto robot = seated(stage);
+        robot.stackHand("3c 3d 3h 3s 5c 6d 7h 8s 9c 10d Jh Qs Kc");
+        robot.awaitDeal();
+        robot.settle();
+        stage.until([&robot] { return robot.myTurn(); }, "the opening lead");
+        stage.drag(room().handView().pointOf(0), room().handView().pointOf(3));
+        stage.tap("btn_outcard");
+        stage.until("view_x2/img_x2");
+        stage.wait(560ms);
+    });
     // The hand as the deal brings it, with each other seat's count of cards.
     catalog.addScreen("slave/room-dealt", [](Stage& stage) {
         seated(stage);
@@ -83,6 +106,26 @@ void addSlave(Catalog& catalog) {
         robot.awaitDeal();
         robot.playUntil([&robot] { return robot.owesReturn(); });
         stage.wait(1500ms);
+    });
+    // The user takes the crown from the first round's king: the crown and his badge have met in the middle, in a burst
+    // of light, stars and coins.
+    catalog.addScreen("slave/room-dethrone", [](Stage& stage) {
+        auto robot = seated(stage);
+        const int mine = robot.referee().seatOf(hall::MyUserData().getId());
+        std::string deck;
+        for (int seat = 1; seat <= slave::SEAT_COUNT; ++seat) {
+            if (seat == mine)
+                deck += "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd";
+            else if (seat == mine % slave::SEAT_COUNT + 1)
+                deck += "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks";
+            deck += seat < slave::SEAT_COUNT ? " | " : "";
+        }
+        stage.server("slave-deck " + deck);
+        stage.tap("btn_ready");
+        robot.awaitDeal();
+        robot.stackHand("2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks Qs");
+        robot.playUntil([] { return room().flow().kingSwap().running(); });
+        stage.wait(1200ms);
     });
     // Late in the second round: the ranks earned so far stamped on the seats, the first round's beside them.
     catalog.addScreen("slave/room-ranks", [](Stage& stage) {

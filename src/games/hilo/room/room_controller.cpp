@@ -62,16 +62,6 @@ const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), stat
 // The voices of the quick phrases: Hi-Lo's have none.
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
 
-// The room's four amounts that a player's card offers to give him, as far as the row has them.
-std::vector<Chips> presentsOf(const GameRoom& room) {
-    std::vector<Chips> presents;
-    for (std::size_t column = kFirstPresent; column < kFirstPresent + 4; ++column) {
-        if (room.column(column) > 0)
-            presents.push_back(room.column(column));
-    }
-    return presents;
-}
-
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
@@ -90,7 +80,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
-                                                           .presents = presentsOf(m_table.room.listed)});
+                                                           .presentColumns = {kFirstPresent, kFirstPresent + 1,
+                                                                              kFirstPresent + 2, kFirstPresent + 3}});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

@@ -59,7 +59,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/mixedTen/roomLayout", state, kGameId, common::Music::AudioGame3hBack), m_table(*this, entry) {
     mixedTenPopuInit(*this);
     hear(own<SocketProcesser>(ServerPackets{}));
-    countFirstEntry();
+    table::countFirstEntry(kGameId);
 
     m_stay = &own<table::Stay>(m_table);
     m_stay->takenSeatLeaves = true;
@@ -139,15 +139,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     // Until the login's answer paints the table.
     m_loading = &table::showLoading(find("view_anim"));
     getTableId();
-}
-
-// The first entry on this device counts the game as taken up, once.
-void RoomController::countFirstEntry() {
-    const std::string entered = gameSetting().getRegisterGame();
-    if (entered.find(std::to_string(kGameId)) != std::string::npos)
-        return;
-    httpModule().execute(WebCommand::SEND_REGISTER_GAME_STA, {{"gameId", kGameId}});
-    gameSetting().setRegisterGame(entered + "," + std::to_string(kGameId)).save();
 }
 
 // ---- What the table's models show

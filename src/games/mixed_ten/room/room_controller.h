@@ -56,7 +56,6 @@ private:
     // The hand
     void onGameStarted(const GameStarted& started);
 
-    void countFirstEntry();
     void bindTable();
     void followUsersChips();
     void buildSeats();

@@ -13,11 +13,18 @@ namespace {
 // A raised card stands this far out of the row.
 constexpr float kLift = 30;
 // Under the finger, and out of the play the table allows.
+constexpr core::Color kFullColour{255, 255, 255};
 constexpr core::Color kSweptTint{170, 170, 170};
 constexpr core::Color kDisabledTint{110, 110, 110};
 constexpr int kDealSlot = 10;
 constexpr core::Millis kDealFlight{400};
 constexpr core::Millis kDealStagger{30};
+constexpr int kGrowSlot = 11;
+constexpr int kShowSlot = 12;
+constexpr core::Millis kReorderHalf{200};
+constexpr double kClosedUp = 0.6; ///< of each card's distance from the middle, while the order changes
+constexpr core::Millis kFlyIn{500};
+constexpr float kPileScale = 0.65F; ///< of a card as it comes from the partner's seat
 constexpr core::Millis kBlinkHalf{200};
 constexpr int kBlinkHalves = 6;
 constexpr float kBlinkDim = 0.35F;
@@ -39,21 +46,31 @@ float HandView::left() const {
     return (m_row.getSize().width - width) / 2;
 }
 
+// The cards are made again only when the hand changes; otherwise each keeps its picture and whatever flight it is on,
+// and only its place and shade follow the hand.
 void HandView::redraw() {
-    m_row.removeAllChildren();
+    // While the row closes up it keeps the order it had; the new one shows as it opens again.
+    if (m_closingUp)
+        return;
     const auto& slots = m_hand.slots();
-    const core::Size card = cardSize();
+    const Cards cards = m_hand.cards();
+    if (cards != m_drawn || m_row.getChildren().size() != cards.size()) {
+        m_row.removeAllChildren();
+        for (std::size_t place = 0; place < slots.size(); ++place) {
+            auto& image = m_row.add<ui::Image>(cardFile(slots[place].card));
+            image.setName("card_" + std::to_string(place + 1));
+            image.setSize(cardSize());
+        }
+        m_drawn = cards;
+    }
     float x = left();
     for (std::size_t place = 0; place < slots.size(); ++place) {
         const HandState::Slot& slot = slots[place];
-        auto& image = m_row.add<ui::Image>(cardFile(slot.card));
-        image.setName("card_" + std::to_string(place + 1));
-        image.setSize(card);
+        core::DrawingBase& image = *m_row.getChildren()[place];
         image.setPos({x, slot.selected ? 0.0F : kLift});
-        if (!slot.enabled || slot.grey)
-            image.setColor(slot.grey && slot.enabled ? kSweptTint : kDisabledTint);
-        if (m_blinks % 2 == 1 && holds(m_blinking, slot.card))
-            image.setTransparency(kBlinkDim);
+        const bool dimmed = !slot.enabled || slot.grey;
+        image.setColor(!dimmed ? kFullColour : slot.grey && slot.enabled ? kSweptTint : kDisabledTint);
+        image.setTransparency(m_blinks % 2 == 1 && holds(m_blinking, slot.card) ? kBlinkDim : 1.0F);
         x += step();
     }
 }
@@ -72,6 +89,54 @@ void HandView::playDeal(std::function<void()> landed) {
         delay += kDealStagger;
     }
     m_deal = after(kDealFlight + delay, [this, landed = std::move(landed)] {
+        m_hand.lock(HandState::Lock::Animation, false);
+        landed();
+    });
+}
+
+void HandView::closeUp(double from, double to) {
+    const auto& cards = m_row.getChildren();
+    if (cards.empty())
+        return;
+    const float middle = cards[cards.size() / 2]->getPos().x;
+    for (core::DrawingBase* card : cards) {
+        const float toMiddle = middle - card->getPos().x;
+        card->addPropTranslate(kDealSlot, {.duration = kReorderHalf,
+                                           .from = {static_cast<float>(toMiddle * from), 0},
+                                           .to = {static_cast<float>(toMiddle * to), 0}});
+    }
+}
+
+// The hand already holds its new order; the row still shows the old one until it has closed up.
+void HandView::playReorder(std::function<void()> done) {
+    m_hand.lock(HandState::Lock::Animation, true);
+    closeUp(0, kClosedUp);
+    m_closingUp = true;
+    m_reorder = after(kReorderHalf, [this, done = std::move(done)]() mutable {
+        m_closingUp = false;
+        redraw();
+        closeUp(kClosedUp, 0);
+        m_reorder = after(kReorderHalf, [this, done = std::move(done)] {
+            m_hand.lock(HandState::Lock::Animation, false);
+            redraw();
+            done();
+        });
+    });
+}
+
+void HandView::flyIn(const Cards& cards, core::Vec2 from, std::function<void()> landed) {
+    m_hand.lock(HandState::Lock::Animation, true);
+    redraw();
+    const auto& slots = m_hand.slots();
+    for (std::size_t place = 0; place < slots.size(); ++place) {
+        if (!holds(cards, slots[place].card))
+            continue;
+        core::DrawingBase& card = *m_row.getChildren()[place];
+        card.addPropTranslate(kDealSlot, {.duration = kFlyIn, .from = from - card.getAbsolutePos(), .to = {}});
+        card.addPropScale(kGrowSlot, {.duration = kFlyIn, .from = kPileScale, .to = 1});
+        card.addPropTransparency(kShowSlot, {.duration = kFlyIn, .from = 0, .to = 1});
+    }
+    m_flyIn = after(kFlyIn, [this, landed = std::move(landed)] {
         m_hand.lock(HandState::Lock::Animation, false);
         landed();
     });

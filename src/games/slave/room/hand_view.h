@@ -32,8 +32,16 @@ public:
     /// The dealt hand fans out from the middle of the row; the hand is not touched until every card has landed.
     void playDeal(std::function<void()> landed);
 
+    /// The order button has turned the hand's order: the row closes up to 40 % of its width, changes its order and
+    /// opens again, 400 ms in all, untouched meanwhile.
+    void playReorder(std::function<void()> done);
+
     /// Cards about to leave the hand fly from their places to a point of the screen, on a layer above the table.
     void flyAway(const Cards& cards, core::Vec2 to, core::DrawingBase& layer);
+
+    /// Cards just received fly from a point of the screen into their places in the row, growing and showing as they
+    /// come, and then blink; the hand is not touched until they have landed.
+    void flyIn(const Cards& cards, core::Vec2 from, std::function<void()> landed);
 
     /// Cards just received in the exchange blink three times.
     void blink(const Cards& cards);
@@ -51,12 +59,18 @@ private:
     void onTouch(const core::TouchEvent& touch);
     float left() const;
     float step() const;
+    /// Every card of the row moves along by its distance from the middle card times `from`, to `to` times it.
+    void closeUp(double from, double to);
 
     core::DrawingBase& m_row;
     HandState& m_hand;
     Hooks m_hooks;
     core::Timer m_deal;
     core::Timer m_flightsEnd;
+    core::Timer m_reorder;
+    bool m_closingUp = false;
+    core::Timer m_flyIn;
+    Cards m_drawn; ///< the cards of the row as it was last made, in its order
     Cards m_blinking;
     int m_blinks = 0; ///< halves of a blink still to come; odd ones dim the cards
     core::Timer m_blinkClock;

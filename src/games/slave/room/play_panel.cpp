@@ -16,7 +16,10 @@ namespace slave {
 
 namespace {
 
-constexpr int kFlashSlot = 11;
+constexpr core::Millis kFlashFrame{80};
+constexpr int kSpinSlot = 2;
+constexpr int kSpinFadeSlot = 12;
+constexpr core::Millis kSpin{400};
 
 } // namespace
 
@@ -76,14 +79,42 @@ void PlayPanel::showTableInfo() {
                      : std::string());
 }
 
-void PlayPanel::flashTimes() {
+void PlayPanel::spinPath() {
+    auto& arrow = m_screen.find("img_info/img_path");
+    const double from = m_table.state.getPath() == 0 ? -180 : 180;
+    const auto spin = [&arrow, from](core::Callback<void()> done) {
+        arrow.addPropRotate(kSpinSlot, {.duration = kSpin, .from = from, .to = 0, .pivot = core::kCenterDrawing})
+            .setEvent(std::move(done));
+        arrow.addPropTransparency(kSpinFadeSlot, {.duration = kSpin, .from = 0, .to = 1});
+    };
+    spin({*this, [spin] { spin({}); }});
+}
+
+int PlayPanel::doublings(int from, int to) {
+    int reached = std::max(from, 1);
+    int count = 0;
+    do {
+        reached *= 2;
+        ++count;
+    } while (reached < to);
+    return count;
+}
+
+// Each flash is 16 frames at 80 ms: the first picture twice, the middle ones once, the last held for seven.
+void PlayPanel::flashTimes(int from, int to) {
+    std::vector<core::ImageSource> frames;
+    for (int flash = doublings(from, to); flash > 0; --flash) {
+        for (const int picture : {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 9, 9, 9})
+            frames.emplace_back("zarn/room/anim/times/" + std::to_string(picture) + ".png");
+    }
+    auto& view = m_screen.find("view_x2");
+    auto& image = m_screen.find<ui::Image>("view_x2/img_x2");
+    view.setVisible(true);
     common::kEffectPlayer().play(AUDIO::TIMES);
-    m_screen.find("img_info/text_times")
-        .addPropScale(kFlashSlot, {.duration = core::Millis{400},
-                                   .from = 1.8,
-                                   .to = 1,
-                                   .pivot = core::kCenterDrawing,
-                                   .ease = core::Ease::BounceOut});
+    image.playAnimation({.frames = std::move(frames), .inteval = kFlashFrame, .onComplete = {*this, [&view, &image] {
+                                                                                                 image.stopAnimation();
+                                                                                                 view.setVisible(false);
+                                                                                             }}});
 }
 
 void PlayPanel::play() {

@@ -25,8 +25,14 @@ public:
     /// From the seats and the hand as they are.
     void show();
 
-    /// The multiplier has risen: it flashes, with its sound.
-    void flashTimes();
+    /// The multiplier has risen: it flashes once for each doubling that the rise holds, with its sound.
+    void flashTimes(int from, int to);
+
+    /// How many doublings take the multiplier from `from` (1 when below) up to `to` or past it; at least one.
+    static int doublings(int from, int to);
+
+    /// The direction of play has changed: its arrow spins in twice, half a turn each time, against the new way.
+    void spinPath();
 
     /// Runs the hand's reorder when the order button answers.
     std::function<void()> reordered;

@@ -17,7 +17,10 @@ constexpr float kScale = 0.65F;
 constexpr float kOverlap = 30;
 constexpr core::Color kDimmed{100, 100, 100};
 constexpr int kFlySlot = 1;
+constexpr int kTurnSlot = 2;
+constexpr int kShrinkSlot = 11;
 constexpr int kFadeSlot = 12;
+constexpr double kFanStep = 18; ///< degrees between neighbouring cards of a play
 constexpr core::Millis kFlight{200};
 
 core::Size pileCard() {
@@ -47,21 +50,35 @@ void PlayedPile::land(const Cards& cards, core::Vec2 from, bool opensTrick, bool
                       m_last, spacing);
 
     const core::Size card = pileCard();
-    const float width = card.width + kOverlap * static_cast<float>(cards.size() - 1);
     auto& play = m_pile.add<ui::Node>();
     play.setName("play_" + std::to_string(m_plays.size()));
-    play.setSize({width, card.height});
-    play.setPos(
-        {(m_pile.getSize().width - width) / 2 + m_last.x, (m_pile.getSize().height - card.height) / 2 + m_last.y + 35});
+    play.setSize(card);
+    play.setPos({(m_pile.getSize().width - card.width) / 2 + m_last.x,
+                 (m_pile.getSize().height - card.height) / 2 + m_last.y + 35});
     for (std::size_t i = 0; i < cards.size(); ++i) {
         auto& face = play.add<ui::Image>(cardFile(cards[i]));
         face.setName("card_" + toString(cards[i]));
         face.setSize(card);
-        face.setPos({kOverlap * static_cast<float>(i), 0});
+        // The user's cards close up from their spread in the hand; then every play opens into its fan.
+        if (byUser && i > 0)
+            face.addPropTranslate(kFlySlot, {.duration = kFlight, .from = {kOverlap * static_cast<float>(i), 0}});
+        if (cards.size() > 1)
+            face.addPropRotate(kTurnSlot, {.duration = kFlight,
+                                           .delay = kFlight,
+                                           .to = fanAngle(static_cast<int>(i), static_cast<int>(cards.size())),
+                                           .pivot = core::Vec2{0, card.height}});
     }
-    play.addPropTranslate(kFlySlot, {.duration = kFlight, .from = from - play.getAbsolutePos(), .to = {}});
-    if (!byUser)
+    // The user's play leaves his hand a little above its place and shrinks to the pile's size on the way.
+    const core::Vec2 lift{0, byUser ? -20.0F : 0.0F};
+    play.addPropTranslate(kFlySlot, {.duration = kFlight, .from = from + lift - play.getAbsolutePos(), .to = {}});
+    if (byUser)
+        play.addPropScale(kShrinkSlot, {.duration = kFlight, .from = 1 / kScale, .to = 1});
+    else
         play.addPropTransparency(kFadeSlot, {.duration = kFlight, .from = 0, .to = 1});
+}
+
+double PlayedPile::fanAngle(int index, int count) {
+    return kFanStep * (index - (count - 1) / 2.0);
 }
 
 void PlayedPile::dim() {

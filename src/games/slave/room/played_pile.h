@@ -10,7 +10,8 @@ class DrawingBase;
 
 namespace slave {
 
-/// The plays of a trick in the middle of the table, each a small fan of cards at a slightly different place, the
+/// The plays of a trick in the middle of the table, each a fan of cards turned about their lower left corners, 18
+/// degrees apart, at a slightly different place, the
 /// newest bright and the earlier ones dimmed under it. The first play of a new trick sweeps the table.
 class PlayedPile : public core::Object {
 public:
@@ -28,6 +29,9 @@ public:
 
     /// Where the next play lies against the last: a drawn offset that comes nearer than `spacing` moves 20 further off.
     static core::Vec2 pushAway(core::Vec2 drawn, core::Vec2 last, float spacing);
+
+    /// The turn of a play's card in its fan, in degrees: the middle of the play upright.
+    static double fanAngle(int index, int count);
 
 private:
     core::DrawingBase& m_pile;

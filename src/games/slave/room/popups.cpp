@@ -6,6 +6,7 @@
 #include "hall/shell/window_manager.h"
 #include "strings/zarn/room.h"
 #include "table/table.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/scroll_view.h"
@@ -82,9 +83,23 @@ void GameResultPopu::initView(const GameResultArgs& args) {
         }
         dismiss();
     });
-    auto& times = find<ui::Text>("view_times/text_times");
-    times.setText(args.times != 0 ? std::string(strings::zarn::RESULT_TIMES(std::to_string(args.times))) : "");
-    find<ui::Text>("img_antetips/text_ante").setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(args.ante)));
+    // The multiplier as a number and "times" in pictures, the stake beside its caption.
+    auto& times = find("view_times");
+    times.removeAllChildren();
+    if (args.times != 0) {
+        common::CharacterMap pictures = table::digitsIn("zarn/room/result/times/");
+        pictures['b'] = core::ImageSource("zarn/room/result/times/beis.png");
+        auto& number = times.add<common::ImageNumber>(std::move(pictures));
+        number.setName("img_times");
+        number.setNumber(std::to_string(args.times) + "b", 4);
+        number.setPos({0, 2});
+    }
+    auto& ante = find("img_antetips");
+    ante.removeAllChildren();
+    auto& stake = ante.add<common::ImageNumber>(table::digitsIn("zarn/room/result/ante/"));
+    stake.setName("img_ante");
+    stake.setNumber(std::to_string(std::max<base::Chips>(args.ante, 0)), -2);
+    stake.setPos({70, 5});
     const auto ranked = rankByTotal(args.resultPlayers);
     for (std::size_t k = 0; k < kRows.size(); ++k) {
         auto& row = find(kRows[k]);

@@ -24,12 +24,23 @@ bool isRank(int rank) {
     return rank >= static_cast<int>(Rank::King) && rank <= static_cast<int>(Rank::Slave);
 }
 
+// The user's rank stands in his bar, beside his name. Another's stands beside the portrait toward the middle, where
+// the count of his cards was until he went out; a dethroned king, who still holds cards, wears it beyond his count.
+core::Vec2 rankPlace(const Player& player) {
+    if (player.isUser())
+        return {380, 30};
+    const bool left = player.getLocalSeatId() == 1 || player.getLocalSeatId() == MY_LOCAL_SEAT_ID;
+    const float beyondCount = player.getCardNumber() > 0 ? 66.0F : 0.0F;
+    return {left ? 118.0F + beyondCount : -108.0F - beyondCount, 32};
+}
+
 } // namespace
 
-void showRanks(core::DrawingBase& seat, const Player& player, int round) {
+void showRanks(core::DrawingBase& seat, const Player& player, int round, bool held) {
     auto& now = seat.find<ui::Image>("img_status");
-    const int rank = player.isEmpty() ? 0 : rankIn(player.getStatus(), round);
+    const int rank = player.isEmpty() || held ? 0 : rankIn(player.getStatus(), round);
     now.setVisible(isRank(rank));
+    now.setPos(rankPlace(player));
     if (isRank(rank))
         now.setFile({badge(rank)});
     auto& first = seat.find<ui::Image>("img_status1");

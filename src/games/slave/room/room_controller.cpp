@@ -3,6 +3,7 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "games/slave/protocol/requests.h"
 #include "games/slave/room/hand_view.h"
@@ -13,17 +14,23 @@
 #include "games/slave/room/round_flow.h"
 #include "games/slave/room/seat_looks.h"
 #include "games/slave/room/server_readers.h"
+#include "games/slave/room/sounds.h"
 #include "games/slave/room/tribute_panel.h"
 #include "games/slave/rules/tribute.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "strings/private_table.h"
 #include "strings/zarn/room.h"
 #include "table/entry.h"
+#include "table/private_room.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
@@ -53,14 +60,17 @@ bool isSeat(int seatId) {
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : RoomScreen("view/zarn/roomLayout", state, kGameId, common::Music::AudioGameBack), m_table(*this, entry) {
+    : RoomScreen("view/zarn/roomLayout", state, kGameId, AUDIO::BACKGROUND), m_table(*this, entry) {
     hear(ownServerReaders(*this));
     zarnPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
-    m_talk = &own<table::Talk>(
-        m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(), .phraseSounds = kPhraseSounds});
+    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
+                                                           .phraseSounds = kPhraseSounds,
+                                                           .leftPlaces = {1, MY_LOCAL_SEAT_ID},
+                                                           .presentColumns = {16, 17, 18, 19}});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
@@ -68,10 +78,21 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     find<ui::Text>("img_info/text_ante")
         .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
     onClick("btn_back", [this] { onBack(); });
+    // A mark on the task button while rewards wait.
+    UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
+        find("btn_task/img_hasAward").setVisible(count > 0);
+        find("btn_task/img_noAward").setVisible(count <= 0);
+    });
+    onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
+    table::countFirstEntry(kGameId);
+    table::followUsersChips(*this, m_table, [this] { show(); });
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
-        if (Player* me = m_table.seats.getMyPlayer())
-            me->setReady(false);
+        // The seat is marked ready at once, its seconds put away.
+        if (Player* me = m_table.seats.getMyPlayer()) {
+            me->setReady(false).setBeReady(true);
+            m_seats->stopCountdown(me->getSeatId());
+        }
         show();
     });
 
@@ -84,6 +105,9 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onStandUp);
     on(&RoomController::onBroadcastStandUp);
     on(&RoomController::onExitRoom);
+    on(&RoomController::onUserLoggedIn);
+    on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { acceptInvitation(invitation); });
+    on(&RoomController::onUserLoggedOut);
     on(&RoomController::onUserReady);
     on(&RoomController::onGameStarted);
     on(&RoomController::onHandDealt);
@@ -102,9 +126,14 @@ void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
 }
 
 void RoomController::onHallLogin(const message::loginserver& login) {
-    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
+    // After a reconnect the hall says whether the player still has a table; one who had none and sat nowhere here
+    // leaves, one who sat here asks for a table again.
     if (table::backAtTable(m_table, login)) {
         onPlaced();
+        return;
+    }
+    if (m_table.seats.getMySeatId() == 0) {
+        StateChange::changeState(m_table.stateFrom);
         return;
     }
     clearSeats();
@@ -116,6 +145,8 @@ void RoomController::onHallLogin(const message::loginserver& login) {
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     m_loading->stop();
     m_table.inThisGame = false;
+    if (snapshot.gameLevel >= 0)
+        m_table.room.level.set(snapshot.gameLevel);
     clearSeats();
     m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound());
     m_table.state.setRound(std::max(snapshot.round, 0));
@@ -135,6 +166,10 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
         m_seats->playSitdownAnim(true);
     else
         table::sitDownAnywhere(m_table);
+    // Who has yet to say ready shows the seconds he has left; the user's come by themselves.
+    countDownReady(snapshot.readyTimes);
+    if (Player* me = m_table.seats.getMyPlayer(); me && !me->getBeReady() && snapshot.readyTimeout >= 0)
+        countDownReady(*me, snapshot.readyTimeout);
     show();
 }
 
@@ -176,26 +211,45 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         m_hand.deal(snapshot.cards);
     }
     m_table.seats.reLocateSeat();
+    // One whom the snapshot leaves unseated takes the first free seat, unless he came to watch a friend.
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
+    else
+        table::sitDownAnywhere(m_table);
     if (snapshot.curRound > 0)
         m_flow->restore(snapshot);
+    else
+        countDownReady(snapshot.readyTimes);
     // A later turn's ring starts whole.
     m_table.state.setRemainPlayCardTime(0);
     show();
 }
 
+// Every sitting is told to the phone's advert partner, taken or refused.
 void RoomController::onSitDown(const SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(MyUserData().getId()));
     if (!table::answerSitDown(m_table, *m_stay, static_cast<wire::SitDownCode>(answer.retcode), answer.seatId,
                               answer.money, answer.chip))
         return;
     m_seats->playSitdownAnim(false);
+    // The user's own seconds start a little short of the table's, for the flight to his seat.
+    if (Player* me = m_table.seats.getMyPlayer(); me && !m_table.state.getStart())
+        countDownReady(*me, m_table.state.getReadyTime() - 2);
     show();
 }
 
+// A seat that the table does not have means the table is not what the server holds: it is asked for again.
 void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
-    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.chip))
+    if (!isSeat(sat.seatId)) {
+        m_table.followId.reset();
+        getTableId();
+        return;
+    }
+    if (table::otherSatDown(m_table, sat.seatId, sat.uid, sat.userInfo, sat.chip)) {
+        if (!m_table.state.getStart())
+            countDownReady(*m_table.seats.at(sat.seatId), m_table.state.getReadyTime());
         show();
+    }
 }
 
 // Without its money the answer leaves the money as it is; standing up takes the user out of the match.
@@ -221,10 +275,57 @@ void RoomController::onBroadcastStandUp(const BroadcastStandUp& stood) {
     show();
 }
 
+// A player whom the server seats, or takes away, between the table's other news.
+void RoomController::onUserLoggedIn(const UserLoggedIn& login) {
+    Player* player = m_table.seats.at(login.seatId);
+    if (!isSeat(login.seatId) || !player || login.uid <= 0)
+        return;
+    table::seatOther(*player, login.uid, login.userInfo, std::max<Chips>(login.money, 0));
+    m_table.seats.reLocateSeat();
+    show();
+}
+
+void RoomController::onUserLoggedOut(const UserLoggedOut& logout) {
+    for (Player* player : m_table.seats.all()) {
+        if (!player->isEmpty() && player->getId() == logout.uid)
+            player->clear();
+    }
+    show();
+}
+
+// The answer to leaving for an invitation goes on to the inviting game's private room.
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
+    if (const auto invitation = std::exchange(m_invitation, std::nullopt)) {
+        table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
+        return;
+    }
     StateChange::changeState(m_table.stateFrom);
+}
+
+// An invitation to a private room is refused in the middle of a match; otherwise the user leaves this table for it.
+void RoomController::acceptInvitation(const message::acceptPrivateRoomInvite& invitation) {
+    if (m_table.inThisGame) {
+        effects::AlarmTip::play(STR_PRIVATE_ROOM_CANT_BE_INVITED);
+        return;
+    }
+    m_invitation = table::AcceptedInvitation{invitation.gameId, invitation.code.value_or(0)};
+    table::send(wire::ExitRoomReq{});
+}
+
+void RoomController::countDownReady(Player& player, int seconds) {
+    player.setReadyTime(std::max(seconds, 0));
+    m_seats->countDownToReady(player.getSeatId(), player.getReadyTime());
+}
+
+void RoomController::countDownReady(const std::vector<ReadyTime>& times) {
+    for (const ReadyTime& time : times) {
+        for (Player* player : m_table.seats.all()) {
+            if (!player->isEmpty() && player->getId() == time.uid && !player->getBeReady())
+                countDownReady(*player, time.readyTime);
+        }
+    }
 }
 
 void RoomController::onSeatTapped(int seatId) {
@@ -243,8 +344,10 @@ void RoomController::clearSeats() {
 
 void RoomController::onUserReady(const UserReady& ready) {
     for (Player* player : m_table.seats.all()) {
-        if (!player->isEmpty() && player->getId() == ready.uid)
+        if (!player->isEmpty() && player->getId() == ready.uid) {
             player->setBeReady(true).setReady(false);
+            m_seats->stopCountdown(player->getSeatId());
+        }
     }
     show();
 }
@@ -255,6 +358,7 @@ void RoomController::onGameStarted(const GameStarted& started) {
     m_table.state.setStart(true).setRound(started.round);
     m_hand.clear();
     for (Player* player : m_table.seats.all()) {
+        m_seats->stopCountdown(player->getSeatId());
         player->clearTurnData();
         player->setReady(false).setBeReady(false);
         const int uid = player->getId();
@@ -294,7 +398,8 @@ void RoomController::buildSeats() {
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
                 showOwnSeat(root(), seat, *m_table.seats.at(seatId));
-                showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound());
+                showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
+                          m_flow && m_flow->rankHeld(seatId));
             },
         .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
@@ -330,11 +435,13 @@ void RoomController::buildRound() {
         .seats = *m_seats,
         .leftCards = find("view_leftcards"),
         .start = find("view_start"),
+        .scenes = find("view_anim"),
         .show = [this] { show(); },
-        .timesRose = [this] { m_panel->flashTimes(); },
+        .timesRose = [this](int from, int to) { m_panel->flashTimes(from, to); },
+        .pathTurned = [this] { m_panel->spinPath(); },
         .matchOver = [this](const GameOver& over, auto result) { showExpResult(over, std::move(result)); }});
     m_panel = &own<PlayPanel>(*this, m_table, m_hand, *m_flow, [this] { show(); });
-    m_panel->reordered = [this] { show(); };
+    m_panel->reordered = [this] { m_handView->playReorder([this] { show(); }); };
     onClick("btn_rule", [] { windowManager().showWindow(WindowTag::GameRulePopu); });
 }
 

@@ -2,10 +2,12 @@
 
 #include "games/slave/room/hand_state.h"
 #include "games/slave/room/models.h"
+#include "table/private_room.h"
 #include "table/room_screen.h"
 
 namespace hall::message {
 struct loginserver;
+struct acceptPrivateRoomInvite;
 } // namespace hall::message
 
 namespace slave {
@@ -43,7 +45,13 @@ private:
     void onStandUp(const StandUpRsp& answer);
     void onBroadcastStandUp(const BroadcastStandUp& stood);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onUserLoggedIn(const UserLoggedIn& login);
+    void onUserLoggedOut(const UserLoggedOut& logout);
     void onSeatTapped(int seatId);
+    void acceptInvitation(const hall::message::acceptPrivateRoomInvite& invitation);
+    /// The seat shows the seconds its player has left to say ready, counting down.
+    void countDownReady(Player& player, int seconds);
+    void countDownReady(const std::vector<ReadyTime>& times);
     void clearSeats();
 
     // The round
@@ -62,6 +70,7 @@ private:
     PlayedPile* m_pile = nullptr;
     RoundFlow* m_flow = nullptr;
     PlayPanel* m_panel = nullptr;
+    std::optional<table::AcceptedInvitation> m_invitation; ///< the next exit answer goes on to it
 };
 
 } // namespace slave

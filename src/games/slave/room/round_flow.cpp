@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "games/slave/room/hand_state.h"
 #include "games/slave/room/hand_view.h"
+#include "games/slave/room/king_swap.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/rank_badges.h"
@@ -24,6 +25,11 @@ namespace slave {
 namespace {
 
 constexpr int kWarningSeconds = 3;
+constexpr int kStartRiseSlot = 1;
+constexpr int kStartSwellSlot = 11;
+constexpr int kStartFadeSlot = 12;
+constexpr core::Millis kStartSwell{800};
+constexpr core::Millis kStartFade{1200};
 constexpr float kLeftScale = 0.5F;
 constexpr float kLeftOverlap = 25;
 
@@ -36,6 +42,7 @@ core::Vec2 centreOf(const std::optional<core::Rect>& rect) {
 } // namespace
 
 RoundFlow::RoundFlow(Parts parts) : m_parts(std::move(parts)), m_table(m_parts.table) {
+    m_swap = &own<KingSwap>(m_parts.scenes);
     m_table.on(*this, &RoundFlow::onTributeRoles);
     m_table.on(*this, &RoundFlow::onLargessResult);
     m_table.on(*this, &RoundFlow::onPlayBegun);
@@ -71,7 +78,7 @@ void RoundFlow::onGameStarted(const GameStarted& started) {
     }
 }
 
-// The first round of a match opens with a count of 3, 2, 1, which the deal ends.
+// The first round of a match opens with a count of 3, 2, 1 and the start, which a deal that comes early cuts short.
 void RoundFlow::countDown() {
     auto& stage = m_parts.start;
     stage.removeAllChildren();
@@ -85,9 +92,24 @@ void RoundFlow::countDown() {
                                                          [this](int left) {
                                                              common::kEffectPlayer().play(AUDIO::GAME_START_TIMER);
                                                              if (left == 0)
-                                                                 stopCountDown();
+                                                                 showStart();
                                                          }})
         .align(core::kAlignCenter);
+}
+
+// The start swells in with a bounce, then rises and fades away, two seconds in all.
+void RoundFlow::showStart() {
+    auto& stage = m_parts.start;
+    stage.removeAllChildren();
+    auto& start = stage.add<ui::Image>("zarn/room/anim/start/start.png");
+    start.setName("img_start");
+    start.align(core::kAlignCenter);
+    start.addPropScale(
+        kStartSwellSlot,
+        {.duration = kStartSwell, .from = 0.7, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BounceOut});
+    start.addPropTransparency(kStartFadeSlot, {.duration = kStartFade, .delay = kStartSwell, .from = 1, .to = 0});
+    start.addPropTranslate(kStartRiseSlot, {.duration = kStartFade, .delay = kStartSwell, .to = {0, -60}})
+        .setEvent({*this, [this] { stopCountDown(); }});
 }
 
 void RoundFlow::stopCountDown() {
@@ -96,7 +118,8 @@ void RoundFlow::stopCountDown() {
 }
 
 void RoundFlow::onHandDealt() {
-    stopCountDown();
+    if (!m_parts.start.findChildByName("img_start"))
+        stopCountDown();
     // Tribute roles that came before the hand lock its highest cards now.
     if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0)
         m_parts.hand.lockHighest(-me->getTribute());
@@ -104,6 +127,8 @@ void RoundFlow::onHandDealt() {
 }
 
 void RoundFlow::clearTable() {
+    m_swap->stop();
+    m_heldRanks.clear();
     m_lastOutCards.clear();
     m_parts.tribute.hide();
     m_parts.pile.clear();
@@ -149,17 +174,22 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
     if (Player* me = m_table.seats.getMyPlayer(); me && me->getLargess()) {
         const Largess& mine = *me->getLargess();
         common::kEffectPlayer().play(me->getTribute() > 0 ? AUDIO::LARGESS : AUDIO::TRIBUTE);
-        // What he gives goes to his partner's seat before the hand closes up.
-        if (const Player* partner = seatOf(mine.partner)) {
-            const core::Vec2 at = centreOf(m_parts.seats.rectOf(partner->getSeatId()));
-            m_parts.handView.flyAway(mine.given, at - core::Vec2{cardSize().width / 2, cardSize().height / 2},
-                                     m_parts.leftCards);
-        }
+        // What he gives goes to his partner's seat, and what he receives comes from there into its place.
+        const Player* partner = seatOf(mine.partner);
+        const core::Vec2 at = partner ? centreOf(m_parts.seats.rectOf(partner->getSeatId())) -
+                                            core::Vec2{cardSize().width / 2, cardSize().height / 2}
+                                      : core::Vec2{};
+        if (partner)
+            m_parts.handView.flyAway(mine.given, at, m_parts.leftCards);
         m_parts.hand.exchange(mine.given, mine.received);
         // What was raised for the exchange comes down, and the whole hand is the user's again.
         m_parts.hand.enableAll(true);
         m_parts.hand.unselectAll();
-        m_parts.handView.blink(mine.received);
+        const Cards received = mine.received;
+        if (partner)
+            m_parts.handView.flyIn(received, at, [this, received] { m_parts.handView.blink(received); });
+        else
+            m_parts.handView.blink(received);
     }
     for (Player* player : m_table.seats.all())
         player->setTribute(0).setStatus(player->getStatus());
@@ -181,8 +211,7 @@ void RoundFlow::onPlayBegun(const PlayBegun& begun) {
             endTurn(*player);
     }
     enableHand();
-    if (begun.path != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(begun.path));
+    turnPath(begun.path);
     m_parts.show();
 }
 
@@ -204,32 +233,43 @@ void RoundFlow::onCardsPlayed(const CardsPlayed& played) {
         m_table.state.setNewTurn(false);
         endTurn(*player);
         player->setCardNumber(std::max(0, player->getCardNumber() - static_cast<int>(played.cards.size())));
-        setRank(*player, round, std::max<int>(played.userRank, 0));
+        // Out of cards, nobody plays for him any more.
+        if (player->getCardNumber() == 0 && player->getAi()) {
+            player->setAi(false);
+            if (player->isUser())
+                m_parts.hand.lock(HandState::Lock::AutoPlay, false);
+        }
         // The first king of the match who sees another crowned in the last round falls to slave at once.
+        Player* formerKing = nullptr;
         if (round == m_table.state.getTotalRound() && played.userRank == static_cast<Byte>(Rank::King)) {
             for (Player* other : m_table.seats.all()) {
                 const RoundList& ranks = other->getStatus();
-                if (other == player || ranks.size() < 2 || ranks[1] != static_cast<int>(Rank::King))
-                    continue;
-                setRank(*other, round, static_cast<int>(Rank::Slave));
-                if (other->isUser()) {
-                    other->setKingToSlave(true);
+                if (other != player && ranks.size() > 1 && ranks[1] == static_cast<int>(Rank::King))
+                    formerKing = other;
+            }
+        }
+        if (formerKing && player->isUser() && m_table.state.getStart()) {
+            dethrone(*player, *formerKing, round);
+        } else {
+            setRank(*player, round, std::max<int>(played.userRank, 0));
+            if (formerKing) {
+                setRank(*formerKing, round, static_cast<int>(Rank::Slave));
+                if (formerKing->isUser()) {
+                    formerKing->setKingToSlave(true);
                     m_parts.hand.dethrone();
                 }
-                break;
             }
         }
     }
     if (Player* next = seatOf(played.nextOutUser))
         handTurnTo(*next, played.newTrick());
     if (played.times > 0) {
-        const bool rose = played.times > std::max(m_table.state.getTimes(), 1);
+        const int before = m_table.state.getTimes();
         m_table.state.setTimes(played.times);
-        if (rose && m_parts.timesRose)
-            m_parts.timesRose();
+        if (played.times > std::max(before, 1) && m_parts.timesRose)
+            m_parts.timesRose(before, played.times);
     }
-    if (played.path != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(played.path));
+    turnPath(played.path);
     enableHand();
     common::kEffectPlayer().play(AUDIO::OUT_CARD);
     m_parts.show();
@@ -250,10 +290,18 @@ void RoundFlow::onUserPassed(const UserPassed& passed) {
     }
     if (Player* next = seatOf(passed.nextOutUid))
         handTurnTo(*next, passed.newTrick());
-    if (passed.path != Direction::Missing)
-        m_table.state.setPath(static_cast<int>(passed.path));
+    turnPath(passed.path);
     enableHand();
     m_parts.show();
+}
+
+// The direction of play as a play or a pass tells it; a change spins the arrow in.
+void RoundFlow::turnPath(Direction path) {
+    if (path == Direction::Missing || static_cast<int>(path) == m_table.state.getPath())
+        return;
+    m_table.state.setPath(static_cast<int>(path));
+    if (m_parts.pathTurned)
+        m_parts.pathTurned();
 }
 
 void RoundFlow::handTurnTo(Player& player, bool opensTrick) {
@@ -275,18 +323,20 @@ void RoundFlow::endTurn(Player& player) {
         m_parts.seats.ring(player.getLocalSeatId()).stopTimerAnim();
 }
 
+// A turn that a reconnect finds under way starts part-way round; every later one starts whole.
 void RoundFlow::startRing(const Player& player) {
     if (player.getLocalSeatId() < 1 || player.getLocalSeatId() > SEAT_COUNT)
         return;
     common::kEffectPlayer().play(AUDIO::TURN);
     const int total = m_table.state.getPlayCardTime();
-    const int remaining = m_table.state.getRemainPlayCardTime();
-    const int seconds = remaining > 0 && remaining < total ? remaining : total;
-    m_parts.seats.ring(player.getLocalSeatId()).playTimerAnim(seconds, {*this, [seconds](int elapsed) {
-                                                                            if (seconds - elapsed <= kWarningSeconds)
-                                                                                common::kEffectPlayer().play(
-                                                                                    AUDIO::TIME_WARNING);
-                                                                        }});
+    m_parts.seats.ring(player.getLocalSeatId())
+        .playTimerAnim(total,
+                       {*this,
+                        [total](int elapsed) {
+                            if (total - elapsed <= kWarningSeconds)
+                                common::kEffectPlayer().play(AUDIO::TIME_WARNING);
+                        }},
+                       m_table.state.getRemainPlayCardTime());
     m_table.state.setRemainPlayCardTime(0);
 }
 
@@ -306,8 +356,31 @@ void RoundFlow::enableHand() {
     m_parts.hand.enableFor(me->getPlayCard() ? m_lastOutCards : Cards{}, firstRound && me->getPlayCard());
 }
 
+// The user who takes the crown sees it change heads: both ranks are kept from their seats until their pieces land
+// there, each with its stamp.
+void RoundFlow::dethrone(Player& newKing, Player& formerKing, int round) {
+    auto* kingSeat = m_parts.seats.viewOf(newKing.getSeatId());
+    auto* slaveSeat = m_parts.seats.viewOf(formerKing.getSeatId());
+    const int firstRound = newKing.getStatus().size() > 1 ? newKing.getStatus()[1] : 0;
+    if (!kingSeat || !slaveSeat) {
+        setRank(newKing, round, static_cast<int>(Rank::King));
+        setRank(formerKing, round, static_cast<int>(Rank::Slave));
+        return;
+    }
+    const int kingId = newKing.getSeatId();
+    const int slaveId = formerKing.getSeatId();
+    m_heldRanks = {kingId, slaveId};
+    setRank(newKing, round, static_cast<int>(Rank::King), false);
+    setRank(formerKing, round, static_cast<int>(Rank::Slave), false);
+    m_swap->play(*kingSeat, *slaveSeat, firstRound, [this, kingId, slaveId](core::DrawingBase& seat, bool king) {
+        m_heldRanks.erase(king ? kingId : slaveId);
+        m_parts.show();
+        stampRank(seat, king ? static_cast<int>(Rank::King) : static_cast<int>(Rank::Slave), !king);
+    });
+}
+
 // A rank earned while the round is played is stamped on the seat; one that only comes back is drawn.
-void RoundFlow::setRank(Player& player, int round, int rank) {
+void RoundFlow::setRank(Player& player, int round, int rank, bool stamp) {
     RoundList ranks = player.getStatus();
     if (round < 1)
         return;
@@ -316,7 +389,7 @@ void RoundFlow::setRank(Player& player, int round, int rank) {
     const bool earned = ranks[static_cast<std::size_t>(round)] != rank && m_table.state.getStart();
     ranks[static_cast<std::size_t>(round)] = rank;
     player.setStatus(ranks);
-    if (auto* seat = m_parts.seats.viewOf(player.getSeatId()); seat && earned) {
+    if (auto* seat = m_parts.seats.viewOf(player.getSeatId()); seat && earned && stamp) {
         const bool dethroned = round == m_table.state.getTotalRound() && rank == static_cast<int>(Rank::Slave) &&
                                ranks.size() > 1 && ranks[1] == static_cast<int>(Rank::King);
         m_parts.show();
@@ -409,6 +482,7 @@ void RoundFlow::onGameOver(const GameOver& over) {
                 continue;
             player->clearRoundData();
             player->setReadyTime(m_table.state.getReadyTime()).setReady(player->isUser()).setBeReady(false);
+            m_parts.seats.countDownToReady(player->getSeatId(), player->getReadyTime());
             player->setScores(RoundList(3, 0));
         }
         m_table.state.setTimes(0).setRound(0);

@@ -5,6 +5,7 @@
 #include "games/slave/room/models.h"
 
 #include <functional>
+#include <set>
 
 namespace table {
 class SeatViews;
@@ -14,6 +15,7 @@ namespace slave {
 
 class HandState;
 class HandView;
+class KingSwap;
 class PlayedPile;
 class TributePanel;
 
@@ -31,9 +33,12 @@ public:
         table::SeatViews& seats;
         core::DrawingBase& leftCards; ///< where the hands left after a round lie face up
         core::DrawingBase& start;     ///< the count before a match
+        core::DrawingBase& scenes;    ///< where the dethroning plays, above the seats
         std::function<void()> show;
-        /// The multiplier has risen with a play.
-        std::function<void()> timesRose;
+        /// The multiplier has risen with a play, from one value to another.
+        std::function<void(int, int)> timesRose;
+        /// The direction of play has changed during the round.
+        std::function<void()> pathTurned;
         /// The last round of a match is over: the result, from the seats as the match left them.
         std::function<void(const GameOver&, std::vector<std::shared_ptr<Player>>)> matchOver;
     };
@@ -62,8 +67,13 @@ public:
     /// Every seat's ring is off and the pile is bare: the table between rounds.
     void clearTable();
 
+    /// The seat's rank is on its way to it in the dethroning, and not drawn until it lands.
+    bool rankHeld(int seatId) const { return m_heldRanks.contains(seatId); }
+    const KingSwap& kingSwap() const { return *m_swap; }
+
 private:
     void countDown();
+    void showStart();
     void stopCountDown();
     void onTributeRoles(const TributeRoles& roles);
     void onLargessResult(const LargessResult& result);
@@ -78,11 +88,14 @@ private:
     Player* seatOf(int uid) const;
     /// The seat's turn begins: it must beat the last play, or leads when the trick is new.
     void handTurnTo(Player& player, bool newTrick);
+    void turnPath(Direction path);
     void endTurn(Player& player);
     void startRing(const Player& player);
     void newTrick();
     void enableHand();
-    void setRank(Player& player, int round, int rank);
+    void setRank(Player& player, int round, int rank, bool stamp = true);
+    /// The user takes the crown in the last round from the first round's king, who falls to slave.
+    void dethrone(Player& newKing, Player& formerKing, int round);
     void restoreExchange(const ReconnectSnapshot& snapshot, Player& me);
     void showLeftCards();
 
@@ -91,6 +104,8 @@ private:
     Cards m_lastOutCards;
     std::vector<std::shared_ptr<Player>> m_lastResult;
     bool m_returnSent = false;
+    KingSwap* m_swap = nullptr;
+    std::set<int> m_heldRanks;
     int m_refusals = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/toolkit.h"
 #include "strings/zarn/room.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -14,21 +15,24 @@ namespace {
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 110}, {1010, 110}, {1010, 280}, {150, 280}}};
-constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+// The portrait and its turn ring stand whole inside the bar, clear of the screen's edge.
+constexpr core::Vec2 kInTheBar{24, 126}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
 constexpr int kFewCards = 3;
+constexpr int kWarningFrames = 4;
+constexpr core::Millis kWarningFrame{100};
 
 // The seats on the left keep the gift and the card count on their right, toward the middle.
 table::SeatFacing facing(int local) {
     const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
-    // The user's rank stands in his bar, beside his name; the others' above the portrait, toward the middle, and
-    // the first round's on the portrait's outer corner.
-    const core::Vec2 rank = local == MY_LOCAL_SEAT_ID ? core::Vec2{380, 30} : core::Vec2{left ? 110.0F : -120.0F, -40};
+    // The first round's rank stands on the portrait's outer corner; the rank of the round is placed with the badge.
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
-            {.node = "img_status", .at = rank},
             {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}},
-            {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}}};
+            {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
+            // Between matches, where the count of cards stands in a round; the user's on his portrait's corner.
+            {.node = "img_readytime",
+             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{96, -14} : core::Vec2{left ? 124.0F : -62.0F, 31}}};
 }
 
 } // namespace
@@ -37,7 +41,7 @@ table::SeatViews::Setup seatSetup() {
     table::SeatViews::Setup setup{.layout = "view/zarn/playerLayout",
                                   .emptyText = std::string(strings::zarn::STR_SEAT_EMPTY),
                                   .headMask = "common/head_bg.png",
-                                  .readyDigits = "zarn/room/",
+                                  .readyDigits = "zarn/room/anim/readytime/",
                                   .ringFolder = "zarn/room/head_progress/",
                                   .ringSize = {128, 128}};
     for (int local = 1; local <= SEAT_COUNT; ++local)
@@ -57,8 +61,18 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
-    // Another player close to going out is marked beside his count.
-    seat.find("img_warning").setVisible(counted && player.getCardNumber() <= kFewCards);
+    // Another player close to going out is marked beside his count, the mark beating from the moment it shows.
+    auto& warning = seat.find<ui::Image>("img_warning");
+    const bool warned = counted && player.getCardNumber() <= kFewCards;
+    if (warned && !warning.getVisible()) {
+        core::FrameAnimation beat{.inteval = kWarningFrame, .repeatCount = 0};
+        for (int frame = 1; frame <= kWarningFrames; ++frame)
+            beat.frames.emplace_back("zarn/room/anim/warning/" + std::to_string(frame) + ".png");
+        warning.playAnimation(std::move(beat));
+    } else if (!warned && warning.getVisible()) {
+        warning.stopAnimation();
+    }
+    warning.setVisible(warned);
     seat.find("img_pass").setVisible(!player.isEmpty() && player.getPass());
     seat.find("img_ai").setVisible(!player.isEmpty() && !player.isUser() && player.getAi());
     table::showUserInTheBar(screen, seat, player);

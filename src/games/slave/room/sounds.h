@@ -15,5 +15,6 @@ inline constexpr std::string_view TRIBUTE_LARGESS_TIMER = "zarn/tribute_largess_
 inline constexpr std::string_view KING_TO_SLAVE = "zarn/king_to_slave";
 inline constexpr std::string_view GAME_START_TIMER = "zarn/game_start_timer";
 inline constexpr std::string_view TIMES = "zarn/times";
+inline constexpr std::string_view BACKGROUND = "zarn/background"; ///< the table's music, looped
 
 } // namespace slave::AUDIO

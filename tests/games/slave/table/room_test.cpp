@@ -1,24 +1,33 @@
 #include "base/json.h"
+#include "common/toolkit.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
+#include "engine/io.h"
+#include "games/slave/cards.h"
 #include "games/slave/lobby/game.h"
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/played_pile.h"
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
+#include "games/slave/room/seat_looks.h"
 #include "games/slave/rules/tribute.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
+#include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
 #include "screens/lobby/lobby_game_button.h"
+#include "strings/private_table.h"
 #include "support/hall_test.h"
 #include "table/room_list.h"
+#include "ui/image.h"
 #include "ui/scroll_view.h"
 
 #include <gmock/gmock.h>
@@ -63,8 +72,21 @@ protected:
         return *controller;
     }
 
+    // With chips enough for the first room, seated as the lobby seats him, the bots round him.
+    drive::SlaveRobot atAFullTable() {
+        MyUserData().setMoney(50'000);
+        drive::SlaveRobot robot{*this};
+        robot.sitAtATable();
+        until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+        return robot;
+    }
+
     std::unique_ptr<Game> game;
 };
+
+core::Rect rectOf(const core::DrawingBase& drawing) {
+    return {drawing.getAbsolutePos(), drawing.getSize()};
+}
 
 TEST_F(SlaveTableTest, TheRoomListShowsEachRoomsAnteAndMinimumAndAShorterListDropsTheSurplus) {
     openRoomList();
@@ -167,10 +189,7 @@ TEST_F(SlaveTableTest, AWatcherSeesThePlaysAndTheCounts) {
 // A finger swept across a hand with nothing lifted, on the user's turn, lifts a play that beats the table, whatever
 // stretch it covers, or nothing.
 TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.awaitDeal();
     int sweeps = 0;
     for (int turn = 0; turn < 4 && robot.referee().isPlaying(MyUserData().getId()); ++turn) {
@@ -202,10 +221,7 @@ TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
 
 // The order button does nothing while the dealt cards are on their way, and turns the hand once they have landed.
 TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     until("btn_ready");
     tap("btn_ready");
     until([&] { return !room().hand().empty(); }, "the deal", 60s);
@@ -216,15 +232,22 @@ TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
     tap("btn_order");
     EXPECT_TRUE(room().hand().falling());
     EXPECT_EQ(room().hand().cards(), sortedByRank(room().hand().cards(), true));
+    // The row closes up and opens again in its new order, untouched meanwhile; a tap then changes nothing.
+    EXPECT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    const auto firstDrawn = [&] { return dynamic_cast<ui::Image&>(find("view_hand/card_1")).getFile().file; };
+    wait(100ms);
+    EXPECT_EQ(firstDrawn(), cardFile(sortedByRank(room().hand().cards()).front()));
+    tap("btn_order");
+    EXPECT_TRUE(room().hand().falling());
+    wait(400ms);
+    EXPECT_FALSE(room().hand().isLocked(HandState::Lock::Animation));
+    EXPECT_EQ(firstDrawn(), cardFile(room().hand().cards().front()));
 }
 
 // Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
 // beat and every count of cards are the sandbox's, and after the match so are the ranks of both rounds and the chips.
 TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     const int moves = robot.playMatch();
     EXPECT_GT(moves, 2);
     EXPECT_EQ(robot.referee().matchRanks().size(), 2U);
@@ -250,6 +273,248 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
           "the result closed");
 }
 
+// A match opens with a count of 3, 2, 1 and then the start, which swells in, rises and fades, while the deal comes;
+// the first lead shows which way the play goes round with an arrow that spins in.
+TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().table().state.getStart(); }, "the start", 60s);
+    EXPECT_TRUE(shows("view_start"));
+    until("view_start/img_start", 4s);
+    until([&] { return !room().hand().empty(); }, "the deal");
+    EXPECT_TRUE(shows("view_start/img_start"));
+    until([&] { return !shows("view_start"); }, "the start gone", 3s);
+    until("img_info/img_path");
+    EXPECT_NE(find("img_info/img_path").getRotate(), 0);
+    wait(800ms);
+    EXPECT_EQ(find("img_info/img_path").getRotate(), 0);
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// The server's play for a player who let his turn go by ends with the round: in the next he plays his own turns
+// again, and the table and the server agree on it.
+TEST_F(SlaveTableTest, AutomaticPlayEndsWithTheRound) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    tap("btn_ready");
+    const auto me = [&]() -> const Player& { return *room().table().seats.getMyPlayer(); };
+    until([&] { return me().getAi(); }, "automatic play", 120s);
+    until([&] { return room().table().state.getRound() == 2 && room().table().state.getStart(); }, "round 2", 300s);
+    EXPECT_FALSE(me().getAi());
+    EXPECT_FALSE(shows("btn_trusteeship"));
+    until([&] { return robot.myTurn(); }, "his own turn", 120s);
+    EXPECT_TRUE(room().hand().touchable());
+    wait(2500ms);
+    EXPECT_TRUE(robot.myTurn()) << "the server does not play for him";
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A bubble opens beside its seat toward the middle of the table, and stays on the screen.
+TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    for (const Player* player : room().table().seats.all()) {
+        const int local = player->getLocalSeatId();
+        SCOPED_TRACE(local);
+        sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = player->getId(), .msg = "สวัสดี"});
+        const std::string bubble = "chat_" + std::to_string(local);
+        until(bubble);
+        const core::Rect drawn = rectOf(find(bubble));
+        const core::Rect seat = rectOf(find("seat_" + std::to_string(local) + "/btn_player"));
+        EXPECT_GE(drawn.x, 0);
+        EXPECT_LE(drawn.right(), 1280);
+        const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
+        EXPECT_EQ(drawn.center().x > seat.center().x, left);
+    }
+}
+
+// The task button opens the tasks from the table, and is marked while rewards wait.
+TEST_F(SlaveTableTest, TheTaskButtonOpensTheTasks) {
+    atAFullTable();
+    EXPECT_FALSE(shows("btn_task/img_hasAward"));
+    MyUserData().setTaskAward(2);
+    EXPECT_TRUE(shows("btn_task/img_hasAward"));
+    tap("btn_task");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::TaskPopu) != nullptr; }, "the tasks");
+}
+
+// The first entry on this device counts the game as taken up, once; the login answer's level becomes the room's.
+TEST_F(SlaveTableTest, TheFirstEntryIsCountedOnceADevice) {
+    int counted = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall&) {
+        counted += method == "ActivityCenter.countGameRegisterNum";
+    });
+    MyUserData().setMoney(50'000);
+    for (int entry = 0; entry < 2; ++entry) {
+        openRoomList();
+        tap("room_1/btn_bg");
+        waitFor(States::GameRoom);
+        until([&] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+        wait(1s);
+        if (entry == 1) {
+            sandboxServer().hall.send(MyUserData().getId(), LoginSnapshot{.gameLevel = 3});
+            until([&] { return room().table().room.level.get() == 3; }, "the answer's level");
+        }
+        hall::StateChange::currentController()->onBack();
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+    }
+    EXPECT_EQ(counted, 1);
+    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1005"));
+}
+
+// The server takes a player away from his seat, and brings one to an empty seat, between the table's other news.
+TEST_F(SlaveTableTest, APlayerLoggedOutLeavesHisSeatAndOneLoggedInTakesIt) {
+    atAFullTable();
+    const Player* other = nullptr;
+    for (const Player* player : room().table().seats.all()) {
+        if (!player->isUser())
+            other = player;
+    }
+    ASSERT_TRUE(other);
+    const int seatId = other->getSeatId();
+    const int uid = other->getId();
+    const std::string place = "seat_" + std::to_string(other->getLocalSeatId());
+    sandboxServer().hall.send(MyUserData().getId(), wire::UserLoggedOut{.uid = uid});
+    until([&] { return room().table().seats.at(seatId)->isEmpty(); }, "the seat emptied");
+    EXPECT_FALSE(shows(place + "/img_nickbg"));
+    sandboxServer().hall.send(
+        MyUserData().getId(),
+        wire::UserLoggedIn{.uid = uid, .seatId = seatId, .money = 7'000, .userInfo = R"({"nick":"ส้มโอ"})"});
+    until([&] { return room().table().seats.at(seatId)->getId() == uid; }, "the seat taken");
+    EXPECT_EQ(room().table().seats.at(seatId)->getChip(), 7'000);
+    EXPECT_EQ(textOf(place + "/text_nick"), "ส้มโอ");
+}
+
+// Between matches a seat that has yet to say ready shows the seconds it has left; saying ready puts them away.
+TEST_F(SlaveTableTest, ASeatShowsTheSecondsLeftToSayReady) {
+    atAFullTable();
+    until("btn_ready");
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    const Player& me = *room().table().seats.getMyPlayer();
+    EXPECT_GT(me.getReadyTime(), 0);
+    EXPECT_TRUE(shows("seat_4/img_readytime"));
+    tap("btn_ready");
+    EXPECT_FALSE(shows("seat_4/img_readytime"));
+}
+
+// The user's seat and his chips are one figure: chips that reach or leave him while seated show on his seat and bar.
+TEST_F(SlaveTableTest, TheUsersSeatFollowsHisChips) {
+    atAFullTable();
+    // The sitting was told to the phone's advert partner.
+    const base::Json advert =
+        base::Json::parse(engine().io().stores.getString("vantrelAd", phone::parameterKey("vantrelAd")).value_or(""));
+    EXPECT_EQ(advert["type"].asInt(), 4);
+    EXPECT_EQ(advert["value"].asText(), std::to_string(MyUserData().getId()));
+    const Player& me = *room().table().seats.getMyPlayer();
+    MyUserData().setMoney(49'500);
+    EXPECT_EQ(me.getChip(), 49'500);
+    EXPECT_EQ(textOf("view_bottom/text_money"), ToolKit::formatMoney(49'500));
+}
+
+// A player who goes out while the server plays for him is played for no more: the user's band goes and his hand is
+// his own again.
+TEST_F(SlaveTableTest, GoingOutEndsAutomaticPlay) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+    until("btn_ready");
+    tap("btn_ready");
+    const Player& me = *room().table().seats.getMyPlayer();
+    until([&] { return me.getAi(); }, "automatic play", 120s);
+    until([&] { return me.getCardNumber() == 0; }, "the user out", 120s);
+    EXPECT_FALSE(me.getAi());
+    EXPECT_FALSE(shows("view_trusteeship"));
+    EXPECT_FALSE(room().hand().isLocked(HandState::Lock::AutoPlay));
+}
+
+// An invitation to a private room is refused in the middle of a match, with a notice; between matches the user
+// leaves the table for it.
+TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    ASSERT_TRUE(room().table().inThisGame);
+    core::dispatch(hall::message::acceptPrivateRoomInvite{.gameId = 1006, .code = 160001});
+    EXPECT_EQ(textOf("AlarmTip"), STR_PRIVATE_ROOM_CANT_BE_INVITED.text());
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    robot.playMatch();
+    ASSERT_FALSE(room().table().inThisGame);
+    core::dispatch(hall::message::acceptPrivateRoomInvite{.gameId = 1006, .code = 160001});
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
+}
+
+// Another player's card offers the chips that the room's row lists, to give him.
+TEST_F(SlaveTableTest, APlayersCardOffersTheRoomsChips) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    tap("seat_1/btn_player");
+    until("btn_chip4");
+    const hall::GameRoom& listed = room().table().room.listed;
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(textOf("btn_chip" + std::to_string(j) + "/text_title"),
+                  ToolKit::formatChip(listed.column(static_cast<std::size_t>(15 + j))));
+    }
+}
+
+// A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
+TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.stackHand("3c 3d 3h 3s 5c 6d 7h 8s 9c 10d Jh Qs Kc");
+    robot.awaitDeal();
+    robot.settle();
+    until([&] { return robot.myTurn(); }, "the opening lead");
+    drag(room().handView().pointOf(0), room().handView().pointOf(3));
+    ASSERT_EQ(sortedByRank(room().hand().selected()), cards("3c 3d 3h 3s"));
+    EXPECT_FALSE(shows("view_x2"));
+    tap("btn_outcard");
+    until("view_x2/img_x2");
+    EXPECT_EQ(room().table().state.getTimes(), 2);
+    wait(16 * 80ms + 100ms);
+    EXPECT_FALSE(shows("view_x2")) << room().table().state.getTimes();
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A player who goes out wears his rank beside his portrait, toward the middle and level with it, clear of the seat
+// above or below; the user wears his in the bar.
+TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    const auto rankedOthers = [&] {
+        return std::ranges::count_if(room().table().seats.all(), [&](const Player* player) {
+            const int round = room().table().state.getRound();
+            return !player->isUser() && player->getStatus().size() > static_cast<std::size_t>(round) &&
+                   player->getStatus()[static_cast<std::size_t>(round)] != 0;
+        });
+    };
+    robot.playUntil([&] { return rankedOthers() >= 2; });
+    wait(600ms);
+    for (int local = 1; local <= 3; ++local) {
+        const std::string seat = "seat_" + std::to_string(local);
+        if (!shows(seat + "/img_status"))
+            continue;
+        SCOPED_TRACE(seat);
+        const core::Rect badge = rectOf(find(seat + "/img_status"));
+        const core::Rect portrait = rectOf(find(seat + "/btn_player"));
+        EXPECT_LE(std::max(badge.x - portrait.right(), portrait.x - badge.right()), 80.0F);
+        EXPECT_GT(badge.center().y, portrait.y);
+        EXPECT_LT(badge.center().y, portrait.bottom());
+        for (int other = 1; other <= 3; ++other) {
+            const std::string plate = "seat_" + std::to_string(other) + "/img_nickbg";
+            if (other != local && shows(plate)) {
+                EXPECT_TRUE(rectOf(find(plate)).intersection(badge).empty()) << plate;
+            }
+        }
+    }
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 Cards joined(Cards cards, const Cards& more) {
     cards.insert(cards.end(), more.begin(), more.end());
     return sortedByRank(cards);
@@ -262,10 +527,7 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
         std::string_view hand;
         int tribute; ///< what the first round makes of the user
     };
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     for (const Case& test :
          {Case{"3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks", 2}, Case{"4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd", -2}}) {
         SCOPED_TRACE(test.hand);
@@ -293,15 +555,22 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
             EXPECT_EQ(sortedByRank(made.given), sortedByRank(highestCards(dealt, 2)));
         }
         EXPECT_FALSE(shows("view_largess"));
-        // The given cards fly off to the partner's seat; the received cards blink, the others stay as they are.
+        // The given cards fly off to the partner's seat and the received ones come from there, growing into their
+        // places, the hand untouched meanwhile; then the received cards blink, the others stay as they are.
         for (const Card card : made.given)
             EXPECT_TRUE(shows("flying_" + toString(card))) << toString(card);
-        wait(250ms);
-        for (const auto& slot : room().hand().slots()) {
-            const auto place = std::ranges::find(room().hand().slots(), slot.card, &HandState::Slot::card) -
-                               room().hand().slots().begin();
-            const float alpha = find("view_hand/card_" + std::to_string(place + 1)).getTransparency();
-            EXPECT_EQ(alpha < 1, holds(made.received, slot.card)) << toString(slot.card);
+        const auto drawn = [&](std::size_t place) -> core::DrawingBase& {
+            return find("view_hand/card_" + std::to_string(place + 1));
+        };
+        const auto& slots = room().hand().slots();
+        for (std::size_t place = 0; place < slots.size(); ++place)
+            EXPECT_EQ(drawn(place).hasProp(11), holds(made.received, slots[place].card)) << toString(slots[place].card);
+        EXPECT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+        wait(750ms);
+        EXPECT_FALSE(room().hand().isLocked(HandState::Lock::Animation));
+        for (std::size_t place = 0; place < slots.size(); ++place) {
+            EXPECT_EQ(drawn(place).getTransparency() < 1, holds(made.received, slots[place].card))
+                << toString(slots[place].card);
         }
         robot.playMatch();
         EXPECT_EQ(robot.differences(), "");
@@ -309,11 +578,33 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
 }
 
 // Cut off in the exchange, the king comes back to it with the seconds that the server has left, and chooses then.
+// Cut off on his turn, the user comes back to it with the ring as far round as the server's clock has gone; the next
+// turn's ring starts whole.
+TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    robot.playUntil([&] { return robot.myTurn(); });
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(3s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return robot.myTurn() && shows("ring_4"); }, "the turn again");
+    wait(100ms);
+    // The spark runs with the ring's edge: its turn is the share of the turn gone by.
+    const auto ringTurn = [&] { return find("ring_4").getChildren()[1]->getRotate(); };
+    EXPECT_GT(ringTurn(), 360.0 * 2 / 15);
+    robot.move();
+    until([&] { return !robot.myTurn(); }, "the turn over");
+    robot.playUntil([&] { return robot.myTurn(); });
+    wait(100ms);
+    EXPECT_LT(ringTurn(), 360.0 / 15);
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
-    MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    robot.sitAtATable();
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    drive::SlaveRobot robot = atAFullTable();
     robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
     robot.awaitDeal();
     const auto me = [&]() -> const Player& { return *room().table().seats.getMyPlayer(); };
