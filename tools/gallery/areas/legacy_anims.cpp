@@ -211,17 +211,20 @@ void addMahjong(Catalog& catalog) {
     addTwice(catalog, "mahjong_dice", {150ms, 900ms},
              [](Stage& stage) { felt(stage).add<legacy::AniShaiziAnim>().play({.eastSeatId = 3, .bankSeatId = 1}); });
     addTwice(catalog, "mahjong_faces", {300ms, 1500ms}, [](Stage& stage) {
-        auto& faces = felt(stage).add<legacy::ExpressionAnim>();
+        auto& table = felt(stage);
+        auto& faces = table.add<legacy::ExpressionAnim>();
         const auto frames = [](int face) {
             return [face](int frame) { return fmt::format("expression-Magic{}{:03}.png", face, frame); };
         };
-        faces.play({.seat = 1, .formatName = frames(2), .num = 8, .duration = 2000ms});
-        faces.play({.seat = 2, .formatName = frames(2), .num = 8, .duration = 2000ms});
-        faces.play({.seat = 3,
-                    .formatName = frames(2),
-                    .num = 8,
-                    .duration = 2000ms,
-                    .place = core::Rect{1000, 120, 137, 137}});
+        // The seats' own places are the older table's, at its left edge: here each face sits on the felt, at the
+        // bottom, left and right seats of this table, whatever the screen's shape.
+        const core::Size size = table.getSize();
+        const auto seat = [size](float x, float y) {
+            return core::Rect{size.width * x - 68, size.height * y - 68, 137, 137};
+        };
+        faces.play({.seat = 1, .formatName = frames(2), .num = 8, .duration = 2000ms, .place = seat(.5F, .68F)});
+        faces.play({.seat = 2, .formatName = frames(2), .num = 8, .duration = 2000ms, .place = seat(.22F, .45F)});
+        faces.play({.seat = 3, .formatName = frames(2), .num = 8, .duration = 2000ms, .place = seat(.78F, .45F)});
     });
     const std::pair<std::string_view, legacy::OperateAnim::Params> claims[] = {
         {"chi", {.opValue = 0x004, .cardValue = 0x13, .cards = {0x12, 0x13, 0x14}}},
