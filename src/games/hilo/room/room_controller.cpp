@@ -144,13 +144,16 @@ void RoomController::onLoginError(const LoginGameErrorRsp&) {
 }
 
 void RoomController::onHallLogin(const message::loginserver& login) {
-    // After a reconnect the hall says whether the player still has a table; without one he is back where he came
-    // from, and the server, which no longer has him at a table, needs no word of it.
+    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
     if (table::backAtTable(m_table, login)) {
         onPlaced();
         return;
     }
-    StateChange::changeState(m_table.stateFrom);
+    clearGame();
+    for (Player* player : m_table.seats.all())
+        player->clear();
+    show();
+    getTableId();
 }
 
 // A table entered while it settles lists the round's bets, whose stakes the replay takes off the seats: they are paid

@@ -12,7 +12,6 @@
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
-#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/hilo/hilo_table.h"
@@ -20,7 +19,6 @@
 #include "screens/popups/room_player_info_popu.h"
 #include "support/hall_test.h"
 #include "table/entry.h"
-#include "table/table.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -328,19 +326,6 @@ TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
                                                robot.referee().bets().stakeOf(MyUserData().getId()));
         ASSERT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
     }
-}
-
-// Back after a cut with no table, the user is back in the room list, and nobody asks the server for a table.
-TEST_F(HiloRoom, AUserWithoutATableAfterACutIsBackInTheRoomList) {
-    robot.awaitBetting();
-    table::send(StandUpReq{});
-    until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
-    server("drop");
-    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
-    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-    until([] { return hall::StateChange::currentState() == hall::States::GameLobby; }, "the room list");
-    wait(1s);
-    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameLobby);
 }
 
 } // namespace
