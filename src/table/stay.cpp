@@ -90,7 +90,7 @@ void Stay::onSitDownRefused(SitDownCode code) {
     ConfirmArgs popup{.title = STR_EXIT_ROOM_TITLE, .confirm = STR_EXIT_GAME_CONFIRM};
     switch (code) {
     case SitDownCode::ERROR_TABLE_MAX_COUNT:
-        popup.content = STR_TABLE_LIMITED;
+        popup.content = m_table.followId && fullWhileFollowing ? fullWhileFollowing->text() : STR_TABLE_LIMITED.text();
         break;
     case SitDownCode::ERROR_NOT_ENOUGH_MONEY:
     case SitDownCode::ERROR_ANTE_MONEY:

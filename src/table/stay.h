@@ -5,6 +5,7 @@
 #include "wire/table_packets.h"
 
 #include <functional>
+#include <optional>
 
 namespace table {
 
@@ -30,6 +31,9 @@ public:
 
     /// A game whose taken seat is answered like the other refusals: its confirm button leaves.
     bool takenSeatLeaves = false;
+
+    /// A game that tells one who followed a friend to a full table so, rather than that the table is full.
+    std::optional<common::StringId> fullWhileFollowing;
 
     /// Whether the user has the chips that this room asks of one who sits down; if not, says how many it takes.
     bool checkSitDown();
