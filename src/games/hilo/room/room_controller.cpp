@@ -74,7 +74,9 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hear(ownServerReaders(*this));
     hiloPopuInit(*this);
 
+    table::countFirstEntry(kGameId);
     m_stay = &own<table::Stay>(m_table);
+    m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,

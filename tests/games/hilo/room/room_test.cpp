@@ -9,14 +9,19 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/room_controller.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "screens/popups/room_player_info_popu.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 #include "table/entry.h"
 #include "ui/image.h"
@@ -273,6 +278,30 @@ TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
     EXPECT_EQ(robot.agreement(), "") << "the next round";
 }
 
+// One who followed a friend and finds no seat at his table is told that the friend's table is full.
+TEST_F(HiloRoom, OneWhoFollowsAFriendToAFullTableIsToldSo) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "bots");
+    const Player* friendAtTable = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        friendAtTable = !player->isEmpty() && !player->isUser() ? player : friendAtTable;
+    ASSERT_NE(friendAtTable, nullptr);
+    const int friendId = friendAtTable->getId();
+    const std::string friendNick = friendAtTable->getNick();
+    const hall::GameRoom row = robot.room().table().room.listed;
+    table::send(StandUpReq{});
+    until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
+    hall::StateChange::changeState(hall::States::GameLobby);
+    waitFor(hall::States::GameLobby);
+    ASSERT_TRUE(hall::app().getGame(kGameId)->enterRoom(hall::States::GameLobby, row, friendId, friendNick));
+    waitFor(hall::States::GameRoom);
+    until([&] { return robot.room().table().seats.getUserByUid(friendId) != nullptr; }, "the friend's table");
+    EXPECT_EQ(robot.room().table().seats.getMySeatId(), 0) << "one who follows is never seated by himself";
+    sandboxServer().hall.send(MyUserData().getId(), SitDownRsp{.retcode = SitDownCode::ERROR_TABLE_MAX_COUNT,
+                                                               .money = MyUserData().getMoney()});
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), SIT_NO_SEAT_TO_SIT_DOWN.text());
+}
+
 // The answer to the seat request counts as a play for the adverts.
 TEST_F(HiloRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
     const base::Json event =
@@ -326,6 +355,32 @@ TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
                                                robot.referee().bets().stakeOf(MyUserData().getId()));
         ASSERT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
     }
+}
+
+// The first entry on this device counts the game as taken up, once.
+class HiloFirstEntry : public support::HallTest {
+protected:
+    void SetUp() override { logIn(); }
+
+    drive::HiloRobot robot{*this};
+};
+
+TEST_F(HiloFirstEntry, IsCountedOnceADevice) {
+    int counted = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        counted += method == "ActivityCenter.countGameRegisterNum" && call.param["gameId"].asInt64() == kGameId;
+    });
+    for (int entry = 0; entry < 2; ++entry) {
+        robot.sitAtATable();
+        EXPECT_EQ(counted, 1) << "entry " << entry;
+        hall::StateChange::currentController()->onBack();
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        waitFor(hall::States::GameLobby);
+        wait(1s); // the popup's closing
+    }
+    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1007"));
 }
 
 } // namespace
