@@ -48,6 +48,10 @@ void ResultStep::show(const GameEnd& end) {
     }
 }
 
+void ResultStep::showMissed(Chips net) {
+    hall::windowManager().showWindow(WindowTag::GameResultPopu, {.win = net}, hall::WindowStyle::NORMAL);
+}
+
 void ResultStep::showMine(const EndSeat& mine) {
     Chips net = 0;
     for (const EndBet& bet : mine.bet)

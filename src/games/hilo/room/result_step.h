@@ -16,6 +16,10 @@ public:
 
     void show(const GameEnd& end);
 
+    /// The result of a round that ended while the user was away, as the server tells it when he is back: the popup
+    /// alone, since the records and the experience went with the round's end.
+    void showMissed(Chips net);
+
     /// The user's winning rounds in a row, for the share.
     int winTimes() const { return m_winTimes; }
 

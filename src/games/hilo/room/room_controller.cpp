@@ -42,6 +42,7 @@
 #include "ui/image.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <set>
 
 namespace hilo {
@@ -64,6 +65,12 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
+}
+
+bool userBet(const TableRecord& table) {
+    return std::ranges::any_of(table.user, [me = MyUserData().getId()](const SeatRecord& record) {
+        return record.uid == me && !record.bet.empty();
+    });
 }
 
 } // namespace
@@ -167,11 +174,15 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     show();
 }
 
-// The strip takes the snapshot's history too: rounds that ended while the connection was away belong on it.
+// The strip takes the snapshot's history too: rounds that ended while the connection was away belong on it. One who
+// bet in the round that settles is told how it ended for him.
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
-    if (snapshot.isSettling())
+    if (snapshot.isSettling()) {
         settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
+        if (snapshot.lastTurnMoney != -1 && userBet(snapshot.table))
+            m_result->showMissed(snapshot.lastTurnMoney);
+    }
     show();
 }
 

@@ -8,6 +8,7 @@
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/history.h"
+#include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -300,6 +301,25 @@ TEST_F(HiloRoom, OneWhoFollowsAFriendToAFullTableIsToldSo) {
                                                                .money = MyUserData().getMoney()});
     until("lobbyConfirmPopuLayout/text_content");
     EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), SIT_NO_SEAT_TO_SIT_DOWN.text());
+}
+
+// Away from the app while his round settles, the user comes back to the result of his bets.
+TEST_F(HiloRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return area({14, 1}).getChip() > 0; }, "the stake");
+    const Chips stake = area({14, 1}).getChip(); // small pays as much again
+    robot.awaitStatus(TableStatus::Settling);
+    pause(); // the connection goes with the app
+    wait(1s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    wait(1s);
+    ASSERT_EQ(robot.referee().status(), TableStatus::Settling) << "back before the next round";
+    const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
 }
 
 // The answer to the seat request counts as a play for the adverts.
