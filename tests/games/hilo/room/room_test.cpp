@@ -267,10 +267,13 @@ TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
     robot.awaitStatus(TableStatus::Shaking);
     table::send(StandUpReq{});
     until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
-    robot.awaitStatus(TableStatus::Betting);
-    server("drop");
-    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
-    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    // Out in the room list the server still has him watching the table, and the room's tile takes him back to it.
+    hall::StateChange::changeState(hall::States::GameLobby);
+    waitFor(hall::States::GameLobby);
+    robot.awaitStatus(TableStatus::Settling);
+    until("room_1/btn_bg");
+    tap("room_1/btn_bg");
+    waitFor(hall::States::GameRoom);
     until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "seated again");
     ASSERT_EQ(robot.referee().status(), TableStatus::Settling) << "the way back lands in the settling";
     EXPECT_EQ(robot.agreement(), "") << "settling";
