@@ -153,16 +153,13 @@ void RoomController::onLoginError(const LoginGameErrorRsp&) {
 }
 
 void RoomController::onHallLogin(const message::loginserver& login) {
-    // After a reconnect the hall says whether the player still has a table; without one the stay starts over.
+    // After a reconnect the hall says whether the player still has a table; without one he is back where he came
+    // from, and the server, which no longer has him at a table, needs no word of it.
     if (table::backAtTable(m_table, login)) {
         onPlaced();
         return;
     }
-    clearGame();
-    for (Player* player : m_table.seats.all())
-        player->clear();
-    show();
-    getTableId();
+    StateChange::changeState(m_table.stateFrom);
 }
 
 // A table entered while it settles lists the round's bets, whose stakes the replay takes off the seats: they are paid

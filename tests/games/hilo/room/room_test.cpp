@@ -282,6 +282,23 @@ TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
     EXPECT_EQ(robot.agreement(), "") << "the next round";
 }
 
+// Back after a cut with no table, the user is back in the room list, and nobody asks the server for a table.
+TEST_F(HiloRoom, AUserWithoutATableAfterACutIsBackInTheRoomList) {
+    robot.awaitBetting();
+    table::send(StandUpReq{});
+    until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
+    int asked = 0;
+    sandboxServer().hall.heard.add(
+        [&](sandbox::Uid, const wire::Frame& frame) { asked += frame.command == HILO_GET_TABLEID_REQ; });
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([] { return hall::StateChange::currentState() == hall::States::GameLobby; }, "the room list");
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameLobby);
+    EXPECT_EQ(asked, 0);
+}
+
 // One who followed a friend and finds no seat at his table is told that the friend's table is full.
 TEST_F(HiloRoom, OneWhoFollowsAFriendToAFullTableIsToldSo) {
     until([&] { return robot.room().table().seats.getPlayerCount() >= 2; }, "bots");
