@@ -53,6 +53,16 @@ void countFirstEntry(int gameId) {
     hall::gameSetting().setRegisterGame(entered + "," + std::to_string(gameId)).save();
 }
 
+void changeTable(Table& table, const std::function<void()>& getTableId) {
+    table.changingTable = true;
+    send(wire::ExitRoomReq{});
+    getTableId();
+}
+
+bool endsTableChange(Table& table) {
+    return std::exchange(table.changingTable, false);
+}
+
 void takeTableId(Table& table, const wire::GetTableIdRsp& answer) {
     // A short answer names no level, and the room keeps its own.
     if (answer.gameLevel >= 0)

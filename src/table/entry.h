@@ -36,6 +36,13 @@ void followUsersChips(core::Object& owner, Table& table, std::function<void()> c
 /// keeps the game's id.
 void countFirstEntry(int gameId);
 
+/// Leaves this table for another of the same room: the exit answer that follows keeps the screen, and `getTableId`
+/// asks for the next table.
+void changeTable(Table& table, const std::function<void()>& getTableId);
+
+/// Whether this exit answer ends a table change, which keeps the screen; it is the last one that does.
+bool endsTableChange(Table& table);
+
 /// The server's answer names the table; a level that it names becomes the room's, in the screen's own copy.
 void takeTableId(Table& table, const wire::GetTableIdRsp& answer);
 

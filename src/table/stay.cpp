@@ -88,10 +88,16 @@ void Stay::onSitDownRefused(SitDownCode code) {
     if (core::DEBUG_MODE)
         effects::AlarmTip::play(std::to_string(static_cast<int>(code)));
     ConfirmArgs popup{.title = STR_EXIT_ROOM_TITLE, .confirm = STR_EXIT_GAME_CONFIRM};
+    const bool changes = changeTable && !m_table.followId;
     switch (code) {
     case SitDownCode::ERROR_TABLE_MAX_COUNT:
         popup.content = m_table.followId && fullWhileFollowing ? fullWhileFollowing->text() : STR_TABLE_LIMITED.text();
-        break;
+        if (!changes)
+            break;
+        popup.confirmFunc = {*this, [this] { exit(); }};
+        windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(popup));
+        changeTable();
+        return;
     case SitDownCode::ERROR_NOT_ENOUGH_MONEY:
     case SitDownCode::ERROR_ANTE_MONEY:
         popup.title = STR_NOT_ENOUGH_MONEY_TITLE;
@@ -105,6 +111,10 @@ void Stay::onSitDownRefused(SitDownCode code) {
         popup.content = STR_SITDOWN_FAILED;
         break;
     case SitDownCode::ERROR_SEAT_HAS_PLAYER:
+        if (changes) {
+            changeTable();
+            return;
+        }
         popup.content = STR_SEAT_ROBBED;
         if (takenSeatLeaves)
             break;

@@ -35,6 +35,10 @@ public:
     /// A game that tells one who followed a friend to a full table so, rather than that the table is full.
     std::optional<common::StringId> fullWhileFollowing;
 
+    /// A game that moves the user to another table when his seat is taken (without a word) or the table is full
+    /// (under the notice, which stays open over the new table); unless he follows a friend, whose table it is.
+    std::function<void()> changeTable;
+
     /// Whether the user has the chips that this room asks of one who sits down; if not, says how many it takes.
     bool checkSitDown();
 

@@ -36,6 +36,7 @@ public:
 
     bool hasGamePlaying = false; ///< a hand is being played
     bool inThisGame = false;     ///< and the user has cards or a bet in it
+    bool changingTable = false;  ///< the next exit answer belongs to a table change and keeps the screen
 
     /// For the game to call when the player has closed the result of a hand.
     core::Callback<void()> resultClosed;

@@ -65,6 +65,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     zarnPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
@@ -126,6 +127,8 @@ void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
 }
 
 void RoomController::onHallLogin(const message::loginserver& login) {
+    // An exit that was under way before the cut has been answered, or never will be.
+    m_table.changingTable = false;
     // After a reconnect the hall says whether the player still has a table; one who had none and sat nowhere here
     // leaves, one who sat here asks for a table again.
     if (table::backAtTable(m_table, login)) {
@@ -148,6 +151,14 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     if (snapshot.gameLevel >= 0)
         m_table.room.level.set(snapshot.gameLevel);
     clearSeats();
+    // A table that four others fill has no place for the user: another is found, unless he came to watch a friend.
+    const bool listed = std::ranges::any_of(snapshot.user, [](const SeatedUser& record) {
+        return record.uid == MyUserData().getId() && isSeat(record.seatId);
+    });
+    if (!listed && snapshot.user.size() >= SEAT_COUNT && !m_table.followId && !m_table.room.isPrivate()) {
+        table::changeTable(m_table, [this] { getTableId(); });
+        return;
+    }
     m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound());
     m_table.state.setRound(std::max(snapshot.round, 0));
     if (snapshot.readyTimeout > 0)
@@ -293,15 +304,18 @@ void RoomController::onUserLoggedOut(const UserLoggedOut& logout) {
     show();
 }
 
-// The answer to leaving for an invitation goes on to the inviting game's private room.
+// The answer to leaving for an invitation goes on to the inviting game's private room; the answer to a table change
+// keeps the screen, which waits for the next table.
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
+    const bool changing = table::endsTableChange(m_table);
     if (const auto invitation = std::exchange(m_invitation, std::nullopt)) {
         table::enterAcceptedInvitation(m_table.stateFrom, *invitation);
         return;
     }
-    StateChange::changeState(m_table.stateFrom);
+    if (!changing)
+        StateChange::changeState(m_table.stateFrom);
 }
 
 // An invitation to a private room is refused in the middle of a match; otherwise the user leaves this table for it.

@@ -23,6 +23,7 @@
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
+#include "sandbox/table/tables.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "strings/private_table.h"
 #include "support/hall_test.h"
@@ -168,16 +169,66 @@ TEST_F(SlaveTableTest, ATapOnARoomSeatsTheUserAndTheDealBringsHisHand) {
     until(agrees, "the table as the sandbox keeps it");
 }
 
-// At a table the bots fill, the user watches: each seat's count of cards and the play to beat follow the sandbox, and
-// he has no hand and no buttons.
-TEST_F(SlaveTableTest, AWatcherSeesThePlaysAndTheCounts) {
-    server("bots 4");
+// A seat taken under the user's tap sends him to another table without a word; a full table says so and finds him
+// another too, its notice open over the new table. Either way he sits at the new table and stays seated there.
+TEST_F(SlaveTableTest, ATakenSeatOrAFullTableChangesTable) {
     MyUserData().setMoney(50'000);
-    drive::SlaveRobot robot{*this};
-    openRoomList();
-    tap("room_1/btn_bg");
+    for (const auto& [refusal, notice] : {std::pair{"deny sit 8", false}, std::pair{"deny sit 2", true}}) {
+        SCOPED_TRACE(refusal);
+        server(refusal);
+        openRoomList();
+        tap("room_1/btn_bg");
+        waitFor(States::GameRoom);
+        until([&] { return room().table().tableId.getId() != 0; }, "a table");
+        const int first = room().table().tableId.getId();
+        until([&] { return room().table().tableId.getId() != first; }, "another table");
+        until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
+        EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+        EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu) != nullptr, notice);
+        const auto* table = sandboxServer().module<sandbox::slave::SlaveGame>().tableOf(MyUserData().getId());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->id(), room().table().tableId.getId());
+        wait(3s);
+        EXPECT_NE(room().table().seats.getMySeatId(), 0);
+        EXPECT_EQ(table->seatOf(MyUserData().getId()), room().table().seats.getMySeatId());
+        // The notice's confirm leaves, as the back key's does.
+        if (!notice)
+            hall::StateChange::currentController()->onBack();
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+    }
+}
+
+// A login answer that lists four others finds the user another table, where he sits; one who follows a friend to a
+// table that four bots fill watches it: each seat's count of cards and the play to beat follow the sandbox, and he has
+// no hand and no buttons.
+TEST_F(SlaveTableTest, AFullTableIsChangedUnlessAFriendIsFollowedThere) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot = atAFullTable();
+    const int first = room().table().tableId.getId();
+    std::vector<SeatedUser> four;
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        four.push_back({.uid = 90 + seat, .seatId = seat, .money = 9'000, .userInfo = "{}"});
+    sandboxServer().hall.send(MyUserData().getId(), LoginSnapshot{.gameLevel = 1, .user = four});
+    until([&] { return room().table().tableId.getId() != first; }, "another table");
+    until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat there");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    hall::StateChange::currentController()->onBack();
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+
+    server("bots 4");
+    auto& tables = sandboxServer().module<sandbox::Tables>();
+    const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
+    ASSERT_EQ(full.seated().size(), 4U);
+    game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
     waitFor(States::GameRoom);
     until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    EXPECT_EQ(tables.tableOf(MyUserData().getId()), &full);
     EXPECT_EQ(room().table().seats.getMySeatId(), 0);
     until([&] { return robot.referee().round() && !room().pile().plays().empty(); }, "a play", 60s);
     EXPECT_EQ(robot.agreement(), "");
