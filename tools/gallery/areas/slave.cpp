@@ -37,6 +37,16 @@ drive::SlaveRobot dealt(Stage& stage) {
     return robot;
 }
 
+// A seat's rank has just been stamped: its light is on show.
+bool stamping(const Stage& stage) {
+    for (int seat = 1; seat <= slave::SEAT_COUNT; ++seat) {
+        const auto& holder = stage.find("seat_" + std::to_string(seat) + "/img_anim");
+        if (std::ranges::any_of(holder.getChildren(), [](const auto* light) { return light->getVisible(); }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void addSlave(Catalog& catalog) {
@@ -138,6 +148,16 @@ void addSlave(Catalog& catalog) {
         });
         stage.wait(600ms);
     });
+    // A rank is stamped on a seat as its player goes out: early, the light shrinks onto the badge as it drops; late,
+    // the light bursts round the badge at rest.
+    for (const auto& [name, moment] :
+         {std::pair{"slave/room-stamp-early", 120ms}, std::pair{"slave/room-stamp-late", 700ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            auto robot = dealt(stage);
+            robot.playUntil([&stage] { return stamping(stage); });
+            stage.wait(moment);
+        });
+    }
     // Another player close to going out is marked beside his count.
     catalog.addScreen("slave/room-warning", [](Stage& stage) {
         auto robot = dealt(stage);
