@@ -110,13 +110,17 @@ void addSlave(Catalog& catalog) {
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
-    catalog.addScreen("slave/room-exchange", [](Stage& stage) {
-        auto robot = seated(stage);
-        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
-        robot.awaitDeal();
-        robot.playUntil([&robot] { return robot.owesReturn(); });
-        stage.wait(1500ms);
-    });
+    // Early, the panel swells in with its flash.
+    for (const auto& [name, moment] :
+         {std::pair{"slave/room-exchange-early", 150ms}, std::pair{"slave/room-exchange", 1500ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            auto robot = seated(stage);
+            robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+            robot.awaitDeal();
+            robot.playUntil([&robot] { return robot.owesReturn(); });
+            stage.wait(moment);
+        });
+    }
     // The user takes the crown from the first round's king: the crown and his badge have met in the middle, in a burst
     // of light, stars and coins.
     catalog.addScreen("slave/room-dethrone", [](Stage& stage) {

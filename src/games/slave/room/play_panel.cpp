@@ -105,8 +105,9 @@ void PlayPanel::spinPath() {
 // The middle of the table while a round is played: its number and the arrows of the way round.
 void PlayPanel::showTurn() {
     const TableState& state = m_table.state;
-    auto& turn = m_screen.find("view_turn");
-    turn.setVisible(state.getStart());
+    // The exchange's panel stands where the arrows are, until the exchange is made.
+    const Player* me = m_table.seats.getMyPlayer();
+    m_screen.find("view_turn").setVisible(state.getStart() && !(me && me->getTribute() != 0));
     if (state.getRound() > 0)
         m_screen.find<ui::Image>("view_turn/img_turn")
             .setFile({fmt::format("zarn/room/turn{}_tips.png", state.getRound())});

@@ -558,7 +558,7 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
         const Player& me = *room().table().seats.getMyPlayer();
         robot.playUntil([&] { return me.getTribute() != 0 && room().table().state.getRound() == 2; });
         ASSERT_EQ(me.getTribute(), test.tribute);
-        EXPECT_TRUE(shows("view_largess/text_time"));
+        EXPECT_TRUE(shows("view_largess/img_timer/img_seconds"));
         const Cards dealt = room().hand().cards();
         if (test.tribute < 0) {
             EXPECT_EQ(sortedByRank(room().hand().selected()), sortedByRank(highestCards(dealt, 2)));
@@ -641,8 +641,8 @@ TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
     until([&] { return robot.owesReturn(); }, "the exchange again");
     EXPECT_EQ(me().getTribute(), 2);
     EXPECT_EQ(sortedByRank(room().hand().cards()), dealt);
-    EXPECT_TRUE(shows("view_largess/text_time"));
-    EXPECT_LT(std::stoi(textOf("view_largess/text_time")), 10);
+    EXPECT_TRUE(shows("view_largess/img_timer/img_seconds"));
+    EXPECT_LT(std::stoi(textOf("view_largess/img_timer/img_seconds")), 10);
     robot.move();
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
