@@ -37,6 +37,16 @@ drive::SlaveRobot dealt(Stage& stage) {
     return robot;
 }
 
+// A seat's rank has just been stamped: its light is on show.
+bool stamping(const Stage& stage) {
+    for (int seat = 1; seat <= slave::SEAT_COUNT; ++seat) {
+        const auto& holder = stage.find("seat_" + std::to_string(seat) + "/img_anim");
+        if (std::ranges::any_of(holder.getChildren(), [](const auto* light) { return light->getVisible(); }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void addSlave(Catalog& catalog) {
@@ -100,13 +110,17 @@ void addSlave(Catalog& catalog) {
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
-    catalog.addScreen("slave/room-exchange", [](Stage& stage) {
-        auto robot = seated(stage);
-        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
-        robot.awaitDeal();
-        robot.playUntil([&robot] { return robot.owesReturn(); });
-        stage.wait(1500ms);
-    });
+    // Early, the panel swells in with its flash.
+    for (const auto& [name, moment] :
+         {std::pair{"slave/room-exchange-early", 150ms}, std::pair{"slave/room-exchange", 1500ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            auto robot = seated(stage);
+            robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+            robot.awaitDeal();
+            robot.playUntil([&robot] { return robot.owesReturn(); });
+            stage.wait(moment);
+        });
+    }
     // The user takes the crown from the first round's king: the crown and his badge have met in the middle, in a burst
     // of light, stars and coins.
     catalog.addScreen("slave/room-dethrone", [](Stage& stage) {
@@ -138,6 +152,16 @@ void addSlave(Catalog& catalog) {
         });
         stage.wait(600ms);
     });
+    // A rank is stamped on a seat as its player goes out: early, the light shrinks onto the badge as it drops; late,
+    // the light bursts round the badge at rest.
+    for (const auto& [name, moment] :
+         {std::pair{"slave/room-stamp-early", 120ms}, std::pair{"slave/room-stamp-late", 700ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            auto robot = dealt(stage);
+            robot.playUntil([&stage] { return stamping(stage); });
+            stage.wait(moment);
+        });
+    }
     // Another player close to going out is marked beside his count.
     catalog.addScreen("slave/room-warning", [](Stage& stage) {
         auto robot = dealt(stage);

@@ -12,6 +12,8 @@
 #include "ui/image.h"
 #include "ui/text.h"
 
+#include <fmt/format.h>
+
 namespace slave {
 
 namespace {
@@ -20,6 +22,9 @@ constexpr core::Millis kFlashFrame{80};
 constexpr int kSpinSlot = 2;
 constexpr int kSpinFadeSlot = 12;
 constexpr core::Millis kSpin{400};
+// The middle of the ellipse that both arrows lie on, in each arrow's own units.
+constexpr core::Vec2 kLeftArrowPivot{254, 106};
+constexpr core::Vec2 kRightArrowPivot{-124, 106};
 
 } // namespace
 
@@ -73,21 +78,47 @@ void PlayPanel::showTableInfo() {
     auto& path = m_screen.find<ui::Image>("img_info/img_path");
     path.setVisible(state.getStart() && state.getPath() >= 0);
     path.setFile({state.getPath() == 1 ? "zarn/room/turn_anticlockwise.png" : "zarn/room/turn_clockwise.png"});
+    showTurn();
     m_screen.find<ui::Text>("img_info/text_times")
         .setText(running && state.getTimes() > 0
                      ? std::string(strings::zarn::TABLE_TIMES(std::to_string(state.getTimes())))
                      : std::string());
 }
 
+// Both arrows sweep in about the middle of the pile, half a turn from the other side, twice.
 void PlayPanel::spinPath() {
-    auto& arrow = m_screen.find("img_info/img_path");
+    showTurn();
+    auto& left = m_screen.find("view_turn/img_clockpath");
+    auto& right = m_screen.find("view_turn/img_clockwisepath");
     const double from = m_table.state.getPath() == 0 ? -180 : 180;
-    const auto spin = [&arrow, from](core::Callback<void()> done) {
-        arrow.addPropRotate(kSpinSlot, {.duration = kSpin, .from = from, .to = 0, .pivot = core::kCenterDrawing})
-            .setEvent(std::move(done));
+    const auto spin = [from](core::DrawingBase& arrow, core::Vec2 pivot) -> core::AnimBase& {
         arrow.addPropTransparency(kSpinFadeSlot, {.duration = kSpin, .from = 0, .to = 1});
+        return arrow.addPropRotate(kSpinSlot, {.duration = kSpin, .from = from, .to = 0, .pivot = pivot});
     };
-    spin({*this, [spin] { spin({}); }});
+    const auto both = [&left, &right, spin]() -> core::AnimBase& {
+        spin(left, kLeftArrowPivot);
+        return spin(right, kRightArrowPivot);
+    };
+    both().setEvent({*this, [both] { both(); }});
+}
+
+// The middle of the table while a round is played: its number and the arrows of the way round.
+void PlayPanel::showTurn() {
+    const TableState& state = m_table.state;
+    // The exchange's panel stands where the arrows are, until the exchange is made.
+    const Player* me = m_table.seats.getMyPlayer();
+    m_screen.find("view_turn").setVisible(state.getStart() && !(me && me->getTribute() != 0));
+    if (state.getRound() > 0)
+        m_screen.find<ui::Image>("view_turn/img_turn")
+            .setFile({fmt::format("zarn/room/turn{}_tips.png", state.getRound())});
+    const bool known = state.getPath() >= 0;
+    const bool clockwise = state.getPath() == 0;
+    auto& left = m_screen.find<ui::Image>("view_turn/img_clockpath");
+    auto& right = m_screen.find<ui::Image>("view_turn/img_clockwisepath");
+    left.setVisible(known);
+    right.setVisible(known);
+    left.setFile({clockwise ? "zarn/room/turn_left_up.png" : "zarn/room/turn_left_down.png"});
+    right.setFile({clockwise ? "zarn/room/turn_right_down.png" : "zarn/room/turn_right_up.png"});
 }
 
 int PlayPanel::doublings(int from, int to) {

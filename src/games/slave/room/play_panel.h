@@ -31,7 +31,8 @@ public:
     /// How many doublings take the multiplier from `from` (1 when below) up to `to` or past it; at least one.
     static int doublings(int from, int to);
 
-    /// The direction of play has changed: its arrow spins in twice, half a turn each time, against the new way.
+    /// The direction of play has changed: the two arrows round the middle of the table spin in twice, half a turn
+    /// each time, against the new way.
     void spinPath();
 
     /// Runs the hand's reorder when the order button answers.
@@ -42,6 +43,7 @@ private:
     void pass();
     void giveBack();
     void showTableInfo();
+    void showTurn();
 
     hall::BaseController& m_screen;
     Table& m_table;

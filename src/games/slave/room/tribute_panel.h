@@ -9,7 +9,8 @@ class DrawingBase;
 namespace slave {
 
 /// The user's part in the exchange in the middle of the table, and the seconds that the king and the queen have to
-/// choose, ticking down to nothing; the panel stays until the exchange is made.
+/// choose, ticking down to nothing on a clock whose hand goes round once a second; the panel swells in with a flash,
+/// glints while it stands and stays until the exchange is made.
 class TributePanel : public core::Object {
 public:
     explicit TributePanel(core::DrawingBase& panel) : m_panel(panel) {}

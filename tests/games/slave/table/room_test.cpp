@@ -336,10 +336,32 @@ TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
     until([&] { return !room().hand().empty(); }, "the deal");
     EXPECT_TRUE(shows("view_start/img_start"));
     until([&] { return !shows("view_start"); }, "the start gone", 3s);
-    until("img_info/img_path");
-    EXPECT_NE(find("img_info/img_path").getRotate(), 0);
-    wait(800ms);
-    EXPECT_EQ(find("img_info/img_path").getRotate(), 0);
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// The first play tells the way round: both arrows about the pile spin in twice, half a turn against it, and the round
+// stands over them.
+TEST_F(SlaveTableTest, TheArrowsRoundThePileSpinInTwiceTheWayThePlayGoes) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
+    EXPECT_TRUE(shows("view_turn/img_clockpath"));
+    const bool clockwise = room().table().state.getPath() == 0;
+    const auto file = [&](std::string_view arrow) {
+        return dynamic_cast<ui::Image&>(find(std::string("view_turn/") + std::string(arrow))).getFile().file;
+    };
+    EXPECT_EQ(file("img_clockpath"), clockwise ? "zarn/room/turn_left_up.png" : "zarn/room/turn_left_down.png");
+    EXPECT_EQ(file("img_clockwisepath"), clockwise ? "zarn/room/turn_right_down.png" : "zarn/room/turn_right_up.png");
+    EXPECT_EQ(file("img_turn"), "zarn/room/turn1_tips.png");
+    const double against = clockwise ? -1 : 1;
+    // Halfway through the first spin, halfway through the second, and at rest.
+    for (const auto& [after, turned] : {std::pair{200ms, 90.0}, std::pair{400ms, 90.0}, std::pair{300ms, 0.0}}) {
+        wait(after);
+        for (const std::string_view arrow : {"view_turn/img_clockpath", "view_turn/img_clockwisepath"})
+            EXPECT_NEAR(find(arrow).getRotate(), against * turned, 25) << arrow << " " << after.count() << " ms on";
+    }
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
 }
@@ -587,7 +609,7 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
         const Player& me = *room().table().seats.getMyPlayer();
         robot.playUntil([&] { return me.getTribute() != 0 && room().table().state.getRound() == 2; });
         ASSERT_EQ(me.getTribute(), test.tribute);
-        EXPECT_TRUE(shows("view_largess/text_time"));
+        EXPECT_TRUE(shows("view_largess/img_timer/img_seconds"));
         const Cards dealt = room().hand().cards();
         if (test.tribute < 0) {
             EXPECT_EQ(sortedByRank(room().hand().selected()), sortedByRank(highestCards(dealt, 2)));
@@ -670,8 +692,8 @@ TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
     until([&] { return robot.owesReturn(); }, "the exchange again");
     EXPECT_EQ(me().getTribute(), 2);
     EXPECT_EQ(sortedByRank(room().hand().cards()), dealt);
-    EXPECT_TRUE(shows("view_largess/text_time"));
-    EXPECT_LT(std::stoi(textOf("view_largess/text_time")), 10);
+    EXPECT_TRUE(shows("view_largess/img_timer/img_seconds"));
+    EXPECT_LT(std::stoi(textOf("view_largess/img_timer/img_seconds")), 10);
     robot.move();
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");

@@ -1,0 +1,139 @@
+#include "core/root_node.h"
+#include "games/slave/room/rank_badges.h"
+#include "games/slave/room/tribute_panel.h"
+#include "games/slave/rules/tribute.h"
+#include "support/hall_test.h"
+#include "ui/image.h"
+#include "ui/node.h"
+
+namespace slave {
+namespace {
+
+// A seat as the table builds it, as far as a stamp reaches: the holder of the light and the badge.
+class SlaveStampTest : public support::HallTest {
+protected:
+    SlaveStampTest() {
+        seat.setName("seat");
+        seat.setPos({300, 300});
+        seat.add<ui::Node>().setName("img_anim");
+        auto& image = seat.add<ui::Image>("zarn/room/score/1.png");
+        image.setName("img_status");
+        image.setPos({20, -40});
+    }
+
+    ui::Image& light() { return dynamic_cast<ui::Image&>(*seat.find("img_anim").getChildren().at(0)); }
+    core::Pose badge() { return seat.find("img_status").getPose(); }
+
+    ui::Node& seat = core::getRootNode().add<ui::Node>();
+};
+
+// The king's light shrinks onto the badge before it bursts in its frames and goes; meanwhile the badge drops onto the
+// seat, squashes on its feet and stands whole again.
+TEST_F(SlaveStampTest, TheKingsLightShrinksThenBurstsWhileTheBadgeDropsAndSquashes) {
+    stampRank(seat, static_cast<int>(Rank::King), false);
+    const core::Size natural = light().getSize();
+    EXPECT_NEAR(light().getPose().shape.a, 3, 0.2);
+    EXPECT_LT(badge().offset.y, -30);
+
+    wait(150ms);
+    EXPECT_NEAR(badge().offset.y, 0, 0.01) << "the drop is over";
+    EXPECT_LT(badge().shape.d, 0.95) << "the badge squashes";
+    EXPECT_NEAR(badge().shape.a, 1, 0.01) << "only in height";
+    EXPECT_EQ(light().getSize(), natural) << "the frames wait for the light to shrink";
+    EXPECT_LT(light().getPose().shape.a, 3);
+
+    wait(250ms);
+    EXPECT_EQ(light().getSize(), (core::Size{210, 100}));
+    EXPECT_TRUE(light().getVisible());
+
+    wait(1800ms);
+    EXPECT_FALSE(light().getVisible()) << "13 frames of 120 ms, then it goes";
+    EXPECT_EQ(badge().offset, (core::Vec2{}));
+    EXPECT_NEAR(badge().shape.d, 1, 0.01);
+}
+
+// The low ranks float down to rest a little above their place, rocking, and end upright; each stamp puts out the last
+// one's light.
+TEST_F(SlaveStampTest, TheLowRanksFloatDownRockingAndEndUpright) {
+    for (const Rank rank : {Rank::People, Rank::Slave}) {
+        SCOPED_TRACE(static_cast<int>(rank));
+        stampRank(seat, static_cast<int>(rank), false);
+        EXPECT_NEAR(badge().offset.y, -30, 1);
+        wait(200ms);
+        EXPECT_LT(seat.find("img_status").getRotate(), 7);
+        wait(1000ms);
+        EXPECT_NEAR(badge().offset.y, -13, 0.01);
+        EXPECT_NEAR(seat.find("img_status").getRotate(), 0, 0.01);
+        EXPECT_EQ(seat.find("img_anim").getChildren().size(), 1U);
+        wait(700ms);
+        EXPECT_FALSE(light().getVisible()) << "11 frames of 120 ms after the light";
+    }
+}
+
+// The exchange's panel as the table lays it out.
+class SlaveTributePanelTest : public support::HallTest {
+protected:
+    SlaveTributePanelTest() {
+        view.setName("view_largess");
+        view.setVisible(false);
+        view.setSize({620, 156});
+        view.add<ui::Image>("zarn/room/anim/largess/bg.png").setName("img_bg");
+        view.add<ui::Image>("zarn/room/anim/largess/bg1.png").setName("img_bg1");
+        view.add<ui::Image>("zarn/room/anim/largess/light1.png").setName("img_light");
+        view.add<ui::Image>("zarn/room/anim/largess/timer9.png").setName("img_timer");
+    }
+
+    ui::Image& part(std::string_view name) { return dynamic_cast<ui::Image&>(view.find(name)); }
+    std::string seconds() { return textOf("view_largess/img_timer/img_seconds"); }
+
+    ui::Node& view = core::getRootNode().add<ui::Node>();
+    TributePanel& panel = view.own<TributePanel>(view);
+};
+
+// The king's panel swells in with a flash and glints; its clock goes round once a second as the seconds tick down,
+// and the panel goes with its clock when the exchange is made.
+TEST_F(SlaveTributePanelTest, TheKingsPanelSwellsInAndItsClockCountsTheSeconds) {
+    panel.show(2, 10);
+    EXPECT_TRUE(view.getVisible());
+    ASSERT_EQ(part("img_bg").getChildren().size(), 1U);
+    EXPECT_EQ(dynamic_cast<ui::Image&>(*part("img_bg").getChildren()[0]).getFile().file,
+              "zarn/room/anim/largess/king.png");
+    EXPECT_EQ(seconds(), "10");
+    EXPECT_NEAR(part("img_bg").getPose().shape.a, 0.8, 0.05);
+    EXPECT_NEAR(part("img_bg").getPose().shape.d, 1, 0.01) << "only in width";
+
+    wait(100ms);
+    EXPECT_NEAR(part("img_bg1").getPose().opacity.value_or(1), 1, 0.2) << "the flash at its height";
+    wait(100ms);
+    EXPECT_NEAR(part("img_bg1").getPose().shape.a, 1.05, 0.03) << "past its width";
+    wait(300ms);
+    EXPECT_NEAR(part("img_bg").getPose().shape.a, 1, 0.01);
+    EXPECT_NEAR(part("img_bg1").getPose().opacity.value_or(1), 0, 0.01) << "the flash is over";
+
+    // The light glints round for as long as the panel stands, and the clock's hand moves every 85 ms.
+    const int clock = part("img_timer").getImageIndex();
+    const int light = part("img_light").getImageIndex();
+    wait(100ms);
+    EXPECT_NE(part("img_timer").getImageIndex(), clock);
+    EXPECT_NE(part("img_light").getImageIndex(), light);
+
+    wait(600ms);
+    EXPECT_EQ(seconds(), "9");
+    wait(3s);
+    EXPECT_EQ(seconds(), "6");
+
+    panel.show(0, 10);
+    EXPECT_FALSE(view.getVisible());
+    EXPECT_TRUE(part("img_timer").getChildren().empty());
+}
+
+// Without a part in the exchange or without seconds left there is no panel.
+TEST_F(SlaveTributePanelTest, NoPartOrNoTimeShowsNoPanel) {
+    for (const auto& [tribute, time] : {std::pair{0, 10}, std::pair{-2, 0}, std::pair{1, -1}}) {
+        panel.show(tribute, time);
+        EXPECT_FALSE(view.getVisible()) << tribute << " with " << time << " s";
+    }
+}
+
+} // namespace
+} // namespace slave
