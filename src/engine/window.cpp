@@ -178,6 +178,10 @@ PixelSize Window::drawableSize() const {
     return {std::max(size.width, 1), std::max(size.height, 1)};
 }
 
+void Window::resize(PixelSize size) {
+    SDL_SetWindowSize(m_window, size.width, size.height);
+}
+
 Affine Window::view() const {
     const Size window = drawableSize().rect().size();
     const Size screen = m_screen.rect().size();

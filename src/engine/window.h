@@ -22,6 +22,9 @@ public:
 
     PixelSize drawableSize() const;
 
+    /// Gives the window another size, as a player dragging its corner does.
+    void resize(PixelSize size);
+
     /// From screen pixels to the window's: the picture keeps its shape, and is centred between black bars.
     Affine view() const;
 

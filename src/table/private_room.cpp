@@ -325,10 +325,9 @@ void PrivateRoom::onLeftTime(const wire::PrivateRoomLeftTimeRsp& broadcast) {
         return;
     }
     if (broadcast.leftTime <= 0) {
-        windowManager().showWindow(WindowTag::PrivateRoomRenewalPopu,
-                                   {.content = STR_PRIVATE_ROOM_NO_TIME_TIPS,
-                                    .confirmFunc = {*this, [this] { sendRenewal(); }},
-                                    .autoDisappear = true});
+        windowManager().showWindow(
+            WindowTag::PrivateRoomRenewalPopu,
+            {.content = timeUpAsks, .confirmFunc = {*this, [this] { sendRenewal(); }}, .autoDisappear = true});
         return;
     }
     setPrivateRoomLeftTime(broadcast.leftTime,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/string_id.h"
 #include "core/callback.h"
+#include "strings/private_table.h"
 #include "table/table.h"
 #include "wire/private_room_packets.h"
 
@@ -65,6 +67,9 @@ public:
 
     /// A game whose player may leave a hand for an invitation: the server plays the cards out.
     bool acceptsInHand = false;
+
+    /// What the renewal popup asks when the room's time is up; Dummy's wording by default.
+    common::StringId timeUpAsks = STR_PRIVATE_ROOM_NO_TIME_TIPS;
     std::optional<AcceptedInvitation> takeInvitation();
 
     /// Restarts the clock, and shows the banner with `banner` when given.

@@ -99,6 +99,9 @@ void Stay::onSitDownRefused(SitDownCode code) {
         changeTable();
         return;
     case SitDownCode::ERROR_NOT_ENOUGH_MONEY:
+        popup.title = STR_NOT_ENOUGH_MONEY_TITLE;
+        popup.content = texts.shortSeatNamesStake ? notEnoughMoney(STR_NOT_ENOUGH_MONEY) : STR_NOT_ENOUGH_MONEY.text();
+        break;
     case SitDownCode::ERROR_ANTE_MONEY:
         popup.title = STR_NOT_ENOUGH_MONEY_TITLE;
         popup.content = notEnoughMoney(STR_NOT_ENOUGH_MONEY);
@@ -148,7 +151,7 @@ void Stay::onStoodUp(const wire::StandUpRsp& answer) {
         return;
     }
     windowManager().showWindow(WindowTag::LobbyExitPopu, {.title = STR_NOT_ENOUGH_MONEY_TITLE,
-                                                          .content = notEnoughMoney(STR_MONEY_NOT_ENOUGH),
+                                                          .content = notEnoughMoney(texts.stoodUpShort),
                                                           .confirm = STR_EXIT_GAME_CONFIRM,
                                                           .confirmFunc = {*this, [this] { exit(); }}});
 }

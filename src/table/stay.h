@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/string_id.h"
+#include "strings/table.h"
 #include "table/table.h"
 #include "wire/table_packets.h"
 
@@ -38,6 +39,16 @@ public:
     /// A game that moves the user to another table when his seat is taken (without a word) or the table is full
     /// (under the notice, which stays open over the new table); unless he follows a friend, whose table it is.
     std::function<void()> changeTable;
+
+    /// Where the games word the chips' refusals apart; Dummy's wording by default. A private room always names its
+    /// stake to one who is stood up.
+    struct Texts {
+        /// To one stood up for too few chips outside a private room.
+        common::StringId stoodUpShort = STR_MONEY_NOT_ENOUGH;
+        /// A seat refused for too few chips names a private room's stake, as one refused for its ante does.
+        bool shortSeatNamesStake = true;
+    };
+    Texts texts;
 
     /// Whether the user has the chips that this room asks of one who sits down; if not, says how many it takes.
     bool checkSitDown();

@@ -156,6 +156,25 @@ TEST_F(HttpClientTest, ADownloadThatPassesItsAnnouncedSizeFailsAndLeavesNoFile) 
     EXPECT_EQ(base::readFile(home / "zips/patch.zip").value().size(), 1000u);
 }
 
+// Where no size was announced a download stops at the largest package that a game may ship, and leaves no file: a
+// server that streams on for ever fills no disk.
+TEST_F(HttpClientTest, ADownloadOfNoAnnouncedSizeStopsAtTheLargestPackage) {
+    constexpr std::int64_t kLargest = std::int64_t{2} << 30;
+    start({.url = peer.url(), .saveTo = home / "zips/endless.zip"});
+    peer.takeRequest();
+    peer.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    const std::string chunk(1 << 20, 'x');
+    for (std::int64_t sent = 0; !response && sent <= kLargest + kLargest / 2; sent += std::ssize(chunk)) {
+        peer.send(chunk);
+        client.poll();
+    }
+    ASSERT_TRUE(response) << "still taking bytes at " << progress.received;
+    EXPECT_EQ(response->error, HttpError::TooLarge);
+    EXPECT_EQ(response->reason, "the answer passes 2147483648 bytes");
+    EXPECT_GT(progress.received, kLargest);
+    EXPECT_THAT(base::listFiles(home.path()), testing::IsEmpty());
+}
+
 TEST_F(HttpClientTest, ACallbackMayDropTransfersAndStartOthers) {
     HttpClient::Transfer second;
     transfer = client.start({}, [&](const HttpResponse&) {

@@ -4,6 +4,8 @@
 #include "engine/gl/damage.h"
 #include "engine/text.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -79,6 +81,32 @@ TEST_F(PartialRedraw, AFrameKeptBesideTheWindowIsPresentedAsItWouldBeDrawnWhole)
     }
     EXPECT_LT(fewest, kWholeWindow / 4);
     EXPECT_EQ(display.stats().framesDrawn, 14u);
+}
+
+// A window dragged to another size shows the next frame whole at that size, between its bars, and the frames after
+// it in parts again, each as it would be drawn whole. Without a display the window's own surface keeps the size it
+// was made with, so the last frame is kept beside it, in a picture that follows the window's size.
+TEST_F(PartialRedraw, AWindowResizedBetweenFramesDrawsInPartsAsWhole) {
+    Display display({});
+    display.keepBesideWindow();
+    int frame = 0;
+    const Painter paint = movingCards(frame);
+    const std::map<int, PixelSize> resized{{4, {1920, 1080}}, {8, {1000, 900}}};
+    for (; frame < 12; ++frame) {
+        if (const auto size = resized.find(frame); size != resized.end())
+            display.window().resize(size->second);
+        const Bitmap parts = display.capture(paint);
+        const PixelSize window = display.window().drawableSize();
+        ASSERT_EQ(parts.size, window) << "frame " << frame;
+        ASSERT_EQ(framesDiffer(parts, display.captureWhole(paint)), "") << "frame " << frame;
+        const std::size_t drawn = display.stats().pixelsDrawn;
+        const auto area = static_cast<std::size_t>(window.width) * static_cast<std::size_t>(window.height);
+        if (frame == 0 || resized.contains(frame))
+            EXPECT_EQ(drawn, area) << "frame " << frame;
+        else
+            EXPECT_LT(drawn, area / 4) << "frame " << frame;
+    }
+    EXPECT_EQ(display.window().drawableSize(), (PixelSize{1000, 900}));
 }
 
 TEST_F(PartialRedraw, ATextThatChangesLengthInTheSameRoomOfTheAtlas) {

@@ -146,7 +146,7 @@ void HandPlay::onTurnBegun(const TurnBegun& turn) {
     playClockAnim(turn.alarmTime, turn.seatId);
     m_table.currentSeatId = turn.seatId;
     if (isMine(turn.uid)) {
-        m_screen.find("view_btns").show();
+        showButtons(true);
         m_table.onlineData.setRemainBtnEnable(true);
         // Another player's discard that is still on its way lands now, so that the pile can be taken from.
         if (m_otherDisCardAnim && m_otherDisCardAnim->flying()) {
@@ -158,14 +158,29 @@ void HandPlay::onTurnBegun(const TurnBegun& turn) {
         setTipsVisible(true);
         return;
     }
-    m_screen.find("view_btns").hide();
+    showButtons(false);
     m_hand.setHandCardEnable(false);
     m_table.onlineData.setRemainBtnEnable(false);
     m_pile.setDiscardsEnable(false);
     setTipsVisible(false);
 }
 
-void HandPlay::setTipsVisible(bool visible) {
+// While the server plays for the user, its bar covers the table: the turn's buttons and the draw hints are the
+// server's, and come back as the turn stands once the user takes the cards back.
+void HandPlay::setCovered(bool covered) {
+    m_covered = covered;
+    showButtons(m_buttonsShown);
+    setTipsVisible(m_tipsShown);
+}
+
+void HandPlay::showButtons(bool shown) {
+    m_buttonsShown = shown;
+    m_screen.find("view_btns").setVisible(shown && !m_covered);
+}
+
+void HandPlay::setTipsVisible(bool wanted) {
+    m_tipsShown = wanted;
+    const bool visible = wanted && !m_covered;
     m_screen.find("img_getcard_tips1").setVisible(visible);
     auto& top = m_screen.find("img_getcard_tips2");
     const auto topPos = m_pile.getDisCardPos();
@@ -377,7 +392,7 @@ void HandPlay::clearGame() {
     m_screen.find("view_wild").hide();
     m_pile.cleanDisCard();
     m_screen.find("btn_remainCards").hide();
-    m_screen.find("view_btns").hide();
+    showButtons(false);
     hideClock();
     m_table.currentSeatId = 0;
     setTipsVisible(false);

@@ -39,6 +39,9 @@ public:
     /// hand and the pot stay.
     void clearGame();
 
+    /// The auto-play bar lies over the table: the turn's buttons and the draw hints hide beneath it until it goes.
+    void setCovered(bool covered);
+
     /// A running hand that a snapshot shows: the wild card, the pile and the new pile, and the user's cards if any.
     void restore(const TableSnapshot& snapshot, const CardList& myCards);
 
@@ -70,7 +73,8 @@ private:
     void playDisCardAnim(CardNode* node, Card card);
     void playOthersGetCardAnim(const Drew& drew, core::Vec2 from);
     void playOthersDisCardAnim(Card card, int seatId);
-    void setTipsVisible(bool visible);
+    void setTipsVisible(bool wanted);
+    void showButtons(bool shown);
     void setWinEnable(bool enable);
     void playClockAnim(int totalSeconds, int seatId);
     void hideClock();
@@ -94,6 +98,9 @@ private:
     OtherGetCardAnim* m_otherGetCardAnim = nullptr;
     OtherDisCardAnim* m_otherDisCardAnim = nullptr;
     int m_ownDiscardsFlying = 0;
+    bool m_covered = false;
+    bool m_buttonsShown = false;
+    bool m_tipsShown = false;
     int m_handNumber = 0;
     core::Timer m_clock;
     core::DrawingBase* m_clockNode = nullptr;

@@ -63,6 +63,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     m_stay = &own<table::Stay>(m_table);
     m_stay->takenSeatLeaves = true;
+    m_stay->texts = {.stoodUpShort = STR_MONEY_LESS_THAN_MIN, .shortSeatNamesStake = false};
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
                                                            .phraseSounds = kPhraseSounds,
@@ -79,6 +80,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
             .created = [] { effects::AlarmTip::play(strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text()); }});
     // The server plays out the hand of a player who leaves it for an invitation.
     m_private->acceptsInHand = true;
+    m_private->timeUpAsks = STR_PRIVATE_ROOM_RENEWAL_CONFIRM;
     own<RoomMenu>(m_table, *m_private, *m_stay);
     m_table.seats.clear();
     buildSeats();
@@ -157,14 +159,22 @@ void RoomController::bindTable() {
             .setFile(count == 0 ? "mixedTen/room/remain_card_empty.png" : "mixedTen/room/remain_card.png");
         table::showNumber(find("view_remain"), "mixedTen/room/remain/", std::max(count, 0));
     });
-    UIEx::follow(*this, online.remainBtnEnable,
-                 [this](bool enable) { find<ui::Button>("btn_remainCards").setEnable(enable); });
+    // The new pile is the server's to draw from while it plays for the user.
+    const auto newPileEnabled = [this] {
+        const OnlineData& now = m_table.onlineData;
+        find<ui::Button>("btn_remainCards").setEnable(now.getRemainBtnEnable() && !now.getTrustee());
+    };
+    UIEx::follow(*this, online.remainBtnEnable, [newPileEnabled](bool) { newPileEnabled(); });
     UIEx::follow(*this, online.disBtnEnable, [this](bool enable) { find<ui::Button>("btn_dis").setEnable(enable); });
     UIEx::follow(*this, online.outChecked, [this](bool checked) {
         find<ui::Button>("btn_checkbox")
             .setFile(checked ? "mixedTen/room/check_true.png" : "mixedTen/room/check_false.png");
     });
-    UIEx::follow(*this, online.trustee, [this](bool trustee) { find("img_trustee_bg").setVisible(trustee); });
+    UIEx::follow(*this, online.trustee, [this, newPileEnabled](bool trustee) {
+        find("img_trustee_bg").setVisible(trustee);
+        m_play->setCovered(trustee);
+        newPileEnabled();
+    });
     onClick("btn_checkbox", [this] { m_table.onlineData.setOutChecked(!m_table.onlineData.getOutChecked()); });
     // A mark on the task button while rewards wait.
     UIEx::follow(*this, MyUserData().taskAward, [this](int count) {

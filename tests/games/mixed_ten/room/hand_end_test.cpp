@@ -8,6 +8,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
 
@@ -227,6 +228,24 @@ TEST_F(MixedTenHandEnd, ARelogInAfterTheOwnDrawLeavesTheHandReadyToDiscard) {
     EXPECT_TRUE(room().find("view_wild").getVisible());
 }
 
+// The auto-play bar covers the turn: its buttons, the draw hints and the new pile are the server's until the
+// user takes the hand back on a turn that is still his.
+TEST_F(MixedTenHandEnd, TheAutoPlayBarCoversTheTurnsButtonsAndHints) {
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    const auto turnShows = [&] {
+        return std::vector<bool>{room().find("view_btns").getVisible(), room().find("img_getcard_tips1").getVisible(),
+                                 room().find<ui::Button>("btn_remainCards").getEnable()};
+    };
+    ASSERT_EQ(turnShows(), std::vector<bool>({true, true, true}));
+    tell(TrusteeRsp{.isTrustee = 1});
+    EXPECT_TRUE(room().find("img_trustee_bg").getVisible());
+    EXPECT_EQ(turnShows(), std::vector<bool>({false, false, false}));
+    tell(TrusteeRsp{.isTrustee = 0});
+    EXPECT_EQ(turnShows(), std::vector<bool>({true, true, true}));
+}
+
 // A stand-up answer without its money leaves the money, and asks about bankruptcy only for money really short.
 TEST_F(MixedTenHandEnd, AStandUpWithoutItsMoneyLeavesTheMoneyAsItIs) {
     const Chips money = MyUserData().getMoney();
@@ -235,6 +254,16 @@ TEST_F(MixedTenHandEnd, AStandUpWithoutItsMoneyLeavesTheMoneyAsItIs) {
     EXPECT_EQ(MyUserData().getMoney(), money);
     EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::BankruptPopu), nullptr);
     EXPECT_EQ(table().seats.getMySeatId(), 0);
+}
+
+// One stood up for too few chips is told that no room suits them, and may leave.
+TEST_F(MixedTenHandEnd, AStandUpForTooFewChipsSaysNoRoomSuitsThem) {
+    tell(StandUpRsp{.code = 0,
+                    .seatId = me().getSeatId(),
+                    .reason = wire::StandUpReason::TooFewChips,
+                    .money = MyUserData().getMoney()});
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_MONEY_LESS_THAN_MIN.text());
 }
 
 // A byte that is no card means the table on the screen is wrong: it is fetched again and drawn from the server's.

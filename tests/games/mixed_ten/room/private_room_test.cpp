@@ -3,6 +3,7 @@
 #include "common/constants.h"
 #include "drive/mixed_ten_robot.h"
 #include "games/mixed_ten/lobby/game.h"
+#include "games/mixed_ten/protocol/broadcasts.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/game_setting.h"
@@ -14,6 +15,7 @@
 #include "sandbox/store/bag.h"
 #include "strings/mixedTen/room.h"
 #include "strings/private_table.h"
+#include "strings/table.h"
 
 namespace mixed_ten {
 namespace {
@@ -75,6 +77,32 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     wait(1s); // the popup's opening
     tap("privateRoomBillLayout/btn_confirm");
     waitFor(States::Lobby);
+}
+
+// The end of the room's time asks for a card in the game's own words; a seat refused for too few chips says only
+// that, and one stood up for them is told the room's stake.
+TEST_F(MixedTenPrivateRoom, AsksForRenewalAndRefusesChipsInItsOwnWords) {
+    create();
+    sitDownAlone();
+    server("room-time 0");
+    until("privateRoomRenewalLayout/text_content");
+    EXPECT_EQ(textOf("privateRoomRenewalLayout/text_content"), STR_PRIVATE_ROOM_RENEWAL_CONFIRM.text());
+    wait(5500ms); // it goes by itself
+
+    const int uid = MyUserData().getId();
+    sandboxServer().hall.send(uid, wire::SitDownRsp{.retcode = wire::SitDownCode::ERROR_NOT_ENOUGH_MONEY});
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_NOT_ENOUGH_MONEY.text());
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_close");
+    wait(1s);
+
+    sandboxServer().hall.send(uid, StandUpRsp{.code = 0,
+                                              .seatId = robot.room().table().seats.getMySeatId(),
+                                              .reason = wire::StandUpReason::TooFewChips,
+                                              .money = 50'000});
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_PRIVATE_ROOM_NO_ENOUGH_MONEY(room().baseAntes));
 }
 
 } // namespace
