@@ -34,14 +34,20 @@ TEST_F(MonkeyWalk, AScreenThatNeitherTheBackKeyNorAnyControlLeavesFailsTheWalk) 
     }
 }
 
-// Only a hand played to its end puts the player on a private room's bill, and the walk must meet that bill too.
+// Only a hand played to its end puts the player on a private room's bill, and the walk must meet that bill too. A
+// walk goes where every screen it passes sends it, so one that leaves the room is taken back after each stretch: to
+// the same room while it is open, else to a new one. What the bill needs stays the walk's own doing.
 TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
-    drive::DummyRobot(*this).createPrivateRoom();
+    drive::DummyRobot robot(*this);
+    robot.createPrivateRoom();
     server("bot join");
     drive::Monkey monkey(*this, 2, 0);
     const auto billShown = [&] { return monkey.reached().contains("popup 124 privateRoomBillLayout"); };
-    while (!billShown() && monkey.steps() < 3000)
-        monkey.walk(50);
+    while (!billShown() && monkey.steps() < 3000) {
+        monkey.walk(20);
+        if (!billShown())
+            robot.backToAPrivateRoom();
+    }
     EXPECT_TRUE(billShown()) << monkey.report();
 }
 

@@ -1,14 +1,17 @@
 #include "drive/dummy_robot.h"
 
+#include "core/event_dispatcher.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "hall/shell/messages.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
 #include "sandbox/server.h"
+#include "sandbox/table/private_rooms.h"
 
 #include <fmt/format.h>
 
@@ -75,11 +78,49 @@ void DummyRobot::takeASeat() {
 
 void DummyRobot::createPrivateRoom() {
     m_driver.logIn();
+    enterPrivateRoom(0);
+    m_driver.until("privateRoomCreateSucLayout/text_content");
+}
+
+// From the lobby: the room of that code, or a new one with the room card for 0.
+void DummyRobot::enterPrivateRoom(int code) {
     hall::BaseGame& game = *hall::app().getGame(kGameId);
     hall::app().checkAndDownloadRoomList(kGameId, 0);
     m_driver.until([&] { return !game.getRoomList().empty(); }, "the room list");
-    game.enterPrivateRoom(States::Lobby, true);
-    m_driver.until("privateRoomCreateSucLayout/text_content");
+    game.enterPrivateRoom(States::Lobby, code == 0, code);
+}
+
+void DummyRobot::backToAPrivateRoom() {
+    sandbox::Server& server = m_driver.sandboxServer();
+    auto& rooms = server.module<sandbox::PrivateRooms>();
+    if (hall::StateChange::currentState() == States::GameRoom && rooms.codeOf(me()))
+        return;
+    if (!server.hall.isOnline(me())) {
+        core::dispatch(hall::message::Restart{});
+        m_driver.step();
+        m_driver.logIn();
+    } else if (hall::StateChange::currentState() != States::Lobby) {
+        hall::StateChange::changeState(States::Lobby);
+        m_driver.reachLobby();
+    }
+    // The walk's world may have taken the chips that a seat there needs, or the room card.
+    const int uid = me();
+    const base::Chips stake = server.catalogue("private_rooms")["stake"].asInt64();
+    if (server.wallet.balance(uid) < stake) {
+        m_driver.server(fmt::format("chips {}", 2 * stake));
+        m_driver.wait(500ms);
+    }
+    const std::vector<int> open = rooms.codesOf(uid);
+    if (open.empty() && server.bag.count(uid, sandbox::Prop::RoomCard) == 0)
+        server.bag.add(uid, sandbox::Prop::RoomCard, 1);
+    enterPrivateRoom(open.empty() ? 0 : open.back());
+    m_driver.until(
+        [&] {
+            return hall::StateChange::currentState() == States::GameRoom && rooms.codeOf(uid) && !room().seatsMoving();
+        },
+        "a seat in the private room");
+    if (rooms.tableOf(*rooms.codeOf(uid))->seated().size() < 2)
+        m_driver.server("bot join");
 }
 
 void DummyRobot::goOnFromTheResult() {

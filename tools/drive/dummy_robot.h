@@ -25,6 +25,11 @@ public:
     /// Logs in and opens a private room of one's own with the room card; its notice of the code is showing.
     void createPrivateRoom();
 
+    /// From wherever the app is, into the private room that the user made or was in while it is open, else into a new
+    /// one of his own, with a friend there for company; the app starts again first if it is logged out. A seeded walk
+    /// that wanders off its table is brought back this way, whatever the screens it passed on the way look like.
+    void backToAPrivateRoom();
+
     /// The result of the last hand, if it is open: ready for the next, or only closed.
     void goOnFromTheResult();
     void closeTheResult();
@@ -58,6 +63,7 @@ private:
     void lift(const ::dummy::CardRow& row, const ::dummy::CardList& wanted);
     void reorder(const ::dummy::CardRow& row);
     void leaveTheResult(std::string_view button);
+    void enterPrivateRoom(int code);
 
     HallDriver& m_driver;
     std::size_t m_drags = 0;
