@@ -6,6 +6,7 @@
 #include "common/toolkit.h"
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
+#include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
@@ -18,14 +19,17 @@
 #include "games/hilo/room/server_readers.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
+#include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "strings/broadcasts.h"
 #include "strings/common.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
 #include "strings/table.h"
 #include "table/entry.h"
+#include "table/room_list.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
@@ -62,7 +66,8 @@ std::string dieFile(int face) {
 DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/hilo/roomLayout", state, kDealerGameId, common::Music::AudioGameBack),
       m_table(*this, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID),
-      m_chosenTable(entry.room.tableId) {
+      m_chosenTable(entry.room.tableId),
+      m_enterType(entry.room.tableId != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK) {
     hear(ownDealerReaders(*this));
     hiloPopuInit(*this);
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
@@ -121,13 +126,24 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     on(&DealerController::onGameEnd);
     on(&DealerController::onBePlayer);
     on(&DealerController::onDealerSee);
+    // A quick entry waits for the game's fresh list before it asks for a table.
+    on<message::GameTablesChanged>([this](const message::GameTablesChanged& changed) {
+        if (changed.gameId == kDealerGameId && m_chosenTable == 0 && !m_table.followId)
+            getTableId();
+    });
 
     followUsersChips();
     find("view_bottom").setVisible(true);
     showBankerControls();
     show();
     m_loading = &table::showLoading(find("view_anim"));
-    getTableId();
+}
+
+// The table is asked for once the screen shows, so that a refusal's dialog opens over it and stays.
+void DealerController::resume(const core::Bundle& bundle) {
+    RoomScreen::resume(bundle);
+    if (!std::exchange(m_asked, true))
+        getTableId();
 }
 
 int DealerController::getMySeatId() const {
@@ -148,17 +164,49 @@ int DealerController::slotOf(int seatId) const {
 
 // ---- The stay at the table
 
+void DealerController::getTableId() {
+    if (m_table.followId || m_chosenTable != 0 || chooseTable())
+        RoomScreen::getTableId();
+}
+
+// The game answers from the list that the quick entry asked for; until it has come there is nothing to choose from,
+// and a refusal leaves the user behind the shade, free to go back.
+bool DealerController::chooseTable() {
+    auto* game = dynamic_cast<dealer::Game*>(app().getGame(kDealerGameId));
+    const DealerTable* chosen = nullptr;
+    switch (game ? game->getManualFitTableData(&chosen) : QuickChoice::NoOnlineList) {
+    case QuickChoice::NoOnlineList:
+        return false;
+    case QuickChoice::TooPoor:
+        dealer::Game::alertNotEnoughMoney();
+        return false;
+    case QuickChoice::AllFull:
+        effects::AlarmTip::play(strings::hilo::STR_DEALER_TABLELIST_OVERLOAD);
+        return false;
+    case QuickChoice::Table:
+        break;
+    }
+    m_table.room.relist(chosen->room);
+    m_chosenTable = chosen->room.tableId;
+    m_enterType = EnterType::ENTER_TYPE_QUICK;
+    m_board->resetChips();
+    return true;
+}
+
 // A table chosen in the list is the one to log into, unless the server still holds the player at one of its own.
 void DealerController::onPlaced() {
     if (m_table.followId || m_table.tableId.getGameId() != kDealerGameId) {
         table::goToTable(m_table);
         return;
     }
-    if (!m_table.tableId.getIsInTable() && m_chosenTable != 0)
+    if (m_chosenTable == 0) {
+        effects::AlarmTip::play(STR_SERVER_RETIRE);
+        return;
+    }
+    if (!m_table.tableId.getIsInTable())
         m_table.tableId.setId(m_chosenTable);
     base::Json info = base::Json::parse(table::Profile::ofUser().text());
-    info.set("EnterType",
-             static_cast<int>(m_chosenTable != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK));
+    info.set("EnterType", static_cast<int>(m_enterType));
     table::send(wire::LoginGameReq{
         .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
 }
