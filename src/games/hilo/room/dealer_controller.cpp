@@ -18,6 +18,7 @@
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/server_readers.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
@@ -50,6 +51,8 @@ constexpr int kBetSeconds = 15;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
+/// Below this a player leaving the table counts as broke.
+constexpr Chips kBankruptLine = 1000;
 
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
 
@@ -352,9 +355,12 @@ void DealerController::onBroadcastStandUp(const BroadcastStandUp& stood) {
     show();
 }
 
+// A player who leaves nearly broke is counted for the hall's relief before he is back in it.
 void DealerController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
+    if (MyUserData().getMoney() < kBankruptLine)
+        httpModule().execute(WebCommand::GET_HALL_BANKRUPT_TAG, {{"gameSid", kDealerGameId}});
     StateChange::changeState(m_table.stateFrom);
 }
 

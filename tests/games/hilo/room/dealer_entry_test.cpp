@@ -7,6 +7,7 @@
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "sandbox/web/web_api.h"
 #include "strings/hilo/room.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -63,6 +64,29 @@ TEST_F(HiloBankerEntry, AQuickStartWithTooFewChipsOffersTheShopAndAsksForNoTable
     wait(2s);
     EXPECT_EQ(sandboxTable(), nullptr);
     EXPECT_EQ(room().table().room.listed.tableId, 0);
+}
+
+// The exit's answer names the chips the player leaves with: under 1,000 the hall's relief counts him, once.
+TEST_F(HiloBankerEntry, LeavingNearlyBrokeAsksForTheBankruptcyCountOfTheBankerRoom) {
+    std::vector<base::Json> counted;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "Bankruptcy.bankruptcyNums")
+            counted.push_back(call.param);
+    });
+    logIn();
+    for (const Chips left : {Chips{5000}, Chips{999}}) {
+        robot.sitAtABankerTable();
+        counted.clear();
+        sandboxServer().hall.send(MyUserData().getId(), wire::ExitRoomRsp{left});
+        waitFor(hall::States::Lobby);
+        wait(1s);
+        if (left >= 1000) {
+            EXPECT_TRUE(counted.empty()) << left;
+            continue;
+        }
+        ASSERT_EQ(counted.size(), 1U) << left;
+        EXPECT_EQ(counted[0]["gameSid"].asInt(), kDealerGameId);
+    }
 }
 
 } // namespace
