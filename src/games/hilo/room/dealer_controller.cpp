@@ -106,9 +106,12 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                       .result =
                           [this](const GameEnd& end) {
                               m_result->show(end);
-                              if (m_roundBanker == me())
-                                  windowManager().showWindow(WindowTag::GameResultPopu, {.win = m_bankersResult},
-                                                             WindowStyle::NORMAL);
+                              if (m_roundBanker != me())
+                                  return;
+                              if (std::exchange(m_bankLost, false))
+                                  showBanner("hilo/room/banner_out_bg.png",
+                                             strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
+                              m_result->showBankers(m_bankersResult);
                           },
                       .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     wireButtons();
@@ -508,17 +511,24 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
     if (start.isNew == 1) {
         if (isSelfDealer())
             m_idleRounds = 0;
-        auto& banner = find("img_banner");
-        banner.find<ui::Text>("text_banner").setText(strings::hilo::NEW_DEALER.format({banker().getNick()}));
-        banner.setVisible(true);
-        m_banner = after(kBannerTime, [this] {
-            find("img_banner").setVisible(false);
-            m_bowl->shake();
-        });
+        showBanner("hilo/room/banner_bg.png", strings::hilo::NEW_DEALER.format({banker().getNick()}),
+                   [this] { m_bowl->shake(); });
     } else {
         m_bowl->shake();
     }
     show();
+}
+
+// The banner across the table that tells a change of the bank, gone after a while.
+void DealerController::showBanner(std::string_view file, const std::string& text, std::function<void()> then) {
+    auto& banner = find<ui::Image>("img_banner");
+    banner.setFile(core::ImageSource(std::string(file)));
+    banner.find<ui::Text>("text_banner").setText(text);
+    banner.setVisible(true);
+    m_banner = after(kBannerTime, [this, then = std::move(then)] {
+        find("img_banner").setVisible(false);
+        then();
+    });
 }
 
 void DealerController::onStartBet(const BetStarted&) {
@@ -618,6 +628,8 @@ void DealerController::settle() {
         if (bank.isUser()) {
             MyUserData().setMoney(end.dealerChip);
             m_bankersResult = end.dealerWin;
+            // Too poor to go on, the bank passes on: the user is shown his fall before his result.
+            m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;
         } else {
             bank.setChip(end.dealerChip);
         }

@@ -76,6 +76,7 @@ private:
     void peek();
     void onDealerSee(const DealerSeeRsp& dice);
     void showPool(Chips pool, const std::string& ratio);
+    void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
 
     // The round
     void onGameStart(const DealerGameStarted& start);
@@ -115,6 +116,7 @@ private:
     int m_roundsPaid = 0;
     int m_roundBanker = 0;     ///< who held the bank in the round that ends
     Chips m_bankersResult = 0; ///< the user's as the banker, for his result
+    bool m_bankLost = false;   ///< the bank leaves the user for too few chips after this round
     Chips m_pool = 0;
     std::string m_poolRatio;
     std::optional<Dice> m_peeked;

@@ -15,13 +15,17 @@ public:
     ResultStep(Table& table, hall::BaseController& room);
 
     void show(const GameEnd& end);
+    /// The banker's own result: what the bank won or lost this round, with his records, sound and share. He is not
+    /// offered the share of three wins in a row.
+    void showBankers(Chips net);
 
     /// The user's winning rounds in a row, for the share.
     int winTimes() const { return m_winTimes; }
 
 private:
     void showMine(const EndSeat& mine);
-    void offerShare();
+    void showNet(Chips net, bool asBanker);
+    void offerShare(bool asBanker);
 
     Table& m_table;
     hall::BaseController& m_room;
