@@ -19,7 +19,14 @@ public:
 
     bool isPrivate() const { return level.get() == hall::kPrivateRoomLevel; }
 
-    const hall::GameRoom listed; ///< its ante and its limits
+    /// Another row of the room list, for a screen that was opened before it could choose its table.
+    void relist(const hall::GameRoom& room) {
+        listed = room;
+        level.set(room.level);
+        tableId = room.tableId;
+    }
+
+    hall::GameRoom listed; ///< its ante and its limits
     core::Property<int> level;
 
     // Of a private room.

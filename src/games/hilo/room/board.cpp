@@ -129,6 +129,9 @@ void Board::wireChip(int index, ui::Button& button) {
     UIEx::bind(button, chip.available, [&button, &chip](bool available, bool) {
         button.setFile(core::ImageSource(chipPicture(chip.getAnte(), available)));
     });
+    UIEx::bind(button, chip.ante, [&button, &chip](Chips ante, Chips) {
+        button.setFile(core::ImageSource(chipPicture(ante, chip.getAvailable())));
+    });
     UIEx::bind(selected, chip.isSelected,
                [this, &selected](bool on, bool) { selected.setVisible(on && !m_holdsBank); });
     button.setOnClick({*this, [this, index] { tapChip(index); }});
@@ -146,6 +149,14 @@ void Board::tapChip(int index) {
     }
     for (std::size_t each = 0; each < m_chips.size(); ++each)
         m_chips[each]->setIsSelected(static_cast<int>(each) == index);
+}
+
+void Board::resetChips() {
+    for (std::size_t index = 0; index < m_chips.size(); ++index) {
+        m_chips[index]->setAnte(m_table.room.listed.column(10 + index));
+        m_chips[index]->setIsSelected(false);
+    }
+    followMoney(m_money);
 }
 
 Chips Board::selectedAnte() const {

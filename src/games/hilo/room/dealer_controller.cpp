@@ -6,6 +6,7 @@
 #include "common/toolkit.h"
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
+#include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
@@ -17,15 +18,19 @@
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/server_readers.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/messages.h"
+#include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "strings/broadcasts.h"
 #include "strings/common.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
 #include "strings/table.h"
 #include "table/entry.h"
+#include "table/room_list.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
@@ -46,6 +51,8 @@ constexpr int kBetSeconds = 15;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
+/// Below this a player leaving the table counts as broke.
+constexpr Chips kBankruptLine = 1000;
 
 const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
 
@@ -62,7 +69,8 @@ std::string dieFile(int face) {
 DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/hilo/roomLayout", state, kDealerGameId, common::Music::AudioGameBack),
       m_table(*this, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID),
-      m_chosenTable(entry.room.tableId) {
+      m_chosenTable(entry.room.tableId),
+      m_enterType(entry.room.tableId != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK) {
     hear(ownDealerReaders(*this));
     hiloPopuInit(*this);
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
@@ -98,9 +106,12 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                       .result =
                           [this](const GameEnd& end) {
                               m_result->show(end);
-                              if (m_roundBanker == me())
-                                  windowManager().showWindow(WindowTag::GameResultPopu, {.win = m_bankersResult},
-                                                             WindowStyle::NORMAL);
+                              if (m_roundBanker != me())
+                                  return;
+                              if (std::exchange(m_bankLost, false))
+                                  showBanner("hilo/room/banner_out_bg.png",
+                                             strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
+                              m_result->showBankers(m_bankersResult);
                           },
                       .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     wireButtons();
@@ -121,13 +132,24 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     on(&DealerController::onGameEnd);
     on(&DealerController::onBePlayer);
     on(&DealerController::onDealerSee);
+    // A quick entry waits for the game's fresh list before it asks for a table.
+    on<message::GameTablesChanged>([this](const message::GameTablesChanged& changed) {
+        if (changed.gameId == kDealerGameId && m_chosenTable == 0 && !m_table.followId)
+            getTableId();
+    });
 
     followUsersChips();
     find("view_bottom").setVisible(true);
     showBankerControls();
     show();
     m_loading = &table::showLoading(find("view_anim"));
-    getTableId();
+}
+
+// The table is asked for once the screen shows, so that a refusal's dialog opens over it and stays.
+void DealerController::resume(const core::Bundle& bundle) {
+    RoomScreen::resume(bundle);
+    if (!std::exchange(m_asked, true))
+        getTableId();
 }
 
 int DealerController::getMySeatId() const {
@@ -148,17 +170,49 @@ int DealerController::slotOf(int seatId) const {
 
 // ---- The stay at the table
 
+void DealerController::getTableId() {
+    if (m_table.followId || m_chosenTable != 0 || chooseTable())
+        RoomScreen::getTableId();
+}
+
+// The game answers from the list that the quick entry asked for; until it has come there is nothing to choose from,
+// and a refusal leaves the user behind the shade, free to go back.
+bool DealerController::chooseTable() {
+    auto* game = dynamic_cast<dealer::Game*>(app().getGame(kDealerGameId));
+    const DealerTable* chosen = nullptr;
+    switch (game ? game->getManualFitTableData(&chosen) : QuickChoice::NoOnlineList) {
+    case QuickChoice::NoOnlineList:
+        return false;
+    case QuickChoice::TooPoor:
+        dealer::Game::alertNotEnoughMoney();
+        return false;
+    case QuickChoice::AllFull:
+        effects::AlarmTip::play(strings::hilo::STR_DEALER_TABLELIST_OVERLOAD);
+        return false;
+    case QuickChoice::Table:
+        break;
+    }
+    m_table.room.relist(chosen->room);
+    m_chosenTable = chosen->room.tableId;
+    m_enterType = EnterType::ENTER_TYPE_QUICK;
+    m_board->resetChips();
+    return true;
+}
+
 // A table chosen in the list is the one to log into, unless the server still holds the player at one of its own.
 void DealerController::onPlaced() {
     if (m_table.followId || m_table.tableId.getGameId() != kDealerGameId) {
         table::goToTable(m_table);
         return;
     }
-    if (!m_table.tableId.getIsInTable() && m_chosenTable != 0)
+    if (m_chosenTable == 0) {
+        effects::AlarmTip::play(STR_SERVER_RETIRE);
+        return;
+    }
+    if (!m_table.tableId.getIsInTable())
         m_table.tableId.setId(m_chosenTable);
     base::Json info = base::Json::parse(table::Profile::ofUser().text());
-    info.set("EnterType",
-             static_cast<int>(m_chosenTable != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK));
+    info.set("EnterType", static_cast<int>(m_enterType));
     table::send(wire::LoginGameReq{
         .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
 }
@@ -304,9 +358,12 @@ void DealerController::onBroadcastStandUp(const BroadcastStandUp& stood) {
     show();
 }
 
+// A player who leaves nearly broke is counted for the hall's relief before he is back in it.
 void DealerController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
+    if (MyUserData().getMoney() < kBankruptLine)
+        httpModule().execute(WebCommand::GET_HALL_BANKRUPT_TAG, {{"gameSid", kDealerGameId}});
     StateChange::changeState(m_table.stateFrom);
 }
 
@@ -454,17 +511,24 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
     if (start.isNew == 1) {
         if (isSelfDealer())
             m_idleRounds = 0;
-        auto& banner = find("img_banner");
-        banner.find<ui::Text>("text_banner").setText(strings::hilo::NEW_DEALER.format({banker().getNick()}));
-        banner.setVisible(true);
-        m_banner = after(kBannerTime, [this] {
-            find("img_banner").setVisible(false);
-            m_bowl->shake();
-        });
+        showBanner("hilo/room/banner_bg.png", strings::hilo::NEW_DEALER.format({banker().getNick()}),
+                   [this] { m_bowl->shake(); });
     } else {
         m_bowl->shake();
     }
     show();
+}
+
+// The banner across the table that tells a change of the bank, gone after a while.
+void DealerController::showBanner(std::string_view file, const std::string& text, std::function<void()> then) {
+    auto& banner = find<ui::Image>("img_banner");
+    banner.setFile(core::ImageSource(std::string(file)));
+    banner.find<ui::Text>("text_banner").setText(text);
+    banner.setVisible(true);
+    m_banner = after(kBannerTime, [this, then = std::move(then)] {
+        find("img_banner").setVisible(false);
+        then();
+    });
 }
 
 void DealerController::onStartBet(const BetStarted&) {
@@ -564,6 +628,8 @@ void DealerController::settle() {
         if (bank.isUser()) {
             MyUserData().setMoney(end.dealerChip);
             m_bankersResult = end.dealerWin;
+            // Too poor to go on, the bank passes on: the user is shown his fall before his result.
+            m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;
         } else {
             bank.setChip(end.dealerChip);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/dealer_seats.h"
 #include "games/hilo/room/models.h"
 #include "table/room_screen.h"
@@ -43,8 +44,13 @@ public:
     int getMySeatId() const;
     bool isSelfDealer() const;
 
+    void resume(const core::Bundle& bundle) override;
+
 private:
     // The stay at the table
+    void getTableId() override;
+    /// Quick entry's table, chosen by the game from its list; false while there is none to ask for.
+    bool chooseTable();
     void onPlaced() override;
     void onLoginError(const LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
@@ -70,6 +76,7 @@ private:
     void peek();
     void onDealerSee(const DealerSeeRsp& dice);
     void showPool(Chips pool, const std::string& ratio);
+    void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
 
     // The round
     void onGameStart(const DealerGameStarted& start);
@@ -100,13 +107,16 @@ private:
     ChipFlights* m_chips = nullptr;
     Payout* m_payout = nullptr;
     ResultStep* m_result = nullptr;
-    int m_chosenTable = 0; ///< the table that the list chose, 0 for a quick entry
-    int m_myPlace = 0;     ///< the user's own seat as the server numbers it, a place above the six when unseated
+    int m_chosenTable = 0; ///< the table that the list chose, 0 for a quick entry until the game chooses one
+    EnterType m_enterType = EnterType::ENTER_TYPE_QUICK;
+    bool m_asked = false; ///< the first table has been asked for
+    int m_myPlace = 0;    ///< the user's own seat as the server numbers it, a place above the six when unseated
     std::optional<DealerGameEnd> m_pending; ///< told, and not yet paid on the slots
     bool m_outcomeShown = false;
     int m_roundsPaid = 0;
     int m_roundBanker = 0;     ///< who held the bank in the round that ends
     Chips m_bankersResult = 0; ///< the user's as the banker, for his result
+    bool m_bankLost = false;   ///< the bank leaves the user for too few chips after this round
     Chips m_pool = 0;
     std::string m_poolRatio;
     std::optional<Dice> m_peeked;

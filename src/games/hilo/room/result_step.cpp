@@ -56,6 +56,14 @@ void ResultStep::showMine(const EndSeat& mine) {
     Chips net = 0;
     for (const EndBet& bet : mine.bet)
         net += std::max<Chips>(bet.win, 0) - std::max<Chips>(bet.chip, 0);
+    showNet(net, false);
+}
+
+void ResultStep::showBankers(Chips net) {
+    showNet(net, true);
+}
+
+void ResultStep::showNet(Chips net, bool asBanker) {
     hall::UserData& user = MyUserData();
     if (net > user.getMaxwMoney())
         sendBest("maxwmoney", net);
@@ -70,20 +78,20 @@ void ResultStep::showMine(const EndSeat& mine) {
     common::kEffectPlayer().play(common::Effects::AudioWin);
     hall::playCoinShower();
     ++m_winTimes;
-    offerShare();
+    offerShare(asBanker);
 }
 
-// Three wins in a row are worth telling friends about; after that, a milestone of money is.
-void ResultStep::offerShare() {
+// Three wins in a row are worth telling friends about, except for a banker's; after that, a milestone of money is.
+void ResultStep::offerShare(bool asBanker) {
     const hall::GameSetting& stored = hall::gameSetting();
     const bool isGuest = MyUserData().getUserType() == common::UserType::Visitor;
     if ((isGuest ? stored.getShareTimesGuest() : stored.getShareTimesFb()) >= kSharesADay)
         return;
-    if (m_winTimes == kWinsToShare)
+    if (m_winTimes != kWinsToShare)
+        m_room.moneyIncreaseShare(MyUserData().getMoney());
+    else if (!asBanker)
         hall::windowManager().showWindow(hall::WindowTag::SharePopu, {.content = STR_SHARE_THREE_BOARD,
                                                                       .strParam = {hall::phpManager().getGameName()}});
-    else
-        m_room.moneyIncreaseShare(MyUserData().getMoney());
 }
 
 } // namespace hilo

@@ -15,6 +15,9 @@ public:
     ResultStep(Table& table, hall::BaseController& room);
 
     void show(const GameEnd& end);
+    /// The banker's own result: what the bank won or lost this round, with his records, sound and share. He is not
+    /// offered the share of three wins in a row.
+    void showBankers(Chips net);
 
     /// The result of a round that ended while the user was away, as the server tells it when he is back: the popup
     /// alone, since the records and the experience went with the round's end.
@@ -25,7 +28,8 @@ public:
 
 private:
     void showMine(const EndSeat& mine);
-    void offerShare();
+    void showNet(Chips net, bool asBanker);
+    void offerShare(bool asBanker);
 
     Table& m_table;
     hall::BaseController& m_room;

@@ -12,6 +12,7 @@
 #include "strings/hilo/room.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/image.h"
 
 #include <gmock/gmock.h>
 
@@ -178,6 +179,20 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
+}
+
+// A banker whose chips fall short of what the bank asks loses it after the round, and sees it go before his result.
+TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
+    server("chips 900000000");
+    askForTheBank();
+    until([&] { return room().isSelfDealer(); }, "the user at the head of the table", 90s);
+    robot.awaitStatus(TableStatus::Shaking);
+    server("chips 500");
+    const std::string told = strings::hilo::BANK_LOST.format({MyUserData().getNick()});
+    until([&] { return shows("img_banner") && textOf("img_banner/text_banner") == told; }, "the bank's loss", 60s);
+    EXPECT_EQ(dynamic_cast<ui::Image&>(find("img_banner")).getFile().file, "hilo/room/banner_out_bg.png");
+    until("gameResultLayout");
+    until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
 }
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
