@@ -358,7 +358,8 @@ void addLegacy(Catalog& catalog) {
     catalog.addScreen("legacy/urgent-notice", [](Stage& stage) {
         inLobby(stage);
         legacy::linkNoticePopus();
-        const std::string page = stage.sandboxServer().url() + "/pages/maintenance";
+        // A notice as the hall's service writes it, its page on the hall's own site.
+        const std::string page = "https://wongphai.example/news/maintenance";
         hall::windowManager().showWindow(
             hall::WindowTag::UrgentNoticePopu,
             {{{.id = 1,
