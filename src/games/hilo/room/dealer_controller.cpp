@@ -42,7 +42,6 @@ using base::Millis;
 namespace {
 
 constexpr Millis kBannerTime = 2500ms;
-constexpr int kBetSeconds = 15;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
@@ -60,9 +59,7 @@ std::string dieFile(int face) {
 } // namespace
 
 DealerController::DealerController(BaseState& state, const RoomEntry& entry)
-    : RoomScreen("view/hilo/roomLayout", state, kDealerGameId, common::Music::AudioGameBack),
-      m_table(*this, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID),
-      m_chosenTable(entry.room.tableId) {
+    : HiloScreen(state, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID), m_chosenTable(entry.room.tableId) {
     hear(ownDealerReaders(*this));
     hiloPopuInit(*this);
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
@@ -79,30 +76,21 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();
-    m_chips = &own<ChipFlights>(find("view_chiplevel"));
-    const auto seatNode = [this](int slot) { return m_seats->viewOf(slot); };
-    m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
+    buildTable({.paid = [this] { settle(); },
+                .result =
+                    [this](const GameEnd& end) {
+                        m_result->show(end);
+                        if (m_roundBanker == me())
+                            windowManager().showWindow(WindowTag::GameResultPopu, {.win = m_bankersResult},
+                                                       WindowStyle::NORMAL);
+                    },
+                .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;
         else
             m_tappedThisRound = true;
     };
-    m_bowl = &own<Bowl>(root());
-    m_history = &own<History>(root());
-    m_result = &own<ResultStep>(m_table, *this);
-    m_payout = &own<Payout>(
-        m_table, *m_board, *m_chips, root(),
-        Payout::Hooks{.seatNode = seatNode,
-                      .paid = [this] { settle(); },
-                      .result =
-                          [this](const GameEnd& end) {
-                              m_result->show(end);
-                              if (m_roundBanker == me())
-                                  windowManager().showWindow(WindowTag::GameResultPopu, {.win = m_bankersResult},
-                                                             WindowStyle::NORMAL);
-                          },
-                      .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     wireButtons();
 
     on(&DealerController::onLoginError);
@@ -122,7 +110,6 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     on(&DealerController::onBePlayer);
     on(&DealerController::onDealerSee);
 
-    followUsersChips();
     find("view_bottom").setVisible(true);
     showBankerControls();
     show();
@@ -161,11 +148,6 @@ void DealerController::onPlaced() {
              static_cast<int>(m_chosenTable != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK));
     table::send(wire::LoginGameReq{
         .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
-}
-
-void DealerController::onLoginError(const LoginGameErrorRsp&) {
-    m_loading->stop();
-    m_stay->onLoginError();
 }
 
 void DealerController::onHallLogin(const message::loginserver& login) {
@@ -348,25 +330,6 @@ void DealerController::onBack() {
                                 .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
 }
 
-// The user may show in a seat and in his own slot at once: every slot of his holds his money.
-void DealerController::followUsersChips() {
-    for (Player* player : m_table.seats.all()) {
-        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
-            if (!player->isUser())
-                return;
-            if (MyUserData().getMoney() != now)
-                MyUserData().setMoney(now);
-            m_board->followMoney(now);
-        });
-    }
-    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
-        for (Player* player : m_table.seats.all()) {
-            if (player->isUser() && player->getChip() != now)
-                player->setChip(now);
-        }
-    });
-}
-
 // ---- The bank
 
 void DealerController::takeBanker(const Banker& banker) {
@@ -465,11 +428,6 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
         m_bowl->shake();
     }
     show();
-}
-
-void DealerController::onStartBet(const BetStarted&) {
-    m_bowl->startClock(kBetSeconds);
-    common::kEffectPlayer().play(common::Effects::AudioBeginBet);
 }
 
 void DealerController::onBet(const BetRsp& answer) {
@@ -609,19 +567,11 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
 // Stakes, lights, wins, the peek and the bowl go; the history and the slots stay.
 void DealerController::clearGame() {
     m_pending.reset();
-    m_payout->cancel();
-    m_chips->clear();
-    windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
-    m_board->clearRound();
-    m_bowl->rest();
-    m_bowl->stopClock();
+    clearTable();
     m_banner = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
     find("view_peek").setVisible(false);
-    for (Player* player : m_table.seats.all())
-        player->setWin(std::nullopt);
-    m_table.hasGamePlaying = false;
     showBankerControls();
 }
 
