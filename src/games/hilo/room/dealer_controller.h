@@ -19,7 +19,7 @@ public:
     DealerController(hall::BaseState& state, const hall::RoomEntry& entry);
 
     // What a robot's finger needs to find.
-    bool settling() const { return m_pending.has_value(); }
+    bool settling() const override { return m_pending.has_value(); }
     const Player& banker() const { return *m_table.seats.at(DEALER_SEAT_ID); }
     Chips awardPool() const { return m_pool; }
     /// The dice that the banker has peeked at this round.

@@ -26,6 +26,8 @@ public:
     const Payout& roundEnd() const { return *m_payout; }
     /// How many round ends have been paid on the seats since the room opened.
     int roundsPaid() const { return m_roundsPaid; }
+    /// The last round's end has been told and is not yet paid on the seats.
+    virtual bool settling() const = 0;
 
 protected:
     HiloScreen(hall::BaseState& state, const hall::RoomEntry& entry, int gameId, int seats, int mySeat);

@@ -22,8 +22,7 @@ class RoomController : public HiloScreen {
 public:
     RoomController(hall::BaseState& state, const hall::RoomEntry& entry);
 
-    /// The last round's end has been told and is not yet paid on the seats.
-    bool settling() const { return m_pending.has_value(); }
+    bool settling() const override { return m_pending.has_value(); }
 
 private:
     // The stay at the table
