@@ -2,6 +2,7 @@
 
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
@@ -12,6 +13,10 @@
 #include "sandbox/server.h"
 
 #include <fmt/format.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
 
 namespace drive {
 
@@ -43,12 +48,11 @@ DealerController& HiloRobot::dealerRoom() const {
     return *controller;
 }
 
-HiloRobot::Screen HiloRobot::screen() const {
-    if (auto* dealer = dynamic_cast<DealerController*>(hall::StateChange::currentController()))
-        return {dealer->table(),    dealer->board(),    dealer->history(),
-                dealer->roundEnd(), dealer->settling(), dealer->roundsPaid()};
-    const RoomController& nine = room();
-    return {nine.table(), nine.board(), nine.history(), nine.roundEnd(), nine.settling(), nine.roundsPaid()};
+const HiloScreen& HiloRobot::screen() const {
+    auto* controller = dynamic_cast<HiloScreen*>(hall::StateChange::currentController());
+    if (!controller)
+        throw Failure("no Hi-Lo table is on the screen");
+    return *controller;
 }
 
 const sandbox::hilo::HiloTable& HiloRobot::referee() const {
@@ -97,11 +101,11 @@ void HiloRobot::awaitStatus(TableStatus status, Millis patience) {
 void HiloRobot::awaitBetting() {
     awaitStatus(TableStatus::Settling);
     awaitStatus(TableStatus::Betting);
-    m_paidBefore = screen().roundsPaid;
+    m_paidBefore = screen().roundsPaid();
 }
 
 void HiloRobot::awaitPaid() {
-    m_driver.until([&] { return screen().roundsPaid > m_paidBefore; }, "the seats paid");
+    m_driver.until([&] { return screen().roundsPaid() > m_paidBefore; }, "the seats paid");
 }
 
 void HiloRobot::bet(int chip, std::string_view area) {
@@ -113,9 +117,35 @@ void HiloRobot::bet(int chip, std::string_view area) {
         }
         throw Failure(fmt::format("no area {}", area));
     }();
-    const Chips before = screen().board.areaOf(id)->getChip();
+    const Chips before = screen().board().areaOf(id)->getChip();
     m_driver.tap(area);
-    m_driver.until([&] { return screen().board.areaOf(id)->getChip() > before; }, "the stake");
+    m_driver.until([&] { return screen().board().areaOf(id)->getChip() > before; }, "the stake");
+}
+
+std::string HiloRobot::playRounds(Run run) {
+    const char* wanted = std::getenv("HILO_ROUNDS");
+    const char* seed = std::getenv("HILO_SEED");
+    const int rounds = wanted ? std::atoi(wanted) : 4;
+    std::mt19937 choose(seed ? static_cast<unsigned>(std::atoi(seed)) : run.seed);
+    for (int round = 0; round < rounds; ++round) {
+        awaitBetting();
+        const int bets = std::max(static_cast<int>(choose() % 3), round % run.betEvery == run.betEvery - 1 ? 1 : 0);
+        for (int each = 0; each < bets; ++each) {
+            const Area& area = kAreas[choose() % kAreas.size()];
+            bet(1 + static_cast<int>(choose() % 2), area.button);
+        }
+        awaitPaid();
+        if (const std::string found = agreement(); !found.empty())
+            return fmt::format("in round {}: {}", round, found);
+        if (const Chips wallet = m_driver.sandboxServer().wallet.balance(me()); hall::MyUserData().getMoney() != wallet)
+            return fmt::format("in round {}: the user's money is {} for {}", round, hall::MyUserData().getMoney(),
+                               wallet);
+        if (rounds >= 100 && (round + 1) % 100 == 0)
+            std::cerr << round + 1 << " rounds played\n";
+        if (hall::MyUserData().getMoney() < run.topUp / 10)
+            m_driver.server(fmt::format("chips {}", run.topUp));
+    }
+    return {};
 }
 
 std::string HiloRobot::agreement() {
@@ -130,10 +160,10 @@ std::string HiloRobot::agreement() {
 
 std::string HiloRobot::differences() {
     std::string found;
-    const Screen shown = screen();
+    const HiloScreen& shown = screen();
     const bool settled = referee().status() == TableStatus::Settling;
     const bool banker = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee()) != nullptr;
-    for (const Player* player : shown.table.seats.all()) {
+    for (const Player* player : shown.table().seats.all()) {
         // The house's bank has no wallet, and the unseen players' slot shows nobody's chips.
         if (player->isEmpty() || (banker && (player->getId() == kSystemDealer || player->getSeatId() == 9)))
             continue;
@@ -149,8 +179,8 @@ std::string HiloRobot::differences() {
                                  referee().seatOf(player->getId()));
     }
     // Once the croupier has paid out a settled round, its stakes are off the board.
-    const bool bare = settled && !shown.settling && !shown.payout.running();
-    for (const BetArea* area : shown.board.areas()) {
+    const bool bare = settled && !shown.settling() && !shown.roundEnd().running();
+    for (const BetArea* area : shown.board().areas()) {
         Chips mine = 0;
         for (const BetRecord& bet : bare ? std::vector<BetRecord>{} : referee().bets().betsOf(me())) {
             if (bet.id() == area->area.id)
@@ -163,7 +193,7 @@ std::string HiloRobot::differences() {
     if (const auto* dealer = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee());
         dealer && (!settled || bare) && dealerRoom().awardPool() != dealer->awardPool())
         found += fmt::format("the pool shows {} for {}; ", dealerRoom().awardPool(), dealer->awardPool());
-    const auto& rows = shown.history.throws();
+    const auto& rows = shown.history().throws();
     const auto& past = referee().history();
     for (std::size_t index = 0; index < rows.size() && index < past.size(); ++index) {
         if (rows[index] != past[past.size() - 1 - index].dice())

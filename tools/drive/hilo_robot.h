@@ -7,10 +7,8 @@
 #include <string_view>
 
 namespace hilo {
-class Board;
 class DealerController;
-class History;
-class Payout;
+class HiloScreen;
 class RoomController;
 } // namespace hilo
 
@@ -42,6 +40,18 @@ public:
     /// Taps the chip button, then the area.
     void bet(int chip, std::string_view area);
 
+    /// How a long run bets: at random, at least once every `betEvery` rounds so that the seat is kept, and with the
+    /// chips topped up to `topUp` whenever they fall below a tenth of it.
+    struct Run {
+        unsigned seed = 1;
+        int betEvery = 4;
+        ::hilo::Chips topUp = 50'000;
+    };
+    /// Plays rounds of tapped bets, HILO_ROUNDS of them (4 by default) chosen by HILO_SEED (the run's seed by
+    /// default); after each the table and the user's money must be the sandbox's. What differed first, with its round,
+    /// or "" when nothing did.
+    std::string playRounds(Run run);
+
     /// What the screen shows otherwise than the sandbox: each seat's chips, the user's stakes, the history. Empty when
     /// nothing.
     std::string differences();
@@ -55,16 +65,8 @@ public:
     const sandbox::hilo::HiloTable& referee() const;
 
 private:
-    /// What either room shows of the round.
-    struct Screen {
-        const ::hilo::Table& table;
-        const ::hilo::Board& board;
-        const ::hilo::History& history;
-        const ::hilo::Payout& payout;
-        bool settling;
-        int roundsPaid;
-    };
-    Screen screen() const;
+    /// Either room.
+    const ::hilo::HiloScreen& screen() const;
 
     HallDriver& m_driver;
     int m_paidBefore = 0;

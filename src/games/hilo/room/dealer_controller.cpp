@@ -47,7 +47,6 @@ using base::Millis;
 namespace {
 
 constexpr Millis kBannerTime = 2500ms;
-constexpr int kBetSeconds = 15;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
@@ -67,8 +66,7 @@ std::string dieFile(int face) {
 } // namespace
 
 DealerController::DealerController(BaseState& state, const RoomEntry& entry)
-    : RoomScreen("view/hilo/roomLayout", state, kDealerGameId, common::Music::AudioGameBack),
-      m_table(*this, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID),
+    : HiloScreen(state, entry, kDealerGameId, DEALER_SLOTS, MY_SEAT_ID),
       m_chosenTable(entry.room.tableId),
       m_enterType(entry.room.tableId != 0 ? EnterType::ENTER_TYPE_MANUAL : EnterType::ENTER_TYPE_QUICK) {
     hear(ownDealerReaders(*this));
@@ -87,33 +85,24 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();
-    m_chips = &own<ChipFlights>(find("view_chiplevel"));
-    const auto seatNode = [this](int slot) { return m_seats->viewOf(slot); };
-    m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
+    buildTable({.paid = [this] { settle(); },
+                .result =
+                    [this](const GameEnd& end) {
+                        m_result->show(end);
+                        if (m_roundBanker != me())
+                            return;
+                        if (std::exchange(m_bankLost, false))
+                            showBanner("hilo/room/banner_out_bg.png",
+                                       strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
+                        m_result->showBankers(m_bankersResult);
+                    },
+                .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;
         else
             m_tappedThisRound = true;
     };
-    m_bowl = &own<Bowl>(root());
-    m_history = &own<History>(root());
-    m_result = &own<ResultStep>(m_table, *this);
-    m_payout = &own<Payout>(
-        m_table, *m_board, *m_chips, root(),
-        Payout::Hooks{.seatNode = seatNode,
-                      .paid = [this] { settle(); },
-                      .result =
-                          [this](const GameEnd& end) {
-                              m_result->show(end);
-                              if (m_roundBanker != me())
-                                  return;
-                              if (std::exchange(m_bankLost, false))
-                                  showBanner("hilo/room/banner_out_bg.png",
-                                             strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
-                              m_result->showBankers(m_bankersResult);
-                          },
-                      .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     wireButtons();
 
     on(&DealerController::onLoginError);
@@ -138,7 +127,6 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
             getTableId();
     });
 
-    followUsersChips();
     find("view_bottom").setVisible(true);
     showBankerControls();
     show();
@@ -215,11 +203,6 @@ void DealerController::onPlaced() {
     info.set("EnterType", static_cast<int>(m_enterType));
     table::send(wire::LoginGameReq{
         .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
-}
-
-void DealerController::onLoginError(const LoginGameErrorRsp&) {
-    m_loading->stop();
-    m_stay->onLoginError();
 }
 
 void DealerController::onHallLogin(const message::loginserver& login) {
@@ -405,25 +388,6 @@ void DealerController::onBack() {
                                 .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
 }
 
-// The user may show in a seat and in his own slot at once: every slot of his holds his money.
-void DealerController::followUsersChips() {
-    for (Player* player : m_table.seats.all()) {
-        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
-            if (!player->isUser())
-                return;
-            if (MyUserData().getMoney() != now)
-                MyUserData().setMoney(now);
-            m_board->followMoney(now);
-        });
-    }
-    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
-        for (Player* player : m_table.seats.all()) {
-            if (player->isUser() && player->getChip() != now)
-                player->setChip(now);
-        }
-    });
-}
-
 // ---- The bank
 
 void DealerController::takeBanker(const Banker& banker) {
@@ -529,11 +493,6 @@ void DealerController::showBanner(std::string_view file, const std::string& text
         find("img_banner").setVisible(false);
         then();
     });
-}
-
-void DealerController::onStartBet(const BetStarted&) {
-    m_bowl->startClock(kBetSeconds);
-    common::kEffectPlayer().play(common::Effects::AudioBeginBet);
 }
 
 void DealerController::onBet(const BetRsp& answer) {
@@ -675,19 +634,11 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
 // Stakes, lights, wins, the peek and the bowl go; the history and the slots stay.
 void DealerController::clearGame() {
     m_pending.reset();
-    m_payout->cancel();
-    m_chips->clear();
-    windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
-    m_board->clearRound();
-    m_bowl->rest();
-    m_bowl->stopClock();
+    clearTable();
     m_banner = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
     find("view_peek").setVisible(false);
-    for (Player* player : m_table.seats.all())
-        player->setWin(std::nullopt);
-    m_table.hasGamePlaying = false;
     showBankerControls();
 }
 

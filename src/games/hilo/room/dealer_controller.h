@@ -2,8 +2,7 @@
 
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/dealer_seats.h"
-#include "games/hilo/room/models.h"
-#include "table/room_screen.h"
+#include "games/hilo/room/hilo_screen.h"
 
 namespace hall::message {
 struct loginserver;
@@ -11,31 +10,17 @@ struct loginserver;
 
 namespace hilo {
 
-class Board;
-class Bowl;
-class ChipFlights;
-class History;
-class Payout;
-class ResultStep;
-
 /// The banker-room table: everybody at it bets against the one who holds the bank, a player or the house.
 ///
 /// It stands on the nine-seat room's board, bowl, chips, history and payout. Its own are the slots (six seats down the
 /// sides, the user, the banker, and the unseen rest), the bank's button and its pool, the banker's peek, and a round
 /// end whose amounts the server has settled already: each slot takes the money that the end names for its player.
-class DealerController : public table::RoomScreen {
+class DealerController : public HiloScreen {
 public:
     DealerController(hall::BaseState& state, const hall::RoomEntry& entry);
 
     // What a robot's finger needs to find.
-    const Table& table() const { return m_table; }
-    const Board& board() const { return *m_board; }
-    const Bowl& bowl() const { return *m_bowl; }
-    const History& history() const { return *m_history; }
-    const ChipFlights& chips() const { return *m_chips; }
-    const Payout& roundEnd() const { return *m_payout; }
-    bool settling() const { return m_pending.has_value(); }
-    int roundsPaid() const { return m_roundsPaid; }
+    bool settling() const override { return m_pending.has_value(); }
     const Player& banker() const { return *m_table.seats.at(DEALER_SEAT_ID); }
     Chips awardPool() const { return m_pool; }
     /// The dice that the banker has peeked at this round.
@@ -52,7 +37,6 @@ private:
     /// Quick entry's table, chosen by the game from its list; false while there is none to ask for.
     bool chooseTable();
     void onPlaced() override;
-    void onLoginError(const LoginGameErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const DealerLoginSnapshot& snapshot);
     void onReloginSnapshot(const DealerReloginSnapshot& snapshot);
@@ -66,7 +50,6 @@ private:
     void onSeatTapped(int slot);
     void sitDownAnywhere();
     void onBack() override;
-    void followUsersChips();
 
     // The bank
     void takeBanker(const Banker& banker);
@@ -80,7 +63,6 @@ private:
 
     // The round
     void onGameStart(const DealerGameStarted& start);
-    void onStartBet(const BetStarted&);
     void onBet(const BetRsp& answer);
     void onOthersBet(const OthersBet& bets);
     void onGameEnd(const DealerGameEnd& end);
@@ -100,20 +82,12 @@ private:
     /// The slot that shows the server's seat, by the user's own seat at the table.
     int slotOf(int seatId) const;
 
-    Table m_table;
-    Board* m_board = nullptr;
-    Bowl* m_bowl = nullptr;
-    History* m_history = nullptr;
-    ChipFlights* m_chips = nullptr;
-    Payout* m_payout = nullptr;
-    ResultStep* m_result = nullptr;
     int m_chosenTable = 0; ///< the table that the list chose, 0 for a quick entry until the game chooses one
     EnterType m_enterType = EnterType::ENTER_TYPE_QUICK;
     bool m_asked = false; ///< the first table has been asked for
     int m_myPlace = 0;    ///< the user's own seat as the server numbers it, a place above the six when unseated
     std::optional<DealerGameEnd> m_pending; ///< told, and not yet paid on the slots
     bool m_outcomeShown = false;
-    int m_roundsPaid = 0;
     int m_roundBanker = 0;     ///< who held the bank in the round that ends
     Chips m_bankersResult = 0; ///< the user's as the banker, for his result
     bool m_bankLost = false;   ///< the bank leaves the user for too few chips after this round

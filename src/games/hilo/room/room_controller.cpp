@@ -53,7 +53,6 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
-constexpr int kBetSeconds = 15;
 constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
@@ -76,8 +75,7 @@ bool userBet(const TableRecord& table) {
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
-    : RoomScreen("view/hilo/roomLayout", state, kGameId, common::Music::AudioGameBack),
-      m_table(*this, entry, kGameId, SEAT_COUNT, MY_LOCAL_SEAT_ID) {
+    : HiloScreen(state, entry, kGameId, SEAT_COUNT, MY_LOCAL_SEAT_ID) {
     hear(ownServerReaders(*this));
     hiloPopuInit(*this);
 
@@ -94,20 +92,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
-    m_chips = &own<ChipFlights>(find("view_chiplevel"));
-    const auto seatNode = [this](int seatId) { return m_seats->viewOf(seatId); };
-    m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
-    m_bowl = &own<Bowl>(root());
-    m_history = &own<History>(root());
-    m_result = &own<ResultStep>(m_table, *this);
-    m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(),
-                            Payout::Hooks{.seatNode = seatNode,
-                                          .paid = [this] { settle(); },
-                                          .result =
-                                              [this](const GameEnd& end) {
-                                                  showReturns(end.user);
-                                                  m_result->show(end);
-                                              }});
+    buildTable({.paid = [this] { settle(); },
+                .result =
+                    [this](const GameEnd& end) {
+                        showReturns(end.user);
+                        m_result->show(end);
+                    }});
     wireButtons();
 
     on(&RoomController::onLoginError);
@@ -138,7 +128,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         table::send(wire::ExitRoomReq{});
     });
 
-    followUsersChips();
     show();
     // Until the first snapshot paints the table.
     m_loading = &table::showLoading(find("view_anim"));
@@ -146,11 +135,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 }
 
 // ---- The stay at the table
-
-void RoomController::onLoginError(const LoginGameErrorRsp&) {
-    m_loading->stop();
-    m_stay->onLoginError();
-}
 
 void RoomController::onHallLogin(const message::loginserver& login) {
     // After a reconnect the hall says whether the player still has a table; without one he is back where he came
@@ -262,26 +246,6 @@ void RoomController::onSeatTapped(int seatId) {
     table::tapSeat(m_table, *m_talk, *m_stay, seatId);
 }
 
-// The user's seat and the user's chips are one figure: whatever the server writes on the seat is the user's money,
-// and chips that reach the user while seated go onto the seat. The inequality tests keep the two from feeding each
-// other.
-void RoomController::followUsersChips() {
-    for (Player* player : m_table.seats.all()) {
-        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
-            if (!player->isUser())
-                return;
-            if (MyUserData().getMoney() != now)
-                MyUserData().setMoney(now);
-            m_board->followMoney(now);
-        });
-    }
-    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
-        Player* me = m_table.seats.getMyPlayer();
-        if (me && me->getChip() != now)
-            me->setChip(now);
-    });
-}
-
 // ---- The round
 
 void RoomController::onGameStart(const GameStarted&) {
@@ -291,11 +255,6 @@ void RoomController::onGameStart(const GameStarted&) {
     m_table.hasGamePlaying = true;
     m_bowl->shake();
     show();
-}
-
-void RoomController::onStartBet(const BetStarted&) {
-    m_bowl->startClock(kBetSeconds);
-    common::kEffectPlayer().play(common::Effects::AudioBeginBet);
 }
 
 // The end tip, the bowl set down and opened, and then the croupier's payout, which pays the seats as the players
@@ -381,15 +340,7 @@ void RoomController::settleSnapshot(const TableRecord& table, const std::vector<
 // Stakes, lights, wins and the bowl go; the history and the seats stay.
 void RoomController::clearGame() {
     m_pending.reset();
-    m_payout->cancel();
-    m_chips->clear();
-    windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
-    m_board->clearRound();
-    m_bowl->rest();
-    m_bowl->stopClock();
-    for (Player* player : m_table.seats.all())
-        player->setWin(std::nullopt);
-    m_table.hasGamePlaying = false;
+    clearTable();
 }
 
 // ---- The table's buttons

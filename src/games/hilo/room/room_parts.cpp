@@ -1,5 +1,6 @@
 #include "games/hilo/room/room_parts.h"
 
+#include "games/hilo/room/board.h"
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
@@ -44,6 +45,25 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
                                                            .close = false,
                                                            .autoDisappear = true,
                                                            .disappearTime = kIdleNoticeTime});
+}
+
+// The inequality tests keep the two from feeding each other.
+void followUsersChips(hall::BaseController& room, Table& table, Board& board) {
+    for (Player* player : table.seats.all()) {
+        UIEx::bind(room, player->chip, [player, &board](Chips now, Chips) {
+            if (!player->isUser())
+                return;
+            if (hall::MyUserData().getMoney() != now)
+                hall::MyUserData().setMoney(now);
+            board.followMoney(now);
+        });
+    }
+    UIEx::bind(room, hall::MyUserData().money, [&table](Chips now, Chips) {
+        for (Player* player : table.seats.all()) {
+            if (player->isUser() && player->getChip() != now)
+                player->setChip(now);
+        }
+    });
 }
 
 } // namespace hilo

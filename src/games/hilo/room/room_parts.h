@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/hilo/protocol/broadcasts.h"
+#include "games/hilo/room/models.h"
 
 namespace hall {
 class BaseController;
@@ -13,6 +14,8 @@ class Stay;
 // What both Hi-Lo rooms do alike around their own tables.
 namespace hilo {
 
+class Board;
+
 /// The corners that both tables have: the rules, the shop's add button beside the chips, and the tasks with their dot
 /// of waiting rewards.
 void wireCorners(hall::BaseController& room);
@@ -20,5 +23,10 @@ void wireCorners(hall::BaseController& room);
 /// The server has stood the user up: the stay answers for the money and the reason, and one who let too many rounds
 /// go by is told why, in a notice that closes by itself.
 void tellStoodUp(table::Stay& stay, const StandUpRsp& answer);
+
+/// The user's seats and the user's chips are one figure, and the board's chip buttons follow it: whatever the server
+/// writes on a seat of his is his money, and chips that reach him go onto every seat that shows him. Bound for as long
+/// as `room` lives.
+void followUsersChips(hall::BaseController& room, Table& table, Board& board);
 
 } // namespace hilo

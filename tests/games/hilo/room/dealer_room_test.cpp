@@ -197,27 +197,8 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
-    const char* wanted = std::getenv("HILO_ROUNDS");
-    const char* seed = std::getenv("HILO_SEED");
-    const int rounds = wanted ? std::atoi(wanted) : 4;
-    std::mt19937 choose(seed ? static_cast<unsigned>(std::atoi(seed)) : 2u);
-    for (int round = 0; round < rounds; ++round) {
-        robot.awaitBetting();
-        // A bet every other round at least, which keeps the seat.
-        const int bets = std::max(static_cast<int>(choose() % 3), round % 2);
-        for (int bet = 0; bet < bets; ++bet) {
-            const Area& area = kAreas[choose() % kAreas.size()];
-            robot.bet(1 + static_cast<int>(choose() % 2), area.button);
-        }
-        robot.awaitPaid();
-        ASSERT_EQ(robot.agreement(), "") << "in round " << round;
-        ASSERT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
-            << "in round " << round;
-        if (wanted && (round + 1) % 100 == 0)
-            std::cerr << round + 1 << " rounds played\n";
-        if (MyUserData().getMoney() < 50'000)
-            server("chips 500000");
-    }
+    // A bet every other round at least, which keeps the seat.
+    EXPECT_EQ(robot.playRounds({.seed = 2, .betEvery = 2, .topUp = 500'000}), "");
 }
 
 // The connection goes after one packet of a round, then after two, and so on: the table that comes back must be

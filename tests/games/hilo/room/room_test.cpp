@@ -351,27 +351,8 @@ TEST_F(HiloRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
-    const char* wanted = std::getenv("HILO_ROUNDS");
-    const char* seed = std::getenv("HILO_SEED");
-    const int rounds = wanted ? std::atoi(wanted) : 4;
-    std::mt19937 choose(seed ? static_cast<unsigned>(std::atoi(seed)) : 1u);
-    for (int round = 0; round < rounds; ++round) {
-        robot.awaitBetting();
-        // Never five rounds in a row without a bet, which would cost the seat.
-        const int bets = std::max(static_cast<int>(choose() % 3), round % 4 == 3 ? 1 : 0);
-        for (int bet = 0; bet < bets; ++bet) {
-            const Area& area = kAreas[choose() % kAreas.size()];
-            robot.bet(1 + static_cast<int>(choose() % 2), area.button);
-        }
-        robot.awaitPaid();
-        ASSERT_EQ(robot.agreement(), "") << "in round " << round;
-        ASSERT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()))
-            << "in round " << round;
-        if (wanted && (round + 1) % 100 == 0)
-            std::cerr << round + 1 << " rounds played\n";
-        if (MyUserData().getMoney() < 5'000)
-            server("chips 50000");
-    }
+    // Never five rounds in a row without a bet, which would cost the seat.
+    EXPECT_EQ(robot.playRounds({.seed = 1, .betEvery = 4, .topUp = 50'000}), "");
 }
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
