@@ -177,6 +177,7 @@ struct GiftStoreArgs {
 /// Opened by the Hi-Lo room, which tells the user's own seat: 0 while watching.
 struct DealerProsArgs {
     core::Callback<int()> getMySeatId{};
+    std::optional<float> top{}; ///< the height on the screen where the ring hangs, below the dealer; else the top edge
 };
 
 struct BuddyRoomInviteArgs {

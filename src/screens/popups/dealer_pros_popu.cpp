@@ -21,6 +21,10 @@ constexpr int kFirstPropId = 2000;
 
 void DealerProsPopu::initView(const hall::DealerProsArgs& args) {
     m_args = args;
+    if (args.top) {
+        auto& ring = find("dealer_bg");
+        ring.setPos(ring.getPos().x, find("view_bg").convertSurfacePointToView({0, *args.top}).y);
+    }
     for (std::size_t i = 0; i < kPropOfButton.size(); ++i) {
         const int number = kPropOfButton[i];
         onClick(fmt::format("dealer_pros_btn{}", i + 1), [this, number] { onProp(number); });

@@ -5,7 +5,8 @@
 
 namespace screens {
 
-/// Seven props for the house dealer of a Hi-Lo table, in a half ring at the top of the screen.
+/// Seven props for the house dealer of a Hi-Lo table, in a half ring on a tray that hangs below her (or from the top
+/// of the screen).
 class DealerProsPopu : public hall::Popup<hall::DealerProsArgs> {
 public:
     using Popup::Popup;
