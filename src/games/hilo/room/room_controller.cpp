@@ -53,6 +53,7 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
+constexpr float kUnderTheCroupier = 12;   ///< how far the props' tray reaches up over her bowl
 constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
@@ -347,9 +348,12 @@ void RoomController::clearGame() {
 
 void RoomController::wireButtons() {
     onClick("btn_back", [this] { onBack(); });
+    // The ring of props hangs just below the croupier, clear of her face.
     onClick("btn_dealer", [this] {
+        const core::Rect croupier = find("btn_dealer").getScreenRect();
         windowManager().showWindow(hall::WindowTag::DealerProsPopu,
-                                   {.getMySeatId = {*this, [this] { return m_table.seats.getMySeatId(); }}},
+                                   {.getMySeatId = {*this, [this] { return m_table.seats.getMySeatId(); }},
+                                    .top = croupier.y + croupier.height - kUnderTheCroupier},
                                    WindowStyle::NORMAL);
     });
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });

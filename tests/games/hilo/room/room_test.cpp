@@ -235,6 +235,17 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
     }
 }
 
+// The props for the croupier come on a tray just below her, whole on the screen, her face still in sight.
+TEST_F(HiloRoom, TheCroupiersPropsHangBelowHerWholeOnTheScreen) {
+    tap("btn_dealer");
+    until("dealer_pros_popu/dealer_bg");
+    wait(500ms);
+    const core::Rect croupier = find("btn_dealer").getScreenRect();
+    const core::Rect tray = find("dealer_pros_popu/dealer_bg").getScreenRect();
+    EXPECT_GE(tray.y, croupier.y + croupier.height / 2);
+    EXPECT_LE(tray.y + tray.height, robot.room().root().getSize().height);
+}
+
 // Another player's card offers the room's four amounts to give him.
 TEST_F(HiloRoom, APlayersCardOffersTheRoomsAmountsToGiveHim) {
     until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
