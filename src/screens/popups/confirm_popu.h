@@ -39,7 +39,7 @@ public:
     using ConfirmDialog::ConfirmDialog;
 
 private:
-    void initView(const hall::ConfirmArgs& args) override { wire(args); }
+    void initView(const hall::ConfirmArgs& args) override;
 };
 
 /// Tag 130: what is about to be bought, with its picture.
