@@ -74,20 +74,23 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
                            betTapped(false);
                            table::send(BetReq{id.type, id.param, selectedAnte()});
                        }});
-    // The user's stake lies on the area like a chip; the table's shows small beneath it once others have staked there
-    // too, so an area that only the user backs shows its amount once.
+    // The user's stake lies on the area like a chip, on gold; the table's shows beneath it, on blue, once others have
+    // staked there too, so an area that only the user backs shows its amount once.
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     auto& all = figures.find<ui::Text>("text_all");
+    auto& allPill = figures.find("img_all");
     stake.setVisible(false);
     all.setVisible(false);
+    allPill.setVisible(false);
     const auto showMine = [&stake, &mine, &model](auto, auto) {
         const Chips shown = model.getChip() + model.getPaid();
         stake.setVisible(model.getChip() > 0 && !model.getTaken());
         mine.setText(ToolKit::formatMoney(shown));
     };
-    const auto showAll = [&all, &model](auto, auto) {
+    const auto showAll = [&all, &allPill, &model](auto, auto) {
         all.setVisible(model.getAllChip() > model.getChip() + model.getPaid() && !model.getTaken());
+        allPill.setVisible(all.getVisible());
         all.setText(ToolKit::formatMoney(model.getAllChip()));
     };
     UIEx::bind(mine, model.chip, showMine);
