@@ -17,12 +17,12 @@ constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The seats on the left half of the table keep the gift on their right, toward the board. The round's return lies
-// over the portrait, clear of the name plates and of the board, save on the user's own seat at the bottom, which has
-// room above it.
+// along the portrait's top, clear of the face, the name plates and the board, save on the user's own seat at the
+// bottom, which has room above it.
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            {.node = "text_win", .at = {0, local == 5 ? -30.f : 34.f}, .anchor = core::kAlignTop}};
+            {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop}};
 }
 
 } // namespace
