@@ -29,7 +29,7 @@ inline constexpr hall::Tag<BeDealerArgs> RoomBeDealerPopu{kGamePopuStart + 4};
 /// Registers the room's popups for the life of `room`.
 void hiloPopuInit(core::Object& room);
 
-/// What the round gave the user, in gold on a win or an even round, in red on a loss, under his portrait and name.
+/// What the round gave the user, in green on a win or an even round, in red on a loss, under his portrait and name.
 class GameResultPopu : public hall::Popup<GameResultArgs> {
 public:
     using Arguments = GameResultArgs;
