@@ -3,6 +3,7 @@
 #include "common/image_number.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
+#include "core/image_source.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/chip_flights.h"
 #include "games/hilo/rules/chips.h"
@@ -116,13 +117,15 @@ void Payout::showExperience() {
     }
     auto& layer = m_root.find("view_addExp");
     layer.removeAllChildren();
-    // The atlas's "p.png" is both the point and the last letter of "exp".
+    // The atlas's "p.png" is the point, so the word "exp" is a picture of its own, which the figure's last character
+    // stands for.
+    constexpr char kExpWord = '~';
     common::CharacterMap digits = common::digitsOf("pintu/expNumber");
-    if (digits.contains('.'))
-        digits['p'] = digits.at('.');
+    if (const auto word = core::atlas("pintu/expNumber").find("exp.png"))
+        digits[kExpWord] = *word;
     auto& figure = layer.add<common::ImageNumber>(std::move(digits));
     figure.setName("exp_gain");
-    figure.setNumber("+" + std::to_string(*gain) + "exp");
+    figure.setNumber("+" + std::to_string(*gain) + kExpWord);
     const float nickY = m_root.find("view_bottom/text_nick").getAbsolutePos().y;
     figure.setPos(layer.convertSurfacePointToView({kExpX, nickY - kExpAboveNick - figure.getSize().height}));
     figure.addPropTranslate(1, {.duration = kExpTime, .to = {0, -kExpRise}});

@@ -11,6 +11,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,18 @@ TEST_F(HiloRoundEnd, AnAreaShowsItsAmountOnceAndTheOpenBowlLeavesTheBoardInSight
     const core::Rect bowl = robot.room().find("view_bowl").getScreenRect();
     const core::Rect board = robot.room().find("view_board").getScreenRect();
     EXPECT_LE(bowl.y + bowl.height, board.y + 1) << "the bowl stands above the board";
+}
+
+// The experience that a round gave floats up as a figure that ends in the word, not in a point.
+TEST_F(HiloRoundEnd, TheExperienceGainedEndsInTheWordExp) {
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until("view_addExp/exp_gain");
+    const auto& parts = robot.room().find("view_addExp/exp_gain").getChildren();
+    ASSERT_FALSE(parts.empty());
+    const auto* last = dynamic_cast<const ui::Image*>(parts.back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getFile(), core::atlas("pintu/expNumber")["exp.png"]);
 }
 
 TEST(HiloResultFigure, ShowsASignAndTheMoneyFormat) {
