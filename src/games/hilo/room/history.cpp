@@ -62,6 +62,7 @@ History::History(core::DrawingBase& screen)
     m_panel.find<ui::Text>("text_point").setText(strings::hilo::STR_DICE_POINTS);
     m_panel.setVisible(false);
     m_catcher.setVisible(false);
+    showLatest();
     m_button.setOnClick({*this, [this] { openPanel(); }});
     m_catcher.setOnClick({*this, [this] {
                               m_catcher.setVisible(false);
@@ -75,6 +76,8 @@ void History::replace(const std::vector<PastThrow>& throws) {
     m_rowNodes.clear();
     for (const PastThrow& past : throws)
         add(past.dice());
+    showLatest();
+    showStrip();
 }
 
 void History::add(const Dice& dice) {
@@ -86,13 +89,15 @@ void History::add(const Dice& dice) {
     showStrip();
 }
 
-// The button takes the latest throw, its dice from the lowest.
+// The button takes the latest throw, its dice from the lowest; before the first it says that there is none yet.
 void History::showLatest() {
-    const Dice faces = sorted(m_throws.front());
+    m_button.find("text_none").setVisible(m_throws.empty());
     for (int die = 0; die < 3; ++die) {
         auto& image = m_button.find<ui::Image>("img_" + std::to_string(die + 1));
-        image.setFile(core::ImageSource("hilo/room/history/" + std::to_string(faceOf(faces[die])) + ".png"));
-        image.setVisible(true);
+        image.setVisible(!m_throws.empty());
+        if (!m_throws.empty())
+            image.setFile(core::ImageSource("hilo/room/history/" +
+                                            std::to_string(faceOf(sorted(m_throws.front())[die])) + ".png"));
     }
 }
 

@@ -140,6 +140,20 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     until([&] { return robot.room().find("btn_history").getVisible(); }, "the button back");
 }
 
+// Before its first throw a table says on the history button that it has none yet; a snapshot without past throws
+// empties the button and the strip.
+TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
+    const auto& none = robot.room().find("btn_history/text_none");
+    sandboxServer().hall.send(MyUserData().getId(),
+                              ReloginSnapshot{.table = {.gameStatus = TableStatus::Idle}, .history = {}});
+    until([&] { return none.getVisible(); }, "no throw yet");
+    EXPECT_FALSE(robot.room().find("btn_history/img_1").getVisible());
+    EXPECT_TRUE(robot.room().find("view_strip").getChildren().empty());
+    server("dice 2 2 3");
+    until([&] { return !none.getVisible(); }, "the first throw");
+    EXPECT_TRUE(robot.room().find("btn_history/img_1").getVisible());
+}
+
 // Stood up for letting five rounds go by, the user sees his bar slide away, and every seat, his empty one at the foot
 // of the table too, stands whole on the screen with its name plate, whoever takes it.
 TEST_F(HiloRoom, AStoodUpUserSeesHisBarGoAndEverySeatWholeOnTheScreen) {
