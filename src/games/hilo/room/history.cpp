@@ -64,10 +64,12 @@ History::History(core::DrawingBase& screen)
     m_catcher.setVisible(false);
     showLatest();
     m_button.setOnClick({*this, [this] { openPanel(); }});
-    m_catcher.setOnClick({*this, [this] {
-                              m_catcher.setVisible(false);
-                              closePanel();
-                          }});
+    const auto putAway = [this] {
+        m_catcher.setVisible(false);
+        closePanel();
+    };
+    m_catcher.setOnClick({*this, putAway});
+    m_sheet.find<ui::Button>("btn_close").setOnClick({*this, putAway});
 }
 
 void History::replace(const std::vector<PastThrow>& throws) {

@@ -118,7 +118,7 @@ TEST_F(HiloRoom, TheCroupierShakesLargeAndIsBackBeforeTheBetting) {
 }
 
 // The history button shows the latest throw from its lowest die; a tap on it draws in the panel of every throw since
-// the table was seen, newest on top and marked new, and a tap anywhere else puts the panel away again.
+// the table was seen, newest on top and marked new, and a tap anywhere else, or on its cross, puts the panel away.
 TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem) {
     const History& history = robot.room().history();
     server("dice 4 4 3");
@@ -138,6 +138,12 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     tap("btn_touch");
     until([&] { return !history.panelOpen(); }, "the panel put away");
     until([&] { return robot.room().find("btn_history").getVisible(); }, "the button back");
+    wait(500ms);
+    tap("btn_history");
+    until([&] { return history.panelOpen(); }, "the panel again");
+    wait(500ms);
+    tap("view_history/btn_close");
+    until([&] { return !history.panelOpen(); }, "the panel put away by its cross");
 }
 
 // Before its first throw a table says on the history button that it has none yet; a snapshot without past throws
