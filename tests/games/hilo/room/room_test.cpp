@@ -153,6 +153,7 @@ TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     sandboxServer().hall.send(MyUserData().getId(),
                               ReloginSnapshot{.table = {.gameStatus = TableStatus::Idle}, .history = {}});
     until([&] { return none.getVisible(); }, "no throw yet");
+    EXPECT_EQ(robot.room().find<ui::Text>("btn_history/text_none").getText(), strings::hilo::STR_NO_THROW_YET.text());
     EXPECT_FALSE(robot.room().find("btn_history/img_1").getVisible());
     EXPECT_TRUE(robot.room().find("view_strip").getChildren().empty());
     server("dice 2 2 3");
