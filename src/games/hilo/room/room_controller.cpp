@@ -55,6 +55,7 @@ namespace {
 constexpr Millis kThanksTime = 2500ms;
 constexpr float kUnderTheCroupier = 12;   ///< how far the props' tray reaches up over her bowl
 constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
+constexpr std::size_t kTipColumn = 10;    ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
 const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
@@ -357,6 +358,8 @@ void RoomController::wireButtons() {
                                    WindowStyle::NORMAL);
     });
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });
+    find<ui::Text>("btn_send_chips_to_dealer/text_tip")
+        .setText(strings::hilo::TIP_PRICE.format({ToolKit::formatMoney(m_table.room.listed.column(kTipColumn))}));
     wireCorners(*this);
 }
 
@@ -366,7 +369,7 @@ void RoomController::tipTheCroupier() {
         effects::AlarmTip::play(strings::hilo::STR_SORRY_FOR_SEND_CHIPS_TO_DEALER_BEFORE_SITDOWN);
         return;
     }
-    const Chips tip = m_table.room.listed.column(10);
+    const Chips tip = m_table.room.listed.column(kTipColumn);
     if (tip <= 0 || MyUserData().getMoney() < tip) {
         effects::AlarmTip::play(STR_SORRY_FOR_NO_MONEY);
         return;

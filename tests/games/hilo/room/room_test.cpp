@@ -206,8 +206,11 @@ TEST_F(HiloRoom, ALineShowsInABubbleBesideItsSeatWhereverItSits) {
     }
 }
 
-// A tip is the room's smallest chip: the server takes it, the chip flies to the croupier and she thanks the player.
+// A tip is the room's smallest chip, as its tag says: the server takes it, the chip flies to the croupier and she
+// thanks the player.
 TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
+    EXPECT_EQ(textOf("btn_send_chips_to_dealer/text_tip"),
+              "ทิป " + ToolKit::formatMoney(robot.room().table().room.listed.column(10)));
     const Chips before = MyUserData().getMoney();
     tap("btn_send_chips_to_dealer");
     until("img_dealer_bubble");
