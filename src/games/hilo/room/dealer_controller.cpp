@@ -530,8 +530,11 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     m_pending = end;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
-    m_bowl->open(end.round.dice.dice(), {.shown = {*this, [this] { showOutcome(); }},
-                                         .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}});
+    // The banker has nothing to wait for: his own bowl opens at once.
+    m_bowl->open(end.round.dice.dice(),
+                 {.shown = {*this, [this] { showOutcome(); }},
+                  .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
+                 !isSelfDealer());
     warnIdle();
 }
 

@@ -164,7 +164,12 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     tap("btn_peek");
     until([&] { return room().peeked().has_value(); }, "the peek");
     EXPECT_EQ(*room().peeked(), referee().dice());
-    robot.awaitPaid();
+    // The banker's own bowl comes out as the round ends, with no tip to wait for.
+    until([&] { return room().settling(); }, "the round's end");
+    step();
+    EXPECT_TRUE(shows("view_bowl"));
+    EXPECT_FALSE(shows("img_end_tip"));
+    until([&] { return !room().settling(); }, "the round paid");
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     robot.awaitStatus(TableStatus::Shaking);
     until([&] { return !room().peeked(); }, "the peek forgotten with the round");
