@@ -297,11 +297,11 @@ void Board::holdTheBank(bool holds) {
     for (const auto& [name, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!holds && !sent);
-        if (holds)
-            button.addPropTransparency(kFadeSlot, {.from = kSentAgainAlpha, .to = kSentAgainAlpha});
-        else if (!sent)
+        // The banker keeps their words, on grey: he sees what the players have, and that it is not his.
+        button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
+        if (!sent)
             button.removeProp(kFadeSlot);
-        button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
+        button.find<ui::Text>("btn_title").setText(title.text());
     }
 }
 

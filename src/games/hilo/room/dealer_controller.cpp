@@ -81,7 +81,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = DEALER_SLOTS,
-                                                           .leftFrom = MY_SEAT_ID});
+                                                           .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
+                                                           .unseenPlace = OHTERS_SEAT_ID});
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();

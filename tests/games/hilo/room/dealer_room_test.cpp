@@ -8,6 +8,7 @@
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "strings/bets.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
 #include "support/hall_test.h"
@@ -155,6 +156,8 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().board().holdsTheBank());
     EXPECT_FALSE(enabled("btn_chip1"));
     EXPECT_FALSE(enabled("btn_double"));
+    EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_again_g.png");
     // Each chip greys by its own value, the table's row's, whoever holds the bank.
     for (const auto& [button, picture] :
          {std::pair{"btn_chip1", "hilo/room/chip_1000_g.png"}, std::pair{"btn_chip4", "hilo/room/chip_50000_g.png"}})
