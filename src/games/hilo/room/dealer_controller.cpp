@@ -274,11 +274,10 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
             m_board->replay(record);
     }
     m_history->replace(history);
+    // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on.
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
-    if (table.gameStatus == TableStatus::Shaking)
-        m_bowl->shake();
     if (table.gameStatus == TableStatus::Betting)
-        m_bowl->startClock(table.left_time);
+        m_bowl->showClock(table.left_time);
     showPool(bank.awardPool, bank.awardRadio);
     showBankerControls();
     sitDownAnywhere();

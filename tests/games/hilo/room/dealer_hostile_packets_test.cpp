@@ -171,5 +171,25 @@ TEST_F(HiloBankerHostilePackets, ALongNickIsCutToItsPlate) {
     }
 }
 
+// A table seen again mid-round goes on where the round is: no start tip, no shake and no tip that the bets open, the
+// clock showing what is left of the betting.
+TEST_F(HiloBankerHostilePackets, ATableSeenAgainMidRoundNeitherShakesNorOpensTheBetsAgain) {
+    robot.awaitStatus(TableStatus::Betting);
+    wait(3s);
+    const SeatRecord mine{.seatId = room().getMySeatId(), .uid = MyUserData().getId(), .chip = MyUserData().getMoney()};
+    const DealerBlock bank{
+        .dealer = {.uid = kSystemDealer, .chip = 5'000'000'000}, .awardPool = 8, .awardRadio = "0.05%"};
+    for (const TableStatus status : {TableStatus::Shaking, TableStatus::Betting}) {
+        DealerReloginSnapshot snapshot{.relogin = {.table = {.gameStatus = status, .user = {mine}, .left_time = 9}},
+                                       .bank = bank};
+        send(snapshot);
+        EXPECT_FALSE(shows("roomStartTip")) << int(status);
+        EXPECT_FALSE(shows("img_croupier_large")) << int(status);
+        EXPECT_FALSE(shows("img_bet_tip")) << int(status);
+    }
+    EXPECT_TRUE(shows("view_clock"));
+    EXPECT_EQ(room().bowl().secondsLeft(), 9);
+}
+
 } // namespace
 } // namespace hilo
