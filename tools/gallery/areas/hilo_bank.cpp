@@ -77,6 +77,13 @@ void addHiloBank(Catalog& catalog) {
         stage.until("lobbyConfirmPopuLayout/btn_confirm", 200s);
         stage.wait(1s);
     });
+    // The banker table's rules: the bank first, then the board's pays.
+    catalog.addScreen("hilo/bank-rules", [](Stage& stage) {
+        atABankerTable(stage);
+        stage.tap("btn_rule");
+        stage.until("hiloRuleLayout/sc_rule");
+        stage.wait(500ms);
+    });
     // The round paid against the bank: the lit areas and each seat's result.
     catalog.addScreen("hilo/bank-result", [](Stage& stage) {
         drive::HiloRobot robot = atABankerTable(stage);

@@ -672,7 +672,7 @@ void DealerController::wireButtons() {
         auto& tips = find("img_pooltips");
         tips.setVisible(!tips.getVisible());
     });
-    wireCorners(*this);
+    wireCorners(*this, WindowTag::DealerRulePopu);
 }
 
 // ---- Drawing

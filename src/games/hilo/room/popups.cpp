@@ -40,6 +40,9 @@ void hiloPopuInit(core::Object& room) {
     windows.addWindow<HiloRulePopu>(
         room, WindowTag::HiloRulePopu,
         {.layout = "hiloRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
+    windows.addWindow<DealerRulePopu>(
+        room, WindowTag::DealerRulePopu,
+        {.layout = "hiloRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
     windows.addWindow<RoomPlayersPopu>(
         room, WindowTag::RoomPlayersPopu,
         {.layout = "roomplayersLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
@@ -83,7 +86,13 @@ void GameResultPopu::initView(const GameResultArgs& args) {
 
 void HiloRulePopu::initView() {
     closeOnClick("btn_close");
-    find<ui::ScrollView>("sc_rule").addChild(core::make<ui::Image>("hilo/room/hilo_rule.png"));
+    auto& rules = find<ui::ScrollView>("sc_rule");
+    float top = 0;
+    for (const std::string_view file : pictures()) {
+        auto& picture = rules.addChild(core::make<ui::Image>(core::ImageSource(std::string(file))));
+        picture.setPos(0, top);
+        top += picture.getSize().height;
+    }
 }
 
 } // namespace hilo

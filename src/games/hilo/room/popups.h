@@ -4,6 +4,8 @@
 #include "hall/shell/game_window.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace hilo {
 
@@ -24,6 +26,7 @@ inline constexpr hall::Tag<GameResultArgs> GameResultPopu{kGamePopuStart + 1};
 inline constexpr hall::Tag<> HiloRulePopu{kGamePopuStart + 2};
 inline constexpr hall::Tag<> RoomPlayersPopu{kGamePopuStart + 3};
 inline constexpr hall::Tag<BeDealerArgs> RoomBeDealerPopu{kGamePopuStart + 4};
+inline constexpr hall::Tag<> DealerRulePopu{kGamePopuStart + 5};
 } // namespace WindowTag
 
 /// Registers the room's popups for the life of `room`.
@@ -47,8 +50,24 @@ class HiloRulePopu : public hall::Popup<> {
 public:
     using Popup::Popup;
 
+protected:
+    /// The pictures, one under the other.
+    virtual std::vector<std::string_view> pictures() const { return {"hilo/room/hilo_rule.png"}; }
+
 private:
     void initView() override;
+};
+
+/// The banker table's rules: how the table bets against the one who holds the bank and how to hold it, then the
+/// board's pays.
+class DealerRulePopu : public HiloRulePopu {
+public:
+    using HiloRulePopu::HiloRulePopu;
+
+private:
+    std::vector<std::string_view> pictures() const override {
+        return {"hilo/room/dealer_rule.png", "hilo/room/hilo_rule.png"};
+    }
 };
 
 } // namespace hilo

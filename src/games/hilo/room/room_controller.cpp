@@ -353,7 +353,7 @@ void RoomController::wireButtons() {
                                    WindowStyle::NORMAL);
     });
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });
-    wireCorners(*this);
+    wireCorners(*this, WindowTag::HiloRulePopu);
 }
 
 // A tip is the room's smallest chip; the server tells the table, and the chip flies to the croupier then.

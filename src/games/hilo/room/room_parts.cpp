@@ -19,9 +19,9 @@ constexpr base::Millis kIdleNoticeTime = 30s;
 
 } // namespace
 
-void wireCorners(hall::BaseController& room) {
+void wireCorners(hall::BaseController& room, hall::Tag<> rules) {
     using hall::windowManager;
-    room.onClick("btn_rule", [] { windowManager().showWindow(WindowTag::HiloRulePopu); });
+    room.onClick("btn_rule", [rules] { windowManager().showWindow(rules); });
     room.onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, hall::ShopArgs{}); });
     room.onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
     UIEx::follow(room, hall::MyUserData().taskAward, [&room](int count) {

@@ -203,6 +203,18 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
 }
 
+// The banker table's rules tell first how the table bets against the bank and how it is held, then the board's pays.
+TEST_F(HiloBankerRoom, TheRulesTellHowTheTableBetsAgainstTheBankBeforeThePays) {
+    tap("btn_rule");
+    until("hiloRuleLayout/sc_rule");
+    std::vector<std::string> files;
+    for (const core::DrawingBase* picture : find("hiloRuleLayout/sc_rule").getChildren()) {
+        if (const auto* image = dynamic_cast<const ui::Image*>(picture))
+            files.push_back(image->getFile().file);
+    }
+    EXPECT_THAT(files, testing::ElementsAre("hilo/room/dealer_rule.png", "hilo/room/hilo_rule.png"));
+}
+
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // A bet every other round at least, which keeps the seat.
