@@ -427,6 +427,7 @@ void DealerController::onBePlayer(const BePlayerRsp& answer) {
 
 void DealerController::tapBeDealer() {
     if (isSelfDealer()) {
+        app().postFrontStaticstics("bePlayer");
         windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
                                    {.title = strings::hilo::BE_PLAYER_CONFIRM_TITLE,
                                     .content = strings::hilo::BE_PLAYER_CONFIRM_CONTENT,
@@ -435,6 +436,10 @@ void DealerController::tapBeDealer() {
                                     .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
         return;
     }
+    // A quick entry knows no table's fee until the game has chosen its table.
+    if (m_chosenTable == 0)
+        return;
+    app().postFrontStaticstics("clickDealer");
     windowManager().showWindow(WindowTag::RoomBeDealerPopu,
                                {.dealerFee = m_table.room.listed.column(kDealerFeeColumn)});
 }

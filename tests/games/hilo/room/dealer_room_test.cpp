@@ -8,6 +8,7 @@
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "sandbox/web/web_api.h"
 #include "strings/bets.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
@@ -148,8 +149,14 @@ TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
 
 // The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
 TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
+    std::vector<std::string> counted;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "GameServer.frontStatistics")
+            counted.push_back(call.param["reportData"][0]["id"].asText());
+    });
     server("chips 900000000");
     askForTheBank();
+    EXPECT_THAT(counted, testing::ElementsAre("clickDealer", "competeDealer"));
     until([&] { return referee().banker() == MyUserData().getId(); }, "the user's bank", 90s);
     until([&] { return room().isSelfDealer(); }, "the user at the head of the table");
     EXPECT_EQ(room().getMySeatId(), 0) << "the bank has a place of its own";
@@ -183,6 +190,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     wait(kOpening);
     tap("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
+    EXPECT_EQ(counted.back(), "bePlayer");
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
