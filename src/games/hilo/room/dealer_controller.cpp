@@ -1,22 +1,27 @@
 #include "games/hilo/room/dealer_controller.h"
 
+#include "base/clock.h"
 #include "base/json.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
+#include "engine/engine.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/history.h"
+#include "games/hilo/room/honour.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/server_readers.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/messages.h"
@@ -96,6 +101,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                             showBanner("hilo/room/banner_out_bg.png",
                                        strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
                         m_result->showBankers(m_bankersResult);
+                        countHonour(m_bankersResult > 0);
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_board->betTapped = [this](bool again) {
@@ -498,6 +504,25 @@ void DealerController::showBanner(std::string_view file, const std::string& text
         find("img_banner").setVisible(false);
         then();
     });
+}
+
+// The honour of three rounds won in a row at the bank: everybody at the table is shown it, and the user may share it.
+void DealerController::countHonour(bool won) {
+    const std::string today = core::runtime().engine().clock().format("%Y%m%d");
+    if (!m_honour.count(won, me(), today))
+        return;
+    std::vector<int> ids;
+    for (const Player* player : m_table.seats.all()) {
+        const int id = player->getId();
+        if (id != 0 && id != kSystemDealer && std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    }
+    base::Json shown = base::Json::array();
+    for (const int id : ids)
+        shown.push(id);
+    httpModule().execute(WebCommand::GIFT_WEAR_BADGE, {{"dealerId", banker().getId()}, {"broadcastId", shown}});
+    gameSetting().setCurrentUIDShareHonourEmblemInfo(me(), today);
+    windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = std::move(ids)}, WindowStyle::POPUP);
 }
 
 void DealerController::onBet(const BetRsp& answer) {
