@@ -154,9 +154,9 @@ void Board::tapChip(int index) {
 void Board::resetChips() {
     for (std::size_t index = 0; index < m_chips.size(); ++index) {
         m_chips[index]->setAnte(m_table.room.listed.column(10 + index));
-        m_chips[index]->setIsSelected(false);
+        m_chips[index]->setIsSelected(index == 0);
     }
-    followMoney(m_money);
+    followMoney(hall::MyUserData().getMoney());
 }
 
 Chips Board::selectedAnte() const {
