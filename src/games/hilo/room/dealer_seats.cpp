@@ -50,8 +50,9 @@ void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Pl
         seat.find<ui::Text>("text_nick").setText(player.getNick());
     const bool bank = slot == DEALER_SEAT_ID && !player.isEmpty();
     seat.find("img_delear").setVisible(bank);
-    // The bank's plate shows its chips at the head of the table, the user's own included.
-    if (bank) {
+    // The bank's plate shows its chips at the head of the table, and a seat of the six its player's, the user's own
+    // included: only his slot in the bar leaves them to the bar.
+    if (bank || (isVisibleSeat(slot) && player.isUser())) {
         seat.find("img_nickbg").setVisible(true);
         auto& chips = seat.find<ui::Text>("text_chip");
         chips.setVisible(true);

@@ -1,3 +1,4 @@
+#include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
@@ -71,6 +72,9 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     EXPECT_EQ(room().banker().getNick(), std::string(strings::hilo::DEFAULT_DEALER_NAME));
     EXPECT_EQ(referee().seatOf(MyUserData().getId()), seat);
     EXPECT_EQ(robot.agreement(), "");
+    // His seat among the six wears his plate, as the others do.
+    EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
+    EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
 }
 
 TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbox) {
