@@ -38,13 +38,16 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
                     .seatId = answer.seatId,
                     .reason = answer.reason,
                     .money = answer.money.value_or(hall::MyUserData().getMoney())});
-    if (answer.reason == StandUpReason::Idle)
-        hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
-                                         hall::ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
-                                                           .confirm = STR_EXIT_GAME_CONFIRM,
-                                                           .close = false,
-                                                           .autoDisappear = true,
-                                                           .disappearTime = kIdleNoticeTime});
+    if (answer.reason != StandUpReason::Idle)
+        return;
+    // The warning that came before has been overtaken: the notice says what happened instead.
+    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu, true);
+    hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                     hall::ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
+                                                       .confirm = STR_EXIT_GAME_CONFIRM,
+                                                       .close = false,
+                                                       .autoDisappear = true,
+                                                       .disappearTime = kIdleNoticeTime});
 }
 
 // The inequality tests keep the two from feeding each other.

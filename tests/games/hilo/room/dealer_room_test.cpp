@@ -278,6 +278,19 @@ TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
           "the table left");
 }
 
+// A user who lets the warning stand is stood up a round later: the warning goes, and the notice says why.
+TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
+    until([&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); }, "the question", 200s);
+    until([&] { return room().getMySeatId() == 0; }, "the stand-up", 100s);
+    until(
+        [&] {
+            return shows("lobbyConfirmPopuLayout/text_content") &&
+                   textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::STR_STANDUP_NOTICE);
+        },
+        "the notice");
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
+}
+
 // Everybody at the table is listed, the unseen players too, with their number; a row opens the player's card.
 TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     const auto seated = [&] {
