@@ -45,7 +45,11 @@ std::string chipPicture(Chips value, bool available) {
 
 Board::Board(Table& table, core::DrawingBase& root, ChipFlights& chips,
              std::function<core::DrawingBase*(int seatId)> seatNode)
-    : m_table(table), m_root(root), m_flights(chips), m_seatNode(std::move(seatNode)) {
+    : m_table(table),
+      m_root(root),
+      m_flights(chips),
+      m_seatNode(std::move(seatNode)),
+      m_money(hall::MyUserData().getMoney()) {
     for (const Area& area : kAreas) {
         BetArea& model = own<BetArea>(area);
         m_areas.push_back(&model);

@@ -72,6 +72,8 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     EXPECT_EQ(room().banker().getNick(), std::string(strings::hilo::DEFAULT_DEALER_NAME));
     EXPECT_EQ(referee().seatOf(MyUserData().getId()), seat);
     EXPECT_EQ(robot.agreement(), "");
+    // The cheapest chip is the one that a first tap bets.
+    EXPECT_EQ(room().board().selectedAnte(), table.room.listed.column(10));
     // His seat among the six wears his plate, as the others do.
     EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
     EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
