@@ -80,6 +80,12 @@ std::optional<core::Rect> Talk::rectOf(int uid) const {
 
 void Talk::onChat(const wire::SendChatRsp& chat) {
     const Player* speaker = m_table.seats.getUserByUid(chat.mid);
+    if (!speaker && m_setup.unseenPlace != 0 && seatRect && chat.msg && !chat.msg->empty()) {
+        if (const std::optional<core::Rect> place = seatRect(m_setup.unseenPlace))
+            showChatWord(*chat.msg, *place, m_setup.unseenPlace);
+        G_RoomCfg().addChatRecord(std::to_string(chat.mid), *chat.msg);
+        return;
+    }
     if (!speaker || !chat.msg || chat.msg->empty())
         return;
     // A line from a seat the table does not place shows no bubble, yet it was said and the record keeps it.

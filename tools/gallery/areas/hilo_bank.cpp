@@ -1,6 +1,7 @@
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/popups.h"
 #include "hall/shell/window_manager.h"
 
 namespace gallery {
@@ -76,6 +77,21 @@ void addHiloBank(Catalog& catalog) {
         atABankerTable(stage);
         stage.until("lobbyConfirmPopuLayout/btn_confirm", 200s);
         stage.wait(1s);
+    });
+    // The honour of three rounds won in a row at the bank, as the banker sees it.
+    catalog.addScreen("hilo/bank-honour", [](Stage& stage) {
+        atABankerTable(stage);
+        hall::windowManager().showWindow(::hilo::WindowTag::DealerHonourEmblemPopu, {.expand = {2, 3}},
+                                         hall::WindowStyle::POPUP);
+        stage.until("dealerHonourEmblemLayout/shareBtn");
+        stage.wait(800ms);
+    });
+    // The banker table's rules: the bank first, then the board's pays.
+    catalog.addScreen("hilo/bank-rules", [](Stage& stage) {
+        atABankerTable(stage);
+        stage.tap("btn_rule");
+        stage.until("hiloRuleLayout/sc_rule");
+        stage.wait(500ms);
     });
     // The round paid against the bank: the lit areas and each seat's result.
     catalog.addScreen("hilo/bank-result", [](Stage& stage) {

@@ -6,6 +6,7 @@
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/players_popup.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
@@ -51,6 +52,7 @@ void RoomBeDealerPopu::askForTheBank() {
         return;
     }
     table::send(BeDealerReq{});
+    hall::app().postFrontStaticstics("competeDealer");
 }
 
 void RoomBeDealerPopu::onGetDealers(const GetDealersRsp& reply) {

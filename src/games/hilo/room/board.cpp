@@ -45,7 +45,11 @@ std::string chipPicture(Chips value, bool available) {
 
 Board::Board(Table& table, core::DrawingBase& root, ChipFlights& chips,
              std::function<core::DrawingBase*(int seatId)> seatNode)
-    : m_table(table), m_root(root), m_flights(chips), m_seatNode(std::move(seatNode)) {
+    : m_table(table),
+      m_root(root),
+      m_flights(chips),
+      m_seatNode(std::move(seatNode)),
+      m_money(hall::MyUserData().getMoney()) {
     for (const Area& area : kAreas) {
         BetArea& model = own<BetArea>(area);
         m_areas.push_back(&model);
@@ -157,9 +161,9 @@ void Board::tapChip(int index) {
 void Board::resetChips() {
     for (std::size_t index = 0; index < m_chips.size(); ++index) {
         m_chips[index]->setAnte(m_table.room.listed.column(10 + index));
-        m_chips[index]->setIsSelected(false);
+        m_chips[index]->setIsSelected(index == 0);
     }
-    followMoney(m_money);
+    followMoney(hall::MyUserData().getMoney());
 }
 
 Chips Board::selectedAnte() const {
@@ -300,11 +304,11 @@ void Board::holdTheBank(bool holds) {
     for (const auto& [name, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!holds && !sent);
-        if (holds)
-            button.addPropTransparency(kFadeSlot, {.from = kSentAgainAlpha, .to = kSentAgainAlpha});
-        else if (!sent)
+        // The banker keeps their words, on grey: he sees what the players have, and that it is not his.
+        button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
+        if (!sent)
             button.removeProp(kFadeSlot);
-        button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
+        button.find<ui::Text>("btn_title").setText(title.text());
     }
 }
 

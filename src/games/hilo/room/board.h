@@ -52,8 +52,8 @@ public:
     /// The value that a tap on an area bets: the selected chip's, or 0 with none selected.
     Chips selectedAnte() const;
 
-    /// The chip buttons take the values of the room's row again, none selected, as a table chosen after the screen
-    /// opened has them.
+    /// The chip buttons take the values of the room's row again, the cheapest selected, as a table chosen after the
+    /// screen opened has them.
     void resetChips();
 
     /// Greys the chips that the money does not reach and moves the selection down to the dearest one that it does.

@@ -202,11 +202,15 @@ void Bowl::croupierSitsBack() {
                    }});
 }
 
-void Bowl::open(const Dice& dice, Then then) {
+void Bowl::open(const Dice& dice, Then then, bool withTip) {
     rest();
     m_then = std::move(then);
-    playTip(m_endTip);
     stopClock();
+    if (!withTip) {
+        bringOut(dice);
+        return;
+    }
+    playTip(m_endTip);
     m_step = after(kEndTipBounce, [this, dice] { bringOut(dice); });
 }
 

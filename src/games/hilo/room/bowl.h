@@ -36,8 +36,9 @@ public:
 
     /// The round's start tip, then the croupier shakes.
     void shake();
-    /// The end tip; as it lands the large bowl comes out over the board and its lid lifts off the dice.
-    void open(const Dice& dice, Then then);
+    /// The end tip; as it lands the large bowl comes out over the board and its lid lifts off the dice. Without the tip
+    /// the bowl comes out at once, as the banker, who knows the round is over, sees it.
+    void open(const Dice& dice, Then then, bool withTip = true);
     /// The large bowl out and open at once, for a table seen again while it settles.
     void showOpened(const Dice& dice);
     /// Everything back in its place and still: the small bowl in the croupier's hands, the large one gone.

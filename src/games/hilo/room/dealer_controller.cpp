@@ -1,22 +1,27 @@
 #include "games/hilo/room/dealer_controller.h"
 
+#include "base/clock.h"
 #include "base/json.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
+#include "engine/engine.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/history.h"
+#include "games/hilo/room/honour.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/server_readers.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/messages.h"
@@ -81,7 +86,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = DEALER_SLOTS,
-                                                           .leftFrom = MY_SEAT_ID});
+                                                           .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
+                                                           .unseenPlace = OHTERS_SEAT_ID});
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();
@@ -95,6 +101,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                             showBanner("hilo/room/banner_out_bg.png",
                                        strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
                         m_result->showBankers(m_bankersResult);
+                        countHonour(m_bankersResult > 0);
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_board->betTapped = [this](bool again) {
@@ -273,11 +280,10 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
             m_board->replay(record);
     }
     m_history->replace(history);
+    // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on.
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
-    if (table.gameStatus == TableStatus::Shaking)
-        m_bowl->shake();
     if (table.gameStatus == TableStatus::Betting)
-        m_bowl->startClock(table.left_time);
+        m_bowl->showClock(table.left_time);
     showPool(bank.awardPool, bank.awardRadio);
     showBankerControls();
     sitDownAnywhere();
@@ -427,6 +433,7 @@ void DealerController::onBePlayer(const BePlayerRsp& answer) {
 
 void DealerController::tapBeDealer() {
     if (isSelfDealer()) {
+        app().postFrontStaticstics("bePlayer");
         windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
                                    {.title = strings::hilo::BE_PLAYER_CONFIRM_TITLE,
                                     .content = strings::hilo::BE_PLAYER_CONFIRM_CONTENT,
@@ -435,6 +442,10 @@ void DealerController::tapBeDealer() {
                                     .confirmFunc = {*this, [] { table::send(BePlayerReq{}); }}});
         return;
     }
+    // A quick entry knows no table's fee until the game has chosen its table.
+    if (m_chosenTable == 0)
+        return;
+    app().postFrontStaticstics("clickDealer");
     windowManager().showWindow(WindowTag::RoomBeDealerPopu,
                                {.dealerFee = m_table.room.listed.column(kDealerFeeColumn)});
 }
@@ -495,6 +506,25 @@ void DealerController::showBanner(std::string_view file, const std::string& text
     });
 }
 
+// The honour of three rounds won in a row at the bank: everybody at the table is shown it, and the user may share it.
+void DealerController::countHonour(bool won) {
+    const std::string today = core::runtime().engine().clock().format("%Y%m%d");
+    if (!m_honour.count(won, me(), today))
+        return;
+    std::vector<int> ids;
+    for (const Player* player : m_table.seats.all()) {
+        const int id = player->getId();
+        if (id != 0 && id != kSystemDealer && std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    }
+    base::Json shown = base::Json::array();
+    for (const int id : ids)
+        shown.push(id);
+    httpModule().execute(WebCommand::GIFT_WEAR_BADGE, {{"dealerId", banker().getId()}, {"broadcastId", shown}});
+    gameSetting().setCurrentUIDShareHonourEmblemInfo(me(), today);
+    windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = std::move(ids)}, WindowStyle::POPUP);
+}
+
 void DealerController::onBet(const BetRsp& answer) {
     if (answer.retcode == BetCode::Accepted)
         m_board->onBet(answer);
@@ -530,8 +560,11 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     m_pending = end;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
-    m_bowl->open(end.round.dice.dice(), {.shown = {*this, [this] { showOutcome(); }},
-                                         .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}});
+    // The banker has nothing to wait for: his own bowl opens at once.
+    m_bowl->open(end.round.dice.dice(),
+                 {.shown = {*this, [this] { showOutcome(); }},
+                  .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
+                 !isSelfDealer());
     warnIdle();
 }
 
@@ -669,7 +702,7 @@ void DealerController::wireButtons() {
         auto& tips = find("img_pooltips");
         tips.setVisible(!tips.getVisible());
     });
-    wireCorners(*this);
+    wireCorners(*this, WindowTag::DealerRulePopu);
 }
 
 // ---- Drawing

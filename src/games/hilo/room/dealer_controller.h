@@ -3,6 +3,7 @@
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/dealer_seats.h"
 #include "games/hilo/room/hilo_screen.h"
+#include "games/hilo/room/honour.h"
 
 namespace hall::message {
 struct loginserver;
@@ -60,6 +61,7 @@ private:
     void onDealerSee(const DealerSeeRsp& dice);
     void showPool(Chips pool, const std::string& ratio);
     void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
+    void countHonour(bool won);
 
     // The round
     void onGameStart(const DealerGameStarted& start);
@@ -91,6 +93,7 @@ private:
     int m_roundBanker = 0;     ///< who held the bank in the round that ends
     Chips m_bankersResult = 0; ///< the user's as the banker, for his result
     bool m_bankLost = false;   ///< the bank leaves the user for too few chips after this round
+    HonourCount m_honour;
     Chips m_pool = 0;
     std::string m_poolRatio;
     std::optional<Dice> m_peeked;

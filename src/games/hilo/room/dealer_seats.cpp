@@ -12,16 +12,18 @@ namespace {
 
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
-    {{2, 128}, {2, 278}, {2, 428}, {1177, 128}, {1177, 278}, {1177, 428}, {0, 0}, {196, 5}, {1030, 6}}};
+    {{16, 128}, {16, 278}, {16, 428}, {1163, 128}, {1163, 278}, {1163, 428}, {0, 0}, {196, 5}, {1030, 6}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
-// The left column keeps its gift toward the board on the right, the right column on the left; the banker's win lies
-// over his portrait, under the top edge.
+// The side columns keep their gifts toward the screen's edge, clear of the board. A round's return lies over the
+// portrait, clear of the plate of the seat above, save on the user's own in the bar, which has room above it.
 table::SeatFacing facing(int slot) {
-    const bool left = slot <= 3 || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
-    const bool top = slot == DEALER_SEAT_ID;
-    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            {.node = "text_win", .at = {0, top ? 34.f : -30.f}, .anchor = core::kAlignTop}};
+    const bool giftOnTheRight = (slot > 3 && slot <= DEALER_SEAT_COUNT) || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
+    const bool inTheBar = slot == MY_SEAT_ID;
+    return {{.node = "btn_gift",
+             .at = {-14, -6},
+             .anchor = giftOnTheRight ? core::kAlignBottomRight : core::kAlignBottomLeft},
+            {.node = "text_win", .at = {0, inTheBar ? -30.f : 34.f}, .anchor = core::kAlignTop}};
 }
 
 } // namespace
@@ -42,10 +44,15 @@ core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot) {
     seat.setVisible(slot != OHTERS_SEAT_ID);
     showOwnSeat(screen, seat, player);
+    // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count of them
+    // to say what fits.
+    if (!player.isEmpty())
+        seat.find<ui::Text>("text_nick").setText(player.getNick());
     const bool bank = slot == DEALER_SEAT_ID && !player.isEmpty();
     seat.find("img_delear").setVisible(bank);
-    // The bank's plate shows its chips at the head of the table, the user's own included.
-    if (bank) {
+    // The bank's plate shows its chips at the head of the table, and a seat of the six its player's, the user's own
+    // included: only his slot in the bar leaves them to the bar.
+    if (bank || (isVisibleSeat(slot) && player.isUser())) {
         seat.find("img_nickbg").setVisible(true);
         auto& chips = seat.find<ui::Text>("text_chip");
         chips.setVisible(true);

@@ -1,11 +1,15 @@
 #include "games/hilo/room/popups.h"
 
+#include "base/json.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "games/hilo/room/bank_queue_popup.h"
 #include "games/hilo/room/players_popup.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
+#include "hall/settings.h"
 #include "hall/shell/window_manager.h"
+#include "strings/hilo/dealer.h"
 #include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/node.h"
@@ -18,6 +22,7 @@ namespace {
 
 constexpr std::string_view kFolder = "view/hilo/";
 constexpr int kPopupLevel = 220;
+constexpr int kHonourLevel = 520;
 constexpr std::string_view kResult = "hilo/room/result/";
 
 // A loss has digits of its own, their names led by "-".
@@ -40,6 +45,12 @@ void hiloPopuInit(core::Object& room) {
     windows.addWindow<HiloRulePopu>(
         room, WindowTag::HiloRulePopu,
         {.layout = "hiloRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
+    windows.addWindow<DealerRulePopu>(
+        room, WindowTag::DealerRulePopu,
+        {.layout = "hiloRuleLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
+    windows.addWindow<DealerHonourEmblemPopu>(
+        room, WindowTag::DealerHonourEmblemPopu,
+        {.layout = "dealerHonourEmblemLayout", .zOrder = kHonourLevel, .bgTouchHide = true, .folder = kFolder});
     windows.addWindow<RoomPlayersPopu>(
         room, WindowTag::RoomPlayersPopu,
         {.layout = "roomplayersLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
@@ -79,11 +90,34 @@ void GameResultPopu::initView(const GameResultArgs& args) {
     user.checkHeadAndDownload();
 }
 
+// ---- The banker's honour
+
+void DealerHonourEmblemPopu::initView(const HonourArgs& args) {
+    onClick("shareBtn", [this, ids = args.expand] {
+        base::Json expand = base::Json::array();
+        for (const int id : ids)
+            expand.push(id);
+        base::Json share;
+        share.set("expand", expand.dump());
+        share.set("from", "honourEmblem");
+        share.set("name", std::string(strings::hilo::HONOUR_SHARE));
+        share.set("picture", hall::settings().pictureHost + "images/dealerwin5.png");
+        hall::nativeEvent().share(share);
+        dismiss({.direct = true});
+    });
+}
+
 // ---- The rules
 
 void HiloRulePopu::initView() {
     closeOnClick("btn_close");
-    find<ui::ScrollView>("sc_rule").addChild(core::make<ui::Image>("hilo/room/hilo_rule.png"));
+    auto& rules = find<ui::ScrollView>("sc_rule");
+    float top = 0;
+    for (const std::string_view file : pictures()) {
+        auto& picture = rules.addChild(core::make<ui::Image>(core::ImageSource(std::string(file))));
+        picture.setPos(0, top);
+        top += picture.getSize().height;
+    }
 }
 
 } // namespace hilo

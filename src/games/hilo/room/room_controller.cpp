@@ -360,7 +360,7 @@ void RoomController::wireButtons() {
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });
     find<ui::Text>("btn_send_chips_to_dealer/text_tip")
         .setText(strings::hilo::TIP_PRICE.format({ToolKit::formatMoney(m_table.room.listed.column(kTipColumn))}));
-    wireCorners(*this);
+    wireCorners(*this, WindowTag::HiloRulePopu);
 }
 
 // A tip is the room's smallest chip; the server tells the table, and the chip flies to the croupier then.

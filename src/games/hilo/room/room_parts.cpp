@@ -19,9 +19,9 @@ constexpr base::Millis kIdleNoticeTime = 30s;
 
 } // namespace
 
-void wireCorners(hall::BaseController& room) {
+void wireCorners(hall::BaseController& room, hall::Tag<> rules) {
     using hall::windowManager;
-    room.onClick("btn_rule", [] { windowManager().showWindow(WindowTag::HiloRulePopu); });
+    room.onClick("btn_rule", [rules] { windowManager().showWindow(rules); });
     room.onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, hall::ShopArgs{}); });
     room.onClick("btn_task", [] { windowManager().showWindow(hall::WindowTag::TaskPopu, {.inRoom = true}); });
     UIEx::follow(room, hall::MyUserData().taskAward, [&room](int count) {
@@ -38,13 +38,16 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
                     .seatId = answer.seatId,
                     .reason = answer.reason,
                     .money = answer.money.value_or(hall::MyUserData().getMoney())});
-    if (answer.reason == StandUpReason::Idle)
-        hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
-                                         hall::ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
-                                                           .confirm = STR_EXIT_GAME_CONFIRM,
-                                                           .close = false,
-                                                           .autoDisappear = true,
-                                                           .disappearTime = kIdleNoticeTime});
+    if (answer.reason != StandUpReason::Idle)
+        return;
+    // The warning that came before has been overtaken: the notice says what happened instead.
+    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu, true);
+    hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                                     hall::ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
+                                                       .confirm = STR_EXIT_GAME_CONFIRM,
+                                                       .close = false,
+                                                       .autoDisappear = true,
+                                                       .disappearTime = kIdleNoticeTime});
 }
 
 // The inequality tests keep the two from feeding each other.

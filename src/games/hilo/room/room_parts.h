@@ -2,6 +2,7 @@
 
 #include "games/hilo/protocol/broadcasts.h"
 #include "games/hilo/room/models.h"
+#include "hall/shell/window_tags.h"
 
 namespace hall {
 class BaseController;
@@ -18,7 +19,7 @@ class Board;
 
 /// The corners that both tables have: the rules, the shop's add button beside the chips, and the tasks with their dot
 /// of waiting rewards.
-void wireCorners(hall::BaseController& room);
+void wireCorners(hall::BaseController& room, hall::Tag<> rules);
 
 /// The server has stood the user up: the stay answers for the money and the reason, and one who let too many rounds
 /// go by is told why, in a notice that closes by itself.

@@ -51,6 +51,8 @@ TEST_F(HiloBankerEntry, AQuickStartLogsIntoTheTableThatTheGameChoseWithItsChips)
                   "hilo/room/chip_" + std::to_string(listed.column(10 + static_cast<std::size_t>(index))) + ".png")
             << button;
     }
+    // The cheapest chip is the one a first tap bets, as on any table.
+    EXPECT_EQ(room().board().selectedAnte(), listed.column(10));
 }
 
 // Chips below every table's minimum reach no table: the shop is offered and nothing is asked of the server.

@@ -1,3 +1,4 @@
+#include "core/root_node.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
@@ -7,6 +8,9 @@
 #include "hall/data/user_data.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/text.h"
+
+#include <gmock/gmock.h>
 
 namespace hilo {
 namespace {
@@ -129,6 +133,62 @@ TEST_F(HiloBankerHostilePackets, APeekIsForgottenAtTheRoundStart) {
     EXPECT_FALSE(room().peeked());
     send(DealerSeeRsp{{7, 0, 1}});
     EXPECT_FALSE(room().peeked()) << "no dice";
+}
+
+// Every bubble stays wholly on the screen, beside its seat: the left column's open to the right, the right column's
+// to the left, and a line from a player whom no seat shows opens at the players' button.
+TEST_F(HiloBankerHostilePackets, ALineShowsInABubbleOnTheScreenWhereverItsSpeakerSits) {
+    until([&] { return slots().getPlayerCount() >= 5; }, "bots");
+    const core::Rect screen{core::Vec2{0, 0}, core::getRootNode().getSize()};
+    const auto bubble = [&](int slot) {
+        return room().find("view_anim").getChildByName("chat_" + std::to_string(slot));
+    };
+    for (int number = 1; number <= DEALER_SEAT_COUNT; ++number) {
+        if (slot(number).isEmpty())
+            continue;
+        send(wire::SendChatRsp{.mid = slot(number).getId(), .msg = "เฮงๆ"});
+        ASSERT_NE(bubble(number), nullptr) << number;
+        const core::Rect shown = bubble(number)->getScreenRect();
+        EXPECT_GE(shown.x, screen.x) << number;
+        EXPECT_LE(shown.x + shown.width, screen.x + screen.width) << number;
+    }
+    send(wire::SendChatRsp{.mid = 424242, .msg = "สวัสดีค่ะ"});
+    ASSERT_NE(bubble(OHTERS_SEAT_ID), nullptr);
+    const core::Rect shown = bubble(OHTERS_SEAT_ID)->getScreenRect();
+    EXPECT_LE(shown.x + shown.width, screen.x + screen.width);
+}
+
+// A long Thai nick is cut by the width of its plate, not by a count of letters.
+TEST_F(HiloBankerHostilePackets, ALongNickIsCutToItsPlate) {
+    const int seat = room().getMySeatId() == 1 ? 2 : 1;
+    send(BroadcastStandUp{.seatId = seat});
+    for (const std::string nick : {"เสี่ยใหญ่ร้อยล้านแห่งบางกอก", "ก้อย"}) {
+        send(BroadcastSitDown{
+            .uid = 999, .seatId = seat, .chip = 5, .money = 5, .userInfo = R"({"nick":")" + nick + R"("})"});
+        const auto& shown = room().find("seat_" + std::to_string(seat)).find<ui::Text>("text_nick");
+        EXPECT_EQ(shown.getText(), nick);
+        EXPECT_FALSE(shown.runsOutOfBox()) << nick;
+    }
+}
+
+// A table seen again mid-round goes on where the round is: no start tip, no shake and no tip that the bets open, the
+// clock showing what is left of the betting.
+TEST_F(HiloBankerHostilePackets, ATableSeenAgainMidRoundNeitherShakesNorOpensTheBetsAgain) {
+    robot.awaitStatus(TableStatus::Betting);
+    wait(3s);
+    const SeatRecord mine{.seatId = room().getMySeatId(), .uid = MyUserData().getId(), .chip = MyUserData().getMoney()};
+    const DealerBlock bank{
+        .dealer = {.uid = kSystemDealer, .chip = 5'000'000'000}, .awardPool = 8, .awardRadio = "0.05%"};
+    for (const TableStatus status : {TableStatus::Shaking, TableStatus::Betting}) {
+        DealerReloginSnapshot snapshot{.relogin = {.table = {.gameStatus = status, .user = {mine}, .left_time = 9}},
+                                       .bank = bank};
+        send(snapshot);
+        EXPECT_FALSE(shows("roomStartTip")) << int(status);
+        EXPECT_FALSE(shows("img_croupier_large")) << int(status);
+        EXPECT_FALSE(shows("img_bet_tip")) << int(status);
+    }
+    EXPECT_TRUE(shows("view_clock"));
+    EXPECT_EQ(room().bowl().secondsLeft(), 9);
 }
 
 } // namespace

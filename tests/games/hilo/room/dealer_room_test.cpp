@@ -1,3 +1,4 @@
+#include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
@@ -8,6 +9,8 @@
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "sandbox/web/web_api.h"
+#include "strings/bets.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
 #include "support/hall_test.h"
@@ -69,6 +72,11 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     EXPECT_EQ(room().banker().getNick(), std::string(strings::hilo::DEFAULT_DEALER_NAME));
     EXPECT_EQ(referee().seatOf(MyUserData().getId()), seat);
     EXPECT_EQ(robot.agreement(), "");
+    // The cheapest chip is the one that a first tap bets.
+    EXPECT_EQ(room().board().selectedAnte(), table.room.listed.column(10));
+    // His seat among the six wears his plate, as the others do.
+    EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
+    EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
 }
 
 TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbox) {
@@ -147,14 +155,22 @@ TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
 
 // The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
 TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
+    std::vector<std::string> counted;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "GameServer.frontStatistics")
+            counted.push_back(call.param["reportData"][0]["id"].asText());
+    });
     server("chips 900000000");
     askForTheBank();
+    EXPECT_THAT(counted, testing::ElementsAre("clickDealer", "competeDealer"));
     until([&] { return referee().banker() == MyUserData().getId(); }, "the user's bank", 90s);
     until([&] { return room().isSelfDealer(); }, "the user at the head of the table");
     EXPECT_EQ(room().getMySeatId(), 0) << "the bank has a place of its own";
     EXPECT_TRUE(room().board().holdsTheBank());
     EXPECT_FALSE(enabled("btn_chip1"));
     EXPECT_FALSE(enabled("btn_double"));
+    EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_again_g.png");
     // Each chip greys by its own value, the table's row's, whoever holds the bank.
     for (const auto& [button, picture] :
          {std::pair{"btn_chip1", "hilo/room/chip_1000_g.png"}, std::pair{"btn_chip4", "hilo/room/chip_50000_g.png"}})
@@ -164,7 +180,12 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     tap("btn_peek");
     until([&] { return room().peeked().has_value(); }, "the peek");
     EXPECT_EQ(*room().peeked(), referee().dice());
-    robot.awaitPaid();
+    // The banker's own bowl comes out as the round ends, with no tip to wait for.
+    until([&] { return room().settling(); }, "the round's end");
+    step();
+    EXPECT_TRUE(shows("view_bowl"));
+    EXPECT_FALSE(shows("img_end_tip"));
+    until([&] { return !room().settling(); }, "the round paid");
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     robot.awaitStatus(TableStatus::Shaking);
     until([&] { return !room().peeked(); }, "the peek forgotten with the round");
@@ -175,6 +196,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     wait(kOpening);
     tap("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
+    EXPECT_EQ(counted.back(), "bePlayer");
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
@@ -193,6 +215,18 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     EXPECT_EQ(dynamic_cast<ui::Image&>(find("img_banner")).getFile().file, "hilo/room/banner_out_bg.png");
     until("gameResultLayout");
     until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
+}
+
+// The banker table's rules tell first how the table bets against the bank and how it is held, then the board's pays.
+TEST_F(HiloBankerRoom, TheRulesTellHowTheTableBetsAgainstTheBankBeforeThePays) {
+    tap("btn_rule");
+    until("hiloRuleLayout/sc_rule");
+    std::vector<std::string> files;
+    for (const core::DrawingBase* picture : find("hiloRuleLayout/sc_rule").getChildren()) {
+        if (const auto* image = dynamic_cast<const ui::Image*>(picture))
+            files.push_back(image->getFile().file);
+    }
+    EXPECT_THAT(files, testing::ElementsAre("hilo/room/dealer_rule.png", "hilo/room/hilo_rule.png"));
 }
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
@@ -244,6 +278,19 @@ TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
     waitFor(hall::States::Lobby);
     until([&] { return sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()) == nullptr; },
           "the table left");
+}
+
+// A user who lets the warning stand is stood up a round later: the warning goes, and the notice says why.
+TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
+    until([&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); }, "the question", 200s);
+    until([&] { return room().getMySeatId() == 0; }, "the stand-up", 100s);
+    until(
+        [&] {
+            return shows("lobbyConfirmPopuLayout/text_content") &&
+                   textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::STR_STANDUP_NOTICE);
+        },
+        "the notice");
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
 }
 
 // Everybody at the table is listed, the unseen players too, with their number; a row opens the player's card.
