@@ -18,7 +18,8 @@ struct GameRoom {
     int level = 0;
     base::Chips ante = 0;
     base::Chips minchip = 0;
-    base::Chips limit = 0; ///< the most money that quick start sends here
+    base::Chips limit = 0;   ///< the most money that quick start sends here
+    base::Chips maxchip = 0; ///< the most money that a player may carry in; 0 for a room without one
 
     /// The whole row of the room list, for the columns that only the game knows.
     std::vector<std::int64_t> row{};
@@ -46,6 +47,7 @@ public:
         std::size_t ante = 0;
         std::size_t minchip = 0;
         std::size_t limit = 0;
+        std::size_t maxchip = 0; ///< none for a game whose rooms take any amount
     };
 
     struct Traits {
