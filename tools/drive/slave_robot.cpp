@@ -53,6 +53,7 @@ void SlaveRobot::sitAtATable() {
     first.ante = first.column(3);
     first.minchip = first.column(8);
     first.limit = first.column(15);
+    first.maxchip = first.column(9);
     hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
     hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
     m_driver.waitFor(hall::States::GameRoom);

@@ -11,8 +11,8 @@ namespace slave {
 namespace {
 
 // A row of Slave's room list has 19 columns: the level, the category, the ante, ..., the least chips to carry in
-// (8th), ..., the most chips that quick start sends here (15th).
-constexpr hall::BaseGame::Columns kColumns{.ante = 3, .minchip = 8, .limit = 15};
+// (8th), the most (9th), ..., the most chips that quick start sends here (15th).
+constexpr hall::BaseGame::Columns kColumns{.ante = 3, .minchip = 8, .limit = 15, .maxchip = 9};
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "strings/private_table.h"
+#include "strings/table.h"
 #include "strings/zarn/room.h"
 #include "table/entry.h"
 #include "table/private_room.h"
@@ -65,13 +66,15 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     zarnPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->texts.stoodUpShort = STR_MONEY_LESS_THAN_MIN;
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
-                                                           .presentColumns = {16, 17, 18, 19}});
+                                                           .presentColumns = {16, 17, 18, 19},
+                                                           .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

@@ -26,6 +26,7 @@
 #include "sandbox/table/tables.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "strings/private_table.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 #include "table/room_list.h"
 #include "ui/image.h"
@@ -106,6 +107,52 @@ TEST_F(SlaveTableTest, TheRoomListShowsEachRoomsAnteAndMinimumAndAShorterListDro
     until([&] { return tiles().size() == 2U; }, "the shorter list");
     EXPECT_EQ(game->getRoomList().size(), 2U);
     EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด20K");
+}
+
+// A room's card takes chips up to its most as well as from its least, the ends included; above the most it offers to
+// choose a room and stays on the list.
+TEST_F(SlaveTableTest, ARoomsCardRefusesMoreChipsThanItsMost) {
+    const base::Chips most = game->getRoomList().front().maxchip;
+    ASSERT_EQ(most, 200'000);
+    MyUserData().setMoney(most + 1);
+    openRoomList();
+    tap("room_1/btn_bg");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_MONEY_GREATER_THAN_ANTE(ToolKit::skipMoney(most))));
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
+    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu);
+    wait(1s);
+    MyUserData().setMoney(most);
+    tap("room_1/btn_bg");
+    waitFor(States::GameRoom);
+}
+
+// An empty seat tapped by a watcher with more chips than the room's most is refused before it is asked for; a user
+// stood up for too few chips, but not bankrupt, is told that no room suits them.
+TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
+    atAFullTable();
+    const int seat = room().table().seats.getMySeatId();
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
+    sandboxServer().hall.send(
+        MyUserData().getId(),
+        StandUpRsp{.code = 0, .seatId = seat, .reason = wire::StandUpReason::TooFewChips, .money = 1'500});
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_MONEY_LESS_THAN_MIN.text()));
+    EXPECT_EQ(MyUserData().getMoney(), 1'500);
+    wait(1s); // the popup's opening
+    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu);
+    wait(1s);
+    ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+
+    MyUserData().setMoney(200'001);
+    const std::string place = "seat_" + std::to_string(room().table().seats.at(seat)->getLocalSeatId());
+    tap(place + "/btn_player");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_TOO_MUCH_MONEY_SIT_DOWN(200'000)));
+    wait(2s);
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    EXPECT_EQ(sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->seatOf(MyUserData().getId()), 0);
 }
 
 // The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
@@ -532,6 +579,35 @@ TEST_F(SlaveTableTest, APlayersCardOffersTheRoomsChips) {
         EXPECT_EQ(textOf("btn_chip" + std::to_string(j) + "/text_title"),
                   ToolKit::formatChip(listed.column(static_cast<std::size_t>(15 + j))));
     }
+}
+
+// Chips that one player gives another fly, the chip of the amount from the giver's seat to the receiver's, and fade
+// there; the receiver's chips stay as the server keeps them.
+TEST_F(SlaveTableTest, ChipsGivenBetweenPlayersFlyFromSeatToSeat) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    std::vector<const Player*> others;
+    for (const Player* player : room().table().seats.all()) {
+        if (!player->isUser())
+            others.push_back(player);
+    }
+    ASSERT_GE(others.size(), 2U);
+    const Player& giver = *others[0];
+    const Player& receiver = *others[1];
+    const base::Chips before = receiver.getChip();
+    const std::string to = "seat_" + std::to_string(receiver.getLocalSeatId());
+    sandboxServer().hall.send(MyUserData().getId(), wire::SendPropRsp{.type = wire::ThrowType::Chips,
+                                                                      .mid = giver.getId(),
+                                                                      .dest_mid = receiver.getId(),
+                                                                      .msg_info = R"({"addMoney":5000})"});
+    until("view_anim/gift_chip");
+    const core::DrawingBase& chip = find("view_anim/gift_chip");
+    const core::Vec2 start = rectOf(chip).center();
+    EXPECT_LT((start - rectOf(find("seat_" + std::to_string(giver.getLocalSeatId()))).center()).length(), 40.F);
+    wait(1300ms);
+    EXPECT_LT((rectOf(find("view_anim/gift_chip")).center() - rectOf(find(to)).center()).length(), 40.F);
+    until([&] { return !shows("view_anim/gift_chip"); }, "the chip gone", 2s);
+    EXPECT_EQ(receiver.getChip(), before);
 }
 
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
