@@ -552,6 +552,22 @@ TEST_F(SlaveTableTest, GoingOutEndsAutomaticPlay) {
     EXPECT_FALSE(room().hand().isLocked(HandState::Lock::AutoPlay));
 }
 
+// The robot plays a match to its end whichever way the user finishes, also when he has gone out of the last round
+// before it takes over.
+TEST_F(SlaveTableTest, TheRobotFinishesAMatchOnceTheUserIsOut) {
+    drive::SlaveRobot robot = atAFullTable();
+    const std::string_view strong = "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks";
+    robot.stackHand(strong);
+    robot.awaitDeal();
+    robot.stackHand(strong); // for the second round's deal
+    const Player& me = *room().table().seats.getMyPlayer();
+    robot.playUntil([&] { return room().table().state.getRound() == 2 && me.getCardNumber() == 0; });
+    ASSERT_TRUE(robot.referee().isPlaying(MyUserData().getId()));
+    robot.playMatch();
+    EXPECT_FALSE(robot.referee().isPlaying(MyUserData().getId()));
+    EXPECT_EQ(robot.differences(), "");
+}
+
 // An invitation to a private room is refused in the middle of a match, with a notice; between matches the user
 // leaves the table for it.
 TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
