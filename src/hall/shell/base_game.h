@@ -26,6 +26,7 @@ struct GameRoom {
 
     int tableId = 0;       ///< the table, or the private room's code; 0 lets the server choose
     bool isCreate = false; ///< a private room is to be opened, not joined
+    int serverId = 0;      ///< the server that holds the private room to join, for a game that names it
 
     /// Counts from 1; a missing column reads as 0.
     std::int64_t column(std::size_t number) const { return number >= 1 && number <= row.size() ? row[number - 1] : 0; }
