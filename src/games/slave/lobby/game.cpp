@@ -20,6 +20,16 @@ Game::Game() : BaseGame({.id = kGameId, .name = STR_APP_ZARN, .iconFile = "zarn/
     initRoom();
 }
 
+void Game::enterBuddyRoom(hall::States from, bool isCreate, int tableId, int serverId) {
+    std::optional<hall::GameRoom> room = privateRoom();
+    if (!room)
+        return;
+    room->isCreate = isCreate;
+    room->tableId = tableId;
+    room->serverId = serverId;
+    enterRoom(from, std::move(room));
+}
+
 void Game::setLobbyScreen() {
     hall::StateChange::setScreen<table::RoomList>(hall::States::GameLobby, static_cast<hall::BaseGame*>(this),
                                                   roomListLook());

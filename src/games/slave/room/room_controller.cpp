@@ -22,6 +22,7 @@
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/messages.h"
+#include "hall/net/php_manager.h"
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
@@ -109,6 +110,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onStandUp);
     on(&RoomController::onBroadcastStandUp);
     on(&RoomController::onExitRoom);
+    on(&RoomController::onEnterBuddyRoom);
+    // Coming back to a private room enters the same table while others sit there, or opens a new one.
+    on<core::Event::onEventPause>([this] {
+        if (m_table.room.isPrivate())
+            m_table.room.isCreate = m_table.seats.getPlayerCount() <= 1;
+    });
     on(&RoomController::onUserLoggedIn);
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { acceptInvitation(invitation); });
     on(&RoomController::onUserLoggedOut);
@@ -123,6 +130,39 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 }
 
 // ---- The stay at the table
+
+void RoomController::getTableId() {
+    const table::Room& room = m_table.room;
+    if (!room.isPrivate()) {
+        RoomScreen::getTableId();
+        return;
+    }
+    const std::string profile = table::Profile::ofUser().text();
+    const std::string device = phpManager().getDevice_id();
+    if (room.isCreate) {
+        table::send(CreateBuddyRoomReq{.baseChips = static_cast<wire::Int>(room.listed.ante),
+                                       .requireChips = static_cast<wire::Int>(room.listed.minchip),
+                                       .guid = device,
+                                       .userInfo = profile});
+        return;
+    }
+    table::send(EnterBuddyRoomReq{
+        .gameId = kGameId, .serverId = room.serverId, .showTid = room.tableId, .guid = device, .userInfo = profile});
+}
+
+void RoomController::onPlaced() {
+    if (m_table.room.isPrivate() && m_table.tableId.getGameId() == kGameId && !m_table.tableId.getIsInTable())
+        return;
+    RoomScreen::onPlaced();
+}
+
+// The server has opened or found the private table, and logs the player in there by itself.
+void RoomController::onEnterBuddyRoom(const BuddyRoomRsp& answer) {
+    m_table.tableId.init({answer.tid, false, hall::kPrivateRoomLevel, kGameId});
+    m_table.room.serverId = std::max(answer.serverId(), 0);
+    m_table.room.tableId = std::max(answer.tid, 0);
+    m_table.room.level.set(hall::kPrivateRoomLevel);
+}
 
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
     m_loading->stop();

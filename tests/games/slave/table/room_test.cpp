@@ -568,6 +568,47 @@ TEST_F(SlaveTableTest, TheRobotFinishesAMatchOnceTheUserIsOut) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// A private table is opened with the first room's ante and least chips, or entered by its number; the server's answer
+// names the table, where it logs the player in by itself. A full private table is shown, not changed, and going to the
+// background enters it again while others sit there.
+TEST_F(SlaveTableTest, APrivateTableIsOpenedOrEnteredAndKeptWhenFull) {
+    MyUserData().setMoney(50'000);
+    std::optional<CreateBuddyRoomReq> created;
+    sandboxServer().hall.packets.on<CreateBuddyRoomReq>(
+        [&](sandbox::Uid, const CreateBuddyRoomReq& request) { created = request; });
+    game->enterBuddyRoom(States::GameLobby, true);
+    waitFor(States::GameRoom);
+    until([&] { return created.has_value(); }, "the request to open a table");
+    EXPECT_EQ(created->gameId, kGameId);
+    EXPECT_EQ(created->baseChips, 100);
+    EXPECT_EQ(created->requireChips, 2'000);
+    EXPECT_EQ(created->userInfo, table::Profile::ofUser().text());
+
+    const int uid = MyUserData().getId();
+    sandboxServer().hall.send(
+        uid,
+        BuddyRoomRsp{.showTid = 160'001, .serverAndGame = 3 * BuddyRoomRsp::kServerFactor + kGameId, .tid = 4'321});
+    until([&] { return room().table().tableId.getId() == 4'321; }, "the private table");
+    EXPECT_EQ(room().table().room.serverId, 3);
+    EXPECT_EQ(room().table().room.tableId, 4'321);
+    // No login of its own: one to a table that the sandbox does not know would be refused with a popup.
+    wait(1s);
+    EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu), nullptr);
+
+    std::vector<SeatedUser> four;
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        four.push_back({.uid = 90 + seat, .seatId = seat, .money = 9'000, .userInfo = "{}"});
+    sandboxServer().hall.send(uid, LoginSnapshot{.gameLevel = hall::kPrivateRoomLevel, .user = four});
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "the four shown");
+    wait(1s);
+    EXPECT_EQ(room().table().tableId.getId(), 4'321);
+    EXPECT_TRUE(room().table().room.isPrivate());
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    ASSERT_TRUE(room().table().room.isCreate);
+    pause();
+    EXPECT_FALSE(room().table().room.isCreate);
+}
+
 // An invitation to a private room is refused in the middle of a match, with a notice; between matches the user
 // leaves the table for it.
 TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
