@@ -451,7 +451,15 @@ void RoomController::show() {
 
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
-        .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
+        // The user's own place stays in the bar while it is his or stands empty, also after he is stood up; a watcher
+        // sees another player there on the cloth.
+        .place =
+            [this](int local) {
+                const bool another = std::ranges::any_of(m_table.seats.all(), [local](const Player* player) {
+                    return !player->isEmpty() && !player->isUser() && player->getLocalSeatId() == local;
+                });
+                return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0 || !another);
+            },
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
                 showOwnSeat(root(), seat, *m_table.seats.at(seatId));

@@ -625,6 +625,27 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
+// A user stood up keeps his empty place where he sat, in the bar at the lower left; a watcher who finds another
+// player there sees him on the cloth.
+TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    const core::Vec2 sat = find("seat_4").getAbsolutePos();
+    const int seat = room().table().seats.getMySeatId();
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
+    sandboxServer().hall.send(MyUserData().getId(),
+                              StandUpRsp{.code = 0, .seatId = seat, .reason = wire::StandUpReason::Idle});
+    until([&] { return room().table().seats.getMySeatId() == 0; }, "the user stood up");
+    step();
+    EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
+    EXPECT_EQ(room().table().seats.at(seat)->getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    sandboxServer().hall.send(MyUserData().getId(),
+                              BroadcastSitDown{.uid = 77, .seatId = seat, .chip = 5'000, .userInfo = "{}"});
+    until([&] { return room().table().seats.at(seat)->getId() == 77; }, "another player there");
+    step();
+    EXPECT_NE(find("seat_4").getAbsolutePos(), sat);
+}
+
 // Another player's card offers the chips that the room's row lists, to give him.
 TEST_F(SlaveTableTest, APlayersCardOffersTheRoomsChips) {
     atAFullTable();
