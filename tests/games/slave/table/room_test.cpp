@@ -23,6 +23,7 @@
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
+#include "sandbox/table/private_rooms.h"
 #include "sandbox/table/tables.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "strings/private_table.h"
@@ -568,31 +569,25 @@ TEST_F(SlaveTableTest, TheRobotFinishesAMatchOnceTheUserIsOut) {
     EXPECT_EQ(robot.differences(), "");
 }
 
-// A private table is opened with the first room's ante and least chips, or entered by its number; the server's answer
-// names the table, where it logs the player in by itself. A full private table is shown, not changed, and going to the
-// background enters it again while others sit there.
+// A private table is opened, or entered by its number; the server's answer names the table, where it logs the player
+// in by itself, and he sits. A full private table is shown, not changed, and going to the background enters it again
+// while others sit there.
 TEST_F(SlaveTableTest, APrivateTableIsOpenedOrEnteredAndKeptWhenFull) {
     MyUserData().setMoney(50'000);
-    std::optional<CreateBuddyRoomReq> created;
-    sandboxServer().hall.packets.on<CreateBuddyRoomReq>(
-        [&](sandbox::Uid, const CreateBuddyRoomReq& request) { created = request; });
+    const int uid = MyUserData().getId();
+    auto& rooms = sandboxServer().module<sandbox::PrivateRooms>();
     game->enterBuddyRoom(States::GameLobby, true);
     waitFor(States::GameRoom);
-    until([&] { return created.has_value(); }, "the request to open a table");
-    EXPECT_EQ(created->gameId, kGameId);
-    EXPECT_EQ(created->baseChips, 100);
-    EXPECT_EQ(created->requireChips, 2'000);
-    EXPECT_EQ(created->userInfo, table::Profile::ofUser().text());
-
-    const int uid = MyUserData().getId();
-    sandboxServer().hall.send(
-        uid,
-        BuddyRoomRsp{.showTid = 160'001, .serverAndGame = 3 * BuddyRoomRsp::kServerFactor + kGameId, .tid = 4'321});
-    until([&] { return room().table().tableId.getId() == 4'321; }, "the private table");
-    EXPECT_EQ(room().table().room.serverId, 3);
-    EXPECT_EQ(room().table().room.tableId, 4'321);
-    // No login of its own: one to a table that the sandbox does not know would be refused with a popup.
-    wait(1s);
+    until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat at the new table");
+    ASSERT_TRUE(rooms.codeOf(uid));
+    const int code = *rooms.codeOf(uid);
+    const sandbox::Table* table = rooms.tableOf(code);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(room().table().room.isPrivate());
+    EXPECT_EQ(room().table().tableId.getId(), table->id());
+    EXPECT_EQ(room().table().room.tableId, table->id());
+    EXPECT_EQ(room().table().room.serverId, sandbox::Table::kServerId);
+    EXPECT_EQ(table->seatOf(uid), room().table().seats.getMySeatId());
     EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu), nullptr);
 
     std::vector<SeatedUser> four;
@@ -601,12 +596,35 @@ TEST_F(SlaveTableTest, APrivateTableIsOpenedOrEnteredAndKeptWhenFull) {
     sandboxServer().hall.send(uid, LoginSnapshot{.gameLevel = hall::kPrivateRoomLevel, .user = four});
     until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "the four shown");
     wait(1s);
-    EXPECT_EQ(room().table().tableId.getId(), 4'321);
+    EXPECT_EQ(room().table().tableId.getId(), table->id());
     EXPECT_TRUE(room().table().room.isPrivate());
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
     ASSERT_TRUE(room().table().room.isCreate);
     pause();
     EXPECT_FALSE(room().table().room.isCreate);
+    resume();
+    until([&] { return room().table().seats.getMySeatId() != 0; }, "back at the private table");
+    EXPECT_EQ(room().table().tableId.getId(), table->id());
+
+    // Left and entered again by its number and server.
+    hall::StateChange::currentController()->onBack();
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+    game->enterBuddyRoom(States::GameLobby, false, code, sandbox::Table::kServerId);
+    waitFor(States::GameRoom);
+    until([&] { return room().table().tableId.getId() == table->id() && room().table().seats.getMySeatId() != 0; },
+          "the same private table");
+}
+
+// A private table that cannot be entered says so, and leaves.
+TEST_F(SlaveTableTest, APrivateTableThatIsNotThereCannotBeEntered) {
+    MyUserData().setMoney(50'000);
+    game->enterBuddyRoom(States::GameLobby, false, 123'456, sandbox::Table::kServerId);
+    waitFor(States::GameRoom);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_ENTER_ROOM_FAILED.text()));
 }
 
 // An invitation to a private room is refused in the middle of a match, with a notice; between matches the user
