@@ -468,7 +468,12 @@ void RoomController::buildSeats() {
             },
         .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
-        .invite = [] {},
+        // An empty seat of a private table invites a friend there, by the table's number.
+        .invite =
+            [this] {
+                windowManager().showWindow(hall::WindowTag::BuddyRoomInvitePopu,
+                                           {.gameId = kGameId, .showTid = m_table.tableId.getId()});
+            },
         .turned = [this] { show(); },
         .landed =
             [this](int seatId) {

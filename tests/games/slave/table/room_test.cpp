@@ -589,6 +589,14 @@ TEST_F(SlaveTableTest, APrivateTableIsOpenedOrEnteredAndKeptWhenFull) {
     EXPECT_EQ(room().table().room.serverId, sandbox::Table::kServerId);
     EXPECT_EQ(table->seatOf(uid), room().table().seats.getMySeatId());
     EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu), nullptr);
+    // Every empty seat invites a friend to the table instead of seating the user.
+    EXPECT_FALSE(shows("seat_1/btn_player"));
+    tap("seat_1/btn_invite");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::BuddyRoomInvitePopu) != nullptr; },
+          "the invitation");
+    wait(1s); // the popup's opening
+    hall::windowManager().closeWindowByTag(hall::WindowTag::BuddyRoomInvitePopu);
+    wait(1s);
 
     std::vector<SeatedUser> four;
     for (int seat = 1; seat <= SEAT_COUNT; ++seat)
