@@ -43,7 +43,7 @@ void addModules(Server& server) {
     auto& rooms = server.add<PrivateRooms>(tables);
     server.add<dummy::DummyGame>(tables);
     server.add<hilo::HiloGame>(tables);
-    server.add<slave::SlaveGame>(tables);
+    server.add<slave::SlaveGame>(tables, rooms);
     server.add<mixed_ten::MixedTenGame>(tables);
     server.add<Props>();
     server.add<Gifts>();

@@ -15,7 +15,7 @@ using base::Chips;
 class Room {
 public:
     explicit Room(const hall::GameRoom& room)
-        : listed(room), level(room.level), isCreate(room.isCreate), tableId(room.tableId) {}
+        : listed(room), level(room.level), isCreate(room.isCreate), tableId(room.tableId), serverId(room.serverId) {}
 
     bool isPrivate() const { return level.get() == hall::kPrivateRoomLevel; }
 

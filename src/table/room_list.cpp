@@ -244,11 +244,14 @@ void RoomList::onGameLogin(const base::Json& data) {
 }
 
 void RoomList::onTileTap(const GameRoom& room) {
-    if (MyUserData().getMoney() >= room.minchip) {
+    const base::Chips chips = MyUserData().getMoney();
+    const bool tooMany = room.maxchip > 0 && chips > room.maxchip;
+    if (chips >= room.minchip && !tooMany) {
         m_game.enterRoom(States::GameLobby, room);
         return;
     }
-    ConfirmArgs question{.content = STR_MONEY_LESS_THAN_ANTE(ToolKit::skipMoney(room.minchip)),
+    ConfirmArgs question{.content = tooMany ? STR_MONEY_GREATER_THAN_ANTE(ToolKit::skipMoney(room.maxchip))
+                                            : STR_MONEY_LESS_THAN_ANTE(ToolKit::skipMoney(room.minchip)),
                          .confirm = m_look.quickChoice};
     question.confirmFunc = {*this, [this] { enterSuitableRoom(STR_MONEY_NOT_ENOUGH); }};
     windowManager().showWindow(WindowTag::LobbyExitPopu, std::move(question));

@@ -132,10 +132,16 @@ void Stay::onSitDownRefused(SitDownCode code) {
 
 bool Stay::checkSitDown() {
     const Chips least = m_table.room.listed.minchip;
-    if (MyUserData().getMoney() >= least)
+    const Chips most = m_table.room.listed.maxchip;
+    const Chips chips = MyUserData().getMoney();
+    std::string refusal;
+    if (chips < least)
+        refusal = STR_NOT_ENOUGH_MONEY_SIT_DOWN(least);
+    else if (!m_table.room.isPrivate() && most > 0 && chips > most)
+        refusal = STR_TOO_MUCH_MONEY_SIT_DOWN(most);
+    else
         return true;
-    windowManager().showWindow(WindowTag::LobbyExitPopu,
-                               {.content = STR_NOT_ENOUGH_MONEY_SIT_DOWN(least), .confirm = STR_EXIT_GAME_CONFIRM});
+    windowManager().showWindow(WindowTag::LobbyExitPopu, {.content = refusal, .confirm = STR_EXIT_GAME_CONFIRM});
     return false;
 }
 

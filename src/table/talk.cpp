@@ -1,7 +1,9 @@
 #include "table/talk.h"
 
 #include "base/json.h"
+#include "common/sound_names.h"
 #include "common/sound_players.h"
+#include "core/image_source.h"
 #include "effects/alarm_tip.h"
 #include "effects/anim_chat.h"
 #include "effects/anim_face.h"
@@ -32,11 +34,50 @@ constexpr core::Vec2 kScreenCentre{640, 360};
 constexpr float kGiftButtonSize = 56;
 constexpr std::string_view kGiftIcon = "gift/icon_gift.png";
 
+constexpr core::Millis kChipFlight = 1200ms;
+constexpr core::Millis kChipFade = 500ms;
+
+// The chips that an atlas of chips draws, dearest first.
+constexpr base::Chips kChipValues[] = {50'000'000, 10'000'000, 5'000'000, 1'000'000, 500'000, 100'000, 50'000,
+                                       10'000,     5'000,      1'000,     500,       100,     50};
+
 core::Vec2 centreOf(const core::Rect& rect) {
     return rect.center();
 }
 
+core::Vec2 middleOf(const core::Rect& box, core::Size chip) {
+    return {box.x + (box.width - chip.width) / 2, box.y + (box.height - chip.height) / 2};
+}
+
+// The chip of the amount itself when the atlas has one, else the dearest below it.
+std::optional<core::ImageSource> chipOf(std::string_view atlas, base::Chips amount) {
+    const core::AtlasMap& chips = core::atlas(atlas);
+    if (auto exact = chips.find(std::to_string(amount) + ".png"))
+        return exact;
+    for (const base::Chips value : kChipValues) {
+        if (value <= amount)
+            return chips.find(std::to_string(value) + ".png");
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void flyGivenChip(core::DrawingBase& layer, const std::optional<core::ImageSource>& chip, const core::Rect& from,
+                  const core::Rect& to) {
+    common::kEffectPlayer().play(common::Effects::AudioCall);
+    if (!chip)
+        return;
+    auto& flight = layer.add<ui::Image>(*chip);
+    flight.setName("gift_chip");
+    const core::Size size = flight.getSize();
+    const core::Vec2 begin = layer.convertSurfacePointToView(middleOf(from, size));
+    const core::Vec2 end = layer.convertSurfacePointToView(middleOf(to, size));
+    flight.setPos(begin);
+    flight.addPropTranslate(kFlightSlot, {.duration = kChipFlight, .to = end - begin, .ease = core::Ease::SinOut});
+    flight.addPropTransparency(kFlightSlot + 1, {.duration = kChipFade, .delay = kChipFlight, .from = 1, .to = 0})
+        .setEvent({flight, [&flight] { flight.destroy(); }});
+}
 
 Talk::Talk(Table& table, Setup setup) : m_table(table), m_setup(std::move(setup)) {
     m_table.screen.onClick(m_setup.chatButton, [this] { openChat(); });
@@ -152,10 +193,14 @@ void Talk::onProp(const wire::SendPropRsp& prop) {
     } else if (prop.type == wire::ThrowType::Prop) {
         if (const auto id = base::Json::parse(prop.msg_info)["id"].toInt())
             thrower.play(*id, from->origin(), to->origin());
-    } else if (prop.type == wire::ThrowType::Chips && m_setup.chipGiftsCredit) {
+    } else if (prop.type == wire::ThrowType::Chips) {
         // A throw that names no amount gives nothing; a seat's chips never go below 0.
-        if (Player* target = m_table.seats.getUserByUid(prop.dest_mid))
-            target->addChip(base::Json::parse(prop.msg_info)["addMoney"].toInt64().value_or(0));
+        const base::Chips amount = base::Json::parse(prop.msg_info)["addMoney"].toInt64().value_or(0);
+        Player* target = m_table.seats.getUserByUid(prop.dest_mid);
+        if (m_setup.chipGiftsCredit && target)
+            target->addChip(amount);
+        if (!m_setup.chipAtlas.empty())
+            flyGivenChip(layer(), chipOf(m_setup.chipAtlas, amount), *from, *to);
     }
 }
 

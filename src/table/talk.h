@@ -19,7 +19,17 @@ namespace ui {
 class Button;
 }
 
+namespace core {
+class ImageSource;
+}
+
 namespace table {
+
+/// One chip given by one player to another: it flies from the middle of one place to the middle of the other, easing
+/// out, fades there and goes, and the call sounds as it sets off, also when there is no picture. The places are in the
+/// screen's coordinates.
+void flyGivenChip(core::DrawingBase& layer, const std::optional<core::ImageSource>& chip, const core::Rect& from,
+                  const core::Rect& to);
 
 /// Chat, faces, props and gifts at a table. Each is drawn when the server's echo arrives, the user's own included, and
 /// only between people who sit here. It hears the echoes itself: a room only makes it and tells it where its seats are.
@@ -39,6 +49,8 @@ public:
         /// The room row's columns, from 1, of the chips a player may give from another's card; none offers no chips.
         std::vector<std::size_t> presentColumns{};
         bool chipGiftsCredit = false; ///< chips thrown at a player go onto the seat, by the throw's "addMoney"
+        /// The atlas whose chip of the amount thrown flies from the giver's seat to the receiver's; none flies nothing.
+        std::string_view chipAtlas{};
     };
 
     Talk(Table& table, Setup setup);

@@ -53,6 +53,7 @@ void SlaveRobot::sitAtATable() {
     first.ante = first.column(3);
     first.minchip = first.column(8);
     first.limit = first.column(15);
+    first.maxchip = first.column(9);
     hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
     hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
     m_driver.waitFor(hall::States::GameRoom);
@@ -79,8 +80,18 @@ void SlaveRobot::awaitDeal() {
                    "the ready button or a deal", 90s);
     if (m_driver.shows("btn_ready"))
         m_driver.tap("btn_ready");
-    // Back from a cut, the hand may already have lost a card or two to the server's play.
-    m_driver.until([this] { return room().table().state.getStart() && !room().hand().empty(); }, "a dealt hand", 90s);
+    // Back from a cut, the hand may already have lost a card or two to the server's play; a user who has gone out
+    // holds none until the next round's deal.
+    m_driver.until(
+        [this] {
+            if (!room().table().state.getStart())
+                return false;
+            const referee::Round* round = referee().round();
+            const int seat = referee().seatOf(me());
+            const bool out = round && seat >= 1 && round->hands()[static_cast<std::size_t>(seat - 1)].empty();
+            return !room().hand().empty() || out;
+        },
+        "a dealt hand", 90s);
 }
 
 int SlaveRobot::playMatch(const std::function<void()>& afterEachMove) {

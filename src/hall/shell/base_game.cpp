@@ -19,6 +19,7 @@ GameRoom readRoom(const Room& listed, const BaseGame::Columns& columns) {
     room.ante = room.column(columns.ante);
     room.minchip = room.column(columns.minchip);
     room.limit = room.column(columns.limit);
+    room.maxchip = room.column(columns.maxchip);
     return room;
 }
 

@@ -18,13 +18,15 @@ struct GameRoom {
     int level = 0;
     base::Chips ante = 0;
     base::Chips minchip = 0;
-    base::Chips limit = 0; ///< the most money that quick start sends here
+    base::Chips limit = 0;   ///< the most money that quick start sends here
+    base::Chips maxchip = 0; ///< the most money that a player may carry in; 0 for a room without one
 
     /// The whole row of the room list, for the columns that only the game knows.
     std::vector<std::int64_t> row{};
 
     int tableId = 0;       ///< the table, or the private room's code; 0 lets the server choose
     bool isCreate = false; ///< a private room is to be opened, not joined
+    int serverId = 0;      ///< the server that holds the private room to join, for a game that names it
 
     /// Counts from 1; a missing column reads as 0.
     std::int64_t column(std::size_t number) const { return number >= 1 && number <= row.size() ? row[number - 1] : 0; }
@@ -46,6 +48,7 @@ public:
         std::size_t ante = 0;
         std::size_t minchip = 0;
         std::size_t limit = 0;
+        std::size_t maxchip = 0; ///< none for a game whose rooms take any amount
     };
 
     struct Traits {

@@ -14,7 +14,22 @@ RoomRules rulesOf(const Json& row) {
 
 } // namespace
 
-SlaveGame::SlaveGame(Server& server, Tables& tables) : m_tables(tables) {
+SlaveGame::SlaveGame(Server& server, Tables& tables, PrivateRooms& rooms) : m_tables(tables) {
+    // A private table is named in Slave's own answer; a refused one cannot be logged into.
+    rooms.answerFor(kGameId, [&server](Uid uid, const wire::PrivateRoomEnterRsp& answer) {
+        if (answer.actionType != wire::EnterAction::Created && answer.actionType != wire::EnterAction::Entered) {
+            server.hall.send(uid, wire::LoginGameErrorRsp{static_cast<int>(answer.actionType)});
+            return;
+        }
+        server.hall.send(uid, BuddyRoomRsp{.showTid = answer.showTid,
+                                           .serverAndGame = answer.serverAndGame,
+                                           .escapeFlag = answer.escapeFlag,
+                                           .tid = answer.tid,
+                                           .roomOutTime = answer.leftTime});
+    });
+    server.hall.packets.on<CreateBuddyRoomReq>([&rooms](Uid uid, const CreateBuddyRoomReq& request) {
+        rooms.openWithoutCard(uid, kGameId, request.userInfo);
+    });
     tables.addGame({.id = kGameId, .rulesOf = rulesOf, .makeTable = [this](const Table::Setup& setup) {
                         return std::make_unique<SlaveTable>(setup, m_stacked);
                     }});

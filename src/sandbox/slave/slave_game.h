@@ -1,14 +1,15 @@
 #pragma once
 
 #include "sandbox/slave/slave_table.h"
+#include "sandbox/table/private_rooms.h"
 #include "sandbox/table/tables.h"
 
 namespace sandbox::slave {
 
-/// Serves Slave, and lets a script stack its deck.
+/// Serves Slave, its private tables opened without a card, and lets a script stack its deck.
 class SlaveGame : public Module {
 public:
-    SlaveGame(Server& server, Tables& tables);
+    SlaveGame(Server& server, Tables& tables, PrivateRooms& rooms);
 
     /// The table at which the player sits or watches, or null: what a test compares the screen with.
     const SlaveTable* tableOf(Uid uid) const;

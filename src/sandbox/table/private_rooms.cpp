@@ -86,28 +86,50 @@ bool PrivateRooms::seatInvitedBot(int code, Uid bot) {
     return true;
 }
 
+void PrivateRooms::answerFor(int gameId, Answer answer) {
+    m_answers[gameId] = std::move(answer);
+}
+
+void PrivateRooms::answer(Uid uid, int gameId, const wire::PrivateRoomEnterRsp& answer) {
+    if (const auto own = m_answers.find(gameId); own != m_answers.end())
+        own->second(uid, answer);
+    else
+        m_server.hall.send(uid, answer);
+}
+
 void PrivateRooms::create(Uid uid, const wire::PrivateRoomCreateReq& request) {
-    const std::vector<RoomRules> rooms = m_tables.roomsOf(request.gameId);
+    open(uid, request.gameId, request.userInfo, true);
+}
+
+void PrivateRooms::openWithoutCard(Uid uid, int gameId, const std::string& profile) {
+    open(uid, gameId, profile, false);
+}
+
+void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool takesCard) {
+    const std::vector<RoomRules> rooms = m_tables.roomsOf(gameId);
     if (rooms.empty() || std::cmp_greater_equal(m_rooms.size(), m_terms["mostRooms"].asInt())) {
-        m_server.hall.send(uid, wire::PrivateRoomEnterRsp{EnterAction::NoRoomLeft});
+        answer(uid, gameId, wire::PrivateRoomEnterRsp{EnterAction::NoRoomLeft});
         return;
     }
-    const RoomRules rules{request.gameId, wire::BUDDY_ROOM_LEVEL, rooms.front().ante, m_terms["stake"].asInt64()};
+    const RoomRules rules{gameId, wire::BUDDY_ROOM_LEVEL, rooms.front().ante, m_terms["stake"].asInt64()};
     if (!admits(uid, rules, nullptr))
         return;
-    const std::optional<int> refusal = m_tables.takeRefusal("renew");
-    if (refusal || !m_server.bag.take(uid, Prop::RoomCard)) {
-        m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{refusal ? RenewalResult(*refusal) : RenewalResult::NoCard});
-        return;
+    if (takesCard) {
+        const std::optional<int> refusal = m_tables.takeRefusal("renew");
+        if (refusal || !m_server.bag.take(uid, Prop::RoomCard)) {
+            m_server.hall.send(uid,
+                               wire::PrivateRoomRenewalRsp{refusal ? RenewalResult(*refusal) : RenewalResult::NoCard});
+            return;
+        }
     }
-    welcome(uid, openRoom(uid, rules), EnterAction::Created, request.userInfo);
+    welcome(uid, openRoom(uid, rules), EnterAction::Created, profile);
 }
 
 void PrivateRooms::enter(Uid uid, const wire::PrivateRoomEnterReq& request) {
     const auto named = m_rooms.find(request.showTid);
     Room* room = named != m_rooms.end() ? &named->second : request.showTid == 0 ? roomOf(uid) : nullptr;
     if (!room)
-        m_server.hall.send(uid, wire::PrivateRoomEnterRsp{EnterAction::Failed});
+        answer(uid, request.gameId, wire::PrivateRoomEnterRsp{EnterAction::Failed});
     else if (admits(uid, room->table.room(), &room->table))
         welcome(uid, *room, EnterAction::Entered, request.userInfo);
 }
@@ -122,7 +144,7 @@ bool PrivateRooms::admits(Uid uid, const RoomRules& rules, const Table* table) {
     else if (!m_tables.release(uid, table))
         refusal = EnterAction::Failed;
     if (refusal)
-        m_server.hall.send(uid, wire::PrivateRoomEnterRsp{*refusal});
+        answer(uid, rules.gameId, wire::PrivateRoomEnterRsp{*refusal});
     return !refusal;
 }
 
@@ -148,14 +170,14 @@ PrivateRooms::Room& PrivateRooms::openRoom(Uid creator, const RoomRules& rules) 
 void PrivateRooms::welcome(Uid uid, Room& room, EnterAction action, const std::string& profile) {
     const RoomRules& rules = room.table.room();
     room.visitors.insert(uid);
-    m_server.hall.send(uid,
-                       wire::PrivateRoomEnterRsp{
-                           .actionType = action,
-                           .showTid = room.code,
-                           .serverAndGame = Table::kServerId * wire::PrivateRoomEnterRsp::kServerFactor + rules.gameId,
-                           .tid = room.table.id(),
-                           .antes = static_cast<wire::Int>(rules.leastChips),
-                           .leftTime = secondsLeft(room)});
+    answer(uid, rules.gameId,
+           wire::PrivateRoomEnterRsp{.actionType = action,
+                                     .showTid = room.code,
+                                     .serverAndGame =
+                                         Table::kServerId * wire::PrivateRoomEnterRsp::kServerFactor + rules.gameId,
+                                     .tid = room.table.id(),
+                                     .antes = static_cast<wire::Int>(rules.leastChips),
+                                     .leftTime = secondsLeft(room)});
     m_tables.enter(room.table, uid, profile);
 }
 

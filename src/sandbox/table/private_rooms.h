@@ -29,6 +29,13 @@ public:
     /// has no seat left.
     bool seatInvitedBot(int code, Uid bot);
 
+    /// For a game that words the answer to a creation or an entry its own way, refusals included.
+    using Answer = std::function<void(Uid uid, const wire::PrivateRoomEnterRsp& answer)>;
+    void answerFor(int gameId, Answer answer);
+
+    /// Opens a room of the game for the player, who enters it, for a game whose rooms are opened without a card.
+    void openWithoutCard(Uid uid, int gameId, const std::string& profile);
+
 private:
     struct Room {
         Table& table;
@@ -42,6 +49,8 @@ private:
     };
 
     void create(Uid uid, const wire::PrivateRoomCreateReq& request);
+    void open(Uid uid, int gameId, const std::string& profile, bool takesCard);
+    void answer(Uid uid, int gameId, const wire::PrivateRoomEnterRsp& answer);
     void enter(Uid uid, const wire::PrivateRoomEnterReq& request);
     void renew(Uid uid);
     wire::RenewalResult judgeRenewal(Uid uid, const Room* room);
@@ -64,6 +73,7 @@ private:
     Tables& m_tables;
     const Json m_terms;
     std::map<int, Room> m_rooms;
+    std::map<int, Answer> m_answers; ///< by game
 };
 
 } // namespace sandbox

@@ -79,6 +79,10 @@ void HeadProgress::playTimerAnim(int totalSeconds, core::Callback<void(int)> onS
     show();
     setProgressPecent(kSliver);
     playCircleAnim();
+    // A turn of no time has nothing to count: the ring stays at its start.
+    m_clock.reset();
+    if (totalSeconds <= 0)
+        return;
     m_clock = every(kStep, [this] { showElapsed(); });
 }
 
@@ -104,6 +108,7 @@ void HeadProgress::showElapsed() {
 }
 
 void HeadProgress::setProgressPecent(double rate) {
+    m_rate = rate;
     m_ring.setProgressPecent(rate);
     m_spark.removeProp(kTurnSlot);
     m_spark.addPropRotateSolid(kTurnSlot, 360 * rate, core::kCenterDrawing);

@@ -36,11 +36,13 @@ public:
 
     /// Starts from empty, or with `remainingSeconds` of the total left (a turn that a reconnect finds under way); 0
     /// or the whole total starts empty. `onSecond` is told the whole seconds of the total that have passed. The full
-    /// ring stays until stopped.
+    /// ring stays until stopped. A total of 0 or less only resets the ring to its start, where it stays.
     void playTimerAnim(int totalSeconds, core::Callback<void(int)> onSecond = {}, int remainingSeconds = 0);
     void stopTimerAnim();
 
     void setProgressPecent(double rate);
+    /// The part of the ring drawn, from 0 to 1.
+    double rate() const { return m_rate; }
     void playCircleAnim();
 
 private:
@@ -54,6 +56,7 @@ private:
     core::Millis m_startedAt{};
     core::Millis m_total{};
     int m_secondsTold = 0;
+    double m_rate = 0;
     int m_turn = 0; ///< counts starts and stops, so that a handler can tell its turn has ended
     core::Callback<void(int)> m_onSecond;
 };

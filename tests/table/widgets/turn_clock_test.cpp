@@ -103,6 +103,22 @@ TEST_F(TurnClock, AStoppedTurnHidesAtOnceAndTheNextStartsFromEmpty) {
     EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));
 }
 
+// A turn of no time only takes the ring back to its start, where it stays, whatever was running before.
+TEST_F(TurnClock, ATurnOfNoTimeOnlyResetsTheRing) {
+    auto& clock = root().add<HeadProgress>("dummy/anim/head_progress/", core::Size{110, 110});
+    std::vector<int> told;
+    clock.playTimerAnim(20, noting(told));
+    advance(12s);
+    ASSERT_GT(clock.rate(), 0.5);
+    for (const int total : {0, -3}) {
+        told.clear();
+        clock.playTimerAnim(total, noting(told));
+        advance(3s);
+        EXPECT_LT(clock.rate(), 0.001) << total;
+        EXPECT_TRUE(told.empty()) << total;
+    }
+}
+
 TEST_F(TurnClock, TheCountBeforeAHandShowsThreeTwoOneAndTellsTwoOneZero) {
     std::vector<int> told;
     const std::vector<std::string> pictures{"dummy/room/anim/start/1.png", "dummy/room/anim/start/2.png",

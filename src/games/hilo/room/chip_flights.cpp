@@ -9,6 +9,7 @@
 #include "effects/anim_batch.h"
 #include "engine/engine.h"
 #include "games/hilo/rules/chips.h"
+#include "table/talk.h"
 #include "ui/image.h"
 
 #include <algorithm>
@@ -29,8 +30,6 @@ constexpr int kCrowd = 20;
 constexpr float kFullSpreadFrom = 30;
 constexpr float kTurn = 60;
 constexpr core::Vec2 kParked{-1000, -1000};
-constexpr Millis kGiftFlight = 1200ms;
-constexpr Millis kGiftFade = 500ms;
 
 base::Random& random() {
     return core::runtime().engine().random();
@@ -136,19 +135,8 @@ void ChipFlights::give(const core::DrawingBase& from, const core::DrawingBase& t
     const std::vector<base::Chips> split = getBetTypeByMoney(amount, kMostChips);
     const base::Chips value =
         std::ranges::find(kChipValues, amount) != kChipValues.end() || split.empty() ? amount : split.front();
-    const auto frame = core::atlas("pintu/hilo_chip").find(frameOf(value));
-    common::kEffectPlayer().play(common::Effects::AudioCall);
-    if (!frame)
-        return;
-    auto& chip = m_layer.add<ui::Image>(*frame);
-    chip.setName("gift_chip");
-    const core::Size size = chip.getSize();
-    const core::Vec2 begin = toLayer(middleOf(from.getScreenRect(), size));
-    const core::Vec2 end = toLayer(middleOf(to.getScreenRect(), size));
-    chip.setPos(begin);
-    chip.addPropTranslate(1, {.duration = kGiftFlight, .to = end - begin, .ease = core::Ease::SinOut});
-    chip.addPropTransparency(2, {.duration = kGiftFade, .delay = kGiftFlight, .from = 1, .to = 0})
-        .setEvent({chip, [&chip] { chip.destroy(); }});
+    table::flyGivenChip(m_layer, core::atlas("pintu/hilo_chip").find(frameOf(value)), from.getScreenRect(),
+                        to.getScreenRect());
 }
 
 int ChipFlights::chipsIn(AreaId area) const {

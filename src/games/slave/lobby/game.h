@@ -12,6 +12,10 @@ class Game : public hall::BaseGame {
 public:
     Game();
 
+    /// A private table: a new one, or the one of that number on that server (-1 each when unknown). Nothing before
+    /// the room list has come.
+    void enterBuddyRoom(hall::States from, bool isCreate, int tableId = -1, int serverId = -1);
+
 protected:
     void setLobbyScreen() override;
     void setRoomScreen(const hall::RoomEntry& entry) override;

@@ -22,12 +22,14 @@
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/messages.h"
+#include "hall/net/php_manager.h"
 #include "hall/net/socket_processer.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "strings/private_table.h"
+#include "strings/table.h"
 #include "strings/zarn/room.h"
 #include "table/entry.h"
 #include "table/private_room.h"
@@ -65,13 +67,15 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     zarnPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->texts.stoodUpShort = STR_MONEY_LESS_THAN_MIN;
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
-                                                           .presentColumns = {16, 17, 18, 19}});
+                                                           .presentColumns = {16, 17, 18, 19},
+                                                           .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();
@@ -106,6 +110,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on(&RoomController::onStandUp);
     on(&RoomController::onBroadcastStandUp);
     on(&RoomController::onExitRoom);
+    on(&RoomController::onEnterBuddyRoom);
+    // Coming back to a private room enters the same table while others sit there, or opens a new one.
+    on<core::Event::onEventPause>([this] {
+        if (m_table.room.isPrivate())
+            m_table.room.isCreate = m_table.seats.getPlayerCount() <= 1;
+    });
     on(&RoomController::onUserLoggedIn);
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { acceptInvitation(invitation); });
     on(&RoomController::onUserLoggedOut);
@@ -120,6 +130,39 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 }
 
 // ---- The stay at the table
+
+void RoomController::getTableId() {
+    const table::Room& room = m_table.room;
+    if (!room.isPrivate()) {
+        RoomScreen::getTableId();
+        return;
+    }
+    const std::string profile = table::Profile::ofUser().text();
+    const std::string device = phpManager().getDevice_id();
+    if (room.isCreate) {
+        table::send(CreateBuddyRoomReq{.baseChips = static_cast<wire::Int>(room.listed.ante),
+                                       .requireChips = static_cast<wire::Int>(room.listed.minchip),
+                                       .guid = device,
+                                       .userInfo = profile});
+        return;
+    }
+    table::send(EnterBuddyRoomReq{
+        .gameId = kGameId, .serverId = room.serverId, .showTid = room.tableId, .guid = device, .userInfo = profile});
+}
+
+void RoomController::onPlaced() {
+    if (m_table.room.isPrivate() && m_table.tableId.getGameId() == kGameId && !m_table.tableId.getIsInTable())
+        return;
+    RoomScreen::onPlaced();
+}
+
+// The server has opened or found the private table, and logs the player in there by itself.
+void RoomController::onEnterBuddyRoom(const BuddyRoomRsp& answer) {
+    m_table.tableId.init({answer.tid, false, hall::kPrivateRoomLevel, kGameId});
+    m_table.room.serverId = std::max(answer.serverId(), 0);
+    m_table.room.tableId = std::max(answer.tid, 0);
+    m_table.room.level.set(hall::kPrivateRoomLevel);
+}
 
 void RoomController::onLoginError(const wire::LoginGameErrorRsp&) {
     m_loading->stop();
@@ -408,7 +451,15 @@ void RoomController::show() {
 
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
-        .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
+        // The user's own place stays in the bar while it is his or stands empty, also after he is stood up; a watcher
+        // sees another player there on the cloth.
+        .place =
+            [this](int local) {
+                const bool another = std::ranges::any_of(m_table.seats.all(), [local](const Player* player) {
+                    return !player->isEmpty() && !player->isUser() && player->getLocalSeatId() == local;
+                });
+                return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0 || !another);
+            },
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
                 showOwnSeat(root(), seat, *m_table.seats.at(seatId));
@@ -417,7 +468,12 @@ void RoomController::buildSeats() {
             },
         .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
-        .invite = [] {},
+        // An empty seat of a private table invites a friend there, by the table's number.
+        .invite =
+            [this] {
+                windowManager().showWindow(hall::WindowTag::BuddyRoomInvitePopu,
+                                           {.gameId = kGameId, .showTid = m_table.tableId.getId()});
+            },
         .turned = [this] { show(); },
         .landed =
             [this](int seatId) {

@@ -34,6 +34,12 @@ public:
     const RoundFlow& flow() const { return *m_flow; }
     const PlayedPile& pile() const { return *m_pile; }
 
+protected:
+    /// A private room asks to open its table or to enter it; the others as every table does.
+    void getTableId() override;
+    /// A private table logs the player in by itself, unless he comes back to it after a cut.
+    void onPlaced() override;
+
 private:
     // The stay at the table
     void onLoginError(const wire::LoginGameErrorRsp& answer);
@@ -45,6 +51,7 @@ private:
     void onStandUp(const StandUpRsp& answer);
     void onBroadcastStandUp(const BroadcastStandUp& stood);
     void onExitRoom(const wire::ExitRoomRsp& answer);
+    void onEnterBuddyRoom(const BuddyRoomRsp& answer);
     void onUserLoggedIn(const UserLoggedIn& login);
     void onUserLoggedOut(const UserLoggedOut& logout);
     void onSeatTapped(int seatId);

@@ -23,9 +23,11 @@
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
+#include "sandbox/table/private_rooms.h"
 #include "sandbox/table/tables.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "strings/private_table.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 #include "table/room_list.h"
 #include "ui/image.h"
@@ -106,6 +108,52 @@ TEST_F(SlaveTableTest, TheRoomListShowsEachRoomsAnteAndMinimumAndAShorterListDro
     until([&] { return tiles().size() == 2U; }, "the shorter list");
     EXPECT_EQ(game->getRoomList().size(), 2U);
     EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด20K");
+}
+
+// A room's card takes chips up to its most as well as from its least, the ends included; above the most it offers to
+// choose a room and stays on the list.
+TEST_F(SlaveTableTest, ARoomsCardRefusesMoreChipsThanItsMost) {
+    const base::Chips most = game->getRoomList().front().maxchip;
+    ASSERT_EQ(most, 200'000);
+    MyUserData().setMoney(most + 1);
+    openRoomList();
+    tap("room_1/btn_bg");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_MONEY_GREATER_THAN_ANTE(ToolKit::skipMoney(most))));
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameLobby);
+    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu);
+    wait(1s);
+    MyUserData().setMoney(most);
+    tap("room_1/btn_bg");
+    waitFor(States::GameRoom);
+}
+
+// An empty seat tapped by a watcher with more chips than the room's most is refused before it is asked for; a user
+// stood up for too few chips, but not bankrupt, is told that no room suits them.
+TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
+    atAFullTable();
+    const int seat = room().table().seats.getMySeatId();
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
+    sandboxServer().hall.send(
+        MyUserData().getId(),
+        StandUpRsp{.code = 0, .seatId = seat, .reason = wire::StandUpReason::TooFewChips, .money = 1'500});
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_MONEY_LESS_THAN_MIN.text()));
+    EXPECT_EQ(MyUserData().getMoney(), 1'500);
+    wait(1s); // the popup's opening
+    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu);
+    wait(1s);
+    ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+
+    MyUserData().setMoney(200'001);
+    const std::string place = "seat_" + std::to_string(room().table().seats.at(seat)->getLocalSeatId());
+    tap(place + "/btn_player");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_TOO_MUCH_MONEY_SIT_DOWN(200'000)));
+    wait(2s);
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    EXPECT_EQ(sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->seatOf(MyUserData().getId()), 0);
 }
 
 // The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
@@ -505,6 +553,88 @@ TEST_F(SlaveTableTest, GoingOutEndsAutomaticPlay) {
     EXPECT_FALSE(room().hand().isLocked(HandState::Lock::AutoPlay));
 }
 
+// The robot plays a match to its end whichever way the user finishes, also when he has gone out of the last round
+// before it takes over.
+TEST_F(SlaveTableTest, TheRobotFinishesAMatchOnceTheUserIsOut) {
+    drive::SlaveRobot robot = atAFullTable();
+    const std::string_view strong = "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks";
+    robot.stackHand(strong);
+    robot.awaitDeal();
+    robot.stackHand(strong); // for the second round's deal
+    const Player& me = *room().table().seats.getMyPlayer();
+    robot.playUntil([&] { return room().table().state.getRound() == 2 && me.getCardNumber() == 0; });
+    ASSERT_TRUE(robot.referee().isPlaying(MyUserData().getId()));
+    robot.playMatch();
+    EXPECT_FALSE(robot.referee().isPlaying(MyUserData().getId()));
+    EXPECT_EQ(robot.differences(), "");
+}
+
+// A private table is opened, or entered by its number; the server's answer names the table, where it logs the player
+// in by itself, and he sits. A full private table is shown, not changed, and going to the background enters it again
+// while others sit there.
+TEST_F(SlaveTableTest, APrivateTableIsOpenedOrEnteredAndKeptWhenFull) {
+    MyUserData().setMoney(50'000);
+    const int uid = MyUserData().getId();
+    auto& rooms = sandboxServer().module<sandbox::PrivateRooms>();
+    game->enterBuddyRoom(States::GameLobby, true);
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat at the new table");
+    ASSERT_TRUE(rooms.codeOf(uid));
+    const int code = *rooms.codeOf(uid);
+    const sandbox::Table* table = rooms.tableOf(code);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(room().table().room.isPrivate());
+    EXPECT_EQ(room().table().tableId.getId(), table->id());
+    EXPECT_EQ(room().table().room.tableId, table->id());
+    EXPECT_EQ(room().table().room.serverId, sandbox::Table::kServerId);
+    EXPECT_EQ(table->seatOf(uid), room().table().seats.getMySeatId());
+    EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu), nullptr);
+    // Every empty seat invites a friend to the table instead of seating the user.
+    EXPECT_FALSE(shows("seat_1/btn_player"));
+    tap("seat_1/btn_invite");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::BuddyRoomInvitePopu) != nullptr; },
+          "the invitation");
+    wait(1s); // the popup's opening
+    hall::windowManager().closeWindowByTag(hall::WindowTag::BuddyRoomInvitePopu);
+    wait(1s);
+
+    std::vector<SeatedUser> four;
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        four.push_back({.uid = 90 + seat, .seatId = seat, .money = 9'000, .userInfo = "{}"});
+    sandboxServer().hall.send(uid, LoginSnapshot{.gameLevel = hall::kPrivateRoomLevel, .user = four});
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "the four shown");
+    wait(1s);
+    EXPECT_EQ(room().table().tableId.getId(), table->id());
+    EXPECT_TRUE(room().table().room.isPrivate());
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    ASSERT_TRUE(room().table().room.isCreate);
+    pause();
+    EXPECT_FALSE(room().table().room.isCreate);
+    resume();
+    until([&] { return room().table().seats.getMySeatId() != 0; }, "back at the private table");
+    EXPECT_EQ(room().table().tableId.getId(), table->id());
+
+    // Left and entered again by its number and server.
+    hall::StateChange::currentController()->onBack();
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+    game->enterBuddyRoom(States::GameLobby, false, code, sandbox::Table::kServerId);
+    waitFor(States::GameRoom);
+    until([&] { return room().table().tableId.getId() == table->id() && room().table().seats.getMySeatId() != 0; },
+          "the same private table");
+}
+
+// A private table that cannot be entered says so, and leaves.
+TEST_F(SlaveTableTest, APrivateTableThatIsNotThereCannotBeEntered) {
+    MyUserData().setMoney(50'000);
+    game->enterBuddyRoom(States::GameLobby, false, 123'456, sandbox::Table::kServerId);
+    waitFor(States::GameRoom);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_ENTER_ROOM_FAILED.text()));
+}
+
 // An invitation to a private room is refused in the middle of a match, with a notice; between matches the user
 // leaves the table for it.
 TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
@@ -521,6 +651,27 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
+// A user stood up keeps his empty place where he sat, in the bar at the lower left; a watcher who finds another
+// player there sees him on the cloth.
+TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    const core::Vec2 sat = find("seat_4").getAbsolutePos();
+    const int seat = room().table().seats.getMySeatId();
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
+    sandboxServer().hall.send(MyUserData().getId(),
+                              StandUpRsp{.code = 0, .seatId = seat, .reason = wire::StandUpReason::Idle});
+    until([&] { return room().table().seats.getMySeatId() == 0; }, "the user stood up");
+    step();
+    EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
+    EXPECT_EQ(room().table().seats.at(seat)->getLocalSeatId(), MY_LOCAL_SEAT_ID);
+    sandboxServer().hall.send(MyUserData().getId(),
+                              BroadcastSitDown{.uid = 77, .seatId = seat, .chip = 5'000, .userInfo = "{}"});
+    until([&] { return room().table().seats.at(seat)->getId() == 77; }, "another player there");
+    step();
+    EXPECT_NE(find("seat_4").getAbsolutePos(), sat);
+}
+
 // Another player's card offers the chips that the room's row lists, to give him.
 TEST_F(SlaveTableTest, APlayersCardOffersTheRoomsChips) {
     atAFullTable();
@@ -532,6 +683,35 @@ TEST_F(SlaveTableTest, APlayersCardOffersTheRoomsChips) {
         EXPECT_EQ(textOf("btn_chip" + std::to_string(j) + "/text_title"),
                   ToolKit::formatChip(listed.column(static_cast<std::size_t>(15 + j))));
     }
+}
+
+// Chips that one player gives another fly, the chip of the amount from the giver's seat to the receiver's, and fade
+// there; the receiver's chips stay as the server keeps them.
+TEST_F(SlaveTableTest, ChipsGivenBetweenPlayersFlyFromSeatToSeat) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
+    std::vector<const Player*> others;
+    for (const Player* player : room().table().seats.all()) {
+        if (!player->isUser())
+            others.push_back(player);
+    }
+    ASSERT_GE(others.size(), 2U);
+    const Player& giver = *others[0];
+    const Player& receiver = *others[1];
+    const base::Chips before = receiver.getChip();
+    const std::string to = "seat_" + std::to_string(receiver.getLocalSeatId());
+    sandboxServer().hall.send(MyUserData().getId(), wire::SendPropRsp{.type = wire::ThrowType::Chips,
+                                                                      .mid = giver.getId(),
+                                                                      .dest_mid = receiver.getId(),
+                                                                      .msg_info = R"({"addMoney":5000})"});
+    until("view_anim/gift_chip");
+    const core::DrawingBase& chip = find("view_anim/gift_chip");
+    const core::Vec2 start = rectOf(chip).center();
+    EXPECT_LT((start - rectOf(find("seat_" + std::to_string(giver.getLocalSeatId()))).center()).length(), 40.F);
+    wait(1300ms);
+    EXPECT_LT((rectOf(find("view_anim/gift_chip")).center() - rectOf(find(to)).center()).length(), 40.F);
+    until([&] { return !shows("view_anim/gift_chip"); }, "the chip gone", 2s);
+    EXPECT_EQ(receiver.getChip(), before);
 }
 
 // A four doubles the stake: the plate says so and a flash of 16 frames plays over the middle of the table, then goes.
