@@ -121,6 +121,21 @@ void addSlave(Catalog& catalog) {
             stage.wait(moment);
         });
     }
+    // The exchange is made: early, the given cards fly to the partner's seat as the received ones come from there;
+    // late, the hand has opened again and the received cards pulse.
+    for (const auto& [name, moment] :
+         {std::pair{"slave/room-exchange-flight", 250ms}, std::pair{"slave/room-exchange-pulse", 1300ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            auto robot = seated(stage);
+            robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+            robot.awaitDeal();
+            robot.playUntil([] {
+                const slave::Player* me = room().table().seats.getMyPlayer();
+                return me && me->getLargess().has_value();
+            });
+            stage.wait(moment);
+        });
+    }
     // The user takes the crown from the first round's king: the crown and his badge have met in the middle, in a burst
     // of light, stars and coins.
     catalog.addScreen("slave/room-dethrone", [](Stage& stage) {
