@@ -17,8 +17,6 @@ constexpr core::Color kFullColour{255, 255, 255};
 constexpr core::Color kSweptTint{170, 170, 170};
 constexpr core::Color kDisabledTint{110, 110, 110};
 constexpr int kDealSlot = 10;
-constexpr core::Millis kDealFlight{400};
-constexpr core::Millis kDealStagger{30};
 constexpr int kGrowSlot = 11;
 constexpr int kShowSlot = 12;
 constexpr core::Millis kReorderHalf{200};
@@ -31,6 +29,11 @@ constexpr core::Millis kPulseTick{30};
 constexpr int kPulseStep = 10;
 constexpr int kPulseLow = 128;
 constexpr int kPulseHigh = 255;
+
+// A dealt card takes 3 ms for each unit of its way from the middle of the row.
+core::Millis dealTime(float way) {
+    return core::Millis{static_cast<core::Millis::rep>(std::floor(3 * way))};
+}
 
 core::Color dimmedBy(core::Color tint, int brightness) {
     return {tint.r * brightness / kPulseHigh, tint.g * brightness / kPulseHigh, tint.b * brightness / kPulseHigh};
@@ -82,20 +85,29 @@ void HandView::redraw() {
     }
 }
 
+// Every card starts on the middle one; in each half the outermost leaves first and those nearer the middle later,
+// 3 ms for each unit of their way, so that the whole half lands at once.
 void HandView::playDeal(std::function<void()> landed) {
-    m_hand.lock(HandState::Lock::Animation, true);
     redraw();
-    const float middle = (m_row.getSize().width - cardSize().width) / 2;
-    core::Millis delay{};
-    for (core::DrawingBase* card : m_row.getChildren()) {
-        card->addPropTranslate(kDealSlot, {.duration = kDealFlight,
-                                           .delay = delay,
-                                           .from = {middle - card->getPos().x, 0},
-                                           .to = {},
-                                           .ease = core::Ease::SinOut});
-        delay += kDealStagger;
+    const auto& cards = m_row.getChildren();
+    if (cards.empty())
+        return;
+    m_hand.lock(HandState::Lock::Animation, true);
+    const std::size_t middle = cards.size() / 2;
+    const float midX = cards[middle]->getPos().x;
+    const float leftReach = std::abs(midX - cards.front()->getPos().x);
+    const float rightReach = std::abs(midX - cards.back()->getPos().x);
+    for (std::size_t place = 0; place < cards.size(); ++place) {
+        core::DrawingBase& card = *cards[place];
+        const float way = std::abs(midX - card.getPos().x);
+        const float reach = place < middle ? leftReach : rightReach;
+        card.addPropTranslate(
+            kDealSlot,
+            {.duration = dealTime(way), .delay = dealTime(reach - way), .from = {midX - card.getPos().x, 0}, .to = {}});
     }
-    m_deal = after(kDealFlight + delay, [this, landed = std::move(landed)] {
+    m_deal = after(dealTime(std::max(leftReach, rightReach)), [this, landed = std::move(landed)] {
+        for (core::DrawingBase* card : m_row.getChildren())
+            card->removeProp(kDealSlot);
         m_hand.lock(HandState::Lock::Animation, false);
         landed();
     });
