@@ -82,6 +82,13 @@ void addSlave(Catalog& catalog) {
         stage.until("view_x2/img_x2");
         stage.wait(560ms);
     });
+    // The first play tells the way round: the arrows about the pile halfway through their first spin.
+    catalog.addScreen("slave/room-path", [](Stage& stage) {
+        seated(stage);
+        stage.tap("btn_ready");
+        stage.until([] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
+        stage.wait(200ms);
+    });
     // The hand as the deal brings it, with each other seat's count of cards.
     catalog.addScreen("slave/room-dealt", [](Stage& stage) {
         seated(stage);

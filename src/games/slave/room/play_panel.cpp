@@ -23,8 +23,8 @@ constexpr int kSpinSlot = 2;
 constexpr int kSpinFadeSlot = 12;
 constexpr core::Millis kSpin{400};
 // The middle of the ellipse that both arrows lie on, in each arrow's own units.
-constexpr core::Vec2 kLeftArrowPivot{254, 106};
-constexpr core::Vec2 kRightArrowPivot{-124, 106};
+constexpr core::Vec2 kLeftArrowPivot{184, 106};
+constexpr core::Vec2 kRightArrowPivot{-84, 106};
 
 } // namespace
 
