@@ -89,13 +89,16 @@ void addSlave(Catalog& catalog) {
         stage.until([] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
         stage.wait(200ms);
     });
-    // The hand as the deal brings it, with each other seat's count of cards.
-    catalog.addScreen("slave/room-dealt", [](Stage& stage) {
-        seated(stage);
-        stage.tap("btn_ready");
-        stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
-        stage.wait(1s);
-    });
+    // The hand as the deal brings it, with each other seat's count of cards: early, it fans out from its middle card;
+    // late, it has landed.
+    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 500ms}, std::pair{"slave/room-dealt", 1600ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            seated(stage);
+            stage.tap("btn_ready");
+            stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
+            stage.wait(moment);
+        });
+    }
     // The user's turn on a trick under way: the plays dimmed under the last one, the seats that passed, the cards
     // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait.
     catalog.addScreen("slave/room-turn", [](Stage& stage) {
