@@ -139,7 +139,9 @@ void GameResultPopu::fillRow(core::DrawingBase& row, const Player& player) {
 
 void GameRulePopu::initView() {
     closeOnClick("btn_close");
-    find<ui::ScrollView>("sc_content").addChild(core::make<ui::Image>("zarn/room/rule/rule.png"));
+    auto& page = find<ui::ScrollViewEx>("sc_content");
+    page.addChild(core::make<ui::Image>("zarn/room/rule/rule.png"));
+    page.setOnReachBottom({*this, [this] { find("img_more").setVisible(false); }});
 }
 
 } // namespace slave
