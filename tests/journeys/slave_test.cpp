@@ -72,10 +72,10 @@ TEST_F(SlaveJourney, TheServerPlaysForAPlayerWhoWaitsUntilHeTakesHisCardsBack) {
     until([&] { return robot.playedFor(); }, "the server's play", 120s);
     EXPECT_TRUE(shows("view_trusteeship/img_trustee_tips"));
     EXPECT_FALSE(robot.room().hand().touchable());
-    // The band stands above the hand, which stays in sight and lifts nothing under a finger.
+    // The band stands in the user's bar below the hand, which stays in sight and lifts nothing under a finger.
     const auto& band = find("view_trusteeship");
     const auto& hand = find("view_hand");
-    EXPECT_LE(band.getAbsolutePos().y + band.getSize().height, hand.getAbsolutePos().y);
+    EXPECT_GE(band.getAbsolutePos().y, hand.getAbsolutePos().y + hand.getSize().height);
     tapAt(robot.room().handView().pointOf(0));
     EXPECT_TRUE(robot.room().hand().selected().empty());
     tap("btn_trusteeship");

@@ -82,13 +82,23 @@ void addSlave(Catalog& catalog) {
         stage.until("view_x2/img_x2");
         stage.wait(560ms);
     });
-    // The hand as the deal brings it, with each other seat's count of cards.
-    catalog.addScreen("slave/room-dealt", [](Stage& stage) {
+    // The first play tells the way round: the arrows about the pile halfway through their first spin.
+    catalog.addScreen("slave/room-path", [](Stage& stage) {
         seated(stage);
         stage.tap("btn_ready");
-        stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
-        stage.wait(1s);
+        stage.until([] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
+        stage.wait(200ms);
     });
+    // The hand as the deal brings it, with each other seat's count of cards: early, it fans out from its middle card;
+    // late, it has landed.
+    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 500ms}, std::pair{"slave/room-dealt", 1600ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            seated(stage);
+            stage.tap("btn_ready");
+            stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
+            stage.wait(moment);
+        });
+    }
     // The user's turn on a trick under way: the plays dimmed under the last one, the seats that passed, the cards
     // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait.
     catalog.addScreen("slave/room-turn", [](Stage& stage) {
@@ -118,6 +128,21 @@ void addSlave(Catalog& catalog) {
             robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
             robot.awaitDeal();
             robot.playUntil([&robot] { return robot.owesReturn(); });
+            stage.wait(moment);
+        });
+    }
+    // The exchange is made: early, the given cards fly to the partner's seat as the received ones come from there;
+    // late, the hand has opened again and the received cards pulse.
+    for (const auto& [name, moment] :
+         {std::pair{"slave/room-exchange-flight", 250ms}, std::pair{"slave/room-exchange-pulse", 1300ms}}) {
+        catalog.addScreen(name, [moment](Stage& stage) {
+            auto robot = seated(stage);
+            robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+            robot.awaitDeal();
+            robot.playUntil([] {
+                const slave::Player* me = room().table().seats.getMyPlayer();
+                return me && me->getLargess().has_value();
+            });
             stage.wait(moment);
         });
     }

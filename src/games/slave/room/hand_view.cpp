@@ -17,17 +17,27 @@ constexpr core::Color kFullColour{255, 255, 255};
 constexpr core::Color kSweptTint{170, 170, 170};
 constexpr core::Color kDisabledTint{110, 110, 110};
 constexpr int kDealSlot = 10;
-constexpr core::Millis kDealFlight{400};
-constexpr core::Millis kDealStagger{30};
 constexpr int kGrowSlot = 11;
 constexpr int kShowSlot = 12;
 constexpr core::Millis kReorderHalf{200};
 constexpr double kClosedUp = 0.6; ///< of each card's distance from the middle, while the order changes
-constexpr core::Millis kFlyIn{500};
-constexpr float kPileScale = 0.65F; ///< of a card as it comes from the partner's seat
-constexpr core::Millis kBlinkHalf{200};
-constexpr int kBlinkHalves = 6;
-constexpr float kBlinkDim = 0.35F;
+constexpr core::Millis kExchangeFlight{500};
+constexpr float kPileScale = 0.65F;    ///< of a card at the partner's seat
+constexpr double kExchangeClose = 0.4; ///< of each card's distance from the middle, as the received cards sort in
+// A received card's light dims to half and comes back, ten steps of 30 ms each way.
+constexpr core::Millis kPulseTick{30};
+constexpr int kPulseStep = 10;
+constexpr int kPulseLow = 128;
+constexpr int kPulseHigh = 255;
+
+// A dealt card takes 3 ms for each unit of its way from the middle of the row.
+core::Millis dealTime(float way) {
+    return core::Millis{static_cast<core::Millis::rep>(std::floor(3 * way))};
+}
+
+core::Color dimmedBy(core::Color tint, int brightness) {
+    return {tint.r * brightness / kPulseHigh, tint.g * brightness / kPulseHigh, tint.b * brightness / kPulseHigh};
+}
 
 } // namespace
 
@@ -50,7 +60,7 @@ float HandView::left() const {
 // and only its place and shade follow the hand.
 void HandView::redraw() {
     // While the row closes up it keeps the order it had; the new one shows as it opens again.
-    if (m_closingUp)
+    if (m_holdingRow)
         return;
     const auto& slots = m_hand.slots();
     const Cards cards = m_hand.cards();
@@ -69,26 +79,35 @@ void HandView::redraw() {
         core::DrawingBase& image = *m_row.getChildren()[place];
         image.setPos({x, slot.selected ? 0.0F : kLift});
         const bool dimmed = !slot.enabled || slot.grey;
-        image.setColor(!dimmed ? kFullColour : slot.grey && slot.enabled ? kSweptTint : kDisabledTint);
-        image.setTransparency(m_blinks % 2 == 1 && holds(m_blinking, slot.card) ? kBlinkDim : 1.0F);
+        const core::Color tint = !dimmed ? kFullColour : slot.grey && slot.enabled ? kSweptTint : kDisabledTint;
+        image.setColor(holds(m_pulsing, slot.card) ? dimmedBy(tint, m_brightness) : tint);
         x += step();
     }
 }
 
+// Every card starts on the middle one; in each half the outermost leaves first and those nearer the middle later,
+// 3 ms for each unit of their way, so that the whole half lands at once.
 void HandView::playDeal(std::function<void()> landed) {
-    m_hand.lock(HandState::Lock::Animation, true);
     redraw();
-    const float middle = (m_row.getSize().width - cardSize().width) / 2;
-    core::Millis delay{};
-    for (core::DrawingBase* card : m_row.getChildren()) {
-        card->addPropTranslate(kDealSlot, {.duration = kDealFlight,
-                                           .delay = delay,
-                                           .from = {middle - card->getPos().x, 0},
-                                           .to = {},
-                                           .ease = core::Ease::SinOut});
-        delay += kDealStagger;
+    const auto& cards = m_row.getChildren();
+    if (cards.empty())
+        return;
+    m_hand.lock(HandState::Lock::Animation, true);
+    const std::size_t middle = cards.size() / 2;
+    const float midX = cards[middle]->getPos().x;
+    const float leftReach = std::abs(midX - cards.front()->getPos().x);
+    const float rightReach = std::abs(midX - cards.back()->getPos().x);
+    for (std::size_t place = 0; place < cards.size(); ++place) {
+        core::DrawingBase& card = *cards[place];
+        const float way = std::abs(midX - card.getPos().x);
+        const float reach = place < middle ? leftReach : rightReach;
+        card.addPropTranslate(
+            kDealSlot,
+            {.duration = dealTime(way), .delay = dealTime(reach - way), .from = {midX - card.getPos().x, 0}, .to = {}});
     }
-    m_deal = after(kDealFlight + delay, [this, landed = std::move(landed)] {
+    m_deal = after(dealTime(std::max(leftReach, rightReach)), [this, landed = std::move(landed)] {
+        for (core::DrawingBase* card : m_row.getChildren())
+            card->removeProp(kDealSlot);
         m_hand.lock(HandState::Lock::Animation, false);
         landed();
     });
@@ -111,9 +130,9 @@ void HandView::closeUp(double from, double to) {
 void HandView::playReorder(std::function<void()> done) {
     m_hand.lock(HandState::Lock::Animation, true);
     closeUp(0, kClosedUp);
-    m_closingUp = true;
+    m_holdingRow = true;
     m_reorder = after(kReorderHalf, [this, done = std::move(done)]() mutable {
-        m_closingUp = false;
+        m_holdingRow = false;
         redraw();
         closeUp(kClosedUp, 0);
         m_reorder = after(kReorderHalf, [this, done = std::move(done)] {
@@ -124,56 +143,97 @@ void HandView::playReorder(std::function<void()> done) {
     });
 }
 
-void HandView::flyIn(const Cards& cards, core::Vec2 from, std::function<void()> landed) {
+// The row stands as it was while the cards change hands: the given cards fly to the partner, shrinking and fading, as
+// the received ones come from there into their places. Then the row closes up, the received cards sort in, and it
+// opens again.
+void HandView::playExchange(const Cards& given, const Cards& received, core::Vec2 partner, core::DrawingBase& layer,
+                            std::function<void()> done) {
+    std::vector<core::DrawingBase*> places;
+    const auto& row = m_row.getChildren();
+    for (const Card card : given) {
+        const auto found = std::ranges::find(m_drawn, card);
+        if (found != m_drawn.end() && row.size() == m_drawn.size())
+            places.push_back(row[static_cast<std::size_t>(found - m_drawn.begin())]);
+    }
+    if (places.empty()) {
+        done();
+        return;
+    }
     m_hand.lock(HandState::Lock::Animation, true);
-    redraw();
-    const auto& slots = m_hand.slots();
-    for (std::size_t place = 0; place < slots.size(); ++place) {
-        if (!holds(cards, slots[place].card))
-            continue;
-        core::DrawingBase& card = *m_row.getChildren()[place];
-        card.addPropTranslate(kDealSlot, {.duration = kFlyIn, .from = from - card.getAbsolutePos(), .to = {}});
-        card.addPropScale(kGrowSlot, {.duration = kFlyIn, .from = kPileScale, .to = 1});
-        card.addPropTransparency(kShowSlot, {.duration = kFlyIn, .from = 0, .to = 1});
-    }
-    m_flyIn = after(kFlyIn, [this, landed = std::move(landed)] {
-        m_hand.lock(HandState::Lock::Animation, false);
-        landed();
-    });
-}
-
-void HandView::flyAway(const Cards& cards, core::Vec2 to, core::DrawingBase& layer) {
+    m_holdingRow = true;
     std::vector<core::Weak<core::DrawingBase>> flying;
-    for (const Card card : cards) {
-        const auto from = cardPos(card);
-        if (!from)
-            continue;
+    const auto fly = [&](Card card, core::Vec2 from, core::Vec2 to, bool coming) {
         auto& image = layer.add<ui::Image>(cardFile(card));
-        image.setName("flying_" + toString(card));
+        image.setName(std::string(coming ? "coming_" : "going_") + toString(card));
         image.setSize(cardSize());
-        image.setPos(layer.convertSurfacePointToView(*from));
-        image.addPropTranslate(kDealSlot, {.duration = kDealFlight, .to = to - *from, .ease = core::Ease::SinOut});
+        image.setPos(layer.convertSurfacePointToView(to));
+        image.addPropTranslate(kDealSlot, {.duration = kExchangeFlight, .from = from - to, .to = {}});
+        image.addPropScale(
+            kGrowSlot,
+            {.duration = kExchangeFlight, .from = coming ? kPileScale : 1.0F, .to = coming ? 1.0F : kPileScale});
+        image.addPropTransparency(kShowSlot,
+                                  {.duration = kExchangeFlight, .from = coming ? 0.0 : 1.0, .to = coming ? 1.0 : 0.0});
         flying.emplace_back(image);
+    };
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        const core::Vec2 at = places[j]->getAbsolutePos();
+        // A card that goes ends where it would stand at the partner's seat; the layer shows it as it leaves.
+        fly(given[j], at, partner, false);
+        if (j < received.size())
+            fly(received[j], partner, at, true);
+        places[j]->setVisible(false);
     }
-    m_flightsEnd = after(kDealFlight, [flying] {
+    m_exchange = after(kExchangeFlight, [this, places, flying, received, done = std::move(done)]() mutable {
         for (const auto& image : flying) {
             if (image)
                 image->destroy();
         }
+        for (std::size_t j = 0; j < places.size() && j < received.size(); ++j) {
+            auto& place = dynamic_cast<ui::Image&>(*places[j]);
+            place.setFile({cardFile(received[j])});
+            place.setPos({place.getPos().x, kLift});
+            place.setColor(kFullColour);
+            place.setVisible(true);
+        }
+        closeUp(0, kExchangeClose);
+        m_exchange = after(kReorderHalf, [this, done = std::move(done)]() mutable {
+            m_holdingRow = false;
+            redraw();
+            closeUp(kExchangeClose, 0);
+            m_exchange = after(kReorderHalf, [this, done = std::move(done)] {
+                m_hand.lock(HandState::Lock::Animation, false);
+                redraw();
+                done();
+            });
+        });
     });
 }
 
-void HandView::blink(const Cards& cards) {
-    m_blinking = cards;
-    m_blinks = kBlinkHalves;
-    m_blinkClock = every(kBlinkHalf, [this] {
-        if (--m_blinks <= 0) {
-            m_blinks = 0;
-            m_blinkClock.reset();
+void HandView::pulse(const Cards& cards, int times) {
+    m_pulsing = cards;
+    m_brightness = kPulseHigh;
+    m_brightening = false;
+    m_pulsesLeft = times;
+    m_pulseClock = every(kPulseTick, [this] {
+        if (!m_brightening) {
+            m_brightness -= kPulseStep;
+            if (m_brightness < kPulseLow) {
+                m_brightness = kPulseLow;
+                m_brightening = true;
+            }
+        } else {
+            m_brightness += kPulseStep;
+            if (m_brightness > kPulseHigh) {
+                m_brightness = kPulseHigh;
+                m_brightening = false;
+                if (--m_pulsesLeft <= 0) {
+                    m_pulsing.clear();
+                    m_pulseClock.reset();
+                }
+            }
         }
         redraw();
     });
-    redraw();
 }
 
 int HandView::columnAt(core::Vec2 point) const {

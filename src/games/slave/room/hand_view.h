@@ -29,22 +29,27 @@ public:
 
     void redraw();
 
-    /// The dealt hand fans out from the middle of the row; the hand is not touched until every card has landed.
+    /// The dealt hand fans out from the middle card of the row, each half landing at once, 3 ms for each unit of the
+    /// way of its outermost card; the hand is not touched until every card has landed. An empty hand calls nothing.
     void playDeal(std::function<void()> landed);
 
     /// The order button has turned the hand's order: the row closes up to 40 % of its width, changes its order and
     /// opens again, 400 ms in all, untouched meanwhile.
     void playReorder(std::function<void()> done);
 
-    /// Cards about to leave the hand fly from their places to a point of the screen, on a layer above the table.
-    void flyAway(const Cards& cards, core::Vec2 to, core::DrawingBase& layer);
+    /// The exchange, called before the hand takes it: the given cards fly from their places to a point of the screen,
+    /// on a layer above the table, as the received ones fly from there into those places; then the row closes up to
+    /// 40 % of its width and opens again with the received cards in their order, 900 ms in all, untouched meanwhile.
+    /// Without the given cards in the row nothing moves.
+    void playExchange(const Cards& given, const Cards& received, core::Vec2 partner, core::DrawingBase& layer,
+                      std::function<void()> done);
 
-    /// Cards just received fly from a point of the screen into their places in the row, growing and showing as they
-    /// come, and then blink; the hand is not touched until they have landed.
-    void flyIn(const Cards& cards, core::Vec2 from, std::function<void()> landed);
+    /// The cards' light dims to half and comes back, 780 ms a pulse.
+    void pulse(const Cards& cards, int times);
 
-    /// Cards just received in the exchange blink three times.
-    void blink(const Cards& cards);
+    /// What pulses, and how bright it is now, from 128 to 255.
+    const Cards& pulsing() const { return m_pulsing; }
+    int brightness() const { return m_brightness; }
 
     /// The column of the row under a point of the screen: -1 left of the row, the number of cards right of it.
     int columnAt(core::Vec2 point) const;
@@ -68,12 +73,14 @@ private:
     core::Timer m_deal;
     core::Timer m_flightsEnd;
     core::Timer m_reorder;
-    bool m_closingUp = false;
-    core::Timer m_flyIn;
+    bool m_holdingRow = false; ///< the row keeps the cards it shows while it closes up
+    core::Timer m_exchange;
     Cards m_drawn; ///< the cards of the row as it was last made, in its order
-    Cards m_blinking;
-    int m_blinks = 0; ///< halves of a blink still to come; odd ones dim the cards
-    core::Timer m_blinkClock;
+    Cards m_pulsing;
+    int m_brightness = 255;
+    bool m_brightening = false;
+    int m_pulsesLeft = 0;
+    core::Timer m_pulseClock;
 };
 
 } // namespace slave

@@ -22,6 +22,7 @@ constexpr core::Millis kBadgeFlies{2600};
 constexpr core::Millis kCoinFrame{150};
 constexpr int kCoinFrames = 12;
 constexpr double kCrownSwell = 1.8;
+constexpr float kBadgeBelowCrown = 110;
 constexpr float kCoinRing = 102;
 constexpr std::array<core::Vec2, 5> kStars{{{0, -90}, {-120, -40}, {-150, 60}, {120, -40}, {150, 60}}};
 
@@ -49,6 +50,11 @@ void KingSwap::play(core::DrawingBase& newKing, core::DrawingBase& formerKing, i
     scene.setName("view_changebg1");
     scene.setSize(m_layer.getSize());
     m_scene = &scene;
+    // The table darkens under the scene, so that the pile does not show through the burst.
+    auto& shade = scene.add<ui::Image>("zarn/room/anim/change/shade.png");
+    shade.setName("img_shade");
+    shade.setSize(scene.getSize());
+    shade.addPropTransparency(kFadeSlot, {.duration = kFlight, .from = 0, .to = 1});
 
     const core::Vec2 middle = m_layer.getAbsolutePos() + m_layer.getSize().center();
     const auto flyIn = [&](std::string_view name, std::string file, const core::DrawingBase& from) {
@@ -74,6 +80,8 @@ void KingSwap::collide() {
     auto& scene = *m_scene;
     auto& slave = scene.find<ui::Image>("img_slave");
     slave.setFile({badge(4)});
+    // The slave's badge drops clear of the crown as it swells, so that neither hides the other.
+    slave.setPos(slave.getPos() + core::Vec2{0, kBadgeBelowCrown});
     const core::Vec2 middle = scene.getSize().center();
     auto& light = scene.add<ui::Image>("zarn/room/anim/change/light.png");
     light.setName("img_light");

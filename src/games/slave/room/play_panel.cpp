@@ -23,8 +23,8 @@ constexpr int kSpinSlot = 2;
 constexpr int kSpinFadeSlot = 12;
 constexpr core::Millis kSpin{400};
 // The middle of the ellipse that both arrows lie on, in each arrow's own units.
-constexpr core::Vec2 kLeftArrowPivot{254, 106};
-constexpr core::Vec2 kRightArrowPivot{-124, 106};
+constexpr core::Vec2 kLeftArrowPivot{184, 106};
+constexpr core::Vec2 kRightArrowPivot{-84, 106};
 
 } // namespace
 
@@ -66,8 +66,8 @@ void PlayPanel::show() {
     showTableInfo();
 }
 
-// The plate at the head of the table: the stake, which way the play goes round, the round of the match and the
-// multiplier so far.
+// The plate at the head of the table: the stake, the round of the match and the multiplier so far. Which way the play
+// goes round is shown on the felt.
 void PlayPanel::showTableInfo() {
     const TableState& state = m_table.state;
     const bool running = state.getRound() > 0;
@@ -75,9 +75,6 @@ void PlayPanel::showTableInfo() {
         .setText(running ? std::string(strings::zarn::TABLE_ROUND(std::to_string(state.getRound()),
                                                                   std::to_string(state.getTotalRound())))
                          : std::string());
-    auto& path = m_screen.find<ui::Image>("img_info/img_path");
-    path.setVisible(state.getStart() && state.getPath() >= 0);
-    path.setFile({state.getPath() == 1 ? "zarn/room/turn_anticlockwise.png" : "zarn/room/turn_clockwise.png"});
     showTurn();
     m_screen.find<ui::Text>("img_info/text_times")
         .setText(running && state.getTimes() > 0

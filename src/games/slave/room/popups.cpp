@@ -24,6 +24,7 @@ constexpr base::Chips kBankrupt = 1000;
 constexpr std::array<std::string_view, SEAT_COUNT> kRows{"king_bg", "queen_bg", "people_bg", "slave_bg"};
 const core::Color kGain = core::Color::hex(0x9af072);
 const core::Color kLoss = core::Color::hex(0xff8577);
+const core::Color kEven = core::Color::hex(0xffffff);
 
 std::string rankIcon(int rank) {
     return "zarn/room/score/" + std::to_string(rank >= 1 && rank <= SEAT_COUNT ? rank : 0) + ".png";
@@ -69,7 +70,7 @@ std::vector<std::shared_ptr<Player>> rankByTotal(std::vector<std::shared_ptr<Pla
 
 std::string wonText(base::Chips winMoney, base::Chips fee) {
     const base::Chips won = winMoney - fee;
-    return (won >= 0 ? "+" : "") + ToolKit::formatMoney(won);
+    return (won > 0 ? "+" : "") + ToolKit::formatMoney(won);
 }
 
 void GameResultPopu::initView(const GameResultArgs& args) {
@@ -130,14 +131,17 @@ void GameResultPopu::fillRow(core::DrawingBase& row, const Player& player) {
     fitCell(total, label, points);
     auto& money = row.find<ui::Text>("view_money/text_money");
     money.setText(wonText(player.getWinMoney(), player.getFee()));
-    money.setColor(player.getWinMoney() - player.getFee() >= 0 ? kGain : kLoss);
+    const base::Chips won = player.getWinMoney() - player.getFee();
+    money.setColor(won > 0 ? kGain : won < 0 ? kLoss : kEven);
     row.find("view_money/img_bankrupt").setVisible(player.getChip() < kBankrupt);
     showHead(row.find("img_headbg"), shown);
 }
 
 void GameRulePopu::initView() {
     closeOnClick("btn_close");
-    find<ui::ScrollView>("sc_content").addChild(core::make<ui::Image>("zarn/room/rule/rule.png"));
+    auto& page = find<ui::ScrollViewEx>("sc_content");
+    page.addChild(core::make<ui::Image>("zarn/room/rule/rule.png"));
+    page.setOnReachBottom({*this, [this] { find("img_more").setVisible(false); }});
 }
 
 } // namespace slave

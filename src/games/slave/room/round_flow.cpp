@@ -25,6 +25,8 @@ namespace slave {
 namespace {
 
 constexpr int kWarningSeconds = 3;
+constexpr int kReceivedPulses = 3;
+constexpr float kPileScale = 0.65F; ///< of a card as it stands at a seat in the exchange
 constexpr int kStartRiseSlot = 1;
 constexpr int kStartSwellSlot = 11;
 constexpr int kStartFadeSlot = 12;
@@ -177,19 +179,18 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
         // What he gives goes to his partner's seat, and what he receives comes from there into its place.
         const Player* partner = seatOf(mine.partner);
         const core::Vec2 at = partner ? centreOf(m_parts.seats.rectOf(partner->getSeatId())) -
-                                            core::Vec2{cardSize().width / 2, cardSize().height / 2}
+                                            core::Vec2{cardSize().width, cardSize().height} * (kPileScale / 2)
                                       : core::Vec2{};
+        const Cards received = mine.received;
+        const auto pulse = [this, received] { m_parts.handView.pulse(received, kReceivedPulses); };
         if (partner)
-            m_parts.handView.flyAway(mine.given, at, m_parts.leftCards);
+            m_parts.handView.playExchange(mine.given, received, at, m_parts.leftCards, pulse);
         m_parts.hand.exchange(mine.given, mine.received);
         // What was raised for the exchange comes down, and the whole hand is the user's again.
         m_parts.hand.enableAll(true);
         m_parts.hand.unselectAll();
-        const Cards received = mine.received;
-        if (partner)
-            m_parts.handView.flyIn(received, at, [this, received] { m_parts.handView.blink(received); });
-        else
-            m_parts.handView.blink(received);
+        if (!partner)
+            pulse();
     }
     for (Player* player : m_table.seats.all())
         player->setTribute(0).setStatus(player->getStatus());

@@ -1,4 +1,6 @@
 #include "core/root_node.h"
+#include "games/slave/cards.h"
+#include "games/slave/room/hand_view.h"
 #include "games/slave/room/rank_badges.h"
 #include "games/slave/room/tribute_panel.h"
 #include "games/slave/rules/tribute.h"
@@ -133,6 +135,57 @@ TEST_F(SlaveTributePanelTest, NoPartOrNoTimeShowsNoPanel) {
         panel.show(tribute, time);
         EXPECT_FALSE(view.getVisible()) << tribute << " with " << time << " s";
     }
+}
+
+// The user's hand along the bottom, as the table lays it out.
+class SlaveHandViewTest : public support::HallTest {
+protected:
+    SlaveHandViewTest() { row.setSize({1000, 180}); }
+
+    float offsetOf(std::size_t place) { return row.getChildren().at(place)->getPose().offset.x; }
+    float xOf(std::size_t place) { return row.getChildren().at(place)->getPos().x; }
+
+    ui::Node& row = core::getRootNode().add<ui::Node>();
+    HandState hand;
+    HandView& view = row.own<HandView>(
+        row, hand, HandView::Hooks{.table = [] { return Cards{}; }, .tribute = [] { return 0; }, .changed = [] {}});
+};
+
+// Every dealt card starts on the middle one; the outermost of each half leaves first, and both halves land together
+// when the wider one has, 3 ms for each unit of its way. Until then the hand is not touched.
+TEST_F(SlaveHandViewTest, TheDealFansOutFromTheMiddleCard) {
+    hand.deal(cards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac"));
+    bool landed = false;
+    view.playDeal([&] { landed = true; });
+    const float mid = xOf(6);
+    const float reach = mid - xOf(0);
+    EXPECT_NEAR(xOf(0) + offsetOf(0), mid, 0.5) << "the leftmost on the middle card";
+    EXPECT_NEAR(xOf(11) + offsetOf(11), mid, 0.5) << "the rightmost too";
+    EXPECT_FALSE(hand.touchable());
+    wait(core::Millis{static_cast<int>(3 * reach) / 2});
+    EXPECT_GT(offsetOf(1), 0) << "the second card is still on its way";
+    EXPECT_NEAR(xOf(5) + offsetOf(5), mid, 0.5) << "the card next to the middle waits for the others";
+    wait(core::Millis{static_cast<int>(3 * reach) / 2 - 40});
+    EXPECT_FALSE(landed);
+    wait(60ms);
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(hand.touchable());
+    for (std::size_t place = 0; place < 12; ++place)
+        EXPECT_EQ(offsetOf(place), 0) << place;
+}
+
+// A hand that the server plays for stays untouched after the deal; an empty hand deals nothing and calls nothing.
+TEST_F(SlaveHandViewTest, TheDealKeepsOtherLocksAndAnEmptyHandCallsNothing) {
+    bool landed = false;
+    view.playDeal([&] { landed = true; });
+    wait(100ms);
+    EXPECT_FALSE(landed);
+    hand.deal(cards("3c 4c 5c"));
+    hand.lock(HandState::Lock::AutoPlay, true);
+    view.playDeal([&] { landed = true; });
+    wait(1s);
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(hand.touchable());
 }
 
 } // namespace

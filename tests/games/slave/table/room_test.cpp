@@ -808,23 +808,38 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
             EXPECT_EQ(sortedByRank(made.given), sortedByRank(highestCards(dealt, 2)));
         }
         EXPECT_FALSE(shows("view_largess"));
-        // The given cards fly off to the partner's seat and the received ones come from there, growing into their
-        // places, the hand untouched meanwhile; then the received cards blink, the others stay as they are.
+        // The given cards fly off to the partner's seat as the received ones come from there into their places, the
+        // row standing as it was and untouched; it closes up and opens again with the received cards sorted in,
+        // which then pulse three times.
         for (const Card card : made.given)
-            EXPECT_TRUE(shows("flying_" + toString(card))) << toString(card);
-        const auto drawn = [&](std::size_t place) -> core::DrawingBase& {
-            return find("view_hand/card_" + std::to_string(place + 1));
+            EXPECT_TRUE(shows("going_" + toString(card))) << toString(card);
+        for (const Card card : made.received)
+            EXPECT_TRUE(shows("coming_" + toString(card))) << toString(card);
+        const auto drawnFiles = [&] {
+            std::vector<std::string> files;
+            for (const core::DrawingBase* card : find("view_hand").getChildren())
+                files.push_back(card->getVisible() ? dynamic_cast<const ui::Image&>(*card).getFile().file : "");
+            return files;
         };
-        const auto& slots = room().hand().slots();
-        for (std::size_t place = 0; place < slots.size(); ++place)
-            EXPECT_EQ(drawn(place).hasProp(11), holds(made.received, slots[place].card)) << toString(slots[place].card);
+        std::vector<std::string> before;
+        for (const Card card : dealt)
+            before.push_back(holds(made.given, card) ? "" : cardFile(card));
+        EXPECT_EQ(drawnFiles(), before) << "the given cards' places stand empty";
         EXPECT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
-        wait(750ms);
+        wait(550ms);
+        EXPECT_FALSE(shows("coming_" + toString(made.received[0])));
+        EXPECT_TRUE(room().hand().isLocked(HandState::Lock::Animation)) << "the row closes up";
+        wait(400ms);
         EXPECT_FALSE(room().hand().isLocked(HandState::Lock::Animation));
-        for (std::size_t place = 0; place < slots.size(); ++place) {
-            EXPECT_EQ(drawn(place).getTransparency() < 1, holds(made.received, slots[place].card))
-                << toString(slots[place].card);
-        }
+        std::vector<std::string> after;
+        for (const HandState::Slot& slot : room().hand().slots())
+            after.push_back(cardFile(slot.card));
+        EXPECT_EQ(drawnFiles(), after);
+        EXPECT_EQ(room().handView().pulsing(), made.received);
+        wait(200ms);
+        EXPECT_LT(room().handView().brightness(), 255);
+        wait(2300ms);
+        EXPECT_TRUE(room().handView().pulsing().empty()) << "three pulses of 780 ms";
         robot.playMatch();
         EXPECT_EQ(robot.differences(), "");
     }
