@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace engine {
@@ -120,6 +121,25 @@ Bitmap Bitmap::halved() const {
         }
     }
     return half;
+}
+
+std::string framesDiffer(const Bitmap& parts, const Bitmap& whole) {
+    if (parts.size != whole.size)
+        return "the sizes differ";
+    constexpr int kRounding = 3;
+    const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= kRounding; };
+    std::size_t count = 0;
+    std::string first;
+    for (int y = 0; y < parts.size.height; ++y)
+        for (int x = 0; x < parts.size.width; ++x) {
+            const Pixel a = parts.at(x, y);
+            const Pixel b = whole.at(x, y);
+            if (near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && a.a == b.a)
+                continue;
+            if (count++ == 0)
+                first = std::to_string(x) + ", " + std::to_string(y);
+        }
+    return count == 0 ? "" : std::to_string(count) + " pixels differ, the first at " + first;
 }
 
 } // namespace engine

@@ -42,4 +42,9 @@ struct Bitmap {
     bool empty() const { return pixels.empty(); }
 };
 
+/// Empty when two frames are the same, pixel for pixel, within the rounding of blending: the software rasteriser blends
+/// a tile that a scissor cuts on another path than a whole one, and the two may round a channel apart at each of the
+/// few layers that a pixel has. Else it says how many pixels differ, and where the first lies.
+std::string framesDiffer(const Bitmap& parts, const Bitmap& whole);
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/decoder.h"
 #include "engine/engine.h"
 #include "engine/images.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "support/hall_test.h"
 
@@ -26,20 +27,34 @@ protected:
     }
 };
 
-TEST_F(PopupOpening, TheInvitePopupsFirstFrameDecodesNothingAndUploadsNoPicture) {
+// The invite popup's sheet alone would be some 10 MB; the private rooms popup and the back key's question open from
+// the lobby too, beside its bars.
+TEST_F(PopupOpening, ALobbyPopupsFirstFrameDecodesNothingAndUploadsNoPicture) {
     logIn();
     engine().render();
     restUntilMadeAhead();
-    const std::size_t textures = engine().stats().textureBytes;
-    tap("btn_invite");
-    ASSERT_FALSE(hall::windowManager().getVisibleTb().empty());
-    const std::uint64_t decoded = engine::Decoder::decodedInPlace();
-    engine().render();
-    EXPECT_GT(engine().stats().pixelsDrawn, 0U);
-    // Its texts are set as it opens, and so are typeset then, but its pictures are textures already: its sheet alone
-    // would be some 10 MB.
-    EXPECT_EQ(engine::Decoder::decodedInPlace() - decoded, 0U);
-    EXPECT_LT(engine().stats().textureBytes - textures, std::size_t{1} << 20);
+    for (const std::string_view opener : {"btn_invite", "btn_privateRoom", "back"}) {
+        SCOPED_TRACE(opener);
+        const std::size_t textures = engine().stats().textureBytes;
+        if (opener == "back")
+            back();
+        else
+            tap(opener);
+        ASSERT_FALSE(hall::windowManager().getVisibleTb().empty());
+        const std::uint64_t decoded = engine::Decoder::decodedInPlace();
+        engine().render();
+        EXPECT_GT(engine().stats().pixelsDrawn, 0U);
+        // Its texts are set as it opens, and so are typeset then, but its pictures are textures already.
+        EXPECT_EQ(engine::Decoder::decodedInPlace() - decoded, 0U);
+        EXPECT_LT(engine().stats().textureBytes - textures, std::size_t{1} << 20);
+        // What the phone would ask, such as a Facebook login, is a panel of the desktop's above the popups.
+        while (shows("btn_simCancel"))
+            tap("btn_simCancel");
+        for (hall::GameWindow* window : hall::windowManager().getVisibleTb())
+            hall::windowManager().closeWindowByTag(window->tag(), true);
+        wait(1s);
+        engine().render();
+    }
 }
 
 } // namespace

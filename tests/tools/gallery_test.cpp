@@ -43,5 +43,20 @@ TEST(Gallery, PassesTextsThatAreClippedHiddenOrAllowedOut) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The lobby's ambient animations, popups, cards in flight across both tables, a moving text and particles: each frame
+// drawn in parts over the one before equals it drawn whole, and each entry drew some frame in parts.
+TEST(Gallery, EntriesDrawnInPartsEqualThemDrawnWhole) {
+    Catalog catalog;
+    addAllAreas(catalog);
+    for (const char* name : {"lobby/hall", "popups/settings", "popups/user", "dummy/draw", "mixed_ten/flights",
+                             "mixed_ten/room-playing", "effects/particle_firework", "effects/prop_bomb_flight",
+                             "animations/coin_burst_early", "lobby/message-bar", "widgets/scroll_views"}) {
+        SCOPED_TRACE(name);
+        const Comparison comparison = compareParts(catalog.entries().at(name), {});
+        EXPECT_THAT(comparison.faults, testing::IsEmpty());
+        EXPECT_GT(comparison.framesInParts, 0) << "nothing moved, so nothing was compared";
+    }
+}
+
 } // namespace
 } // namespace gallery

@@ -9,9 +9,11 @@
 #include "drive/scene.h"
 #include "engine/images.h"
 #include "games/dummy/room/room_controller.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/game_window.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/dummy/round.h"
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -21,6 +23,7 @@
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace bench {
@@ -34,13 +37,18 @@ using Ms = std::chrono::duration<double, std::milli>;
 constexpr std::string_view kHeadCardDeck =
     "deck Ac Ad 7h 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah";
 constexpr int kBusyFrames = 150;
-constexpr std::array kLobbyButtons{"btn_head",    "btn_iconShop", "btn_cashShop", "btn_invite",
-                                   "btn_message", "btn_friend",   "btn_task",     "btn_feedback",
-                                   "btn_setting", "btn_activity", "btn_oldAct"};
+// Every popup of the lobby's own, each by the first way a player finds to it: the bars' buttons, the private rooms
+// tile and the back key's question. The shop's second button opens the shop again; the old activity is the phone's.
+constexpr std::string_view kBackKey = "back";
+constexpr std::array<std::string_view, 12> kLobbyPopups{
+    "btn_head", "btn_iconShop", "btn_cashShop", "btn_invite",   "btn_message",     "btn_friend",
+    "btn_task", "btn_feedback", "btn_setting",  "btn_activity", "btn_privateRoom", kBackKey};
 constexpr int kMostFramesToOpen = 300;
 constexpr base::Millis kStillSettling = 1s;
 constexpr base::Millis kStillMeasured = 5s;
 constexpr int kGrowthFrames = 60;
+// Longer than the table's rest is measured for, and its settling before; shorter than a turn's clock.
+constexpr base::Millis kBotsThinking = 15s;
 
 /// The engine's options for every part: `wongphai-bench --whole-frames` measures frames drawn whole, as the engine
 /// drew them before it drew only what changed.
@@ -216,15 +224,26 @@ void closePopups(drive::HallDriver& stage) {
     paint(stage);
 }
 
-/// Our time from the tap to the first frame that shows a popup; none when it opens none.
-std::optional<double> timeToOpen(drive::HallDriver& stage, std::string_view button) {
+/// Taps the button as a finger would, or presses the back key. False when the button is out of reach.
+bool press(drive::HallDriver& stage, std::string_view button) {
+    if (button == kBackKey) {
+        stage.engine().post(engine::input::Back{});
+        return true;
+    }
     const auto shown = drive::findShown(button);
     const std::optional<core::Vec2> point = shown.empty() ? std::nullopt : drive::reachablePoint(*shown.front());
     if (!point)
-        return std::nullopt;
+        return false;
     const core::Vec2 at = *point * engine::layoutScaleOf(stage.engine().screen());
     stage.engine().post(engine::input::Touch{engine::FingerAction::Down, at});
     stage.engine().post(engine::input::Touch{engine::FingerAction::Up, at});
+    return true;
+}
+
+/// Our time from the tap to the first frame that shows a popup; none when it opens none.
+std::optional<double> timeToOpen(drive::HallDriver& stage, std::string_view button) {
+    if (!press(stage, button))
+        return std::nullopt;
     double spent = 0;
     for (int frame = 0; frame < kMostFramesToOpen; ++frame) {
         const auto [own, whole] = timedFrame(stage);
@@ -243,11 +262,12 @@ void measurePopups() {
     stage.wait(3s);
     closePopups(stage);
     letDecodingAheadEnd(stage);
-    for (const std::string_view button : kLobbyButtons) {
-        if (const auto spent = timeToOpen(stage, button))
-            print(fmt::format("popup_ms.{}", button), *spent);
-        else
-            fmt::print(stderr, "{} opens no popup\n", button);
+    for (const std::string_view button : kLobbyPopups) {
+        const auto spent = timeToOpen(stage, button);
+        // A popup left out would leave the slowest unknown.
+        if (!spent)
+            throw std::runtime_error(fmt::format("{} opened no popup", button));
+        print(fmt::format("popup_ms.{}", button), *spent);
         closePopups(stage);
     }
 }
@@ -267,7 +287,32 @@ void printRest(drive::Driver& driver, std::string_view name) {
     print(fmt::format("{}_pixels_a_frame", name), frames > 0 ? static_cast<double>(pixels) / frames : 0);
 }
 
-/// The lobby with its ambient animations once the message bar has gone, then a Dummy table between hands.
+/// A Dummy table between turns: the hand under way, another player's turn with its clock running, and nobody moving
+/// while the figure is taken. The bots think long enough for it; a move made meanwhile spoils the figure.
+void measureTableBetweenTurns(drive::HallDriver& stage) {
+    drive::DummyRobot robot(stage);
+    robot.sitAtATable();
+    letDecodingAheadEnd(stage);
+    stage.server(fmt::format("bot-moment {}", kBotsThinking.count()));
+    robot.awaitDeal();
+    const auto mine = [&] { return robot.round()->current().uid == hall::MyUserData().getId(); };
+    while (mine()) {
+        stage.until([&] { return robot.myTurn(); }, "the user's turn on the screen");
+        robot.playMove();
+    }
+    robot.settle();
+    const auto where = [&] {
+        const sandbox::dummy::Round& round = *robot.round();
+        return std::tuple(round.current().uid, round.hasDrawn(), round.pile().size(), round.stockSize());
+    };
+    const auto waiting = where();
+    printRest(stage, "table_rest");
+    if (!robot.inPlay() || where() != waiting)
+        throw std::runtime_error("somebody moved while the table rested");
+    stage.server("bot-moment 0");
+}
+
+/// The lobby with its ambient animations once the message bar has gone, then a Dummy table between turns.
 void measureRest() {
     drive::HallDriver stage(launch());
     stage.logIn();
@@ -275,10 +320,7 @@ void measureRest() {
     stage.until([&] { return !stage.shows("marqueeLayout/img_bg"); }, "the message bar to leave", 60s);
     closePopups(stage);
     printRest(stage, "lobby_rest");
-    drive::DummyRobot robot(stage);
-    robot.sitAtATable();
-    stage.until("btn_ready");
-    printRest(stage, "table_rest");
+    measureTableBetweenTurns(stage);
 }
 
 /// The median of a frame's own time with so many nodes, each on its own path.

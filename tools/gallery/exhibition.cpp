@@ -1,10 +1,17 @@
 #include "gallery/exhibition.h"
 
 #include "base/log.h"
+#include "engine/engine.h"
+
+#include <fmt/core.h>
 
 namespace gallery {
 
 namespace {
+
+// Enough frames for an entry's animations to move on and its popups to slide in, a few frames of a player's apart.
+constexpr int kComparedFrames = 6;
+constexpr base::Millis kComparedEvery{50};
 
 std::vector<std::string> show(const Entry& entry, Stage& stage) {
     try {
@@ -29,6 +36,26 @@ std::vector<std::string> inspect(const Entry& entry, const app::Launch& launch, 
     if (!shot.empty())
         stage.shot(shot);
     return faults;
+}
+
+Comparison compareParts(const Entry& entry, const app::Launch& launch) {
+    app::Launch inParts = launchFor(entry, launch);
+    inParts.engine.wholeFrames = false;
+    Stage stage(inParts, entry.program);
+    Comparison comparison{.faults = show(entry, stage)};
+    engine::Engine& engine = stage.engine();
+    const engine::Bitmap first = engine.screenshot();
+    const std::size_t window = first.pixels.size();
+    for (int frame = 0; frame < kComparedFrames; ++frame) {
+        stage.wait(kComparedEvery);
+        const engine::Bitmap parts = engine.screenshot();
+        const std::size_t drawn = engine.stats().pixelsDrawn;
+        if (drawn > 0 && drawn < window)
+            ++comparison.framesInParts;
+        if (const std::string differ = engine::framesDiffer(parts, engine.screenshotWhole()); !differ.empty())
+            comparison.faults.push_back(fmt::format("frame {} drawn in parts: {}", frame + 1, differ));
+    }
+    return comparison;
 }
 
 void open(const Entry& entry, app::Launch launch) {

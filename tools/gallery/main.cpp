@@ -15,6 +15,7 @@ struct Request {
     std::string shard = "1/1";
     bool list = false;
     bool check = false;
+    bool parts = false;
 };
 
 /// The names that start with the one asked for, and of those the shard's.
@@ -35,7 +36,8 @@ std::vector<std::string> chosenNames(const gallery::Catalog& catalog, const Requ
 
 bool passes(const std::string& name, const gallery::Entry& entry, const Request& request) {
     const std::string file = base::joinPath(request.shots, base::replaceAll(name, "/", "-") + ".png");
-    const auto faults = gallery::inspect(entry, request.launch, request.shots.empty() ? "" : file);
+    const auto faults = request.parts ? gallery::compareParts(entry, request.launch).faults
+                                      : gallery::inspect(entry, request.launch, request.shots.empty() ? "" : file);
     fmt::print("{} {}\n", faults.empty() ? "ok  " : "FAIL", name);
     for (const std::string& fault : faults)
         fmt::print("       {}\n", fault);
@@ -51,13 +53,13 @@ int serve(const Request& request) {
     if (request.list) {
         for (const std::string& name : names)
             fmt::print("{}\n", name);
-    } else if (request.check || !request.shots.empty()) {
+    } else if (request.check || request.parts || !request.shots.empty()) {
         for (const std::string& name : names)
             failures += passes(name, catalog.entries().at(name), request) ? 0 : 1;
     } else if (catalog.entries().contains(request.name)) {
         gallery::open(catalog.entries().at(request.name), request.launch);
     } else {
-        throw std::runtime_error("name one entry to open, or give --list, --shots or --check");
+        throw std::runtime_error("name one entry to open, or give --list, --shots, --check or --parts");
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
     commandLine.flag("--list", request.list, "Name the entries");
     commandLine.option("--shots", request.shots, "Check the entries and write a PNG of each, with no display", "DIR");
     commandLine.flag("--check", request.check, "Check the entries without drawing them");
+    commandLine.flag("--parts", request.parts,
+                     "Check the entries, and that their next frames drawn in parts equal them drawn whole");
     commandLine.option("--shard", request.shard, "Take only the I-th of every N entries", "I/N");
     return commandLine.run(argc, argv, [&] { return serve(request); });
 }

@@ -122,7 +122,7 @@ void WindowManager::createBgShade(Shade shade) {
     if (m_shadeBg && shade != Shade::Dark && m_shadeIsClear == clear)
         return;
     m_shadeIsClear = clear;
-    m_shadeBg = add<ui::Image>(clear ? "ui/blank.png" : "ui/shade.png");
+    m_shadeBg = add<ui::Image>(clear ? "ui/blank.png" : core::ImageSource(kShade));
     m_shadeBg->setName("shade");
     m_shadeBg->setFillParent();
     m_shadeBg->setLevel(1);

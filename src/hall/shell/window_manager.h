@@ -5,6 +5,7 @@
 #include "ui/node.h"
 
 #include <any>
+#include <string_view>
 #include <vector>
 
 namespace hall {
@@ -22,6 +23,9 @@ enum class Shade {
 ///     windowManager().showWindow(WindowTag::SharePopu, {.content = STR_SHARE_MILLIONAIRE});
 class WindowManager : public ui::Node {
 public:
+    /// What a popup that darkens the screen lies on.
+    static constexpr std::string_view kShade = "ui/shade.png";
+
     WindowManager();
 
     /// Gives one of the hall's tags its class.

@@ -72,6 +72,8 @@ std::string Bots::profileOf(Uid uid) const {
 }
 
 Millis Bots::humanMoment() {
+    if (m_fixedMoment)
+        return *m_fixedMoment;
     return Millis(m_server.random.between(kQuickestMoment, kSlowestMoment));
 }
 

@@ -32,8 +32,11 @@ public:
     /// The JSON text that a client would send about itself.
     std::string profileOf(Uid uid) const;
 
-    /// How long a person would look at the table before doing something.
+    /// How long a person would look at the table before doing something, unless a driver has fixed it.
     Millis humanMoment();
+
+    /// Every bot takes this long over each move from now on; none gives them their human moments again.
+    void fixMoment(std::optional<Millis> moment) { m_fixedMoment = moment; }
 
 private:
     Uid enrol(const Json& persona);
@@ -41,6 +44,7 @@ private:
     Server& m_server;
     const Json m_personas;
     std::vector<Uid> m_ids;
+    std::optional<Millis> m_fixedMoment;
 };
 
 } // namespace sandbox

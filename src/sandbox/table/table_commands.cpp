@@ -16,6 +16,11 @@ void Tables::addCommands() {
         m_botCount = static_cast<int>(arguments.number());
         return std::string();
     });
+    m_server.console.add("bot-moment MS", [this](Arguments& arguments) {
+        const std::int64_t moment = arguments.number();
+        m_bots.fixMoment(moment > 0 ? std::optional(Millis(moment)) : std::nullopt);
+        return std::string();
+    });
     m_server.console.add("bot join | chat TEXT | face NUMBER | prop ID | gift TYPE ID | follow",
                          std::bind_front(&Tables::commandBot, this));
     m_server.console.add("deny login|sit|follow|enter|renew CODE", [this](Arguments& arguments) {

@@ -22,6 +22,7 @@
 #include "screens/lobby/game_tab.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/lobby/marquee.h"
+#include "screens/social/private_room_popu.h"
 #include "strings/lobby.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -130,15 +131,22 @@ void gatherFiles(const ui::LayoutNode& record, std::set<std::string>& files) {
 
 } // namespace
 
-// A popup's atlas pages are large, and decoding one on the tap would hold up the popup's first frame.
+// A popup's atlas pages are large, and decoding one on the tap would hold up the popup's first frame: the lobby's
+// popups are those of its bars, its private rooms tile and its back key.
 void LobbyController::decodePopupsAhead() {
     m_decodeAhead = after(kRestBeforeDecoding, [this] {
-        std::set<std::string> files;
+        std::vector<AnyTag> popups{WindowTag::PrivateRoomPopu, WindowTag::LobbyExitGamePopu};
         for (const BarButton& button : barButtons())
-            if (const WindowConfig* config = hallWindowConfig(button.tag))
+            popups.push_back(button.tag);
+        std::set<std::string> files;
+        for (const AnyTag& tag : popups)
+            if (const WindowConfig* config = hallWindowConfig(tag))
                 gatherFiles(ui::requireview(common::hallLayout(config->layout)), files);
         // A popup that cannot fetch what it shows says so in the notice bar, on its first frame.
         files.emplace(effects::NoticeBar::kBackground);
+        // The private rooms popup darkens the lobby, and draws the room card beside the price of a room.
+        files.emplace(WindowManager::kShade);
+        files.emplace(PrivateRoomPopu::kRoomCardIcon);
         engine::Images& images = core::runtime().engine().images();
         m_popupPictures.clear();
         for (const std::string& file : files) {

@@ -155,7 +155,7 @@ void PrivateRoomPopu::showCardLine() {
     holder.removeAllChildren();
     auto& line =
         holder.addChild(ToolKit::createTexts({{STR_PRIVATE_ROOM_CREATE_CONSUME_TIP.text(), {kTipSize, kWhite}}}));
-    auto& icon = line.add<ui::Image>(core::ImageSource("privateRoom/icon_roomCard.png"));
+    auto& icon = line.add<ui::Image>(core::ImageSource(kRoomCardIcon));
     icon.setAlign(core::kAlignLeft);
     icon.setPos(line.getSize().width + kTipGap, 0);
     auto& count = line.add<ui::Text>(fmt::format("x{}", MyUserData().getPrivateRoomCardCount()),

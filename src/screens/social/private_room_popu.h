@@ -17,6 +17,8 @@ namespace screens {
 class PrivateRoomPopu : public hall::Popup<hall::PrivateRoomArgs> {
 public:
     static constexpr std::size_t kCodeLength = 6;
+    /// Beside the price of a room, drawn as the popup opens.
+    static constexpr std::string_view kRoomCardIcon = "privateRoom/icon_roomCard.png";
 
     struct Room {
         int gameId = 0;

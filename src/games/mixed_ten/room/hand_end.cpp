@@ -144,6 +144,8 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
         m_gameWinAnim = &m_screen.find("view_mywin").add<GameWinAnim>();
     }
     placeOnTheCloth(*m_gameWinAnim, kBannerAt);
+    // The six are shown in their pairs now, and none is to be thrown.
+    m_play.hand().setOutCardTipsVisible(false);
     std::vector<CardNode*> nodes;
     std::vector<CardNode*> held = m_play.hand().getCurrentCard();
     for (const Card card : cards) {

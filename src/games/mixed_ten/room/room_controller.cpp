@@ -147,7 +147,9 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
 void RoomController::bindTable() {
     OnlineData& online = m_table.onlineData;
+    // An empty pot shows no plate at all, rather than a plate with nothing on it.
     UIEx::follow(*this, online.totalChip, [this](Chips total) {
+        find("img_pot").setVisible(total != 0);
         auto& pot = find("view_totalchip");
         pot.removeAllChildren();
         pot.setVisible(total != 0);

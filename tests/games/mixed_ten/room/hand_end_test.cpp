@@ -79,9 +79,14 @@ TEST_F(MixedTenHandEnd, AStartWithinTwoSecondsOfAWinCreditsThePayoutFirst) {
     EXPECT_LE(winner.getChip(), before + 700);
 }
 
-// A win declared while my drawn card still flies shows all six in my banner.
+// A win declared while my drawn card still flies shows all six in my banner, with no hint to throw one.
 TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     drawOnTheOwnTurn(false);
+    const auto hinted = [&] {
+        const auto held = play().hand().getCurrentCard();
+        return std::count_if(held.begin(), held.end(), [](CardNode* node) { return node->badgeShown("img_tip"); });
+    };
+    ASSERT_GT(hinted(), 0);
     tell(Won{.winType = WinType::Won,
              .uid = me().getId(),
              .seatId = me().getSeatId(),
@@ -91,6 +96,7 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     const auto nodes = play().hand().getCurrentCard();
     ASSERT_EQ(nodes.size(), 6u);
     EXPECT_TRUE(std::all_of(nodes.begin(), nodes.end(), [](CardNode* node) { return node->getVisible(); }));
+    EXPECT_EQ(hinted(), 0);
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.
