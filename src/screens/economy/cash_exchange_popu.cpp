@@ -263,9 +263,15 @@ void CashExchangePopu::initGoodsItem(const std::shared_ptr<CashAwardData>& goods
     card.find<ui::Text>("text_awardName").setText(goods->getName());
     card.find<ui::Text>("text_count").setText(stockLine(goods->getRemain(), goods->getMultiUse()));
     card.find<ui::Text>("text_cost").setText(STR_GOODS_PRICE(goods->getPrice()));
-    // Goods that are gone show their price greyed; a tap still says why they cannot be had.
-    const int remain = goods->getRemain();
-    card.find<ui::Image>("img_costBg").setIsGray(remain == 0, true);
+    // Goods that are gone, or that the points do not reach, show their price greyed; a tap still says why they
+    // cannot be had.
+    auto& price = card.find<ui::Image>("img_costBg");
+    const auto greyUnlessAffordable = [&price, shown = goods.get()](std::int64_t points) {
+        price.setIsGray(shown->getRemain() == 0 || shown->getPrice() > points, true);
+    };
+    greyUnlessAffordable(MyUserData().getCashPoint());
+    UIEx::bind(card, MyUserData().cashPoint,
+               [greyUnlessAffordable](std::int64_t points, std::int64_t) { greyUnlessAffordable(points); });
     auto& picture = card.find<ui::Image>("img_award");
     // The binding lives in the goods, so it holds them by a plain pointer: a shared one would keep them forever.
     const auto show = [&picture, shown = goods.get()](const std::string& file) {

@@ -41,7 +41,11 @@ void ConfirmDialog<Args>::wire(const Args& args, const Nodes& nodes) {
         cancel.setVisible(false);
         confirm.align(core::kAlignCenter, 0, 0);
     }
-    this->template find<ui::Text>(nodes.title).setText(args.title);
+    auto& title = this->template find<ui::Text>(nodes.title);
+    title.setText(args.title);
+    // A dialog without a title shows no empty ribbon above it.
+    if (core::DrawingBase* ribbon = title.getParent(); ribbon && ribbon != &this->find(nodes.panel))
+        ribbon->setForceHide(args.title.empty());
     this->template find<ui::TextView>("text_content").setText(args.content);
     cancel.template find<ui::Text>("text_title").setText(args.cancel.value_or(""));
     confirm.template find<ui::Text>("text_title").setText(args.confirm);

@@ -77,6 +77,7 @@ std::string shareLink() {
 }
 
 void SharePopu::initView(const ShareArgs& args) {
+    closeOnClick("btn_close");
     // Opened with nothing to share, the popup is only a frame that a touch closes.
     if (args.content.name().empty())
         return;

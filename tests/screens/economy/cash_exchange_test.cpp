@@ -132,6 +132,20 @@ TEST_F(CashExchangeTest, SoldOutGoodsAreRefusedBeforeAnyRequest) {
     EXPECT_EQ(points().balance(uid()), 500);
 }
 
+TEST_F(CashExchangeTest, APriceAboveThePointsIsGreyedUntilThePointsReachIt) {
+    open(60);
+    const auto greyed = [this](const std::string& name) {
+        return dynamic_cast<ui::Image&>(card(name).find("img_costBg")).isGray();
+    };
+    EXPECT_FALSE(greyed("บัตรทรูมันนี่ 50 บาท"));
+    EXPECT_TRUE(greyed("บัตร 12Call 100 บาท"));
+    server("cash-points 100");
+    hall::MyUserData().setCashPoint(100);
+    step();
+    EXPECT_FALSE(greyed("บัตร 12Call 100 บาท"));
+    EXPECT_TRUE(greyed("บัตรดีแทค 300 บาท")) << "sold out whatever the points";
+}
+
 TEST_F(CashExchangeTest, ChipsArePaidOnceWhateverBefallsTheAnswer) {
     open(20);
     server("delay Diamond.exchange 1500");

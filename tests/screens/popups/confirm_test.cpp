@@ -42,6 +42,18 @@ TEST_F(ConfirmTest, AConfirmWithoutCancelShowsOneCentredButtonAndClosesWithTheAn
     EXPECT_FALSE(open(WindowTag::LobbyConfirmPopu));
 }
 
+// The ribbon carries the title; a dialog opened without one shows no empty ribbon, and the next one with a title does.
+TEST_F(ConfirmTest, TheRibbonShowsOnlyWithATitle) {
+    for (const std::string title : {"", "แจ้งเตือน"}) {
+        SCOPED_TRACE(title);
+        windowManager().showWindow(WindowTag::LobbyConfirmPopu, {.title = title, .content = "?", .confirm = "ตกลง"});
+        wait(1s);
+        EXPECT_EQ(find("lobbyConfirmPopuLayout/view_title").getForceHide(), title.empty());
+        tap("btn_confirm");
+        wait(1s);
+    }
+}
+
 // Every control that cancels runs cancelFunc once, and closes at once because it has one.
 TEST_F(ConfirmTest, EveryWayOfCancellingRunsTheCancelFunctionOnceAndClosesAtOnce) {
     for (const auto* control : {"btn_cancel", "btn_close", "img_bg"}) {

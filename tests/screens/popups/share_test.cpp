@@ -74,6 +74,18 @@ TEST_F(ShareTest, TheShareButtonClosesAtOnceAndHandsThePhoneTheFeat) {
     EXPECT_THAT(native->calls.back(), HasSubstr(R"("from":"gameShare")"));
 }
 
+TEST_F(ShareTest, TheCrossClosesItWithoutSharing) {
+    for (ShareArgs args : {ShareArgs{.content = STR_SHARE_MILLIONAIRE, .strParam = {"วงไพ่"}}, ShareArgs{}}) {
+        SCOPED_TRACE(std::string(args.content.name()));
+        open(std::move(args));
+        tap("sharePopuLayout/btn_close");
+        wait(1s);
+        EXPECT_FALSE(isOpen());
+    }
+    for (const std::string& call : native->calls)
+        EXPECT_THAT(call, testing::Not(HasSubstr("Share(")));
+}
+
 TEST_F(ShareTest, LeftAloneItClosesAfterSevenSeconds) {
     open({.content = STR_SHARE_THREE_BOARD, .strParam = {"วงไพ่"}});
     wait(5s);
