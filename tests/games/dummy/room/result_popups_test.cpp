@@ -213,6 +213,19 @@ TEST_F(ResultPopups, TheButtonsRiseIntoThePlaceOfTheMissingRows) {
     EXPECT_NEAR(result->find("view_bottom").getScreenRect().y, result->find("img_rank_bg_3").getScreenRect().y, 10);
 }
 
+// Risen into the place of the missing rows, "เล่นต่อ" still takes the touch: the player goes on to the next hand.
+TEST_F(ResultPopups, TheRisenGoOnButtonSaysReadyAndCloses) {
+    GameResultArgs args = twoPlayers(15);
+    int wentOn = 0;
+    args.onGoOn = {room, [&] { ++wentOn; }};
+    windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
+    wait(1s);
+    tap("gameResultLayout/btn_go_on");
+    until([&] { return !open(WindowTag::GameResultPopu); }, "the result to close");
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ResultPopups, TheClockCountsDownAndClosesTheResultOnce) {
     windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(2));
     wait(500ms);

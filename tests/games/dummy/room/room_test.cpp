@@ -286,6 +286,49 @@ TEST_F(DummyRoom, TheResultOfAPlayedHandAndItsDetailsShowWhatTheHandGave) {
     }
 }
 
+// "เล่นต่อ" on the result says ready for the next hand: the ready panel goes, the server takes the word, and the next
+// hand deals the user in without a tap on "พร้อม". So too for one who sat down while the hand was being played.
+TEST_F(DummyRoom, GoingOnFromTheResultMakesTheUserReadyForTheNextHand) {
+    const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    const auto goOnAndAwaitTheDeal = [&] {
+        until([&] { return result() && !result()->isPlayAnim(); }, "the result to open", 600s);
+        wait(5s);
+        tap("gameResultLayout/btn_go_on");
+        until([&] { return !result() && !shows("shade"); }, "the result to close");
+        EXPECT_FALSE(shows("view_ready"));
+        for (int frame = 0; !robot.inPlay() || robot.room().hand().cards().empty(); ++frame) {
+            ASSERT_LT(frame, 60 * 90) << "no next hand";
+            ASSERT_NE(table.seats.getMySeatId(), 0) << "stood up";
+            ASSERT_FALSE(shows("view_ready")) << "the panel came back";
+            step();
+        }
+        EXPECT_TRUE(table.inThisGame);
+    };
+    robot.playHand();
+    goOnAndAwaitTheDeal();
+
+    // Stood up for letting the time go by, the user sits down again in the middle of the bots' hand.
+    robot.playHand();
+    robot.closeTheResult();
+    until([&] { return table.seats.getMySeatId() == 0; }, "the user stood up", 60s);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the notice's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the notice closed");
+    until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
+    wait(2s);
+    const Player* free = nullptr;
+    for (const Player* player : table.seats.all())
+        free = player->isEmpty() ? player : free;
+    ASSERT_NE(free, nullptr);
+    tap("seat_" + std::to_string(free->getLocalSeatId()) + "/btn_player");
+    until([&] { return table.seats.getMySeatId() != 0; }, "the seat again");
+    ASSERT_TRUE(table.hasGamePlaying);
+    goOnAndAwaitTheDeal();
+}
+
 class DummyHands : public DummyRoom, public testing::WithParamInterface<std::uint64_t> {
 protected:
     DummyHands() : DummyRoom(GetParam()) {}
