@@ -98,7 +98,7 @@ WebReply OlderHall::updateInfo(const WebCall& call) {
                 {"umeng", 0},
                 {"url", m_server.files.url("apk/wongphai.apk")},
                 {"verstr", "1.2.1"},
-                {"awardstr", "20,000 ชิป"},
+                {"awardstr", "20,000 筹码"},
                 {"title", "วงไพ่ เวอร์ชั่น 1.2.1"},
                 {"desc", "ห้องเล่นกับเพื่อนแบบใหม่ โต๊ะไฮโลเจ้ามือ และแก้ไขปัญหาเล็กน้อย"}};
 }

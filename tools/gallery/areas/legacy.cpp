@@ -398,7 +398,7 @@ void addLegacy(Catalog& catalog) {
                                 {{12, {"google.png", "Google Play"}},
                                  {41, {"sms.png", "SMS"}},
                                  {623, {"truemoney.png", "TrueMoney"}},
-                                 {600, {"card.png", "บัตรเติมเงิน"}}});
+                                 {600, {"card.png", "充值卡"}}});
         hall::windowManager().showWindow(legacy::kPayPopu,
                                          {{base::Json{{"pname", "100,000 筹码"}, {"pamount", 35}}}, service});
         stage.wait(1000ms);
