@@ -13,6 +13,9 @@ struct Restart {};
 /// The player signs out.
 struct Logout {};
 
+/// The test-server switcher has put the hall on another network; the test network may be on or off now.
+struct NetworkSwitched {};
+
 /// The player has confirmed leaving the app.
 struct LobbyExitGame {};
 

@@ -67,7 +67,9 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
 
     onClick("btn_facebook", [this] { onFacebookClick(); });
     onClick("btn_visitor", [this] { onGuestClick(); });
+    // Only while the test network is on, which the switcher behind it may turn off.
     find("btn_debug").setVisible(settings().localNet);
+    on<message::NetworkSwitched>([this] { find("btn_debug").setVisible(settings().localNet); });
     onClick("btn_debug", [] { windowManager().showWindow(WindowTag::TestToolPopu); });
 
     onAnswer(*this, WebCommand::LOGIN_PHP, [this](const WebAnswer& answer) { onLoginPHPResponse(answer); });

@@ -64,6 +64,18 @@ TEST_F(DailyLoginTest, ARefusedClaimTakesTodaysMarkBackAndLeavesTheEarlierDays) 
     }
 }
 
+TEST_F(DailyLoginTest, ASecondTapBeforeTheAnswerClaimsNothingMoreAndKeepsTodayMarked) {
+    const base::Chips before = hall::MyUserData().getMoney();
+    open(kDailyLoginPopu, {.days = 3, .awards = kAwards});
+    tap("btn_confirm");
+    tap("btn_confirm");
+    wait(2s);
+    tap("btn_confirm");
+    wait(2s);
+    EXPECT_EQ(marks(), "111000");
+    EXPECT_EQ(hall::MyUserData().getMoney(), before + sandbox::OlderHall::kLoginReward);
+}
+
 TEST_F(DailyLoginTest, WithoutADayNothingIsMarkedAndConfirmOnlyClaims) {
     const base::Chips before = hall::MyUserData().getMoney();
     open(kDailyLoginPopu, {.awards = kAwards});

@@ -52,6 +52,7 @@ TEST_F(LobbyExitTest, CancelAndTheCrossCloseWithTheAnimationAndRunNothing) {
                                                     .confirm = "确定",
                                                     .cancel = "取消",
                                                     .confirmFunc = {owner, [&ran] { ++ran; }},
+                                                    .cancelFunc = {owner, [&ran] { ++ran; }},
                                                     .close = true});
         wait(1s);
         EXPECT_EQ(textOf("btn_cancel/text_title"), "取消");

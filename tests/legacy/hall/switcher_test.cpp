@@ -93,7 +93,7 @@ TEST_F(SwitcherTest, EmptiesTheRoomListsEveryTimeAndARestartForgetsTheChoice) {
     roomListArrives(1008, "[1, 10, 1000, 100000]");
     ASSERT_NE(hall::MyRoomConfig().get(1008), nullptr);
 
-    switchWith("btn_formalTest");
+    switchWith("btn_local");
     EXPECT_EQ(hall::MyRoomConfig().get(1008), nullptr);
     EXPECT_NE(hall::httpModule().addressOf(hall::WebCommand::LOGIN_PHP), builtIn);
     roomListArrives(1008, "[1, 10, 1000, 100000]");
@@ -127,6 +127,18 @@ TEST_F(SwitcherTest, IsOnePopupThatOpeningAgainLeavesAsItIsAndTheCrossClosesWith
     wait(1s);
     EXPECT_TRUE(shows("btn_formal"));
     EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::TestToolPopu), popup);
+}
+
+TEST_F(SwitcherTest, TheDebugButtonStaysOnlyWhileTheTestNetworkDoes) {
+    logIn();
+    core::dispatch(hall::message::Logout{});
+    switchWith("btn_local");
+    wait(1s);
+    EXPECT_TRUE(shows("btn_debug"));
+    switchWith("btn_formal");
+    wait(1s);
+    EXPECT_FALSE(hall::settings().localNet);
+    EXPECT_FALSE(shows("btn_debug"));
 }
 
 using LobbyWithoutTestNetwork = support::HallTest;

@@ -379,6 +379,21 @@ void addLegacy(Catalog& catalog) {
                                                                                .getway = hall::NoticeKind::Activity}}});
         stage.wait(1000ms);
     });
+    catalog.addScreen("legacy/urgent-notice-picture", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkNoticePopus();
+        const std::string poster = stage.sandboxServer().files.url("images/sandbox/notices/songkran.png");
+        hall::windowManager().showWindow(
+            hall::WindowTag::UrgentNoticePopu,
+            {{{.id = 6, .title = "โปสเตอร์สงกรานต์", .content = poster, .getway = hall::NoticeKind::Picture}}});
+        stage.wait(1500ms);
+    });
+    catalog.addScreen("legacy/activity", [](Stage& stage) {
+        inLobby(stage);
+        legacy::linkNoticePopus();
+        hall::windowManager().showWindow(legacy::kActivityPopu);
+        stage.wait(1200ms);
+    });
     catalog.addScreen("legacy/notice-sys", [](Stage& stage) {
         inLobby(stage);
         legacy::linkNoticePopus();

@@ -126,6 +126,10 @@ void DailyLoginPopu::markDays(int day) {
 }
 
 void DailyLoginPopu::confirm() {
+    // One claim at a time: a second tap before the answer would be refused as taken and unmark a day that was paid.
+    if (m_claim != Claim::Open)
+        return;
+    m_claim = Claim::Sent;
     if (m_days) {
         markDays(*m_days);
         if (m_kind == Kind::Fixed)
@@ -136,9 +140,11 @@ void DailyLoginPopu::confirm() {
 
 void DailyLoginPopu::onClaimed(const hall::WebAnswer& answer) {
     if (answer.ok()) {
+        m_claim = Claim::Paid;
         hall::answers::takeMoney(answer.data());
         return;
     }
+    m_claim = Claim::Open;
     if (!m_days)
         return;
     // The reward was not given: today is not collected after all.

@@ -60,6 +60,9 @@ private:
 
     Kind m_kind;
     std::optional<int> m_days;
+    /// Today's claim: open to a tap, on its way (further taps wait for its answer) or paid.
+    enum class Claim { Open, Sent, Paid };
+    Claim m_claim = Claim::Open;
     Awards m_awards{};
 };
 

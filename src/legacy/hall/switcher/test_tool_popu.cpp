@@ -1,8 +1,10 @@
 #include "legacy/hall/switcher/test_tool_popu.h"
 
+#include "core/event_dispatcher.h"
 #include "hall/data/room_config.h"
 #include "hall/net/http_module.h"
 #include "hall/settings.h"
+#include "hall/shell/messages.h"
 #include "hall/update/game_version_manager.h"
 
 namespace legacy {
@@ -31,6 +33,7 @@ void switchTo(Environment environment) {
     // Another server has other rooms: every game asks for its list again when it is next shown.
     hall::MyRoomConfig().clear();
     hall::MyGameVerManager().setUpdateUrl(chosen.updateUrl);
+    core::dispatch(hall::message::NetworkSwitched{});
 }
 
 void TestToolPopu::initView() {
