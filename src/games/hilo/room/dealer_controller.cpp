@@ -80,6 +80,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     // The croupier shakes for the bank, and takes no tips at this table.
     find("btn_send_chips_to_dealer").setVisible(false);
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
+    // Only the banker sees the peek: the dice say so.
+    find<ui::Text>("view_peek/text_peek").setText(strings::hilo::PEEK_CAPTION);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
@@ -359,7 +361,8 @@ void DealerController::onExitRoom(const wire::ExitRoomRsp& answer) {
 // An empty one of the six seats takes the user if he sits nowhere yet; any occupied slot shows its player's card.
 void DealerController::onSeatTapped(int slot) {
     const Player* player = m_table.seats.at(slot);
-    if (!player)
+    // The house has no card: it is no player to befriend, gift or throw at.
+    if (!player || player->getId() == kSystemDealer)
         return;
     if (!player->isEmpty()) {
         table::tapSeat(m_table, *m_talk, *m_stay, slot);

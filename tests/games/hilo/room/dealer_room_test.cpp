@@ -16,6 +16,7 @@
 #include "support/hall_test.h"
 #include "ui/button.h"
 #include "ui/image.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +75,11 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     EXPECT_EQ(robot.agreement(), "");
     // The cheapest chip is the one that a first tap bets.
     EXPECT_EQ(room().board().selectedAnte(), table.room.listed.column(10));
+    // The house has no card to open, and only the banker's peek says whose eyes it is for.
+    tap("seat_" + std::to_string(DEALER_SEAT_ID) + "/btn_player");
+    wait(kOpening);
+    EXPECT_FALSE(shows("roomPlayerInfoLayout"));
+    EXPECT_EQ(room().find<ui::Text>("view_peek/text_peek").getText(), std::string(strings::hilo::PEEK_CAPTION));
     // His seat among the six wears his plate, as the others do.
     EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
     EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
