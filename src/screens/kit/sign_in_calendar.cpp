@@ -106,8 +106,10 @@ void SignInCalendar::drawTitle(int days) {
 void SignInCalendar::initRewards() {
     const auto& signIn = MyUserData().getAttendenceReward();
     auto& confirm = m_host.find<ui::Button>("btn_confirm");
+    // A sign-in on its way, or done, leaves the button greyed as well as deaf.
     confirm.setOnClick({m_host, [this, &confirm] {
                             confirm.setEnable(false);
+                            confirm.setIsGray(true, true);
                             sign();
                         }});
     auto& view = m_host.find<ui::ScrollViewEx>("sv_attendence");
@@ -182,7 +184,9 @@ void SignInCalendar::sign() {
 
 void SignInCalendar::onSetHallAttendence(const WebAnswer& answer) {
     if (!answer.ok()) {
-        m_host.find<ui::Button>("btn_confirm").setEnable(true);
+        auto& confirm = m_host.find<ui::Button>("btn_confirm");
+        confirm.setEnable(true);
+        confirm.setIsGray(false);
         return;
     }
     auto& signIn = record();

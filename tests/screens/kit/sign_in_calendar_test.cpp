@@ -162,10 +162,13 @@ TEST_F(SignInTest, AFailedAnswerLeavesTheCalendarAndTheButtonUsable) {
     const Chips before = hall::MyUserData().getMoney();
     server("fail Sign.singnIn");
     tap("btn_confirm");
+    auto& confirm = dynamic_cast<ui::Button&>(find("btn_confirm"));
+    EXPECT_TRUE(confirm.isGray()) << "greyed while the sign-in is on its way";
     wait(2s);
     EXPECT_EQ(hall::MyUserData().getMoney(), before);
     EXPECT_FALSE(hall::MyUserData().getAttendenceReward()->hasSigned);
-    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_confirm")).getEnable());
+    EXPECT_TRUE(confirm.getEnable());
+    EXPECT_FALSE(confirm.isGray());
     tap("btn_confirm");
     wait(2s);
     EXPECT_EQ(hall::MyUserData().getMoney(), before + kRun[0]);
