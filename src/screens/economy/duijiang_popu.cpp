@@ -8,6 +8,7 @@
 #include "hall/net/php_manager.h"
 #include "hall/settings.h"
 #include "strings/redeem.h"
+#include "ui/button.h"
 #include "ui/edit_box.h"
 #include "ui/text.h"
 
@@ -37,6 +38,13 @@ void DuiJiangPopu::initView() {
     input.setHintText(STR_DUIJINAG_TIP, kHintColour);
     input.setMaxLength(kMaxCodeLength);
     find<ui::Text>("duijiang_text").setText(STR_DUIJIANG_BTN);
+    // Greyed while there is no code to redeem; a tap then still says to type one.
+    auto& button = find<ui::Button>("duijiang");
+    const auto greyWithoutCode = [&button](const std::string& code) {
+        button.setIsGray(base::trim(code).empty(), true);
+    };
+    greyWithoutCode(input.getText());
+    input.setOnTextChange({input, greyWithoutCode});
     onClick("duijiang", [this] { redeem(); });
     onClick("follow", [] {
         if (const auto page = fanPageOf(phpManager().getGame()))

@@ -12,6 +12,7 @@
 #include "screens/popups/notice.h"
 #include "strings/redeem.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 
 #include <fmt/core.h>
 
@@ -141,6 +142,17 @@ TEST_F(RedeemTest, AGoodAUsedAndAWrongCode) {
         EXPECT_EQ(sandboxChips(), before + one.gained);
         EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
         EXPECT_TRUE(shows("duijiangLayout")) << "the popup stays for the next code";
+    }
+}
+
+TEST_F(RedeemTest, TheButtonIsGreyedUntilACodeIsTyped) {
+    const auto greyed = [this] { return dynamic_cast<ui::Button&>(find("duijiang")).isGray(); };
+    EXPECT_TRUE(greyed());
+    for (const auto& [typed, grey] : {std::pair{"   ", true}, {"SONGKRAN", false}, {"", true}}) {
+        SCOPED_TRACE(typed);
+        tap("input");
+        type(typed);
+        EXPECT_EQ(greyed(), grey);
     }
 }
 
