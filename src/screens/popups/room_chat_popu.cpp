@@ -107,6 +107,7 @@ void RoomChatPopu::initView(const RoomChatArgs& args) {
     input.setHintText(STR_CHAT_INPUT_HINT.text(), base::Color{0xb9, 0xa6, 0xd8});
     input.setOnTextChange({input, [this](const std::string& text) { onTextEntered(text); }});
     onClick("send_btn", [this] { onSend(); });
+    greySendWithoutText(input.getText());
 
     buildFaces();
     buildWords(args);
@@ -200,7 +201,13 @@ void RoomChatPopu::buildFaces() {
     grid.setViewLength(kFaceRow * static_cast<float>(rows));
 }
 
+// With nothing to send the button is greyed; a tap still says that the line is empty.
+void RoomChatPopu::greySendWithoutText(const std::string& text) {
+    find<ui::Button>("send_btn").setIsGray(trimLeft(text).empty(), true);
+}
+
 void RoomChatPopu::onTextEntered(const std::string& text) {
+    greySendWithoutText(text);
     if (trimLeft(text).size() < kMaxTextBytes)
         return;
     effects::AlarmTip::play(STR_CHAT_MAX_TEXT);

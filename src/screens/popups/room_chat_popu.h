@@ -41,6 +41,7 @@ private:
     void buildFaces();
     void buildWords(const hall::RoomChatArgs& args);
     void buildRecords();
+    void greySendWithoutText(const std::string& text);
     void onTextEntered(const std::string& text);
     void onSend();
     void sendWord(const std::string& text);

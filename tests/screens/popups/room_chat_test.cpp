@@ -7,6 +7,7 @@
 #include "strings/chat.h"
 #include "strings/phrases.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/edit_box.h"
 
 namespace screens {
@@ -72,10 +73,13 @@ TEST_F(RoomChatTest, AFaceSendsItsOwnNumberAndCloses) {
 
 TEST_F(RoomChatTest, ATypedLineIsSentWithoutItsLeadingBlanks) {
     open({.gameid = 1007});
+    const auto greyed = [this] { return dynamic_cast<ui::Button&>(find("send_btn")).isGray(); };
+    EXPECT_TRUE(greyed()) << "nothing to send";
     tap("send_btn");
     step();
     EXPECT_EQ(notice(), STR_CHAT_INPUT_EMPTAY.text());
     typeLine("   ");
+    EXPECT_TRUE(greyed());
     tap("send_btn");
     step();
     EXPECT_EQ(notice(), STR_CHAT_INPUT_EMPTAY.text());
@@ -83,6 +87,7 @@ TEST_F(RoomChatTest, ATypedLineIsSentWithoutItsLeadingBlanks) {
     ASSERT_TRUE(isOpen());
 
     typeLine("  ไปละ บาย ");
+    EXPECT_FALSE(greyed());
     tap("send_btn");
     step();
     EXPECT_EQ(words, std::vector<std::string>{"ไปละ บาย "});
