@@ -169,8 +169,9 @@ void RoomList::loadRoomList() {
     }
     if (suggestedTile)
         list.scrollItemToView(*suggestedTile);
-    // Until the hall has rooms, the well says so; quick start still answers with its notice.
+    // Until the hall has rooms, the well says so and quick start is greyed; a tap still answers with its notice.
     screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
+    find<ui::Button>("btn_quickStart").setIsGray(rooms.empty(), true);
 }
 
 void RoomList::loadTables(ui::ScrollView& list) {

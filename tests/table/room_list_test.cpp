@@ -98,6 +98,7 @@ TEST_F(RoomListTest, WithNoRoomsTheListIsEmptyAndQuickStartSaysSo) {
     wait(5s);
     EXPECT_TRUE(tiles().empty());
     EXPECT_EQ(textOf("view_roomList/empty_note/text_empty"), STR_ROOM_LIST_EMPTY.text());
+    EXPECT_TRUE(find<ui::Button>("btn_quickStart").isGray()) << "nothing to start";
     tap("btn_quickStart");
     step();
     EXPECT_TRUE(notices(STR_MONEY_LESS_THAN_MIN)) << textOf("AlarmTip");
@@ -108,6 +109,7 @@ TEST_F(RoomListTest, WithNoRoomsTheListIsEmptyAndQuickStartSaysSo) {
 TEST_F(RoomListTest, QuickStartEntersTheFirstRoomWhoseRangeHoldsTheChips) {
     MyUserData().setMoney(kThirdRoomMinimum);
     openRoomList();
+    EXPECT_FALSE(find<ui::Button>("btn_quickStart").isGray());
     tap("btn_quickStart");
     EXPECT_EQ(enteredLevel(), 2);
 }
