@@ -67,6 +67,7 @@ TEST_F(NoticeTest, ANoticesRewardIsTakenOnceAndStaysTaken) {
     EXPECT_EQ(sandboxChips(), before + 5000);
     EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
     EXPECT_FALSE(award(0).getEnable());
+    EXPECT_TRUE(award(0).isGray()) << "taken, and drawn so";
     close();
     openNotices();
     EXPECT_FALSE(award(0).getVisible()) << "taken, as the server says";
@@ -80,6 +81,7 @@ TEST_F(NoticeTest, AFailedRewardIsOfferedAgain) {
     tap(award(0));
     wait(2s);
     EXPECT_TRUE(award(0).getEnable());
+    EXPECT_FALSE(award(0).isGray());
     EXPECT_EQ(hall::MyUserData().getMoney(), sandboxChips());
     const Chips before = sandboxChips();
     tap(award(0));
