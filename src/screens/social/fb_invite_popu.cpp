@@ -175,6 +175,8 @@ void FbInvitePopu::onCall(const core::Event::Call& call) {
 void FbInvitePopu::onGetFbFriendCallback(const std::optional<Json>& answer) {
     if (!answer || (*answer)["status"].asInt(0) != 0 || !answer->isArray()) {
         effects::AlarmTip::play(STR_GET_INVITED_FRIEND_ERR);
+        // The page says that nobody is listed and its buttons rest, as for an empty list.
+        rebuild(m_invite);
         return;
     }
     m_invite.entries.clear();

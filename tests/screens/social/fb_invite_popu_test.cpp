@@ -99,6 +99,16 @@ TEST_F(FbInviteTest, TheFirstFiftyAreChosenAndInvitingThemPaysOnceAndLeavesTheRe
     expect("view_invite/invite_tip1", STR_INVITE_NUM1(10));
 }
 
+TEST_F(FbInviteTest, AFriendListThatFailsToLoadLeavesThePageEmptyWithItsButtonsAtRest) {
+    hall::MyUserData().setInviteFriend(std::nullopt);
+    open();
+    tap("btn_simFail");
+    wait(500ms);
+    EXPECT_TRUE(shows("view_invite/img_noFriend"));
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("view_invite/btn_invite")).isGray());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("view_invite/btn_selectAll")).isGray());
+}
+
 TEST_F(FbInviteTest, ARecallPaysForExactlyThoseItReachedAndOnlyOnceItWasSent) {
     sandboxServer().web.replace("Friends.callOldFriendToPlayList", [](const sandbox::WebCall&) {
         Json list = Json::array();
