@@ -25,7 +25,8 @@ constexpr base::Color kValueColour{0xfb, 0xe2, 0x69};
 constexpr float kStatSize = 20;
 constexpr core::Size kNotePicture{144, 120}; // the empty-list picture, smaller
 constexpr float kNoteLine = 40;
-constexpr float kNoteHeight = 24 + kNotePicture.height + kNoteLine;
+constexpr float kNoteGap = 24;
+constexpr float kNoteHeight = kNoteGap + kNotePicture.height + kNoteLine;
 constexpr float kNoteSize = 22;
 
 float rowsHeight(const ui::ScrollView& list, const core::DrawingBase* leaving) {
@@ -64,12 +65,17 @@ void addClosedGamesNote(ui::ScrollView& list) {
         return;
     const float y = rowsHeight(list, nullptr);
     const float width = list.getSize().width;
+    // Under a short list the picture fills the well; under a full one it would only peek out below the rows.
+    const bool picture = y + kNoteHeight <= list.getSize().height;
+    const float height = picture ? kNoteHeight : kNoteGap + kNoteLine;
     auto& note = list.add<ui::Node>();
     note.setName("note_closed_games");
-    note.setSize(width, kNoteHeight);
-    auto& picture = note.add<ui::Image>("common/img_noData.png");
-    picture.setSize(kNotePicture);
-    picture.align(core::kAlignBottom, 0, kNoteLine);
+    note.setSize(width, height);
+    if (picture) {
+        auto& image = note.add<ui::Image>("common/img_noData.png");
+        image.setSize(kNotePicture);
+        image.align(core::kAlignBottom, 0, kNoteLine);
+    }
     note.add<ui::Text>(STR_USER_STATS_CLOSED_GAMES.text(),
                        core::TextOptions{.size = {width, kNoteLine},
                                          .align = core::kAlignCenter,
@@ -78,7 +84,7 @@ void addClosedGamesNote(ui::ScrollView& list) {
                        ui::TextFit::Shrink)
         .align(core::kAlignBottom, 0, 0);
     note.setPos(0, y);
-    list.setViewLength(y + kNoteHeight);
+    list.setViewLength(y + height);
 }
 
 void toggleGameStatRow(ui::ScrollView& list, core::DrawingBase& row) {

@@ -91,6 +91,9 @@ TEST_F(UserTestWithAGameClosed, AShortListOfResultsSaysThatTheClosedGamesWillSho
     };
     EXPECT_GT(list.getChildren().size(), 1u);
     EXPECT_EQ(note.getPos().y, rowsHeight());
+    const bool withPicture = note.getChildren().size() == 2;
+    EXPECT_TRUE(!withPicture || note.getPos().y + note.getSize().height <= list.getSize().height)
+        << "the picture shows only where the well holds it whole";
     tap("sv_gameInfo/1008/btn_detail");
     wait(500ms);
     EXPECT_EQ(row.getSize().height, 194);
