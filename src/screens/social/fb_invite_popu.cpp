@@ -13,6 +13,7 @@
 #include "hall/net/http_module.h"
 #include "hall/net/php_manager.h"
 #include "phone/native_protocol.h"
+#include "screens/kit/portrait.h"
 #include "strings/common.h"
 #include "strings/invitations.h"
 #include "ui/button.h"
@@ -43,6 +44,7 @@ constexpr int kNickElsewhere = 12;
 constexpr float kRecallNickWidth = 90;
 constexpr float kCellWidth = 250;
 constexpr float kCellHeight = 88;
+constexpr float kFrameOverHead = 214.0F / 180; ///< the gold frame around a head, as the hall's portraits wear it
 constexpr float kStageGap = 10;
 constexpr base::Color kReached{0xD8, 0xD8, 0x00};
 constexpr base::Color kNotReached{0xff, 0xff, 0xff};
@@ -330,10 +332,17 @@ core::Owned<core::DrawingBase> FbInvitePopu::makeEntry(Tab& tab, const Entry& en
     auto cell = ui::SceneLoader::load(common::hallLayout("lobbyFbInviteItem"));
     core::DrawingBase& item = *cell;
     FacebookFriend* const person = entry.get();
+    // The head is cut round on a gold frame as everywhere else; the square picture itself stays unseen.
     auto& avatar = item.find<ui::Image>("img_avatar");
+    avatar.setForceHide(true);
+    auto& frame = avatar.add<ui::Image>("common/head_frame.png");
+    frame.setSize(avatar.getSize().width * kFrameOverHead, avatar.getSize().height * kFrameOverHead);
+    frame.setAlign(core::kAlignCenter);
     UIEx::follow(avatar, entry->headName, [&avatar, person](const std::string& file) {
-        if (!file.empty())
+        if (!file.empty()) {
             avatar.setFile(core::ImageSource(file));
+            showPortrait(avatar, file);
+        }
         person->checkHeadAndDownload();
     });
     auto& nick = item.find<ui::Text>("text_nick");
