@@ -233,6 +233,8 @@ void CashExchangePopu::initAwards() {
     }
     types.reposition();
     showEmptyNote(area, m_award->empty(), STR_EXCHANGE_NO_GOODS.text());
+    // Without goods the column of their categories is not left standing empty beside the note.
+    find("img_typeBg").setVisible(!m_award->empty());
     if (m_award->empty())
         return;
     const int last = m_btnAwardTypeLast.value_or(1);

@@ -270,7 +270,7 @@ void NoticePopu::addNotice(std::size_t index) {
                              const NoticeRow& shown = (*m_notices)[index].data;
                              auto& button = row.find<ui::Button>("btn_getaward");
                              button.setEnable(untaken(shown));
-                             button.setIsGray(!untaken(shown));
+                             button.setIsGray(!untaken(shown), true);
                              const std::string link = linkIn(shown.content);
                              auto& url = row.find<ui::Button>("btn_contentUrl");
                              url.setVisible(!link.empty());
@@ -318,7 +318,7 @@ void NoticePopu::takeReward(std::size_t index, core::DrawingBase& row) {
     auto& award = row.find<ui::Button>("btn_getaward");
     row.find<ui::Text>("text_isReward").setText(STR_GOT_TASK_AWARD);
     award.setEnable(false);
-    award.setIsGray(true);
+    award.setIsGray(true, true);
     row.find<ui::Text>("text_title").setTextColor(kTitleColour);
     notice.isreward = true;
     m_awarding.push_back(notice.id);

@@ -148,6 +148,8 @@ void ShopPopu::initPayMode() {
     }
     list.setViewLength(kChannelGap + m_channelHeight * float(shown));
     showEmptyNote(find("view_shoplist"), shown == 0, STR_SHOP_NO_CHANNEL.text());
+    // Without a channel the column that would list them is not left standing empty beside the note.
+    find("img_listBg").setVisible(shown > 0);
     if (!selected)
         return;
     select(*selected);

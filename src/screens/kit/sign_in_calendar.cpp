@@ -109,7 +109,7 @@ void SignInCalendar::initRewards() {
     // A sign-in on its way, or done, leaves the button greyed as well as deaf.
     confirm.setOnClick({m_host, [this, &confirm] {
                             confirm.setEnable(false);
-                            confirm.setIsGray(true);
+                            confirm.setIsGray(true, true);
                             sign();
                         }});
     auto& view = m_host.find<ui::ScrollViewEx>("sv_attendence");

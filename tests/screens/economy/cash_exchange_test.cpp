@@ -146,6 +146,13 @@ TEST_F(CashExchangeTest, APriceAboveThePointsIsGreyedUntilThePointsReachIt) {
     EXPECT_TRUE(greyed("บัตรดีแทค 300 บาท")) << "sold out whatever the points";
 }
 
+TEST_F(CashExchangeTest, WithoutGoodsThePopupSaysSoAndShowsNoEmptyColumn) {
+    sandboxServer().web.replace("Diamond.getAllExRule", [](const sandbox::WebCall&) { return base::Json::object(); });
+    open(0);
+    EXPECT_TRUE(shows("view_goodsList/empty_note"));
+    EXPECT_FALSE(shows("img_typeBg"));
+}
+
 TEST_F(CashExchangeTest, ChipsArePaidOnceWhateverBefallsTheAnswer) {
     open(20);
     server("delay Diamond.exchange 1500");

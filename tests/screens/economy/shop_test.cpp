@@ -142,12 +142,22 @@ TEST_F(ShopTest, OnlyKnownChannelsAreShownAndTheNamedOneIsSelected) {
     wait(500ms);
     EXPECT_TRUE(find("view_money").isShown()) << "another channel opens on its chips";
 
+    EXPECT_TRUE(find("img_listBg").isShown());
+
     // A channel that is named but not shown selects none.
     hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);
     wait(500ms);
     open({.pmode = 600});
     for (const auto& channel : hall::MyPayMode())
         EXPECT_EQ(channel->getStatus(), 0) << channel->getId();
+}
+
+TEST_F(ShopTest, WithoutChannelsTheShopSaysSoAndShowsNoEmptyColumn) {
+    sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) { return base::Json::array(); });
+    hall::MyPayMode().clear();
+    open();
+    EXPECT_TRUE(shows("view_shoplist/empty_note"));
+    EXPECT_FALSE(shows("img_listBg"));
 }
 
 TEST_F(ShopTest, ListsAreFetchedOnceAndATapOnTheSelectedChannelAsksNothing) {
