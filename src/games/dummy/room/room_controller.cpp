@@ -685,13 +685,18 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
     }
     args.onGoOn = {*this, [this] { m_between->saidReady(); }};
     // Closing a private room's result points to its bill, for the first hands on this device: the hand's end decides.
-    if (m_private->billTipDue())
-        args.closeFunc = {*this, [this] { m_private->showPrivateRoomTips(); }};
+    const bool billTip = m_private->billTipDue();
+    args.closeFunc = {*this, [this, billTip] {
+                          m_between->resultClosed();
+                          if (billTip)
+                              m_private->showPrivateRoomTips();
+                      }};
     // A result still open from the hand before gives way to this one, with its clock from the start.
     auto& windows = windowManager();
     for (const auto tag : {WindowTag::GameResultPopu, WindowTag::ResultDetailPopu})
         windows.closeWindowByTag(tag, true);
     windows.showWindow(WindowTag::GameResultPopu, std::move(args));
+    m_between->hideReady();
 }
 
 bool RoomController::cardsInFlight() const {
