@@ -40,6 +40,7 @@
 #include "table/stay.h"
 #include "table/talk.h"
 #include "table/widgets/digits.h"
+#include "ui/button.h"
 
 #include <algorithm>
 #include <memory>
@@ -636,6 +637,8 @@ void RoomController::show() {
     table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
+    // Sorting has nothing to act on until a hand is dealt.
+    find<ui::Button>("btn_sort").setEnable(!m_hand->cards().empty());
     // The marks follow the hand as it changes, for as long as the hint's advice to discard stands.
     if (m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS)
         getAllDangerCardValue(m_hand->cards(), m_pile->cards());

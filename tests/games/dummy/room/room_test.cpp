@@ -8,6 +8,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <gmock/gmock.h>
@@ -284,6 +285,20 @@ TEST_F(DummyRoom, TheResultOfAPlayedHandAndItsDetailsShowWhatTheHandGave) {
             EXPECT_EQ(textOf(name + "/text_score"), ownScore);
         }
     }
+}
+
+// The sort button is dimmed and deaf until there is a hand to sort, and again once the hand is over.
+TEST_F(DummyRoom, TheSortButtonWaitsForAHand) {
+    robot.sitAtATable();
+    const auto sort = [this] { return robot.room().find<ui::Button>("btn_sort").getEnable(); };
+    EXPECT_FALSE(sort());
+    robot.awaitDeal();
+    step();
+    EXPECT_TRUE(sort());
+    robot.playHand();
+    until([&] { return robot.room().hand().cards().empty(); }, "the hand cleared");
+    step();
+    EXPECT_FALSE(sort());
 }
 
 // The ready panel does not show through the result's shade under its clock: it opens once the result is closed, while
