@@ -57,6 +57,7 @@ namespace {
 
 constexpr int kOwnReadyMargin = 2;
 constexpr base::Millis kIdleNoticeTime = 30s;
+constexpr core::Color kNothingToSort{130, 130, 130};
 /// The seconds to get ready at a table whose snapshot names none.
 constexpr int kDefaultReadyTime = 15;
 
@@ -637,8 +638,11 @@ void RoomController::show() {
     table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
-    // Sorting has nothing to act on until a hand is dealt.
-    find<ui::Button>("btn_sort").setEnable(!m_hand->cards().empty());
+    // Sorting has nothing to act on until a hand is dealt, and says so more plainly than a button's usual dimming.
+    auto& sort = find<ui::Button>("btn_sort");
+    sort.setEnable(!m_hand->cards().empty());
+    if (!sort.getEnable())
+        sort.setColor(kNothingToSort);
     // The marks follow the hand as it changes, for as long as the hint's advice to discard stands.
     if (m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS)
         getAllDangerCardValue(m_hand->cards(), m_pile->cards());
