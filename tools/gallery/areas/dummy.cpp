@@ -83,6 +83,18 @@ void addDummy(Catalog& catalog) {
         drive::DummyRobot(stage).sitAtATable();
         stage.until("btn_ready");
     });
+    catalog.addScreen("dummy/stood-up", [](Stage& stage) {
+        stage.logIn();
+        drive::DummyRobot(stage).sitAtATable();
+        stage.until("lobbyConfirmPopuLayout/text_content", 40s);
+        stage.wait(1s); // the notice's opening
+    });
+    catalog.addScreen("dummy/result-played", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(stage);
+        robot.playHand();
+        stage.until("gameResultLayout/btn_go_on");
+        stage.wait(1s);
+    });
     catalog.addScreen("dummy/deal", [](Stage& stage) {
         dealtRobot(stage, kDeck);
         stage.wait(1s);
@@ -110,6 +122,7 @@ void addDummy(Catalog& catalog) {
     catalog.addScreen("dummy/menu", [](Stage& stage) {
         stage.logIn();
         drive::DummyRobot(stage).sitAtATable();
+        stage.wait(600ms); // the bottom bar slides in
         stage.tap("btn_more");
         stage.wait(300ms);
     });

@@ -3,8 +3,10 @@
 #include "common/sound_players.h"
 #include "common/toolkit.h"
 #include "games/dummy/protocol/requests.h"
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/sounds.h"
 #include "hall/shell/base_controller.h"
+#include "hall/shell/window_manager.h"
 #include "strings/dummy/seating.h"
 #include "table/seat_views.h"
 #include "table/table.h"
@@ -32,15 +34,28 @@ BetweenHands::BetweenHands(Table& table, table::SeatViews& seats) : m_table(tabl
 }
 
 void BetweenHands::showReady(int seconds) {
-    auto& screen = m_table.screen;
-    screen.find("view_ready").show();
-    screen.find("btn_ready").show();
-    screen.find<ui::Text>("text_ready_tips").setText(ROOM_ANTE_TIPS(ToolKit::formatChip(m_table.tableId.getAnte())));
     if (Player* me = m_table.seats.getMyPlayer()) {
         me->setBeReady(false).setReadyTime(std::max(0, seconds));
         m_seats.countDownToReady(me->getSeatId(), me->getReadyTime());
     }
     m_seats.showAll();
+    // Under the result the panel would show through the shade, its button beneath the result's own clock: it waits
+    // for the result to close, while the seat goes on counting.
+    if (!hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu))
+        showPanel();
+}
+
+void BetweenHands::showPanel() {
+    auto& screen = m_table.screen;
+    screen.find("view_ready").show();
+    screen.find("btn_ready").show();
+    screen.find<ui::Text>("text_ready_tips").setText(ROOM_ANTE_TIPS(ToolKit::formatChip(m_table.tableId.getAnte())));
+}
+
+void BetweenHands::resultClosed() {
+    const Player* me = m_table.seats.getMyPlayer();
+    if (me && !me->getBeReady() && !m_table.hasGamePlaying)
+        showPanel();
 }
 
 void BetweenHands::saidReady() {

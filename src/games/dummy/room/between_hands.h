@@ -15,8 +15,11 @@ class BetweenHands : public core::Object {
 public:
     BetweenHands(Table& table, table::SeatViews& seats);
 
-    /// The user has these seconds to say ready: the panel opens and the user's seat counts them down.
+    /// The user has these seconds to say ready: the panel opens, once no result covers the table, and the user's seat
+    /// counts them down.
     void showReady(int seconds);
+    /// The result is gone: a seated user who has not said ready sees the panel again, the seat's count going on.
+    void resultClosed();
     /// Said ready, a seated user needs the panel no more: the seat's mark goes when the server confirms it.
     void saidReady();
     void hideReady();
@@ -26,6 +29,7 @@ public:
     void hideCount();
 
 private:
+    void showPanel();
     void showCount(int left);
 
     Table& m_table;

@@ -40,6 +40,7 @@
 #include "table/stay.h"
 #include "table/talk.h"
 #include "table/widgets/digits.h"
+#include "ui/button.h"
 
 #include <algorithm>
 #include <memory>
@@ -56,6 +57,7 @@ namespace {
 
 constexpr int kOwnReadyMargin = 2;
 constexpr base::Millis kIdleNoticeTime = 30s;
+constexpr core::Color kNothingToSort{130, 130, 130};
 /// The seconds to get ready at a table whose snapshot names none.
 constexpr int kDefaultReadyTime = 15;
 
@@ -636,6 +638,11 @@ void RoomController::show() {
     table::showMoney(find("view_remain"), "dummy/room/chipnumber/", std::max(m_table.onlineData.getRemainCount(), 0));
     m_pile->setHeadCard(m_table.onlineData.getFirstCardByte());
     m_seats->showBottomBar();
+    // Sorting has nothing to act on until a hand is dealt, and says so more plainly than a button's usual dimming.
+    auto& sort = find<ui::Button>("btn_sort");
+    sort.setEnable(!m_hand->cards().empty());
+    if (!sort.getEnable())
+        sort.setColor(kNothingToSort);
     // The marks follow the hand as it changes, for as long as the hint's advice to discard stands.
     if (m_panel->dangerShown() && section() == Section::SECTION_MAKE_DIS)
         getAllDangerCardValue(m_hand->cards(), m_pile->cards());
@@ -685,13 +692,18 @@ void RoomController::showResult(const std::vector<ResultRecord>& records, int se
     }
     args.onGoOn = {*this, [this] { m_between->saidReady(); }};
     // Closing a private room's result points to its bill, for the first hands on this device: the hand's end decides.
-    if (m_private->billTipDue())
-        args.closeFunc = {*this, [this] { m_private->showPrivateRoomTips(); }};
+    const bool billTip = m_private->billTipDue();
+    args.closeFunc = {*this, [this, billTip] {
+                          m_between->resultClosed();
+                          if (billTip)
+                              m_private->showPrivateRoomTips();
+                      }};
     // A result still open from the hand before gives way to this one, with its clock from the start.
     auto& windows = windowManager();
     for (const auto tag : {WindowTag::GameResultPopu, WindowTag::ResultDetailPopu})
         windows.closeWindowByTag(tag, true);
     windows.showWindow(WindowTag::GameResultPopu, std::move(args));
+    m_between->hideReady();
 }
 
 bool RoomController::cardsInFlight() const {

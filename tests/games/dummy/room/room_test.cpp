@@ -8,6 +8,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/image.h"
 
 #include <gmock/gmock.h>
@@ -284,6 +285,41 @@ TEST_F(DummyRoom, TheResultOfAPlayedHandAndItsDetailsShowWhatTheHandGave) {
             EXPECT_EQ(textOf(name + "/text_score"), ownScore);
         }
     }
+}
+
+// The sort button is dimmed and deaf until there is a hand to sort, and again once the hand is over.
+TEST_F(DummyRoom, TheSortButtonWaitsForAHand) {
+    robot.sitAtATable();
+    const auto sort = [this] { return robot.room().find<ui::Button>("btn_sort").getEnable(); };
+    EXPECT_FALSE(sort());
+    robot.awaitDeal();
+    step();
+    EXPECT_TRUE(sort());
+    robot.playHand();
+    until([&] { return robot.room().hand().cards().empty(); }, "the hand cleared");
+    step();
+    EXPECT_FALSE(sort());
+}
+
+// The ready panel does not show through the result's shade under its clock: it opens once the result is closed, while
+// the user's seat counts on from the hand's end.
+TEST_F(DummyRoom, TheReadyPanelWaitsForTheResultToClose) {
+    robot.sitAtATable();
+    robot.playHand();
+    const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return result() && !result()->isPlayAnim(); }, "the result to open");
+    const auto& table = robot.room().table();
+    const std::string seat = "seat_" + std::to_string(table.seats.getMyPlayer()->getLocalSeatId());
+    EXPECT_FALSE(shows("view_ready"));
+    ASSERT_TRUE(shows(seat + "/img_readytime"));
+    const int atTheEnd = std::stoi(textOf(seat + "/img_readytime"));
+    wait(4s);
+    EXPECT_FALSE(shows("view_ready"));
+    tap("gameResultLayout/btn_close");
+    until([&] { return !result() && !shows("shade"); }, "the result to close");
+    EXPECT_TRUE(shows("view_ready"));
+    EXPECT_TRUE(shows("btn_ready"));
+    EXPECT_LE(std::stoi(textOf(seat + "/img_readytime")), atTheEnd - 4) << "the seat's count went on";
 }
 
 // "เล่นต่อ" on the result says ready for the next hand: the ready panel goes, the server takes the word, and the next
