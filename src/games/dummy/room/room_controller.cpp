@@ -56,7 +56,6 @@ using namespace CardTools;
 namespace {
 
 constexpr int kOwnReadyMargin = 2;
-constexpr base::Millis kIdleNoticeTime = 30s;
 constexpr core::Color kNothingToSort{130, 130, 130};
 /// The seconds to get ready at a table whose snapshot names none.
 constexpr int kDefaultReadyTime = 15;
@@ -427,13 +426,6 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
     m_panel->putAway();
     show();
     m_stay->onStoodUp(answer);
-    // One who let the time to say ready go by, or whose hand the table played, learns why the seat is gone.
-    if (answer.reason == wire::StandUpReason::Idle)
-        windowManager().showWindow(hall::WindowTag::LobbyExitPopu, hall::ConfirmArgs{.content = STR_STOOD_UP_NOT_READY,
-                                                                                     .confirm = STR_EXIT_GAME_CONFIRM,
-                                                                                     .close = false,
-                                                                                     .autoDisappear = true,
-                                                                                     .disappearTime = kIdleNoticeTime});
 }
 
 // The seat empties whoever the server last put there; melds already laid stay on the table for the hand.

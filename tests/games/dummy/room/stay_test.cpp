@@ -23,7 +23,6 @@
 #include "sandbox/store/bag.h"
 #include "sandbox/table/table.h"
 #include "sandbox/table/tables.h"
-#include "strings/dummy/seating.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -290,20 +289,6 @@ TEST_F(DummyStay, APlayerStoodUpWithSomeChipsLeftIsToldSoAndWatches) {
     wait(1s); // the popup's opening
     tap("lobbyConfirmPopuLayout/btn_close");
     until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the popup closed");
-    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
-}
-
-// One who lets the time to say ready run out is stood up by the table and told why and how to sit again; the notice
-// goes away by itself, and the player stays to watch.
-TEST_F(DummyStay, APlayerStoodUpForNotSayingReadyIsToldWhyAndHowToSitAgain) {
-    robot.sitAtATable();
-    const auto& table = robot.room().table();
-    until("lobbyConfirmPopuLayout/text_content", 40s);
-    EXPECT_EQ(table.seats.getMySeatId(), 0);
-    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), strings::dummy::STR_STOOD_UP_NOT_READY.text());
-    EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_close"));
-    wait(31s);
-    EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
