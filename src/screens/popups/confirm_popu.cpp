@@ -85,10 +85,8 @@ void ConfirmDialog<Args>::closeThen(const core::Callback<void()>& then) {
 template class ConfirmDialog<ConfirmArgs>;
 template class ConfirmDialog<ShopBuyConfirmArgs>;
 
-// A dialog that has no title shows no empty ribbon.
 void LobbyConfirmPopu::initView(const ConfirmArgs& args) {
     wire(args);
-    find("view_title").setVisible(!args.title.empty());
 }
 
 void ShopBuyConfirmPopu::initView(const ShopBuyConfirmArgs& args) {

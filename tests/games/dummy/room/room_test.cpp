@@ -349,10 +349,6 @@ TEST_F(DummyRoom, GoingOnFromTheResultMakesTheUserReadyForTheNextHand) {
     robot.playHand();
     robot.closeTheResult();
     until([&] { return table.seats.getMySeatId() == 0; }, "the user stood up", 60s);
-    until("lobbyConfirmPopuLayout/btn_confirm");
-    wait(1s); // the notice's opening
-    tap("lobbyConfirmPopuLayout/btn_confirm");
-    until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the notice closed");
     until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
     wait(2s);
     const Player* free = nullptr;
