@@ -83,12 +83,6 @@ void addDummy(Catalog& catalog) {
         drive::DummyRobot(stage).sitAtATable();
         stage.until("btn_ready");
     });
-    catalog.addScreen("dummy/stood-up", [](Stage& stage) {
-        stage.logIn();
-        drive::DummyRobot(stage).sitAtATable();
-        stage.until("lobbyConfirmPopuLayout/text_content", 40s);
-        stage.wait(1s); // the notice's opening
-    });
     catalog.addScreen("dummy/result-played", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
         robot.playHand();
