@@ -58,13 +58,14 @@ struct Engine::Parts {
     }
 
     Options options;
+    // Before the window: Fontconfig reads its configuration and caches while the graphics driver starts.
+    Typesetter typesetter;
     std::unique_ptr<Display> display = options.window ? std::make_unique<Display>(options) : nullptr;
     base::Clock clock = options.window ? base::Clock::real() : base::Clock::simulated();
     base::Random random{options.seed};
     FrameTimer timer{clock, kFrameRate};
     Io io{clock, options.profile, options.data};
     Images images{io.paths};
-    Typesetter typesetter;
     Audio audio{io.paths, options.window ? Audio::Output::Device : Audio::Output::Recorded};
     TextEditor editor{typesetter, options.screen};
     InputRouter router{editor, options.platform};

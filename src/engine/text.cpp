@@ -260,13 +260,13 @@ private:
     Outline m_outline;
 };
 
-Typesetter::Typesetter() = default;
+// The font map starts Fontconfig on a thread of Pango's, which the first text waits for: some 30 to 60 ms that are
+// better spent beside whatever the program does before its first text.
+Typesetter::Typesetter() : m_shaper(std::make_unique<Shaper>()) {}
 
 Typesetter::~Typesetter() = default;
 
 TextPtr Typesetter::layout(std::string_view text, const TextStyle& style) {
-    if (!m_shaper)
-        m_shaper = std::make_unique<Shaper>();
     const Font font = parseFont(style.font);
     TextStyle used = style;
     used.fontSize = std::clamp(style.fontSize, 1.0F, kMaxFontSize);
