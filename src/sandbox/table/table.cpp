@@ -94,6 +94,13 @@ void Table::leave(Uid uid) {
     onAbandoned(uid);
 }
 
+void Table::quit(Uid uid) {
+    const bool inHand = isPlaying(uid);
+    leave(uid);
+    if (inHand)
+        onQuit(uid);
+}
+
 void Table::loseConnection(Uid uid) {
     Member& member = m_members.at(uid);
     member.present = false;

@@ -78,6 +78,9 @@ public:
     /// A player with cards in hand keeps the seat, and is played for until the hand ends.
     void leave(Uid uid);
 
+    /// The player asks to go: leaves, and a game that counts a hand walked out of as lost settles it at once.
+    void quit(Uid uid);
+
     void loseConnection(Uid uid);
 
     /// Seats this bot, or any idle one; false when there is no seat or no such bot.
@@ -128,6 +131,9 @@ protected:
 
     /// The player has walked away from cards in hand.
     virtual void onAbandoned(Uid uid) = 0;
+
+    /// The player, who has walked away from cards in hand, asked to go; by default the hand is played out for him.
+    virtual void onQuit(Uid /*uid*/) {}
 
     /// The answers to a player who sits down or is refused, and the news to the table, in the packets that most
     /// games share.
