@@ -179,6 +179,38 @@ TEST_F(MixedTenJourney, TheLeaveAfterThisHandBoxLeavesWhenTheHandIsOver) {
     EXPECT_EQ(sandboxServer().module<sandbox::mixed_ten::MixedTenGame>().tableOf(myId()), nullptr);
 }
 
+// Leaving in the middle of a hand, by the menu or by the back key, loses the hand's stake and nothing more: the player
+// holds a winning hand that the server would play out for him, yet from the leave on the lobby's chips are the
+// sandbox's, through the hand's end and the next one.
+TEST_F(MixedTenJourney, LeavingInTheMiddleOfAHandCostsItsStakeAtOnceAndNothingLater) {
+    for (const bool byTheMenu : {true, false}) {
+        SCOPED_TRACE(byTheMenu ? "the menu" : "the back key");
+        if (!byTheMenu)
+            robot.sitAtATable();
+        dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+        const auto& tables = sandboxServer().module<sandbox::mixed_ten::MixedTenGame>();
+        const sandbox::Chips ante = tables.tableOf(myId())->room().ante;
+        const sandbox::Chips before = sandboxServer().wallet.balance(myId());
+        if (byTheMenu) {
+            tap("btn_more");
+            wait(250ms);
+            tap("img_moreBg/btn_back");
+        } else {
+            back();
+        }
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        until([] { return hall::StateChange::currentState() != hall::States::GameRoom; }, "the way out");
+        for (int second = 0; second < 40; ++second) {
+            wait(1s);
+            ASSERT_EQ(sandboxServer().wallet.balance(myId()), before - ante) << second;
+            ASSERT_EQ(MyUserData().getMoney(), before - ante) << second;
+        }
+        EXPECT_EQ(tables.tableOf(myId()), nullptr);
+    }
+}
+
 // Chips below the room's least at the next start stand the player up; below a thousand, the bankruptcy help opens.
 TEST_F(MixedTenJourney, ThePlayerWhoRunsOutOfChipsIsStoodUpAndOfferedHelp) {
     robot.awaitDeal();

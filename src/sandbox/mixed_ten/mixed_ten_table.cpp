@@ -35,7 +35,11 @@ MixedTenTable::MixedTenTable(const Setup& setup, std::optional<StackedDeck>& sta
 
 template <class Request>
 void MixedTenTable::acceptMove() {
-    m_packets.on<Request>([this](Uid uid, const Request& move) { play(uid, move); });
+    m_packets.on<Request>([this](Uid uid, const Request& move) {
+        // One who has walked out of the hand is played for, and moves no more of his own.
+        if (!m_forfeits.contains(uid))
+            play(uid, move);
+    });
 }
 
 void MixedTenTable::onSeated(Uid) {
@@ -141,8 +145,8 @@ void MixedTenTable::beginTurn() {
 void MixedTenTable::windClock() {
     const Uid uid = m_round->current().uid;
     if (playsItself(uid)) {
-        m_nextStep =
-            m_server.timers.after(m_bots.humanMoment(), [this, uid] { play(uid, chooseMove(viewOf(*m_round))); });
+        m_nextStep = m_server.timers.after(
+            m_bots.humanMoment(), [this, uid] { play(uid, chooseMove(viewOf(*m_round), !m_forfeits.contains(uid))); });
         return;
     }
     const Millis left = std::max(m_turnEnd - m_server.clock.ticks(), kLeastTimeAfterAutoPlay);
@@ -191,12 +195,18 @@ void MixedTenTable::end(const Ending& ending) {
     const Chips ante = room().ante;
     // The shooter pays one more stake into the pot, as far as the chips at the table go. Nobody pays more than he
     // holds by now, for he may have spent or given chips away during the hand; the winner takes what the others gave.
-    const Chips shot = ending.shooter ? std::clamp<Chips>(chipsAtTable(ending.shooter) - ante, 0, ante) : 0;
-    std::map<Uid, Chips> lost;
+    // One who walked out has paid his stake already, and pays nothing more.
+    const bool shooterPays = ending.shooter && !m_forfeits.contains(ending.shooter);
+    const Chips shot = shooterPays ? std::clamp<Chips>(chipsAtTable(ending.shooter) - ante, 0, ante) : 0;
+    std::map<Uid, Chips> lost = m_forfeits;
     Chips given = 0;
     for (const Round::Player& player : m_round->players()) {
         if (ending.winner == 0 || player.uid == ending.winner)
             continue;
+        if (m_forfeits.contains(player.uid)) {
+            given += lost[player.uid];
+            continue;
+        }
         const Chips owed = player.uid == ending.shooter ? ante + shot : ante;
         given += lost[player.uid] = std::clamp<Chips>(chipsAtTable(player.uid), 0, owed);
     }
@@ -206,8 +216,13 @@ void MixedTenTable::end(const Ending& ending) {
     std::vector<HandResult> results;
     std::vector<Settlement> settlements;
     for (const Round::Player& player : m_round->players()) {
-        const Chips result = ending.winner == 0 ? 0 : player.uid == ending.winner ? given : -lost[player.uid];
-        results.push_back({player.uid, result, player.uid == ending.winner ? kExpForAWin : kExpForAHand});
+        const bool forfeited = m_forfeits.contains(player.uid);
+        const Chips result = forfeited                     ? -lost[player.uid]
+                             : ending.winner == 0          ? 0
+                             : player.uid == ending.winner ? given
+                                                           : -lost[player.uid];
+        if (!forfeited)
+            results.push_back({player.uid, result, player.uid == ending.winner ? kExpForAWin : kExpForAHand});
         settlements.push_back({player.uid, player.seatId, static_cast<Int>(result)});
         won.playingUsers.push_back({player.uid, player.seatId});
     }
@@ -236,13 +251,22 @@ void MixedTenTable::gameOver() {
     m_round.reset();
     m_settling.reset();
     m_autoPlay.clear();
+    m_forfeits.clear();
     m_pot = 0;
     reviewSeats();
     awaitStart();
 }
 
+// Leaving in the middle of a hand loses it, as the player was warned: the stake is paid at once, so that the chips
+// that he sees in the lobby are his, and nothing that the hand does later pays or charges him.
+void MixedTenTable::onQuit(Uid uid) {
+    const Chips forfeit = std::clamp<Chips>(chipsAtTable(uid), 0, room().ante);
+    m_forfeits[uid] = forfeit;
+    payOut({{uid, -forfeit, kExpForAHand}});
+}
+
 void MixedTenTable::setAutoPlay(Uid uid, bool on) {
-    if (!isPlaying(uid) || m_autoPlay.contains(uid) == on)
+    if (!isPlaying(uid) || m_autoPlay.contains(uid) == on || (!on && m_forfeits.contains(uid)))
         return;
     if (on)
         m_autoPlay.insert(uid);

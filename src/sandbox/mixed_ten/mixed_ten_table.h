@@ -3,6 +3,7 @@
 #include "sandbox/mixed_ten/round.h"
 #include "sandbox/table/table.h"
 
+#include <map>
 #include <set>
 
 namespace sandbox::mixed_ten {
@@ -46,6 +47,7 @@ private:
     void onSeated(Uid uid) override;
     void onVacated(Uid uid) override;
     void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+    void onQuit(Uid uid) override;
 
     // Between hands
     void awaitStart();
@@ -80,6 +82,8 @@ private:
     bool m_turnOpen = false;
     Millis m_turnEnd{};
     std::set<Uid> m_autoPlay;
+    /// What each player who walked out of the hand has paid for it already: he is played for, never to a win.
+    std::map<Uid, Chips> m_forfeits;
     std::optional<Settling> m_settling;
     Lease m_nextStep;
 };

@@ -13,6 +13,7 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "sandbox/table/tables.h"
 #include "strings/mixedTen/room.h"
 #include "strings/private_table.h"
 #include "strings/table.h"
@@ -77,6 +78,33 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     wait(1s); // the popup's opening
     tap("privateRoomBillLayout/btn_confirm");
     waitFor(States::Lobby);
+}
+
+// Leaving a private room in the middle of a hand costs its stake at once and nothing later, though the server plays
+// out a winning hand for the player: no later hand is dealt to him either.
+TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoMore) {
+    create();
+    sitDownAlone();
+    server("bot join");
+    server("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    robot.awaitDeal();
+    until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    const int me = MyUserData().getId();
+    const sandbox::Chips before = sandboxServer().wallet.balance(me);
+    const sandbox::Chips ante = sandboxServer().module<sandbox::Tables>().roomsOf(kGameId).front().ante;
+    tap("btn_more");
+    wait(250ms);
+    tap("img_moreBg/btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "the way out");
+    for (int second = 0; second < 40; ++second) {
+        wait(1s);
+        ASSERT_EQ(sandboxServer().wallet.balance(me), before - ante) << second;
+        ASSERT_EQ(MyUserData().getMoney(), before - ante) << second;
+    }
+    EXPECT_FALSE(sandboxServer().hall.roomOf(me));
 }
 
 // The end of the room's time asks for a card in the game's own words; a seat refused for too few chips says only
