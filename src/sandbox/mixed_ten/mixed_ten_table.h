@@ -88,7 +88,7 @@ private:
     Lease m_nextStep;
 };
 
-inline constexpr int kTurnSeconds = 15;
+inline constexpr int kTurnSeconds = 20;
 inline constexpr int kStartSeconds = 5;
 
 } // namespace sandbox::mixed_ten
