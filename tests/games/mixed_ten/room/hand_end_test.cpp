@@ -8,6 +8,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
+#include "strings/mixedTen/room.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -97,6 +98,19 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     ASSERT_EQ(nodes.size(), 6u);
     EXPECT_TRUE(std::all_of(nodes.begin(), nodes.end(), [](CardNode* node) { return node->getVisible(); }));
     EXPECT_EQ(hinted(), 0);
+}
+
+// The win banner says what the winner takes, and the banner of a drawn hand why nobody won and what the stakes do.
+TEST_F(MixedTenHandEnd, TheBannersSayWhatTheWinnerTakesAndWhyAHandIsDrawn) {
+    robot.awaitDeal();
+    Player& winner = someoneElse();
+    tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = winner.getSeatId(), .winChip = 2500});
+    EXPECT_EQ(textOf("txt_winChip"), "+2,500");
+    wait(1s);
+    tell(Won{.winType = WinType::Drawn});
+    wait(1s);
+    EXPECT_TRUE(room().find("txt_drawnHand").getVisible());
+    EXPECT_EQ(textOf("txt_drawnHand"), strings::mixedTen::STR_DRAWN_HAND.text());
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.
