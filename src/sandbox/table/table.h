@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -25,6 +26,8 @@ struct HandResult {
     Uid uid = 0;
     Chips won = 0;
     int exp = 0;
+    /// What the player put into the pot when the hand began (takeStakes): the chips move by `won + paid`.
+    Chips paid = 0;
 };
 
 /// What the tables of all games do alike: who is there and in which seat, table talk, bots, and paying out.
@@ -159,6 +162,9 @@ protected:
 
     /// Moves the chips, all or none, and keeps each account's record and experience.
     void payOut(const std::vector<HandResult>& results);
+
+    /// Takes each player's stake into the pot as the hand begins, all or none; payOut then settles the hand.
+    void takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes);
 
     /// Between hands: those who walked away go, and bots come or make room.
     void reviewSeats();
