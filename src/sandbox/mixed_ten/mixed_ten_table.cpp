@@ -86,7 +86,17 @@ void MixedTenTable::start() {
     for (const Uid uid : uids)
         players.push_back({.uid = uid, .seatId = seatOf(uid)});
     m_round.emplace(std::move(players), nextDeck(uids.size()));
-    m_pot = room().ante * static_cast<Chips>(uids.size());
+    // The stakes go into the pot as the hand begins, as the table shows them leave the seats.
+    std::vector<std::pair<Uid, Chips>> stakes;
+    m_paid.clear();
+    m_pot = 0;
+    for (const Uid uid : uids) {
+        const Chips stake = std::clamp<Chips>(chipsAtTable(uid), 0, room().ante);
+        stakes.emplace_back(uid, stake);
+        m_paid[uid] = stake;
+        m_pot += stake;
+    }
+    takeStakes(stakes);
     m_settling.reset();
     broadcast(GameStarted{static_cast<Int>(m_pot)});
     m_nextStep = m_server.timers.after(kDealStep, [this] { revealWild(); });
@@ -192,37 +202,34 @@ void MixedTenTable::announce(const Announcement& said) {
 
 void MixedTenTable::end(const Ending& ending) {
     m_turnOpen = false;
-    const Chips ante = room().ante;
-    // The shooter pays one more stake into the pot, as far as the chips at the table go. Nobody pays more than he
-    // holds by now, for he may have spent or given chips away during the hand; the winner takes what the others gave.
-    // One who walked out has paid his stake already, and pays nothing more.
+    // Every stake lies in the pot already. The shooter pays one more into it, as far as his chips at the table go: he
+    // may have spent or given chips away during the hand. One who walked out of the hand pays nothing more.
     const bool shooterPays = ending.shooter && !m_forfeits.contains(ending.shooter);
-    const Chips shot = shooterPays ? std::clamp<Chips>(chipsAtTable(ending.shooter) - ante, 0, ante) : 0;
-    std::map<Uid, Chips> lost = m_forfeits;
+    const Chips shot = shooterPays ? std::clamp<Chips>(chipsAtTable(ending.shooter), 0, room().ante) : 0;
+    std::map<Uid, Chips> lost;
     Chips given = 0;
     for (const Round::Player& player : m_round->players()) {
-        if (ending.winner == 0 || player.uid == ending.winner)
+        if (player.uid == ending.winner)
             continue;
-        if (m_forfeits.contains(player.uid)) {
+        lost[player.uid] = m_paid[player.uid] + (player.uid == ending.shooter ? shot : 0);
+        if (ending.winner != 0)
             given += lost[player.uid];
-            continue;
-        }
-        const Chips owed = player.uid == ending.shooter ? ante + shot : ante;
-        given += lost[player.uid] = std::clamp<Chips>(chipsAtTable(player.uid), 0, owed);
     }
-    const Chips winChip = given + ante;
+    const Chips winChip = ending.winner ? given + m_paid[ending.winner] : 0;
 
     Won won{.winType = ending.winner ? WinType::Won : WinType::Drawn};
     std::vector<HandResult> results;
     std::vector<Settlement> settlements;
     for (const Round::Player& player : m_round->players()) {
+        // A drawn hand gives each his stake back, but not to one who walked out of it.
         const bool forfeited = m_forfeits.contains(player.uid);
-        const Chips result = forfeited                     ? -lost[player.uid]
-                             : ending.winner == 0          ? 0
-                             : player.uid == ending.winner ? given
-                                                           : -lost[player.uid];
-        if (!forfeited)
-            results.push_back({player.uid, result, player.uid == ending.winner ? kExpForAWin : kExpForAHand});
+        const Chips result = player.uid == ending.winner       ? given
+                             : ending.winner != 0 || forfeited ? -lost[player.uid]
+                                                               : 0;
+        results.push_back({.uid = player.uid,
+                           .won = result,
+                           .exp = player.uid == ending.winner ? kExpForAWin : kExpForAHand,
+                           .paid = m_paid[player.uid]});
         settlements.push_back({player.uid, player.seatId, static_cast<Int>(result)});
         won.playingUsers.push_back({player.uid, player.seatId});
     }
@@ -252,17 +259,16 @@ void MixedTenTable::gameOver() {
     m_settling.reset();
     m_autoPlay.clear();
     m_forfeits.clear();
+    m_paid.clear();
     m_pot = 0;
     reviewSeats();
     awaitStart();
 }
 
-// Leaving in the middle of a hand loses it, as the player was warned: the stake is paid at once, so that the chips
-// that he sees in the lobby are his, and nothing that the hand does later pays or charges him.
+// Leaving in the middle of a hand loses it, as the player was warned: his stake, which the pot holds already, stays
+// there, and nothing that the hand does later pays or charges him.
 void MixedTenTable::onQuit(Uid uid) {
-    const Chips forfeit = std::clamp<Chips>(chipsAtTable(uid), 0, room().ante);
-    m_forfeits[uid] = forfeit;
-    payOut({{uid, -forfeit, kExpForAHand}});
+    m_forfeits.insert(uid);
 }
 
 void MixedTenTable::setAutoPlay(Uid uid, bool on) {

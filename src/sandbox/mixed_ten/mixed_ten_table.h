@@ -82,8 +82,10 @@ private:
     bool m_turnOpen = false;
     Millis m_turnEnd{};
     std::set<Uid> m_autoPlay;
-    /// What each player who walked out of the hand has paid for it already: he is played for, never to a win.
-    std::map<Uid, Chips> m_forfeits;
+    /// What each player put into the pot as the hand began.
+    std::map<Uid, Chips> m_paid;
+    /// Who walked out of the hand: he is played for, never to a win.
+    std::set<Uid> m_forfeits;
     std::optional<Settling> m_settling;
     Lease m_nextStep;
 };

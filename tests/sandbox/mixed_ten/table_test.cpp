@@ -146,22 +146,25 @@ TEST_F(MixedTenTables, TheShooterPaysOneMoreStakeIntoThePot) {
     EXPECT_EQ(chips(me), before - 2 * kAnte);
 }
 
-// A player who gave his chips away during the hand pays what he still holds, and the winner takes what was paid: the
-// hand is settled whole and stays even.
+// The stakes leave the wallets as the hand begins, as the table shows them go into the pot. A shooter who gave his
+// chips away during the hand pays what he still holds, and the winner takes what was paid: the hand is settled whole
+// and stays even.
 TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
     const Player me = arrive("mine");
+    const Chips before = chips(me);
     server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
     enterTable(me);
     send(me, SitDownReq{3});
     awaitOwnTurn(me);
+    EXPECT_EQ(chips(me), before - kAnte) << "the stake is in the pot";
     send(me, GetCardReq{});
     ASSERT_TRUE(server->wallet.charge(me.uid, chips(me) - 60, "a gift"));
     send(me, DisCardReq{3, cards("6s").front()});
     ASSERT_THAT(received<Discarded>(me), SizeIs(1));
     advanceUntil([&] { return !round(me) || round(me)->over(); });
     const Won won = lastReceived<Won>(me);
-    EXPECT_EQ(std::tuple(won.seatId, won.shootUid, won.shootMoney), std::tuple(4, me.uid, 0));
-    EXPECT_EQ(won.winChip, 4 * kAnte + 60);
+    EXPECT_EQ(std::tuple(won.seatId, won.shootUid, won.shootMoney), std::tuple(4, me.uid, -60));
+    EXPECT_EQ(won.winChip, 5 * kAnte + 60);
     EXPECT_EQ(chips(me), 0);
     std::vector<GameOver> overs;
     advanceUntil([&] { return !(overs = received<GameOver>(me)).empty(); });
@@ -170,7 +173,7 @@ TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
     for (const Settlement& result : over.users)
         sum += result.turnMoney;
     EXPECT_EQ(sum, 0);
-    EXPECT_EQ(resultOf(me, over.users).turnMoney, -60);
+    EXPECT_EQ(resultOf(me, over.users).turnMoney, -kAnte - 60);
 }
 
 TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSameHand) {

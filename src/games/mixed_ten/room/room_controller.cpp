@@ -427,6 +427,15 @@ void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
         m_end->hideWaitingBeginAnim();
 }
 
+// A payout or a returned stake still on its way is the user's already: he leaves with it, as the server paid it.
+void RoomController::dtor() {
+    m_end->creditPending();
+    const Player* me = m_table.seats.getMyPlayer();
+    if (!m_table.room.isPrivate() && me)
+        MyUserData().setMoney(me->getChip());
+    RoomScreen::dtor();
+}
+
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);

@@ -5,6 +5,7 @@
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
@@ -111,6 +112,18 @@ TEST_F(MixedTenHandEnd, TheBannersSayWhatTheWinnerTakesAndWhyAHandIsDrawn) {
     wait(1s);
     EXPECT_TRUE(room().find("txt_drawnHand").getVisible());
     EXPECT_EQ(textOf("txt_drawnHand"), strings::mixedTen::STR_DRAWN_HAND.text());
+}
+
+// A money answer in the middle of a hand carries the wallet, which holds no stake any more, as the seat shows it: the
+// seat and the user's chips stay the sandbox's through the hand and after it.
+TEST_F(MixedTenHandEnd, AMoneyAnswerDuringAHandKeepsTheSeatsChipsTheSandboxs) {
+    robot.awaitDeal();
+    wait(2s); // the stake has left the seat
+    hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY, {}, hall::Earlier::Keep);
+    wait(1s);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    robot.playHand();
+    EXPECT_EQ(robot.chipDifferences(), "");
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.

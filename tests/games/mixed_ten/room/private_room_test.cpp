@@ -13,7 +13,6 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
-#include "sandbox/table/tables.h"
 #include "strings/mixedTen/room.h"
 #include "strings/private_table.h"
 #include "strings/table.h"
@@ -91,7 +90,6 @@ TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoM
     until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn");
     const int me = MyUserData().getId();
     const sandbox::Chips before = sandboxServer().wallet.balance(me);
-    const sandbox::Chips ante = sandboxServer().module<sandbox::Tables>().roomsOf(kGameId).front().ante;
     tap("btn_more");
     wait(250ms);
     tap("img_moreBg/btn_back");
@@ -101,8 +99,8 @@ TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoM
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "the way out");
     for (int second = 0; second < 40; ++second) {
         wait(1s);
-        ASSERT_EQ(sandboxServer().wallet.balance(me), before - ante) << second;
-        ASSERT_EQ(MyUserData().getMoney(), before - ante) << second;
+        ASSERT_EQ(sandboxServer().wallet.balance(me), before) << second;
+        ASSERT_EQ(MyUserData().getMoney(), before) << second;
     }
     EXPECT_FALSE(sandboxServer().hall.roomOf(me));
 }
