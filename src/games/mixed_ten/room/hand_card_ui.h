@@ -67,6 +67,8 @@ public:
 private:
     CardNode& createCard(Card card);
     void dealNext(base::Millis step);
+    /// Lays down at once what the deal has still to lay, leaving the hand's pickability alone.
+    void finishDeal();
     void drawingCard();
     void onClick(CardNode& card, const core::TouchEvent& touch);
     void endGesture(const core::TouchEvent& touch);

@@ -2,6 +2,7 @@
 
 #include "drive/mixed_ten_robot.h"
 #include "engine/audio.h"
+#include "games/mixed_ten/cards.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
@@ -124,6 +125,25 @@ TEST_F(MixedTenHandEnd, AMoneyAnswerDuringAHandKeepsTheSeatsChipsTheSandboxs) {
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     robot.playHand();
     EXPECT_EQ(robot.chipDifferences(), "");
+}
+
+// The turn and the own draw may come while the deal still lays the hand down: the deal ends at once with its own five,
+// the drawn card is the sixth, and the hand is the user's to throw from.
+TEST_F(MixedTenHandEnd, ADrawDuringTheDealMakesTheSixthCardAndLeavesTheHandToThrowFrom) {
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c"); // the sandbox's first turn is the user's too
+    robot.awaitDeal();
+    robot.settle();
+    tell(HandDealt{.cards = cards("Ks Kd 8h 2c 7s")});
+    tell(TurnBegun{.uid = me().getId(), .seatId = me().getSeatId(), .alarmTime = 15});
+    tell(Drew{.uid = me().getId(),
+              .seatId = me().getSeatId(),
+              .cardWhere = DrawFrom::NewPile,
+              .card = cards("4c").front(),
+              .remainCount = 20});
+    wait(2s);
+    EXPECT_EQ(play().hand().nodes().size(), 6u);
+    EXPECT_EQ(play().hand().cards().size(), 6u);
+    EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.
