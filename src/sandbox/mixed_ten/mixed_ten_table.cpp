@@ -279,8 +279,12 @@ void MixedTenTable::setAutoPlay(Uid uid, bool on) {
     else
         m_autoPlay.erase(uid);
     send(uid, TrusteeRsp{on});
-    if (m_turnOpen && m_round->current().uid == uid)
-        windClock();
+    if (!m_turnOpen || m_round->current().uid != uid)
+        return;
+    // Three pairs that the server drew for him are his to declare.
+    if (!on && m_round->canWin())
+        send(uid, WinTips{});
+    windClock();
 }
 
 } // namespace sandbox::mixed_ten

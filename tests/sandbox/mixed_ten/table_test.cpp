@@ -202,6 +202,23 @@ TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSam
               std::tuple(1, 0, 5 * kAnte));
 }
 
+// The server, playing for the user, has drawn his winning card: taking the hand back before it declares tips the win.
+TEST_F(MixedTenTables, TakingTheHandBackOnAWinningSixTipsTheWin) {
+    const Player me = arrive("mine");
+    server->console.run("bot-moment 3000");
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    advanceUntil([&] { return round(me)->hasDrawn(); }, 100ms);
+    ASSERT_EQ(lastReceived<TrusteeRsp>(me).isTrustee, 1);
+    received<WinTips>(me);
+    send(me, CancelTrusteeReq{me.uid});
+    EXPECT_THAT(received<WinTips>(me), SizeIs(1));
+    send(me, DeclareWinReq{me.uid, 3});
+    EXPECT_EQ(lastReceived<Won>(me).uid, me.uid);
+}
+
 // Back while the win is still shown, the player sees the result over the chips it has already paid; one who only
 // watches sees the hand but no cards of anybody's.
 TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
