@@ -43,7 +43,6 @@ HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
     m_hand.setVisible(false);
     m_pile.takeTop = {*this, [] { table::send(GetCardReq{.cardWhere = DrawFrom::DiscardPile}); }};
     m_hand.setOnCardPopUp({*this, [this](int count, CardNode* first) {
-                               common::kEffectPlayer().play(common::Effects::AudioSelectCard);
                                m_popupCard = first ? core::Weak<CardNode>(*first) : core::Weak<CardNode>();
                                m_table.onlineData.setDisBtnEnable(count > 0 && first);
                            }});

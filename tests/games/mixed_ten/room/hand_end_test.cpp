@@ -146,6 +146,21 @@ TEST_F(MixedTenHandEnd, ADrawDuringTheDealMakesTheSixthCardAndLeavesTheHandToThr
     EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
 }
 
+// The card click belongs to a touch: a hand emptied by a game over or a new start makes no sound.
+TEST_F(MixedTenHandEnd, AnEmptiedHandMakesNoCardClick) {
+    robot.awaitDeal();
+    robot.settle();
+    const auto clicks = [&] {
+        const auto& played = engine().audio().played();
+        return std::count_if(played.begin(), played.end(),
+                             [](const std::string& sound) { return sound.find("selectCard") != std::string::npos; });
+    };
+    const auto before = clicks();
+    tell(GameOver{.startTime = 5});
+    tell(GameStarted{.totalChip = 200});
+    EXPECT_EQ(clicks(), before);
+}
+
 // A game over that comes without a win takes the pot's chips off the cloth.
 TEST_F(MixedTenHandEnd, AGameOverClearsThePotsChips) {
     robot.awaitDeal();
