@@ -1,7 +1,5 @@
 #include "games/mixed_ten/room/hand_card_ui.h"
 
-#include "common/sound_names.h"
-#include "common/sound_players.h"
 #include "core/touch.h"
 
 #include <algorithm>
@@ -179,9 +177,8 @@ void HandCardUI::onClick(CardNode& card, const core::TouchEvent& touch) {
     endGesture(touch);
 }
 
-// The click is the gesture's: a hand emptied by the room makes no sound.
 void HandCardUI::endGesture(const core::TouchEvent& touch) {
-    common::kEffectPlayer().play(common::Effects::AudioSelectCard);
+    m_touchEndCallback();
     m_isMove = false;
     m_gesture = false;
     CardNode* thrown = nullptr;

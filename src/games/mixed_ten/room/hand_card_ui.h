@@ -59,6 +59,8 @@ public:
     void removeMyCards();
 
     void setOnCardPopUp(PopUpCallback callback) { m_cardPopUpCallback = std::move(callback); }
+    /// A touch on the hand has ended; a hand that the room empties calls nothing.
+    void setOnTouchEnd(core::Callback<void()> callback) { m_touchEndCallback = std::move(callback); }
     void setOnCardMoveOut(MoveOutCallback callback) { m_cardMoveOutCallback = std::move(callback); }
 
     /// The left edge of card `index` (from 0) in a row of `count`.
@@ -86,6 +88,7 @@ private:
     std::size_t m_step = 0;
     core::Timer m_dealTimer;
     PopUpCallback m_cardPopUpCallback;
+    core::Callback<void()> m_touchEndCallback;
     MoveOutCallback m_cardMoveOutCallback;
 };
 
