@@ -105,6 +105,19 @@ TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoM
     EXPECT_FALSE(sandboxServer().hall.roomOf(me));
 }
 
+// A refused room leaves its notice over the empty table, and no loading shade turning under it for ever.
+TEST_F(MixedTenPrivateRoom, ARefusedRoomTakesTheLoadingShadeAway) {
+    server("deny enter 4");
+    hall::BaseGame& game = *hall::app().getGame(kGameId);
+    hall::app().checkAndDownloadRoomList(kGameId, 0);
+    until([&] { return !game.getRoomList().empty(); }, "the room list");
+    ASSERT_TRUE(game.enterPrivateRoom(States::Lobby, true));
+    waitFor(States::GameRoom);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(2s);
+    EXPECT_FALSE(shows("loadingLayout/shade_bg"));
+}
+
 // The end of the room's time asks for a card in the game's own words; a seat refused for too few chips says only
 // that, and one stood up for them is told the room's stake.
 TEST_F(MixedTenPrivateRoom, AsksForRenewalAndRefusesChipsInItsOwnWords) {
