@@ -118,6 +118,24 @@ TEST_F(MixedTenPrivateRoom, ARefusedRoomTakesTheLoadingShadeAway) {
     EXPECT_FALSE(shows("loadingLayout/shade_bg"));
 }
 
+/// A leave bill that carries only its flag.
+struct FlagOnly {
+    wire::Int leaveFlag = 0;
+    void fields(auto& io) { io(leaveFlag); }
+};
+
+// A leave bill that carries only its flag leaves the user's money as it is.
+TEST_F(MixedTenPrivateRoom, ALeaveBillWithoutItsMoneyLeavesTheMoneyAlone) {
+    create();
+    sitDownAlone();
+    const int me = MyUserData().getId();
+    const auto money = MyUserData().getMoney();
+    ASSERT_GT(money, 0);
+    sandboxServer().hall.send(me, LeaveBillRsp::kCommand, wire::encode(FlagOnly{}));
+    wait(1s);
+    EXPECT_EQ(MyUserData().getMoney(), money);
+}
+
 // The end of the room's time asks for a card in the game's own words; a seat refused for too few chips says only
 // that, and one stood up for them is told the room's stake.
 TEST_F(MixedTenPrivateRoom, AsksForRenewalAndRefusesChipsInItsOwnWords) {
