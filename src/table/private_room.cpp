@@ -362,7 +362,8 @@ bool PrivateRoom::someoneElseSits() const {
 
 void PrivateRoom::onLeavingBill(const wire::LeavingBill& bill) {
     m_leaveFallback = {};
-    MyUserData().setMoney(bill.money);
+    if (bill.money)
+        MyUserData().setMoney(*bill.money);
     const int me = MyUserData().getId();
     const auto mine = std::ranges::find(bill.billList, me, &wire::BillRow::id);
     if (mine != bill.billList.end()) {

@@ -140,8 +140,8 @@ struct RunningBill {
 };
 
 struct LeavingBill {
-    Int leaveFlag = 0; ///< 1: left in the middle of a hand
-    Int64 money = 0;
+    Int leaveFlag = 0;          ///< 1: left in the middle of a hand
+    std::optional<Int64> money; ///< absent, with all that follows, leaves the user's money as it is
     std::vector<BillRow> billList;
     Int isCreate = 0;
 

@@ -179,6 +179,57 @@ TEST_F(MixedTenJourney, TheLeaveAfterThisHandBoxLeavesWhenTheHandIsOver) {
     EXPECT_EQ(sandboxServer().module<sandbox::mixed_ten::MixedTenGame>().tableOf(myId()), nullptr);
 }
 
+// Leaving in the middle of a hand, by the menu or by the back key, loses the hand's stake and nothing more: the player
+// holds a winning hand that the server would play out for him, yet from the leave on the lobby's chips are the
+// sandbox's, through the hand's end and the next one.
+TEST_F(MixedTenJourney, LeavingInTheMiddleOfAHandCostsItsStakeAtOnceAndNothingLater) {
+    for (const bool byTheMenu : {true, false}) {
+        SCOPED_TRACE(byTheMenu ? "the menu" : "the back key");
+        if (!byTheMenu)
+            robot.sitAtATable();
+        dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+        const auto& tables = sandboxServer().module<sandbox::mixed_ten::MixedTenGame>();
+        // The stake went into the pot as the hand began, and the hand keeps it.
+        const sandbox::Chips before = sandboxServer().wallet.balance(myId());
+        ASSERT_EQ(MyUserData().getMoney(), before);
+        if (byTheMenu) {
+            tap("btn_more");
+            wait(250ms);
+            tap("img_moreBg/btn_back");
+        } else {
+            back();
+        }
+        until("lobbyConfirmPopuLayout/btn_confirm");
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_confirm");
+        until([] { return hall::StateChange::currentState() != hall::States::GameRoom; }, "the way out");
+        for (int second = 0; second < 40; ++second) {
+            wait(1s);
+            ASSERT_EQ(sandboxServer().wallet.balance(myId()), before) << second;
+            ASSERT_EQ(MyUserData().getMoney(), before) << second;
+        }
+        EXPECT_EQ(tables.tableOf(myId()), nullptr);
+    }
+}
+
+// Leaving right after the own win, before its chips have landed on the seat, takes the win to the lobby.
+TEST_F(MixedTenJourney, LeavingRightAfterAWinTakesItsChipsAlong) {
+    dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c");
+    drawFromTheNewPile();
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+    tap("btn_win");
+    until([&] { return !room().find("view_wild").getVisible(); }, "the win");
+    tap("btn_more");
+    wait(250ms);
+    tap("img_moreBg/btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(600ms); // the popup's opening, still before the chips land
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != hall::States::GameRoom; }, "the way out");
+    wait(10s);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(myId()));
+}
+
 // Chips below the room's least at the next start stand the player up; below a thousand, the bankruptcy help opens.
 TEST_F(MixedTenJourney, ThePlayerWhoRunsOutOfChipsIsStoodUpAndOfferedHelp) {
     robot.awaitDeal();

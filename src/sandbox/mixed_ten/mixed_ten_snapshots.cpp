@@ -30,9 +30,8 @@ Snapshot MixedTenTable::describeTable() const {
     table.status = m_settling ? TableStatus::Settling : m_round ? TableStatus::Playing : TableStatus::Waiting;
     for (const Uid uid : seated()) {
         const bool inHand = m_round && m_round->find(uid);
-        // While the hand is played, the stake lies in the pot.
-        const Chips staked = table.status == TableStatus::Playing && inHand ? room().ante : 0;
-        table.user.push_back({seatOf(uid), uid, chipsAtTable(uid) - staked, profileOf(uid), inHand ? 1 : 0});
+        // While the hand is played, the stake lies in the pot, out of the chips at the table.
+        table.user.push_back({seatOf(uid), uid, chipsAtTable(uid), profileOf(uid), inHand ? 1 : 0});
     }
     if (table.status == TableStatus::Waiting)
         table.startTime = m_countingDown ? std::max(secondsUntil(m_startAt), 1) : 0;

@@ -35,7 +35,11 @@ MixedTenTable::MixedTenTable(const Setup& setup, std::optional<StackedDeck>& sta
 
 template <class Request>
 void MixedTenTable::acceptMove() {
-    m_packets.on<Request>([this](Uid uid, const Request& move) { play(uid, move); });
+    m_packets.on<Request>([this](Uid uid, const Request& move) {
+        // One who has walked out of the hand is played for, and moves no more of his own.
+        if (!m_forfeits.contains(uid))
+            play(uid, move);
+    });
 }
 
 void MixedTenTable::onSeated(Uid) {
@@ -82,7 +86,17 @@ void MixedTenTable::start() {
     for (const Uid uid : uids)
         players.push_back({.uid = uid, .seatId = seatOf(uid)});
     m_round.emplace(std::move(players), nextDeck(uids.size()));
-    m_pot = room().ante * static_cast<Chips>(uids.size());
+    // The stakes go into the pot as the hand begins, as the table shows them leave the seats.
+    std::vector<std::pair<Uid, Chips>> stakes;
+    m_paid.clear();
+    m_pot = 0;
+    for (const Uid uid : uids) {
+        const Chips stake = std::clamp<Chips>(chipsAtTable(uid), 0, room().ante);
+        stakes.emplace_back(uid, stake);
+        m_paid[uid] = stake;
+        m_pot += stake;
+    }
+    takeStakes(stakes);
     m_settling.reset();
     broadcast(GameStarted{static_cast<Int>(m_pot)});
     m_nextStep = m_server.timers.after(kDealStep, [this] { revealWild(); });
@@ -141,8 +155,8 @@ void MixedTenTable::beginTurn() {
 void MixedTenTable::windClock() {
     const Uid uid = m_round->current().uid;
     if (playsItself(uid)) {
-        m_nextStep =
-            m_server.timers.after(m_bots.humanMoment(), [this, uid] { play(uid, chooseMove(viewOf(*m_round))); });
+        m_nextStep = m_server.timers.after(
+            m_bots.humanMoment(), [this, uid] { play(uid, chooseMove(viewOf(*m_round), !m_forfeits.contains(uid))); });
         return;
     }
     const Millis left = std::max(m_turnEnd - m_server.clock.ticks(), kLeastTimeAfterAutoPlay);
@@ -188,26 +202,34 @@ void MixedTenTable::announce(const Announcement& said) {
 
 void MixedTenTable::end(const Ending& ending) {
     m_turnOpen = false;
-    const Chips ante = room().ante;
-    // The shooter pays one more stake into the pot, as far as the chips at the table go. Nobody pays more than he
-    // holds by now, for he may have spent or given chips away during the hand; the winner takes what the others gave.
-    const Chips shot = ending.shooter ? std::clamp<Chips>(chipsAtTable(ending.shooter) - ante, 0, ante) : 0;
+    // Every stake lies in the pot already. The shooter pays one more into it, as far as his chips at the table go: he
+    // may have spent or given chips away during the hand. One who walked out of the hand pays nothing more.
+    const bool shooterPays = ending.shooter && !m_forfeits.contains(ending.shooter);
+    const Chips shot = shooterPays ? std::clamp<Chips>(chipsAtTable(ending.shooter), 0, room().ante) : 0;
     std::map<Uid, Chips> lost;
     Chips given = 0;
     for (const Round::Player& player : m_round->players()) {
-        if (ending.winner == 0 || player.uid == ending.winner)
+        if (player.uid == ending.winner)
             continue;
-        const Chips owed = player.uid == ending.shooter ? ante + shot : ante;
-        given += lost[player.uid] = std::clamp<Chips>(chipsAtTable(player.uid), 0, owed);
+        lost[player.uid] = m_paid[player.uid] + (player.uid == ending.shooter ? shot : 0);
+        if (ending.winner != 0)
+            given += lost[player.uid];
     }
-    const Chips winChip = given + ante;
+    const Chips winChip = ending.winner ? given + m_paid[ending.winner] : 0;
 
     Won won{.winType = ending.winner ? WinType::Won : WinType::Drawn};
     std::vector<HandResult> results;
     std::vector<Settlement> settlements;
     for (const Round::Player& player : m_round->players()) {
-        const Chips result = ending.winner == 0 ? 0 : player.uid == ending.winner ? given : -lost[player.uid];
-        results.push_back({player.uid, result, player.uid == ending.winner ? kExpForAWin : kExpForAHand});
+        // A drawn hand gives each his stake back, but not to one who walked out of it.
+        const bool forfeited = m_forfeits.contains(player.uid);
+        const Chips result = player.uid == ending.winner       ? given
+                             : ending.winner != 0 || forfeited ? -lost[player.uid]
+                                                               : 0;
+        results.push_back({.uid = player.uid,
+                           .won = result,
+                           .exp = player.uid == ending.winner ? kExpForAWin : kExpForAHand,
+                           .paid = m_paid[player.uid]});
         settlements.push_back({player.uid, player.seatId, static_cast<Int>(result)});
         won.playingUsers.push_back({player.uid, player.seatId});
     }
@@ -236,21 +258,33 @@ void MixedTenTable::gameOver() {
     m_round.reset();
     m_settling.reset();
     m_autoPlay.clear();
+    m_forfeits.clear();
+    m_paid.clear();
     m_pot = 0;
     reviewSeats();
     awaitStart();
 }
 
+// Leaving in the middle of a hand loses it, as the player was warned: his stake, which the pot holds already, stays
+// there, and nothing that the hand does later pays or charges him.
+void MixedTenTable::onQuit(Uid uid) {
+    m_forfeits.insert(uid);
+}
+
 void MixedTenTable::setAutoPlay(Uid uid, bool on) {
-    if (!isPlaying(uid) || m_autoPlay.contains(uid) == on)
+    if (!isPlaying(uid) || m_autoPlay.contains(uid) == on || (!on && m_forfeits.contains(uid)))
         return;
     if (on)
         m_autoPlay.insert(uid);
     else
         m_autoPlay.erase(uid);
     send(uid, TrusteeRsp{on});
-    if (m_turnOpen && m_round->current().uid == uid)
-        windClock();
+    if (!m_turnOpen || m_round->current().uid != uid)
+        return;
+    // Three pairs that the server drew for him are his to declare.
+    if (!on && m_round->canWin())
+        send(uid, WinTips{});
+    windClock();
 }
 
 } // namespace sandbox::mixed_ten

@@ -3,6 +3,7 @@
 #include "sandbox/mixed_ten/round.h"
 #include "sandbox/table/table.h"
 
+#include <map>
 #include <set>
 
 namespace sandbox::mixed_ten {
@@ -46,6 +47,7 @@ private:
     void onSeated(Uid uid) override;
     void onVacated(Uid uid) override;
     void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+    void onQuit(Uid uid) override;
 
     // Between hands
     void awaitStart();
@@ -80,11 +82,15 @@ private:
     bool m_turnOpen = false;
     Millis m_turnEnd{};
     std::set<Uid> m_autoPlay;
+    /// What each player put into the pot as the hand began.
+    std::map<Uid, Chips> m_paid;
+    /// Who walked out of the hand: he is played for, never to a win.
+    std::set<Uid> m_forfeits;
     std::optional<Settling> m_settling;
     Lease m_nextStep;
 };
 
-inline constexpr int kTurnSeconds = 15;
+inline constexpr int kTurnSeconds = 20;
 inline constexpr int kStartSeconds = 5;
 
 } // namespace sandbox::mixed_ten

@@ -71,10 +71,10 @@ PlayerView viewOf(const Round& round) {
     return {player.uid, player.seatId, player.hand, round.pile(), round.wild(), round.hasDrawn()};
 }
 
-Move chooseMove(const PlayerView& view) {
+Move chooseMove(const PlayerView& view, bool mayWin) {
     if (!view.hasDrawn)
         return chooseDraw(view);
-    if (isWinningHand(view.hand, view.wild))
+    if (mayWin && isWinningHand(view.hand, view.wild))
         return DeclareWinReq{view.uid, view.seatId};
     return chooseDiscard(view);
 }

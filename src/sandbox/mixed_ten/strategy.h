@@ -16,7 +16,7 @@ struct PlayerView {
 
 PlayerView viewOf(const Round& round);
 
-/// The next move of a bot, or of auto-play. It is always legal.
-Move chooseMove(const PlayerView& view);
+/// The next move of a bot, or of auto-play. It is always legal; unless `mayWin`, three pairs are played on.
+Move chooseMove(const PlayerView& view, bool mayWin = true);
 
 } // namespace sandbox::mixed_ten

@@ -94,6 +94,16 @@ void Table::leave(Uid uid) {
     onAbandoned(uid);
 }
 
+void Table::quit(Uid uid) {
+    const bool inHand = isPlaying(uid);
+    leave(uid);
+    if (!inHand)
+        return;
+    onQuit(uid);
+    // A client that has left hears no exit answer; the lobby is told what the hand has taken.
+    m_server.tellBalance(uid);
+}
+
 void Table::loseConnection(Uid uid) {
     Member& member = m_members.at(uid);
     member.present = false;
@@ -210,7 +220,7 @@ void Table::payOut(const std::vector<HandResult>& results) {
     std::vector<Wallet::Change> changes;
     changes.reserve(results.size());
     for (const HandResult& result : results)
-        changes.push_back({result.uid, result.won});
+        changes.push_back({result.uid, result.won + result.paid});
     if (!m_server.wallet.settle(changes, "hand at table " + std::to_string(m_id)))
         throw std::logic_error("a hand was settled for more than a player holds");
     for (const HandResult& result : results)
@@ -219,10 +229,25 @@ void Table::payOut(const std::vector<HandResult>& results) {
     together.commit();
 
     for (const HandResult& result : results) {
-        m_members.at(result.uid).stake += result.won;
+        m_members.at(result.uid).stake += result.won + result.paid;
         // The result tells nobody who has left, and in a private room it moves only the stake.
         if (m_room.isPrivate() || m_members.at(result.uid).leaving)
             m_server.tellBalance(result.uid);
+    }
+}
+
+void Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
+    std::vector<Wallet::Change> changes;
+    changes.reserve(stakes.size());
+    for (const auto& [uid, stake] : stakes)
+        changes.push_back({uid, -stake});
+    if (!m_server.wallet.settle(changes, "stake at table " + std::to_string(m_id)))
+        throw std::logic_error("a stake was taken that a player does not hold");
+    for (const auto& [uid, stake] : stakes) {
+        m_members.at(uid).stake -= stake;
+        // A private room's table shows only the stake, as the result does.
+        if (m_room.isPrivate())
+            m_server.tellBalance(uid);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -25,6 +26,8 @@ struct HandResult {
     Uid uid = 0;
     Chips won = 0;
     int exp = 0;
+    /// What the player put into the pot when the hand began (takeStakes): the chips move by `won + paid`.
+    Chips paid = 0;
 };
 
 /// What the tables of all games do alike: who is there and in which seat, table talk, bots, and paying out.
@@ -78,6 +81,9 @@ public:
     /// A player with cards in hand keeps the seat, and is played for until the hand ends.
     void leave(Uid uid);
 
+    /// The player asks to go: leaves, and a game that counts a hand walked out of as lost settles it at once.
+    void quit(Uid uid);
+
     void loseConnection(Uid uid);
 
     /// Seats this bot, or any idle one; false when there is no seat or no such bot.
@@ -129,6 +135,9 @@ protected:
     /// The player has walked away from cards in hand.
     virtual void onAbandoned(Uid uid) = 0;
 
+    /// The player, who has walked away from cards in hand, asked to go; by default the hand is played out for him.
+    virtual void onQuit(Uid /*uid*/) {}
+
     /// The answers to a player who sits down or is refused, and the news to the table, in the packets that most
     /// games share.
     virtual void tellSitDownRefused(Uid uid, wire::SitDownCode code);
@@ -153,6 +162,9 @@ protected:
 
     /// Moves the chips, all or none, and keeps each account's record and experience.
     void payOut(const std::vector<HandResult>& results);
+
+    /// Takes each player's stake into the pot as the hand begins, all or none; payOut then settles the hand.
+    void takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes);
 
     /// Between hands: those who walked away go, and bots come or make room.
     void reviewSeats();

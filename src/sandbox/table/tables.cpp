@@ -170,7 +170,7 @@ void Tables::follow(Uid uid, const wire::FollowReq& request) {
 
 void Tables::exit(Uid uid) {
     if (Table* table = tableOf(uid))
-        table->leave(uid);
+        table->quit(uid);
     m_server.hall.send(uid, wire::ExitRoomRsp{m_server.wallet.balance(uid)});
 }
 

@@ -146,22 +146,25 @@ TEST_F(MixedTenTables, TheShooterPaysOneMoreStakeIntoThePot) {
     EXPECT_EQ(chips(me), before - 2 * kAnte);
 }
 
-// A player who gave his chips away during the hand pays what he still holds, and the winner takes what was paid: the
-// hand is settled whole and stays even.
+// The stakes leave the wallets as the hand begins, as the table shows them go into the pot. A shooter who gave his
+// chips away during the hand pays what he still holds, and the winner takes what was paid: the hand is settled whole
+// and stays even.
 TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
     const Player me = arrive("mine");
+    const Chips before = chips(me);
     server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
     enterTable(me);
     send(me, SitDownReq{3});
     awaitOwnTurn(me);
+    EXPECT_EQ(chips(me), before - kAnte) << "the stake is in the pot";
     send(me, GetCardReq{});
     ASSERT_TRUE(server->wallet.charge(me.uid, chips(me) - 60, "a gift"));
     send(me, DisCardReq{3, cards("6s").front()});
     ASSERT_THAT(received<Discarded>(me), SizeIs(1));
     advanceUntil([&] { return !round(me) || round(me)->over(); });
     const Won won = lastReceived<Won>(me);
-    EXPECT_EQ(std::tuple(won.seatId, won.shootUid, won.shootMoney), std::tuple(4, me.uid, 0));
-    EXPECT_EQ(won.winChip, 4 * kAnte + 60);
+    EXPECT_EQ(std::tuple(won.seatId, won.shootUid, won.shootMoney), std::tuple(4, me.uid, -60));
+    EXPECT_EQ(won.winChip, 5 * kAnte + 60);
     EXPECT_EQ(chips(me), 0);
     std::vector<GameOver> overs;
     advanceUntil([&] { return !(overs = received<GameOver>(me)).empty(); });
@@ -170,7 +173,7 @@ TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
     for (const Settlement& result : over.users)
         sum += result.turnMoney;
     EXPECT_EQ(sum, 0);
-    EXPECT_EQ(resultOf(me, over.users).turnMoney, -60);
+    EXPECT_EQ(resultOf(me, over.users).turnMoney, -kAnte - 60);
 }
 
 TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSameHand) {
@@ -197,6 +200,23 @@ TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSam
               std::tuple(hand.wildCard(), hand.pile(), hand.stockSize()));
     EXPECT_EQ(std::tuple(snapshot.playStatus, snapshot.isTrustee, snapshot.hand.totalChip),
               std::tuple(1, 0, 5 * kAnte));
+}
+
+// The server, playing for the user, has drawn his winning card: taking the hand back before it declares tips the win.
+TEST_F(MixedTenTables, TakingTheHandBackOnAWinningSixTipsTheWin) {
+    const Player me = arrive("mine");
+    server->console.run("bot-moment 3000");
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    advanceUntil([&] { return round(me)->hasDrawn(); }, 100ms);
+    ASSERT_EQ(lastReceived<TrusteeRsp>(me).isTrustee, 1);
+    received<WinTips>(me);
+    send(me, CancelTrusteeReq{me.uid});
+    EXPECT_THAT(received<WinTips>(me), SizeIs(1));
+    send(me, DeclareWinReq{me.uid, 3});
+    EXPECT_EQ(lastReceived<Won>(me).uid, me.uid);
 }
 
 // Back while the win is still shown, the player sees the result over the chips it has already paid; one who only
@@ -241,6 +261,81 @@ TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
     const auto waiting = lastReceived<ReconnectSnapshot>(me);
     EXPECT_EQ(waiting.status, TableStatus::Waiting);
     EXPECT_EQ(waiting.startTime, kStartSeconds - 1);
+}
+
+// Leaving in the middle of a hand loses it, as the player is warned: the stake goes at once, the exit answer and the
+// lobby's chips say so, the hand that the server plays out for him never wins for him nor charges him again, and the
+// next hand is dealt without him. The player holds a winning hand, so a hand played out for him would pay him.
+TEST_F(MixedTenTables, OneWhoLeavesInTheMiddleOfAHandLosesItsStakeAtOnceAndNothingMore) {
+    const Player me = arrive("mine");
+    const Player watcher = arrive("watcher");
+    const Chips before = chips(me);
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    enterTable(watcher);
+    awaitOwnTurn(me);
+
+    send(me, GetCardReq{});
+    send(me, wire::ExitRoomReq{});
+    EXPECT_EQ(lastReceived<wire::ExitRoomRsp>(me).money, before - kAnte);
+    EXPECT_EQ(chips(me), before - kAnte);
+    send(me, DeclareWinReq{me.uid, 3});
+    send(me, CancelTrusteeReq{me.uid});
+
+    std::vector<GameOver> overs;
+    advanceUntil([&] { return !(overs = received<GameOver>(watcher)).empty(); });
+    const Won won = lastReceived<Won>(watcher);
+    EXPECT_NE(won.uid, me.uid);
+    const GameOver& over = overs.back();
+    EXPECT_EQ(resultOf(me, over.users).turnMoney, -kAnte);
+    if (won.winType == WinType::Won) {
+        Chips sum = 0;
+        for (const Settlement& result : over.users)
+            sum += result.turnMoney;
+        EXPECT_EQ(sum, 0) << "the winner takes the stake that was left behind";
+    }
+    EXPECT_EQ(chips(me), before - kAnte);
+    EXPECT_FALSE(server->hall.roomOf(me.uid));
+
+    advanceUntil([&] { return !received<HandDealt>(watcher).empty() || !received<DealBegun>(watcher).empty(); });
+    advance(30s, 250ms);
+    EXPECT_EQ(chips(me), before - kAnte);
+    EXPECT_EQ(server->accounts.get(me.uid).losses, 1);
+}
+
+// The same in a private room, where the stake comes out of what the player carried to the table and the bill shows it.
+TEST_F(MixedTenTables, OneWhoLeavesAPrivateRoomInTheMiddleOfAHandPaysItsStakeAndIsDealtNoMore) {
+    const Player host = arrive("host");
+    const Player guest = arrive("guest");
+    const Chips before = chips(host);
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const auto created = lastReceived<wire::PrivateRoomEnterRsp>(host);
+    send(guest, wire::PrivateRoomEnterReq{.showTid = created.showTid});
+    send(host, SitDownReq{1});
+    send(guest, SitDownReq{2});
+    awaitOwnTurn(host);
+
+    send(host, GetCardReq{});
+    send(host, wire::ExitRoomReq{});
+    const Chips ante = server->module<Tables>().roomsOf(kGameId).front().ante;
+    EXPECT_EQ(lastReceived<wire::ExitRoomRsp>(host).money, before - ante);
+    playOutHand({guest});
+    received<DealBegun>(guest);
+    EXPECT_FALSE(server->hall.roomOf(host.uid));
+    const GameOver over = lastReceived<GameOver>(guest);
+    EXPECT_EQ(resultOf(host, over.users).turnMoney, -ante);
+    send(guest, GetBillReq{});
+    const auto bill = lastReceived<GetBillRsp>(guest);
+    const auto hostRow = std::find_if(bill.billList.begin(), bill.billList.end(),
+                                      [&](const wire::BillRow& row) { return row.id == host.uid; });
+    ASSERT_NE(hostRow, bill.billList.end());
+    EXPECT_EQ(hostRow->cost, -ante);
+
+    advance(30s, 250ms);
+    EXPECT_THAT(received<DealBegun>(guest), IsEmpty()) << "nobody is left to play the guest";
+    EXPECT_EQ(chips(host), before - ante);
 }
 
 // The lobby lists the game with the path of its package, which the update server offers whole, and its tables are

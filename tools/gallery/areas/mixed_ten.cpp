@@ -16,6 +16,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/round.h"
 #include "sandbox/modules/updates.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
@@ -122,14 +123,6 @@ struct TableState : core::Object {
     OnlineData online;
 };
 
-common::CharacterMap digits(const std::string& folder, std::string_view characters) {
-    common::CharacterMap map;
-    for (const char character : characters)
-        map[character] =
-            core::ImageSource(folder + (character == '.' ? std::string("p") : std::string(1, character)) + ".png");
-    return map;
-}
-
 // The room's layout with what lies in the middle of the table on the user's turn after the draw: the new pile and its
 // count, the wild three, the discard row with its top card lit, the pot, the hand with its badges and the buttons. The
 // seats are the room's to build.
@@ -140,10 +133,11 @@ void showTable(Stage& stage) {
     layout.setSize(stage.root().getSize());
     constexpr int kWild = 3;
     layout.find("btn_remainCards").setVisible(true);
-    layout.find("view_remain").add<common::ImageNumber>(digits("mixedTen/room/remain/", "0123456789")).setNumber("31");
+    // The count and the pot drawn as the room draws them, centred in their places.
+    table::showNumber(layout.find("view_remain"), "mixedTen/room/remain/", 31);
     auto& pot = layout.find("view_totalchip");
     pot.setVisible(true);
-    pot.add<common::ImageNumber>(digits("mixedTen/room/bet/", "0123456789kmb.")).setNumber("500");
+    table::showMoney(pot, "mixedTen/room/bet/", 500);
     layout.find("img_chip_bg").setVisible(true);
 
     auto& wild = layout.find("view_wild");

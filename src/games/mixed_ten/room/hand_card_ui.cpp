@@ -75,6 +75,15 @@ void HandCardUI::dealNext(base::Millis step) {
     m_dealTimer = after(step, [this, step] { dealNext(step); });
 }
 
+void HandCardUI::finishDeal() {
+    if (!dealing())
+        return;
+    m_dealTimer = {};
+    while (m_myCardTable.size() < m_myCardInfo.size())
+        m_myCardTable.push_back(&createCard(m_myCardInfo[m_myCardTable.size()]));
+    drawingCard();
+}
+
 void HandCardUI::reconnectShowMyCard(Wild wild) {
     if (m_myCardInfo.empty())
         return;
@@ -169,6 +178,7 @@ void HandCardUI::onClick(CardNode& card, const core::TouchEvent& touch) {
 }
 
 void HandCardUI::endGesture(const core::TouchEvent& touch) {
+    m_touchEndCallback();
     m_isMove = false;
     m_gesture = false;
     CardNode* thrown = nullptr;
@@ -198,9 +208,11 @@ void HandCardUI::endGesture(const core::TouchEvent& touch) {
     m_cardPopUpCallback(static_cast<int>(raised.size()), raised.empty() ? nullptr : raised.front());
 }
 
+// A card that comes while the deal is still laying the hand down ends the deal first: the deal lays only its own cards.
 CardNode* HandCardUI::InCard(Card card) {
     if (m_myCardInfo.empty() && m_myCardTable.empty())
         return nullptr;
+    finishDeal();
     m_myCardInfo.push_back(card);
     for (CardNode* node : m_myCardTable)
         node->stateChange = true;
@@ -216,6 +228,7 @@ CardNode* HandCardUI::InCard(Card card) {
 CardNode* HandCardUI::onOutCard(Card card) {
     if (m_myCardInfo.empty() && m_myCardTable.empty())
         return nullptr;
+    finishDeal();
     std::erase(m_myCardInfo, card);
     CardNode* out = nullptr;
     for (CardNode* node : m_myCardTable) {

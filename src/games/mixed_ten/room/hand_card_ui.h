@@ -59,6 +59,8 @@ public:
     void removeMyCards();
 
     void setOnCardPopUp(PopUpCallback callback) { m_cardPopUpCallback = std::move(callback); }
+    /// A touch on the hand has ended; a hand that the room empties calls nothing.
+    void setOnTouchEnd(core::Callback<void()> callback) { m_touchEndCallback = std::move(callback); }
     void setOnCardMoveOut(MoveOutCallback callback) { m_cardMoveOutCallback = std::move(callback); }
 
     /// The left edge of card `index` (from 0) in a row of `count`.
@@ -67,6 +69,8 @@ public:
 private:
     CardNode& createCard(Card card);
     void dealNext(base::Millis step);
+    /// Lays down at once what the deal has still to lay, leaving the hand's pickability alone.
+    void finishDeal();
     void drawingCard();
     void onClick(CardNode& card, const core::TouchEvent& touch);
     void endGesture(const core::TouchEvent& touch);
@@ -84,6 +88,7 @@ private:
     std::size_t m_step = 0;
     core::Timer m_dealTimer;
     PopUpCallback m_cardPopUpCallback;
+    core::Callback<void()> m_touchEndCallback;
     MoveOutCallback m_cardMoveOutCallback;
 };
 

@@ -97,9 +97,11 @@ void HandEnd::onWon(const Won& won) {
     if (won.winType == WinType::Won) {
         if (won.uid > 0 && won.uid == MyUserData().getId()) {
             playMyWinAnim(won.cards);
+            m_gameWinAnim->setWinChip(won.winChip);
         } else {
             m_play.removeMyCards();
             playOthersWinAnim(won.cards, won.seatId);
+            m_othersWinAnim->setWinChip(won.winChip);
         }
         if (won.shootUid > 0 && won.shootSeatId > 0) {
             if (Player* shooter = m_table.seats.at(won.shootSeatId); shooter && !shooter->isEmpty()) {

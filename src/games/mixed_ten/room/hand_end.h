@@ -47,6 +47,9 @@ public:
     /// A snapshot has rewritten every seat: nothing that was on its way is credited.
     void dropPending();
 
+    /// What is on its way to a seat, a payout or a returned stake, is credited to it at once.
+    void creditPending();
+
     void showWaitingBeginAnim(int seconds);
     void hideWaitingBeginAnim();
 
@@ -60,7 +63,6 @@ private:
         Chips amount = 0;
     };
 
-    void creditPending();
     void payStakes(Chips totalChip);
     void playGetChipAnim(const Payout& payout);
     void playSinglePayChipAnim(int seatId);

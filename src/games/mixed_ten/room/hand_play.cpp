@@ -42,8 +42,9 @@ HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
       m_pile(own<DiscardPile>(screen.find("view_discard"), table.onlineData)) {
     m_hand.setVisible(false);
     m_pile.takeTop = {*this, [] { table::send(GetCardReq{.cardWhere = DrawFrom::DiscardPile}); }};
+    // The click is the touch's: a hand that the room empties makes no sound.
+    m_hand.setOnTouchEnd({*this, [] { common::kEffectPlayer().play(common::Effects::AudioSelectCard); }});
     m_hand.setOnCardPopUp({*this, [this](int count, CardNode* first) {
-                               common::kEffectPlayer().play(common::Effects::AudioSelectCard);
                                m_popupCard = first ? core::Weak<CardNode>(*first) : core::Weak<CardNode>();
                                m_table.onlineData.setDisBtnEnable(count > 0 && first);
                            }});

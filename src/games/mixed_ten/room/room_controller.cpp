@@ -130,7 +130,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<Won>([this](const auto& won) { m_end->onWon(won); });
     on<GameOver>([this](const auto& over) { m_end->onGameOver(over); });
     on<TrusteeRsp>([this](const auto& trustee) { m_end->onTrustee(trustee); });
-    on<wire::PrivateRoomEnterRsp>([this](const auto& answer) { m_private->onEnter(answer); });
+    on<wire::PrivateRoomEnterRsp>([this](const auto& answer) {
+        // A refused room paints no table: its notice stands over the empty one, without the loading shade.
+        if (answer.actionType == wire::EnterAction::TooFewChips || answer.actionType == wire::EnterAction::NoRoomLeft)
+            m_loading->stop();
+        m_private->onEnter(answer);
+    });
     on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });
     on<wire::PrivateRoomLeftTimeRsp>([this](const auto& broadcast) { m_private->onLeftTime(broadcast); });
     on<GetBillRsp>([this](const auto& bill) { m_private->onRunningBill(bill); });
@@ -425,6 +430,15 @@ void RoomController::onBroadcastStandUp(const wire::BroadcastStandUp& stood) {
         player->clear();
     if (m_table.seats.getPlayerCount() <= 1)
         m_end->hideWaitingBeginAnim();
+}
+
+// A payout or a returned stake still on its way is the user's already: he leaves with it, as the server paid it.
+void RoomController::dtor() {
+    m_end->creditPending();
+    const Player* me = m_table.seats.getMyPlayer();
+    if (!m_table.room.isPrivate() && me)
+        MyUserData().setMoney(me->getChip());
+    RoomScreen::dtor();
 }
 
 void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {

@@ -2,7 +2,9 @@
 
 #include "common/sound_names.h"
 #include "common/sound_players.h"
+#include "common/toolkit.h"
 #include "hall/data/user_data.h"
+#include "strings/mixedTen/room.h"
 #include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/scene_loader.h"
@@ -20,6 +22,9 @@ constexpr int kFadeSlot = 3;
 constexpr core::Size kHead{110, 110};
 constexpr std::string_view kHeadMask = "mixedTen/head_mask.png";
 constexpr float kTitleDrop = 300;
+// The drawn hand's line, under its title on the plate.
+constexpr float kCaptionWidth = 860;
+constexpr float kCaptionY = 225;
 
 /// Shows the frames PREFIX1.png to PREFIXcount.png once, each for `step`, after `delay`.
 void playFrames(core::Object& owner, ui::Image& image, const std::string& prefix, int count, base::Millis step,
@@ -73,6 +78,10 @@ void WinBanner::setHead(const std::string& file) {
     m_head = &frame.add<ui::Mask>(core::ImageSource(file), core::ImageSource(std::string(kHeadMask)));
     m_head->setSize(kHead);
     m_head->align(core::kAlignCenter);
+}
+
+void WinBanner::setWinChip(base::Chips chips) {
+    m_root.find<ui::Text>("txt_winChip").setText(chips > 0 ? "+" + ToolKit::skipMoney(chips) : std::string());
 }
 
 void WinBanner::begin(bool withCards, base::Millis time) {
@@ -162,10 +171,17 @@ void OthersWinAnim::play(const CardList& cards, Wild wild, const std::optional<W
 GameLoseAnim::GameLoseAnim()
     : m_light(add<ui::Image>("mixedTen/anim/lose_light.png")),
       m_bg(add<ui::Image>("mixedTen/anim/lose_bg.png")),
-      m_title(add<ui::Image>("mixedTen/anim/lose_title.png")) {
+      m_title(add<ui::Image>("mixedTen/anim/lose_title.png")),
+      m_caption(add<ui::Text>(strings::mixedTen::STR_DRAWN_HAND.text(),
+                              core::TextOptions{.size = {kCaptionWidth, 0},
+                                                .align = core::kAlignCenter,
+                                                .fontSize = 32,
+                                                .color = core::Color::hex(0xf9e8c0)})) {
     m_light.setPos(82, -260);
     m_bg.setSize(936, 320);
     m_title.setPos(306, -337);
+    m_caption.setName("txt_drawnHand");
+    m_caption.setPos((936 - kCaptionWidth) / 2, kCaptionY);
     setVisible(false);
 }
 
@@ -174,6 +190,7 @@ void GameLoseAnim::play(base::Millis time) {
     setVisible(true);
     m_light.setVisible(false);
     m_bg.setVisible(false);
+    m_caption.setVisible(false);
     startTicks(time);
     common::kEffectPlayer().play(common::Effects::AudioMTLose);
 }
@@ -182,16 +199,16 @@ void GameLoseAnim::onTick(int tick) {
     if (tick != 2)
         return;
     m_title.addPropTranslate(kFlySlot, {.duration = base::Millis{400}, .to = {0, kTitleDrop}});
-    for (ui::Image* image : {&m_light, &m_bg}) {
-        image->setVisible(true);
-        image->addPropTransparency(kFlySlot, {.duration = base::Millis{400}, .from = 0.0, .to = 1.0});
+    for (core::DrawingBase* shown : std::initializer_list<core::DrawingBase*>{&m_light, &m_bg, &m_caption}) {
+        shown->setVisible(true);
+        shown->addPropTransparency(kFlySlot, {.duration = base::Millis{400}, .from = 0.0, .to = 1.0});
     }
 }
 
 void GameLoseAnim::stop() {
     Banner::stop();
-    for (ui::Image* image : {&m_title, &m_light, &m_bg})
-        image->removeProp(kFlySlot);
+    for (core::DrawingBase* shown : std::initializer_list<core::DrawingBase*>{&m_title, &m_light, &m_bg, &m_caption})
+        shown->removeProp(kFlySlot);
 }
 
 // ---- Chips

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/chips.h"
 #include "core/callback.h"
 #include "games/mixed_ten/room/card_flights.h"
 #include "ui/node.h"
@@ -11,6 +12,7 @@
 namespace ui {
 class Image;
 class Mask;
+class Text;
 } // namespace ui
 
 namespace mixed_ten {
@@ -41,6 +43,9 @@ private:
 class WinBanner : public Banner {
 public:
     void stop() override;
+
+    /// What the winner takes from the pot, in gold beside the nick; nothing for none.
+    void setWinChip(base::Chips chips);
 
 protected:
     WinBanner();
@@ -104,6 +109,7 @@ private:
     ui::Image& m_light;
     ui::Image& m_bg;
     ui::Image& m_title;
+    ui::Text& m_caption;
 };
 
 /// Four chips in a trail between a seat and the pot. The room deletes it when it calls back.

@@ -2,12 +2,15 @@
 
 #include "drive/mixed_ten_robot.h"
 #include "engine/audio.h"
+#include "games/mixed_ten/cards.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
+#include "strings/mixedTen/room.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -97,6 +100,65 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     ASSERT_EQ(nodes.size(), 6u);
     EXPECT_TRUE(std::all_of(nodes.begin(), nodes.end(), [](CardNode* node) { return node->getVisible(); }));
     EXPECT_EQ(hinted(), 0);
+}
+
+// The win banner says what the winner takes, and the banner of a drawn hand why nobody won and what the stakes do.
+TEST_F(MixedTenHandEnd, TheBannersSayWhatTheWinnerTakesAndWhyAHandIsDrawn) {
+    robot.awaitDeal();
+    Player& winner = someoneElse();
+    tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = winner.getSeatId(), .winChip = 2500});
+    EXPECT_EQ(textOf("txt_winChip"), "+2,500");
+    wait(1s);
+    tell(Won{.winType = WinType::Drawn});
+    wait(1s);
+    EXPECT_TRUE(room().find("txt_drawnHand").getVisible());
+    EXPECT_EQ(textOf("txt_drawnHand"), strings::mixedTen::STR_DRAWN_HAND.text());
+}
+
+// A money answer in the middle of a hand carries the wallet, which holds no stake any more, as the seat shows it: the
+// seat and the user's chips stay the sandbox's through the hand and after it.
+TEST_F(MixedTenHandEnd, AMoneyAnswerDuringAHandKeepsTheSeatsChipsTheSandboxs) {
+    robot.awaitDeal();
+    wait(2s); // the stake has left the seat
+    hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY, {}, hall::Earlier::Keep);
+    wait(1s);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    robot.playHand();
+    EXPECT_EQ(robot.chipDifferences(), "");
+}
+
+// The turn and the own draw may come while the deal still lays the hand down: the deal ends at once with its own five,
+// the drawn card is the sixth, and the hand is the user's to throw from.
+TEST_F(MixedTenHandEnd, ADrawDuringTheDealMakesTheSixthCardAndLeavesTheHandToThrowFrom) {
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c"); // the sandbox's first turn is the user's too
+    robot.awaitDeal();
+    robot.settle();
+    tell(HandDealt{.cards = cards("Ks Kd 8h 2c 7s")});
+    tell(TurnBegun{.uid = me().getId(), .seatId = me().getSeatId(), .alarmTime = 15});
+    tell(Drew{.uid = me().getId(),
+              .seatId = me().getSeatId(),
+              .cardWhere = DrawFrom::NewPile,
+              .card = cards("4c").front(),
+              .remainCount = 20});
+    wait(2s);
+    EXPECT_EQ(play().hand().nodes().size(), 6u);
+    EXPECT_EQ(play().hand().cards().size(), 6u);
+    EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
+}
+
+// The card click belongs to a touch: a hand emptied by a game over or a new start makes no sound.
+TEST_F(MixedTenHandEnd, AnEmptiedHandMakesNoCardClick) {
+    robot.awaitDeal();
+    robot.settle();
+    const auto clicks = [&] {
+        const auto& played = engine().audio().played();
+        return std::count_if(played.begin(), played.end(),
+                             [](const std::string& sound) { return sound.find("selectCard") != std::string::npos; });
+    };
+    const auto before = clicks();
+    tell(GameOver{.startTime = 5});
+    tell(GameStarted{.totalChip = 200});
+    EXPECT_EQ(clicks(), before);
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.

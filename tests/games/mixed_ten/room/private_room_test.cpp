@@ -79,6 +79,63 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     waitFor(States::Lobby);
 }
 
+// Leaving a private room in the middle of a hand costs its stake at once and nothing later, though the server plays
+// out a winning hand for the player: no later hand is dealt to him either.
+TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoMore) {
+    create();
+    sitDownAlone();
+    server("bot join");
+    server("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    robot.awaitDeal();
+    until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    const int me = MyUserData().getId();
+    const sandbox::Chips before = sandboxServer().wallet.balance(me);
+    tap("btn_more");
+    wait(250ms);
+    tap("img_moreBg/btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "the way out");
+    for (int second = 0; second < 40; ++second) {
+        wait(1s);
+        ASSERT_EQ(sandboxServer().wallet.balance(me), before) << second;
+        ASSERT_EQ(MyUserData().getMoney(), before) << second;
+    }
+    EXPECT_FALSE(sandboxServer().hall.roomOf(me));
+}
+
+// A refused room leaves its notice over the empty table, and no loading shade turning under it for ever.
+TEST_F(MixedTenPrivateRoom, ARefusedRoomTakesTheLoadingShadeAway) {
+    server("deny enter 4");
+    hall::BaseGame& game = *hall::app().getGame(kGameId);
+    hall::app().checkAndDownloadRoomList(kGameId, 0);
+    until([&] { return !game.getRoomList().empty(); }, "the room list");
+    ASSERT_TRUE(game.enterPrivateRoom(States::Lobby, true));
+    waitFor(States::GameRoom);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(2s);
+    EXPECT_FALSE(shows("loadingLayout/shade_bg"));
+}
+
+/// A leave bill that carries only its flag.
+struct FlagOnly {
+    wire::Int leaveFlag = 0;
+    void fields(auto& io) { io(leaveFlag); }
+};
+
+// A leave bill that carries only its flag leaves the user's money as it is.
+TEST_F(MixedTenPrivateRoom, ALeaveBillWithoutItsMoneyLeavesTheMoneyAlone) {
+    create();
+    sitDownAlone();
+    const int me = MyUserData().getId();
+    const auto money = MyUserData().getMoney();
+    ASSERT_GT(money, 0);
+    sandboxServer().hall.send(me, LeaveBillRsp::kCommand, wire::encode(FlagOnly{}));
+    wait(1s);
+    EXPECT_EQ(MyUserData().getMoney(), money);
+}
+
 // The end of the room's time asks for a card in the game's own words; a seat refused for too few chips says only
 // that, and one stood up for them is told the room's stake.
 TEST_F(MixedTenPrivateRoom, AsksForRenewalAndRefusesChipsInItsOwnWords) {

@@ -193,11 +193,12 @@ TEST_F(MixedTenRoom, TheTaskAndShopButtonsOpenTheirPopups) {
 TEST_F(MixedTenRoom, TheStakeShowsOnTheSeatTheBarAndTheUsersChips) {
     robot.awaitDeal();
     wait(2s);
+    // The sandbox took the stake into the pot as the hand began: every figure is the wallet's.
     const Chips wallet = sandboxServer().wallet.balance(MyUserData().getId());
     EXPECT_EQ(me().getWin(), -100);
-    EXPECT_EQ(me().getChip(), wallet - 100);
-    EXPECT_EQ(MyUserData().getMoney(), wallet - 100);
-    EXPECT_EQ(textOf("view_bottom/view_chipnumber"), std::to_string(wallet - 100));
+    EXPECT_EQ(me().getChip(), wallet);
+    EXPECT_EQ(MyUserData().getMoney(), wallet);
+    EXPECT_EQ(textOf("view_bottom/view_chipnumber"), std::to_string(wallet));
 }
 
 // A desktop takes every picture for cached, so a bot's portrait that was never fetched is no file: the seat shows
