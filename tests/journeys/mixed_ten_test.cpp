@@ -142,6 +142,54 @@ TEST_F(MixedTenJourney, RefusedDrawsChangeNothing) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// The server refuses a move without a word, and the table says nothing either: each refusal that a script forces
+// leaves the hand, the pile and the wild card as the sandbox has them and the hand touchable, and the same move made
+// again goes through. Jacks are wild; the drawn seven completes three pairs.
+TEST_F(MixedTenJourney, EachRefusedMoveLeavesTheHandSoundAndTouchable) {
+    dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 7h");
+    const auto expectSound = [&](std::string_view refused, std::size_t cards) {
+        wait(500ms);
+        robot.settle();
+        EXPECT_EQ(robot.agreement(), "") << refused;
+        ASSERT_EQ(play().hand().getCurrentCard().size(), cards) << refused;
+        EXPECT_TRUE(table().onlineData.getRemainBtnEnable()) << refused << ": still the own turn";
+    };
+
+    server("mixed-ten-refuse 160005"); // the new pile is empty
+    tap("btn_remainCards");
+    expectSound("empty pile", 5);
+    EXPECT_TRUE(room().find("img_getcard_tips1").getVisible()) << "the draw is still to come";
+    drawFromTheNewPile();
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+
+    // Thrown by the button, and by a drag that leaves the card waiting above the line until another is touched.
+    server("mixed-ten-refuse 160002"); // must draw first
+    tapCard("3s");
+    tap("btn_dis");
+    expectSound("must draw first", 6);
+    EXPECT_TRUE(held("Ks").getPickable());
+    tapCard("3s");
+    server("mixed-ten-refuse 160004"); // not held
+    const core::Vec2 at = held("3s").getAbsolutePos() + core::Vec2{50, 60};
+    drag(at, {at.x, 380});
+    wait(500ms);
+    tapCard("Ks");
+    tapCard("Ks");
+    expectSound("not held", 6);
+    EXPECT_TRUE(room().find<ui::Button>("btn_win").getEnable()) << "the win tip stands";
+
+    for (const auto& [code, refused] : {std::pair{"160006", "no win"}, std::pair{"160007", "wrong seat"}}) {
+        server(std::string("mixed-ten-refuse ") + code);
+        tap("btn_win");
+        expectSound(refused, 6);
+        EXPECT_TRUE(room().find<ui::Button>("btn_win").getEnable()) << refused;
+    }
+    tap("btn_win");
+    robot.awaitHandOver();
+    EXPECT_EQ(robot.chipDifferences(), "");
+    EXPECT_GT(me().getWin().value_or(0), 0);
+}
+
 // The hand's experience reaches the second level: the reward is asked for under Mixed Ten's own number, and the share
 // popup shows it; the next hand, still at that level, asks for nothing.
 TEST_F(MixedTenJourney, ANewLevelAfterAHandBringsItsReward) {
