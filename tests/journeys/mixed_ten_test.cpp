@@ -311,3 +311,76 @@ TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableIt
 
 } // namespace
 } // namespace mixed_ten
+
+namespace mixed_ten {
+namespace {
+
+/// A new player on an Android phone opens a private Mixed Ten room from the hall and brings a friend into it.
+class MixedTenWithAFriend : public support::HallTest {
+protected:
+    drive::MixedTenRobot robot{*this};
+};
+
+// From the private rooms popup, which fetches the game on the way, through the invitation of a friend from the hall's
+// list, one hand together, and out through the menu's leave to the room's last bill.
+TEST_F(MixedTenWithAFriend, APrivateRoomIsCreatedPlayedWithAnInvitedFriendAndLeftWithItsLastBill) {
+    logIn();
+    wait(2s); // the lobby's coming in
+    tap("btn_privateRoom");
+    until("btn_createRoom");
+    wait(1s); // the popup's opening
+    tap("btn_createRoom");
+    wait(500ms);
+    ASSERT_FALSE(hall::app().isGameInstalled(kGameId));
+    tap("1006/btn_game");
+    until([&] { return hall::app().isGameInstalled(kGameId); }, "the package", 60s);
+    wait(1s);
+    tap("img_chooseBg/btn_createRoom");
+    waitFor(hall::States::GameRoom);
+    until("privateRoomCreateSucLayout/btn_confirm");
+    const int code = robot.room().table().room.showTid;
+    EXPECT_EQ(code / 10000 + 990, kGameId);
+    wait(1s); // the popup's opening
+    tap("privateRoomCreateSucLayout/btn_confirm");
+
+    std::optional<int> invited;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "Friends.sendPrivateRoomInvite")
+            invited = call.param["fid"].asInt();
+    });
+    until("buddyRoomInvitePopuLayout/btn_invite");
+    wait(1s);
+    tap("buddyRoomInvitePopuLayout/btn_invite");
+    until([&] { return invited.has_value(); }, "the invitation");
+    until("buddyRoomInvitePopuLayout/view_timer");
+    tap("buddyRoomInvitePopuLayout/btn_close");
+    const auto friendSeated = [&] {
+        for (const Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && player->getId() == *invited)
+                return true;
+        }
+        return false;
+    };
+    until(friendSeated, "the friend at the table", 30s);
+    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 2) << "nobody comes uninvited";
+    ASSERT_NE(robot.room().table().seats.getMySeatId(), 0);
+
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(robot.agreement(), "");
+    until("img_billTip/text_tip");
+    // What the one lost, the other won.
+    const std::string cost = robot.billedCost(MyUserData().getId());
+    const std::string magnitude = cost.starts_with("+") || cost.starts_with("-") ? cost.substr(1) : cost;
+    EXPECT_EQ(robot.billedCost(*invited), cost.starts_with("+")   ? "-" + magnitude
+                                          : cost.starts_with("-") ? "+" + magnitude
+                                                                  : cost);
+    EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? magnitude : cost);
+    wait(1s); // the popup's opening
+    tap("privateRoomBillLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+}
+
+} // namespace
+} // namespace mixed_ten

@@ -196,6 +196,25 @@ void MixedTenRobot::awaitHandOver(Millis patience) {
     ++m_hands;
 }
 
+std::string MixedTenRobot::billedCost(int uid) {
+    m_driver.tap("btn_bill");
+    m_driver.wait(400ms); // the panel slides in
+    const std::string line = fmt::format("img_billBg/sv_bill/bill_{}", uid);
+    m_driver.until(line);
+    std::string cost = m_driver.textOf(line + "/text_cost");
+    m_driver.tap("btn_hidebillList");
+    m_driver.wait(400ms);
+    return cost;
+}
+
+std::string MixedTenRobot::leaveForTheLastBill() {
+    m_driver.tap("btn_more");
+    m_driver.wait(250ms); // the menu drops
+    m_driver.tap("img_moreBg/btn_back");
+    m_driver.until("privateRoomBillLayout/text_money");
+    return m_driver.textOf("privateRoomBillLayout/text_money");
+}
+
 std::string MixedTenRobot::agreement() {
     // A move that a bot has just made may still be on the wire, and then in the air.
     std::string found = differences();

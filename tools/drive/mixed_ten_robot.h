@@ -62,6 +62,14 @@ public:
     /// Waits until no hand is being played.
     void awaitBetweenHands(Millis patience = 60s);
 
+    /// In a private room: opens the running bill from its button, reads the cost on the player's line, and puts the
+    /// bill away again.
+    std::string billedCost(int uid);
+
+    /// In a private room: leaves by the menu's leave entry, and waits for the last bill that it asks for. Gives the
+    /// money that the bill shows.
+    std::string leaveForTheLastBill();
+
     /// Every other move throws by a drag rather than by the button.
     bool dragSometimes = true;
 

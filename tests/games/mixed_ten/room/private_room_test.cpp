@@ -60,19 +60,8 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
 
-    tap("btn_bill");
-    wait(400ms);
-    const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
-    until(mine);
-    const std::string cost = textOf(mine + "/text_cost");
-    tap("btn_hidebillList");
-    wait(400ms);
-
-    tap("btn_more");
-    wait(250ms);
-    tap("img_moreBg/btn_back");
-    until("privateRoomBillLayout/text_money");
-    EXPECT_EQ(textOf("privateRoomBillLayout/text_money"), cost.starts_with("+") ? cost.substr(1) : cost);
+    const std::string cost = robot.billedCost(MyUserData().getId());
+    EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? cost.substr(1) : cost);
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the bill, not the exit answer, leaves the room";
     wait(1s); // the popup's opening
     tap("privateRoomBillLayout/btn_confirm");
