@@ -13,6 +13,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
+#include "sandbox/modules/friends.h"
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
 #include "screens/lobby/lobby_game_button.h"
@@ -326,42 +327,12 @@ protected:
 TEST_F(MixedTenWithAFriend, APrivateRoomIsCreatedPlayedWithAnInvitedFriendAndLeftWithItsLastBill) {
     logIn();
     wait(2s); // the lobby's coming in
-    tap("btn_privateRoom");
-    until("btn_createRoom");
-    wait(1s); // the popup's opening
-    tap("btn_createRoom");
-    wait(500ms);
-    ASSERT_FALSE(hall::app().isGameInstalled(kGameId));
-    tap("1006/btn_game");
-    until([&] { return hall::app().isGameInstalled(kGameId); }, "the package", 60s);
-    wait(1s);
-    tap("img_chooseBg/btn_createRoom");
-    waitFor(hall::States::GameRoom);
-    until("privateRoomCreateSucLayout/btn_confirm");
-    const int code = robot.room().table().room.showTid;
+    EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
+    const int code = robot.createPrivateRoom();
     EXPECT_EQ(code / 10000 + 990, kGameId);
-    wait(1s); // the popup's opening
-    tap("privateRoomCreateSucLayout/btn_confirm");
-
-    std::optional<int> invited;
-    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
-        if (method == "Friends.sendPrivateRoomInvite")
-            invited = call.param["fid"].asInt();
-    });
-    until("buddyRoomInvitePopuLayout/btn_invite");
-    wait(1s);
-    tap("buddyRoomInvitePopuLayout/btn_invite");
-    until([&] { return invited.has_value(); }, "the invitation");
-    until("buddyRoomInvitePopuLayout/view_timer");
-    tap("buddyRoomInvitePopuLayout/btn_close");
-    const auto friendSeated = [&] {
-        for (const Player* player : robot.room().table().seats.all()) {
-            if (!player->isEmpty() && player->getId() == *invited)
-                return true;
-        }
-        return false;
-    };
-    until(friendSeated, "the friend at the table", 30s);
+    EXPECT_EQ(textOf("view_code"), std::to_string(code));
+    const int invited = robot.inviteAFriend();
+    EXPECT_TRUE(sandboxServer().module<sandbox::Friends>().areFriends(MyUserData().getId(), invited));
     EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 2) << "nobody comes uninvited";
     ASSERT_NE(robot.room().table().seats.getMySeatId(), 0);
 
@@ -372,9 +343,9 @@ TEST_F(MixedTenWithAFriend, APrivateRoomIsCreatedPlayedWithAnInvitedFriendAndLef
     // What the one lost, the other won.
     const std::string cost = robot.billedCost(MyUserData().getId());
     const std::string magnitude = cost.starts_with("+") || cost.starts_with("-") ? cost.substr(1) : cost;
-    EXPECT_EQ(robot.billedCost(*invited), cost.starts_with("+")   ? "-" + magnitude
-                                          : cost.starts_with("-") ? "+" + magnitude
-                                                                  : cost);
+    EXPECT_EQ(robot.billedCost(invited), cost.starts_with("+")   ? "-" + magnitude
+                                         : cost.starts_with("-") ? "+" + magnitude
+                                                                 : cost);
     EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? magnitude : cost);
     wait(1s); // the popup's opening
     tap("privateRoomBillLayout/btn_confirm");
