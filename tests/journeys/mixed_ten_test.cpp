@@ -13,6 +13,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
+#include "sandbox/modules/friends.h"
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
 #include "screens/lobby/lobby_game_button.h"
@@ -140,6 +141,54 @@ TEST_F(MixedTenJourney, RefusedDrawsChangeNothing) {
     tap(play().pile().slot(table().onlineData.getDiscards().size()));
     wait(500ms);
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// The server refuses a move without a word, and the table says nothing either: each refusal that a script forces
+// leaves the hand, the pile and the wild card as the sandbox has them and the hand touchable, and the same move made
+// again goes through. Jacks are wild; the drawn seven completes three pairs.
+TEST_F(MixedTenJourney, EachRefusedMoveLeavesTheHandSoundAndTouchable) {
+    dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 7h");
+    const auto expectSound = [&](std::string_view refused, std::size_t cards) {
+        wait(500ms);
+        robot.settle();
+        EXPECT_EQ(robot.agreement(), "") << refused;
+        ASSERT_EQ(play().hand().getCurrentCard().size(), cards) << refused;
+        EXPECT_TRUE(table().onlineData.getRemainBtnEnable()) << refused << ": still the own turn";
+    };
+
+    server("mixed-ten-refuse 160005"); // the new pile is empty
+    tap("btn_remainCards");
+    expectSound("empty pile", 5);
+    EXPECT_TRUE(room().find("img_getcard_tips1").getVisible()) << "the draw is still to come";
+    drawFromTheNewPile();
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+
+    // Thrown by the button, and by a drag that leaves the card waiting above the line until another is touched.
+    server("mixed-ten-refuse 160002"); // must draw first
+    tapCard("3s");
+    tap("btn_dis");
+    expectSound("must draw first", 6);
+    EXPECT_TRUE(held("Ks").getPickable());
+    tapCard("3s");
+    server("mixed-ten-refuse 160004"); // not held
+    const core::Vec2 at = held("3s").getAbsolutePos() + core::Vec2{50, 60};
+    drag(at, {at.x, 380});
+    wait(500ms);
+    tapCard("Ks");
+    tapCard("Ks");
+    expectSound("not held", 6);
+    EXPECT_TRUE(room().find<ui::Button>("btn_win").getEnable()) << "the win tip stands";
+
+    for (const auto& [code, refused] : {std::pair{"160006", "no win"}, std::pair{"160007", "wrong seat"}}) {
+        server(std::string("mixed-ten-refuse ") + code);
+        tap("btn_win");
+        expectSound(refused, 6);
+        EXPECT_TRUE(room().find<ui::Button>("btn_win").getEnable()) << refused;
+    }
+    tap("btn_win");
+    robot.awaitHandOver();
+    EXPECT_EQ(robot.chipDifferences(), "");
+    EXPECT_GT(me().getWin().value_or(0), 0);
 }
 
 // The hand's experience reaches the second level: the reward is asked for under Mixed Ten's own number, and the share
@@ -310,6 +359,49 @@ TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableIt
     robot.awaitDeal();
     robot.playHand();
     EXPECT_EQ(robot.chipDifferences(), "");
+}
+
+} // namespace
+} // namespace mixed_ten
+
+namespace mixed_ten {
+namespace {
+
+/// A new player on an Android phone opens a private Mixed Ten room from the hall and brings a friend into it.
+class MixedTenWithAFriend : public support::HallTest {
+protected:
+    drive::MixedTenRobot robot{*this};
+};
+
+// From the private rooms popup, which fetches the game on the way, through the invitation of a friend from the hall's
+// list, one hand together, and out through the menu's leave to the room's last bill.
+TEST_F(MixedTenWithAFriend, APrivateRoomIsCreatedPlayedWithAnInvitedFriendAndLeftWithItsLastBill) {
+    logIn();
+    wait(2s); // the lobby's coming in
+    EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
+    const int code = robot.createPrivateRoom();
+    EXPECT_EQ(code / 10000 + 990, kGameId);
+    EXPECT_EQ(textOf("view_code"), std::to_string(code));
+    const int invited = robot.inviteAFriend();
+    EXPECT_TRUE(sandboxServer().module<sandbox::Friends>().areFriends(MyUserData().getId(), invited));
+    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), 2) << "nobody comes uninvited";
+    ASSERT_NE(robot.room().table().seats.getMySeatId(), 0);
+
+    robot.awaitDeal();
+    robot.playHand();
+    EXPECT_EQ(robot.agreement(), "");
+    until("img_billTip/text_tip");
+    // What the one lost, the other won.
+    const std::string cost = robot.billedCost(MyUserData().getId());
+    const std::string magnitude = cost.starts_with("+") || cost.starts_with("-") ? cost.substr(1) : cost;
+    EXPECT_EQ(robot.billedCost(invited), cost.starts_with("+")   ? "-" + magnitude
+                                         : cost.starts_with("-") ? "+" + magnitude
+                                                                 : cost);
+    EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? magnitude : cost);
+    wait(1s); // the popup's opening
+    tap("privateRoomBillLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
 }
 
 } // namespace

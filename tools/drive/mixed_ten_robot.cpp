@@ -4,6 +4,7 @@
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/strategy.h"
 #include "sandbox/server.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace drive {
 
@@ -58,7 +60,7 @@ const Round* MixedTenRobot::round() const {
     return referee().round();
 }
 
-void MixedTenRobot::sitAtATable() {
+void MixedTenRobot::enterTheFirstRoom() {
     hall::GameRoom first;
     for (const base::Json& cell : m_driver.sandboxServer().catalogue("rooms/1006")["room"][0].items())
         first.row.push_back(cell.asInt64());
@@ -69,7 +71,48 @@ void MixedTenRobot::sitAtATable() {
     hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
     hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
     m_driver.waitFor(hall::States::GameRoom);
-    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
+    m_driver.until([&] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+}
+
+void MixedTenRobot::sitAtATable() {
+    enterTheFirstRoom();
+    m_driver.until([&] { return !room().seatsMoving(); }, "the seats in their places");
+}
+
+int MixedTenRobot::createPrivateRoom() {
+    m_driver.tap("btn_privateRoom");
+    m_driver.until("btn_createRoom");
+    m_driver.wait(1s); // the popup's opening
+    m_driver.tap("btn_createRoom");
+    m_driver.wait(500ms);
+    m_driver.tap(fmt::format("{}/btn_game", kGameId));
+    m_driver.until([] { return hall::app().isGameInstalled(kGameId); }, "the package");
+    m_driver.wait(1s);
+    m_driver.tap("img_chooseBg/btn_createRoom");
+    m_driver.waitFor(hall::States::GameRoom);
+    m_driver.until("privateRoomCreateSucLayout/btn_confirm");
+    m_driver.wait(1s); // the popup's opening
+    const int code = room().table().room.showTid;
+    m_driver.tap("privateRoomCreateSucLayout/btn_confirm");
+    return code;
+}
+
+int MixedTenRobot::inviteAFriend() {
+    // The sandbox's listeners stay for its life, so this one shares what it finds.
+    const auto invited = std::make_shared<std::optional<int>>();
+    m_driver.sandboxServer().web.called.add([invited](const std::string& method, const sandbox::WebCall& call) {
+        if (method == "Friends.sendPrivateRoomInvite" && !*invited)
+            *invited = call.param["fid"].asInt();
+    });
+    m_driver.until("buddyRoomInvitePopuLayout/btn_invite");
+    m_driver.wait(1s); // the popup's opening
+    m_driver.tap("buddyRoomInvitePopuLayout/btn_invite");
+    m_driver.until([&] { return invited->has_value(); }, "the invitation");
+    m_driver.until("buddyRoomInvitePopuLayout/view_timer");
+    m_driver.tap("buddyRoomInvitePopuLayout/btn_close");
+    const int friendId = invited->value();
+    m_driver.until([&] { return room().table().seats.getUserByUid(friendId) != nullptr; }, "the friend at the table");
+    return friendId;
 }
 
 bool MixedTenRobot::moving() const {
@@ -194,6 +237,25 @@ void MixedTenRobot::awaitHandOver(Millis patience) {
     m_driver.until([&] { return !round(); }, "the game over", patience);
     settle();
     ++m_hands;
+}
+
+std::string MixedTenRobot::billedCost(int uid) {
+    m_driver.tap("btn_bill");
+    m_driver.wait(400ms); // the panel slides in
+    const std::string line = fmt::format("img_billBg/sv_bill/bill_{}", uid);
+    m_driver.until(line);
+    std::string cost = m_driver.textOf(line + "/text_cost");
+    m_driver.tap("btn_hidebillList");
+    m_driver.wait(400ms);
+    return cost;
+}
+
+std::string MixedTenRobot::leaveForTheLastBill() {
+    m_driver.tap("btn_more");
+    m_driver.wait(250ms); // the menu drops
+    m_driver.tap("img_moreBg/btn_back");
+    m_driver.until("privateRoomBillLayout/text_money");
+    return m_driver.textOf("privateRoomBillLayout/text_money");
 }
 
 std::string MixedTenRobot::agreement() {

@@ -27,6 +27,17 @@ public:
     /// will enter it.
     void sitAtATable();
 
+    /// Into the first room, as sitAtATable() goes, but only until the user has a seat: the seats may still be moving.
+    void enterTheFirstRoom();
+
+    /// From the lobby: creates a private room through the private rooms popup, which fetches the game first if it is
+    /// not installed, and closes the news of its code. Gives the code. The invitation list opens next.
+    int createPrivateRoom();
+
+    /// In a private room, with the invitation list open: invites the first friend who can be invited, closes the
+    /// list and waits for the friend to sit down. Gives his id.
+    int inviteAFriend();
+
     /// Waits for the next hand that deals the user in.
     void awaitDeal(Millis patience = 60s);
 
@@ -61,6 +72,14 @@ public:
 
     /// Waits until no hand is being played.
     void awaitBetweenHands(Millis patience = 60s);
+
+    /// In a private room: opens the running bill from its button, reads the cost on the player's line, and puts the
+    /// bill away again.
+    std::string billedCost(int uid);
+
+    /// In a private room: leaves by the menu's leave entry, and waits for the last bill that it asks for. Gives the
+    /// money that the bill shows.
+    std::string leaveForTheLastBill();
 
     /// Every other move throws by a drag rather than by the button.
     bool dragSometimes = true;

@@ -15,7 +15,7 @@ RoomRules rulesOf(const Json& row) {
 
 } // namespace
 
-MixedTenGame::MixedTenGame(Server& server, Tables& tables) : m_tables(tables) {
+MixedTenGame::MixedTenGame(Server& server, Tables& tables) : m_server(server), m_tables(tables) {
     tables.addGame({kGameId, rulesOf,
                     [this](const Table::Setup& setup) { return std::make_unique<MixedTenTable>(setup, m_stacked); }});
     server.console.add("mixed-ten-deck WILD | [OWN-HAND | [NEXT-HAND | ...]] NEW-PILE...",
@@ -23,6 +23,10 @@ MixedTenGame::MixedTenGame(Server& server, Tables& tables) : m_tables(tables) {
                            stackDeck(arguments);
                            return std::string();
                        });
+    server.console.add("mixed-ten-refuse CODE", [this](Arguments& arguments) {
+        refuseMove(arguments);
+        return std::string();
+    });
 }
 
 const MixedTenTable* MixedTenGame::tableOf(Uid uid) const {
@@ -32,6 +36,15 @@ const MixedTenTable* MixedTenGame::tableOf(Uid uid) const {
 const Round* MixedTenGame::roundOf(Uid uid) const {
     const MixedTenTable* table = tableOf(uid);
     return table ? table->round() : nullptr;
+}
+
+// Any of the referee's reasons, 160001 to 160007: the player's next move that it can answer is refused with it.
+void MixedTenGame::refuseMove(Arguments& arguments) {
+    auto* table = dynamic_cast<MixedTenTable*>(&m_tables.playersTable());
+    const auto refusal = static_cast<Refusal>(arguments.number());
+    if (!table || refusal < Refusal::OutOfTurn || refusal > Refusal::WrongSeat)
+        arguments.reject();
+    table->refuseNextMove(m_server.player(), refusal);
 }
 
 void MixedTenGame::stackDeck(Arguments& arguments) {

@@ -18,7 +18,9 @@ public:
 
 private:
     void stackDeck(Arguments& arguments);
+    void refuseMove(Arguments& arguments);
 
+    Server& m_server;
     Tables& m_tables;
     std::optional<StackedDeck> m_stacked;
 };

@@ -164,7 +164,10 @@ void MixedTenTable::windClock() {
 }
 
 void MixedTenTable::play(Uid uid, const Move& move) {
-    const Outcome outcome = m_turnOpen ? m_round->play(uid, move) : Outcome{Refusal::OutOfTurn};
+    const std::optional<Refusal> forced = takeForcedRefusal(uid, move);
+    const Outcome outcome = forced       ? Outcome{*forced}
+                            : m_turnOpen ? m_round->play(uid, move)
+                                         : Outcome{Refusal::OutOfTurn};
     if (outcome.refusal != Refusal::None) {
         base::log::info("table {} refuses move {} of {}: {}", id(), move.index(), uid, int(outcome.refusal));
         return;
@@ -180,6 +183,12 @@ void MixedTenTable::play(Uid uid, const Move& move) {
     if (!playsItself(uid) && m_round->canWin())
         send(uid, WinTips{});
     windClock();
+}
+
+std::optional<Refusal> MixedTenTable::takeForcedRefusal(Uid uid, const Move& move) {
+    if (!m_forced || m_forced->first != uid || playsItself(uid) || !canRefuse(move, m_forced->second))
+        return std::nullopt;
+    return std::exchange(m_forced, std::nullopt)->second;
 }
 
 void MixedTenTable::announce(const Announcement& said) {

@@ -28,6 +28,10 @@ public:
     /// What is in the pot of the hand that is being played.
     Chips pot() const { return m_pot; }
 
+    /// The player's next move that the reason can answer is refused for it, whatever the referee would say. The
+    /// server's own play for him is never refused.
+    void refuseNextMove(Uid uid, Refusal refusal) { m_forced = {uid, refusal}; }
+
     bool isPlaying(Uid uid) const override { return m_round && !m_round->over() && m_round->find(uid); }
     bool isBusy() const override { return m_round.has_value(); }
 
@@ -61,6 +65,7 @@ private:
     void beginTurn();
     void windClock();
     void play(Uid uid, const Move& move);
+    std::optional<Refusal> takeForcedRefusal(Uid uid, const Move& move);
     void announce(const Announcement& said);
     void end(const Ending& ending);
     void gameOver();
@@ -88,6 +93,7 @@ private:
     std::set<Uid> m_forfeits;
     std::optional<Settling> m_settling;
     Lease m_nextStep;
+    std::optional<std::pair<Uid, Refusal>> m_forced;
 };
 
 inline constexpr int kTurnSeconds = 20;

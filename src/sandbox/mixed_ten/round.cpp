@@ -4,6 +4,18 @@
 
 namespace sandbox::mixed_ten {
 
+bool canRefuse(const Move& move, Refusal refusal) {
+    using enum Refusal;
+    const auto among = [refusal](std::initializer_list<Refusal> reasons) {
+        return std::find(reasons.begin(), reasons.end(), refusal) != reasons.end();
+    };
+    if (std::holds_alternative<GetCardReq>(move))
+        return among({OutOfTurn, DrewAlready, EmptyPile});
+    if (std::holds_alternative<DisCardReq>(move))
+        return among({OutOfTurn, MustDrawFirst, NotHeld, WrongSeat});
+    return among({OutOfTurn, NoWin, WrongSeat});
+}
+
 Round::Round(std::vector<Player> players, const CardList& deck)
     : m_players(std::move(players)), m_stock(deck.rbegin(), deck.rend()) {
     m_wildCard = m_stock.back();

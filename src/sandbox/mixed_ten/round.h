@@ -32,6 +32,11 @@ struct Ending {
     CardList cards; ///< the winning six
 };
 
+/// Whether a move of this kind can be refused for that reason: a draw out of turn, a second time or from an empty
+/// pile; a discard out of turn, before the draw, of a card not held or from another seat; a win out of turn, without
+/// three pairs or from another seat.
+bool canRefuse(const Move& move, Refusal refusal);
+
 using Announcement = std::variant<Drew, Discarded, Ending>;
 
 struct Outcome {

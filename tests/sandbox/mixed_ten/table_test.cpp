@@ -28,6 +28,16 @@ protected:
         send(player, wire::LoginGameReq{*m_tableId, player.uid, player.sesskey, "{}"});
     }
 
+    /// A player at a table whose next deal is the script's, on his first turn.
+    Player onTheFirstTurnOf(const std::string& deck) {
+        const Player player = arrive("mine");
+        server->console.run("mixed-ten-deck " + deck);
+        enterTable(player);
+        send(player, SitDownReq{3});
+        awaitOwnTurn(player);
+        return player;
+    }
+
     void awaitOwnTurn(const Player& player) {
         advanceUntil([&] {
             const Round* hand = round(player);
@@ -174,6 +184,28 @@ TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
         sum += result.turnMoney;
     EXPECT_EQ(sum, 0);
     EXPECT_EQ(resultOf(me, over.users).turnMoney, -kAnte - 60);
+}
+
+// A script forces any of the referee's reasons on the player's next move that it can answer, once: the move changes
+// nothing, and the same move goes through afterwards.
+TEST_F(MixedTenTables, AForcedRefusalStrikesTheNextMoveThatItCanAnswerOnce) {
+    const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h 5h");
+    EXPECT_THROW(server->console.run("mixed-ten-refuse 160008"), CommandError);
+    server->console.run("mixed-ten-refuse 160005"); // an empty pile
+    send(me, GetCardReq{});
+    EXPECT_THAT(received<Drew>(me), IsEmpty());
+    server->console.run("mixed-ten-refuse 160004"); // a card not held: a draw passes it by
+    send(me, GetCardReq{});
+    ASSERT_THAT(received<Drew>(me), SizeIs(1));
+    send(me, DisCardReq{3, cards("7h").front()});
+    EXPECT_THAT(received<Discarded>(me), IsEmpty());
+    EXPECT_THAT(round(me)->find(me.uid)->hand, SizeIs(kHandSize + 1));
+    server->console.run("mixed-ten-refuse 160006"); // no win
+    send(me, DeclareWinReq{me.uid, 3});
+    EXPECT_THAT(received<Won>(me), IsEmpty());
+    EXPECT_FALSE(round(me)->over());
+    send(me, DeclareWinReq{me.uid, 3});
+    EXPECT_EQ(lastReceived<Won>(me).uid, me.uid);
 }
 
 TEST_F(MixedTenTables, ASlowPlayerIsPlayedForUntilCancellingAndComesBackToTheSameHand) {

@@ -1,3 +1,4 @@
+#include "common/constants.h"
 #include "common/image_number.h"
 #include "drive/mixed_ten_robot.h"
 #include "gallery/catalog.h"
@@ -11,12 +12,15 @@
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
+#include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/round.h"
 #include "sandbox/modules/updates.h"
 #include "table/widgets/digits.h"
+#include "sandbox/server.h"
+#include "sandbox/store/bag.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
@@ -260,9 +264,90 @@ void showWaiting(Stage& stage) {
     stage.wait(std::chrono::milliseconds(1200));
 }
 
+// The more menu, dropped over the table.
+void showMenu(Stage& stage) {
+    stage.logIn();
+    stage.root().own<RobotHolder>(stage).robot.sitAtATable();
+    stage.wait(600ms); // the bottom bar slides in
+    stage.tap("btn_more");
+    stage.wait(300ms);
+}
+
+// A bot's line in its bubble beside its seat, toward the middle of the table, and its face over its head.
+void showTalk(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
+    stage.wait(300ms);
+    stage.server("bot face 3");
+    stage.wait(700ms);
+}
+
+// Another player's win: a moment after the payout reaches his seat, his head lights up, and near its end.
+void showHeadWin(Stage& stage, base::Millis after) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc Ac");
+    robot.playTurn();
+    stage.until([&] { return !robot.round() || robot.round()->over(); }, "the win");
+    stage.wait(after);
+}
+
+// The sit-down shuffle: every head flies to the middle of the screen, and back onto its new place.
+void showShuffle(Stage& stage, base::Millis after) {
+    stage.logIn();
+    stage.root().own<RobotHolder>(stage).robot.enterTheFirstRoom();
+    stage.wait(after);
+}
+
+// A private room of one's own, created from the hall, with a friend invited from the list and a hand played.
+drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
+    stage.logIn();
+    stage.wait(2s); // the lobby's coming in
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.createPrivateRoom();
+    robot.inviteAFriend();
+    robot.awaitDeal();
+    robot.playHand();
+    stage.until("img_billTip/text_tip");
+    return robot;
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
+    catalog.addScreen("mixed_ten/room-menu", showMenu);
+    catalog.addScreen("mixed_ten/room-talk", showTalk);
+    catalog.addScreen("mixed_ten/head-win-early", [](Stage& stage) { showHeadWin(stage, 2950ms); });
+    catalog.addScreen("mixed_ten/head-win-late", [](Stage& stage) { showHeadWin(stage, 3900ms); });
+    catalog.addScreen("mixed_ten/sit-down-shuffle-out", [](Stage& stage) { showShuffle(stage, 250ms); });
+    catalog.addScreen("mixed_ten/sit-down-shuffle-back", [](Stage& stage) { showShuffle(stage, 750ms); });
+    // The room's code and the tip that its bill has begun.
+    catalog.addScreen("mixed_ten/private-room", [](Stage& stage) {
+        playInAPrivateRoom(stage);
+        stage.wait(500ms);
+    });
+    catalog.addScreen("mixed_ten/private-bill", [](Stage& stage) {
+        playInAPrivateRoom(stage);
+        stage.tap("btn_bill");
+        stage.wait(600ms);
+    });
+    // The menu of a private room holds the renewal, which asks for a room card.
+    catalog.addScreen("mixed_ten/private-menu", [](Stage& stage) {
+        playInAPrivateRoom(stage);
+        stage.tap("btn_more");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("mixed_ten/private-renewal", [](Stage& stage) {
+        playInAPrivateRoom(stage);
+        // The room took the new player's only card; one more came, as the shop would bring it.
+        const int uid = hall::MyUserData().getId();
+        stage.sandboxServer().bag.add(uid, sandbox::Prop::RoomCard, 1);
+        hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
+        stage.tap("btn_more");
+        stage.wait(300ms);
+        stage.tap("btn_renewal");
+        stage.until("privateRoomRenewalLayout/text_content");
+        stage.wait(1s); // the popup's opening
+    });
     catalog.addScreen("mixed_ten/room-own-turn", showOwnTurn);
     catalog.addScreen("mixed_ten/room-win-tip", showWinTip);
     catalog.addScreen("mixed_ten/room-my-win", showMyWin);

@@ -1,6 +1,8 @@
 #include "support/private_room_test.h"
 
 #include "common/constants.h"
+#include "core/root_node.h"
+#include "core/runtime.h"
 #include "drive/mixed_ten_robot.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/broadcasts.h"
@@ -16,6 +18,9 @@
 #include "strings/mixedTen/room.h"
 #include "strings/private_table.h"
 #include "strings/table.h"
+
+#include <functional>
+#include <optional>
 
 namespace mixed_ten {
 namespace {
@@ -35,6 +40,21 @@ protected:
         logIn();
     }
 };
+
+/// Where the drawing comes in the order in which the screen is painted: a later one paints over an earlier one.
+int paintedAt(const core::DrawingBase& wanted) {
+    int count = 0;
+    std::optional<int> found;
+    const std::function<void(const core::DrawingBase&)> walk = [&](const core::DrawingBase& node) {
+        if (&node == &wanted)
+            found = count;
+        ++count;
+        for (const core::DrawingBase* child : node.drawOrder())
+            walk(*child);
+    };
+    walk(core::runtime().root());
+    return found.value_or(-1);
+}
 
 TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughItsBill) {
     const int cards = cardsOnServer();
@@ -60,19 +80,10 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
 
-    tap("btn_bill");
-    wait(400ms);
-    const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
-    until(mine);
-    const std::string cost = textOf(mine + "/text_cost");
-    tap("btn_hidebillList");
-    wait(400ms);
-
-    tap("btn_more");
-    wait(250ms);
-    tap("img_moreBg/btn_back");
-    until("privateRoomBillLayout/text_money");
-    EXPECT_EQ(textOf("privateRoomBillLayout/text_money"), cost.starts_with("+") ? cost.substr(1) : cost);
+    // Opened during the count to the next hand, the bill paints over the count's dark band.
+    EXPECT_GT(paintedAt(robot.room().find("img_billBg")), paintedAt(robot.room().find("view_anim")));
+    const std::string cost = robot.billedCost(MyUserData().getId());
+    EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? cost.substr(1) : cost);
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the bill, not the exit answer, leaves the room";
     wait(1s); // the popup's opening
     tap("privateRoomBillLayout/btn_confirm");
