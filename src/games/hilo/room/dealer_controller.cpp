@@ -214,18 +214,6 @@ void DealerController::onPlaced() {
         .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
 }
 
-void DealerController::onHallLogin(const message::loginserver& login) {
-    if (table::backAtTable(m_table, login)) {
-        onPlaced();
-        return;
-    }
-    clearGame();
-    for (Player* player : m_table.seats.all())
-        player->clear();
-    show();
-    getTableId();
-}
-
 // A table that settles as the user comes has its bets and its dice, the last of the history, but no end: the seats
 // are paid from them by the board's rules.
 void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
@@ -236,7 +224,8 @@ void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
     show();
 }
 
-// A table seen again while it settles keeps the round end that had come: its amounts are the server's own.
+// A table seen again while it settles keeps the round end that had come: its amounts are the server's own. One who bet
+// in that round is told how it ended for him.
 void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) {
     std::optional<DealerGameEnd> pending = snapshot.relogin.isSettling() ? m_pending : std::nullopt;
     const int roundBanker = m_roundBanker;
@@ -254,6 +243,7 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
                        relogin.lastTurnMoney != -1 ? std::optional<Chips>(relogin.lastTurnMoney) : std::nullopt,
                        relogin.lightArea);
     }
+    showMissedResult(snapshot.relogin);
     show();
 }
 

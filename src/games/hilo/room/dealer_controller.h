@@ -5,10 +5,6 @@
 #include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/honour.h"
 
-namespace hall::message {
-struct loginserver;
-} // namespace hall::message
-
 namespace hilo {
 
 /// The banker-room table: everybody at it bets against the one who holds the bank, a player or the house.
@@ -38,7 +34,6 @@ private:
     /// Quick entry's table, chosen by the game from its list; false while there is none to ask for.
     bool chooseTable();
     void onPlaced() override;
-    void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const DealerLoginSnapshot& snapshot);
     void onReloginSnapshot(const DealerReloginSnapshot& snapshot);
     void applyTable(const TableRecord& table, const std::vector<PastThrow>& history, const DealerBlock& bank);

@@ -1,10 +1,13 @@
+#include "common/image_number.h"
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/players_popup.h"
+#include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
@@ -245,31 +248,23 @@ TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 // the sandbox's, with no win paid twice or lost, and the user still in his seat.
 // HILO_CUTS=60 cuts after each of the first sixty packets from a bet on.
 TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
-    const char* wanted = std::getenv("HILO_CUTS");
-    const int cuts = wanted ? std::atoi(wanted) : 14;
-    for (int cut = 1; cut <= cuts; ++cut) {
-        if (wanted)
-            std::cerr << "cut after packet " << cut << '\n';
-        robot.awaitBetting();
-        server("drop " + std::to_string(cut));
-        // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
-        if (shows("lobbyConfirmPopuLayout/btn_cancel")) {
-            wait(500ms);
-            tap("lobbyConfirmPopuLayout/btn_cancel");
-            until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the question closed");
-        }
-        robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
-        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
-        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-        robot.awaitBetting();
-        wait(1s);
-        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
-        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
-                                               robot.referee().bets().stakeOf(MyUserData().getId()))
-            << "after a cut at packet " << cut;
-        ASSERT_NE(room().getMySeatId(), 0) << "still seated after the cut at " << cut;
-        ASSERT_TRUE(room().table().seats.at(MY_SEAT_ID)->isUser());
-    }
+    const std::string found = robot.cutAfterEachPacket(
+        {.cuts = 14,
+         // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
+         .beforeBet =
+             [&] {
+                 if (!shows("lobbyConfirmPopuLayout/btn_cancel"))
+                     return;
+                 wait(500ms);
+                 tap("lobbyConfirmPopuLayout/btn_cancel");
+                 until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the question closed");
+             },
+         .also = [&]() -> std::string {
+             if (room().getMySeatId() == 0 || !room().table().seats.at(MY_SEAT_ID)->isUser())
+                 return "the user is no longer seated";
+             return {};
+         }});
+    EXPECT_EQ(found, "");
 }
 
 // The fourth round end in a row without a tap on the board asks whether the user still plays; confirming leaves the
@@ -324,23 +319,49 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
 // every seat's come back as the sandbox has them. A banker cut off for a round end loses the bank, and asks again.
 TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
     server("chips 900000000");
-    for (int cut = 1; cut <= 6; ++cut) {
-        if (!room().isSelfDealer()) {
-            askForTheBank();
-            until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
-        }
-        robot.awaitBetting();
-        server("drop " + std::to_string(cut));
-        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
-        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-        robot.awaitBetting();
-        wait(1s);
-        EXPECT_EQ(room().banker().getId(), referee().banker()) << "after a cut at packet " << cut;
-        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
-        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
-                                               robot.referee().bets().stakeOf(MyUserData().getId()))
-            << "after a cut at packet " << cut;
-    }
+    const std::string found =
+        robot.cutAfterEachPacket({.cuts = 6,
+                                  .eachRound =
+                                      [&] {
+                                          if (room().isSelfDealer())
+                                              return;
+                                          askForTheBank();
+                                          until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
+                                      },
+                                  .bet = false,
+                                  .also = [&]() -> std::string {
+                                      if (room().banker().getId() != referee().banker())
+                                          return "the bank shows " + std::to_string(room().banker().getId()) + " for " +
+                                                 std::to_string(referee().banker());
+                                      return {};
+                                  }});
+    EXPECT_EQ(found, "");
+}
+
+// Away from the app while his round settles, the user comes back to the result of his bets.
+TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
+    const Chips stake = robot.awayWhileAWinSettles();
+    const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
+}
+
+// Away longer than the table waits for him, the user is back where he came from, and nobody asks for a table.
+TEST_F(HiloBankerRoom, AUserWithoutATableAfterACutIsBackWhereHeCameFrom) {
+    robot.awaitBetting();
+    pause(); // the connection goes with the app
+    until([&] { return sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()) == nullptr; },
+          "the table let go", 90s);
+    int asked = 0;
+    sandboxServer().hall.heard.add([&](sandbox::Uid, const wire::Frame& frame) {
+        asked += frame.command == HILO_GET_TABLEID_REQ || frame.command == HILO_LOGIN_GAME_REQ;
+    });
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    waitFor(hall::States::Lobby);
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
+    EXPECT_EQ(asked, 0);
 }
 
 } // namespace
