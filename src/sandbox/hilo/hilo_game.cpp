@@ -33,6 +33,11 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
         m_rigging.dice = dice;
         return std::string();
     });
+    // A result that the server is slow to tell: the betting time ends as usual, and the bowl waits on the table.
+    server.console.add("late-result MS", [this](Arguments& arguments) {
+        m_rigging.lateResult = Millis(arguments.number());
+        return std::string();
+    });
     server.console.add("refuse-bet CODE", [this](Arguments& arguments) {
         m_rigging.refusal = BetCode(arguments.number());
         return std::string();

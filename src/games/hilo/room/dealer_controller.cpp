@@ -106,6 +106,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                         countHonour(m_bankersResult > 0);
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
+    m_bowl->ranOut = [this] { onTimeUp(); };
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;
@@ -413,7 +414,9 @@ void DealerController::showBankerControls() {
     auto& bank = find<ui::Button>("btn_bedealer");
     bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
     bank.setEnable(true);
-    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked);
+    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked && !m_bowl->isOut());
+    find("btn_open")
+        .setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_bowl->openedAhead() && !m_pending);
 }
 
 void DealerController::onBePlayer(const BePlayerRsp& answer) {
@@ -456,6 +459,28 @@ void DealerController::onDealerSee(const DealerSeeRsp& dice) {
     for (int index = 0; index < 3; ++index)
         shown.find<ui::Image>("img_" + std::to_string(index + 1)).setFile(dieFile((*m_peeked)[index]));
     shown.setVisible(true);
+    if (std::exchange(m_openWhenSeen, false))
+        openAhead();
+    showBankerControls();
+}
+
+void DealerController::onTimeUp() {
+    if (!m_table.hasGamePlaying || m_pending)
+        return;
+    m_bowl->comeOut();
+    showBankerControls();
+}
+
+// The banker opens on the dice that he has seen; one who has not peeked is shown them first.
+void DealerController::openAhead() {
+    if (!isSelfDealer() || !m_table.hasGamePlaying || m_pending || !m_bowl->isOut())
+        return;
+    if (!m_peeked) {
+        m_openWhenSeen = true;
+        table::send(DealerSeeReq{});
+        return;
+    }
+    m_bowl->openAhead(*m_peeked);
     showBankerControls();
 }
 
@@ -549,7 +574,9 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
         return;
     settle();
     m_bowl->stopClock();
-    common::kEffectPlayer().play(common::Effects::AudioEndBet);
+    // The banker who has opened the bowl himself has seen the round end.
+    if (!m_bowl->openedAhead())
+        common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
@@ -558,6 +585,7 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
                  {.shown = {*this, [this] { showOutcome(); }},
                   .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
                  !isSelfDealer());
+    showBankerControls();
     warnIdle();
 }
 
@@ -664,6 +692,7 @@ void DealerController::clearGame() {
     m_banner = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
+    m_openWhenSeen = false;
     find("view_peek").setVisible(false);
     showBankerControls();
 }
@@ -690,6 +719,7 @@ void DealerController::wireButtons() {
     onClick("btn_back", [this] { onBack(); });
     onClick("btn_bedealer", [this] { tapBeDealer(); });
     onClick("btn_peek", [this] { peek(); });
+    onClick("btn_open", [this] { openAhead(); });
     onClick("btn_others", [] { windowManager().showWindow(WindowTag::RoomPlayersPopu); });
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");

@@ -54,6 +54,9 @@ private:
     void tapBeDealer();
     void peek();
     void onDealerSee(const DealerSeeRsp& dice);
+    /// The betting time is up: the bowl comes out, and the banker may lift its lid.
+    void onTimeUp();
+    void openAhead();
     void showPool(Chips pool, const std::string& ratio);
     void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
     void countHonour(bool won);
@@ -92,6 +95,7 @@ private:
     Chips m_pool = 0;
     std::string m_poolRatio;
     std::optional<Dice> m_peeked;
+    bool m_openWhenSeen = false; ///< the banker tapped open before the server had shown him the dice
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     core::Timer m_banner;

@@ -2,7 +2,9 @@
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/history.h"
 #include "games/hilo/room/players_popup.h"
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
@@ -56,6 +58,13 @@ protected:
         until("roomBeDealerLayout/queue_2");
         tap("roomBeDealerLayout/btn_close");
         until([&] { return !shows("roomBeDealerLayout"); }, "the queue closed");
+    }
+
+    /// With the bank's chips, until the user is at the head of the table.
+    void holdTheBank() {
+        server("chips 900000000");
+        askForTheBank();
+        until([&] { return room().isSelfDealer(); }, "the user at the head of the table", 90s);
     }
 
     bool enabled(std::string_view path) { return dynamic_cast<ui::Button&>(find(path)).getEnable(); }
@@ -212,11 +221,54 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
 }
 
+// Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself: the dice show, nothing
+// lights until the result, which then lights the areas, takes the throw into the history and pays at once.
+TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
+    holdTheBank();
+    robot.awaitStatus(TableStatus::Settling);
+    server("dice 2 3 4");
+    server("late-result 5000");
+    robot.awaitStatus(TableStatus::Betting);
+    EXPECT_FALSE(shows("btn_open")) << "while the table bets";
+    until("btn_open", 20s);
+    EXPECT_TRUE(room().bowl().isOut());
+    EXPECT_FALSE(shows("btn_peek"));
+    EXPECT_FALSE(shows("view_clock"));
+    EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result is late";
+    const std::size_t throws = room().history().throws().size();
+    tap("btn_open");
+    until([&] { return room().bowl().openedAhead(); }, "the lid lifted");
+    EXPECT_EQ(room().peeked(), (Dice{2, 3, 4})) << "the dice that he had not peeked at are shown him";
+    wait(2s);
+    EXPECT_FALSE(shows("btn_open"));
+    EXPECT_FALSE(area({14, 1}).getLighted()) << "nothing lights before the result";
+    EXPECT_EQ(room().history().throws().size(), throws);
+    robot.awaitStatus(TableStatus::Settling);
+    until([&] { return room().history().throws().size() == throws + 1; }, "the throw in the history", 1s);
+    EXPECT_TRUE(area({14, 1}).getLighted());
+    EXPECT_FALSE(shows("img_end_tip"));
+    until([&] { return !room().settling(); }, "the round paid");
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+}
+
+// For everybody else the bowl that came out at the end of the betting time opens where it stands at the result.
+TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
+    robot.awaitStatus(TableStatus::Settling);
+    server("dice 6 6 5");
+    server("late-result 3000");
+    robot.awaitBetting();
+    robot.bet(1, "btn_big");
+    until([&] { return room().bowl().isOut(); }, "the bowl out", 20s);
+    EXPECT_FALSE(shows("btn_open")) << "only the banker opens it";
+    robot.awaitPaid();
+    EXPECT_TRUE(area({14, 2}).getLighted());
+    EXPECT_EQ(room().history().throws().back(), (Dice{5, 6, 6})) << "in order, as the history keeps them";
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // A banker whose chips fall short of what the bank asks loses it after the round, and sees it go before his result.
 TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
-    server("chips 900000000");
-    askForTheBank();
-    until([&] { return room().isSelfDealer(); }, "the user at the head of the table", 90s);
+    holdTheBank();
     robot.awaitStatus(TableStatus::Shaking);
     server("chips 500");
     const std::string told = strings::hilo::BANK_LOST.format({MyUserData().getNick()});
