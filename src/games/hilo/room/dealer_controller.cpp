@@ -44,6 +44,8 @@
 #include "ui/scene_loader.h"
 #include "ui/text.h"
 
+#include <algorithm>
+
 namespace hilo {
 
 using namespace hall;
@@ -609,6 +611,15 @@ void DealerController::showOutcome() {
         return;
     m_board->light(m_pending->round.lightArea, m_pending->round.winTimesData);
     m_history->add(m_pending->round.dice.dice());
+    showTopDice(m_pending->round.dice.dice());
+}
+
+void DealerController::showTopDice(const std::optional<Dice>& dice) {
+    Dice faces = dice.value_or(Dice{0, 0, 0});
+    std::ranges::sort(faces);
+    for (int index = 0; index < 3; ++index)
+        find<ui::Image>("img_dicebg/img_" + std::to_string(index + 1))
+            .setFile(dieFile(isDie(faces[index]) ? faces[index] : 0));
 }
 
 // The server has settled every player's chips: each slot takes the amount named for its player, while it still
@@ -675,6 +686,7 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
             player->addChip(paid);
     }
     m_bowl->showOpened(dice);
+    showTopDice(dice);
     std::vector<AreaRecord> shown = lit;
     if (shown.empty()) {
         for (const AreaId& area : winners)
@@ -693,6 +705,7 @@ void DealerController::clearGame() {
     find("img_banner").setVisible(false);
     m_peeked.reset();
     m_openWhenSeen = false;
+    showTopDice(std::nullopt);
     find("view_peek").setVisible(false);
     showBankerControls();
 }

@@ -71,6 +71,8 @@ private:
     void settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history, std::optional<Chips> mine,
                         const std::vector<AreaRecord>& lit);
     void showOutcome();
+    /// The bank's dice in order, or blank for a round whose dice are not yet in sight.
+    void showTopDice(const std::optional<Dice>& dice);
     void settle();
     void clearGame();
     void countIdleRound();

@@ -67,6 +67,17 @@ protected:
         until([&] { return room().isSelfDealer(); }, "the user at the head of the table", 90s);
     }
 
+    /// The faces of the dice beside the bank, 0 for a blank one.
+    std::string topDice() {
+        std::string faces;
+        for (int die = 1; die <= 3; ++die) {
+            const std::string file =
+                dynamic_cast<ui::Image&>(find("img_dicebg/img_" + std::to_string(die))).getFile().file;
+            faces += file.substr(file.size() - 5, 1);
+        }
+        return faces;
+    }
+
     bool enabled(std::string_view path) { return dynamic_cast<ui::Button&>(find(path)).getEnable(); }
     bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
 
@@ -104,8 +115,10 @@ TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbo
         robot.bet(1, "btn_small");
         robot.bet(2, "btn_point1");
         EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
+        EXPECT_EQ(topDice(), "000") << "no dice beside the bank before the bowl shows them";
         robot.awaitPaid();
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
+        EXPECT_EQ(topDice(), round == 1 ? "566" : "123") << "the round's dice beside the bank, in order";
         EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
         EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId())) << round;
     }
