@@ -9,6 +9,7 @@
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "engine/engine.h"
+#include "engine/images.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
@@ -109,6 +110,18 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_bowl->ranOut = [this] { onTimeUp(); };
+    m_badge = &own<hall::ImgData>();
+    UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
+    onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
+        if (answer.ok() && answer.data()["badge"].exists())
+            wearBadge(static_cast<int>(answer.data()["dealerId"].asInt64()), answer.data()["badge"]["icon"].asText());
+    });
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) {
+        if (prop.type != wire::ThrowType::Badge)
+            return;
+        const base::Json info = base::Json::parse(prop.msg_info);
+        wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
+    });
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;
@@ -282,6 +295,7 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
     showPool(bank.awardPool, bank.awardRadio);
     showBankerControls();
     sitDownAnywhere();
+    askForBadge();
     show();
 }
 
@@ -504,6 +518,7 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
     m_table.hasGamePlaying = true;
     takeBanker({start.seatId, start.dealerId, start.chip, start.info});
     if (start.isNew == 1) {
+        askForBadge();
         if (isSelfDealer())
             m_idleRounds = 0;
         showBanner("hilo/room/banner_bg.png", strings::hilo::NEW_DEALER.format({banker().getNick()}),
@@ -524,6 +539,22 @@ void DealerController::showBanner(std::string_view file, const std::string& text
         find("img_banner").setVisible(false);
         then();
     });
+}
+
+void DealerController::askForBadge() {
+    m_badge->setImgUrl("");
+    const int id = banker().getId();
+    if (id != 0 && id != kSystemDealer)
+        httpModule().execute(WebCommand::GIFT_GET_BADGE, {{"dealerId", id}, {"broadcastId", base::Json::array()}});
+}
+
+// A badge that comes for a banker who has given up the bank meanwhile is none of the present banker's.
+void DealerController::wearBadge(int bankerId, const std::string& url) {
+    m_badge->setImgUrl(bankerId != 0 && bankerId == banker().getId() ? url : "");
+    // What the phone takes for cached may not be a picture yet: it is fetched, and shown once it has come.
+    if (!m_badge->getImgUrl().empty() && !core::runtime().engine().images().exists(m_badge->getImgName()))
+        m_badge->refreshImg();
+    show();
 }
 
 // The honour of three rounds won in a row at the bank: everybody at the table is shown it, and the user may share it.
@@ -748,15 +779,17 @@ void DealerController::show() {
 }
 
 void DealerController::buildSeats() {
-    table::SeatViews::Hooks hooks{
-        .place = [this](int slot) { return dealerSeatPlace(root().getSize(), slot); },
-        .showOwn = [this](core::DrawingBase& seat,
-                          int slot) { showDealerSeat(root(), seat, *m_table.seats.at(slot), slot); },
-        .saidReady = [](int) { return true; },
-        .tapped = [this](int slot) { onSeatTapped(slot); },
-        .invite = [] {},
-        .turned = [this] { show(); },
-        .landed = [this](int) { show(); }};
+    table::SeatViews::Hooks hooks{.place = [this](int slot) { return dealerSeatPlace(root().getSize(), slot); },
+                                  .showOwn =
+                                      [this](core::DrawingBase& seat, int slot) {
+                                          showDealerSeat(root(), seat, *m_table.seats.at(slot), slot,
+                                                         m_badge ? m_badge->imgName.get() : "");
+                                      },
+                                  .saidReady = [](int) { return true; },
+                                  .tapped = [this](int slot) { onSeatTapped(slot); },
+                                  .invite = [] {},
+                                  .turned = [this] { show(); },
+                                  .landed = [this](int) { show(); }};
     m_seats = &own<table::SeatViews>(m_table, *m_talk, dealerSeatSetup(), std::move(hooks));
 }
 

@@ -4,6 +4,7 @@
 #include "games/hilo/room/dealer_seats.h"
 #include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/honour.h"
+#include "hall/data/images.h"
 
 namespace hilo {
 
@@ -22,6 +23,8 @@ public:
     Chips awardPool() const { return m_pool; }
     /// The dice that the banker has peeked at this round.
     const std::optional<Dice>& peeked() const { return m_peeked; }
+    /// The address of the banker's badge picture, empty while he wears none.
+    const std::string& badge() const { return m_badge->getImgUrl(); }
     /// The server seat of the user's visible seat, 0 while he has none.
     int getMySeatId() const;
     bool isSelfDealer() const;
@@ -60,6 +63,9 @@ private:
     void showPool(Chips pool, const std::string& ratio);
     void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
     void countHonour(bool won);
+    /// The banker's badge is asked for whenever the bank may have changed hands; the house wears none.
+    void askForBadge();
+    void wearBadge(int banker, const std::string& url);
 
     // The round
     void onGameStart(const DealerGameStarted& start);
@@ -101,6 +107,7 @@ private:
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     core::Timer m_banner;
+    hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
 };
 
 } // namespace hilo

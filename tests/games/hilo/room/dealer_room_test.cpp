@@ -159,6 +159,33 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     EXPECT_EQ(room().banker().getChip(), referee().bankChips());
 }
 
+// A banker who puts on his badge wears it at the head of the table, in place of the bank's star; a table seen anew
+// asks for it again.
+TEST_F(HiloBankerRoom, TheBankersBadgeIsWornAtTheHeadOfTheTable) {
+    EXPECT_EQ(room().badge(), "") << "the house wears none";
+    until([&] { return room().table().seats.getPlayerCount() >= 4; }, "bots");
+    server("take-bank");
+    until([&] { return room().banker().getId() == referee().banker() && referee().banker() != kSystemDealer; },
+          "a bot banker shown", 90s);
+    EXPECT_EQ(room().badge(), "");
+    server("badge");
+    until([&] { return room().badge().ends_with("/sandbox/badges/honour.png"); }, "the badge");
+    int asked = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        asked += method == "GiftSystem.getBadge" && call.param["dealerId"].asInt64() == referee().banker();
+    });
+    pause(); // the connection goes with the app
+    wait(1s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return asked > 0; }, "the badge asked for");
+    until([&] { return room().badge().ends_with("/sandbox/badges/honour.png"); }, "the badge again");
+    // The house takes the bank back in time, and wears no badge.
+    until([&] { return referee().banker() == kSystemDealer && room().banker().getId() == kSystemDealer; },
+          "the house's bank", 300s);
+    EXPECT_EQ(room().badge(), "");
+}
+
 // The queue shows the house as the banker; a user short of the bank's chips is offered the shop instead, one who has
 // them joins the queue under his place, after the house's richer bank, and asking again is told that he waits already.
 TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
