@@ -246,7 +246,8 @@ struct SendFaceRsp {
     void fields(auto& io) { io(mid, type, isVipFace); }
 };
 
-enum class ThrowType : Int { Missing = -1, Prop = 1, Chips = 2, FriendRequest = 4 };
+/// Badge is Hi-Lo's banker room's: the banker wears a badge, whose picture the JSON's "url" names for its "mid".
+enum class ThrowType : Int { Missing = -1, Prop = 1, Chips = 2, FriendRequest = 4, Badge = 5 };
 
 struct SendPropRsp {
     static constexpr int kCommand = TableCommand::SEND_PROP_RSP;

@@ -7,6 +7,7 @@
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "sandbox/hilo/hilo_game.h"
@@ -144,6 +145,52 @@ std::string HiloRobot::playRounds(Run run) {
             std::cerr << round + 1 << " rounds played\n";
         if (hall::MyUserData().getMoney() < run.topUp / 10)
             m_driver.server(fmt::format("chips {}", run.topUp));
+    }
+    return {};
+}
+
+Chips HiloRobot::awayWhileAWinSettles() {
+    m_driver.server("dice 1 2 3");
+    awaitBetting();
+    bet(1, "btn_small");
+    const Chips stake = screen().board().areaOf({14, 1})->getChip();
+    awaitStatus(TableStatus::Settling);
+    m_driver.pause(); // the connection goes with the app
+    m_driver.wait(1s);
+    m_driver.resume();
+    m_driver.until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    m_driver.wait(1s);
+    if (referee().status() != TableStatus::Settling)
+        throw Failure("back only after the round had settled");
+    return stake;
+}
+
+std::string HiloRobot::cutAfterEachPacket(Cuts run) {
+    const char* wanted = std::getenv("HILO_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : run.cuts;
+    for (int cut = 1; cut <= cuts; ++cut) {
+        if (wanted)
+            std::cerr << "cut after packet " << cut << '\n';
+        if (run.eachRound)
+            run.eachRound();
+        awaitBetting();
+        m_driver.server(fmt::format("drop {}", cut));
+        if (run.beforeBet)
+            run.beforeBet();
+        if (run.bet)
+            bet(1, cut % 2 ? "btn_small" : "btn_big");
+        m_driver.until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+        m_driver.until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+        awaitBetting();
+        m_driver.wait(1s);
+        if (const std::string found = agreement(); !found.empty())
+            return fmt::format("after a cut at packet {}: {}", cut, found);
+        const Chips wallet = m_driver.sandboxServer().wallet.balance(me()) - referee().bets().stakeOf(me());
+        if (hall::MyUserData().getMoney() != wallet)
+            return fmt::format("after a cut at packet {}: the user's money is {} for {}", cut,
+                               hall::MyUserData().getMoney(), wallet);
+        if (const std::string found = run.also ? run.also() : ""; !found.empty())
+            return fmt::format("after a cut at packet {}: {}", cut, found);
     }
     return {};
 }

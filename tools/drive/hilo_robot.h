@@ -3,6 +3,7 @@
 #include "drive/hall_driver.h"
 #include "games/hilo/room/models.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,23 @@ public:
     /// default); after each the table and the user's money must be the sandbox's. What differed first, with its round,
     /// or "" when nothing did.
     std::string playRounds(Run run);
+
+    /// Bets on small with dice that win it, and is away from the app from the round's end until he is back while it
+    /// still settles. The stake, which small pays as much again.
+    ::hilo::Chips awayWhileAWinSettles();
+
+    /// How a run of cuts goes: the connection goes after one packet of a round, then after two, and so on, each time
+    /// from the betting of a round on.
+    struct Cuts {
+        int cuts = 14;                       ///< HILO_CUTS says how many for a longer run
+        std::function<void()> eachRound{};   ///< before the round's betting is awaited
+        std::function<void()> beforeBet{};   ///< once the cut is set, before the bet
+        bool bet = true;                     ///< on small and big in turn
+        std::function<std::string()> also{}; ///< what else must hold once the table is back: what differs, or ""
+    };
+    /// Plays the cuts; after each the table, the stakes and the user's money must be the sandbox's once the next
+    /// betting opens. What differed first, with the packet it was cut after, or "" when nothing did.
+    std::string cutAfterEachPacket(Cuts run);
 
     /// What the screen shows otherwise than the sandbox: each seat's chips, the user's stakes, the history. Empty when
     /// nothing.

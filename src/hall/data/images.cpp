@@ -48,6 +48,11 @@ void ImgData::checkImgAndDownload() {
         download(getImgUrl(), imgName);
 }
 
+void ImgData::refreshImg() {
+    if (!getMd5Name().empty())
+        download(getImgUrl(), imgName);
+}
+
 Sex sexFromAnswer(const base::Json& msex) {
     return msex.asInt() > 1 ? Sex::Female : Sex::Male;
 }

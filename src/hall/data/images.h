@@ -59,6 +59,8 @@ public:
     /// True when nothing has to be downloaded.
     bool checkImg() const { return !isMissing(); }
     void checkImgAndDownload();
+    /// Fetches the file again, whether or not the phone says that it has it, as a desktop says of every file.
+    void refreshImg();
 };
 
 /// `Male` also stands for a player who has not said.

@@ -33,11 +33,49 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
         m_rigging.dice = dice;
         return std::string();
     });
+    // A result that the server is slow to tell: the betting time ends as usual, and the bowl waits on the table.
+    server.console.add("late-result MS", [this](Arguments& arguments) {
+        m_rigging.lateResult = Millis(arguments.number());
+        return std::string();
+    });
     server.console.add("refuse-bet CODE", [this](Arguments& arguments) {
         m_rigging.refusal = BetCode(arguments.number());
         return std::string();
     });
     server.web.on("Room.givingTips", [&server, this](const WebCall& call) { return tip(server, call); });
+    addBadges(server);
+}
+
+// A banker who has won three rounds in a row wears the honour's badge from then on: he puts it on himself, and
+// anybody may ask what a banker wears.
+void HiloGame::addBadges(Server& server) {
+    server.web.on("GiftSystem.wearBadge", [&server, this](const WebCall& call) -> WebReply {
+        const DealerTable* table = dealerTableOf(call.uid);
+        if (call.param["dealerId"].asInt64() != call.uid || !table || table->banker() != call.uid)
+            return WebReply::refusal("ใส่เหรียญไม่ได้ค่ะ");
+        wearBadge(server, call.uid);
+        return Json::object();
+    });
+    server.web.on("GiftSystem.getBadge", [&server, this](const WebCall& call) -> WebReply {
+        const Uid banker = static_cast<Uid>(call.param["dealerId"].asInt64());
+        Json answer{{"dealerId", banker}};
+        if (const auto badge = m_badges.find(banker); badge != m_badges.end())
+            answer.set("badge", Json{{"icon", server.files.url(badge->second)}});
+        return answer;
+    });
+    server.console.add("badge", [&server, this](Arguments&) {
+        const auto* table = dynamic_cast<const DealerTable*>(&m_tables.playersTable());
+        if (!table || table->banker() == kSystemDealer)
+            throw CommandError("no player holds the bank at the player's table");
+        wearBadge(server, table->banker());
+        return std::string();
+    });
+}
+
+void HiloGame::wearBadge(Server& server, Uid banker) {
+    const std::string& picture = m_badges[banker] = "sandbox/badges/honour.png";
+    m_tables.showThrow(wire::ThrowType::Badge, banker, 0,
+                       {{"url", server.files.url(picture)}, {"mid", static_cast<std::int64_t>(banker)}});
 }
 
 // The nine-seat room's croupier takes a tip from a seated player, and the table sees the chip fly to her.

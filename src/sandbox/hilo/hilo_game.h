@@ -3,6 +3,8 @@
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/table/tables.h"
 
+#include <map>
+
 namespace sandbox::hilo {
 
 /// Serves both Hi-Lo rooms, and lets a script fix the dice, refuse a bet and give a bot the bank.
@@ -25,12 +27,16 @@ private:
     void addDealerGame(Server& server, Tables& tables);
     void countDealerHeads(Json& online) const;
     WebReply tip(Server& server, const WebCall& call);
+    void addBadges(Server& server);
+    /// The banker of a banker table puts on his badge, and his table sees it.
+    void wearBadge(Server& server, Uid banker);
     HiloRoom roomAt(int level) const;
 
     Tables& m_tables;
     std::vector<HiloRoom> m_rooms;
     Rigging m_rigging;
     std::vector<const DealerTable*> m_dealerTables; ///< they stand open as long as the server runs
+    std::map<Uid, std::string> m_badges;            ///< the picture of each banker's badge, once he has earned it
 };
 
 /// One row of a Hi-Lo room list: 22 columns, the level first.

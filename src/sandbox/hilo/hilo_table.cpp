@@ -67,7 +67,7 @@ void HiloTable::openBetting() {
     m_betEnd = m_server.clock.ticks() + kBetTime;
     broadcast(BetStarted{});
     letBotsBet();
-    m_nextStep = m_server.timers.after(kBetTime, [this] { endRound(); });
+    m_nextStep = m_server.timers.after(kBetTime + std::exchange(m_rigging.lateResult, {}), [this] { endRound(); });
 }
 
 void HiloTable::bet(Uid uid, const BetReq& request) {
@@ -78,7 +78,7 @@ void HiloTable::bet(Uid uid, const BetReq& request) {
         m_bots.isBot(uid) ? std::nullopt : std::exchange(m_rigging.refusal, std::nullopt);
     if (rigged)
         code = *rigged;
-    else if (m_status == TableStatus::Betting && mayBet(uid))
+    else if (m_status == TableStatus::Betting && m_server.clock.ticks() < m_betEnd && mayBet(uid))
         code = m_bets.place(uid, chipsAtTable(uid), area, request.money);
     if (code != BetCode::Accepted) {
         send(uid, BetRsp{code});

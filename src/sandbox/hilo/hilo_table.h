@@ -20,6 +20,7 @@ struct HiloRoom {
 struct Rigging {
     std::optional<Dice> dice;       ///< the next shake
     std::optional<BetCode> refusal; ///< the next bet
+    Millis lateResult{};            ///< how long the next result waits once the betting time is up
 };
 
 inline constexpr Millis kShakeTime = 7s; ///< from the round start to the betting

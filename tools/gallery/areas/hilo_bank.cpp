@@ -26,6 +26,15 @@ void joinTheQueue(Stage& stage) {
     stage.until("roomBeDealerLayout/queue_2");
 }
 
+/// At a banker table, the user holding its bank.
+drive::HiloRobot holdingTheBank(Stage& stage) {
+    drive::HiloRobot robot = atABankerTable(stage);
+    joinTheQueue(stage);
+    stage.tap("roomBeDealerLayout/btn_close");
+    stage.until([&] { return robot.dealerRoom().isSelfDealer(); }, "the user's bank", 90s);
+    return robot;
+}
+
 } // namespace
 
 void addHiloBank(Catalog& catalog) {
@@ -48,15 +57,21 @@ void addHiloBank(Catalog& catalog) {
     });
     // The user holds the bank: his chips rest, greyed, and he has peeked at the dice.
     catalog.addScreen("hilo/bank-user-banker", [](Stage& stage) {
-        drive::HiloRobot robot = atABankerTable(stage);
-        joinTheQueue(stage);
-        stage.tap("roomBeDealerLayout/btn_close");
-        stage.until([&] { return robot.dealerRoom().isSelfDealer(); }, "the user's bank", 90s);
+        drive::HiloRobot robot = holdingTheBank(stage);
         robot.awaitStatus(::hilo::TableStatus::Betting);
         stage.until("btn_peek");
         stage.tap("btn_peek");
         stage.until([&] { return robot.dealerRoom().peeked().has_value(); }, "the peek");
         stage.wait(1s);
+    });
+    // The betting time is up and the result is slow: the bowl stands out, shut, and the banker may open it himself.
+    catalog.addScreen("hilo/bank-open", [](Stage& stage) {
+        drive::HiloRobot robot = holdingTheBank(stage);
+        robot.awaitStatus(::hilo::TableStatus::Settling);
+        stage.server("late-result 5000");
+        robot.awaitStatus(::hilo::TableStatus::Betting);
+        stage.until("btn_open", 20s);
+        stage.wait(500ms);
     });
     // The bank's queue: the house holds the bank, the user waits behind it.
     catalog.addScreen("hilo/bank-queue", [](Stage& stage) {

@@ -202,22 +202,36 @@ void Bowl::croupierSitsBack() {
                    }});
 }
 
+// A bowl that is out already opens where it stands; one that the banker opened himself only lets the result through.
 void Bowl::open(const Dice& dice, Then then, bool withTip) {
-    rest();
-    m_then = std::move(then);
     stopClock();
+    if (m_openedAhead) {
+        m_then = std::move(then);
+        m_then.shown();
+        m_then.done();
+        return;
+    }
+    const bool out = m_out;
+    if (!out)
+        rest();
+    m_then = std::move(then);
+    const auto bring = [this, dice, out] {
+        if (!out)
+            growOut();
+        setDice(dice);
+        pressAndLift(true);
+    };
     if (!withTip) {
-        bringOut(dice);
+        bring();
         return;
     }
     playTip(m_endTip);
-    m_step = after(kEndTipBounce, [this, dice] { bringOut(dice); });
+    m_step = after(kEndTipBounce, bring);
 }
 
-// The large bowl grows out of the small one and settles over the middle of the board; then its lid is pressed and
-// lifted off.
-void Bowl::bringOut(const Dice& dice) {
-    setDice(dice);
+// The large bowl grows out of the small one and settles at the head of the table, clear of the board.
+void Bowl::growOut() {
+    m_out = true;
     m_small.setVisible(false);
     // The bowl stands in the croupier's place while it is out.
     m_croupier.setVisible(false);
@@ -230,7 +244,12 @@ void Bowl::bringOut(const Dice& dice) {
     m_bowl.addPropScale(
         kScaleSlot,
         {.duration = kOut, .from = core::Scale(small.width / large.width, small.height / large.height), .to = 1});
-    m_step = after(kPressAt, [this] {
+}
+
+// The lid is pressed and lifted off; the dice are in sight a moment later, and then the bowl goes. The banker's own
+// lift is silent: he knows the dice already.
+void Bowl::pressAndLift(bool loud) {
+    m_step = after(kPressAt, [this, loud] {
         // A flash bursts behind the dice as the lid is pressed down, and is gone by the time it flies off.
         m_light.setVisible(true);
         std::vector<Millis> marks;
@@ -242,10 +261,11 @@ void Bowl::bringOut(const Dice& dice) {
                                         .from = 1,
                                         .to = core::Scale(1.05, .9),
                                         .pivot = core::Pivot(lid.width / 2, lid.height)});
-        m_step = after(kPress, [this] { liftLid(); });
+        m_step = after(kPress, [this, loud] { liftLid(loud); });
     });
     m_shown = after(kShown, [this] { m_then.shown(); });
     m_done = after(kHeld, [this] {
+        m_out = false;
         m_bowl.setVisible(false);
         m_small.setVisible(true);
         m_croupier.setVisible(true);
@@ -253,9 +273,28 @@ void Bowl::bringOut(const Dice& dice) {
     });
 }
 
-void Bowl::liftLid() {
+void Bowl::comeOut() {
+    if (m_out)
+        return;
+    rest();
+    growOut();
+}
+
+void Bowl::openAhead(const Dice& dice) {
+    if (m_openedAhead || m_open)
+        return;
+    if (!m_out)
+        growOut();
+    m_openedAhead = true;
+    m_then = {};
+    setDice(dice);
+    pressAndLift(false);
+}
+
+void Bowl::liftLid(bool loud) {
     m_open = true;
-    common::kEffectPlayer().play(AUDIO::AudioOpen);
+    if (loud)
+        common::kEffectPlayer().play(AUDIO::AudioOpen);
     clearSlots(m_lid);
     m_lid.addPropRotate(kTurnSlot, {.duration = kLift, .from = 0, .to = 70, .pivot = core::kCenterDrawing});
     m_lid.addPropTranslate(kMoveSlot, {.duration = kLift, .to = kLidFlight});
@@ -266,6 +305,7 @@ void Bowl::showOpened(const Dice& dice) {
     rest();
     setDice(dice);
     m_open = true;
+    m_out = true;
     m_small.setVisible(false);
     m_croupier.setVisible(false);
     m_bowl.setVisible(true);
@@ -274,6 +314,8 @@ void Bowl::showOpened(const Dice& dice) {
 
 void Bowl::rest() {
     m_open = false;
+    m_out = false;
+    m_openedAhead = false;
     ++m_shakes;
     clearSlots(*m_big);
     m_big->setVisible(false);
@@ -338,8 +380,14 @@ void Bowl::tick() {
     if (++m_periods % kPeriodsASecond == 0 && m_left > 0) {
         --m_left;
         showSeconds();
-        if (m_left >= 1 && m_left <= kWarnFrom)
+        if ((m_left >= 1 || ranOut) && m_left <= kWarnFrom)
             common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
+        // The banker room's time is up: its clock goes, and the bowl comes out.
+        if (m_left == 0 && ranOut) {
+            stopClock();
+            ranOut();
+            return;
+        }
     }
     if (m_left > kWarnFrom)
         return;

@@ -4,6 +4,8 @@
 #include "core/object.h"
 #include "games/hilo/rules/areas.h"
 
+#include <functional>
+
 namespace core {
 class DrawingBase;
 }
@@ -41,6 +43,14 @@ public:
     void open(const Dice& dice, Then then, bool withTip = true);
     /// The large bowl out and open at once, for a table seen again while it settles.
     void showOpened(const Dice& dice);
+    /// The large bowl out at its place, shut over dice that nobody sees yet: the banker room's, as its betting time
+    /// runs out. The round's result then lifts the lid where the bowl stands.
+    void comeOut();
+    /// The banker lifts the lid himself before the result: the dice that he peeked at show, silently, and nothing
+    /// lights; the result that follows lights the areas and pays at once.
+    void openAhead(const Dice& dice);
+    bool isOut() const { return m_out; }
+    bool openedAhead() const { return m_openedAhead; }
     /// Everything back in its place and still: the small bowl in the croupier's hands, the large one gone.
     void rest();
     bool isOpen() const { return m_open; }
@@ -52,6 +62,9 @@ public:
     void stopClock();
     int secondsLeft() const { return m_left; }
 
+    /// The banker room's: the clock reaches 0 and goes, and this runs. Without it the clock stands at 0.
+    std::function<void()> ranOut;
+
     static constexpr base::Millis kStartTip = 2000ms;
     static constexpr base::Millis kEndTipBounce = 800ms;
     static constexpr base::Millis kShown = 1550ms; ///< from the open, when the dice are in sight
@@ -62,8 +75,9 @@ private:
     void hideStartTip();
     void croupierShakes();
     void croupierSitsBack();
-    void bringOut(const Dice& dice);
-    void liftLid();
+    void growOut();
+    void pressAndLift(bool loud);
+    void liftLid(bool loud);
     void setDice(const Dice& dice);
     void playTip(core::DrawingBase& tip);
     void tick();
@@ -96,6 +110,8 @@ private:
     int m_periods = 0; ///< of the clock's timer, since its count began
     int m_face = 0;    ///< the clock's face showing: 0 the still one, 1 to 4 the shaking ones
     bool m_open = false;
+    bool m_out = false;         ///< the large bowl stands out over the table
+    bool m_openedAhead = false; ///< by the banker, before the result
 };
 
 } // namespace hilo

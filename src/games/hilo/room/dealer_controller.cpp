@@ -9,6 +9,7 @@
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
 #include "engine/engine.h"
+#include "engine/images.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
@@ -43,6 +44,8 @@
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 #include "ui/text.h"
+
+#include <algorithm>
 
 namespace hilo {
 
@@ -106,6 +109,19 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                         countHonour(m_bankersResult > 0);
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
+    m_bowl->ranOut = [this] { onTimeUp(); };
+    m_badge = &own<hall::ImgData>();
+    UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
+    onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
+        if (answer.ok() && answer.data()["badge"].exists())
+            wearBadge(static_cast<int>(answer.data()["dealerId"].asInt64()), answer.data()["badge"]["icon"].asText());
+    });
+    on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) {
+        if (prop.type != wire::ThrowType::Badge)
+            return;
+        const base::Json info = base::Json::parse(prop.msg_info);
+        wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
+    });
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;
@@ -214,18 +230,6 @@ void DealerController::onPlaced() {
         .tableId = m_table.tableId.getId(), .uid = me(), .key = MyUserData().getSessionId(), .info = info.dump()});
 }
 
-void DealerController::onHallLogin(const message::loginserver& login) {
-    if (table::backAtTable(m_table, login)) {
-        onPlaced();
-        return;
-    }
-    clearGame();
-    for (Player* player : m_table.seats.all())
-        player->clear();
-    show();
-    getTableId();
-}
-
 // A table that settles as the user comes has its bets and its dice, the last of the history, but no end: the seats
 // are paid from them by the board's rules.
 void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
@@ -236,7 +240,8 @@ void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
     show();
 }
 
-// A table seen again while it settles keeps the round end that had come: its amounts are the server's own.
+// A table seen again while it settles keeps the round end that had come: its amounts are the server's own. One who bet
+// in that round is told how it ended for him.
 void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) {
     std::optional<DealerGameEnd> pending = snapshot.relogin.isSettling() ? m_pending : std::nullopt;
     const int roundBanker = m_roundBanker;
@@ -254,6 +259,7 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
                        relogin.lastTurnMoney != -1 ? std::optional<Chips>(relogin.lastTurnMoney) : std::nullopt,
                        relogin.lightArea);
     }
+    showMissedResult(snapshot.relogin);
     show();
 }
 
@@ -289,6 +295,7 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
     showPool(bank.awardPool, bank.awardRadio);
     showBankerControls();
     sitDownAnywhere();
+    askForBadge();
     show();
 }
 
@@ -423,7 +430,9 @@ void DealerController::showBankerControls() {
     auto& bank = find<ui::Button>("btn_bedealer");
     bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
     bank.setEnable(true);
-    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked);
+    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked && !m_bowl->isOut());
+    find("btn_open")
+        .setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_bowl->openedAhead() && !m_pending);
 }
 
 void DealerController::onBePlayer(const BePlayerRsp& answer) {
@@ -466,6 +475,28 @@ void DealerController::onDealerSee(const DealerSeeRsp& dice) {
     for (int index = 0; index < 3; ++index)
         shown.find<ui::Image>("img_" + std::to_string(index + 1)).setFile(dieFile((*m_peeked)[index]));
     shown.setVisible(true);
+    if (std::exchange(m_openWhenSeen, false))
+        openAhead();
+    showBankerControls();
+}
+
+void DealerController::onTimeUp() {
+    if (!m_table.hasGamePlaying || m_pending)
+        return;
+    m_bowl->comeOut();
+    showBankerControls();
+}
+
+// The banker opens on the dice that he has seen; one who has not peeked is shown them first.
+void DealerController::openAhead() {
+    if (!isSelfDealer() || !m_table.hasGamePlaying || m_pending || !m_bowl->isOut())
+        return;
+    if (!m_peeked) {
+        m_openWhenSeen = true;
+        table::send(DealerSeeReq{});
+        return;
+    }
+    m_bowl->openAhead(*m_peeked);
     showBankerControls();
 }
 
@@ -487,6 +518,7 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
     m_table.hasGamePlaying = true;
     takeBanker({start.seatId, start.dealerId, start.chip, start.info});
     if (start.isNew == 1) {
+        askForBadge();
         if (isSelfDealer())
             m_idleRounds = 0;
         showBanner("hilo/room/banner_bg.png", strings::hilo::NEW_DEALER.format({banker().getNick()}),
@@ -507,6 +539,22 @@ void DealerController::showBanner(std::string_view file, const std::string& text
         find("img_banner").setVisible(false);
         then();
     });
+}
+
+void DealerController::askForBadge() {
+    m_badge->setImgUrl("");
+    const int id = banker().getId();
+    if (id != 0 && id != kSystemDealer)
+        httpModule().execute(WebCommand::GIFT_GET_BADGE, {{"dealerId", id}, {"broadcastId", base::Json::array()}});
+}
+
+// A badge that comes for a banker who has given up the bank meanwhile is none of the present banker's.
+void DealerController::wearBadge(int bankerId, const std::string& url) {
+    m_badge->setImgUrl(bankerId != 0 && bankerId == banker().getId() ? url : "");
+    // What the phone takes for cached may not be a picture yet: it is fetched, and shown once it has come.
+    if (!m_badge->getImgUrl().empty() && !core::runtime().engine().images().exists(m_badge->getImgName()))
+        m_badge->refreshImg();
+    show();
 }
 
 // The honour of three rounds won in a row at the bank: everybody at the table is shown it, and the user may share it.
@@ -559,7 +607,9 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
         return;
     settle();
     m_bowl->stopClock();
-    common::kEffectPlayer().play(common::Effects::AudioEndBet);
+    // The banker who has opened the bowl himself has seen the round end.
+    if (!m_bowl->openedAhead())
+        common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
@@ -568,6 +618,7 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
                  {.shown = {*this, [this] { showOutcome(); }},
                   .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
                  !isSelfDealer());
+    showBankerControls();
     warnIdle();
 }
 
@@ -591,6 +642,15 @@ void DealerController::showOutcome() {
         return;
     m_board->light(m_pending->round.lightArea, m_pending->round.winTimesData);
     m_history->add(m_pending->round.dice.dice());
+    showTopDice(m_pending->round.dice.dice());
+}
+
+void DealerController::showTopDice(const std::optional<Dice>& dice) {
+    Dice faces = dice.value_or(Dice{0, 0, 0});
+    std::ranges::sort(faces);
+    for (int index = 0; index < 3; ++index)
+        find<ui::Image>("img_dicebg/img_" + std::to_string(index + 1))
+            .setFile(dieFile(isDie(faces[index]) ? faces[index] : 0));
 }
 
 // The server has settled every player's chips: each slot takes the amount named for its player, while it still
@@ -657,6 +717,7 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
             player->addChip(paid);
     }
     m_bowl->showOpened(dice);
+    showTopDice(dice);
     std::vector<AreaRecord> shown = lit;
     if (shown.empty()) {
         for (const AreaId& area : winners)
@@ -674,6 +735,8 @@ void DealerController::clearGame() {
     m_banner = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
+    m_openWhenSeen = false;
+    showTopDice(std::nullopt);
     find("view_peek").setVisible(false);
     showBankerControls();
 }
@@ -700,6 +763,7 @@ void DealerController::wireButtons() {
     onClick("btn_back", [this] { onBack(); });
     onClick("btn_bedealer", [this] { tapBeDealer(); });
     onClick("btn_peek", [this] { peek(); });
+    onClick("btn_open", [this] { openAhead(); });
     onClick("btn_others", [] { windowManager().showWindow(WindowTag::RoomPlayersPopu); });
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");
@@ -715,15 +779,17 @@ void DealerController::show() {
 }
 
 void DealerController::buildSeats() {
-    table::SeatViews::Hooks hooks{
-        .place = [this](int slot) { return dealerSeatPlace(root().getSize(), slot); },
-        .showOwn = [this](core::DrawingBase& seat,
-                          int slot) { showDealerSeat(root(), seat, *m_table.seats.at(slot), slot); },
-        .saidReady = [](int) { return true; },
-        .tapped = [this](int slot) { onSeatTapped(slot); },
-        .invite = [] {},
-        .turned = [this] { show(); },
-        .landed = [this](int) { show(); }};
+    table::SeatViews::Hooks hooks{.place = [this](int slot) { return dealerSeatPlace(root().getSize(), slot); },
+                                  .showOwn =
+                                      [this](core::DrawingBase& seat, int slot) {
+                                          showDealerSeat(root(), seat, *m_table.seats.at(slot), slot,
+                                                         m_badge ? m_badge->imgName.get() : "");
+                                      },
+                                  .saidReady = [](int) { return true; },
+                                  .tapped = [this](int slot) { onSeatTapped(slot); },
+                                  .invite = [] {},
+                                  .turned = [this] { show(); },
+                                  .landed = [this](int) { show(); }};
     m_seats = &own<table::SeatViews>(m_table, *m_talk, dealerSeatSetup(), std::move(hooks));
 }
 

@@ -4,10 +4,7 @@
 #include "games/hilo/room/dealer_seats.h"
 #include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/honour.h"
-
-namespace hall::message {
-struct loginserver;
-} // namespace hall::message
+#include "hall/data/images.h"
 
 namespace hilo {
 
@@ -26,6 +23,8 @@ public:
     Chips awardPool() const { return m_pool; }
     /// The dice that the banker has peeked at this round.
     const std::optional<Dice>& peeked() const { return m_peeked; }
+    /// The address of the banker's badge picture, empty while he wears none.
+    const std::string& badge() const { return m_badge->getImgUrl(); }
     /// The server seat of the user's visible seat, 0 while he has none.
     int getMySeatId() const;
     bool isSelfDealer() const;
@@ -38,7 +37,6 @@ private:
     /// Quick entry's table, chosen by the game from its list; false while there is none to ask for.
     bool chooseTable();
     void onPlaced() override;
-    void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const DealerLoginSnapshot& snapshot);
     void onReloginSnapshot(const DealerReloginSnapshot& snapshot);
     void applyTable(const TableRecord& table, const std::vector<PastThrow>& history, const DealerBlock& bank);
@@ -59,9 +57,15 @@ private:
     void tapBeDealer();
     void peek();
     void onDealerSee(const DealerSeeRsp& dice);
+    /// The betting time is up: the bowl comes out, and the banker may lift its lid.
+    void onTimeUp();
+    void openAhead();
     void showPool(Chips pool, const std::string& ratio);
     void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
     void countHonour(bool won);
+    /// The banker's badge is asked for whenever the bank may have changed hands; the house wears none.
+    void askForBadge();
+    void wearBadge(int banker, const std::string& url);
 
     // The round
     void onGameStart(const DealerGameStarted& start);
@@ -73,6 +77,8 @@ private:
     void settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history, std::optional<Chips> mine,
                         const std::vector<AreaRecord>& lit);
     void showOutcome();
+    /// The bank's dice in order, or blank for a round whose dice are not yet in sight.
+    void showTopDice(const std::optional<Dice>& dice);
     void settle();
     void clearGame();
     void countIdleRound();
@@ -97,9 +103,11 @@ private:
     Chips m_pool = 0;
     std::string m_poolRatio;
     std::optional<Dice> m_peeked;
+    bool m_openWhenSeen = false; ///< the banker tapped open before the server had shown him the dice
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     core::Timer m_banner;
+    hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
 };
 
 } // namespace hilo

@@ -1,7 +1,11 @@
 #include "games/hilo/room/dealer_seats.h"
 
 #include "common/toolkit.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
+#include "engine/images.h"
 #include "games/hilo/room/seat_looks.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 #include <array>
@@ -41,7 +45,8 @@ core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
         screen, slot, true);
 }
 
-void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot) {
+void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,
+                    const std::string& badge) {
     seat.setVisible(slot != OHTERS_SEAT_ID);
     showOwnSeat(screen, seat, player);
     // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count of them
@@ -49,7 +54,14 @@ void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Pl
     if (!player.isEmpty())
         seat.find<ui::Text>("text_nick").setText(player.getNick());
     const bool bank = slot == DEALER_SEAT_ID && !player.isEmpty();
-    seat.find("img_delear").setVisible(bank);
+    auto& mark = seat.find<ui::Image>("img_delear");
+    mark.setVisible(bank);
+    if (bank) {
+        const bool worn = !badge.empty() && core::runtime().engine().images().exists(badge);
+        const std::string file = worn ? badge : "hilo/room/icon_dealer.png";
+        if (mark.getFile().file != file)
+            mark.setFile(core::ImageSource(file));
+    }
     // The bank's plate shows its chips at the head of the table, and a seat of the six its player's, the user's own
     // included: only his slot in the bar leaves them to the bar.
     if (bank || (isVisibleSeat(slot) && player.isUser())) {

@@ -34,6 +34,8 @@ table::SeatViews::Setup dealerSeatSetup();
 core::Vec2 dealerSeatPlace(core::Size screen, int slot);
 
 /// What only a banker-room slot shows: the user's chips in the bottom bar, the banker's mark, and no trace of slot 9.
-void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot);
+/// The banker's mark is his badge's picture while he wears one that has arrived, else the bank's star.
+void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,
+                    const std::string& badge = {});
 
 } // namespace hilo

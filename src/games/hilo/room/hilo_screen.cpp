@@ -10,9 +10,15 @@
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
+#include "hall/data/user_data.h"
+#include "hall/net/messages.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "table/entry.h"
 #include "table/seat_views.h"
 #include "table/stay.h"
+
+#include <algorithm>
 
 namespace hilo {
 
@@ -24,7 +30,9 @@ constexpr int kBetSeconds = 15;
 
 HiloScreen::HiloScreen(hall::BaseState& state, const hall::RoomEntry& entry, int gameId, int seats, int mySeat)
     : RoomScreen("view/hilo/roomLayout", state, gameId, common::Music::AudioGameBack),
-      m_table(*this, entry, gameId, seats, mySeat) {}
+      m_table(*this, entry, gameId, seats, mySeat) {
+    table::countFirstEntry(gameId);
+}
 
 void HiloScreen::buildTable(Payout::Hooks hooks) {
     m_chips = &own<ChipFlights>(find("view_chiplevel"));
@@ -53,6 +61,24 @@ void HiloScreen::clearTable() {
 void HiloScreen::onLoginError(const LoginGameErrorRsp&) {
     m_loading->stop();
     m_stay->onLoginError();
+}
+
+// The server, which no longer has the user at a table, needs no word of his leaving.
+void HiloScreen::onHallLogin(const hall::message::loginserver& login) {
+    if (table::backAtTable(m_table, login)) {
+        onPlaced();
+        return;
+    }
+    hall::StateChange::changeState(m_table.stateFrom);
+}
+
+void HiloScreen::showMissedResult(const ReloginSnapshot& snapshot) {
+    const bool bet =
+        std::ranges::any_of(snapshot.table.user, [me = hall::MyUserData().getId()](const SeatRecord& record) {
+            return record.uid == me && !record.bet.empty();
+        });
+    if (snapshot.isSettling() && snapshot.lastTurnMoney != -1 && bet)
+        m_result->showMissed(snapshot.lastTurnMoney);
 }
 
 void HiloScreen::onStartBet(const BetStarted&) {

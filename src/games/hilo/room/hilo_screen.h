@@ -4,6 +4,10 @@
 #include "games/hilo/room/payout.h"
 #include "table/room_screen.h"
 
+namespace hall::message {
+struct loginserver;
+} // namespace hall::message
+
 namespace hilo {
 
 class Board;
@@ -40,7 +44,12 @@ protected:
     void clearTable();
 
     void onLoginError(const LoginGameErrorRsp& answer);
+    /// After a reconnect the hall says whether the user still has a table: he logs in again there, or without one he
+    /// is back where he came from.
+    void onHallLogin(const hall::message::loginserver& login);
     void onStartBet(const BetStarted&);
+    /// One back at the table while his round settles, who bet in it, is told how it ended for him.
+    void showMissedResult(const ReloginSnapshot& snapshot);
 
     Table m_table;
     Board* m_board = nullptr;

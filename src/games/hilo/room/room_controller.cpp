@@ -68,12 +68,6 @@ bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
 
-bool userBet(const TableRecord& table) {
-    return std::ranges::any_of(table.user, [me = MyUserData().getId()](const SeatRecord& record) {
-        return record.uid == me && !record.bet.empty();
-    });
-}
-
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
@@ -81,7 +75,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hear(ownServerReaders(*this));
     hiloPopuInit(*this);
 
-    table::countFirstEntry(kGameId);
     m_stay = &own<table::Stay>(m_table);
     m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
@@ -138,16 +131,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
 // ---- The stay at the table
 
-void RoomController::onHallLogin(const message::loginserver& login) {
-    // After a reconnect the hall says whether the player still has a table; without one he is back where he came
-    // from, and the server, which no longer has him at a table, needs no word of it.
-    if (table::backAtTable(m_table, login)) {
-        onPlaced();
-        return;
-    }
-    StateChange::changeState(m_table.stateFrom);
-}
-
 // A table entered while it settles lists the round's bets, whose stakes the replay takes off the seats: they are paid
 // again from the last throw, as after a reconnection, or every bettor would show his chips short of his win.
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
@@ -161,11 +144,9 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 // bet in the round that settles is told how it ended for him.
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
-    if (snapshot.isSettling()) {
+    if (snapshot.isSettling())
         settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
-        if (snapshot.lastTurnMoney != -1 && userBet(snapshot.table))
-            m_result->showMissed(snapshot.lastTurnMoney);
-    }
+    showMissedResult(snapshot);
     show();
 }
 

@@ -7,10 +7,6 @@ namespace common {
 class StringListId;
 } // namespace common
 
-namespace hall::message {
-struct loginserver;
-} // namespace hall::message
-
 namespace hilo {
 
 /// The nine-seat Hi-Lo table: the seats round the board, the bowl, the clock and the history strip.
@@ -26,7 +22,6 @@ public:
 
 private:
     // The stay at the table
-    void onHallLogin(const hall::message::loginserver& login);
     void onLoginSnapshot(const LoginSnapshot& snapshot);
     void onReloginSnapshot(const ReloginSnapshot& snapshot);
     void applyTable(const TableRecord& table, const std::vector<PastThrow>& history);

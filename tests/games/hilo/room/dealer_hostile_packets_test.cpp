@@ -8,6 +8,7 @@
 #include "hall/data/user_data.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +190,17 @@ TEST_F(HiloBankerHostilePackets, ATableSeenAgainMidRoundNeitherShakesNorOpensThe
     }
     EXPECT_TRUE(shows("view_clock"));
     EXPECT_EQ(room().bowl().secondsLeft(), 9);
+}
+
+// A badge that names anybody but the present banker leaves the bank's star; the house wears none.
+TEST_F(HiloBankerHostilePackets, ABadgeForAnybodyButTheBankerShowsNothing) {
+    send(wire::SendPropRsp{.type = wire::ThrowType::Badge,
+                           .mid = 5,
+                           .dest_mid = 0,
+                           .msg_info = R"({"url":"http://127.0.0.1:1/badge.png","mid":12345})"});
+    send(wire::SendPropRsp{.type = wire::ThrowType::Badge, .mid = 5, .dest_mid = 0, .msg_info = "not json"});
+    EXPECT_EQ(room().badge(), "");
+    EXPECT_EQ(room().find<ui::Image>("seat_8/img_delear").getFile().file, "hilo/room/icon_dealer.png");
 }
 
 } // namespace

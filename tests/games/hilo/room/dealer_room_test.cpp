@@ -1,10 +1,15 @@
+#include "common/image_number.h"
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/history.h"
 #include "games/hilo/room/players_popup.h"
+#include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
@@ -55,6 +60,24 @@ protected:
         until([&] { return !shows("roomBeDealerLayout"); }, "the queue closed");
     }
 
+    /// With the bank's chips, until the user is at the head of the table.
+    void holdTheBank() {
+        server("chips 900000000");
+        askForTheBank();
+        until([&] { return room().isSelfDealer(); }, "the user at the head of the table", 90s);
+    }
+
+    /// The faces of the dice beside the bank, 0 for a blank one.
+    std::string topDice() {
+        std::string faces;
+        for (int die = 1; die <= 3; ++die) {
+            const std::string file =
+                dynamic_cast<ui::Image&>(find("img_dicebg/img_" + std::to_string(die))).getFile().file;
+            faces += file.substr(file.size() - 5, 1);
+        }
+        return faces;
+    }
+
     bool enabled(std::string_view path) { return dynamic_cast<ui::Button&>(find(path)).getEnable(); }
     bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
 
@@ -92,8 +115,10 @@ TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbo
         robot.bet(1, "btn_small");
         robot.bet(2, "btn_point1");
         EXPECT_EQ(robot.agreement(), "") << "betting, round " << round;
+        EXPECT_EQ(topDice(), "000") << "no dice beside the bank before the bowl shows them";
         robot.awaitPaid();
         EXPECT_TRUE(area({14, round == 1 ? 2 : 1}).getLighted());
+        EXPECT_EQ(topDice(), round == 1 ? "566" : "123") << "the round's dice beside the bank, in order";
         EXPECT_EQ(robot.agreement(), "") << "paid, round " << round;
         EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId())) << round;
     }
@@ -132,6 +157,33 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     robot.awaitPaid();
     EXPECT_EQ(robot.agreement(), "");
     EXPECT_EQ(room().banker().getChip(), referee().bankChips());
+}
+
+// A banker who puts on his badge wears it at the head of the table, in place of the bank's star; a table seen anew
+// asks for it again.
+TEST_F(HiloBankerRoom, TheBankersBadgeIsWornAtTheHeadOfTheTable) {
+    EXPECT_EQ(room().badge(), "") << "the house wears none";
+    until([&] { return room().table().seats.getPlayerCount() >= 4; }, "bots");
+    server("take-bank");
+    until([&] { return room().banker().getId() == referee().banker() && referee().banker() != kSystemDealer; },
+          "a bot banker shown", 90s);
+    EXPECT_EQ(room().badge(), "");
+    server("badge");
+    until([&] { return room().badge().ends_with("/sandbox/badges/honour.png"); }, "the badge");
+    int asked = 0;
+    sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
+        asked += method == "GiftSystem.getBadge" && call.param["dealerId"].asInt64() == referee().banker();
+    });
+    pause(); // the connection goes with the app
+    wait(1s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return asked > 0; }, "the badge asked for");
+    until([&] { return room().badge().ends_with("/sandbox/badges/honour.png"); }, "the badge again");
+    // The house takes the bank back in time, and wears no badge.
+    until([&] { return referee().banker() == kSystemDealer && room().banker().getId() == kSystemDealer; },
+          "the house's bank", 300s);
+    EXPECT_EQ(room().badge(), "");
 }
 
 // The queue shows the house as the banker; a user short of the bank's chips is offered the shop instead, one who has
@@ -209,11 +261,54 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
 }
 
+// Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself: the dice show, nothing
+// lights until the result, which then lights the areas, takes the throw into the history and pays at once.
+TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
+    holdTheBank();
+    robot.awaitStatus(TableStatus::Settling);
+    server("dice 2 3 4");
+    server("late-result 5000");
+    robot.awaitStatus(TableStatus::Betting);
+    EXPECT_FALSE(shows("btn_open")) << "while the table bets";
+    until("btn_open", 20s);
+    EXPECT_TRUE(room().bowl().isOut());
+    EXPECT_FALSE(shows("btn_peek"));
+    EXPECT_FALSE(shows("view_clock"));
+    EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result is late";
+    const std::size_t throws = room().history().throws().size();
+    tap("btn_open");
+    until([&] { return room().bowl().openedAhead(); }, "the lid lifted");
+    EXPECT_EQ(room().peeked(), (Dice{2, 3, 4})) << "the dice that he had not peeked at are shown him";
+    wait(2s);
+    EXPECT_FALSE(shows("btn_open"));
+    EXPECT_FALSE(area({14, 1}).getLighted()) << "nothing lights before the result";
+    EXPECT_EQ(room().history().throws().size(), throws);
+    robot.awaitStatus(TableStatus::Settling);
+    until([&] { return room().history().throws().size() == throws + 1; }, "the throw in the history", 1s);
+    EXPECT_TRUE(area({14, 1}).getLighted());
+    EXPECT_FALSE(shows("img_end_tip"));
+    until([&] { return !room().settling(); }, "the round paid");
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+}
+
+// For everybody else the bowl that came out at the end of the betting time opens where it stands at the result.
+TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
+    robot.awaitStatus(TableStatus::Settling);
+    server("dice 6 6 5");
+    server("late-result 3000");
+    robot.awaitBetting();
+    robot.bet(1, "btn_big");
+    until([&] { return room().bowl().isOut(); }, "the bowl out", 20s);
+    EXPECT_FALSE(shows("btn_open")) << "only the banker opens it";
+    robot.awaitPaid();
+    EXPECT_TRUE(area({14, 2}).getLighted());
+    EXPECT_EQ(room().history().throws().back(), (Dice{5, 6, 6})) << "in order, as the history keeps them";
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // A banker whose chips fall short of what the bank asks loses it after the round, and sees it go before his result.
 TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
-    server("chips 900000000");
-    askForTheBank();
-    until([&] { return room().isSelfDealer(); }, "the user at the head of the table", 90s);
+    holdTheBank();
     robot.awaitStatus(TableStatus::Shaking);
     server("chips 500");
     const std::string told = strings::hilo::BANK_LOST.format({MyUserData().getNick()});
@@ -245,31 +340,23 @@ TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 // the sandbox's, with no win paid twice or lost, and the user still in his seat.
 // HILO_CUTS=60 cuts after each of the first sixty packets from a bet on.
 TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
-    const char* wanted = std::getenv("HILO_CUTS");
-    const int cuts = wanted ? std::atoi(wanted) : 14;
-    for (int cut = 1; cut <= cuts; ++cut) {
-        if (wanted)
-            std::cerr << "cut after packet " << cut << '\n';
-        robot.awaitBetting();
-        server("drop " + std::to_string(cut));
-        // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
-        if (shows("lobbyConfirmPopuLayout/btn_cancel")) {
-            wait(500ms);
-            tap("lobbyConfirmPopuLayout/btn_cancel");
-            until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the question closed");
-        }
-        robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
-        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
-        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-        robot.awaitBetting();
-        wait(1s);
-        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
-        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
-                                               robot.referee().bets().stakeOf(MyUserData().getId()))
-            << "after a cut at packet " << cut;
-        ASSERT_NE(room().getMySeatId(), 0) << "still seated after the cut at " << cut;
-        ASSERT_TRUE(room().table().seats.at(MY_SEAT_ID)->isUser());
-    }
+    const std::string found = robot.cutAfterEachPacket(
+        {.cuts = 14,
+         // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
+         .beforeBet =
+             [&] {
+                 if (!shows("lobbyConfirmPopuLayout/btn_cancel"))
+                     return;
+                 wait(500ms);
+                 tap("lobbyConfirmPopuLayout/btn_cancel");
+                 until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the question closed");
+             },
+         .also = [&]() -> std::string {
+             if (room().getMySeatId() == 0 || !room().table().seats.at(MY_SEAT_ID)->isUser())
+                 return "the user is no longer seated";
+             return {};
+         }});
+    EXPECT_EQ(found, "");
 }
 
 // The fourth round end in a row without a tap on the board asks whether the user still plays; confirming leaves the
@@ -324,23 +411,49 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
 // every seat's come back as the sandbox has them. A banker cut off for a round end loses the bank, and asks again.
 TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
     server("chips 900000000");
-    for (int cut = 1; cut <= 6; ++cut) {
-        if (!room().isSelfDealer()) {
-            askForTheBank();
-            until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
-        }
-        robot.awaitBetting();
-        server("drop " + std::to_string(cut));
-        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
-        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-        robot.awaitBetting();
-        wait(1s);
-        EXPECT_EQ(room().banker().getId(), referee().banker()) << "after a cut at packet " << cut;
-        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
-        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
-                                               robot.referee().bets().stakeOf(MyUserData().getId()))
-            << "after a cut at packet " << cut;
-    }
+    const std::string found =
+        robot.cutAfterEachPacket({.cuts = 6,
+                                  .eachRound =
+                                      [&] {
+                                          if (room().isSelfDealer())
+                                              return;
+                                          askForTheBank();
+                                          until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
+                                      },
+                                  .bet = false,
+                                  .also = [&]() -> std::string {
+                                      if (room().banker().getId() != referee().banker())
+                                          return "the bank shows " + std::to_string(room().banker().getId()) + " for " +
+                                                 std::to_string(referee().banker());
+                                      return {};
+                                  }});
+    EXPECT_EQ(found, "");
+}
+
+// Away from the app while his round settles, the user comes back to the result of his bets.
+TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
+    const Chips stake = robot.awayWhileAWinSettles();
+    const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
+}
+
+// Away longer than the table waits for him, the user is back where he came from, and nobody asks for a table.
+TEST_F(HiloBankerRoom, AUserWithoutATableAfterACutIsBackWhereHeCameFrom) {
+    robot.awaitBetting();
+    pause(); // the connection goes with the app
+    until([&] { return sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()) == nullptr; },
+          "the table let go", 90s);
+    int asked = 0;
+    sandboxServer().hall.heard.add([&](sandbox::Uid, const wire::Frame& frame) {
+        asked += frame.command == HILO_GET_TABLEID_REQ || frame.command == HILO_LOGIN_GAME_REQ;
+    });
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    waitFor(hall::States::Lobby);
+    wait(1s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
+    EXPECT_EQ(asked, 0);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace hilo {
@@ -360,18 +361,7 @@ TEST_F(HiloRoom, OneWhoFollowsAFriendToAFullTableIsToldSo) {
 
 // Away from the app while his round settles, the user comes back to the result of his bets.
 TEST_F(HiloRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
-    server("dice 1 2 3");
-    robot.awaitBetting();
-    robot.bet(1, "btn_small");
-    until([&] { return area({14, 1}).getChip() > 0; }, "the stake");
-    const Chips stake = area({14, 1}).getChip(); // small pays as much again
-    robot.awaitStatus(TableStatus::Settling);
-    pause(); // the connection goes with the app
-    wait(1s);
-    resume();
-    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-    wait(1s);
-    ASSERT_EQ(robot.referee().status(), TableStatus::Settling) << "back before the next round";
+    const Chips stake = robot.awayWhileAWinSettles();
     const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
@@ -394,23 +384,12 @@ TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 // back must be the sandbox's, with no win paid twice or lost.
 // HILO_CUTS=60 cuts after each of the first sixty packets from a bet on, some two rounds of them.
 TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
-    const char* wanted = std::getenv("HILO_CUTS");
-    const int cuts = wanted ? std::atoi(wanted) : 20;
-    for (int cut = 1; cut <= cuts; ++cut) {
-        if (wanted)
-            std::cerr << "cut after packet " << cut << '\n';
-        robot.awaitBetting();
-        server("drop " + std::to_string(cut));
-        robot.bet(1, cut % 2 ? "btn_small" : "btn_big");
-        until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
-        until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-        robot.awaitBetting();
-        wait(1s);
-        EXPECT_EQ(robot.agreement(), "") << "after a cut at packet " << cut;
-        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
-                                               robot.referee().bets().stakeOf(MyUserData().getId()));
-        ASSERT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated after the cut at " << cut;
-    }
+    const std::string found = robot.cutAfterEachPacket({.cuts = 20, .also = [&]() -> std::string {
+                                                            if (robot.room().table().seats.getMySeatId() == 0)
+                                                                return "the user is no longer seated";
+                                                            return {};
+                                                        }});
+    EXPECT_EQ(found, "");
 }
 
 // The first entry on this device counts the game as taken up, once.
@@ -421,22 +400,32 @@ protected:
     drive::HiloRobot robot{*this};
 };
 
-TEST_F(HiloFirstEntry, IsCountedOnceADevice) {
-    int counted = 0;
+// Both rooms count apart: the nine-seat room's tables and the banker room's.
+TEST_F(HiloFirstEntry, IsCountedOnceADeviceInEachRoom) {
+    std::map<std::int64_t, int> counted;
     sandboxServer().web.called.add([&](const std::string& method, const sandbox::WebCall& call) {
-        counted += method == "ActivityCenter.countGameRegisterNum" && call.param["gameId"].asInt64() == kGameId;
+        if (method == "ActivityCenter.countGameRegisterNum")
+            ++counted[call.param["gameId"].asInt64()];
     });
-    for (int entry = 0; entry < 2; ++entry) {
-        robot.sitAtATable();
-        EXPECT_EQ(counted, 1) << "entry " << entry;
-        hall::StateChange::currentController()->onBack();
-        until("lobbyConfirmPopuLayout/btn_confirm");
-        wait(1s); // the popup's opening
-        tap("lobbyConfirmPopuLayout/btn_confirm");
-        waitFor(hall::States::GameLobby);
-        wait(1s); // the popup's closing
+    struct Room {
+        int gameId;
+        void (drive::HiloRobot::*sit)();
+        hall::States from;
+    };
+    for (const Room& room : {Room{kGameId, &drive::HiloRobot::sitAtATable, hall::States::GameLobby},
+                             Room{kDealerGameId, &drive::HiloRobot::sitAtABankerTable, hall::States::Lobby}}) {
+        for (int entry = 0; entry < 2; ++entry) {
+            (robot.*room.sit)();
+            EXPECT_EQ(counted[room.gameId], 1) << room.gameId << ", entry " << entry;
+            hall::StateChange::currentController()->onBack();
+            until("lobbyConfirmPopuLayout/btn_confirm");
+            wait(1s); // the popup's opening
+            tap("lobbyConfirmPopuLayout/btn_confirm");
+            waitFor(room.from);
+            wait(1s); // the popup's closing
+        }
     }
-    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1007"));
+    EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1007,1009"));
 }
 
 } // namespace
