@@ -50,6 +50,7 @@ protected:
     struct Settled {
         Uid uid = 0;
         RoundBets::Settled bets;
+        Chips net = 0; ///< what his chips change by: a loss goes no further than what he holds
     };
 
     // The hooks of the banker room

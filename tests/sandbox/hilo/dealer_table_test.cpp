@@ -76,6 +76,25 @@ TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
     EXPECT_EQ(end.dealerChip, kHouseChips);
 }
 
+// A losing bettor whose chips went meanwhile pays the bank what he still holds, and the bank takes its share of that.
+TEST_F(DealerTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
+    const Player me = arrive("mine");
+    server->console.run("dice 6 6 5");
+    awaitNextRound(table());
+    awaitStatus(table(), TableStatus::Betting);
+    send(me, BetReq{14, 1, 1000});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    server->console.run("chips 300");
+    awaitStatus(table(), TableStatus::Settling);
+    EXPECT_EQ(chips(me), 0);
+    const DealerGameEnd end = last<DealerGameEnd>(me);
+    const auto settled = std::find_if(end.round.user.begin(), end.round.user.end(),
+                                      [&](const DealerEndSeat& seat) { return seat.seat.uid == me.uid; });
+    ASSERT_NE(settled, end.round.user.end());
+    EXPECT_EQ(std::tuple(settled->money, settled->win), std::tuple(0, -300));
+    awaitStatus(table(), TableStatus::Shaking);
+}
+
 TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
     const Player me = arrive("mine");
     server->console.run("chips 6000000");

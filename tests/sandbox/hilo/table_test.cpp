@@ -137,6 +137,21 @@ TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileS
     EXPECT_FALSE(settling.lightArea.empty());
 }
 
+// Chips can leave a bettor before the result (an activity, the console): the round takes no more than he still
+// holds, and the table goes on.
+TEST_F(HiloTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
+    const Player me = arriveSeated("mine");
+    server->console.run("dice 6 6 5");
+    awaitNextRound(table(me));
+    awaitStatus(table(me), TableStatus::Betting);
+    send(me, BetReq{14, 1, 1000});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    server->console.run("chips 300");
+    awaitStatus(table(me), TableStatus::Settling);
+    EXPECT_EQ(chips(me), 0);
+    awaitStatus(table(me), TableStatus::Shaking);
+}
+
 TEST_F(HiloTables, APersonWhoNeverBetsIsStoodUpAfterHisIdleRounds) {
     const Player me = arriveSeated("mine");
     for (int round = 0; round < kIdleRounds; ++round) {
