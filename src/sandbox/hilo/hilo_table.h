@@ -38,6 +38,7 @@ public:
 
     bool isPlaying(Uid uid) const override { return m_status != TableStatus::Settling && m_bets.hasBets(uid); }
     bool isBusy() const override { return m_status != TableStatus::Idle; }
+    Chips chipsInPlay(Uid uid) const override { return isBusy() && isPlaying(uid) ? m_bets.stakeOf(uid) : 0; }
 
     // What a test compares the screen with.
     TableStatus status() const { return m_status; }

@@ -104,8 +104,10 @@ TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
     server->console.run("refuse-bet 309");
     send(me, BetReq{14, 2, 1});
     EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_TIMES_TOO_MANY);
-    // Every chip is on the board: a tip would take what the round may still owe.
+    // Every chip is on the board: a tip or chips given at the table would take what the round may still owe.
+    const Player friendly = logIn("friendly");
     EXPECT_NE(call(me, "Room.givingTips", {{"money", 100}}, kGameId)["code"], 1);
+    EXPECT_NE(call(me, "Room.sendInRoomMoney", {{"fid", friendly.uid}, {"gid", kGameId}, {"money", 100}})["code"], 1);
     EXPECT_EQ(chips(me), table(me).bets().stakeOf(me.uid));
 }
 
