@@ -155,6 +155,35 @@ TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_EQ(last<DealerGameStarted>(other).dealerId, kSystemDealer);
 }
 
+// A banker whose chips went during the round pays the winners what the losers and he still hold, and no more.
+TEST_F(DealerTables, TheWinnersShareWhatTheBankStillHolds) {
+    const Player other = arrive("other");
+    server->console.run("chips 9000000");
+    const Player me = arrive("mine");
+    server->console.run("chips 6000000");
+    awaitStatus(table(), TableStatus::Shaking);
+    send(me, BeDealerReq{});
+    ASSERT_EQ(last<BeDealerRsp>(me).error_code, BeDealerCode::Queued);
+    awaitStatus(table(), TableStatus::Settling);
+    server->console.run("dice 6 6 6");
+    awaitStatus(table(), TableStatus::Betting);
+    ASSERT_EQ(table().banker(), me.uid);
+    send(other, BetReq{15, 6, 1'500'000});
+    ASSERT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
+    server->console.run("chips 300");
+
+    awaitStatus(table(), TableStatus::Settling);
+    const DealerGameEnd end = last<DealerGameEnd>(other);
+    EXPECT_EQ(std::tuple(end.dealerChip, end.dealerFee), std::tuple(chips(me), 0));
+    Chips playersWon = 0;
+    for (const DealerEndSeat& seat : end.round.user)
+        playersWon += seat.win;
+    // The shares are rounded down: what they leave stays with the bank.
+    EXPECT_EQ(playersWon + chips(me), 300) << "the losers' chips and the bank's 300 went to the winners";
+    EXPECT_LT(chips(me), static_cast<Chips>(end.round.user.size()));
+    EXPECT_LT(chips(other), 9'000'000 + 3 * 1'500'000) << "he shares it";
+}
+
 TEST_F(DealerTables, ABotTakesTheBankHoldsItAFewRoundsAndTheHouseTakesItBack) {
     const Player me = arrive("mine");
     advance(3s);
