@@ -22,6 +22,13 @@ protected:
         return player;
     }
 
+    /// As `arrive`, holding these chips.
+    Player arriveWith(const std::string& device, Chips chips) {
+        Player player = arrive(device);
+        server->console.run("chips " + std::to_string(chips)); // the console's player is who logged in last
+        return player;
+    }
+
     const DealerTable& table() { return *game().dealerTables().front(); }
 };
 
@@ -96,10 +103,8 @@ TEST_F(DealerTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
 }
 
 TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
-    const Player me = arrive("mine");
-    server->console.run("chips 6000000");
-    const Player other = arrive("other");
-    server->console.run("chips 9000000");
+    const Player me = arriveWith("mine", 6'000'000);
+    const Player other = arriveWith("other", 9'000'000);
     awaitStatus(table(), TableStatus::Shaking);
 
     send(other, BeDealerReq{});
@@ -157,10 +162,8 @@ TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
 
 // A banker whose chips went during the round pays the winners what the losers and he still hold, and no more.
 TEST_F(DealerTables, TheWinnersShareWhatTheBankStillHolds) {
-    const Player other = arrive("other");
-    server->console.run("chips 9000000");
-    const Player me = arrive("mine");
-    server->console.run("chips 6000000");
+    const Player other = arriveWith("other", 9'000'000);
+    const Player me = arriveWith("mine", 6'000'000); // the console's player from here on
     awaitStatus(table(), TableStatus::Shaking);
     send(me, BeDealerReq{});
     ASSERT_EQ(last<BeDealerRsp>(me).error_code, BeDealerCode::Queued);
