@@ -81,11 +81,10 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     Chips won = 0;
     Chips lost = 0;
     for (const Settled& each : settled)
-        (each.bets.net() > 0 ? won : lost) += std::abs(each.bets.net());
+        (each.net > 0 ? won : lost) += std::abs(each.net);
     const Chips payable = isHouse() ? won : std::min(won, lost + bankChips());
     const auto netOf = [&](const Settled& each) {
-        const Chips net = each.bets.net();
-        return net > 0 && won > payable ? net * payable / won : net;
+        return each.net > 0 && won > payable ? each.net * payable / won : each.net;
     };
 
     std::vector<HandResult> results;

@@ -85,8 +85,7 @@ WebReply HiloGame::tip(Server& server, const WebCall& call) {
     const HiloTable* table = tableOf(call.uid);
     if (amount <= 0 || !table)
         return WebReply::refusal("ให้ทิปไม่ได้ค่ะ");
-    // The chips on the board are the round's until it is paid: a tip comes out of the rest.
-    if (server.wallet.balance(call.uid) - table->bets().stakeOf(call.uid) < amount ||
+    if (server.wallet.balance(call.uid) - table->chipsInPlay(call.uid) < amount ||
         !server.wallet.settle({{call.uid, -amount}}, "a tip for the croupier"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
     m_tables.showThrow(wire::ThrowType::Chips, call.uid, kCroupier, {{"addMoney", amount}});

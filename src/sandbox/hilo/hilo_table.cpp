@@ -95,10 +95,13 @@ void HiloTable::endRound() {
     m_botBets.clear();
     std::vector<Settled> settled;
     for (const Uid uid : m_bets.bettors()) {
-        const Settled& each = settled.emplace_back(Settled{uid, m_bets.settle(uid, m_dice)});
-        m_lastNet[uid] = each.bets.net();
+        const RoundBets::Settled bets = m_bets.settle(uid, m_dice);
+        // Chips can leave a bettor between his bets and the result (an activity, the console): the round takes what
+        // he still holds and no more.
+        const Settled& each = settled.emplace_back(Settled{uid, bets, std::max(bets.net(), -chipsAtTable(uid))});
+        m_lastNet[uid] = each.net;
         if (m_bots.isBot(uid))
-            m_botWon[uid] = each.bets.net() > 0;
+            m_botWon[uid] = each.net > 0;
     }
     announceEnd(settled);
     m_history.push_back({static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])});
@@ -110,9 +113,9 @@ void HiloTable::endRound() {
 void HiloTable::announceEnd(const std::vector<Settled>& settled) {
     GameEnd end;
     std::vector<HandResult> results;
-    for (const auto& [uid, bets] : settled) {
+    for (const auto& [uid, bets, net] : settled) {
         end.user.push_back({placeOf(uid), static_cast<Int>(uid), bets.bets});
-        results.push_back({uid, bets.net(), bets.net() > 0 ? kExpForAWin : kExpForARound});
+        results.push_back({uid, net, net > 0 ? kExpForAWin : kExpForARound});
     }
     payOut(results);
     describeEnd(end, results);

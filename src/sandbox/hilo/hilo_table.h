@@ -39,6 +39,7 @@ public:
 
     bool isPlaying(Uid uid) const override { return m_status != TableStatus::Settling && m_bets.hasBets(uid); }
     bool isBusy() const override { return m_status != TableStatus::Idle; }
+    Chips chipsInPlay(Uid uid) const override { return isBusy() && isPlaying(uid) ? m_bets.stakeOf(uid) : 0; }
 
     // What a test compares the screen with.
     TableStatus status() const { return m_status; }
@@ -51,6 +52,7 @@ protected:
     struct Settled {
         Uid uid = 0;
         RoundBets::Settled bets;
+        Chips net = 0; ///< what his chips change by: a loss goes no further than what he holds
     };
 
     // The hooks of the banker room

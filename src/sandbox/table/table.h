@@ -75,6 +75,9 @@ public:
     /// Whether a hand is being played or about to be dealt.
     virtual bool isBusy() const = 0;
 
+    /// What the hand under way may still take of the player: chips spent at the table come out of the rest.
+    virtual Chips chipsInPlay(Uid /*uid*/) const { return 0; }
+
     /// Lets a person in, or back in, and shows them the table.
     void enter(Uid uid, std::string profile);
 

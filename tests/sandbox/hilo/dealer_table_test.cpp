@@ -22,6 +22,13 @@ protected:
         return player;
     }
 
+    /// As `arrive`, holding these chips.
+    Player arriveWith(const std::string& device, Chips chips) {
+        Player player = arrive(device);
+        server->console.run("chips " + std::to_string(chips)); // the console's player is who logged in last
+        return player;
+    }
+
     const DealerTable& table() { return *game().dealerTables().front(); }
 };
 
@@ -76,11 +83,28 @@ TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
     EXPECT_EQ(end.dealerChip, kHouseChips);
 }
 
-TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
+// A losing bettor whose chips went meanwhile pays the bank what he still holds, and the bank takes its share of that.
+TEST_F(DealerTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
     const Player me = arrive("mine");
-    server->console.run("chips 6000000");
-    const Player other = arrive("other");
-    server->console.run("chips 9000000");
+    server->console.run("dice 6 6 5");
+    awaitNextRound(table());
+    awaitStatus(table(), TableStatus::Betting);
+    send(me, BetReq{14, 1, 1000});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    server->console.run("chips 300");
+    awaitStatus(table(), TableStatus::Settling);
+    EXPECT_EQ(chips(me), 0);
+    const DealerGameEnd end = last<DealerGameEnd>(me);
+    const auto settled = std::find_if(end.round.user.begin(), end.round.user.end(),
+                                      [&](const DealerEndSeat& seat) { return seat.seat.uid == me.uid; });
+    ASSERT_NE(settled, end.round.user.end());
+    EXPECT_EQ(std::tuple(settled->money, settled->win), std::tuple(0, -300));
+    awaitStatus(table(), TableStatus::Shaking);
+}
+
+TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
+    const Player me = arriveWith("mine", 6'000'000);
+    const Player other = arriveWith("other", 9'000'000);
     awaitStatus(table(), TableStatus::Shaking);
 
     send(other, BeDealerReq{});
@@ -134,6 +158,33 @@ TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
 
     awaitStatus(table(), TableStatus::Shaking);
     EXPECT_EQ(last<DealerGameStarted>(other).dealerId, kSystemDealer);
+}
+
+// A banker whose chips went during the round pays the winners what the losers and he still hold, and no more.
+TEST_F(DealerTables, TheWinnersShareWhatTheBankStillHolds) {
+    const Player other = arriveWith("other", 9'000'000);
+    const Player me = arriveWith("mine", 6'000'000); // the console's player from here on
+    awaitStatus(table(), TableStatus::Shaking);
+    send(me, BeDealerReq{});
+    ASSERT_EQ(last<BeDealerRsp>(me).error_code, BeDealerCode::Queued);
+    awaitStatus(table(), TableStatus::Settling);
+    server->console.run("dice 6 6 6");
+    awaitStatus(table(), TableStatus::Betting);
+    ASSERT_EQ(table().banker(), me.uid);
+    send(other, BetReq{15, 6, 1'500'000});
+    ASSERT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
+    server->console.run("chips 300");
+
+    awaitStatus(table(), TableStatus::Settling);
+    const DealerGameEnd end = last<DealerGameEnd>(other);
+    EXPECT_EQ(std::tuple(end.dealerChip, end.dealerFee), std::tuple(chips(me), 0));
+    Chips playersWon = 0;
+    for (const DealerEndSeat& seat : end.round.user)
+        playersWon += seat.win;
+    // The shares are rounded down: what they leave stays with the bank.
+    EXPECT_EQ(playersWon + chips(me), 300) << "the losers' chips and the bank's 300 went to the winners";
+    EXPECT_LT(chips(me), static_cast<Chips>(end.round.user.size()));
+    EXPECT_LT(chips(other), 9'000'000 + 3 * 1'500'000) << "he shares it";
 }
 
 TEST_F(DealerTables, ABotTakesTheBankHoldsItAFewRoundsAndTheHouseTakesItBack) {

@@ -104,8 +104,10 @@ TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
     server->console.run("refuse-bet 309");
     send(me, BetReq{14, 2, 1});
     EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_TIMES_TOO_MANY);
-    // Every chip is on the board: a tip would take what the round may still owe.
+    // Every chip is on the board: a tip or chips given at the table would take what the round may still owe.
+    const Player friendly = logIn("friendly");
     EXPECT_NE(call(me, "Room.givingTips", {{"money", 100}}, kGameId)["code"], 1);
+    EXPECT_NE(call(me, "Room.sendInRoomMoney", {{"fid", friendly.uid}, {"gid", kGameId}, {"money", 100}})["code"], 1);
     EXPECT_EQ(chips(me), table(me).bets().stakeOf(me.uid));
 }
 
@@ -135,6 +137,21 @@ TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileS
     EXPECT_EQ(settling.lastTurnMoney, 300);
     EXPECT_EQ(settling.history.back().dice(), (Dice{2, 2, 2}));
     EXPECT_FALSE(settling.lightArea.empty());
+}
+
+// Chips can leave a bettor before the result (an activity, the console): the round takes no more than he still
+// holds, and the table goes on.
+TEST_F(HiloTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
+    const Player me = arriveSeated("mine");
+    server->console.run("dice 6 6 5");
+    awaitNextRound(table(me));
+    awaitStatus(table(me), TableStatus::Betting);
+    send(me, BetReq{14, 1, 1000});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    server->console.run("chips 300");
+    awaitStatus(table(me), TableStatus::Settling);
+    EXPECT_EQ(chips(me), 0);
+    awaitStatus(table(me), TableStatus::Shaking);
 }
 
 TEST_F(HiloTables, APersonWhoNeverBetsIsStoodUpAfterHisIdleRounds) {
