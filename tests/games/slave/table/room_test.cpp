@@ -156,6 +156,33 @@ TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
     EXPECT_EQ(sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->seatOf(MyUserData().getId()), 0);
 }
 
+// A user who reaches a room's table with more chips than its most, past the room card, is refused the seat by the
+// server, told so, and leaves on the answer; with the most itself he sits.
+TEST_F(SlaveTableTest, TheServerRefusesASeatToMoreChipsThanTheRoomsMost) {
+    const hall::GameRoom first = game->getRoomList().front();
+    server("chips " + std::to_string(first.maxchip + 1));
+    until([&] { return MyUserData().getMoney() == first.maxchip + 1; }, "the chips told");
+    game->enterRoom(States::GameLobby, first);
+    waitFor(States::GameRoom);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_TOO_MUCH_MONEY.text()));
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_EXIT_ROOM_TITLE.text()));
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    const sandbox::Table* table = sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->seatOf(MyUserData().getId()), 0);
+    EXPECT_EQ(MyUserData().getMoney(), first.maxchip + 1);
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+
+    server("chips " + std::to_string(first.maxchip));
+    until([&] { return MyUserData().getMoney() == first.maxchip; }, "the chips told");
+    game->enterRoom(States::GameLobby, first);
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getMySeatId() != 0; }, "seated with the most");
+}
+
 // The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
 TEST_F(SlaveTableTest, QuickStartTakesTheRoomWhoseRangeHoldsTheChips) {
     struct Case {
