@@ -795,6 +795,33 @@ TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// From the second round on each seat also wears the first round's rank, in a picture of its own that names the round,
+// on the portrait's corner and clear of the rank being played for.
+TEST_F(SlaveTableTest, TheFirstRoundsRankIsWornApartFromTheRoundsOwn) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    const auto round = [&] { return room().table().state.getRound(); };
+    robot.playUntil([&] { return round() == 2 && room().table().state.getStart(); });
+    for (const Player* player : room().table().seats.all()) {
+        const std::string seat = "seat_" + std::to_string(player->getLocalSeatId());
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(shows(seat + "/img_status1"));
+        const int first = player->getStatus()[1];
+        EXPECT_EQ(dynamic_cast<ui::Image&>(find(seat + "/img_status1")).getFile().file,
+                  "zarn/room/score/" + std::to_string(first) + "_s.png");
+    }
+    const auto apart = [&](int local) {
+        const std::string seat = "seat_" + std::to_string(local);
+        return !shows(seat + "/img_status") ||
+               rectOf(find(seat + "/img_status")).intersection(rectOf(find(seat + "/img_status1"))).empty();
+    };
+    robot.playUntil([&] { return !room().table().state.getStart(); });
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        EXPECT_TRUE(apart(local)) << local;
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 Cards joined(Cards cards, const Cards& more) {
     cards.insert(cards.end(), more.begin(), more.end());
     return sortedByRank(cards);
