@@ -151,6 +151,31 @@ TEST_F(SlaveTables, BotsFillTheTableAndAMatchOfTwoRoundsIsPaidOnce) {
     EXPECT_EQ(sum, 0);
 }
 
+// The lowest room takes up to 200,000 chips to a seat, the most itself included; the bots that fill its tables carry no
+// more than that either.
+TEST_F(SlaveTables, ASeatIsRefusedToMoreChipsThanTheRoomsMostAndBotsCarryNoMore) {
+    const Player me = arrive("mine");
+    server->console.run("chips 200001");
+    enterTable(me);
+    send(me, wire::SitDownReq{1, 0});
+    std::vector<SitDownRsp> answers = received<SitDownRsp>(me);
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_EQ(answers[0].retcode, SitDownCode::TooManyChips);
+    EXPECT_EQ(answers[0].money, 200'001);
+    EXPECT_EQ(tableOf(me)->seatOf(me.uid), 0);
+
+    server->console.run("chips 200000");
+    send(me, wire::SitDownReq{1, 0});
+    answers = received<SitDownRsp>(me);
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_EQ(answers[0].retcode, SitDownCode::Seated);
+    advance(10s, 100ms);
+    const std::vector<Uid> seated = tableOf(me)->seated();
+    ASSERT_THAT(seated, SizeIs(kSeats));
+    for (const Uid uid : seated)
+        EXPECT_LE(server->wallet.balance(uid), 200'000) << uid;
+}
+
 // Whatever rank the player earned in the first round, his hand for the second is the dealt one less what he gave and
 // with what he got, the givers' cards are their highest, and a return of cards he was never dealt is refused.
 TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
