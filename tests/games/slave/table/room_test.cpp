@@ -1,3 +1,5 @@
+#include "strings/zarn/room.h"
+
 #include "base/json.h"
 #include "common/toolkit.h"
 #include "drive/scene.h"
@@ -181,6 +183,70 @@ TEST_F(SlaveTableTest, TheServerRefusesASeatToMoreChipsThanTheRoomsMost) {
     game->enterRoom(States::GameLobby, first);
     waitFor(States::GameRoom);
     until([&] { return room().table().seats.getMySeatId() != 0; }, "seated with the most");
+}
+
+// Back from the background at his seat before he has said ready, the user is asked again: the ready button shows and
+// a tap on it keeps his seat past the ready time.
+TEST_F(SlaveTableTest, BackBetweenMatchesTheReadyButtonComesBack) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(1s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    wait(3s);
+    ASSERT_NE(room().table().seats.getMySeatId(), 0);
+    ASSERT_TRUE(shows("btn_ready"));
+    tap("btn_ready");
+    wait(25s);
+    EXPECT_NE(room().table().seats.getMySeatId(), 0);
+}
+
+// The login answer names the table's stake and the most that fours raise it to, which the plate and the result take
+// over the row that the user tapped.
+TEST_F(SlaveTableTest, TheLoginAnswerNamesTheStakeAndTheMostTimes) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    LoginSnapshot snapshot{
+        .gameLevel = 1, .readyTimeout = 20, .baseChips = 1'000, .maxTimes = 8, .totalRound = 2, .round = 0};
+    for (const Player* player : room().table().seats.all())
+        snapshot.user.push_back({.uid = player->getId(),
+                                 .seatId = player->getSeatId(),
+                                 .isReady = 1,
+                                 .money = player->getChip(),
+                                 .userInfo = "{}"});
+    sandboxServer().hall.send(MyUserData().getId(), snapshot);
+    wait(500ms);
+    EXPECT_EQ(textOf("img_info/text_ante"), std::string(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(1'000))));
+    EXPECT_EQ(room().table().state.getMaxTimes(), 8);
+}
+
+// A server may play more rounds to a match than two: a table found in the third comes back with every round's rank.
+TEST_F(SlaveTableTest, AThreeRoundMatchComesBack) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    const int me = MyUserData().getId();
+    ReconnectSnapshot snapshot{.timeOutCard = 15,
+                               .outRemainTime = 10,
+                               .totalRound = 3,
+                               .curRound = 3,
+                               .outPath = Direction::Clockwise,
+                               .nextOutUserId = me,
+                               .curBigUser = -1,
+                               .largessRemainTime = -1,
+                               .seatId = room().table().seats.getMySeatId(),
+                               .status = PlayerState::Playing,
+                               .cards = cards("3c 4c 5c"),
+                               .clearTime = 1,
+                               .maxTimes = 16};
+    snapshot.rankUsers.push_back({me, {{1, 2, 2}, {2, 3, 1}, {0, 3, 0}}});
+    sandboxServer().hall.send(me, snapshot);
+    wait(500ms);
+    EXPECT_EQ(room().table().state.getRound(), 3);
+    const RoundList& ranks = room().table().seats.getMyPlayer()->getStatus();
+    ASSERT_GE(ranks.size(), 4U);
+    EXPECT_EQ(ranks[1], 1);
+    EXPECT_EQ(ranks[2], 2);
+    EXPECT_EQ(ranks[3], 0);
 }
 
 // The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
@@ -912,6 +978,9 @@ TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
     resume();
     until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
     until([&] { return robot.myTurn() && shows("ring_4"); }, "the turn again");
+    // The play that lies on the table is laid there, not flown in from anywhere.
+    for (const core::DrawingBase* play : find("view_cloth/view_outcard").getChildren())
+        EXPECT_EQ(play->getPose().offset, core::Vec2{}) << play->getName();
     wait(100ms);
     // The spark runs with the ring's edge: its turn is the share of the turn gone by.
     const auto ringTurn = [&] { return find("ring_4").getChildren()[1]->getRotate(); };
