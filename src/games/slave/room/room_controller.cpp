@@ -443,7 +443,11 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     if (!me)
         return;
     me->setCards(dealt.cards);
-    me->setCardNumber(static_cast<int>(dealt.cards.size()));
+    // Every seat is dealt as many: a count that a cut before the deal left at nothing is whole again.
+    for (Player* player : m_table.seats.all()) {
+        if (!player->isEmpty())
+            player->setCardNumber(static_cast<int>(dealt.cards.size()));
+    }
     m_hand.deal(dealt.cards);
     m_handView->playDeal([this] { show(); });
     m_flow->onHandDealt();

@@ -249,6 +249,30 @@ TEST_F(SlaveTableTest, AThreeRoundMatchComesBack) {
     EXPECT_EQ(ranks[3], 0);
 }
 
+// A cut in the count of 3, 2, 1 before the first deal leaves every seat dealt its whole hand when the deal comes, each
+// count on screen the sandbox's.
+TEST_F(SlaveTableTest, ACutInTheCountKeepsTheCounts) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    wait(2s);
+    server("bot-moment 100");
+    wait(1s);
+    const auto& referee = robot.referee();
+    tap("btn_ready");
+    until([&] { return referee.roundNumber() == 1; }, "the start");
+    wait(300ms);
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(500ms);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return room().hand().cards().size() == kHandSize; }, "the dealt hand", 30s);
+    wait(1s);
+    for (const Player* player : room().table().seats.all())
+        EXPECT_GT(player->getCardNumber(), 0) << player->getSeatId();
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
 TEST_F(SlaveTableTest, QuickStartTakesTheRoomWhoseRangeHoldsTheChips) {
     struct Case {
