@@ -318,6 +318,24 @@ TEST_F(SlaveTables, APlayerWhoDoesNothingIsPlayedForUntilHeEndsIt) {
     EXPECT_FALSE(tableOf(me)->isBusy());
 }
 
+// Back in the moment between the second round's start and its deal, the player holds no cards and no seat any.
+TEST_F(SlaveTables, BeforeTheSecondDealTheSnapshotHoldsNoCards) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    playUntil(me, heard, [&] { return tableOf(me)->roundNumber() == 2 && heard.deals.size() == 1; });
+    server->hall.drop(me.uid);
+    join(me);
+    enterTable(me);
+    const auto snapshots = received<ReconnectSnapshot>(me);
+    ASSERT_THAT(snapshots, SizeIs(1));
+    EXPECT_EQ(snapshots[0].curRound, 2);
+    EXPECT_TRUE(snapshots[0].cards.empty());
+    for (const OtherUser& other : snapshots[0].otherUsers)
+        EXPECT_EQ(other.cardsCount, 0) << other.uid;
+}
+
 // Between the rounds of a match the table shows the ranks so far and no cards; a watcher sees the same without a seat.
 TEST_F(SlaveTables, BetweenRoundsTheSnapshotHoldsTheFirstRoundsRanks) {
     const Player me = arrive("mine");
