@@ -109,6 +109,14 @@ protected:
         listen(player, heard);
     }
 
+    /// Cut off, the player logs in again and asks for his table: what he is shown of it.
+    std::vector<ReconnectSnapshot> comeBack(const Player& player) {
+        server->hall.drop(player.uid);
+        join(player);
+        enterTable(player);
+        return received<ReconnectSnapshot>(player);
+    }
+
     const SlaveTable* tableOf(const Player& player) { return server->module<SlaveGame>().tableOf(player.uid); }
     Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
 
@@ -188,10 +196,7 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
     const Cards dealt = heard.deals.back().cards;
 
     // Cut off in the exchange, he comes back to the hand he was dealt and the time that is left of it.
-    server->hall.drop(me.uid);
-    join(me);
-    enterTable(me);
-    const auto during = received<ReconnectSnapshot>(me);
+    const auto during = comeBack(me);
     ASSERT_THAT(during, SizeIs(1));
     EXPECT_EQ(during[0].curRound, 2);
     EXPECT_EQ(toString(during[0].cards), toString(dealt));
@@ -325,10 +330,7 @@ TEST_F(SlaveTables, BeforeTheSecondDealTheSnapshotHoldsNoCards) {
     sitReady(me, 1);
     Heard heard;
     playUntil(me, heard, [&] { return tableOf(me)->roundNumber() == 2 && heard.deals.size() == 1; });
-    server->hall.drop(me.uid);
-    join(me);
-    enterTable(me);
-    const auto snapshots = received<ReconnectSnapshot>(me);
+    const auto snapshots = comeBack(me);
     ASSERT_THAT(snapshots, SizeIs(1));
     EXPECT_EQ(snapshots[0].curRound, 2);
     EXPECT_TRUE(snapshots[0].cards.empty());
