@@ -6,10 +6,15 @@ namespace sandbox::slave {
 
 namespace {
 
-/// A row of the room list has 19 columns: the level, its kind, the stake, ..., the least chips to sit down, ...
+/// A row of the room list has 19 columns: the level, its kind, the stake, ..., the least and the most chips to sit
+/// down with, ...
 RoomRules rulesOf(const Json& row) {
     const auto column = [&](std::size_t number) { return row[number - 1].asInt64(); };
-    return {.gameId = kGameId, .level = static_cast<int>(column(1)), .ante = column(3), .leastChips = column(8)};
+    return {.gameId = kGameId,
+            .level = static_cast<int>(column(1)),
+            .ante = column(3),
+            .leastChips = column(8),
+            .mostChips = column(9)};
 }
 
 } // namespace

@@ -98,6 +98,8 @@ void SlaveTable::startRound() {
     Match& match = *m_match;
     ++match.round;
     match.phase = Phase::Dealing;
+    // Until the deal, nobody holds cards: the last round's hands are not shown to whoever comes back meanwhile.
+    match.dealt = {};
     match.returns = {};
     broadcast(GameStarted{match.uids[0], match.uids[1], match.uids[2], match.uids[3], match.round});
     // Only the first round opens with the count of 3, 2, 1.

@@ -3,6 +3,7 @@
 #include "base/user_level.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace sandbox {
 
@@ -56,10 +57,13 @@ std::optional<Uid> Bots::pickIdle() {
     return idle.empty() ? std::nullopt : std::optional(m_server.random.pick(idle));
 }
 
-void Bots::stake(Uid uid, Chips leastChips) {
+void Bots::stake(Uid uid, Chips leastChips, Chips mostChips) {
     const Chips wanted = kStakeInMinimums * leastChips;
-    if (m_server.wallet.balance(uid) < wanted)
+    const Chips balance = m_server.wallet.balance(uid);
+    if (balance < wanted)
         m_server.wallet.pay(uid, wanted, "bot's stake");
+    else if (mostChips > 0 && balance > mostChips && !m_server.wallet.charge(uid, balance - mostChips, "bot's stake"))
+        throw std::logic_error("a bot's chips could not be brought within the room's most");
 }
 
 std::string Bots::profileOf(Uid uid) const {

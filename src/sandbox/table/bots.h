@@ -26,8 +26,9 @@ public:
     /// Any bot that sits at no table.
     std::optional<Uid> pickIdle();
 
-    /// Gives a bot enough chips to last at a table with this minimum.
-    void stake(Uid uid, Chips leastChips);
+    /// Gives a bot enough chips to last at a table with this minimum, and no more than its most (0: no limit), as a
+    /// server would seat only a player whose chips fit the room.
+    void stake(Uid uid, Chips leastChips, Chips mostChips = 0);
 
     /// The JSON text that a client would send about itself.
     std::string profileOf(Uid uid) const;

@@ -135,6 +135,8 @@ SitDownCode Table::judgeSitDown(Uid uid, int seat) {
         return *std::exchange(m_refusal, std::nullopt);
     if (m_server.wallet.balance(uid) < m_room.leastChips)
         return SitDownCode::ERROR_NOT_ENOUGH_MONEY;
+    if (m_room.mostChips > 0 && !m_room.isPrivate() && m_server.wallet.balance(uid) > m_room.mostChips)
+        return SitDownCode::ERROR_TOO_MUCH_MONEY;
     if (freeSeat() == 0)
         return SitDownCode::ERROR_TABLE_MAX_COUNT;
     if (seat < 1 || seat > seatCount() || m_seats[seat - 1] != 0)
@@ -266,7 +268,7 @@ bool Table::seatBot(std::optional<Uid> bot) {
         bot = m_bots.pickIdle();
     if (!bot || m_server.hall.roomOf(*bot) || freeSeat() == 0)
         return false;
-    m_bots.stake(*bot, m_room.leastChips);
+    m_bots.stake(*bot, m_room.leastChips, m_room.isPrivate() ? 0 : m_room.mostChips);
     admit(*bot, m_bots.profileOf(*bot));
     takeSeat(*bot, freeSeat());
     return true;

@@ -17,6 +17,7 @@ struct RoomRules {
     int level = 0;
     Chips ante = 0;
     Chips leastChips = 0; ///< to sit down; in a private room, the stake that everyone carries to the seat
+    Chips mostChips = 0;  ///< to sit down outside a private room; 0 for no limit
 
     bool isPrivate() const { return level == wire::BUDDY_ROOM_LEVEL; }
 };

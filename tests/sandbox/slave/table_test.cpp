@@ -109,6 +109,14 @@ protected:
         listen(player, heard);
     }
 
+    /// Cut off, the player logs in again and asks for his table: what he is shown of it.
+    std::vector<ReconnectSnapshot> comeBack(const Player& player) {
+        server->hall.drop(player.uid);
+        join(player);
+        enterTable(player);
+        return received<ReconnectSnapshot>(player);
+    }
+
     const SlaveTable* tableOf(const Player& player) { return server->module<SlaveGame>().tableOf(player.uid); }
     Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
 
@@ -151,6 +159,31 @@ TEST_F(SlaveTables, BotsFillTheTableAndAMatchOfTwoRoundsIsPaidOnce) {
     EXPECT_EQ(sum, 0);
 }
 
+// The lowest room takes up to 200,000 chips to a seat, the most itself included; the bots that fill its tables carry no
+// more than that either.
+TEST_F(SlaveTables, ASeatIsRefusedToMoreChipsThanTheRoomsMostAndBotsCarryNoMore) {
+    const Player me = arrive("mine");
+    server->console.run("chips 200001");
+    enterTable(me);
+    send(me, wire::SitDownReq{1, 0});
+    std::vector<SitDownRsp> answers = received<SitDownRsp>(me);
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_EQ(answers[0].retcode, SitDownCode::TooManyChips);
+    EXPECT_EQ(answers[0].money, 200'001);
+    EXPECT_EQ(tableOf(me)->seatOf(me.uid), 0);
+
+    server->console.run("chips 200000");
+    send(me, wire::SitDownReq{1, 0});
+    answers = received<SitDownRsp>(me);
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_EQ(answers[0].retcode, SitDownCode::Seated);
+    advance(10s, 100ms);
+    const std::vector<Uid> seated = tableOf(me)->seated();
+    ASSERT_THAT(seated, SizeIs(kSeats));
+    for (const Uid uid : seated)
+        EXPECT_LE(server->wallet.balance(uid), 200'000) << uid;
+}
+
 // Whatever rank the player earned in the first round, his hand for the second is the dealt one less what he gave and
 // with what he got, the givers' cards are their highest, and a return of cards he was never dealt is refused.
 TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
@@ -163,10 +196,7 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
     const Cards dealt = heard.deals.back().cards;
 
     // Cut off in the exchange, he comes back to the hand he was dealt and the time that is left of it.
-    server->hall.drop(me.uid);
-    join(me);
-    enterTable(me);
-    const auto during = received<ReconnectSnapshot>(me);
+    const auto during = comeBack(me);
     ASSERT_THAT(during, SizeIs(1));
     EXPECT_EQ(during[0].curRound, 2);
     EXPECT_EQ(toString(during[0].cards), toString(dealt));
@@ -291,6 +321,21 @@ TEST_F(SlaveTables, APlayerWhoDoesNothingIsPlayedForUntilHeEndsIt) {
         EXPECT_EQ(toString(sortedByRank(returned)), toString(lowestCards(dealt, king ? 2 : 1)));
     }
     EXPECT_FALSE(tableOf(me)->isBusy());
+}
+
+// Back in the moment between the second round's start and its deal, the player holds no cards and no seat any.
+TEST_F(SlaveTables, BeforeTheSecondDealTheSnapshotHoldsNoCards) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    playUntil(me, heard, [&] { return tableOf(me)->roundNumber() == 2 && heard.deals.size() == 1; });
+    const auto snapshots = comeBack(me);
+    ASSERT_THAT(snapshots, SizeIs(1));
+    EXPECT_EQ(snapshots[0].curRound, 2);
+    EXPECT_TRUE(snapshots[0].cards.empty());
+    for (const OtherUser& other : snapshots[0].otherUsers)
+        EXPECT_EQ(other.cardsCount, 0) << other.uid;
 }
 
 // Between the rounds of a match the table shows the ranks so far and no cards; a watcher sees the same without a seat.

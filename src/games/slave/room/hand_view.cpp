@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace slave {
 
@@ -105,12 +106,16 @@ void HandView::playDeal(std::function<void()> landed) {
             kDealSlot,
             {.duration = dealTime(way), .delay = dealTime(reach - way), .from = {midX - card.getPos().x, 0}, .to = {}});
     }
-    m_deal = after(dealTime(std::max(leftReach, rightReach)), [this, landed = std::move(landed)] {
-        for (core::DrawingBase* card : m_row.getChildren())
-            card->removeProp(kDealSlot);
-        m_hand.lock(HandState::Lock::Animation, false);
+    m_landed = std::move(landed);
+    m_deal = after(dealTime(std::max(leftReach, rightReach)), [this] { endDeal(); });
+}
+
+void HandView::endDeal() {
+    for (core::DrawingBase* card : m_row.getChildren())
+        card->removeProp(kDealSlot);
+    m_hand.lock(HandState::Lock::Animation, false);
+    if (auto landed = std::exchange(m_landed, {}))
         landed();
-    });
 }
 
 void HandView::closeUp(double from, double to) {
@@ -131,16 +136,36 @@ void HandView::playReorder(std::function<void()> done) {
     m_hand.lock(HandState::Lock::Animation, true);
     closeUp(0, kClosedUp);
     m_holdingRow = true;
-    m_reorder = after(kReorderHalf, [this, done = std::move(done)]() mutable {
+    m_reordered = std::move(done);
+    m_reorder = after(kReorderHalf, [this] {
         m_holdingRow = false;
         redraw();
         closeUp(kClosedUp, 0);
-        m_reorder = after(kReorderHalf, [this, done = std::move(done)] {
-            m_hand.lock(HandState::Lock::Animation, false);
-            redraw();
-            done();
-        });
+        m_reorder = after(kReorderHalf, [this] { endReorder(); });
     });
+}
+
+void HandView::endReorder() {
+    m_holdingRow = false;
+    for (core::DrawingBase* card : m_row.getChildren())
+        card->removeProp(kDealSlot);
+    m_hand.lock(HandState::Lock::Animation, false);
+    redraw();
+    if (auto done = std::exchange(m_reordered, {}))
+        done();
+}
+
+// The exchange is the server's and may come at any moment of a deal or a reorder, which end at once: it starts from a
+// whole row that nothing else rebuilds or unlocks under it.
+void HandView::finishRunning() {
+    if (m_deal) {
+        m_deal.reset();
+        endDeal();
+    }
+    if (m_reorder) {
+        m_reorder.reset();
+        endReorder();
+    }
 }
 
 // The row stands as it was while the cards change hands: the given cards fly to the partner, shrinking and fading, as
@@ -148,12 +173,13 @@ void HandView::playReorder(std::function<void()> done) {
 // opens again.
 void HandView::playExchange(const Cards& given, const Cards& received, core::Vec2 partner, core::DrawingBase& layer,
                             std::function<void()> done) {
-    std::vector<core::DrawingBase*> places;
+    finishRunning();
+    std::vector<core::Weak<core::DrawingBase>> places;
     const auto& row = m_row.getChildren();
     for (const Card card : given) {
         const auto found = std::ranges::find(m_drawn, card);
         if (found != m_drawn.end() && row.size() == m_drawn.size())
-            places.push_back(row[static_cast<std::size_t>(found - m_drawn.begin())]);
+            places.emplace_back(*row[static_cast<std::size_t>(found - m_drawn.begin())]);
     }
     if (places.empty()) {
         done();
@@ -189,11 +215,13 @@ void HandView::playExchange(const Cards& given, const Cards& received, core::Vec
                 image->destroy();
         }
         for (std::size_t j = 0; j < places.size() && j < received.size(); ++j) {
-            auto& place = dynamic_cast<ui::Image&>(*places[j]);
-            place.setFile({cardFile(received[j])});
-            place.setPos({place.getPos().x, kLift});
-            place.setColor(kFullColour);
-            place.setVisible(true);
+            auto* place = dynamic_cast<ui::Image*>(places[j].get());
+            if (!place)
+                continue;
+            place->setFile({cardFile(received[j])});
+            place->setPos({place->getPos().x, kLift});
+            place->setColor(kFullColour);
+            place->setVisible(true);
         }
         closeUp(0, kExchangeClose);
         m_exchange = after(kReorderHalf, [this, done = std::move(done)]() mutable {

@@ -66,13 +66,19 @@ private:
     float step() const;
     /// Every card of the row moves along by its distance from the middle card times `from`, to `to` times it.
     void closeUp(double from, double to);
+    void endDeal();
+    void endReorder();
+    /// A deal or a reorder still running ends at once.
+    void finishRunning();
 
     core::DrawingBase& m_row;
     HandState& m_hand;
     Hooks m_hooks;
     core::Timer m_deal;
+    std::function<void()> m_landed;
     core::Timer m_flightsEnd;
     core::Timer m_reorder;
+    std::function<void()> m_reordered;
     bool m_holdingRow = false; ///< the row keeps the cards it shows while it closes up
     core::Timer m_exchange;
     Cards m_drawn; ///< the cards of the row as it was last made, in its order

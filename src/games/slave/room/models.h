@@ -80,6 +80,7 @@ public:
     PROPERTY(int, path, Path, -1);       ///< 0 clockwise, 1 counter-clockwise, -1 not yet known
     PROPERTY(int, times, Times, 0);
     PROPERTY(Int64, maxTimes, MaxTimes, 0);
+    PROPERTY(Int64, ante, Ante, 0);          ///< as the server names it; 0 until it has, when the room's row holds
     PROPERTY(int, readyTime, ReadyTime, 20); ///< seconds to say ready between matches
     PROPERTY(int, tributeTime, TributeTime, 10);
     PROPERTY(int, playCardTime, PlayCardTime, 10);

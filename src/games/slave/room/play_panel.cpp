@@ -105,9 +105,12 @@ void PlayPanel::showTurn() {
     // The exchange's panel stands where the arrows are, until the exchange is made.
     const Player* me = m_table.seats.getMyPlayer();
     m_screen.find("view_turn").setVisible(state.getStart() && !(me && me->getTribute() != 0));
-    if (state.getRound() > 0)
-        m_screen.find<ui::Image>("view_turn/img_turn")
-            .setFile({fmt::format("zarn/room/turn{}_tips.png", state.getRound())});
+    // The banners name five rounds; a longer match shows no number past them.
+    constexpr int kNamedRounds = 5;
+    auto& banner = m_screen.find<ui::Image>("view_turn/img_turn");
+    banner.setVisible(state.getRound() <= kNamedRounds);
+    if (state.getRound() > 0 && state.getRound() <= kNamedRounds)
+        banner.setFile({fmt::format("zarn/room/turn{}_tips.png", state.getRound())});
     const bool known = state.getPath() >= 0;
     const bool clockwise = state.getPath() == 0;
     auto& left = m_screen.find<ui::Image>("view_turn/img_clockpath");

@@ -39,7 +39,7 @@ core::Vec2 PlayedPile::pushAway(core::Vec2 drawn, core::Vec2 last, float spacing
     return {pushed(drawn.x, last.x, spacing), pushed(drawn.y, last.y, spacing)};
 }
 
-void PlayedPile::land(const Cards& cards, core::Vec2 from, bool opensTrick, bool byUser) {
+void PlayedPile::land(const Cards& cards, std::optional<core::Vec2> from, bool opensTrick, bool byUser) {
     if (opensTrick)
         clear();
     dim();
@@ -60,7 +60,7 @@ void PlayedPile::land(const Cards& cards, core::Vec2 from, bool opensTrick, bool
         face.setName("card_" + toString(cards[i]));
         face.setSize(card);
         // The user's cards close up from their spread in the hand; then every play opens into its fan.
-        if (byUser && i > 0)
+        if (from && byUser && i > 0)
             face.addPropTranslate(kFlySlot, {.duration = kFlight, .from = {kOverlap * static_cast<float>(i), 0}});
         if (cards.size() > 1)
             face.addPropRotate(kTurnSlot, {.duration = kFlight,
@@ -68,9 +68,11 @@ void PlayedPile::land(const Cards& cards, core::Vec2 from, bool opensTrick, bool
                                            .to = fanAngle(static_cast<int>(i), static_cast<int>(cards.size())),
                                            .pivot = core::Vec2{0, card.height}});
     }
+    if (!from)
+        return;
     // The user's play leaves his hand a little above its place and shrinks to the pile's size on the way.
     const core::Vec2 lift{0, byUser ? -20.0F : 0.0F};
-    play.addPropTranslate(kFlySlot, {.duration = kFlight, .from = from + lift - play.getAbsolutePos(), .to = {}});
+    play.addPropTranslate(kFlySlot, {.duration = kFlight, .from = *from + lift - play.getAbsolutePos(), .to = {}});
     if (byUser)
         play.addPropScale(kShrinkSlot, {.duration = kFlight, .from = 1 / kScale, .to = 1});
     else

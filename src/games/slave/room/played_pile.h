@@ -4,6 +4,8 @@
 #include "core/object.h"
 #include "games/slave/rules/card.h"
 
+#include <optional>
+
 namespace core {
 class DrawingBase;
 }
@@ -17,8 +19,9 @@ class PlayedPile : public core::Object {
 public:
     explicit PlayedPile(core::DrawingBase& pile) : m_pile(pile) {}
 
-    /// A play lands, flying in from a point of the screen; `opensTrick` sweeps the earlier ones first.
-    void land(const Cards& cards, core::Vec2 from, bool opensTrick, bool byUser);
+    /// A play lands, flying in from a point of the screen, or lies there at once without one (a table rebuilt after a
+    /// cut); `opensTrick` sweeps the earlier ones first.
+    void land(const Cards& cards, std::optional<core::Vec2> from, bool opensTrick, bool byUser);
 
     /// A new trick is announced: what lies there stays, dimmed.
     void dim();

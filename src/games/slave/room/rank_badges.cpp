@@ -32,6 +32,11 @@ std::string badge(int rank) {
     return "zarn/room/score/" + std::to_string(rank) + ".png";
 }
 
+// The first round's rank carries the round's number, so that beside the rank being played for it reads as history.
+std::string firstRoundBadge(int rank) {
+    return "zarn/room/score/" + std::to_string(rank) + "_s.png";
+}
+
 int rankIn(const RoundList& ranks, int round) {
     return round >= 1 && round < static_cast<int>(ranks.size()) ? ranks[static_cast<std::size_t>(round)] : 0;
 }
@@ -63,7 +68,7 @@ void showRanks(core::DrawingBase& seat, const Player& player, int round, bool he
     const int earlier = player.isEmpty() || round < 2 ? 0 : rankIn(player.getStatus(), 1);
     first.setVisible(isRank(earlier));
     if (isRank(earlier)) {
-        first.setFile({badge(earlier)});
+        first.setFile({firstRoundBadge(earlier)});
         first.setColor(kFirstRoundTint);
     }
 }

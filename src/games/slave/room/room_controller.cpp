@@ -80,8 +80,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_table.seats.clear();
     buildSeats();
     buildRound();
-    find<ui::Text>("img_info/text_ante")
-        .setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(m_table.room.listed.ante)));
+    // The table that holds the user may be of another room than the row he tapped: its own stake shows.
+    UIEx::follow(*this, m_table.state.ante, [this](Int64) {
+        find<ui::Text>("img_info/text_ante").setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(ante())));
+    });
     onClick("btn_back", [this] { onBack(); });
     // A mark on the task button while rewards wait.
     UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
@@ -206,6 +208,10 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     m_table.state.setRound(std::max(snapshot.round, 0));
     if (snapshot.readyTimeout > 0)
         m_table.state.setReadyTime(snapshot.readyTimeout);
+    if (snapshot.baseChips > 0)
+        m_table.state.setAnte(snapshot.baseChips);
+    if (snapshot.maxTimes > 0)
+        m_table.state.setMaxTimes(snapshot.maxTimes);
     for (const SeatedUser& record : snapshot.user) {
         Player* player = m_table.seats.at(record.seatId);
         if (!isSeat(record.seatId) || !player || record.uid <= 0)
@@ -216,10 +222,14 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
         player->setBeReady(record.isReady > 0);
     }
     m_table.seats.reLocateSeat();
-    if (m_table.seats.getMySeatId() != 0)
+    if (Player* me = m_table.seats.getMyPlayer()) {
+        // Back at his seat with no flight to it: the user who has yet to say ready is asked to at once.
         m_seats->playSitdownAnim(true);
-    else
+        if (!me->getBeReady() && !m_table.state.getStart())
+            me->setReady(true);
+    } else {
         table::sitDownAnywhere(m_table);
+    }
     // Who has yet to say ready shows the seconds he has left; the user's come by themselves.
     countDownReady(snapshot.readyTimes);
     if (Player* me = m_table.seats.getMyPlayer(); me && !me->getBeReady() && snapshot.readyTimeout >= 0)
@@ -433,7 +443,11 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     if (!me)
         return;
     me->setCards(dealt.cards);
-    me->setCardNumber(static_cast<int>(dealt.cards.size()));
+    // Every seat is dealt as many: a count that a cut before the deal left at nothing is whole again.
+    for (Player* player : m_table.seats.all()) {
+        if (!player->isEmpty())
+            player->setCardNumber(static_cast<int>(dealt.cards.size()));
+    }
     m_hand.deal(dealt.cards);
     m_handView->playDeal([this] { show(); });
     m_flow->onHandDealt();
@@ -515,13 +529,17 @@ void RoomController::buildRound() {
     onClick("btn_rule", [] { windowManager().showWindow(WindowTag::GameRulePopu); });
 }
 
+Int64 RoomController::ante() const {
+    return m_table.state.getAnte() > 0 ? m_table.state.getAnte() : m_table.room.listed.ante;
+}
+
 // The experience of the match rises over the user's seat before the result opens.
 void RoomController::showExpResult(const GameOver& over, std::vector<std::shared_ptr<Player>> result) {
     GameResultArgs args{.resultPlayers = std::move(result),
                         .players = m_table.seats.all(),
                         .times = static_cast<int>(std::min<Int64>(
                             over.times, m_table.state.getMaxTimes() > 0 ? m_table.state.getMaxTimes() : over.times)),
-                        .ante = m_table.room.listed.ante,
+                        .ante = ante(),
                         .fee = over.fee};
     const auto mine = std::ranges::find(over.user, MyUserData().getId(), &RoundResult::uid);
     const Player* me = m_table.seats.getMyPlayer();

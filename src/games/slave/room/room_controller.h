@@ -70,6 +70,8 @@ private:
     void buildSeats();
     void buildRound();
     void showExpResult(const GameOver& over, std::vector<std::shared_ptr<Player>> result);
+    /// The table's stake, as the server names it, or the room's until it has.
+    Int64 ante() const;
 
     Table m_table;
     HandState m_hand;

@@ -515,15 +515,22 @@ void RoundFlow::restore(const ReconnectSnapshot& snapshot) {
     state.setTimes(snapshot.clearTime > 0 ? snapshot.clearTime : state.getTimes());
     if (snapshot.maxTimes > 0)
         state.setMaxTimes(snapshot.maxTimes);
+    if (snapshot.baseChips > 0)
+        state.setAnte(snapshot.baseChips);
     if (snapshot.outPath != Direction::Missing)
         state.setPath(static_cast<int>(snapshot.outPath));
     for (const RankedUser& ranked : snapshot.rankUsers) {
         Player* player = seatOf(ranked.uid);
         if (!player)
             continue;
+        // A match may be longer than two rounds: the lists hold a place for each that the server names.
+        const std::size_t places = std::max(
+            {player->getStatus().size(), static_cast<std::size_t>(state.getTotalRound()) + 1, ranked.ranks.size() + 1});
         RoundList ranks = player->getStatus();
         RoundList scores = player->getScores();
-        for (std::size_t i = 0; i < ranked.ranks.size() && i + 1 < ranks.size(); ++i) {
+        ranks.resize(places, 0);
+        scores.resize(places, 0);
+        for (std::size_t i = 0; i < ranked.ranks.size(); ++i) {
             ranks[i + 1] = std::max<int>(ranked.ranks[i].rank, 0);
             scores[i + 1] = ranked.ranks[i].turnScore;
         }
@@ -537,7 +544,7 @@ void RoundFlow::restore(const ReconnectSnapshot& snapshot) {
     if (Player* owner = seatOf(snapshot.curBigUser);
         owner && snapshot.curBigUser != snapshot.nextOutUserId && !snapshot.currOutCards.empty()) {
         m_lastOutCards = snapshot.currOutCards;
-        m_parts.pile.land(snapshot.currOutCards, {}, true, owner->isUser());
+        m_parts.pile.land(snapshot.currOutCards, std::nullopt, true, owner->isUser());
         owner->setOutCard(snapshot.currOutCards).setEnableCards({}).setNewTurn(false).setPlayCard(false);
         state.setNewTurn(false);
     }
@@ -556,8 +563,12 @@ void RoundFlow::restore(const ReconnectSnapshot& snapshot) {
         restoreExchange(snapshot, *me);
     // A first round's king whom the last round has made slave keeps his hand greyed.
     const int round = state.getRound();
-    if (me && round == state.getTotalRound() && round >= 2 && me->getStatus()[1] == static_cast<int>(Rank::King) &&
-        me->getStatus()[static_cast<std::size_t>(round)] == static_cast<int>(Rank::Slave)) {
+    const auto rankOf = [&](int of) {
+        const RoundList& ranks = me->getStatus();
+        return of >= 0 && static_cast<std::size_t>(of) < ranks.size() ? ranks[static_cast<std::size_t>(of)] : 0;
+    };
+    if (me && round == state.getTotalRound() && round >= 2 && rankOf(1) == static_cast<int>(Rank::King) &&
+        rankOf(round) == static_cast<int>(Rank::Slave)) {
         me->setKingToSlave(true);
         m_parts.hand.dethrone();
     }

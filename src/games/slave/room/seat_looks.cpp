@@ -28,7 +28,7 @@ table::SeatFacing facing(int local) {
     // The first round's rank stands on the portrait's outer corner; the rank of the round is placed with the badge.
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
-            {.node = "img_status1", .at = {left ? -20.0F : 60.0F, 0}},
+            {.node = "img_status1", .at = {left ? -22.0F : 28.0F, -2}},
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
             // Between matches, where the count of cards stands in a round; the user's above his portrait's corner,
             // clear of his plate in the bar, and his hourglass on the other corner.

@@ -2,6 +2,7 @@
 #include "games/slave/cards.h"
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/rank_badges.h"
+#include "games/slave/room/seat_looks.h"
 #include "games/slave/room/tribute_panel.h"
 #include "games/slave/rules/tribute.h"
 #include "support/hall_test.h"
@@ -186,6 +187,44 @@ TEST_F(SlaveHandViewTest, TheDealKeepsOtherLocksAndAnEmptyHandCallsNothing) {
     wait(1s);
     EXPECT_TRUE(landed);
     EXPECT_FALSE(hand.touchable());
+}
+
+// The exchange is the server's and can come while the hand is still being reordered or dealt: what runs ends at once,
+// and the exchange alone holds the hand until it has ended, with the received cards in the row.
+TEST_F(SlaveHandViewTest, AnExchangeThatComesInAReorderOrADealEndsItFirst) {
+    ui::Node& layer = core::getRootNode().add<ui::Node>();
+    const auto exchangeAndWatch = [&] {
+        view.playExchange(cards("2s Ac"), cards("3d 4d"), {500, 100}, layer, [] {});
+        hand.exchange(cards("2s Ac"), cards("3d 4d"));
+        view.redraw();
+        for (int step = 0; step < 16; ++step) {
+            wait(50ms);
+            ASSERT_FALSE(hand.touchable()) << "the exchange still runs, step " << step;
+        }
+        wait(2s);
+        EXPECT_TRUE(hand.touchable());
+        ASSERT_EQ(row.getChildren().size(), hand.cards().size());
+        for (std::size_t place = 0; place < hand.slots().size(); ++place) {
+            const auto& card = dynamic_cast<const ui::Image&>(*row.getChildren()[place]);
+            EXPECT_EQ(card.getFile().file, cardFile(hand.slots()[place].card)) << place;
+        }
+    };
+
+    hand.deal(cards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s"));
+    view.redraw();
+    ASSERT_TRUE(hand.toggleOrder());
+    bool reordered = false;
+    view.playReorder([&] { reordered = true; });
+    wait(50ms);
+    exchangeAndWatch();
+    EXPECT_TRUE(reordered);
+
+    hand.deal(cards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s"));
+    bool landed = false;
+    view.playDeal([&] { landed = true; });
+    wait(600ms);
+    exchangeAndWatch();
+    EXPECT_TRUE(landed);
 }
 
 } // namespace

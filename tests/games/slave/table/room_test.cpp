@@ -1,3 +1,5 @@
+#include "strings/zarn/room.h"
+
 #include "base/json.h"
 #include "common/toolkit.h"
 #include "drive/scene.h"
@@ -154,6 +156,121 @@ TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
     wait(2s);
     EXPECT_EQ(room().table().seats.getMySeatId(), 0);
     EXPECT_EQ(sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->seatOf(MyUserData().getId()), 0);
+}
+
+// A user who reaches a room's table with more chips than its most, past the room card, is refused the seat by the
+// server, told so, and leaves on the answer; with the most itself he sits.
+TEST_F(SlaveTableTest, TheServerRefusesASeatToMoreChipsThanTheRoomsMost) {
+    const hall::GameRoom first = game->getRoomList().front();
+    server("chips " + std::to_string(first.maxchip + 1));
+    until([&] { return MyUserData().getMoney() == first.maxchip + 1; }, "the chips told");
+    game->enterRoom(States::GameLobby, first);
+    waitFor(States::GameRoom);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_TOO_MUCH_MONEY.text()));
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_EXIT_ROOM_TITLE.text()));
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    const sandbox::Table* table = sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->seatOf(MyUserData().getId()), 0);
+    EXPECT_EQ(MyUserData().getMoney(), first.maxchip + 1);
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([] { return hall::StateChange::currentState() != States::GameRoom; }, "out of the room");
+
+    server("chips " + std::to_string(first.maxchip));
+    until([&] { return MyUserData().getMoney() == first.maxchip; }, "the chips told");
+    game->enterRoom(States::GameLobby, first);
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getMySeatId() != 0; }, "seated with the most");
+}
+
+// Back from the background at his seat before he has said ready, the user is asked again: the ready button shows and
+// a tap on it keeps his seat past the ready time.
+TEST_F(SlaveTableTest, BackBetweenMatchesTheReadyButtonComesBack) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(1s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    wait(3s);
+    ASSERT_NE(room().table().seats.getMySeatId(), 0);
+    ASSERT_TRUE(shows("btn_ready"));
+    tap("btn_ready");
+    wait(25s);
+    EXPECT_NE(room().table().seats.getMySeatId(), 0);
+}
+
+// The login answer names the table's stake and the most that fours raise it to, which the plate and the result take
+// over the row that the user tapped.
+TEST_F(SlaveTableTest, TheLoginAnswerNamesTheStakeAndTheMostTimes) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    LoginSnapshot snapshot{
+        .gameLevel = 1, .readyTimeout = 20, .baseChips = 1'000, .maxTimes = 8, .totalRound = 2, .round = 0};
+    for (const Player* player : room().table().seats.all())
+        snapshot.user.push_back({.uid = player->getId(),
+                                 .seatId = player->getSeatId(),
+                                 .isReady = 1,
+                                 .money = player->getChip(),
+                                 .userInfo = "{}"});
+    sandboxServer().hall.send(MyUserData().getId(), snapshot);
+    wait(500ms);
+    EXPECT_EQ(textOf("img_info/text_ante"), std::string(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(1'000))));
+    EXPECT_EQ(room().table().state.getMaxTimes(), 8);
+}
+
+// A server may play more rounds to a match than two: a table found in the third comes back with every round's rank.
+TEST_F(SlaveTableTest, AThreeRoundMatchComesBack) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    const int me = MyUserData().getId();
+    ReconnectSnapshot snapshot{.timeOutCard = 15,
+                               .outRemainTime = 10,
+                               .totalRound = 3,
+                               .curRound = 3,
+                               .outPath = Direction::Clockwise,
+                               .nextOutUserId = me,
+                               .curBigUser = -1,
+                               .largessRemainTime = -1,
+                               .seatId = room().table().seats.getMySeatId(),
+                               .status = PlayerState::Playing,
+                               .cards = cards("3c 4c 5c"),
+                               .clearTime = 1,
+                               .maxTimes = 16};
+    snapshot.rankUsers.push_back({me, {{1, 2, 2}, {2, 3, 1}, {0, 3, 0}}});
+    sandboxServer().hall.send(me, snapshot);
+    wait(500ms);
+    EXPECT_EQ(room().table().state.getRound(), 3);
+    const RoundList& ranks = room().table().seats.getMyPlayer()->getStatus();
+    ASSERT_GE(ranks.size(), 4U);
+    EXPECT_EQ(ranks[1], 1);
+    EXPECT_EQ(ranks[2], 2);
+    EXPECT_EQ(ranks[3], 0);
+}
+
+// A cut in the count of 3, 2, 1 before the first deal leaves every seat dealt its whole hand when the deal comes, each
+// count on screen the sandbox's.
+TEST_F(SlaveTableTest, ACutInTheCountKeepsTheCounts) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    wait(2s);
+    server("bot-moment 100");
+    wait(1s);
+    const auto& referee = robot.referee();
+    tap("btn_ready");
+    until([&] { return referee.roundNumber() == 1; }, "the start");
+    wait(300ms);
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(500ms);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    until([&] { return room().hand().cards().size() == kHandSize; }, "the dealt hand", 30s);
+    wait(1s);
+    for (const Player* player : room().table().seats.all())
+        EXPECT_GT(player->getCardNumber(), 0) << player->getSeatId();
+    EXPECT_EQ(robot.agreement(), "");
 }
 
 // The ends of a range are inside it, the earlier of two overlapping rooms wins, and above the last there is none.
@@ -768,6 +885,33 @@ TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// From the second round on each seat also wears the first round's rank, in a picture of its own that names the round,
+// on the portrait's corner and clear of the rank being played for.
+TEST_F(SlaveTableTest, TheFirstRoundsRankIsWornApartFromTheRoundsOwn) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    const auto round = [&] { return room().table().state.getRound(); };
+    robot.playUntil([&] { return round() == 2 && room().table().state.getStart(); });
+    for (const Player* player : room().table().seats.all()) {
+        const std::string seat = "seat_" + std::to_string(player->getLocalSeatId());
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(shows(seat + "/img_status1"));
+        const int first = player->getStatus()[1];
+        EXPECT_EQ(dynamic_cast<ui::Image&>(find(seat + "/img_status1")).getFile().file,
+                  "zarn/room/score/" + std::to_string(first) + "_s.png");
+    }
+    const auto apart = [&](int local) {
+        const std::string seat = "seat_" + std::to_string(local);
+        return !shows(seat + "/img_status") ||
+               rectOf(find(seat + "/img_status")).intersection(rectOf(find(seat + "/img_status1"))).empty();
+    };
+    robot.playUntil([&] { return !room().table().state.getStart(); });
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        EXPECT_TRUE(apart(local)) << local;
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 Cards joined(Cards cards, const Cards& more) {
     cards.insert(cards.end(), more.begin(), more.end());
     return sortedByRank(cards);
@@ -858,6 +1002,9 @@ TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
     resume();
     until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
     until([&] { return robot.myTurn() && shows("ring_4"); }, "the turn again");
+    // The play that lies on the table is laid there, not flown in from anywhere.
+    for (const core::DrawingBase* play : find("view_cloth/view_outcard").getChildren())
+        EXPECT_EQ(play->getPose().offset, core::Vec2{}) << play->getName();
     wait(100ms);
     // The spark runs with the ring's edge: its turn is the share of the turn gone by.
     const auto ringTurn = [&] { return find("ring_4").getChildren()[1]->getRotate(); };
