@@ -40,6 +40,7 @@ void showLargest(Stage& stage) {
     // Shared before, so that the fortune opens no share popup over the screen.
     hall::gameSetting().setMultimillionaireGuest(1);
     user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง");
+    user.setSex(hall::Sex::Male); // a man's name, with the hall's own face for a man
     user.setMoney(9'999'999'999'999);
     user.setLevel(60);
     user.setUnreadGigt(2);
@@ -179,7 +180,7 @@ void addLobby(Catalog& catalog) {
         openPlayerCard(stage, {.player = {.id = 1'234'567'890,
                                           .nick = "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง",
                                           .chip = 9'999'999'999'999,
-                                          .sex = hall::Sex::Female},
+                                          .sex = hall::Sex::Male},
                                .present = {1'000'000, 5'000'000, 10'000'000, 500'000'000},
                                .gameId = 1007,
                                .seatId = 1});
