@@ -147,9 +147,9 @@ void addLobby(Catalog& catalog) {
     catalog.addScreen("popups/room-chat-empty", [](Stage& stage) { openRoomChat(stage, {.gameid = 1008}); });
     catalog.addScreen("popups/room-chat-record", [](Stage& stage) {
         auto& room = hall::G_RoomCfg();
-        room.addChatRecord("สมชาย", "สวัสดีจ้า!");
+        room.addChatRecord("บอสเอก", "สวัสดีจ้า!");
         room.addChatRecord("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง", "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้ดวงดีมาก ขอให้ทุกคนโชคดีนะ");
-        room.addChatRecord("Mali", "เปิดฝาสิ!");
+        room.addChatRecord("น้ำฝน", "เปิดฝาสิ!");
         openRoomChat(stage, {.gameid = 1007});
         stage.tap("record_btn");
         stage.step();
