@@ -26,6 +26,7 @@ constexpr core::Millis kScrollTimePerUnit = 15ms;
 constexpr float kMargin = 50;
 constexpr float kSlideDistance = 80;
 constexpr float kButtonGap = 10;
+constexpr float kButtonDrop = 3; ///< a button's shadow lies below its face, so its face sits this much high
 constexpr float kFontSize = 32;
 constexpr core::Color kTextColor = core::Color::hex(0xf2c917);
 
@@ -113,7 +114,7 @@ void NoticeBar::addButtons(ui::Node& content, const std::vector<std::string_view
         auto& button = content.add<ui::Button>(files[i]);
         const float x = content.getSize().width + kButtonGap;
         button.setName(i == 0 ? "btn_first" : "btn_second");
-        button.align(core::kAlignLeft, x, 0);
+        button.align(core::kAlignLeft, x, kButtonDrop);
         button.setOnClick({button, [onChoice, i] { onChoice(i == 0 ? Choice::First : Choice::Second); }});
         content.setWidth(x + button.getSize().width);
     }

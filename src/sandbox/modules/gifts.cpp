@@ -68,10 +68,13 @@ void Gifts::announce(Uid sender, const std::vector<Uid>& receivers, const Gift& 
     Json to = Json::array();
     for (const Uid uid : receivers)
         to.push(uid);
+    // The receivers' notices name the sender as his account has it: a purchase carries no name, and a name that a
+    // request brings could be anybody's.
+    const std::optional<Account> giver = m_server.accounts.find(sender);
     const Json news{{"sender", sender},
                     {"receiver", to},
                     {"gift", Json{{std::to_string(gift.type), gift.id}}},
-                    {"name", call.param["name"].asText()}};
+                    {"name", giver ? giver->name : std::string()}};
     std::vector<Uid> told = idsOf(call.param["broadcastId"]);
     told.insert(told.end(), receivers.begin(), receivers.end());
     std::ranges::sort(told);

@@ -34,7 +34,8 @@ Uid Bots::enrol(const Json& persona) {
                                                            .level = base::levelOfExp(exp).value_or(1),
                                                            .exp = exp,
                                                            .wins = persona["wins"].asInt(),
-                                                           .losses = persona["losses"].asInt()});
+                                                           .losses = persona["losses"].asInt(),
+                                                           .maxWin = persona["best"].asInt64()});
     m_server.wallet.pay(account.id, persona["chips"].asInt64(), "new bot");
     return account.id;
 }

@@ -32,6 +32,8 @@ void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
         find<ui::TextView>(fmt::format("text{}", day))
             .setText(STR_REGISTER_REWARD(args.awardList[index], args.propList[index]));
     }
+    // The cross leaves the reward for the next login, as the back key does.
+    closeOnClick("btn_close");
     find<ui::Text>("text_gain").setText(STR_REGISTER_REWARD_GAIN);
     onClick("gain", [] { httpModule().execute(WebCommand::GET_REGISTER_REWARD, base::Json::object(), Earlier::Keep); });
     if (args.day != 0)

@@ -201,16 +201,21 @@ void PrivateRoomPopu::initEnterCodeFrame() {
                           m_code.clear();
                           showCode();
                       }});
-    // A touch beside the keypad puts it away; one on the keypad goes no further.
+    // A touch beside the keypad, or its cross, puts it away; one on the keypad goes no further.
     frame.find("img_inputBg").swallowTouches();
     frame.setEventTouch({frame, [this](const core::TouchEvent& touch) {
-                             if (!touch.isTap())
-                                 return;
-                             m_code.clear();
-                             showCode();
-                             hideEnterCodeFrame();
+                             if (touch.isTap())
+                                 putKeypadAway();
                          }});
+    auto& cross = frame.find<ui::Button>("btn_closeKeypad");
+    cross.setOnClick({cross, [this] { putKeypadAway(); }});
     showCode();
+}
+
+void PrivateRoomPopu::putKeypadAway() {
+    m_code.clear();
+    showCode();
+    hideEnterCodeFrame();
 }
 
 void PrivateRoomPopu::showCode() {
@@ -301,6 +306,8 @@ void PrivateRoomPopu::initChooseGameFrame() {
                              if (touch.isTap())
                                  popOut(find("img_chooseGameFrame"), "img_chooseBg");
                          }});
+    auto& cross = frame.find<ui::Button>("btn_closeChooser");
+    cross.setOnClick({cross, [this] { popOut(find("img_chooseGameFrame"), "img_chooseBg"); }});
 }
 
 void PrivateRoomPopu::chooseGame(int gameId) {

@@ -60,6 +60,8 @@ private:
     void showCode();
     void typeDigit(char digit);
     void hideEnterCodeFrame();
+    /// Clears the code and closes the keypad, as a touch beside it does.
+    void putKeypadAway();
     /// The keypad and the game chooser open by growing out of nothing and close by shrinking away.
     void popIn(core::DrawingBase& frame, std::string_view panelName);
     void popOut(core::DrawingBase& frame, std::string_view panelName);

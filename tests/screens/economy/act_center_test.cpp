@@ -127,13 +127,13 @@ private:
 
 TEST_F(ActCenterTest, ARewardsMessageNamesEveryAmountAboveZero) {
     const std::pair<ActReward, std::string> cases[] = {
-        {{5000, 3, 2}, "คุณได้รับ 5,000 ชิป ไอเทมโต้ตอบ 3 ชิ้น และแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
-        {{5000, 3, 0}, "คุณได้รับ 5,000 ชิป และไอเทมโต้ตอบ 3 ชิ้น จากกิจกรรม「A」"},
-        {{5000, 0, 2}, "คุณได้รับ 5,000 ชิป และแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
-        {{0, 3, 2}, "คุณได้รับไอเทมโต้ตอบ 3 ชิ้น และแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
-        {{5000, 0, 0}, "คุณได้รับ 5,000 ชิป จากกิจกรรม「A」"},
-        {{0, 3, 0}, "คุณได้รับไอเทมโต้ตอบ 3 ชิ้น จากกิจกรรม「A」"},
-        {{0, 0, 2}, "คุณได้รับแต้มเงินสด 2 แต้ม จากกิจกรรม「A」"},
+        {{5000, 3, 2}, "คุณได้รับ 5,000 ชิป ไอเทมโต้ตอบ 3 ชิ้น\nและแต้มเงินสด 2 แต้ม\nจากกิจกรรม「A」"},
+        {{5000, 3, 0}, "คุณได้รับ 5,000 ชิป\nและไอเทมโต้ตอบ 3 ชิ้น\nจากกิจกรรม「A」"},
+        {{5000, 0, 2}, "คุณได้รับ 5,000 ชิป\nและแต้มเงินสด 2 แต้ม\nจากกิจกรรม「A」"},
+        {{0, 3, 2}, "คุณได้รับไอเทมโต้ตอบ 3 ชิ้น\nและแต้มเงินสด 2 แต้ม\nจากกิจกรรม「A」"},
+        {{5000, 0, 0}, "คุณได้รับ 5,000 ชิป\nจากกิจกรรม「A」"},
+        {{0, 3, 0}, "คุณได้รับไอเทมโต้ตอบ 3 ชิ้น\nจากกิจกรรม「A」"},
+        {{0, 0, 2}, "คุณได้รับแต้มเงินสด 2 แต้ม\nจากกิจกรรม「A」"},
         {{0, 0, 0}, "ได้รับรางวัลจากกิจกรรม「A」แล้วค่ะ"},
     };
     for (const auto& [reward, text] : cases)
@@ -244,7 +244,7 @@ TEST_F(ActCenterTest, AFiveStarActivityIsJoinedFinishedCollectedAndShared) {
     EXPECT_EQ(sandboxServer().wallet.balance(uid), hall::MyUserData().getMoney());
     EXPECT_EQ(sandboxServer().module<sandbox::CashPoints>().balance(uid), 2);
     EXPECT_FALSE(hall::windowManager().containsWindowByTag(hall::WindowTag::ActCenterPopu));
-    expect("text_content", "คุณได้รับ 5,000 ชิป และแต้มเงินสด 2 แต้ม จากกิจกรรม「ให้ 5 ดาว」");
+    expect("text_content", "คุณได้รับ 5,000 ชิป\nและแต้มเงินสด 2 แต้ม\nจากกิจกรรม「ให้ 5 ดาว」");
     tap("btn_confirm");
     wait(500ms);
     const base::Json& shared = hall::nativeEvent().shareWin();

@@ -100,6 +100,23 @@ TEST_F(NewPlayerTest, ClosingStartsANewAccountsGuideOnce) {
     EXPECT_EQ(guides, isNew ? 1 : 0) << "the lobby has moved the guide on";
 }
 
+TEST_F(NewPlayerTest, TheCrossLeavesTheRewardForTheNextLogin) {
+    int guides = 0;
+    core::listen<hall::message::showBeginnerHelp>(core::runtime().owner(), [&guides] { ++guides; });
+    logIn();
+    wait(2500ms);
+    ASSERT_TRUE(rewardShows());
+    const bool isNew = hall::gameSetting().getBeginnerStep().stage == hall::BeginnerStep::Stage::First;
+    const Chips before = sandboxChips();
+    tap("registerRewardPopu/btn_close");
+    wait(1s);
+    EXPECT_FALSE(rewardShows());
+    EXPECT_EQ(sandboxChips(), before);
+    EXPECT_EQ(guides, isNew ? 1 : 0);
+    logInAgain();
+    EXPECT_TRUE(rewardShows()) << "today's reward is still to be taken";
+}
+
 class RedeemTest : public support::HallTest {
 protected:
     RedeemTest() {

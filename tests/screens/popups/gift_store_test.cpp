@@ -87,8 +87,12 @@ TEST_F(GiftStoreTest, AGiftBoughtFromTheOwnProfileIsPaidForAndWorn) {
     EXPECT_TRUE(shows("svGift/giftItemLayout/img_select"));
 
     const base::Chips before = user.getMoney();
+    std::optional<std::string> sender;
+    core::listen<hall::message::giftSendBroadcast>(
+        hall::windowManager(), [&sender](const hall::message::giftSendBroadcast& news) { sender = news.name; });
     tap("btn_buy");
     wait(1s);
+    EXPECT_EQ(sender, user.getNick()) << "the notice names the buyer, not only his id";
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(user.getMoney(), before - 500);
     EXPECT_EQ(sandboxServer().wallet.balance(self()), before - 500);
@@ -102,14 +106,18 @@ TEST_F(GiftStoreTest, AGiftSentToAnotherPlayerIsWornByThem) {
     EXPECT_FALSE(shows("btn_buy"));
     const base::Chips before = hall::MyUserData().getMoney();
     std::vector<int> receivers;
-    core::listen<hall::message::giftSendBroadcast>(
-        hall::windowManager(),
-        [&receivers](const hall::message::giftSendBroadcast& news) { receivers = news.receiver; });
+    std::string sender;
+    core::listen<hall::message::giftSendBroadcast>(hall::windowManager(),
+                                                   [&](const hall::message::giftSendBroadcast& news) {
+                                                       receivers = news.receiver;
+                                                       sender = news.name;
+                                                   });
     tap("btn_send");
     wait(1s);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(hall::MyUserData().getMoney(), before - 500);
     EXPECT_EQ(receivers, std::vector<int>{bot.id});
+    EXPECT_EQ(sender, hall::MyUserData().getNick());
 }
 
 TEST_F(GiftStoreTest, TheChipsAreTestedBeforeAnythingIsSent) {

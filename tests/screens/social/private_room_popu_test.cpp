@@ -105,6 +105,28 @@ TEST_F(PrivateRoomPopuTest, TheKeypadFadesThePopupsOwnCloseButtonUntilItGoes) {
     EXPECT_EQ(closeOpacity(), 1);
 }
 
+TEST_F(PrivateRoomPopuTest, TheKeypadsAndTheChoosersCrossesPutThemAway) {
+    tap("btn_enterRoom");
+    wait(700ms);
+    key('1');
+    tap("btn_closeKeypad");
+    wait(400ms);
+    EXPECT_FALSE(shows("img_inputCodeFrame"));
+    tap("btn_enterRoom");
+    wait(700ms);
+    expect("view_1/text_num", ""); // the code typed before the cross is gone
+
+    tap("btn_closeKeypad");
+    wait(400ms);
+    tap("btn_createRoom");
+    wait(700ms);
+    ASSERT_TRUE(shows("img_chooseGameFrame"));
+    tap("btn_closeChooser");
+    wait(400ms);
+    EXPECT_FALSE(shows("img_chooseGameFrame"));
+    EXPECT_TRUE(hall::windowManager().containsWindowByTag(hall::WindowTag::PrivateRoomPopu));
+}
+
 TEST_F(PrivateRoomPopuTest, TheBillsSlideInFromTheRightAndOutAgain) {
     tap("btn_bill");
     step();

@@ -40,6 +40,7 @@ void showLargest(Stage& stage) {
     // Shared before, so that the fortune opens no share popup over the screen.
     hall::gameSetting().setMultimillionaireGuest(1);
     user.setNick("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง");
+    user.setSex(hall::Sex::Male); // a man's name, with the hall's own face for a man
     user.setMoney(9'999'999'999'999);
     user.setLevel(60);
     user.setUnreadGigt(2);
@@ -146,9 +147,9 @@ void addLobby(Catalog& catalog) {
     catalog.addScreen("popups/room-chat-empty", [](Stage& stage) { openRoomChat(stage, {.gameid = 1008}); });
     catalog.addScreen("popups/room-chat-record", [](Stage& stage) {
         auto& room = hall::G_RoomCfg();
-        room.addChatRecord("สมชาย", "สวัสดีจ้า!");
+        room.addChatRecord("บอสเอก", "สวัสดีจ้า!");
         room.addChatRecord("สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง", "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้ดวงดีมาก ขอให้ทุกคนโชคดีนะ");
-        room.addChatRecord("Mali", "เปิดฝาสิ!");
+        room.addChatRecord("น้ำฝน", "เปิดฝาสิ!");
         openRoomChat(stage, {.gameid = 1007});
         stage.tap("record_btn");
         stage.step();
@@ -179,7 +180,7 @@ void addLobby(Catalog& catalog) {
         openPlayerCard(stage, {.player = {.id = 1'234'567'890,
                                           .nick = "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง",
                                           .chip = 9'999'999'999'999,
-                                          .sex = hall::Sex::Female},
+                                          .sex = hall::Sex::Male},
                                .present = {1'000'000, 5'000'000, 10'000'000, 500'000'000},
                                .gameId = 1007,
                                .seatId = 1});

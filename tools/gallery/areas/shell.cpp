@@ -28,7 +28,7 @@ void addShell(Catalog& catalog) {
     catalog.addScreen("shell/error-without-text", [](Stage& stage) { showError(stage, ""); });
 
     catalog.add("shell/notice", [](Stage&) {
-        effects::AlarmTip::play2Btn("มะลิขอเป็นเพื่อนกับคุณ", "common/btn_refuse.png", "common/btn_accept.png", {});
+        effects::AlarmTip::play2Btn("ต้นข้าวขอเป็นเพื่อนกับคุณ", "common/btn_refuse.png", "common/btn_accept.png", {});
     });
     catalog.add("shell/loading", [](Stage& stage) {
         stage.root().add<effects::ToastShade>(effects::ToastShadeOptions{true, STR_LOAING.text(), true}).play();

@@ -1,4 +1,5 @@
 #include "gallery/catalog.h"
+#include "gallery/people.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
@@ -12,23 +13,30 @@ namespace {
 
 constexpr int kManyFriends = 200;
 
-struct Person {
-    const char* name;
-    int sex; ///< as the web API counts: 1 a man, 2 a woman
-    int portrait;
-};
+// The names of every length and script come first, so that the first screen of a list shows them all; then
+// everyone else whom the gallery knows, so that a long list repeats a face only after a score of rows.
+constexpr std::string_view kCast[] = {"ลุงชัย",    "น้ำฝน",    "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์",
+                                      "Jenny",   "ป้าแดง",   "阿明",
+                                      "ครูนิด",    "Somchai", "Jennifer Lawrence-Smith",
+                                      "เสี่ยหมู",   "เจ๊หงส์",   "บอสเอก",
+                                      "น้องพลอย", "พี่โต้ง",    "ยายสมพร",
+                                      "อาร์ม",    "แพรวา",   "กำนันเชิด",
+                                      "ส้มโอ",    "เฮียเล้ง",  "ต้นข้าว"};
+
+const Person& castMember(int i) {
+    return person(kCast[static_cast<std::size_t>(i) % std::size(kCast)]);
+}
 
 // Names of every length, chips from nothing to billions, and every state a row can be in; each name has a face of
 // its own that fits it.
 base::Json someone(const sandbox::Server& server, int i) {
-    static constexpr Person kPeople[] = {{"ลุงชัย", 1, 3},   {"น้ำฝน", 2, 4},   {"สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", 1, 9},
-                                         {"Jenny", 2, 14}, {"ป้าแดง", 2, 12}, {"阿明", 1, 13},
-                                         {"ครูนิด 🌸", 2, 16}};
-    const Person& person = kPeople[i % std::size(kPeople)];
+    const Person& one = castMember(i);
+    // One of them wears a flower in her name, as players do.
+    const std::string name = one.name == "ครูนิด" ? "ครูนิด 🌸" : std::string(one.name);
     return base::Json{{"fid", 900'000 + i},
-                      {"name", person.name},
-                      {"msex", person.sex},
-                      {"micon", server.files.url(fmt::format("images/common/portrait_{}.png", person.portrait))},
+                      {"name", name},
+                      {"msex", one.sex},
+                      {"micon", server.files.url("images/" + faceOf(one))},
                       {"money", (i * 7'919LL) % 50 == 0 ? 0 : (i * 987'654'321LL) % 9'999'999'999LL},
                       {"mltime", 1'705'000'000 - i * 86'400},
                       {"canSendMoney", i % 3 == 0 ? 0 : 1},
@@ -121,14 +129,12 @@ void openInvite(Stage& stage, int count) {
 
 // Sixty Facebook friends whose names run from short to long, each with a picture that fits the name.
 void keepFacebookFriends(const sandbox::Server& server, int count) {
-    static constexpr Person kPeople[] = {{"Somchai", 1, 1}, {"น้ำฝน", 2, 4},  {"Jennifer Lawrence-Smith", 2, 14},
-                                         {"ป้าแดง", 2, 12},  {"阿明", 1, 13}, {"ครูนิด", 2, 16}};
     std::vector<hall::InvitableFriend> friends;
     friends.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const Person& person = kPeople[i % std::size(kPeople)];
-        friends.push_back({std::to_string(100'000 + i), person.name, person.name,
-                           server.files.url(fmt::format("images/common/portrait_{}.png", person.portrait))});
+        const Person& one = castMember(i);
+        friends.push_back({std::to_string(100'000 + i), std::string(one.name), std::string(one.name),
+                           server.files.url("images/" + faceOf(one))});
     }
     hall::MyUserData().setInviteFriend(friends);
 }

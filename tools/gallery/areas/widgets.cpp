@@ -1,4 +1,5 @@
 #include "gallery/catalog.h"
+#include "gallery/people.h"
 #include "ui/check_box.h"
 #include "ui/edit_box.h"
 #include "ui/mask.h"
@@ -26,19 +27,8 @@ using namespace ui;
 constexpr Color kGold = Color::hex(0xffd75e);
 constexpr Color kHint = Color::hex(0xa588d9);
 
-struct Person {
-    const char* name;
-    int portrait; ///< the one of the sixteen that fits the name
-};
-
-// Every portrait once, each under a name that fits it; names of every length, the longest to be cut. None is the
-// sandbox's own player, whose face is the hall's own.
-constexpr Person kPeople[] = {
-    {"มาลัย", 8},    {"สมชาย ใจดี", 5}, {"น้ำผึ้ง", 14}, {"ป้าแดงตลาดน้ำอัมพวาเจ้าเก่า", 12},
-    {"ต้นกล้า", 15},  {"Somsak", 1},    {"พี่ใหญ่", 11}, {"ยายสมพร", 6},
-    {"ลุงชัย", 3},    {"น้ำฝน", 4},      {"เสี่ยหมู", 7}, {"เจ๊หงส์", 2},
-    {"กำนันเชิด", 9}, {"ส้มโอ", 10},     {"อาร์ม", 13}, {"ครูนิด", 16},
-};
+// Every face once, each under its own name; names of every length, the longest to be cut. None is the sandbox's own
+// player, whose face is the hall's own.
 constexpr int kPortraitCount = static_cast<int>(std::size(kPeople));
 
 const Person& personOf(int index) {
@@ -53,11 +43,11 @@ DrawingBase& showSheet(Stage& stage, std::string_view title, std::string_view la
 }
 
 ImageSource portraitOf(int index) {
-    return fmt::format("common/portrait_{}.png", personOf(index).portrait);
+    return faceOf(personOf(index));
 }
 
-const char* nameOf(int index) {
-    return personOf(index).name;
+std::string nameOf(int index) {
+    return std::string(personOf(index).name);
 }
 
 Mask& addPortrait(DrawingBase& place, int index) {
