@@ -395,6 +395,13 @@ void CardRow::redraw() {
 
 void CardRow::place() {
     const float step = spacing();
+    if (m_style.centred) {
+        // The cards keep their places within the row; the row itself moves so that they stand in its middle.
+        const float span = m_cards.empty() ? 0 : static_cast<float>(m_cards.size() - 1) * step + m_style.cardSize.width;
+        const float centring = std::max(0.0f, (m_style.size.width - span) / 2);
+        setPos(getPos().x + centring - m_centring, getPos().y);
+        m_centring = centring;
+    }
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         auto* face = faceOf(m_cards[i]);
         if (!face || (m_touch && m_touch->dragging && m_touch->card == m_cards[i]))
@@ -583,7 +590,8 @@ CardRow& addHandRow(core::DrawingBase& area, core::Size screen) {
                                                  .spacing = 80,
                                                  .selectable = true,
                                                  .reorderable = true,
-                                                 .hiddenWhenEmpty = true});
+                                                 .hiddenWhenEmpty = true,
+                                                 .centred = true});
     row.setName("view_hand_row");
     // Six sevenths of the box stand above the screen's bottom edge; its area lifts it so the cards stand whole.
     row.setPos(kCorners, screen.height - kHeight * 6 / 7);

@@ -60,12 +60,15 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     robot.awaitDeal();
     EXPECT_EQ(toString(robot.room().hand().cards()), "7c 7d 7h 8s 9s 10s Kd");
     EXPECT_EQ(toString(robot.room().pile().cards()), "Ah");
-    // The hand stands whole above the screen's bottom edge from x 170, the pile right of the stock on its strip.
+    // The hand stands whole above the screen's bottom edge in the middle of the felt, the pile right of the stock on
+    // its strip.
     const auto& hand = robot.room().hand();
     EXPECT_EQ(hand.getParent(), &find("view_handcards"));
     until([&] { return !hand.moving(); }, "the deal's fan-out");
     const core::Rect first = hand.rectOf(hand.cards().front()).value();
-    EXPECT_FLOAT_EQ(first.x, 170);
+    const core::Rect last = hand.rectOf(hand.cards().back()).value();
+    EXPECT_FLOAT_EQ((first.x + last.right()) / 2, 640);
+    EXPECT_FLOAT_EQ(last.x - first.x, 6 * 80);
     EXPECT_EQ(first.size(), CardConfig::kHand);
     EXPECT_LE(hand.rectOf(hand.cards().back())->bottom(), 720);
     EXPECT_GT(first.bottom(), 700) << "the hand floats above the bottom bar";
