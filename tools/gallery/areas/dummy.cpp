@@ -145,7 +145,8 @@ void addDummy(Catalog& catalog) {
         stage.step();
     });
     catalog.addScreen("dummy/chat", [](Stage& stage) {
-        dealtRobot(stage);
+        drive::DummyRobot robot = dealtRobot(stage);
+        stage.until([&] { return !robot.room().hand().moving(); }, "the deal's fan-out");
         stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
         stage.wait(600ms);
     });
