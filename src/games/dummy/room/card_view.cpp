@@ -607,8 +607,8 @@ CardRow& addPileRow(core::DrawingBase& strip) {
     return row;
 }
 
-MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace)
-    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace) {
+MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace, Gather gather)
+    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace), m_gather(gather) {
     setSize(size);
 }
 
@@ -617,13 +617,16 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     if (groups.empty())
         return;
     // Three melds to a row, rows as close as the panel needs to hold them all.
-    const core::Vec2 corner = (m_area.center() - kMeldArea.center());
+    core::Vec2 corner = (m_area.center() - kMeldArea.center());
     const float across = kMeldArea.width / 3 + 3;
     // Rows close up to hold them all, and stay as close for the rest of the table's life.
     const std::size_t rows = (groups.size() - 1) / 3 + 1;
     if (rows > 1)
         m_rowSpace = std::min(m_rowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
     const float down = m_rowSpace;
+    // A panel above the pile keeps its rows to its bottom edge, so that every seat's melds gather round the pile.
+    if (m_gather == Gather::Bottom)
+        corner.y += kMeldArea.height - kGroupSize.height - static_cast<float>(rows - 1) * down;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const auto& group = groups[index];
         auto& meld = add<ui::Node>();
