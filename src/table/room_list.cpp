@@ -38,6 +38,9 @@ constexpr float kTileGap = 45;
 constexpr float kFullBar = 164;   ///< the experience bar's width at a whole level
 constexpr float kIconToCount = 5; ///< between the online icon and its count
 constexpr int kScaleSlot = 1;
+/// The arrows of a list that runs past the screen stand this far inside its ends.
+constexpr float kArrowInset = 6;
+constexpr base::Millis kArrowWatch{100};
 
 /// The tiles are drawn for six rooms; any later room wears the last one's colours.
 constexpr int kTileLooks = 6;
@@ -76,6 +79,7 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     wirePlayerCard();
     onClick("btn_quickStart", [this] { quickStart(); });
     loadRoomList();
+    addScrollArrows();
     const int gameId = m_game.getId();
     if (m_look.tables) {
         on<message::GameTablesChanged>([this, gameId](const message::GameTablesChanged& changed) {
@@ -91,6 +95,39 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
     }
     httpModule().setGateway(WebCommand::GET_GAME_LOGIN, gameId);
     httpModule().execute(WebCommand::GET_GAME_LOGIN, {{"sid", gameId}}, Earlier::Keep);
+}
+
+void RoomList::addScrollArrows() {
+    auto& well = find("view_roomList");
+    for (const int towards : {-1, 1}) {
+        auto& arrow = well.add<ui::Button>(
+            core::ImageSource(towards < 0 ? "lobbyRoom/btn_scroll_left.png" : "lobbyRoom/btn_scroll_right.png"));
+        arrow.setName(towards < 0 ? "btn_scroll_left" : "btn_scroll_right");
+        arrow.align(towards < 0 ? core::kAlignLeft : core::kAlignRight, kArrowInset, 0);
+        arrow.setOnClick({*this, [this, towards] { scrollOn(towards); }});
+        arrow.hide();
+    }
+    // A finger may drag the list as well, so the arrows follow wherever it has come to.
+    m_arrowWatch = every(kArrowWatch, [this] { showScrollArrows(); });
+    showScrollArrows();
+}
+
+void RoomList::showScrollArrows() {
+    const auto& list = roomList(*this);
+    const double hidden = list.getViewLength() - list.getFrameLength();
+    const double offset = list.getOffset();
+    find("view_roomList/btn_scroll_left").setVisible(hidden > 1 && offset < -1);
+    find("view_roomList/btn_scroll_right").setVisible(hidden > 1 && offset > 1 - hidden);
+}
+
+void RoomList::scrollOn(int towards) {
+    auto& list = roomList(*this);
+    const double hidden = std::max(0.0, list.getViewLength() - list.getFrameLength());
+    // One tile and its gap further on, or back, never past either end.
+    const std::vector<core::DrawingBase*> tiles = list.getChildren();
+    const double pitch = tiles.empty() ? list.getFrameLength() / 2 : tiles.front()->getSize().width + kTileGap;
+    list.scrollWithDistance(std::clamp(list.getOffset() - towards * pitch, -hidden, 0.0));
+    showScrollArrows();
 }
 
 std::string RoomList::tileName(int place, int row) {

@@ -98,6 +98,10 @@ private:
     void initLevel();
     void loadRoomList();
     void loadTables(ui::ScrollView& list);
+    /// An arrow at each end of a list that holds more rooms beyond that end; a tap on it brings the next one in.
+    void addScrollArrows();
+    void showScrollArrows();
+    void scrollOn(int towards);
     void onTablesChanged();
     core::Property<int>& tableOnline(int tableId);
     core::DrawingBase& addTile(ui::ScrollView& list, const ListedTable& table, core::Property<int>& online);
@@ -114,6 +118,7 @@ private:
     std::map<int, std::unique_ptr<core::Property<int>>> m_tableOnline;
     /// The tables that the tiles show, by row, place and id: a new count for the same tables only changes figures.
     std::vector<std::tuple<int, int, int>> m_shownTables;
+    core::Timer m_arrowWatch;
 };
 
 } // namespace table

@@ -160,6 +160,41 @@ TEST_F(RoomListTest, TheListScrollsToTheTileOfTheRoomThatSuitsTheChips) {
     EXPECT_GE(top.x, view.x);
 }
 
+// Five rooms run past the screen: an arrow says so at the end that hides one, and a tap on it brings that one in.
+TEST_F(RoomListTest, AnArrowShowsWhereMoreRoomsLieAndBringsTheNextOneIn) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]");
+    step();
+    const core::Rect view = list().getScreenRect();
+    const auto inView = [&](int place) {
+        const core::Rect tile = tiles()[static_cast<std::size_t>(place) - 1]->getScreenRect();
+        return tile.x >= view.x - 0.5F && tile.right() <= view.right() + 0.5F;
+    };
+    ASSERT_FALSE(inView(5));
+    EXPECT_TRUE(shows("btn_scroll_right"));
+    EXPECT_FALSE(shows("btn_scroll_left"));
+
+    tap("btn_scroll_right");
+    wait(300ms);
+    EXPECT_TRUE(inView(5));
+    EXPECT_FALSE(shows("btn_scroll_right")) << "nothing more lies to the right";
+    EXPECT_TRUE(shows("btn_scroll_left"));
+
+    tap("btn_scroll_left");
+    wait(300ms);
+    EXPECT_TRUE(inView(1));
+    EXPECT_FALSE(shows("btn_scroll_left"));
+
+    // Four rooms fit, and no arrow shows.
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000]");
+    wait(300ms);
+    EXPECT_FALSE(shows("btn_scroll_right"));
+    EXPECT_FALSE(shows("btn_scroll_left"));
+}
+
 TEST_F(RoomListTest, TheExperienceBarFillsByTheLevelShareAndStopsAt99) {
     struct Case {
         int level;

@@ -1,5 +1,7 @@
+#include "core/event_dispatcher.h"
 #include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
+#include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "games/dummy/room/table_anims.h"
@@ -10,6 +12,7 @@
 #include "hall/shell/window_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace gallery {
@@ -57,6 +60,48 @@ void showResult(Stage& stage) {
 constexpr std::string_view kFiveRooms = "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
                                         "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]";
 
+/// The table as a reconnect finds it, every seat with long melds: a run of seven, one with a 10, sets of four.
+void showLongMelds(drive::DummyRobot& robot) {
+    constexpr std::array<std::array<std::string_view, 3>, dummy::SEAT_COUNT> kMelds{{
+        {"5h 6h 7h 8h 9h 10h Jh", "Qc Qd Qh Qs", "8c 9c 10c Jc"},
+        {"9d 10d Jd Qd Kd Ad", "4c 4d 4h 4s", "2c 3c 4c 5c 6c 7c"},
+        {"10s Js Qs Ks As", "6c 6d 6h"},
+        {"2h 3h 4h 5h", "3s 4s 5s 6s 7s 8s 9s", "Kc Kh Ks"},
+    }};
+    dummy::ReconnectSnapshot snapshot;
+    snapshot.gameLevel = 1;
+    snapshot.status = dummy::TableStatus::Playing;
+    snapshot.baseChip = 10;
+    snapshot.hand.remainCount = 12;
+    snapshot.hand.disCardTable = dummy::parseCards("2d 7d").value();
+    snapshot.myCardTable = dummy::parseCards("3d 5d 8d Jh").value();
+    snapshot.isHasIncard = dummy::OwnTurn::NotMine;
+    snapshot.isTrustee = 0;
+    for (const dummy::Player* player : robot.room().table().seats.all()) {
+        if (player->isEmpty())
+            continue;
+        const table::Profile profile{
+            .nick = player->getNick(), .sex = player->getSex(), .micon = player->headUrl.get()};
+        snapshot.user.push_back({.seatId = player->getSeatId(),
+                                 .uid = player->getId(),
+                                 .chip = player->getChip(),
+                                 .userInfo = profile.text(),
+                                 .playerStatus = 1});
+        dummy::TableRecord record{
+            .uid = player->getId(), .seatId = player->getSeatId(), .cardNumber = 4, .curScore = player->getCurScore()};
+        for (const std::string_view meld : kMelds[static_cast<std::size_t>(player->getSeatId() - 1)]) {
+            if (meld.empty())
+                continue;
+            auto& group = record.groups.emplace_back();
+            const dummy::CardList cards = dummy::parseCards(meld).value();
+            for (const dummy::Card card : cards)
+                group.push_back({card, player->getId(), player->getSeatId()});
+        }
+        snapshot.hand.updateUsers.push_back(record);
+    }
+    core::dispatch(snapshot);
+}
+
 void openRoomList(Stage& stage) {
     stage.logIn();
     hall::app().getGame(dummy::kGameId)->enterLobby();
@@ -100,7 +145,8 @@ void addDummy(Catalog& catalog) {
         stage.step();
     });
     catalog.addScreen("dummy/chat", [](Stage& stage) {
-        dealtRobot(stage);
+        drive::DummyRobot robot = dealtRobot(stage);
+        stage.until([&] { return !robot.room().hand().moving(); }, "the deal's fan-out");
         stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
         stage.wait(600ms);
     });
@@ -112,6 +158,11 @@ void addDummy(Catalog& catalog) {
                 robot.playMove();
         }
         stage.wait(500ms); // the last move's cards settle
+    });
+    catalog.addScreen("dummy/long-melds", [](Stage& stage) {
+        drive::DummyRobot robot = dealtRobot(stage);
+        showLongMelds(robot);
+        stage.wait(500ms);
     });
     catalog.addScreen("dummy/menu", [](Stage& stage) {
         stage.logIn();

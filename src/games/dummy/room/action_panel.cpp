@@ -58,6 +58,7 @@ ActionPanel::ActionPanel(Table& table, CardRow& hand, CardRow& pile, const Table
                                                      putDown();
                                              }});
     m_panelShown = screen.find("view_buttons").getVisible();
+    m_panelLeft = screen.find("view_buttons").getPos().x;
     screen.onClick("btn_get_new", [] { table::send(DrawReq{}); });
     // The pile's own way to draw lies outside the cover, and is the server's too while it plays for the user.
     screen.onClick("btn_remain_cards", [this] {
@@ -325,7 +326,8 @@ void ActionPanel::show() {
 }
 
 // The panel shows what the phase allows, whether or not the cards would do: the server judges the move. A button
-// given a slot moves there, the slots 200 apart from the left of the panel.
+// given a slot moves there, the slots 200 apart from the left of the panel, and the panel moves along its line so that
+// the row of buttons it shows stands in the middle of its place.
 void ActionPanel::showButtons(Section phase) {
     struct Shown {
         std::string_view name;
@@ -347,12 +349,17 @@ void ActionPanel::showButtons(Section phase) {
     };
     for (const std::string_view button : kActionButtons)
         m_table.screen.find(button).hide();
+    float span = 0;
     for (const Shown& button : shownIn(phase)) {
         auto& node = m_table.screen.find(button.name);
         node.show();
         if (button.slot > 0)
             node.setPos(static_cast<float>(button.slot - 1) * kButtonSlotWidth, 0);
+        span = std::max(span, node.getPos().x + node.getSize().width);
     }
+    auto& panel = m_table.screen.find("view_buttons");
+    if (span > 0)
+        panel.setPos(m_panelLeft + (panel.getSize().width - span) / 2, panel.getPos().y);
 }
 
 } // namespace dummy

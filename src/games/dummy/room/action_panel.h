@@ -81,6 +81,7 @@ private:
     std::size_t m_tipsTurnNum = 1;
     bool m_dangerShown = false;
     bool m_panelShown = false;
+    float m_panelLeft = 0; ///< where the layout puts the panel, whose row of buttons is centred from there
     bool m_covered = false;
     ui::Image* m_tipsToast = nullptr;
     core::Timer m_tipsToastClock;

@@ -146,6 +146,8 @@ void CardBindings::playDraw(const Player& player) {
         return;
     taken->setPos(cover->getPos());
     taken->setFile("dummy/room/card_back_" + std::to_string(player.getLocalSeatId()) + ".png");
+    // The card drops in behind the counted back, so that the count stays in sight while it lands.
+    taken->setLevel(cover->getLevel() - 1);
     taken->show();
     taken->addPropTransparency(kFadeSlot, {.duration = kDrawMove, .delay = kCoverDelay, .from = 1, .to = 0});
     taken->addPropScale(

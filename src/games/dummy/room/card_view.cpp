@@ -395,6 +395,13 @@ void CardRow::redraw() {
 
 void CardRow::place() {
     const float step = spacing();
+    if (m_style.centred) {
+        // The cards keep their places within the row; the row itself moves so that they stand in its middle.
+        const float span = m_cards.empty() ? 0 : static_cast<float>(m_cards.size() - 1) * step + m_style.cardSize.width;
+        const float centring = std::max(0.0f, (m_style.size.width - span) / 2);
+        setPos(getPos().x + centring - m_centring, getPos().y);
+        m_centring = centring;
+    }
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         auto* face = faceOf(m_cards[i]);
         if (!face || (m_touch && m_touch->dragging && m_touch->card == m_cards[i]))
@@ -583,7 +590,8 @@ CardRow& addHandRow(core::DrawingBase& area, core::Size screen) {
                                                  .spacing = 80,
                                                  .selectable = true,
                                                  .reorderable = true,
-                                                 .hiddenWhenEmpty = true});
+                                                 .hiddenWhenEmpty = true,
+                                                 .centred = true});
     row.setName("view_hand_row");
     // Six sevenths of the box stand above the screen's bottom edge; its area lifts it so the cards stand whole.
     row.setPos(kCorners, screen.height - kHeight * 6 / 7);
@@ -599,8 +607,8 @@ CardRow& addPileRow(core::DrawingBase& strip) {
     return row;
 }
 
-MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace)
-    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace) {
+MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace, Gather gather)
+    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace), m_gather(gather) {
     setSize(size);
 }
 
@@ -609,13 +617,16 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     if (groups.empty())
         return;
     // Three melds to a row, rows as close as the panel needs to hold them all.
-    const core::Vec2 corner = (m_area.center() - kMeldArea.center());
+    core::Vec2 corner = (m_area.center() - kMeldArea.center());
     const float across = kMeldArea.width / 3 + 3;
     // Rows close up to hold them all, and stay as close for the rest of the table's life.
     const std::size_t rows = (groups.size() - 1) / 3 + 1;
     if (rows > 1)
         m_rowSpace = std::min(m_rowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
     const float down = m_rowSpace;
+    // A panel above the pile keeps its rows to its bottom edge, so that every seat's melds gather round the pile.
+    if (m_gather == Gather::Bottom)
+        corner.y += kMeldArea.height - kGroupSize.height - static_cast<float>(rows - 1) * down;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const auto& group = groups[index];
         auto& meld = add<ui::Node>();

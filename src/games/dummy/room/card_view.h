@@ -39,6 +39,7 @@ public:
         bool selectable = false;
         bool reorderable = false;     ///< a finger may drag a card to another place in the row
         bool hiddenWhenEmpty = false; ///< a row with no cards is put away, and comes back with its next cards
+        bool centred = false;         ///< the row moves along its line so that its cards stand in the middle of its box
         std::string_view namePrefix = "card_";
     };
 
@@ -144,6 +145,8 @@ private:
     float liftedTop(std::size_t index) const;
 
     Style m_style;
+    /// How far a centred row stands right of where it was put, to bring its cards to the middle of its box.
+    float m_centring = 0;
     CardList m_cards;
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
@@ -164,7 +167,7 @@ private:
     std::function<void()> m_onGlided;
 };
 
-/// The user's hand, from the left end of the area between the bottom corners of a screen of this size.
+/// The user's hand, in the middle of the area between the bottom corners of a screen of this size.
 CardRow& addHandRow(core::DrawingBase& area, core::Size screen);
 
 /// The discard pile, right of the stock on its strip of the cloth.
@@ -177,8 +180,11 @@ public:
 
     static constexpr float kRowSpace = 60;
 
+    /// Which edge of the panel its rows keep to: the one towards the pile.
+    enum class Gather { Top, Bottom };
+
     /// `rowSpace` is how close the seat's rows had to close up before; they never spread apart again.
-    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace);
+    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace, Gather gather = Gather::Top);
 
     struct Marks {
         CardList hidden;     ///< take their places but are not seen yet: they are still flying in
@@ -193,6 +199,7 @@ private:
     core::Size m_area;
     int m_owner;
     float m_rowSpace;
+    Gather m_gather;
 };
 
 /// A bonus or penalty token as the result's details list it, the size of a small card. A token without a picture

@@ -66,6 +66,9 @@ constexpr std::string_view kFeedbackAppId = "5013";
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
 
+/// The height of the table's layout; a taller screen gives the cloth more felt.
+constexpr float kLayoutHeight = 720;
+
 // The voices of the quick phrases, in their order; the last four are silent.
 const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatCommon2, common::Effects::AudioChatCommon14, common::Effects::AudioChatMakhos1,
@@ -87,12 +90,26 @@ std::shared_ptr<hall::HeadData> portraitOf(const Player& player) {
     return head;
 }
 
+// On a screen taller than the layout's, the felt grows above the pile: the meld panels there rise by a quarter of the
+// extra height, so that the gaps between the rim, those panels and the pile's strip stay alike. The strip keeps its
+// place between the seats on either side, and the panels below it their place above the action buttons.
+void spreadCloth(core::DrawingBase& cloth, float screenHeight) {
+    const float extra = screenHeight - kLayoutHeight;
+    if (extra <= 0)
+        return;
+    for (const char* name : {"view_panel_1", "view_panel_4"}) {
+        auto& panel = cloth.find(name);
+        panel.setPos(panel.getPos().x, panel.getPos().y - extra / 4);
+    }
+}
+
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     : RoomScreen("view/dummy/roomLayout", state, kGameId, AUDIO::MUSIC_BGM), m_table(*this, entry) {
     hear(ownServerReaders(*this));
 
+    spreadCloth(find("view_cloth"), root().getSize().height);
     m_hand = &addHandRow(find("view_handcards"), root().getSize());
     // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
     // cards beneath are the server's to play.

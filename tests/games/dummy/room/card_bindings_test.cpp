@@ -262,6 +262,7 @@ TEST_F(DummyCardBindings, ADrawSinksTheStocksTopCardAndDropsOntoTheDrawersCardBa
     EXPECT_GT(taken.getPose().opacity.value_or(1), 0);
     EXPECT_LT(taken.getPose().opacity.value_or(1), 1);
     EXPECT_GT(taken.getScreenRect().width, width) << "it shrinks from one and a half times its size";
+    EXPECT_LT(taken.getLevel(), cover.getLevel()) << "it lands behind the counted back, whose number stays in sight";
     wait(CardBindings::kDrawMove);
     EXPECT_FALSE(taken.getVisible());
     EXPECT_EQ(stock.getPose().offset.y, CardBindings::kDrawRise);

@@ -382,6 +382,17 @@ TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
     EXPECT_FLOAT_EQ(placeOf("meld_4").y, 5 + (185.0f - 55) / 3) << "the rows stay as close in a later hand";
 }
 
+// A panel above the pile keeps its rows to its bottom edge, next to the pile; more rows push the first one up.
+TEST_F(MeldPanelLayout, APanelAboveThePileGathersItsRowsAtItsBottom) {
+    const auto none = [](int seat) { return seat; };
+    MeldPanel& above = root().add<MeldPanel>(core::Size{420, 195}, 1, MeldPanel::kRowSpace, MeldPanel::Gather::Bottom);
+    above.setMelds(groups({"2c 3c 4c", "7d 7h 7s"}), none);
+    EXPECT_EQ(above.find("meld_2").getPos(), core::Vec2(5 + 410.0f / 3 + 3, 5 + 185 - 55));
+    above.setMelds(groups({"2c 3c 4c", "7d 7h 7s", "9h 10h Jh", "5s 5d 5c"}), none);
+    EXPECT_FLOAT_EQ(above.find("meld_1").getPos().y, 5 + 185 - 55 - 60);
+    EXPECT_FLOAT_EQ(above.find("meld_4").getPos().y + 55, 5 + 185) << "the last row on the bottom edge";
+}
+
 // Both speto cards wear their badge and glow wherever they lie; the head card wears its crown with the glow, and a
 // speto head card one badge that says both.
 TEST_F(HandRow, SpetoCardsAndTheHeadCardWearTheirBadges) {

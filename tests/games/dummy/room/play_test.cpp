@@ -208,6 +208,31 @@ TEST_F(DummyPlay, TheTurnIsHeardAtEveryPassAndThePhaseFollowsTheHandLeft) {
     }
 }
 
+// Whatever buttons a phase shows, their row stands in the middle of the screen, under the hand's middle.
+TEST_F(DummyPlay, EachPhasesRowOfButtonsStandsInTheMiddle) {
+    robot.sitAtATable();
+    dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    auto& data = const_cast<Table&>(robot.room().table()).onlineData;
+    const auto& panel = find("view_buttons");
+    for (const Section phase :
+         {Section::SECTION_IN_CARD, Section::SECTION_MAKE_DIS, Section::SECTION_KNOCK, Section::SECTION_ONCE_KNOCK}) {
+        data.setButtonsState(phase);
+        step();
+        float left = 1e9F;
+        float right = -1e9F;
+        int shown = 0;
+        for (const core::DrawingBase* button : panel.getChildren()) {
+            if (!button->getVisible() || button->getName().rfind("btn_", 0) != 0)
+                continue;
+            left = std::min(left, button->getScreenRect().x);
+            right = std::max(right, button->getScreenRect().right());
+            ++shown;
+        }
+        ASSERT_GE(shown, 2) << static_cast<int>(phase);
+        EXPECT_NEAR((left + right) / 2, 640, 1) << static_cast<int>(phase);
+    }
+}
+
 // A knock ends the user's part of the hand without a word, and leaves the cards where they lie until the result.
 TEST_F(DummyPlay, AKnockIsShownByItsBurstAlone) {
     drawInto("2h 3h 4h 5h 7s 8s Ks", "Kd 10s", Section::SECTION_MAKE_DIS);

@@ -60,12 +60,15 @@ TEST_F(DummyRoom, AStackedDeckShowsItsHandPileAndHeadCard) {
     robot.awaitDeal();
     EXPECT_EQ(toString(robot.room().hand().cards()), "7c 7d 7h 8s 9s 10s Kd");
     EXPECT_EQ(toString(robot.room().pile().cards()), "Ah");
-    // The hand stands whole above the screen's bottom edge from x 170, the pile right of the stock on its strip.
+    // The hand stands whole above the screen's bottom edge in the middle of the felt, the pile right of the stock on
+    // its strip.
     const auto& hand = robot.room().hand();
     EXPECT_EQ(hand.getParent(), &find("view_handcards"));
     until([&] { return !hand.moving(); }, "the deal's fan-out");
     const core::Rect first = hand.rectOf(hand.cards().front()).value();
-    EXPECT_FLOAT_EQ(first.x, 170);
+    const core::Rect last = hand.rectOf(hand.cards().back()).value();
+    EXPECT_FLOAT_EQ((first.x + last.right()) / 2, 640);
+    EXPECT_FLOAT_EQ(last.x - first.x, 6 * 80);
     EXPECT_EQ(first.size(), CardConfig::kHand);
     EXPECT_LE(hand.rectOf(hand.cards().back())->bottom(), 720);
     EXPECT_GT(first.bottom(), 700) << "the hand floats above the bottom bar";
@@ -377,6 +380,52 @@ TEST_P(DummyHands, ARobotThatTapsAndDragsPlaysWholeHandsAndTheScreenKeepsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DummyHands, testing::Values(1, 7, 42));
+
+class DummyOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    DummyOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
+
+    void SetUp() override { logIn(); }
+
+    drive::DummyRobot robot{*this};
+};
+
+// On a square screen and a wide one as on the usual: the hand stands in the middle, the panels above the pile keep
+// clear of the rim and of the pile's strip, and a whole hand plays out with the screen keeping up.
+TEST_P(DummyOnAScreen, TheTableKeepsItsShapeAndAHandPlaysOut) {
+    robot.sitAtATable();
+    robot.awaitDeal();
+    const auto& hand = robot.room().hand();
+    until([&] { return !hand.moving(); }, "the deal's fan-out");
+    const core::Size screen = robot.room().root().getSize();
+    const core::Rect first = hand.rectOf(hand.cards().front()).value();
+    const core::Rect last = hand.rectOf(hand.cards().back()).value();
+    EXPECT_FLOAT_EQ((first.x + last.right()) / 2, screen.width / 2);
+    EXPECT_LE(last.bottom(), screen.height);
+
+    const core::Rect strip = find("img_dis_bg").getScreenRect();
+    const core::Rect table = find("img_table").getScreenRect();
+    std::vector<core::Rect> panels;
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        panels.push_back(find("view_panel_" + std::to_string(seat)).getScreenRect());
+    std::ranges::sort(panels, {}, &core::Rect::y);
+    // On a taller screen the panels above the pile rise with the felt, rather than leave a band of it empty.
+    for (std::size_t above = 0; above < 2; ++above) {
+        const core::Rect& panel = panels[above];
+        EXPECT_LE(panel.bottom(), strip.y + 12) << above; // a panel's shade may reach under the strip's rim
+        EXPECT_GE(panel.y, table.y + 30) << above;
+        EXPECT_LE(panel.y - table.y, screen.height / 10 + 30) << above;
+    }
+
+    robot.playHand([this] { EXPECT_EQ(robot.differences(), ""); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DummyOnAScreen,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 /// DUMMY_SEED gives each of several runs a game of its own.
 std::uint64_t seedOfTheRun(std::uint64_t usual) {
