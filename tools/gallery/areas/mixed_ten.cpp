@@ -18,9 +18,9 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/round.h"
 #include "sandbox/modules/updates.h"
-#include "table/widgets/digits.h"
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
