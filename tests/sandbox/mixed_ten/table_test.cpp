@@ -28,9 +28,11 @@ protected:
         send(player, wire::LoginGameReq{*m_tableId, player.uid, player.sesskey, "{}"});
     }
 
-    /// A player at a table whose next deal is the script's, on his first turn.
+    /// A player at a table whose next deal is the script's, on his first turn; `m_arrivedWith` holds the chips he came
+    /// with.
     Player onTheFirstTurnOf(const std::string& deck) {
         const Player player = arrive("mine");
+        m_arrivedWith = chips(player);
         server->console.run("mixed-ten-deck " + deck);
         enterTable(player);
         send(player, SitDownReq{3});
@@ -67,6 +69,7 @@ protected:
     }
 
     std::optional<int> m_tableId;
+    Chips m_arrivedWith = 0;
 };
 
 TEST_F(MixedTenTables, BotsFillTheTableTheDealComesInStepsAndTheHandIsPaidOnce) {
@@ -108,12 +111,8 @@ TEST_F(MixedTenTables, BotsFillTheTableTheDealComesInStepsAndTheHandIsPaidOnce) 
 }
 
 TEST_F(MixedTenTables, AWinFromTheNewPileIsTippedAndTakesThePot) {
-    const Player me = arrive("mine");
-    const Chips before = chips(me);
-    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
-    enterTable(me);
-    send(me, SitDownReq{3});
-    awaitOwnTurn(me);
+    const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    const Chips before = m_arrivedWith;
     EXPECT_EQ(toString(lastReceived<HandDealt>(me).cards), "Ks Kd 8h 2c 3s");
     EXPECT_EQ(lastReceived<DealBegun>(me).wildCard, cards("Jd").front());
 
@@ -139,12 +138,8 @@ TEST_F(MixedTenTables, AWinFromTheNewPileIsTippedAndTakesThePot) {
 
 // The six of spades that the player throws away wins for the next seat: the player pays a second stake.
 TEST_F(MixedTenTables, TheShooterPaysOneMoreStakeIntoThePot) {
-    const Player me = arrive("mine");
-    const Chips before = chips(me);
-    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
-    enterTable(me);
-    send(me, SitDownReq{3});
-    awaitOwnTurn(me);
+    const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
+    const Chips before = m_arrivedWith;
     send(me, GetCardReq{});
     send(me, DisCardReq{4, cards("6s").front()});
     EXPECT_THAT(received<Discarded>(me), IsEmpty()) << "a discard names the own seat";
@@ -160,12 +155,8 @@ TEST_F(MixedTenTables, TheShooterPaysOneMoreStakeIntoThePot) {
 // chips away during the hand pays what he still holds, and the winner takes what was paid: the hand is settled whole
 // and stays even.
 TEST_F(MixedTenTables, NobodyPaysMoreThanHeHoldsWhenTheHandEnds) {
-    const Player me = arrive("mine");
-    const Chips before = chips(me);
-    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
-    enterTable(me);
-    send(me, SitDownReq{3});
-    awaitOwnTurn(me);
+    const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 6s | Qs Qd 9h Ac 4c | 5h");
+    const Chips before = m_arrivedWith;
     EXPECT_EQ(chips(me), before - kAnte) << "the stake is in the pot";
     send(me, GetCardReq{});
     ASSERT_TRUE(server->wallet.charge(me.uid, chips(me) - 60, "a gift"));
@@ -254,12 +245,8 @@ TEST_F(MixedTenTables, TakingTheHandBackOnAWinningSixTipsTheWin) {
 // Back while the win is still shown, the player sees the result over the chips it has already paid; one who only
 // watches sees the hand but no cards of anybody's.
 TEST_F(MixedTenTables, TheResultWaitsForOneWhoComesBackAndAWatcherSeesNoHand) {
-    const Player me = arrive("mine");
-    const Chips before = chips(me);
-    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
-    enterTable(me);
-    send(me, SitDownReq{3});
-    awaitOwnTurn(me);
+    const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    const Chips before = m_arrivedWith;
 
     const Player watcher = arrive("watcher");
     enterTable(watcher);
