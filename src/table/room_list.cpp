@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace table {
 
@@ -62,12 +63,23 @@ std::optional<GameRoom> firstRoomWithinLimit(const std::vector<GameRoom>& rooms,
     return found == rooms.end() ? rooms.back() : *found;
 }
 
-void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption) {
+std::string anteText(base::Chips amount, AnteForm form) {
+    if (form == AnteForm::Whole)
+        return ToolKit::formatAnte(amount);
+    // The chips' own short form, whose decimals are exact, with the capital letters of a room list.
+    std::string text = ToolKit::formatChip(amount);
+    if (amount >= 1'000)
+        text.back() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+    return text;
+}
+
+void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption,
+                   AnteForm form) {
     tile.find<ui::Button>("btn_bg").setFile(
         core::ImageSource("lobbyRoom/card/level_" + std::to_string(std::min(place, kTileLooks)) + ".png"));
     // The captions carry no space of their own: the amount follows them directly.
-    tile.find<ui::Text>("text_ante").setText(STR_ANTE.text() + ToolKit::formatAnte(room.ante));
-    tile.find<ui::Text>("text_minlimit").setText(std::string(limitCaption) + ToolKit::formatAnte(room.minchip));
+    tile.find<ui::Text>("text_ante").setText(STR_ANTE.text() + anteText(room.ante, form));
+    tile.find<ui::Text>("text_minlimit").setText(std::string(limitCaption) + anteText(room.minchip, form));
 }
 
 RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)

@@ -68,9 +68,17 @@ struct RoomListLook {
     std::function<void()> quickStart;
 };
 
+/// How a room list writes its amounts from a thousand on: in whole units, rounded down (1,500 is "1K"), or in the
+/// shortest decimal (1,500 is "1.5K").
+enum class AnteForm { Whole, Decimal };
+
+/// An amount of a room list: below a thousand as it is, then in thousands, millions or billions with "K", "M", "B".
+std::string anteText(base::Chips amount, AnteForm form);
+
 /// The common dress of a tile: the picture of its place among the six drawn, the ante, and the least chips after the
-/// game's own caption.
-void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption);
+/// game's own caption, both amounts in the game's form.
+void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption,
+                   AnteForm form = AnteForm::Whole);
 
 /// The room that quick start picks for a game that goes by the quick-start limit alone: the first room whose limit
 /// reaches the chips, else the last; none when there are no rooms. A room's minimum is not consulted, so a player short

@@ -62,6 +62,27 @@ protected:
     }
 };
 
+TEST(AnteTexts, TheWholeFormRoundsDownAndTheDecimalFormKeepsTheDecimals) {
+    struct Case {
+        base::Chips amount;
+        std::string_view whole;
+        std::string_view decimal;
+    };
+    for (const Case& test : {Case{500, "500", "500"},
+                             {999, "999", "999"},
+                             {1'000, "1K", "1K"},
+                             {1'500, "1K", "1.5K"},
+                             {1'234, "1K", "1.234K"},
+                             {999'999, "999K", "999.999K"},
+                             {1'000'000, "1M", "1M"},
+                             {2'500'000, "2M", "2.5M"},
+                             {10'000'000'000, "10B", "10B"},
+                             {-5'000, "-5000", "-5000"}}) {
+        EXPECT_EQ(anteText(test.amount, AnteForm::Whole), test.whole) << test.amount;
+        EXPECT_EQ(anteText(test.amount, AnteForm::Decimal), test.decimal) << test.amount;
+    }
+}
+
 TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
     MyUserData().setMoney(50'000);
     openRoomList();
@@ -72,9 +93,10 @@ TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
 
     // Each tile wears the picture of its place in the list; one beyond the drawn places wears the last of them.
     roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
-                                    "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000], "
+                                    "[4, 1500, 800000, 10000000], [5, 5000, 4000000, 50000000], "
                                     "[6, 10000, 8000000, 100000000], [7, 20000, 16000000, 200000000]");
     ASSERT_EQ(tiles().size(), 7U);
+    EXPECT_EQ(textOf("room_4/text_ante"), "เดิมพัน1K") << "Dummy's antes stay in whole thousands";
     for (const auto& [place, look] : {std::pair{1, 1}, {6, 6}, {7, 6}})
         EXPECT_EQ(tiles()[static_cast<std::size_t>(place) - 1]->find<ui::Button>("btn_bg").getFile().file,
                   "lobbyRoom/card/level_" + std::to_string(look) + ".png");

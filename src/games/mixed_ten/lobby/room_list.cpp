@@ -9,7 +9,8 @@ namespace mixed_ten {
 namespace {
 
 void dressTile(core::DrawingBase& tile, const hall::GameRoom& room, int place) {
-    table::dressAnteTile(tile, room, place, strings::mixedTen::LIMIT.text());
+    // Mixed Ten writes its stakes with their decimals: a room of 1,500 is "1.5K", not "1K".
+    table::dressAnteTile(tile, room, place, strings::mixedTen::LIMIT.text(), table::AnteForm::Decimal);
 }
 
 } // namespace

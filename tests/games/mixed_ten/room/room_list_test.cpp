@@ -88,6 +88,16 @@ TEST_F(MixedTenRoomListTest, QuickStartTakesTheFirstRoomWhoseLimitReachesTheChip
     waitFor(States::GameLobby);
 }
 
+TEST_F(MixedTenRoomListTest, TheStakesAndTheLeastChipsKeepTheirDecimals) {
+    openRoomList();
+    roomListArrives(kGameId, "[1, 1500, 2500, 200000], [2, 2000000, 1250000, 5000000]");
+    ASSERT_EQ(list().getChildren().size(), 2U);
+    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน1.5K");
+    EXPECT_EQ(textOf("room_1/text_minlimit"), "นำเข้าต่ำสุด2.5K");
+    EXPECT_EQ(textOf("room_2/text_ante"), "เดิมพัน2M");
+    EXPECT_EQ(textOf("room_2/text_minlimit"), "นำเข้าต่ำสุด1.25M");
+}
+
 TEST_F(MixedTenRoomListTest, APrivateRoomIsTheFirstRoomAtLevelHundredWithTheGivenCode) {
     openRoomList();
     ASSERT_TRUE(game().enterPrivateRoom(States::Lobby, false, 123'456));
