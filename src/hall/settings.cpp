@@ -44,6 +44,7 @@ void fields(phone::DeviceSetting& device, auto&& visit) {
     visit("startWay", device.startWay);
     visit("pushToken", device.pushToken);
     visit("outcome", device.outcome);
+    visit("downloadSpeed", device.downloadSpeed);
 }
 
 void fields(Settings& settings, auto&& visit) {

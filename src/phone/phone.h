@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json.h"
+#include "base/time.h"
 #include "engine/engine.h"
 #include "engine/http_client.h"
 #include "phone/simulation.h"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,9 @@ struct DeviceSetting {
     /// How every simulated service ends: "succeed", "fail" or "cancel"; "ask" shows a panel in which the player
     /// chooses.
     std::string outcome = "ask";
+    /// The bytes a second that the phone's network brings to an update's download, so that its progress grows as a
+    /// phone shows it; 0 hands each download on as fast as the link carries it.
+    int downloadSpeed = 0;
 };
 
 /// What the phone knows of the installed app.
@@ -159,11 +164,25 @@ private:
     std::string backupFolder() const;
     std::optional<std::string> archivePath(std::string_view file) const;
     void endDownload(const std::string& tag, base::Json body);
+    /// Hands on what the network speed has let through of each paced download since the last frame.
+    bool paceDownloads();
+
+    /// A download whose bytes have come faster than the phone's network would bring them: its progress and its end
+    /// are told only as the speed allows.
+    struct PacedDownload {
+        base::Millis started{};
+        std::int64_t received = 0;
+        std::int64_t total = 0;
+        int told = 0; ///< the last percentage handed on
+        std::optional<base::Json> end;
+    };
 
     engine::Engine& m_engine;
     AppInfo m_app;
     std::map<std::string, Handler, std::less<>> m_handlers;
     std::map<std::string, engine::HttpClient::Transfer> m_downloads;
+    std::map<std::string, PacedDownload> m_paced;
+    engine::Engine::Poller m_pacer;
     bool m_backedUp = false;
     std::string m_provider;
     int m_lastTransaction = 0;

@@ -9,6 +9,7 @@
 #include "phone/phone.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace phone {
 
@@ -107,31 +108,88 @@ void Phone::downloadFile(const std::string& /*key*/, const base::Json& parameter
     const std::string tag = parameter["tag"].asText();
     const std::string url = parameter["url"].asText();
     const auto path = archivePath(parameter["file"].asText());
-    if (!path || !base::isWebUrl(url) || m_downloads.contains(tag) || !base::makeFolders(archiveFolder())) {
+    if (!path || !base::isWebUrl(url) || m_downloads.contains(tag) || m_paced.contains(tag) ||
+        !base::makeFolders(archiveFolder())) {
         endDownload(tag, {{"status", kTaskFailed}});
         return;
     }
+    // The size that the update's check announced: a server that sends more is not sending that file.
+    const std::int64_t size = std::max<std::int64_t>(parameter["size"].asInt64(), 0);
+    const bool paced = m_app.device.downloadSpeed > 0;
+    if (paced) {
+        m_paced[tag] = {.started = m_engine.now(), .total = size};
+        if (!m_pacer)
+            m_pacer = m_engine.addPoller([this] { return paceDownloads(); });
+    }
     const base::Json place{
         {"basePath", parameter["basePath"]}, {"folder", parameter["folder"]}, {"file", parameter["file"]}};
-    const auto done = [this, tag, place, path = *path](const engine::HttpResponse& response) {
+    const auto done = [this, tag, place, paced, path = *path](const engine::HttpResponse& response) {
         if (!response.ok())
             base::log::info("phone: download {} failed: {}", tag, response.reason);
         base::Json body = place;
         body.set("status", response.ok() ? kTaskDone : kTaskFailed);
         if (response.ok())
             body.set("path", path).set("progress", 100);
-        endDownload(tag, std::move(body));
+        const auto waiting = m_paced.find(tag);
+        if (!paced || !response.ok() || waiting == m_paced.end()) {
+            m_paced.erase(tag);
+            endDownload(tag, std::move(body));
+            return;
+        }
+        // The whole file is here; the player sees it arrive at the network's speed.
+        PacedDownload& download = waiting->second;
+        download.total = std::max(download.total, download.received);
+        download.received = download.total;
+        download.end = std::move(body);
+        m_downloads.erase(tag);
     };
-    const auto progress = [this, tag](const engine::HttpProgress& moved) {
-        answer(std::string(kDownloadFile), {{"status", kTaskWorking},
-                                            {"tag", tag},
-                                            {"progress", percentOf(moved)},
-                                            {"downSize", moved.received},
-                                            {"totalSize", moved.total}});
+    const auto progress = [this, tag, paced](const engine::HttpProgress& moved) {
+        if (!paced) {
+            answer(std::string(kDownloadFile), {{"status", kTaskWorking},
+                                                {"tag", tag},
+                                                {"progress", percentOf(moved)},
+                                                {"downSize", moved.received},
+                                                {"totalSize", moved.total}});
+            return;
+        }
+        if (const auto waiting = m_paced.find(tag); waiting != m_paced.end()) {
+            waiting->second.received = moved.received;
+            waiting->second.total = std::max(waiting->second.total, moved.total);
+        }
     };
-    // The size that the update's check announced: a server that sends more is not sending that file.
-    const std::int64_t size = std::max<std::int64_t>(parameter["size"].asInt64(), 0);
     m_downloads[tag] = m_engine.io().http.start({.url = url, .saveTo = *path, .maxBytes = size}, done, progress);
+}
+
+bool Phone::paceDownloads() {
+    if (m_paced.empty())
+        return false;
+    const std::int64_t speed = m_app.device.downloadSpeed;
+    // Told after the walk: an answer may start or end another download.
+    std::vector<base::Json> answers;
+    for (auto entry = m_paced.begin(); entry != m_paced.end();) {
+        auto& [tag, download] = *entry;
+        const std::int64_t allowed = (m_engine.now() - download.started).count() * speed / 1'000;
+        const std::int64_t carried = std::min(download.received, allowed);
+        if (download.end && carried >= download.received) {
+            answers.push_back(std::move(*download.end));
+            answers.back().set("tag", tag);
+            entry = m_paced.erase(entry);
+            continue;
+        }
+        const int percent = download.total > 0 ? static_cast<int>(carried * 100 / download.total) : 0;
+        if (percent > download.told) {
+            download.told = percent;
+            answers.push_back({{"status", kTaskWorking},
+                               {"tag", tag},
+                               {"progress", percent},
+                               {"downSize", carried},
+                               {"totalSize", download.total}});
+        }
+        ++entry;
+    }
+    for (const base::Json& body : answers)
+        answer(std::string(kDownloadFile), body);
+    return !answers.empty();
 }
 
 void Phone::unzip(const std::string& /*key*/, const base::Json& parameter) {

@@ -22,6 +22,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 // A player's hands at the Mixed Ten table, tapped and dragged as on a phone, against the sandbox's bots.
 namespace mixed_ten {
 namespace {
@@ -337,13 +342,33 @@ TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableIt
     until([&] { return !tiles().empty(); }, "the Mixed Ten tile");
     EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
     EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::NotInstalled);
-    std::vector<int> progress;
-    UIEx::bind(*tiles().front(), hall::app().getGameStatus(kGameId).progress,
-               [&](int now, int) { progress.push_back(now); });
+    std::vector<std::pair<base::Millis, int>> progress;
+    // Heard by the lobby's root: a tile's own hearing of its record must stay in place.
+    UIEx::bind(hall::StateChange::currentController()->root(), hall::app().getGameStatus(kGameId).progress,
+               [&](int now, int) { progress.emplace_back(engine().now(), now); });
+    progress.clear(); // the login's own answer settles the tile first
     tapTheTile();
+    // Half way, the tile in sight shows the bar half full in place of the game's name, as a phone would.
+    until([&] { return !progress.empty() && progress.back().second >= 50; }, "half the download", 60s);
+    screens::LobbyGameButton& tile = *tiles().front();
+    EXPECT_TRUE(tile.find("img_progressBg").isShown());
+    EXPECT_TRUE(tile.find("text_status").isShown());
+    EXPECT_FALSE(tile.find("text_gameName").isShown());
+    const float bar = tile.find("img_progress").getSize().width / tile.find("img_progressBg").getSize().width;
+    EXPECT_GT(bar, 0.4F);
+    EXPECT_LT(bar, 0.9F);
     until([&] { return hall::app().isGameInstalled(kGameId); }, "the package", 60s);
     until([&] { return hall::app().getGame(kGameId) != nullptr; }, "the game");
-    EXPECT_FALSE(progress.empty()) << "the tile shows the download";
+
+    // From the tap on, the bar grows step by step for seconds, and never shrinks, before the unpacking holds it at 99.
+    const auto start = std::ranges::find(progress, 0, &std::pair<base::Millis, int>::second);
+    const auto unpacking = std::ranges::find(progress, 99, &std::pair<base::Millis, int>::second);
+    ASSERT_NE(start, progress.end());
+    ASSERT_NE(unpacking, progress.end());
+    EXPECT_GE(unpacking->first - start->first, 2s);
+    EXPECT_TRUE(std::ranges::is_sorted(start, unpacking + 1, {}, &std::pair<base::Millis, int>::second));
+    EXPECT_GE(std::distance(start, unpacking), 20) << "the steps of the download";
+    EXPECT_EQ(progress.back().second, 100);
     EXPECT_EQ(hall::app().getGameStatus(kGameId).getStatus(), hall::GameStatus::Installed);
     // The package carries the game's own layouts and pictures, and the table is drawn from them.
     const std::string updates = engine().paths().folder(engine::Folder::Update);
