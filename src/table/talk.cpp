@@ -148,8 +148,10 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
                                ? local >= m_setup.leftFrom
                                : std::ranges::find(m_setup.leftPlaces, local) != m_setup.leftPlaces.end();
     const core::Size bubble = effects::AnimChat::bubbleSize();
-    const core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width,
-                            std::max(seat.y - bubble.height / 2, 0.f)};
+    core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width, seat.y - bubble.height / 2};
+    if (const auto shift = m_setup.bubbleShifts.find(local); shift != m_setup.bubbleShifts.end())
+        corner = corner + shift->second;
+    corner.y = std::max(corner.y, 0.f);
     auto& shown = layer().add<effects::AnimChat>();
     shown.setName("chat_" + std::to_string(local));
     shown.play({.chatInfo = text,

@@ -44,6 +44,9 @@ public:
         int places = 4;                       ///< the local seats that a chat bubble opens beside
         int leftFrom = 3; ///< the places from this one on sit on the left, and open their bubble to the right
         std::vector<int> leftPlaces{}; ///< where given, the places on the left, in place of `leftFrom`
+        /// How far a place's bubble moves from beside its seat's top edge, where the table keeps something there that
+        /// the bubble must not cover; a place not named opens in its usual spot.
+        std::map<int, core::Vec2> bubbleShifts{};
         /// Where a player whom no seat holds speaks from, recorded under his id; 0: such a line shows nothing.
         int unseenPlace = 0;
         /// The room row's columns, from 1, of the chips a player may give from another's card; none offers no chips.

@@ -29,8 +29,14 @@ void RoomHelpPopu::initView() {
     closeOnClick("btn_close");
     for (std::size_t tab = 0; tab < std::size(kTabs); ++tab)
         onClick(std::string(kTabs[tab]) + "/btn_unselect", [this, tab] { select(tab); });
-    addPage(find<ui::ScrollView>("sc_rule"), "mixedTen/room/help/win_rule.png");
+    auto& rules = find<ui::ScrollViewEx>("sc_rule");
+    addPage(rules, "mixedTen/room/help/win_rule.png");
     addPage(find<ui::ScrollView>("sc_account"), "mixedTen/room/help/account.png");
+    // The pairing rules lie below the fold: a cue says so until the page has been scrolled to its end.
+    rules.setOnReachBottom({*this, [this] {
+                                m_rulesRead = true;
+                                find("img_more").setVisible(false);
+                            }});
 }
 
 void RoomHelpPopu::select(std::size_t tab) {
@@ -39,6 +45,7 @@ void RoomHelpPopu::select(std::size_t tab) {
         find(std::string(kTabs[each]) + "/btn_select").setVisible(each == tab);
         find(kPages[each]).setVisible(each == tab);
     }
+    find("img_more").setVisible(tab == 0 && !m_rulesRead);
 }
 
 } // namespace mixed_ten

@@ -24,6 +24,8 @@ public:
 private:
     void initView() override;
     void select(std::size_t tab);
+
+    bool m_rulesRead = false; ///< the rules have been scrolled to their end, and the cue that more lies below goes
 };
 
 } // namespace mixed_ten

@@ -53,6 +53,11 @@ bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
 
+// The new pile and the wild card lie beside the lower left seat's head: its lines open below them, the bubble's top
+// level with the seat's foot.
+constexpr int kLowerLeftSeat = 4;
+constexpr core::Vec2 kBelowThePile{0, 152};
+
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
@@ -68,6 +73,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
+                                                           .bubbleShifts = {{kLowerLeftSeat, kBelowThePile}},
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(

@@ -80,8 +80,19 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
 
-    // Opened during the count to the next hand, the bill paints over the count's dark band.
+    // Opened during the count to the next hand, the bill paints over the count's dark band, and leaves the tip that
+    // points to its button to be read.
     EXPECT_GT(paintedAt(robot.room().find("img_billBg")), paintedAt(robot.room().find("view_anim")));
+    const auto rectOf = [&](std::string_view name) {
+        const core::DrawingBase& node = robot.room().find(name);
+        return core::Rect{node.getAbsolutePos(), node.getSize()};
+    };
+    tap("btn_bill");
+    wait(400ms); // the panel slides in
+    EXPECT_TRUE(shows("img_billTip/text_tip"));
+    EXPECT_TRUE(rectOf("img_billBg").intersection(rectOf("img_billTip")).empty());
+    tap("btn_hidebillList");
+    wait(400ms);
     const std::string cost = robot.billedCost(MyUserData().getId());
     EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? cost.substr(1) : cost);
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the bill, not the exit answer, leaves the room";

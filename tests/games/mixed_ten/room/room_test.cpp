@@ -189,6 +189,29 @@ TEST_F(MixedTenRoom, TheTaskAndShopButtonsOpenTheirPopups) {
     until("shopLayout");
 }
 
+// The rules run below the popup's fold: a cue says so until they have been read to their end, and it never shows
+// over the payouts.
+TEST_F(MixedTenRoom, TheRulesShowThatMoreLiesBelowUntilTheyAreReadToTheEnd) {
+    wait(1s); // the bar's coming in
+    tap("btn_more");
+    wait(300ms);
+    tap("img_moreBg/btn_help");
+    until("roomHelpLayout/sc_rule");
+    wait(500ms); // the popup's opening
+    EXPECT_TRUE(shows("roomHelpLayout/img_more"));
+    tap("view_accountBtn/btn_unselect");
+    EXPECT_FALSE(shows("roomHelpLayout/img_more"));
+    tap("view_ruleBtn/btn_unselect");
+    EXPECT_TRUE(shows("roomHelpLayout/img_more"));
+    const core::Rect page{find("roomHelpLayout/sc_rule").getAbsolutePos(), find("roomHelpLayout/sc_rule").getSize()};
+    drag(page.center() + core::Vec2{0, 150}, page.center() - core::Vec2{0, 650}, 400ms);
+    wait(1s);
+    EXPECT_FALSE(shows("roomHelpLayout/img_more"));
+    tap("view_accountBtn/btn_unselect");
+    tap("view_ruleBtn/btn_unselect");
+    EXPECT_FALSE(shows("roomHelpLayout/img_more")) << "the rules have been read";
+}
+
 // The stake leaves the seat a second after the start, and the bottom bar and the user's chips show it at once.
 TEST_F(MixedTenRoom, TheStakeShowsOnTheSeatTheBarAndTheUsersChips) {
     robot.awaitDeal();
@@ -227,7 +250,7 @@ TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
 }
 
 // On a screen taller than the design the cloth stays in the middle; the hand keeps to the foot of the screen, under
-// its buttons, and a card dragged above its line still goes.
+// its buttons even when a card is raised, and a card dragged above its line still goes.
 class MixedTenOnATallScreen : public support::HallTest {
 protected:
     MixedTenOnATallScreen() : HallTest({.engine = {.screen = {1024, 768}}}) {}
@@ -245,8 +268,9 @@ TEST_F(MixedTenOnATallScreen, TheHandKeepsToTheFootOfTheScreenUnderItsButtons) {
     ASSERT_FALSE(cards.empty());
     const float top = cards.front()->getAbsolutePos().y;
     EXPECT_FLOAT_EQ(top, screen - 720 + CardConfig::topY);
+    // A raised card stands clear of the buttons.
     const auto& buttons = robot.room().find("view_btns");
-    EXPECT_LE(buttons.getAbsolutePos().y + buttons.getSize().height, top);
+    EXPECT_LT(buttons.getAbsolutePos().y + buttons.getSize().height, top - CardConfig::upCardY);
     // The robot throws every other card by a drag.
     for (int turn = 0; turn < 4 && robot.playTurn(); ++turn)
         ASSERT_EQ(robot.agreement(), "") << "turn " << turn;

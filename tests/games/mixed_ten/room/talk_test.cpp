@@ -1,5 +1,6 @@
 #include "core/event_dispatcher.h"
 #include "drive/mixed_ten_robot.h"
+#include "effects/anim_chat.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
@@ -53,6 +54,25 @@ TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
     until("face_" + std::to_string(bot.getId()));
     server("bot prop 2001");
     wait(200ms);
+}
+
+// The seat beside the new pile and the wild card speaks below them, and leaves both in sight.
+TEST_F(MixedTenTalk, TheLowerLeftSeatsLineLeavesTheNewPileAndTheWildCardInSight) {
+    const auto lowerLeft = [&]() -> const Player* {
+        for (const Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser() && player->getLocalSeatId() == 4)
+                return player;
+        }
+        return nullptr;
+    };
+    until([&] { return lowerLeft() != nullptr; }, "a bot at the lower left", 120s);
+    tell(wire::SendChatRsp{.mid = lowerLeft()->getId(), .msg = "รอแป๊ปนะ ขอคิดก่อน"});
+    until("chat_4");
+    const core::Rect bubble{robot.room().find("chat_4").getAbsolutePos(), effects::AnimChat::bubbleSize()};
+    for (const char* beside : {"btn_remainCards", "img_wild_bg"}) {
+        const core::DrawingBase& node = robot.room().find(beside);
+        EXPECT_TRUE(bubble.intersection({node.getAbsolutePos(), node.getSize()}).empty()) << beside;
+    }
 }
 
 // Chips thrown at a player go onto the seat, never below 0; a throw that names no amount, or a body that is no
