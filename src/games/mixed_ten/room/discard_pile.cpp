@@ -2,8 +2,10 @@
 
 #include "core/property.h"
 #include "core/touch.h"
+#include "ui/image.h"
 
 #include <algorithm>
+#include <string>
 
 namespace mixed_ten {
 
@@ -44,6 +46,30 @@ void DiscardPile::show(const CardList& visible) {
         if (m_wild)
             card.showWildMarks(m_wild);
         card.setClickAble(i + 1 == visible.size());
+    }
+    showBuriedMarks(visible.size());
+}
+
+// Each card of the row lies over the right of the one before, where its wild or dead badge stands: a copy of the
+// badge over the row keeps a buried card's mark whole.
+void DiscardPile::showBuriedMarks(std::size_t shown) {
+    core::DrawingBase& marks = m_view.find("view_marks");
+    marks.removeAllChildren();
+    for (std::size_t i = 0; i + 1 < shown && i < m_slots.size(); ++i) {
+        const CardNode& card = *m_slots[i];
+        for (const std::string_view name : {CardNode::kWild, CardNode::kDead}) {
+            const core::DrawingBase* badge = card.badgeShown(name) ? card.root().getChildByName(name) : nullptr;
+            if (!badge)
+                continue;
+            const core::Vec2 corner = badge->convertPointToSurface({});
+            const core::Vec2 end = badge->convertPointToSurface({badge->getSize().width, badge->getSize().height});
+            auto& mark = marks.add<ui::Image>(dynamic_cast<const ui::Image&>(*badge).getFile());
+            mark.setName(std::string(name) + "_" + std::to_string(i + 1));
+            const core::Vec2 at = marks.convertSurfacePointToView(corner);
+            mark.setPos(at.x, at.y);
+            mark.setSize(end.x - corner.x, end.y - corner.y);
+            mark.setColor(kDim);
+        }
     }
 }
 

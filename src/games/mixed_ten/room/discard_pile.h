@@ -9,8 +9,8 @@
 namespace mixed_ten {
 
 /// The discard pile as the table shows it: its newest six cards in the six slots `view_card1` to `view_card6` of its
-/// view, oldest first. Only the top card can be taken; a tap on it asks for it whoever's turn it is, as the server
-/// judges draws.
+/// view, oldest first, and over them, in `view_marks`, the badges of the cards that the next ones cover. Only the top
+/// card can be taken; a tap on it asks for it whoever's turn it is, as the server judges draws.
 class DiscardPile : public core::Object {
 public:
     DiscardPile(core::DrawingBase& view, OnlineData& online);
@@ -43,6 +43,7 @@ public:
 
 private:
     void show(const CardList& visible);
+    void showBuriedMarks(std::size_t shown);
     core::Vec2 slotPos(std::size_t number) const;
     std::size_t topSlot() const;
 

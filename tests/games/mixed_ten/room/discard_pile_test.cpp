@@ -19,6 +19,7 @@ protected:
             slot.setPos(float(number - 1) * 60, 0);
             slot.setSize({124, 164});
         }
+        view.add<ui::Node>().setName("view_marks");
         pile = &root().own<DiscardPile>(view, online);
         pile->takeTop = {root(), [this] { ++taken; }};
     }
@@ -43,6 +44,35 @@ protected:
     DiscardPile* pile = nullptr;
     int taken = 0;
 };
+
+// A card laid over a dead or wild one covers the right of it, where its badge stands: the badge shows whole over the
+// row, where the card wears it, and the top card's own is not doubled.
+TEST_F(Pile, TheBadgesOfCoveredCardsShowWholeOverTheRow) {
+    pile->setWild(6);
+    throwAway("4s 6h Kd 4c");
+    ASSERT_TRUE(pile->slot(1).badgeShown(CardNode::kDead));
+    ASSERT_TRUE(pile->slot(2).badgeShown(CardNode::kWild));
+    const auto& marks = view.find("view_marks").getChildren();
+    ASSERT_EQ(marks.size(), 2U);
+    const auto rectOf = [](const core::DrawingBase& node) {
+        const core::Vec2 corner = node.convertPointToSurface({});
+        const core::Vec2 end = node.convertPointToSurface({node.getSize().width, node.getSize().height});
+        return core::Rect{corner, core::Size{end.x - corner.x, end.y - corner.y}};
+    };
+    const core::Rect badge = rectOf(*pile->slot(1).root().getChildByName(CardNode::kDead));
+    const core::Rect mark = rectOf(*marks.front());
+    EXPECT_NEAR(mark.x, badge.x, 0.01);
+    EXPECT_NEAR(mark.y, badge.y, 0.01);
+    EXPECT_NEAR(mark.width, badge.width, 0.01);
+    EXPECT_NEAR(mark.height, badge.height, 0.01);
+    EXPECT_FALSE(badge.intersection(rectOf(pile->slot(2))).empty()) << "the next card covers the badge itself";
+
+    // Once the top card is taken, the card under it is the top and wears its own badge uncovered.
+    pile->popDisCard();
+    EXPECT_EQ(view.find("view_marks").getChildren().size(), 2U);
+    pile->popDisCard();
+    EXPECT_EQ(view.find("view_marks").getChildren().size(), 1U);
+}
 
 TEST_F(Pile, TheNewestSixShowAndOnlyTheTopCardCanBeTaken) {
     EXPECT_EQ(pile->getNextDisCardPos(), (core::Vec2{300, 250})) << "the first discard lands in slot 1";
