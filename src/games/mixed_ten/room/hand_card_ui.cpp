@@ -113,6 +113,13 @@ void HandCardUI::drawingCard() {
             card.setPos(x, CardConfig::topY);
             card.setCardSelected(false);
             break;
+        // A card under the finger keeps its look and moves with the row.
+        case CardState::NormalSelected:
+            card.setPos(x, CardConfig::topY);
+            break;
+        case CardState::PopupSelected:
+            card.setPos(x, CardConfig::topY - CardConfig::upCardY);
+            break;
         case CardState::Popup:
             if (card.getLastCardStatus() == CardState::Normal ||
                 card.getLastCardStatus() == CardState::NormalSelected) {
@@ -136,6 +143,23 @@ CardNode* HandCardUI::selected() const {
 }
 
 void HandCardUI::onClick(CardNode& card, const core::TouchEvent& touch) {
+    // The hand locked under the finger: the press ends as if it never was, and the card goes back into the row.
+    if (touch.action != core::kFingerDown && touch.action != core::kFingerMove && m_gesture && !m_isCardsEnable) {
+        m_gesture = false;
+        m_isMove = false;
+        for (CardNode* each : m_myCardTable) {
+            const CardState state = each->getCardStatus();
+            if (state == CardState::NormalSelected || state == CardState::Dragging) {
+                each->setCardStatus(CardState::Normal);
+                each->stateChange = true;
+            } else if (state == CardState::PopupSelected) {
+                each->setCardStatus(CardState::Popup);
+                each->stateChange = true;
+            }
+        }
+        drawingCard();
+        return;
+    }
     if (touch.action != core::kFingerDown && (!m_gesture || !m_isCardsEnable))
         return;
     if (touch.action == core::kFingerDown) {

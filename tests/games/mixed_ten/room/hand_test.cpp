@@ -65,6 +65,30 @@ TEST_F(Hand, TheDealBringsOneCardEachStepWithTheWildAndDeadBadges) {
     EXPECT_FLOAT_EQ(node(0).getPos().x, 438.5f);
 }
 
+// A finger that was on a card when the hand locked, or that is still down when a card comes in, leaves no card out of
+// the row: the drawn card finds six evenly spaced.
+TEST_F(Hand, ACardPressedWhenTheHandLocksKeepsItsPlaceInTheRow) {
+    deal("Ks Kd 8h 2c 3s");
+    hand.setHandCardEnable(true);
+    press(middleOf(node(3)));
+    hand.setHandCardEnable(false);
+    lift();
+    hand.setHandCardEnable(true);
+    hand.InCard(cards("7d").front());
+    ASSERT_EQ(hand.nodes().size(), 6U);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(node(i).getPos().x, HandCardUI::leftOf(i, 6)) << i;
+        EXPECT_FLOAT_EQ(node(i).getPos().y, CardConfig::topY) << i;
+    }
+
+    // A card still under the finger when the next one comes in moves with the row.
+    press(middleOf(node(1)));
+    hand.InCard(cards("9d").front());
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_FLOAT_EQ(node(i).getPos().x, HandCardUI::leftOf(i, 7)) << i;
+    lift();
+}
+
 TEST_F(Hand, ATapRaisesOneCardAndASecondTapLowersIt) {
     deal("Ks Kd 8h 2c 3s");
     tap(middleOf(node(4)));
