@@ -187,8 +187,11 @@ void HandPlay::setTipsVisible(bool wanted) {
     const auto topPos = m_pile.getDisCardPos();
     top.setVisible(visible && topPos.has_value());
     if (topPos) {
+        // Under the top card, and never past the pile's panel into the right-hand seats.
         const core::Vec2 at = top.getParent()->convertSurfacePointToView(*topPos);
-        top.setPos(at.x + kTopDiscardTipX, kTopDiscardTipY);
+        const core::DrawingBase& panel = m_screen.find("img_discard_bg");
+        const float panelRight = panel.getPos().x + panel.getSize().width;
+        top.setPos(std::min(at.x + kTopDiscardTipX, panelRight - top.getSize().width), kTopDiscardTipY);
     }
 }
 
