@@ -117,9 +117,10 @@ void SeatViews::show(Player& player) {
     seat.find("btn_player").setVisible(!invites);
     seat.find("img_empty").setVisible(empty);
     seat.find("text_empty").setVisible(empty);
-    seat.find("img_headbg").setVisible(!empty);
-    seat.find("img_nickbg").setVisible(!empty);
-    seat.find("btn_gift").setVisible(!empty);
+    const bool away = m_setup.platesWaitForPortraits && m_flights.contains(player.getSeatId());
+    seat.find("img_headbg").setVisible(!empty && !away);
+    seat.find("img_nickbg").setVisible(!empty && !away);
+    seat.find("btn_gift").setVisible(!empty && !away);
     showPortrait(seat, player);
     if (!empty)
         seat.find<ui::Text>("text_nick").setText(ToolKit::formatNick(player.getNick(), m_setup.nickLength));
@@ -229,6 +230,8 @@ void SeatViews::fly(Player& player) {
     const int seatId = player.getSeatId();
     auto& head = m_views.at(seatId)->find("view_phead");
     m_flights.insert(seatId);
+    if (m_setup.platesWaitForPortraits)
+        show(player);
     head.addPropTranslate(kFlightSlot, {.duration = kFlight, .to = towardsCentre(head), .ease = core::Ease::SinOut})
         .setEvent({head, [this, &head, seatId] {
                        m_table.seats.reLocateSeat();

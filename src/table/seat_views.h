@@ -63,6 +63,9 @@ public:
         std::string ringFolder;
         core::Size ringSize;
         std::string_view bottomBar = "view_bottom"; ///< the user's own bar, which slides in once the user is seated
+        /// A seat whose portrait is in the air after the user sat down shows its ring, plate and gift button only
+        /// once the portrait is back, so that no seat names a player whose face is still on the way.
+        bool platesWaitForPortraits = false;
     };
 
     /// What the game's room decides.

@@ -56,7 +56,8 @@ table::SeatViews::Setup seatSetup() {
                                   .headMask = "mixedTen/head_mask.png",
                                   .readyDigits = "mixedTen/room/remain/",
                                   .ringFolder = "mixedTen/anim/head_progress/",
-                                  .ringSize = {130, 130}};
+                                  .ringSize = {130, 130},
+                                  .platesWaitForPortraits = true};
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;

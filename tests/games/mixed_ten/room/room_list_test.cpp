@@ -126,6 +126,35 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
     EXPECT_EQ(MyUserData().getMoney(), 50'000);
 }
 
+// While the portraits fly round to put the user at the foot of the table, no seat shows a plate, a ring or a gift
+// button for a face that is still in the air.
+TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
+    openRoomList();
+    tap("btn_quickStart");
+    RoomController* entered = room();
+    ASSERT_NE(entered, nullptr);
+    until([&] { return entered->seatsMoving(); }, "the portraits flying");
+    int checked = 0;
+    while (entered->seatsMoving()) {
+        for (int local = 1; local <= SEAT_COUNT; ++local) {
+            const std::string seat = "seat_" + std::to_string(local);
+            if (!entered->find(seat + "/view_phead").hasProp(1))
+                continue;
+            ++checked;
+            for (const char* part : {"/img_nickbg", "/btn_gift", "/btn_player/img_headbg"})
+                EXPECT_FALSE(entered->find(seat + part).getVisible()) << seat << part;
+        }
+        step();
+    }
+    EXPECT_GT(checked, 0);
+    // The others' plates are back once their faces are; the user's own seat shows in the bar.
+    for (const Player* player : entered->table().seats.all()) {
+        if (!player->isEmpty() && !player->isUser()) {
+            EXPECT_TRUE(entered->find("seat_" + std::to_string(player->getLocalSeatId()) + "/img_nickbg").getVisible());
+        }
+    }
+}
+
 // The first entry on this device counts the game as taken up; the next one counts nothing.
 TEST_F(MixedTenRoomListTest, TheFirstEntryIsCountedOnceADevice) {
     int counted = 0;
