@@ -37,9 +37,15 @@ std::string giftValidityText(std::int64_t seconds) {
 std::string giftTimeLeftText(std::int64_t seconds) {
     if (seconds < kDay)
         return roundedUp(seconds, kHour) + STR_HOUR;
-    const std::string hours = roundedUp(seconds % kDay, kHour);
-    std::string text = std::to_string(seconds / kDay) + STR_DAY;
-    return hours == "0" ? text : text + " " + hours + STR_HOUR;
+    std::int64_t days = seconds / kDay;
+    std::int64_t hours = (seconds % kDay + kHour - 1) / kHour;
+    // The last hour of a day rounds up into the next day: "1 วัน 24 ชั่วโมง" is two days.
+    if (hours == kDay / kHour) {
+        ++days;
+        hours = 0;
+    }
+    const std::string text = std::to_string(days) + STR_DAY;
+    return hours == 0 ? text : text + " " + std::to_string(hours) + STR_HOUR;
 }
 
 void GiftItemData::init(const base::Json& param) {

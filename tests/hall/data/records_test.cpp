@@ -19,9 +19,11 @@ TEST_F(Records, AGiftLastsWholeHoursBelowADayAndWholeDaysAbove) {
         EXPECT_EQ(makeModel<GiftItemData>({{"time", time}})->getExpireTime(), text);
 }
 
-TEST_F(Records, WhatIsLeftOfAGiftInTheBagCountsDaysDownAndHoursUp) {
+TEST_F(Records, WhatIsLeftOfAGiftInTheBagCountsDaysDownHoursUpAndNeverTwentyFourHours) {
     const std::pair<int, const char*> cases[] = {
-        {3600, "1 ชั่วโมง"}, {3601, "2 ชั่วโมง"}, {86'400, "1 วัน"}, {90'000, "1 วัน 1 ชั่วโมง"}, {172'799, "1 วัน 24 ชั่วโมง"}};
+        {3600, "1 ชั่วโมง"},        {3601, "2 ชั่วโมง"},        {86'400, "1 วัน"},
+        {86'401, "1 วัน 1 ชั่วโมง"}, {90'000, "1 วัน 1 ชั่วโมง"}, {169'200, "1 วัน 23 ชั่วโมง"},
+        {169'201, "2 วัน"},        {172'799, "2 วัน"},        {604'799, "7 วัน"}};
     for (const auto& [time, text] : cases)
         EXPECT_EQ(giftTimeLeftText(time), text);
 }
