@@ -558,9 +558,9 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {
                        exp.destroy();
-                       // A player who said ready meanwhile is on his way to the next match.
-                       const Player* me = m_table.seats.getMyPlayer();
-                       if (!m_table.state.getStart() && me && me->getReady())
+                       // A player who said ready meanwhile still sees how the match went; only a match begun since
+                       // has put it behind him.
+                       if (!m_table.state.getStart())
                            windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
                    }});
 }

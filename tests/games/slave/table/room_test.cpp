@@ -1041,6 +1041,24 @@ TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// A ready said at once at the end of a match, while the experience still rises, leaves the result to be seen: it
+// opens all the same, and the next match, which bots as quick as the user would start at once, waits until it has
+// been read.
+TEST_F(SlaveTableTest, AReadySaidAtOnceStillShowsTheMatchsResult) {
+    drive::SlaveRobot robot = atAFullTable();
+    server("bot-moment 300");
+    robot.playMatch();
+    until("btn_ready");
+    tap("btn_ready");
+    const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return resultShows() || room().table().state.getStart(); }, "the result or the next match", 30s);
+    ASSERT_TRUE(resultShows()) << "the next match began before the result opened";
+    wait(2s);
+    EXPECT_TRUE(resultShows()) << "the result is read before the next match";
+    until([&] { return room().table().state.getStart(); }, "the next match", 30s);
+    until([&] { return !resultShows(); }, "the result closed by the start");
+}
+
 // The connection is cut after one packet of a match, a different one each time: the table comes back as the sandbox
 // keeps it, in the deal, the exchange or the play, and the match is played to its end. SLAVE_CUTS=N cuts after each of
 // the first N packets in turn; a dozen spread over a match by default.
