@@ -402,6 +402,31 @@ TEST_F(SlaveTableTest, AFullTableIsChangedUnlessAFriendIsFollowedThere) {
     EXPECT_FALSE(shows("btn_ready"));
 }
 
+// A friend followed to a table that four bots fill is watched again after a cut: the hall names the table to the
+// watcher too, and he comes back to it, still watching, rather than to the lobby.
+TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    server("bots 4");
+    auto& tables = sandboxServer().module<sandbox::Tables>();
+    const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
+    game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    wait(3s);
+    ASSERT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    EXPECT_EQ(tables.tableOf(MyUserData().getId()), &full);
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    EXPECT_EQ(room().table().seats.getPlayerCount(), SEAT_COUNT);
+    until([&] { return robot.referee().round() && !room().pile().plays().empty(); }, "a play", 60s);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // A finger swept across a hand with nothing lifted, on the user's turn, lifts a play that beats the table, whatever
 // stretch it covers, or nothing.
 TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
