@@ -323,6 +323,8 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
     if (table::userStoodUp(m_table, answer.seatId)) {
         m_table.inThisGame = false;
         m_hand.clear();
+        // The result's ready button would ask for a match that no longer holds him.
+        windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
     }
     show();
     m_stay->onStoodUp({.code = 0,
@@ -476,7 +478,7 @@ void RoomController::buildSeats() {
             },
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
-                showOwnSeat(root(), seat, *m_table.seats.at(seatId));
+                showOwnSeat(root(), seat, *m_table.seats.at(seatId), m_table.state.getRound());
                 showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
                           m_flow && m_flow->rankHeld(seatId));
             },

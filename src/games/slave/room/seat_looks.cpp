@@ -56,16 +56,19 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
         .at(screen, local, userSeated);
 }
 
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int round) {
     auto& chips = seat.find<ui::Text>("img_nickbg/text_chip");
     chips.setVisible(!player.isEmpty() && !player.isUser());
     chips.setText(ToolKit::formatMoney(player.getChip()));
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
-    // Another player close to going out is marked beside his count, the mark beating from the moment it shows.
+    // Another player close to going out is marked beside his count, the mark beating from the moment it shows; one
+    // whose rank of the round is settled has nobody left to race, and his stamp takes that place.
     auto& warning = seat.find<ui::Image>("img_warning");
-    const bool warned = counted && player.getCardNumber() <= kFewCards;
+    const RoundList& ranks = player.getStatus();
+    const bool ranked = round >= 1 && static_cast<std::size_t>(round) < ranks.size() && ranks[round] != 0;
+    const bool warned = counted && player.getCardNumber() <= kFewCards && !ranked;
     if (warned && !warning.getVisible()) {
         core::FrameAnimation beat{.inteval = kWarningFrame, .repeatCount = 0};
         for (int frame = 1; frame <= kWarningFrames; ++frame)

@@ -1084,6 +1084,41 @@ TEST_F(SlaveTableTest, AReadySaidAtOnceStillShowsTheMatchsResult) {
     until([&] { return !resultShows(); }, "the result closed by the start");
 }
 
+// A player close to going out is warned of beside his count, until his rank of the round is settled: then his stamp
+// stands there alone.
+TEST_F(SlaveTableTest, TheFewCardsWarningGivesWayToTheRankOfTheRound) {
+    drive::SlaveRobot robot = atAFullTable();
+    server("bot-moment 60000");
+    robot.awaitDeal();
+    Player* other = nullptr;
+    for (Player* player : room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_TRUE(other);
+    const std::string warning = "seat_" + std::to_string(other->getLocalSeatId()) + "/img_warning";
+    // Any news of the table draws the seats again.
+    const auto redraw = [&] { sandboxServer().hall.send(MyUserData().getId(), UserReady{other->getId()}); };
+    other->setCardNumber(2);
+    redraw();
+    until(warning);
+    RoundList ranks = other->getStatus();
+    ranks[static_cast<std::size_t>(room().table().state.getRound())] = 4;
+    other->setStatus(ranks);
+    redraw();
+    until([&] { return !shows(warning); }, "the warning gone");
+}
+
+// A user who reads the result past the time to get ready is stood up, and the result goes with his seat: its ready
+// button no longer has a match to ask for.
+TEST_F(SlaveTableTest, StoodUpForNotSayingReadyTheUserLosesTheResultWithTheSeat) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.playMatch();
+    const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return resultShows(); }, "the result");
+    until([&] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
+    step();
+    EXPECT_FALSE(resultShows());
+}
+
 // The connection is cut after one packet of a match, a different one each time: the table comes back as the sandbox
 // keeps it, in the deal, the exchange or the play, and the match is played to its end. SLAVE_CUTS=N cuts after each of
 // the first N packets in turn; a dozen spread over a match by default.
