@@ -30,10 +30,11 @@ table::SeatFacing facing(int local) {
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
             {.node = "img_status1", .at = {left ? -22.0F : 28.0F, -2}},
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
-            // Between matches, where the count of cards stands in a round; the user's above his portrait's corner,
-            // clear of his plate in the bar, and his hourglass on the other corner.
+            // Between matches, where the count of cards stands in a round; the user's above his portrait, clear of
+            // his plate in the bar and of the bubble of what he says, which opens from his portrait's right, and his
+            // hourglass on the corner below.
             {.node = "img_readytime",
-             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{100, -40} : core::Vec2{left ? 124.0F : -62.0F, 31}},
+             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{14, -66} : core::Vec2{left ? 124.0F : -62.0F, 31}},
             {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{-8, -8} : core::Vec2{78, -8}}};
 }
 

@@ -4,6 +4,7 @@
 #include "common/toolkit.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
+#include "effects/anim_chat.h"
 #include "engine/io.h"
 #include "games/slave/cards.h"
 #include "games/slave/lobby/game.h"
@@ -592,6 +593,15 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
         const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
         EXPECT_EQ(drawn.center().x > seat.center().x, left);
     }
+    // The user's own bubble leaves his seconds to get ready in sight.
+    const std::string countdown = "seat_" + std::to_string(MY_LOCAL_SEAT_ID) + "/img_readytime";
+    ASSERT_TRUE(shows(countdown));
+    sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = MyUserData().getId(), .msg = "สวัสดี"});
+    until("chat_" + std::to_string(MY_LOCAL_SEAT_ID));
+    // The bubble is drawn from its corner, its own size unset.
+    const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
+                            effects::AnimChat::bubbleSize()};
+    EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
