@@ -48,8 +48,6 @@ TEST_F(SandboxHall, ATableGetsItsPlayersPacketsFirstAndOutlastsTheConnection) {
     });
 
     join(player);
-    EXPECT_EQ(received<wire::LoginServerRsp>(player).at(0).isInTable, 0) << "a watcher has no seat to go back to";
-    server->hall.setSeated(player.uid, true);
     server->console.run("drop");
     join(player);
     EXPECT_EQ(received<wire::LoginServerRsp>(player).at(0).roomInfo.value().tid, 42);

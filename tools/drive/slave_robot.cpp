@@ -5,6 +5,7 @@
 #include "games/slave/room/round_flow.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_game.h"
 #include "sandbox/slave/strategy.h"
@@ -141,6 +142,10 @@ bool SlaveRobot::playedFor() const {
 }
 
 void SlaveRobot::move() {
+    // The table closes a popup over it, the last match's result, when the next match is found under way; the shade
+    // goes a moment later, and until then the finger would touch the shade.
+    m_driver.until([this] { return hall::windowManager().getVisibleTb().empty() && !m_driver.shows("shade"); },
+                   "the table clear of popups");
     // Back from a cut, or too slow, the player finds the server playing for him and takes his cards back first.
     if (playedFor()) {
         m_driver.tap("btn_trusteeship");

@@ -55,7 +55,7 @@ bool HallServer::dropPending(Uid uid) const {
 }
 
 Lease HallServer::seat(Uid uid, wire::RoomInfo room, const PacketRouter& table) {
-    const auto place = std::make_shared<Place>(Place{room, table, false});
+    const auto place = std::make_shared<Place>(Place{room, table});
     m_places[uid] = place;
     return Lease(place);
 }
@@ -63,13 +63,6 @@ Lease HallServer::seat(Uid uid, wire::RoomInfo room, const PacketRouter& table) 
 std::optional<wire::RoomInfo> HallServer::roomOf(Uid uid) const {
     const auto place = placeOf(uid);
     return place ? std::optional(place->room) : std::nullopt;
-}
-
-void HallServer::setSeated(Uid uid, bool seated) {
-    if (const auto place = m_places.find(uid); place != m_places.end()) {
-        if (const auto held = place->second.lock())
-            held->seated = seated;
-    }
 }
 
 HallClient* HallServer::clientOf(Uid uid) const {
@@ -148,11 +141,9 @@ void HallServer::logIn(HallClient& client, const wire::LoginServerReq& request) 
         earlier->close();
     client.uid = request.uid;
 
-    const auto place = placeOf(client.uid);
-    const bool sits = place && place->seated;
-    send(client.uid, wire::LoginServerRsp{.isInTable = sits,
-                                          .roomInfo = sits ? std::optional(place->room) : std::nullopt,
-                                          .isInMatch = 0});
+    // Whoever is at a table goes back to it, with a seat or only watching.
+    const auto room = roomOf(client.uid);
+    send(client.uid, wire::LoginServerRsp{.isInTable = room.has_value(), .roomInfo = room, .isInMatch = 0});
     joined(client.uid);
 }
 

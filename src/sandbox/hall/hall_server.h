@@ -43,15 +43,12 @@ public:
     /// A drop asked for that has not come yet.
     bool dropPending(Uid uid) const;
 
-    /// Puts the player at a table for as long as the lease is kept, connected or not. Every hall login answer then
-    /// names the room, and the table's router is asked before `packets`: games use the same numbers differently.
+    /// Puts the player at a table for as long as the lease is kept, connected or not, seated or watching. Every hall
+    /// login answer then names the room, and the table's router is asked before `packets`: games use the same numbers
+    /// differently.
     Lease seat(Uid uid, wire::RoomInfo room, const PacketRouter& table);
 
     std::optional<wire::RoomInfo> roomOf(Uid uid) const;
-
-    /// Whether the player has a seat at the table of that place. The hall login answer names only a seat: a
-    /// watcher has nothing to go back to.
-    void setSeated(Uid uid, bool seated);
 
     /// For what a player sends wherever they are, such as the request for a table.
     PacketRouter packets;
@@ -70,7 +67,6 @@ private:
     struct Place {
         wire::RoomInfo room;
         const PacketRouter& table;
-        bool seated = false;
     };
 
     HallClient* clientOf(Uid uid) const;
@@ -86,7 +82,7 @@ private:
     Timers& m_timers;
     TcpListener m_listener;
     std::vector<std::unique_ptr<HallClient>> m_clients;
-    std::map<Uid, std::weak_ptr<Place>> m_places;
+    std::map<Uid, std::weak_ptr<const Place>> m_places;
 };
 
 } // namespace sandbox

@@ -245,20 +245,13 @@ void DealerTable::listBankers(Uid uid) {
 
 // The bets still waiting for their batch go out first: the snapshot names them, and a later batch would name them
 // again.
-// Everybody at a banker table is at it for the hall, seated or not, the banker too: a cut brings each back here.
 void DealerTable::showTable(Uid uid, bool isBack) {
-    m_server.hall.setSeated(uid, true);
     flushBets();
     if (isBack)
         send(uid, DealerReloginSnapshot{reloginSnapshot(uid), describeBank()});
     else
         send(uid, DealerLoginSnapshot{loginSnapshot(), describeBank()});
     startIfIdle();
-}
-
-void DealerTable::onVacated(Uid uid) {
-    if (has(uid))
-        m_server.hall.setSeated(uid, true);
 }
 
 } // namespace sandbox::hilo

@@ -43,7 +43,6 @@ protected:
     int placeOf(Uid uid) const override;
     std::vector<Uid> players() const override;
     void showTable(Uid uid, bool isBack) override;
-    void onVacated(Uid uid) override;
 
 private:
     void askForTheBank(Uid uid);

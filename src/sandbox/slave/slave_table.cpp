@@ -16,6 +16,8 @@ constexpr Millis kDealTime = 1500ms;
 constexpr Millis kExchangeTime = 2600ms;
 constexpr Millis kLastPlayTime = 1000ms;
 constexpr Millis kBetweenRounds = 4000ms;
+// The experience rises for a second over the user's seat, then the result opens: it is read before the next match.
+constexpr Millis kResultTime = 4000ms;
 
 constexpr Millis kLeastTimeAfterAutoPlay = 3s;
 constexpr int kExpForAMatch = 10;
@@ -88,6 +90,11 @@ void SlaveTable::startIfReady() {
     if (m_match || people().empty() || static_cast<int>(m_seatStates.size()) < kSeats ||
         !std::ranges::all_of(m_seatStates, isReady))
         return;
+    // Everybody may be ready long before the last match's result has been seen.
+    if (const Millis now = m_server.clock.ticks(); now < m_resultUntil) {
+        m_nextStep = m_server.timers.after(m_resultUntil - now, [this] { startIfReady(); });
+        return;
+    }
     Match& match = m_match.emplace();
     for (const Uid uid : seated())
         match.uids[seatOf(uid) - 1] = uid;
@@ -341,6 +348,7 @@ void SlaveTable::endMatch() {
     const std::array<Uid, kSeats> uids = m_match->uids;
     m_lastRanks = m_match->ranks;
     m_match.reset();
+    m_resultUntil = m_server.clock.ticks() + kResultTime;
     for (const Uid uid : uids)
         setAutoPlay(uid, false);
     for (const Uid uid : seated())

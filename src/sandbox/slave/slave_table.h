@@ -118,6 +118,7 @@ private:
     std::vector<Ranks> m_lastRanks;
     std::optional<Round> m_round;
     Millis m_turnEnd{};
+    Millis m_resultUntil{}; ///< no match starts before the last one's result has had its time
     Lease m_nextStep;
     std::optional<PlayError> m_refusedPlay;
     bool m_refusesReturn = false;

@@ -146,7 +146,6 @@ SitDownCode Table::judgeSitDown(Uid uid, int seat) {
 
 void Table::takeSeat(Uid uid, int seat) {
     m_seats[seat - 1] = uid;
-    m_server.hall.setSeated(uid, true);
     m_members.at(uid).stake = m_room.leastChips;
     tellSeated(uid, seat);
     onSeated(uid);
@@ -170,7 +169,6 @@ void Table::vacate(Uid uid) {
     if (seat == 0)
         return;
     m_seats[seat - 1] = 0;
-    m_server.hall.setSeated(uid, false);
     tellVacated(uid, seat);
     onVacated(uid);
 }

@@ -177,7 +177,6 @@ TEST_F(SocketTest, TheLoginAnswerNamesTheTableThatWaits) {
     const auto& logins = record<message::loginserver>();
     const sandbox::PacketRouter table;
     const auto place = sandboxServer().hall.seat(MyUserData().getId(), {4242, 2, 77, 100}, table);
-    sandboxServer().hall.setSeated(MyUserData().getId(), true);
     GameSocketMgr().closeSocketSync();
     GameSocketMgr().tryReconnect();
     step();

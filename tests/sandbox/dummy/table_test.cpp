@@ -106,8 +106,8 @@ TEST_F(DummyTables, BotsFillTheTableHideTheirCardsAndTheHandIsPaidOnce) {
 }
 
 // One who is cut off keeps the seat however long the hand takes: no hand is dealt without them, the result that went by
-// comes back for its whole time over the chips from before it, and the time to get ready starts again. One who only
-// watches has no table to go back to.
+// comes back for its whole time over the chips from before it, and the time to get ready starts again. Stood up, he
+// watches, and a cut brings him back to the table all the same.
 TEST_F(DummyTables, APlayerWhoWasCutOffKeepsTheSeatAndIsShownTheResultThatWentBy) {
     const Player me = arrive("mine");
     enterTable(me);
@@ -139,7 +139,7 @@ TEST_F(DummyTables, APlayerWhoWasCutOffKeepsTheSeatAndIsShownTheResultThatWentBy
     EXPECT_EQ(last<wire::StandUpRsp>(me).reason, wire::StandUpReason::Idle);
     server->hall.drop(me.uid);
     join(me);
-    EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
+    EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 1);
 }
 
 // The table-id answer tells only a player with a seat that they are at that table already; a watcher is not.

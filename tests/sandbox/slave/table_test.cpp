@@ -159,6 +159,25 @@ TEST_F(SlaveTables, BotsFillTheTableAndAMatchOfTwoRoundsIsPaidOnce) {
     EXPECT_EQ(sum, 0);
 }
 
+// Everybody ready at once after a match: the next starts only once the result has had its few seconds on the screens.
+TEST_F(SlaveTables, TheNextMatchWaitsForTheLastOnesResult) {
+    server->console.run("bot-moment 100");
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    playOutMatch(me, heard);
+    const Millis over = clock.ticks();
+    (void)received<GameStarted>(me);
+    (void)received<UserReady>(me);
+    send(me, ReadyReq{});
+    advance(3500ms, 100ms);
+    EXPECT_THAT(received<UserReady>(me), SizeIs(4));
+    EXPECT_THAT(received<GameStarted>(me), SizeIs(0)) << "the result is still up";
+    advanceUntil([&] { return !received<GameStarted>(me).empty(); });
+    EXPECT_LE(clock.ticks() - over, 4600ms);
+}
+
 // The lowest room takes up to 200,000 chips to a seat, the most itself included; the bots that fill its tables carry no
 // more than that either.
 TEST_F(SlaveTables, ASeatIsRefusedToMoreChipsThanTheRoomsMostAndBotsCarryNoMore) {

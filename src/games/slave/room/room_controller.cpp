@@ -323,6 +323,8 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
     if (table::userStoodUp(m_table, answer.seatId)) {
         m_table.inThisGame = false;
         m_hand.clear();
+        // The result's ready button would ask for a match that no longer holds him.
+        windowManager().closeWindowByTag(WindowTag::GameResultPopu, true);
     }
     show();
     m_stay->onStoodUp({.code = 0,
@@ -476,7 +478,7 @@ void RoomController::buildSeats() {
             },
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
-                showOwnSeat(root(), seat, *m_table.seats.at(seatId));
+                showOwnSeat(root(), seat, *m_table.seats.at(seatId), m_table.state.getRound());
                 showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
                           m_flow && m_flow->rankHeld(seatId));
             },
@@ -558,9 +560,9 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {
                        exp.destroy();
-                       // A player who said ready meanwhile is on his way to the next match.
-                       const Player* me = m_table.seats.getMyPlayer();
-                       if (!m_table.state.getStart() && me && me->getReady())
+                       // A player who said ready meanwhile still sees how the match went; only a match begun since
+                       // has put it behind him.
+                       if (!m_table.state.getStart())
                            windowManager().showWindow(WindowTag::GameResultPopu, std::move(args));
                    }});
 }

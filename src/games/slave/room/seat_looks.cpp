@@ -30,10 +30,11 @@ table::SeatFacing facing(int local) {
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
             {.node = "img_status1", .at = {left ? -22.0F : 28.0F, -2}},
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
-            // Between matches, where the count of cards stands in a round; the user's above his portrait's corner,
-            // clear of his plate in the bar, and his hourglass on the other corner.
+            // Between matches, where the count of cards stands in a round; the user's above his portrait, clear of
+            // his plate in the bar and of the bubble of what he says, which opens from his portrait's right, and his
+            // hourglass on the corner below.
             {.node = "img_readytime",
-             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{100, -40} : core::Vec2{left ? 124.0F : -62.0F, 31}},
+             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{14, -66} : core::Vec2{left ? 124.0F : -62.0F, 31}},
             {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{-8, -8} : core::Vec2{78, -8}}};
 }
 
@@ -56,16 +57,19 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
         .at(screen, local, userSeated);
 }
 
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int round) {
     auto& chips = seat.find<ui::Text>("img_nickbg/text_chip");
     chips.setVisible(!player.isEmpty() && !player.isUser());
     chips.setText(ToolKit::formatMoney(player.getChip()));
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
     seat.find<ui::Text>("img_cards/text_cards").setText(counted ? std::to_string(player.getCardNumber()) : "");
-    // Another player close to going out is marked beside his count, the mark beating from the moment it shows.
+    // Another player close to going out is marked beside his count, the mark beating from the moment it shows; one
+    // whose rank of the round is settled has nobody left to race, and his stamp takes that place.
     auto& warning = seat.find<ui::Image>("img_warning");
-    const bool warned = counted && player.getCardNumber() <= kFewCards;
+    const RoundList& ranks = player.getStatus();
+    const bool ranked = round >= 1 && static_cast<std::size_t>(round) < ranks.size() && ranks[round] != 0;
+    const bool warned = counted && player.getCardNumber() <= kFewCards && !ranked;
     if (warned && !warning.getVisible()) {
         core::FrameAnimation beat{.inteval = kWarningFrame, .repeatCount = 0};
         for (int frame = 1; frame <= kWarningFrames; ++frame)

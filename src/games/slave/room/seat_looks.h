@@ -12,8 +12,9 @@ table::SeatViews::Setup seatSetup();
 /// into the bottom bar once the user is seated.
 core::Vec2 seatPlace(core::Size screen, int local, bool userSeated);
 
-/// The chips on the name plate, or for the user in the bottom bar, and the cards that the seat still holds.
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
+/// The chips on the name plate, or for the user in the bottom bar, and the cards that the seat still holds in the
+/// round under way.
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int round);
 
 /// A card of the user's hand, as drawn.
 core::Size cardSize();

@@ -21,6 +21,7 @@
 #include "phone/native_protocol.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
+#include "sandbox/table/tables.h"
 #include "screens/popups/room_player_info_popu.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
@@ -318,11 +319,24 @@ TEST_F(HiloRoom, ATableEnteredWhileItSettlesShowsEveryBettorsWin) {
     EXPECT_EQ(robot.agreement(), "") << "the next round";
 }
 
-// Back after a cut with no table, the user is back in the room list, and nobody asks the server for a table.
+// A user who only watches comes back to the table after a cut. Back after a cut with no table, the user is back in the
+// room list, and nobody asks the server for a table.
 TEST_F(HiloRoom, AUserWithoutATableAfterACutIsBackInTheRoomList) {
     robot.awaitBetting();
     table::send(StandUpReq{});
     until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "standing");
+    auto& tables = sandboxServer().module<sandbox::Tables>();
+    const sandbox::Table* watched = tables.tableOf(hall::MyUserData().getId());
+    ASSERT_TRUE(watched);
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    wait(2s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom) << "the watcher is back at the table";
+    EXPECT_EQ(tables.tableOf(hall::MyUserData().getId()), watched);
+
+    // The table lets him go while he watches, and he does not hear of it.
+    tables.tableOf(hall::MyUserData().getId())->leave(hall::MyUserData().getId());
     int asked = 0;
     sandboxServer().hall.heard.add(
         [&](sandbox::Uid, const wire::Frame& frame) { asked += frame.command == HILO_GET_TABLEID_REQ; });

@@ -4,6 +4,7 @@
 #include "common/toolkit.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
+#include "effects/anim_chat.h"
 #include "engine/io.h"
 #include "games/slave/cards.h"
 #include "games/slave/lobby/game.h"
@@ -402,6 +403,31 @@ TEST_F(SlaveTableTest, AFullTableIsChangedUnlessAFriendIsFollowedThere) {
     EXPECT_FALSE(shows("btn_ready"));
 }
 
+// A friend followed to a table that four bots fill is watched again after a cut: the hall names the table to the
+// watcher too, and he comes back to it, still watching, rather than to the lobby.
+TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    server("bots 4");
+    auto& tables = sandboxServer().module<sandbox::Tables>();
+    const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
+    game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+
+    server("drop");
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    wait(3s);
+    ASSERT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    EXPECT_EQ(tables.tableOf(MyUserData().getId()), &full);
+    EXPECT_EQ(room().table().seats.getMySeatId(), 0);
+    EXPECT_EQ(room().table().seats.getPlayerCount(), SEAT_COUNT);
+    until([&] { return robot.referee().round() && !room().pile().plays().empty(); }, "a play", 60s);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // A finger swept across a hand with nothing lifted, on the user's turn, lifts a play that beats the table, whatever
 // stretch it covers, or nothing.
 TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
@@ -567,6 +593,15 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
         const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
         EXPECT_EQ(drawn.center().x > seat.center().x, left);
     }
+    // The user's own bubble leaves his seconds to get ready in sight.
+    const std::string countdown = "seat_" + std::to_string(MY_LOCAL_SEAT_ID) + "/img_readytime";
+    ASSERT_TRUE(shows(countdown));
+    sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = MyUserData().getId(), .msg = "สวัสดี"});
+    until("chat_" + std::to_string(MY_LOCAL_SEAT_ID));
+    // The bubble is drawn from its corner, its own size unset.
+    const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
+                            effects::AnimChat::bubbleSize()};
+    EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
@@ -1039,6 +1074,59 @@ TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
     robot.move();
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
+}
+
+// A ready said at once at the end of a match, while the experience still rises, leaves the result to be seen: it
+// opens all the same, and the next match, which bots as quick as the user would start at once, waits until it has
+// been read.
+TEST_F(SlaveTableTest, AReadySaidAtOnceStillShowsTheMatchsResult) {
+    drive::SlaveRobot robot = atAFullTable();
+    server("bot-moment 300");
+    robot.playMatch();
+    until("btn_ready");
+    tap("btn_ready");
+    const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return resultShows() || room().table().state.getStart(); }, "the result or the next match", 30s);
+    ASSERT_TRUE(resultShows()) << "the next match began before the result opened";
+    wait(2s);
+    EXPECT_TRUE(resultShows()) << "the result is read before the next match";
+    until([&] { return room().table().state.getStart(); }, "the next match", 30s);
+    until([&] { return !resultShows(); }, "the result closed by the start");
+}
+
+// A player close to going out is warned of beside his count, until his rank of the round is settled: then his stamp
+// stands there alone.
+TEST_F(SlaveTableTest, TheFewCardsWarningGivesWayToTheRankOfTheRound) {
+    drive::SlaveRobot robot = atAFullTable();
+    server("bot-moment 60000");
+    robot.awaitDeal();
+    Player* other = nullptr;
+    for (Player* player : room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_TRUE(other);
+    const std::string warning = "seat_" + std::to_string(other->getLocalSeatId()) + "/img_warning";
+    // Any news of the table draws the seats again.
+    const auto redraw = [&] { sandboxServer().hall.send(MyUserData().getId(), UserReady{other->getId()}); };
+    other->setCardNumber(2);
+    redraw();
+    until(warning);
+    RoundList ranks = other->getStatus();
+    ranks[static_cast<std::size_t>(room().table().state.getRound())] = 4;
+    other->setStatus(ranks);
+    redraw();
+    until([&] { return !shows(warning); }, "the warning gone");
+}
+
+// A user who reads the result past the time to get ready is stood up, and the result goes with his seat: its ready
+// button no longer has a match to ask for.
+TEST_F(SlaveTableTest, StoodUpForNotSayingReadyTheUserLosesTheResultWithTheSeat) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.playMatch();
+    const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return resultShows(); }, "the result");
+    until([&] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
+    step();
+    EXPECT_FALSE(resultShows());
 }
 
 // The connection is cut after one packet of a match, a different one each time: the table comes back as the sandbox
