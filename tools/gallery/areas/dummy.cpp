@@ -161,6 +161,7 @@ void addDummy(Catalog& catalog) {
     });
     catalog.addScreen("dummy/long-melds", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
+        stage.until([&] { return !stage.shows("view_start"); }, "the start's picture gone");
         showLongMelds(robot);
         stage.wait(500ms);
     });
