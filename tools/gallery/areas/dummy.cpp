@@ -5,6 +5,7 @@
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "games/dummy/room/table_anims.h"
+#include "games/dummy/rules/scoring.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
@@ -88,12 +89,14 @@ void showLongMelds(drive::DummyRobot& robot) {
                                  .userInfo = profile.text(),
                                  .playerStatus = 1});
         dummy::TableRecord record{
-            .uid = player->getId(), .seatId = player->getSeatId(), .cardNumber = 4, .curScore = player->getCurScore()};
+            .uid = player->getId(), .seatId = player->getSeatId(), .cardNumber = 4, .curScore = 0};
+        // Each seat's running score is what its melds are worth, as the server would have counted them.
         for (const std::string_view meld : kMelds[static_cast<std::size_t>(player->getSeatId() - 1)]) {
             if (meld.empty())
                 continue;
             auto& group = record.groups.emplace_back();
             const dummy::CardList cards = dummy::parseCards(meld).value();
+            record.curScore += dummy::pointsOf(cards);
             for (const dummy::Card card : cards)
                 group.push_back({card, player->getId(), player->getSeatId()});
         }
@@ -161,6 +164,7 @@ void addDummy(Catalog& catalog) {
     });
     catalog.addScreen("dummy/long-melds", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
+        stage.until([&] { return !stage.shows("view_start"); }, "the start's picture gone");
         showLongMelds(robot);
         stage.wait(500ms);
     });

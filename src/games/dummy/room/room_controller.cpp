@@ -66,7 +66,8 @@ constexpr std::string_view kFeedbackAppId = "5013";
 // The web API knows the tables' level rewards by this number; the server expects it so, not as the game's id.
 constexpr int kLevelRewardSid = 108;
 
-/// The height of the table's layout; a taller screen gives the cloth more felt.
+/// The size of the table's layout; a taller or wider screen gives the cloth more felt.
+constexpr float kLayoutWidth = 1280;
 constexpr float kLayoutHeight = 720;
 
 // The voices of the quick phrases, in their order; the last four are silent.
@@ -103,6 +104,35 @@ void spreadCloth(core::DrawingBase& cloth, float screenHeight) {
     }
 }
 
+// On a screen wider than the layout's the seats keep to its edges, so the cloth widens as much: each pair of panels
+// and the pile's strip take their share, and the ante keeps its place beside the strip's right end.
+void widenCloth(core::DrawingBase& cloth, float screenWidth) {
+    const float extra = screenWidth - kLayoutWidth;
+    if (extra <= 0)
+        return;
+    cloth.setWidth(cloth.getSize().width + extra);
+    auto& strip = cloth.find("img_dis_bg");
+    strip.setWidth(strip.getSize().width + extra);
+    for (const char* name : {"view_panel_1", "view_panel_2", "view_panel_3", "view_panel_4"}) {
+        auto& panel = cloth.find(name);
+        panel.setWidth(panel.getSize().width + extra / 2);
+    }
+    for (const char* name : {"view_panel_1", "view_panel_2"}) {
+        auto& panel = cloth.find(name);
+        panel.setX(panel.getPos().x + extra / 2);
+    }
+    auto& ante = cloth.find("text_base_chip");
+    ante.setX(ante.getPos().x + extra);
+}
+
+// The start's count and picture stand over the panels above the pile, which are empty while a hand begins, so that
+// the rising picture hides neither the pile nor a hand being dealt.
+void placeStart(core::DrawingBase& start, const core::DrawingBase& cloth, float screenHeight) {
+    const auto& panel = cloth.find("view_panel_1");
+    const float middle = cloth.getUnalignPos().y + panel.getPos().y + panel.getSize().height / 2;
+    start.setY(middle - screenHeight / 2);
+}
+
 } // namespace
 
 RoomController::RoomController(BaseState& state, const RoomEntry& entry)
@@ -110,6 +140,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hear(ownServerReaders(*this));
 
     spreadCloth(find("view_cloth"), root().getSize().height);
+    widenCloth(find("view_cloth"), root().getSize().width);
+    placeStart(find("view_start"), find("view_cloth"), root().getSize().height);
     m_hand = &addHandRow(find("view_handcards"), root().getSize());
     // While the server plays for the user, its bar lies over the hand, with the button that takes the cards back; the
     // cards beneath are the server's to play.

@@ -42,13 +42,21 @@ TEST_F(DummyRoom, TheRoomListLeadsToADealtHandAmongThreeBots) {
     EXPECT_EQ(robot.differences(), "");
 }
 
-// The start picture grows, then rises and fades away over the deal, which does not cut it short.
+// The start picture grows, then rises and fades away over the deal, which does not cut it short; it stands over the
+// empty panels above the pile, clear of the pile and the hand being dealt.
 TEST_F(DummyRoom, TheStartPicturePlaysOutOverTheDeal) {
     robot.sitAtATable();
     until("btn_ready", 90s);
     tap("btn_ready");
     until("view_start/img_start", 30s);
     until([&] { return robot.room().table().hasGamePlaying; }, "the deal");
+    const core::Rect start = find("view_start/img_start").getScreenRect();
+    float panelsTop = 1e9F;
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat)
+        panelsTop = std::min(panelsTop, find("view_panel_" + std::to_string(seat)).getScreenRect().y);
+    // The strip's band begins 14 units below the top of its picture.
+    EXPECT_LE(start.bottom(), find("img_dis_bg").getScreenRect().y + 14);
+    EXPECT_GE(start.y, panelsTop);
     wait(1200ms);
     EXPECT_TRUE(shows("view_start/img_start")) << "still rising";
     until([&] { return !shows("view_start"); }, "the picture gone", 1500ms);
@@ -416,6 +424,14 @@ TEST_P(DummyOnAScreen, TheTableKeepsItsShapeAndAHandPlaysOut) {
         EXPECT_GE(panel.y, table.y + 30) << above;
         EXPECT_LE(panel.y - table.y, screen.height / 10 + 30) << above;
     }
+    // On a wider screen the panels and the strip widen with the felt, as close to its sides as on the layout's.
+    for (const core::Rect& panel : panels) {
+        const float margin = std::min(panel.x - table.x, table.right() - panel.right());
+        EXPECT_GE(margin, 160) << panel.x;
+        EXPECT_LE(margin, 185) << panel.x;
+    }
+    EXPECT_NEAR(strip.x - table.x, table.right() - strip.right(), 1);
+    EXPECT_LE(strip.x - table.x, 170);
 
     robot.playHand([this] { EXPECT_EQ(robot.differences(), ""); });
 }
