@@ -122,6 +122,9 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
         const base::Json info = base::Json::parse(prop.msg_info);
         wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
     });
+    // The user collects at his own slot, wherever he sits, and the unseen players bet from theirs.
+    m_board->ownSeat = MY_SEAT_ID;
+    m_board->unseenSeat = OHTERS_SEAT_ID;
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;

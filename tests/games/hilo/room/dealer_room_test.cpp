@@ -3,6 +3,7 @@
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
+#include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/players_popup.h"
@@ -436,6 +437,16 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
     const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
+}
+
+// The chips that the user staked on a winning area come back to him with the win, wherever he sits.
+TEST_F(HiloBankerRoom, TheUsersStakeOnAWonAreaIsCollectedWithItsWin) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    robot.awaitPaid();
+    until([&] { return !room().roundEnd().running(); }, "the round's end played");
+    EXPECT_EQ(room().chips().chipsIn({14, 1}), 0);
 }
 
 // Away longer than the table waits for him, the user is back where he came from, and nobody asks for a table.
