@@ -99,7 +99,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     buildTable({.paid = [this] { settle(); },
                 .result =
                     [this](const GameEnd& end) {
-                        m_result->show(end);
+                        m_result->show(end, m_usersResult);
                         if (m_roundBanker != me())
                             return;
                         if (std::exchange(m_bankLost, false))
@@ -664,7 +664,10 @@ void DealerController::settle() {
     showOutcome();
     const DealerGameEnd end = *std::exchange(m_pending, std::nullopt);
     ++m_roundsPaid;
+    m_usersResult.reset();
     for (const DealerEndSeat& record : end.round.user) {
+        if (record.seat.uid == me())
+            m_usersResult = record.win;
         if (record.money < 0)
             continue;
         if (record.seat.uid == me()) {

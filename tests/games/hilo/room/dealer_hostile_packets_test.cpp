@@ -1,3 +1,4 @@
+#include "common/image_number.h"
 #include "core/root_node.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
@@ -102,6 +103,24 @@ TEST_F(HiloBankerHostilePackets, ARoundEndsAmountsGoOnlyToTheSeatThatStillHoldsT
     wait(Bowl::kEndTipBounce + Bowl::kHeld + Payout::kTakeTime + Payout::kPayTime + 1s);
     EXPECT_EQ(MyUserData().getMoney(), 777'000);
     EXPECT_FALSE(room().bowl().isOpen()) << "the round start put the bowl away";
+}
+
+// A bank too poor to pay its winners in full shares what it holds: the user's result is what the server settled
+// for him, not what his bets would have paid.
+TEST_F(HiloBankerHostilePackets, TheResultTellsTheUsersSettledAmountNotHisBetsSum) {
+    robot.awaitStatus(TableStatus::Betting);
+    const int me = MyUserData().getId();
+    DealerEndSeat mine = settled(room().getMySeatId(), me, MyUserData().getMoney() + 40);
+    mine.win = 40;
+    DealerGameEnd end;
+    end.round.dice = {1, 2, 3};
+    end.round.user = {mine};
+    end.dealerChip = -1;
+    send(end);
+    until([] { return hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu) != nullptr; },
+          "the result", 20s);
+    const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
+    EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(40));
 }
 
 // Bets from players whom no seat shows count in the table's stakes, though their slot holds nobody.
