@@ -622,7 +622,9 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
                   .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
                  !isSelfDealer());
     showBankerControls();
-    warnIdle();
+    // The question waits for the end tip to land, so that the tip is seen; the banker, who sees none, is never asked.
+    if (!isSelfDealer())
+        m_idleWarning = after(Bowl::kEndTipBounce, [this] { warnIdle(); });
 }
 
 GameEnd DealerController::onTheBoard(const DealerGameEnd& end) const {
@@ -739,6 +741,7 @@ void DealerController::clearGame() {
     m_pending.reset();
     clearTable();
     m_banner = {};
+    m_idleWarning = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
     m_openWhenSeen = false;

@@ -108,6 +108,7 @@ private:
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     core::Timer m_banner;
+    core::Timer m_idleWarning;
     hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
 };
 

@@ -449,6 +449,19 @@ TEST_F(HiloBankerRoom, TheUsersStakeOnAWonAreaIsCollectedWithItsWin) {
     EXPECT_EQ(room().chips().chipsIn({14, 1}), 0);
 }
 
+// The question whether the user still plays waits for the end tip to land.
+TEST_F(HiloBankerRoom, TheIdleQuestionComesOnceTheEndTipHasLanded) {
+    const auto asked = [&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); };
+    for (int end = 1; end <= 6 && !asked(); ++end) {
+        robot.awaitStatus(TableStatus::Betting);
+        robot.awaitStatus(TableStatus::Settling);
+        until([&] { return room().settling(); }, "the round's end");
+        EXPECT_FALSE(asked()) << "asked as round " << end << " ended";
+        wait(Bowl::kEndTipBounce + 200ms);
+    }
+    EXPECT_TRUE(asked());
+}
+
 // Away longer than the table waits for him, the user is back where he came from, and nobody asks for a table.
 TEST_F(HiloBankerRoom, AUserWithoutATableAfterACutIsBackWhereHeCameFrom) {
     robot.awaitBetting();
