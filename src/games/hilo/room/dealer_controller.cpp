@@ -252,10 +252,16 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
     if (!snapshot.relogin.isSettling())
         return;
     if (pending) {
+        // The snapshot's history ends with this round's dice already, and its amounts are the server's settled ones:
+        // the slots take them now rather than at the next round start.
         m_pending = std::move(pending);
         m_roundBanker = roundBanker;
-        m_outcomeShown = false;
-        showOutcome();
+        m_outcomeShown = true;
+        const Dice dice = m_pending->round.dice.dice();
+        m_board->light(m_pending->round.lightArea, m_pending->round.winTimesData);
+        m_bowl->showOpened(dice);
+        showTopDice(dice);
+        settle();
     } else {
         const ReloginSnapshot& relogin = snapshot.relogin;
         settleSnapshot(relogin.table, relogin.history,
