@@ -1,5 +1,6 @@
 #include "drive/hilo_robot.h"
 
+#include "core/hit_test.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/hilo_screen.h"
@@ -15,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -28,6 +30,8 @@ namespace {
 constexpr int kFramesForAPacket = 10;
 /// The banker room tells the others' bets in batches, each up to half a second after its first bet.
 constexpr int kFramesForABatch = 45;
+/// Cuts inside a settling round go this much later, one after another, while its end plays and after.
+constexpr Millis kLaterIntoTheSettling = 3s;
 
 int me() {
     return hall::MyUserData().getId();
@@ -179,20 +183,55 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
             run.beforeBet();
         if (run.bet)
             bet(1, cut % 2 ? "btn_small" : "btn_big");
-        m_driver.until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
-        m_driver.until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-        awaitBetting();
-        m_driver.wait(1s);
-        if (const std::string found = agreement(); !found.empty())
-            return fmt::format("after a cut at packet {}: {}", cut, found);
-        const Chips wallet = m_driver.sandboxServer().wallet.balance(me()) - referee().bets().stakeOf(me());
-        if (hall::MyUserData().getMoney() != wallet)
-            return fmt::format("after a cut at packet {}: the user's money is {} for {}", cut,
-                               hall::MyUserData().getMoney(), wallet);
-        if (const std::string found = run.also ? run.also() : ""; !found.empty())
+        const bool settling = comeBack(cut % 2 ? std::string() : run.touch);
+        if (const std::string found = afterTheCut(run, settling); !found.empty())
             return fmt::format("after a cut at packet {}: {}", cut, found);
     }
+    for (int late = 0; late < run.whileSettling; ++late) {
+        if (run.eachRound)
+            run.eachRound();
+        awaitBetting();
+        if (run.beforeBet)
+            run.beforeBet();
+        if (run.bet)
+            bet(1, late % 2 ? "btn_big" : "btn_small");
+        awaitStatus(TableStatus::Settling);
+        m_driver.wait(late * kLaterIntoTheSettling);
+        m_driver.server("drop");
+        const bool settling = comeBack(run.touch);
+        if (const std::string found = afterTheCut(run, settling); !found.empty())
+            return fmt::format("after a cut {} s into the settling: {}", late, found);
+    }
     return {};
+}
+
+bool HiloRobot::comeBack(const std::string& touch) {
+    m_driver.until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+    if (!touch.empty())
+        m_driver.tapAt(core::visibleRect(m_driver.find(touch)).center());
+    m_driver.until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    return referee().status() == TableStatus::Settling;
+}
+
+std::string HiloRobot::afterTheCut(const Cuts& run, bool backWhileSettling) {
+    // The snapshot comes a moment after the way back; a table seen again while it settles shows the settled round
+    // at once.
+    m_driver.wait(1s);
+    if (backWhileSettling && referee().status() == TableStatus::Settling) {
+        if (const std::string found = agreement(); !found.empty())
+            return "while the round settles: " + found;
+        if (const Chips wallet = m_driver.sandboxServer().wallet.balance(me()); hall::MyUserData().getMoney() != wallet)
+            return fmt::format("while the round settles: the user's money is {} for {}", hall::MyUserData().getMoney(),
+                               wallet);
+    }
+    awaitBetting();
+    m_driver.wait(1s);
+    if (const std::string found = agreement(); !found.empty())
+        return found;
+    const Chips wallet = m_driver.sandboxServer().wallet.balance(me()) - referee().bets().stakeOf(me());
+    if (hall::MyUserData().getMoney() != wallet)
+        return fmt::format("the user's money is {} for {}", hall::MyUserData().getMoney(), wallet);
+    return run.also ? run.also() : "";
 }
 
 std::string HiloRobot::agreement() {
@@ -225,8 +264,10 @@ std::string HiloRobot::differences() {
             found += fmt::format("seat {} shows {}, whom the table seats at {}; ", player->getSeatId(), player->getId(),
                                  referee().seatOf(player->getId()));
     }
-    // Once the croupier has paid out a settled round, its stakes are off the board.
-    const bool bare = settled && !shown.settling() && !shown.roundEnd().running();
+    // Once the croupier has paid out a settled round, its stakes are off the board; a table seen again while it
+    // settles shows them under its lit areas until the next round.
+    const bool lit = std::ranges::any_of(shown.board().areas(), [](const BetArea* area) { return area->getLighted(); });
+    const bool bare = settled && !shown.settling() && !shown.roundEnd().running() && !lit;
     for (const BetArea* area : shown.board().areas()) {
         Chips mine = 0;
         for (const BetRecord& bet : bare ? std::vector<BetRecord>{} : referee().bets().betsOf(me())) {

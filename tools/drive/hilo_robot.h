@@ -65,9 +65,15 @@ public:
         std::function<void()> beforeBet{};   ///< once the cut is set, before the bet
         bool bet = true;                     ///< on small and big in turn
         std::function<std::string()> also{}; ///< what else must hold once the table is back: what differs, or ""
+        /// Where a player taps to bring the connection back at once, as any touch does; empty to let the heartbeat
+        /// find it gone. With it every other cut comes back at once.
+        std::string touch{};
+        /// Cuts more, each three seconds later into a settling round than the one before, and back at once by `touch`.
+        int whileSettling = 0;
     };
-    /// Plays the cuts; after each the table, the stakes and the user's money must be the sandbox's once the next
-    /// betting opens. What differed first, with the packet it was cut after, or "" when nothing did.
+    /// Plays the cuts; after each the table, the stakes and the user's money must be the sandbox's as soon as the
+    /// table is back while its round settles, and once the next betting opens. What differed first, with the packet
+    /// it was cut after, or "" when nothing did.
     std::string cutAfterEachPacket(Cuts run);
 
     /// What the screen shows otherwise than the sandbox: each seat's chips, the user's stakes, the history. Empty when
@@ -85,6 +91,12 @@ public:
 private:
     /// Either room.
     const ::hilo::HiloScreen& screen() const;
+    /// Waits for the cut, and for the way back: at once by a touch when one is given. Whether the table was settling
+    /// as the way back opened.
+    bool comeBack(const std::string& touch);
+    /// What differs once the table is back after a cut: at once when it came back while its round settled, and at the
+    /// next betting.
+    std::string afterTheCut(const Cuts& run, bool backWhileSettling);
 
     HallDriver& m_driver;
     int m_paidBefore = 0;

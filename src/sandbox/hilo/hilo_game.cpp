@@ -121,11 +121,12 @@ void HiloGame::addDealerGame(Server& server, Tables& tables) {
     });
 }
 
+// Everybody at the table counts once: the people, seated or watching, the seated bots and a bot at the bank.
 void HiloGame::countDealerHeads(Json& online) const {
     for (const DealerTable* table : m_dealerTables) {
         online.push({{"tid", table->id()},
                      {"level", table->room().level},
-                     {"onlineNumber", static_cast<int>(table->people().size() + table->seated().size())}});
+                     {"onlineNumber", static_cast<int>(table->members().size())}});
     }
 }
 

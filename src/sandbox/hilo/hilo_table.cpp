@@ -104,6 +104,7 @@ void HiloTable::endRound() {
             m_botWon[uid] = each.net > 0;
     }
     announceEnd(settled);
+    countIdleRounds();
     m_history.push_back({static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])});
     if (m_history.size() > kHistoryLength)
         m_history.pop_front();
@@ -124,19 +125,28 @@ void HiloTable::announceEnd(const std::vector<Settled>& settled) {
 
 void HiloTable::closeRound() {
     m_status = TableStatus::Idle;
-    countIdleRounds();
+    standUpTheIdle();
     standUpTheBroke();
     afterRound();
     reviewSeats();
     startIfIdle();
 }
 
+// Counted as the round ends, as the client counts the ends that it sees: one who sits down while a round settles
+// has let none go by.
 void HiloTable::countIdleRounds() {
     for (const Uid uid : seated()) {
         if (m_bots.isBot(uid) || m_bets.hasBets(uid))
             continue;
         // One who was cut off keeps the seat, and has the whole count again on coming back.
-        if (isPresent(uid) && ++m_idleRounds[uid] >= kIdleRounds)
+        if (isPresent(uid))
+            ++m_idleRounds[uid];
+    }
+}
+
+void HiloTable::standUpTheIdle() {
+    for (const Uid uid : seated()) {
+        if (!m_bots.isBot(uid) && isPresent(uid) && m_idleRounds[uid] >= kIdleRounds)
             standUp(uid, wire::StandUpReason::Idle);
     }
 }

@@ -28,8 +28,9 @@ inline constexpr Millis kBetTime = 15s;
 inline constexpr Millis kResultTime = 13s; ///< from the result to the next start
 inline constexpr int kHistoryLength = 20;
 
-/// A seated person who lets this many rounds in a row go by without a bet is stood up at the end of the last.
-inline constexpr int kIdleRounds = 5;
+/// A seated person who lets this many round ends in a row go by without a bet is stood up as the last one closes:
+/// the client warns him as that end comes.
+inline constexpr int kIdleRounds = 4;
 
 /// The nine-seat room: the house shakes at each round start, the seated players bet, and the table pays. The banker
 /// room derives from it and changes what its hooks say.
@@ -100,6 +101,7 @@ private:
     void endRound();
     void closeRound();
     void countIdleRounds();
+    void standUpTheIdle();
     void standUpTheBroke();
 
     // Bots

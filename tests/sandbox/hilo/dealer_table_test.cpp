@@ -41,6 +41,17 @@ TEST_F(DealerTables, SixTablesOfTwoLevelsStandOpenAndListTheirHeads) {
     EXPECT_EQ(online[0]["tid"].asInt(), table().id());
 }
 
+// The list counts each person at a table once, seated or not, beside the bots.
+TEST_F(DealerTables, ATablesHeadsCountEachPersonOnce) {
+    const Player me = arrive("mine");
+    send(me, wire::SitDownReq{1, chips(me)});
+    advance(3s);
+    ASSERT_NE(table().seatOf(me.uid), 0);
+    Json online = Json::array();
+    server->module<Games>().counting(kDealerGameId, online);
+    EXPECT_EQ(online[0]["onlineNumber"].asInt(), static_cast<int>(table().members().size()));
+}
+
 TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
     const Player me = arrive("mine");
     const DealerLoginSnapshot login = last<DealerLoginSnapshot>(me);

@@ -154,11 +154,13 @@ TEST_F(HiloTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
     awaitStatus(table(me), TableStatus::Shaking);
 }
 
-TEST_F(HiloTables, APersonWhoNeverBetsIsStoodUpAfterHisIdleRounds) {
+// The fourth round end in a row without a bet brings the client's warning, and the stand-up as that round closes.
+TEST_F(HiloTables, APersonWhoNeverBetsIsStoodUpAsTheFourthRoundWithoutABetCloses) {
     const Player me = arriveSeated("mine");
-    for (int round = 0; round < kIdleRounds; ++round) {
-        EXPECT_TRUE(received<StandUpRsp>(me).empty()) << round;
-        awaitNextRound(table(me));
+    for (int end = 1; end <= 4; ++end) {
+        awaitStatus(table(me), TableStatus::Settling);
+        EXPECT_TRUE(received<StandUpRsp>(me).empty()) << end;
+        awaitStatus(table(me), TableStatus::Shaking);
     }
     const StandUpRsp stood = last<StandUpRsp>(me);
     EXPECT_EQ(std::tuple(stood.reason, stood.money), std::tuple(StandUpReason::Idle, chips(me)));

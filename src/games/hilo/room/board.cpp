@@ -201,9 +201,10 @@ void Board::onBet(const BetRsp& answer) {
     area->setChip(area->getChip() + answer.bet.money);
     area->setAllChip(area->getAllChip() + answer.bet.money);
     me->addChip(-answer.bet.money);
+    const int seat = ownSeat != 0 ? ownSeat : me->getSeatId();
     // Each chip of the amount leaves from the button that wears its value.
     for (const Chips value : getBetTypeByMoney(answer.bet.money, ChipFlights::kMostChips))
-        m_flights.bet(area->area.id, chipButtonOf(value), betNodeOf(area->area.id), value, me->getSeatId());
+        m_flights.bet(area->area.id, chipButtonOf(value), betNodeOf(area->area.id), value, seat);
     common::kEffectPlayer().play(common::Effects::AudioCall);
     showSentAgain();
 }
@@ -211,10 +212,12 @@ void Board::onBet(const BetRsp& answer) {
 void Board::onOtherBet(const OtherBet& bet) {
     BetArea* area = areaOf(bet.bet.id());
     Player* player = m_table.seats.at(bet.seatId);
-    if (!area || !player || player->isEmpty() || player->isUser() || bet.bet.money <= 0)
+    const bool unseen = unseenSeat != 0 && bet.seatId == unseenSeat;
+    if (!area || !player || (player->isEmpty() && !unseen) || player->isUser() || bet.bet.money <= 0)
         return;
     area->setAllChip(area->getAllChip() + bet.bet.money);
-    player->addChip(-bet.bet.money);
+    if (!player->isEmpty())
+        player->addChip(-bet.bet.money);
     if (const core::DrawingBase* seat = m_seatNode(bet.seatId))
         m_flights.bet(area->area.id, *seat, betNodeOf(area->area.id), bet.bet.money, bet.seatId);
     common::kEffectPlayer().play(common::Effects::AudioCall);

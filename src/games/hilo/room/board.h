@@ -67,6 +67,12 @@ public:
     /// Heard on every tap that sends a bet: `again` for double and repeat, which send the round's book once more.
     std::function<void(bool again)> betTapped = [](bool) {};
 
+    /// The seat that the user's own chips belong to, where he collects them; 0 for the one he sits in.
+    int ownSeat = 0;
+    /// The seat that stands for every player whom the table does not show, 0 where there is none: their bets count
+    /// on the areas though it may hold nobody.
+    int unseenSeat = 0;
+
     const BetArea* areaOf(AreaId id) const;
     BetArea* areaOf(AreaId id);
     const std::vector<BetArea*>& areas() const { return m_areas; }

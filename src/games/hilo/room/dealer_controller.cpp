@@ -99,7 +99,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     buildTable({.paid = [this] { settle(); },
                 .result =
                     [this](const GameEnd& end) {
-                        m_result->show(end);
+                        m_result->show(end, m_usersResult);
                         if (m_roundBanker != me())
                             return;
                         if (std::exchange(m_bankLost, false))
@@ -122,6 +122,9 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
         const base::Json info = base::Json::parse(prop.msg_info);
         wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
     });
+    // The user collects at his own slot, wherever he sits, and the unseen players bet from theirs.
+    m_board->ownSeat = MY_SEAT_ID;
+    m_board->unseenSeat = OHTERS_SEAT_ID;
     m_board->betTapped = [this](bool again) {
         if (again)
             m_idleRounds = 0;
@@ -249,10 +252,16 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
     if (!snapshot.relogin.isSettling())
         return;
     if (pending) {
+        // The snapshot's history ends with this round's dice already, and its amounts are the server's settled ones:
+        // the slots take them now rather than at the next round start.
         m_pending = std::move(pending);
         m_roundBanker = roundBanker;
-        m_outcomeShown = false;
-        showOutcome();
+        m_outcomeShown = true;
+        const Dice dice = m_pending->round.dice.dice();
+        m_board->light(m_pending->round.lightArea, m_pending->round.winTimesData);
+        m_bowl->showOpened(dice);
+        showTopDice(dice);
+        settle();
     } else {
         const ReloginSnapshot& relogin = snapshot.relogin;
         settleSnapshot(relogin.table, relogin.history,
@@ -619,7 +628,9 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
                   .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
                  !isSelfDealer());
     showBankerControls();
-    warnIdle();
+    // The question waits for the end tip to land, so that the tip is seen; the banker, who sees none, is never asked.
+    if (!isSelfDealer())
+        m_idleWarning = after(Bowl::kEndTipBounce, [this] { warnIdle(); });
 }
 
 GameEnd DealerController::onTheBoard(const DealerGameEnd& end) const {
@@ -661,7 +672,10 @@ void DealerController::settle() {
     showOutcome();
     const DealerGameEnd end = *std::exchange(m_pending, std::nullopt);
     ++m_roundsPaid;
+    m_usersResult.reset();
     for (const DealerEndSeat& record : end.round.user) {
+        if (record.seat.uid == me())
+            m_usersResult = record.win;
         if (record.money < 0)
             continue;
         if (record.seat.uid == me()) {
@@ -733,6 +747,7 @@ void DealerController::clearGame() {
     m_pending.reset();
     clearTable();
     m_banner = {};
+    m_idleWarning = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
     m_openWhenSeen = false;

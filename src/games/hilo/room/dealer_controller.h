@@ -96,9 +96,10 @@ private:
     int m_myPlace = 0;    ///< the user's own seat as the server numbers it, a place above the six when unseated
     std::optional<DealerGameEnd> m_pending; ///< told, and not yet paid on the slots
     bool m_outcomeShown = false;
-    int m_roundBanker = 0;     ///< who held the bank in the round that ends
-    Chips m_bankersResult = 0; ///< the user's as the banker, for his result
-    bool m_bankLost = false;   ///< the bank leaves the user for too few chips after this round
+    int m_roundBanker = 0;              ///< who held the bank in the round that ends
+    Chips m_bankersResult = 0;          ///< the user's as the banker, for his result
+    std::optional<Chips> m_usersResult; ///< the user's as a player, as the server settled it, for his result
+    bool m_bankLost = false;            ///< the bank leaves the user for too few chips after this round
     HonourCount m_honour;
     Chips m_pool = 0;
     std::string m_poolRatio;
@@ -107,6 +108,7 @@ private:
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     core::Timer m_banner;
+    core::Timer m_idleWarning;
     hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
 };
 

@@ -36,11 +36,11 @@ void sendBest(std::string_view field, Chips value) {
 
 ResultStep::ResultStep(Table& table, hall::BaseController& room) : m_table(table), m_room(room) {}
 
-void ResultStep::show(const GameEnd& end) {
+void ResultStep::show(const GameEnd& end, std::optional<Chips> settled) {
     const int me = MyUserData().getId();
     for (const EndSeat& seat : end.user) {
         if (seat.uid == me && !seat.bet.empty())
-            showMine(seat);
+            showMine(seat, settled);
     }
     for (const ExpRecord& record : end.userUp) {
         if (record.uid == me && record.exp >= 0)
@@ -52,11 +52,11 @@ void ResultStep::showMissed(Chips net) {
     hall::windowManager().showWindow(WindowTag::GameResultPopu, {.win = net}, hall::WindowStyle::NORMAL);
 }
 
-void ResultStep::showMine(const EndSeat& mine) {
+void ResultStep::showMine(const EndSeat& mine, std::optional<Chips> settled) {
     Chips net = 0;
     for (const EndBet& bet : mine.bet)
         net += std::max<Chips>(bet.win, 0) - std::max<Chips>(bet.chip, 0);
-    showNet(net, false);
+    showNet(settled.value_or(net), false);
 }
 
 void ResultStep::showBankers(Chips net) {

@@ -14,7 +14,9 @@ class ResultStep : public core::Object {
 public:
     ResultStep(Table& table, hall::BaseController& room);
 
-    void show(const GameEnd& end);
+    /// `settled` is the user's result as a server that settles the round itself names it, in place of what his bets
+    /// came to: the banker room's bank pays no more than it holds.
+    void show(const GameEnd& end, std::optional<Chips> settled = std::nullopt);
     /// The banker's own result: what the bank won or lost this round, with his records, sound and share. He is not
     /// offered the share of three wins in a row.
     void showBankers(Chips net);
@@ -27,7 +29,7 @@ public:
     int winTimes() const { return m_winTimes; }
 
 private:
-    void showMine(const EndSeat& mine);
+    void showMine(const EndSeat& mine, std::optional<Chips> settled);
     void showNet(Chips net, bool asBanker);
     void offerShare(bool asBanker);
 

@@ -1,3 +1,4 @@
+#include "common/image_number.h"
 #include "core/root_node.h"
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
@@ -5,7 +6,9 @@
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/payout.h"
+#include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
@@ -100,6 +103,33 @@ TEST_F(HiloBankerHostilePackets, ARoundEndsAmountsGoOnlyToTheSeatThatStillHoldsT
     wait(Bowl::kEndTipBounce + Bowl::kHeld + Payout::kTakeTime + Payout::kPayTime + 1s);
     EXPECT_EQ(MyUserData().getMoney(), 777'000);
     EXPECT_FALSE(room().bowl().isOpen()) << "the round start put the bowl away";
+}
+
+// A bank too poor to pay its winners in full shares what it holds: the user's result is what the server settled
+// for him, not what his bets would have paid.
+TEST_F(HiloBankerHostilePackets, TheResultTellsTheUsersSettledAmountNotHisBetsSum) {
+    robot.awaitStatus(TableStatus::Betting);
+    const int me = MyUserData().getId();
+    DealerEndSeat mine = settled(room().getMySeatId(), me, MyUserData().getMoney() + 40);
+    mine.win = 40;
+    DealerGameEnd end;
+    end.round.dice = {1, 2, 3};
+    end.round.user = {mine};
+    end.dealerChip = -1;
+    send(end);
+    until([] { return hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu) != nullptr; },
+          "the result", 20s);
+    const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
+    EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(40));
+}
+
+// Bets from players whom no seat shows count in the table's stakes, though their slot holds nobody.
+TEST_F(HiloBankerHostilePackets, AnUnseenPlayersBetCountsInTheTablesStakes) {
+    robot.awaitStatus(TableStatus::Shaking);
+    ASSERT_TRUE(slot(OHTERS_SEAT_ID).isEmpty());
+    const Chips before = room().board().areaOf({14, 1})->getAllChip();
+    send(OthersBet{.user = {{.seatId = DEALER_SEAT_COUNT + 3, .bet = {{14, 1, 300}}}}});
+    EXPECT_EQ(room().board().areaOf({14, 1})->getAllChip(), before + 300);
 }
 
 // Whoever the snapshot does not list has gone; the user keeps his own slot and takes a free seat again, and the

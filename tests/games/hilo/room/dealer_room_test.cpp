@@ -3,6 +3,7 @@
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
+#include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/players_popup.h"
@@ -338,7 +339,8 @@ TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 
 // The connection goes after one packet of a round, then after two, and so on: the table that comes back must be
 // the sandbox's, with no win paid twice or lost, and the user still in his seat.
-// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on.
+// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on. Every other cut is tapped back at once, and
+// four more cut the connection inside a settling round, from its end to its last seconds.
 TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     const std::string found = robot.cutAfterEachPacket(
         {.cuts = 14,
@@ -355,7 +357,9 @@ TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
              if (room().getMySeatId() == 0 || !room().table().seats.at(MY_SEAT_ID)->isUser())
                  return "the user is no longer seated";
              return {};
-         }});
+         },
+         .touch = "img_dicebg",
+         .whileSettling = 4});
     EXPECT_EQ(found, "");
 }
 
@@ -436,6 +440,45 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
     const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
+}
+
+// Back while his round settles, the user's chips are at once what the server settled, and the round's throw is in
+// the history once.
+TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesHasItsChipsAndItsThrowOnce) {
+    robot.awayWhileAWinSettles();
+    const Chips wallet = sandboxServer().wallet.balance(MyUserData().getId());
+    EXPECT_EQ(MyUserData().getMoney(), wallet);
+    EXPECT_EQ(room().table().seats.at(MY_SEAT_ID)->getChip(), wallet);
+    ASSERT_NE(room().getMySeatId(), 0);
+    EXPECT_EQ(room().table().seats.at(room().getMySeatId())->getChip(), wallet);
+    const auto& rows = room().history().throws();
+    const auto& past = referee().history();
+    ASSERT_EQ(rows.size(), std::min(past.size(), History::kShown));
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index], past[past.size() - 1 - index].dice()) << index;
+}
+
+// The chips that the user staked on a winning area come back to him with the win, wherever he sits.
+TEST_F(HiloBankerRoom, TheUsersStakeOnAWonAreaIsCollectedWithItsWin) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    robot.awaitPaid();
+    until([&] { return !room().roundEnd().running(); }, "the round's end played");
+    EXPECT_EQ(room().chips().chipsIn({14, 1}), 0);
+}
+
+// The question whether the user still plays waits for the end tip to land.
+TEST_F(HiloBankerRoom, TheIdleQuestionComesOnceTheEndTipHasLanded) {
+    const auto asked = [&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); };
+    for (int end = 1; end <= 6 && !asked(); ++end) {
+        robot.awaitStatus(TableStatus::Betting);
+        robot.awaitStatus(TableStatus::Settling);
+        until([&] { return room().settling(); }, "the round's end");
+        EXPECT_FALSE(asked()) << "asked as round " << end << " ended";
+        wait(Bowl::kEndTipBounce + 200ms);
+    }
+    EXPECT_TRUE(asked());
 }
 
 // Away longer than the table waits for him, the user is back where he came from, and nobody asks for a table.
