@@ -23,6 +23,8 @@ public:
     DealerTable(const Setup& setup, const HiloRoom& room, Rigging& rigging);
 
     bool isPlaying(Uid uid) const override { return HiloTable::isPlaying(uid) || (uid == m_banker && isInRound()); }
+    /// The banker's: the most that the round's bets could take of the bank, whatever the dice.
+    Chips chipsInPlay(Uid uid) const override;
 
     Uid banker() const { return m_banker; }
     Chips bankChips() const;

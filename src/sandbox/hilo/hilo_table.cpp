@@ -97,8 +97,10 @@ void HiloTable::endRound() {
     for (const Uid uid : m_bets.bettors()) {
         const RoundBets::Settled bets = m_bets.settle(uid, m_dice);
         // Chips can leave a bettor between his bets and the result (an activity, the console): the round takes what
-        // he still holds and no more.
-        const Settled& each = settled.emplace_back(Settled{uid, bets, std::max(bets.net(), -chipsAtTable(uid))});
+        // he still holds and no more. A win pays up to the most that a wallet holds.
+        const Chips held = chipsAtTable(uid);
+        const Settled& each =
+            settled.emplace_back(Settled{uid, bets, std::clamp(bets.net(), -held, Wallet::kMostChips - held)});
         m_lastNet[uid] = each.net;
         if (m_bots.isBot(uid))
             m_botWon[uid] = each.net > 0;
