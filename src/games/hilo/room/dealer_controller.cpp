@@ -15,6 +15,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/cup.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/honour.h"
 #include "games/hilo/room/payout.h"
@@ -55,6 +56,8 @@ using base::Millis;
 namespace {
 
 constexpr Millis kBannerTime = 2500ms;
+/// The banker's cup waits for his peek in the middle of the table until the clock shows this.
+constexpr int kCupLeftUntil = 10;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
@@ -80,11 +83,9 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     hear(ownDealerReaders(*this));
     hiloPopuInit(*this);
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
-    // The croupier shakes for the bank, and takes no tips at this table.
+    // No croupier stands at this table: the bank's cup holds the dice, and nobody takes tips.
     find("btn_send_chips_to_dealer").setVisible(false);
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
-    // Only the banker sees the peek: the dice say so.
-    find<ui::Text>("view_peek/text_peek").setText(strings::hilo::PEEK_CAPTION);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
@@ -110,6 +111,14 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_bowl->ranOut = [this] { onTimeUp(); };
+    m_bowl->counted = [this](int seconds) {
+        // The banker who has not looked lets the cup go to his bar, for the table to see where the dice are.
+        if (seconds == kCupLeftUntil && isSelfDealer() && !m_peekPlayed)
+            m_cup->toTheBar();
+    };
+    auto& bar = find("view_top/view_icon");
+    m_cup = &own<Cup>(find("view_cloth"), bar);
+    m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
     m_badge = &own<hall::ImgData>();
     UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
@@ -288,8 +297,10 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
             m_board->replay(record);
     }
     m_history->replace(history);
-    // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on.
+    // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on,
+    // and the cup rests on the bar until the bowl comes out of it.
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
+    m_cup->rest(table.gameStatus != TableStatus::Settling && !isSelfDealer());
     if (table.gameStatus == TableStatus::Betting)
         m_bowl->showClock(table.left_time);
     showPool(bank.awardPool, bank.awardRadio);
@@ -430,7 +441,6 @@ void DealerController::showBankerControls() {
     auto& bank = find<ui::Button>("btn_bedealer");
     bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
     bank.setEnable(true);
-    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked && !m_bowl->isOut());
     find("btn_open")
         .setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_bowl->openedAhead() && !m_pending);
 }
@@ -462,40 +472,53 @@ void DealerController::tapBeDealer() {
                                {.dealerFee = m_table.room.listed.column(kDealerFeeColumn)});
 }
 
-void DealerController::peek() {
-    if (isSelfDealer() && m_table.hasGamePlaying)
+// The banker's cup, shaken, waits in the middle for his peek; for everybody else it goes to his bar. The dice are
+// asked for as the peek is offered, so that they are there by the time he taps it.
+void DealerController::shakeCup() {
+    m_peekPlayed = false;
+    m_cup->shake([this] {
+        if (!isSelfDealer() || !m_table.hasGamePlaying) {
+            m_cup->toTheBar();
+            return;
+        }
+        m_cup->offerPeek();
         table::send(DealerSeeReq{});
+    });
+}
+
+// A tap before the dice have come asks for them again, and shows nothing this round: the cup goes to the bar as the
+// clock runs down.
+void DealerController::peek() {
+    m_cup->peekButton().setVisible(false);
+    if (!isSelfDealer() || !m_table.hasGamePlaying)
+        return;
+    if (!m_peeked) {
+        table::send(DealerSeeReq{});
+        return;
+    }
+    m_peekPlayed = true;
+    m_cup->peek(*m_peeked);
 }
 
 void DealerController::onDealerSee(const DealerSeeRsp& dice) {
     if (!isSelfDealer() || !dice.isThrow() || !m_table.hasGamePlaying)
         return;
     m_peeked = dice.dice();
-    auto& shown = find("view_peek");
-    for (int index = 0; index < 3; ++index)
-        shown.find<ui::Image>("img_" + std::to_string(index + 1)).setFile(dieFile((*m_peeked)[index]));
-    shown.setVisible(true);
-    if (std::exchange(m_openWhenSeen, false))
-        openAhead();
-    showBankerControls();
 }
 
 void DealerController::onTimeUp() {
     if (!m_table.hasGamePlaying || m_pending)
         return;
+    m_cup->hide();
     m_bowl->comeOut();
     showBankerControls();
 }
 
-// The banker opens on the dice that he has seen; one who has not peeked is shown them first.
+// The banker opens on the dice that the server has shown him; without them his tap does nothing, and the result opens
+// the bowl.
 void DealerController::openAhead() {
-    if (!isSelfDealer() || !m_table.hasGamePlaying || m_pending || !m_bowl->isOut())
+    if (!isSelfDealer() || !m_table.hasGamePlaying || m_pending || !m_bowl->isOut() || !m_peeked)
         return;
-    if (!m_peeked) {
-        m_openWhenSeen = true;
-        table::send(DealerSeeReq{});
-        return;
-    }
     m_bowl->openAhead(*m_peeked);
     showBankerControls();
 }
@@ -613,10 +636,16 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     m_pending = end;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
+    // The dice leave the cup for the bowl, and once the bowl goes the cup is back on the bar for the table to see.
+    m_cup->hide();
     // The banker has nothing to wait for: his own bowl opens at once.
     m_bowl->open(end.round.dice.dice(),
                  {.shown = {*this, [this] { showOutcome(); }},
-                  .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
+                  .done = {*this,
+                           [this, shown = onTheBoard(end)] {
+                               m_payout->start(shown);
+                               m_cup->rest(!isSelfDealer());
+                           }}},
                  !isSelfDealer());
     showBankerControls();
     warnIdle();
@@ -735,9 +764,8 @@ void DealerController::clearGame() {
     m_banner = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
-    m_openWhenSeen = false;
+    m_peekPlayed = false;
     showTopDice(std::nullopt);
-    find("view_peek").setVisible(false);
     showBankerControls();
 }
 

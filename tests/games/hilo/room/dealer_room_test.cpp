@@ -3,6 +3,7 @@
 #include "drive/hilo_robot.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
+#include "games/hilo/room/cup.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/players_popup.h"
@@ -98,11 +99,10 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     EXPECT_EQ(robot.agreement(), "");
     // The cheapest chip is the one that a first tap bets.
     EXPECT_EQ(room().board().selectedAnte(), table.room.listed.column(10));
-    // The house has no card to open, and only the banker's peek says whose eyes it is for.
+    // The house has no card to open.
     tap("seat_" + std::to_string(DEALER_SEAT_ID) + "/btn_player");
     wait(kOpening);
     EXPECT_FALSE(shows("roomPlayerInfoLayout"));
-    EXPECT_EQ(room().find<ui::Text>("view_peek/text_peek").getText(), std::string(strings::hilo::PEEK_CAPTION));
     // His seat among the six wears his plate, as the others do.
     EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
     EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
@@ -233,11 +233,17 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     for (const auto& [button, picture] :
          {std::pair{"btn_chip1", "hilo/room/chip_1000_g.png"}, std::pair{"btn_chip4", "hilo/room/chip_50000_g.png"}})
         EXPECT_EQ(dynamic_cast<ui::Button&>(find(button)).getFile().file, picture);
-    robot.awaitStatus(TableStatus::Betting);
-    until("btn_peek");
-    tap("btn_peek");
-    until([&] { return room().peeked().has_value(); }, "the peek");
+    // His cup, shaken, waits in the middle of the table for his peek, with the dice already shown him.
+    until("view_cup/btn_peek");
+    EXPECT_TRUE(room().cup().inTheMiddle());
+    until([&] { return room().peeked().has_value(); }, "the dice");
     EXPECT_EQ(*room().peeked(), referee().dice());
+    tap("view_cup/btn_peek");
+    EXPECT_TRUE(room().cup().peeking());
+    EXPECT_FALSE(shows("view_cup/btn_peek"));
+    wait(500ms);
+    EXPECT_LT(find("img_cuptop").getScreenRect().y, find("img_cupbottom").getScreenRect().y - 100) << "the lid up";
+    until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");
     step();
@@ -261,8 +267,9 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
 }
 
-// Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself: the dice show, nothing
-// lights until the result, which then lights the areas, takes the throw into the history and pays at once.
+// Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself on the dice that he has
+// been shown: they show, nothing lights until the result, which then lights the areas, takes the throw into the
+// history and pays at once.
 TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     holdTheBank();
     robot.awaitStatus(TableStatus::Settling);
@@ -270,15 +277,18 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     server("late-result 5000");
     robot.awaitStatus(TableStatus::Betting);
     EXPECT_FALSE(shows("btn_open")) << "while the table bets";
+    until([&] { return room().cup().onTheBar(); }, "the cup on his bar as the clock shows 10", 20s);
+    EXPECT_LE(room().bowl().secondsLeft(), 10);
+    EXPECT_FALSE(room().cup().peeking()) << "he never looked";
     until("btn_open", 20s);
     EXPECT_TRUE(room().bowl().isOut());
-    EXPECT_FALSE(shows("btn_peek"));
+    EXPECT_FALSE(shows("view_cup")) << "the dice are in the bowl";
     EXPECT_FALSE(shows("view_clock"));
     EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result is late";
     const std::size_t throws = room().history().throws().size();
     tap("btn_open");
     until([&] { return room().bowl().openedAhead(); }, "the lid lifted");
-    EXPECT_EQ(room().peeked(), (Dice{2, 3, 4})) << "the dice that he had not peeked at are shown him";
+    EXPECT_EQ(room().peeked(), (Dice{2, 3, 4}));
     wait(2s);
     EXPECT_FALSE(shows("btn_open"));
     EXPECT_FALSE(area({14, 1}).getLighted()) << "nothing lights before the result";
@@ -291,8 +301,42 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
 }
 
-// For everybody else the bowl that came out at the end of the betting time opens where it stands at the result.
+// A banker back at his table while it bets has not been shown this round's dice: his tap on the bowl lifts nothing,
+// and the result opens it.
+TEST_F(HiloBankerRoom, ABankerWhoHasNotBeenShownTheDiceOpensNothingHimself) {
+    holdTheBank();
+    robot.awaitStatus(TableStatus::Settling);
+    server("late-result 5000");
+    robot.awaitStatus(TableStatus::Betting);
+    pause();
+    wait(1s);
+    resume();
+    until([&] { return room().table().hasGamePlaying && !room().peeked(); }, "back at the table");
+    until("btn_open", 20s);
+    const std::size_t throws = room().history().throws().size();
+    tap("btn_open");
+    wait(1s);
+    EXPECT_FALSE(room().bowl().openedAhead());
+    EXPECT_FALSE(room().peeked());
+    robot.awaitStatus(TableStatus::Settling);
+    until([&] { return room().history().throws().size() == throws + 1; }, "the result opens the bowl", 5s);
+    until([&] { return !room().settling(); }, "the round paid");
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+}
+
+// For everybody else the cup is shaken in the middle of the table and goes to the banker's bar, the bowl that comes
+// out of it at the end of the betting time opens where it stands at the result, and the cup is back on the bar.
 TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
+    robot.awaitStatus(TableStatus::Shaking);
+    until([&] { return room().cup().inTheMiddle() && shows("view_cup"); }, "the cup shaken");
+    EXPECT_FALSE(shows("view_cup/btn_peek")) << "the banker's alone";
+    EXPECT_FALSE(shows("btn_dealer")) << "no croupier at this table";
+    until([&] { return room().cup().onTheBar(); }, "the cup on the banker's bar");
+    wait(500ms);
+    const core::Rect cup = find("img_cuptop").getScreenRect();
+    const core::Rect spot = find("view_icon").getScreenRect();
+    EXPECT_NEAR(cup.x + cup.width, spot.x + spot.width, 40) << "beside the bank's dice";
+    EXPECT_LT(cup.width, spot.width * 2) << "small";
     robot.awaitStatus(TableStatus::Settling);
     server("dice 6 6 5");
     server("late-result 3000");
@@ -300,7 +344,9 @@ TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
     robot.bet(1, "btn_big");
     until([&] { return room().bowl().isOut(); }, "the bowl out", 20s);
     EXPECT_FALSE(shows("btn_open")) << "only the banker opens it";
+    EXPECT_FALSE(shows("view_cup"));
     robot.awaitPaid();
+    EXPECT_TRUE(shows("view_cup") && room().cup().onTheBar()) << "the cup back on the bar";
     EXPECT_TRUE(area({14, 2}).getLighted());
     EXPECT_EQ(room().history().throws().back(), (Dice{5, 6, 6})) << "in order, as the history keeps them";
     EXPECT_EQ(robot.agreement(), "");
