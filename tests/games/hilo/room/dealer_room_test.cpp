@@ -15,6 +15,7 @@
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "sandbox/table/tables.h"
 #include "sandbox/web/web_api.h"
 #include "strings/bets.h"
 #include "strings/hilo/dealer.h"
@@ -446,6 +447,16 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     const auto* popup = hall::windowManager().findWindow<RoomPlayersPopu>(WindowTag::RoomPlayersPopu);
     ASSERT_NE(popup, nullptr);
     EXPECT_GE(popup->total(), seated()) << "the seated bots are at the table too";
+    EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
+    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    // While it is open the list follows the players who come and go.
+    robot.awaitStatus(TableStatus::Settling);
+    const int before = popup->total();
+    const std::vector<sandbox::Uid> seatedNow = referee().seated();
+    const auto bot = std::ranges::find_if(seatedNow, [](sandbox::Uid uid) { return uid != MyUserData().getId(); });
+    ASSERT_NE(bot, seatedNow.end());
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->leave(*bot);
+    until([&] { return popup->total() == before - 1; }, "the list shorter");
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
     EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
     wait(kOpening);
