@@ -65,6 +65,18 @@ void addHilo(Catalog& catalog) {
         robot.awaitPaid();
         stage.wait(500ms);
     });
+    // The betting time is up: its banner over the table, the stakes still in sight.
+    catalog.addScreen("hilo/room-end", [](Stage& stage) {
+        stage.logIn();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        robot.awaitBetting();
+        robot.bet(2, "btn_small");
+        robot.bet(1, "btn_point3");
+        robot.bet(1, "btn_two6");
+        stage.until([&] { return robot.room().settling(); }, "the result");
+        stage.wait(500ms);
+    });
     // The large bowl set down over the board, its lid off the dice.
     catalog.addScreen("hilo/room-open", [](Stage& stage) {
         stage.logIn();
