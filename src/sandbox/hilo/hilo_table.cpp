@@ -67,7 +67,8 @@ void HiloTable::openBetting() {
     m_betEnd = m_server.clock.ticks() + kBetTime;
     broadcast(BetStarted{});
     letBotsBet();
-    m_nextStep = m_server.timers.after(kBetTime + std::exchange(m_rigging.lateResult, {}), [this] { endRound(); });
+    m_nextStep = m_server.timers.after(kBetTime + openingTime() + std::exchange(m_rigging.lateResult, {}),
+                                       [this] { endRound(); });
 }
 
 void HiloTable::bet(Uid uid, const BetReq& request) {

@@ -94,6 +94,20 @@ TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
     EXPECT_EQ(end.dealerChip, kHouseChips);
 }
 
+// The betting time ends for everybody at once; the result waits a moment for the banker to open the bowl himself.
+TEST_F(DealerTables, TheResultWaitsForTheBankerToOpenTheBowl) {
+    const Player me = arrive("mine");
+    awaitStatus(table(), TableStatus::Betting);
+    advance(kBetTime + 200ms);
+    send(me, BetReq{14, 1, 100});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_NOT_BET_STATE);
+    EXPECT_EQ(table().status(), TableStatus::Betting);
+    advance(kBankerOpens - 400ms);
+    EXPECT_EQ(table().status(), TableStatus::Betting);
+    advance(400ms);
+    EXPECT_EQ(table().status(), TableStatus::Settling);
+}
+
 // A losing bettor whose chips went meanwhile pays the bank what he still holds, and the bank takes its share of that.
 TEST_F(DealerTables, ALosingBetSettlesWithinWhatThePlayerStillHolds) {
     const Player me = arrive("mine");

@@ -275,7 +275,6 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     holdTheBank();
     robot.awaitStatus(TableStatus::Settling);
     server("dice 2 3 4");
-    server("late-result 5000");
     robot.awaitStatus(TableStatus::Betting);
     EXPECT_FALSE(shows("btn_open")) << "while the table bets";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar as the clock shows 10", 20s);
@@ -285,12 +284,12 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     EXPECT_TRUE(room().bowl().isOut());
     EXPECT_FALSE(shows("view_cup")) << "the dice are in the bowl";
     EXPECT_FALSE(shows("view_clock"));
-    EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result is late";
+    EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result waits for him";
     const std::size_t throws = room().history().throws().size();
     tap("btn_open");
     until([&] { return room().bowl().openedAhead(); }, "the lid lifted");
     EXPECT_EQ(room().peeked(), (Dice{2, 3, 4}));
-    wait(2s);
+    wait(1s);
     EXPECT_FALSE(shows("btn_open"));
     EXPECT_FALSE(area({14, 1}).getLighted()) << "nothing lights before the result";
     EXPECT_EQ(room().history().throws().size(), throws);
