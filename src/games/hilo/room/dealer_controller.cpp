@@ -93,7 +93,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = DEALER_SLOTS,
                                                            .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
-                                                           .unseenPlace = OHTERS_SEAT_ID});
+                                                           .unseenPlace = OHTERS_SEAT_ID,
+                                                           .presentColumns = kPresentColumns});
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();
@@ -126,10 +127,11 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
             wearBadge(static_cast<int>(answer.data()["dealerId"].asInt64()), answer.data()["badge"]["icon"].asText());
     });
     on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) {
-        if (prop.type != wire::ThrowType::Badge)
-            return;
         const base::Json info = base::Json::parse(prop.msg_info);
-        wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
+        if (prop.type == wire::ThrowType::Badge)
+            wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
+        else if (prop.type == wire::ThrowType::Chips)
+            chipsGiven(prop.mid, prop.dest_mid, std::max<Chips>(info["addMoney"].toInt64().value_or(0), 0));
     });
     m_board->betTapped = [this](bool again) {
         if (again)
@@ -530,6 +532,24 @@ void DealerController::showPool(Chips pool, const std::string& ratio) {
     m_poolRatio = ratio;
     find<ui::Text>("btn_pool/text_pool").setText(ToolKit::skipMoney(pool));
     find<ui::Text>("img_pooltips/text_pooltips").setText(strings::hilo::POOL_RULE.format({ratio}));
+}
+
+// Chips given at the table fly from the giver's slot to the receiver's, and are his: a player whom no slot shows gives
+// from the players' button, and one whom none shows receives nothing here.
+void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
+    const auto slotOf = [this](int uid) {
+        const Player* player = uid > 0 ? m_table.seats.getUserByUid(uid) : nullptr;
+        return player ? player->getSeatId() : OHTERS_SEAT_ID;
+    };
+    Player* target = receiver > 0 ? m_table.seats.getUserByUid(receiver) : nullptr;
+    if (!target || giver == receiver)
+        return;
+    const core::DrawingBase* from = m_seats->viewOf(slotOf(giver));
+    const core::DrawingBase* to = m_seats->viewOf(target->getSeatId());
+    target->addChip(amount);
+    if (from && to)
+        m_chips->give(*from, *to, amount);
+    show();
 }
 
 // ---- The round

@@ -70,6 +70,7 @@ private:
     /// The banker's badge is asked for whenever the bank may have changed hands; the house wears none.
     void askForBadge();
     void wearBadge(int banker, const std::string& url);
+    void chipsGiven(int giver, int receiver, Chips amount);
 
     // The round
     void onGameStart(const DealerGameStarted& start);

@@ -53,9 +53,8 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
-constexpr float kUnderTheCroupier = 12;   ///< how far the props' tray reaches up over her bowl
-constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
-constexpr std::size_t kTipColumn = 10;    ///< a tip is the row's smallest chip
+constexpr float kUnderTheCroupier = 12; ///< how far the props' tray reaches up over her bowl
+constexpr std::size_t kTipColumn = 10;  ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
 const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
@@ -82,8 +81,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
-                                                           .presentColumns = {kFirstPresent, kFirstPresent + 1,
-                                                                              kFirstPresent + 2, kFirstPresent + 3}});
+                                                           .presentColumns = kPresentColumns});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

@@ -17,6 +17,7 @@
 #include "sandbox/server.h"
 #include "sandbox/table/tables.h"
 #include "sandbox/web/web_api.h"
+#include "screens/popups/room_player_info_popu.h"
 #include "strings/bets.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
@@ -430,6 +431,34 @@ TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
         },
         "the notice");
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
+}
+
+// A seat's card offers the room's amounts to give, and chips given fly to the receiver's seat and are his.
+TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
+    Player* other = nullptr;
+    until(
+        [&] {
+            for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+                Player* player = room().table().seats.at(seat);
+                other = !player->isEmpty() && !player->isUser() ? player : other;
+            }
+            return other != nullptr;
+        },
+        "a bot in a seat");
+    tap("seat_" + std::to_string(other->getSeatId()) + "/btn_player");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
+    wait(500ms);
+    const auto* card =
+        hall::windowManager().findWindow<screens::RoomPlayerInfoPopu>(hall::WindowTag::RoomPlayerInfoPopu);
+    ASSERT_NE(card, nullptr);
+    for (int chip = 1; chip <= 4; ++chip)
+        EXPECT_EQ(card->find("view_gift/btn_chip" + std::to_string(chip)).find<ui::Text>("text_title").getText(),
+                  ToolKit::formatChip(room().table().room.listed.column(15 + static_cast<std::size_t>(chip))));
+    const Chips before = other->getChip();
+    tap("roomPlayerInfoLayout/view_gift/btn_chip1");
+    until([&] { return other->getChip() == before + room().table().room.listed.column(16); }, "the chips on his seat");
+    EXPECT_NE(room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.agreement(), "");
 }
 
 // Everybody at the table is listed, the unseen players too, with their number; a row opens the player's card.
