@@ -406,9 +406,16 @@ TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     EXPECT_EQ(found, "");
 }
 
-// The fourth round end in a row without a tap on the board asks whether the user still plays; confirming leaves the
-// table, and the server hears it.
+// The fourth round end in a row without a tap on the board asks whether the user still plays, also when double has
+// been tapped with nothing to send; confirming leaves the table, and the server hears it.
 TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
+    for (int round = 0; round < 4; ++round) {
+        robot.awaitBetting();
+        if (shows("lobbyConfirmPopuLayout"))
+            break;
+        tap("btn_double");
+        robot.awaitStatus(TableStatus::Settling);
+    }
     until([&] { return shows("lobbyConfirmPopuLayout/btn_confirm"); }, "the question", 200s);
     EXPECT_THAT(textOf("lobbyConfirmPopuLayout/text_content"),
                 testing::HasSubstr(strings::hilo::NOT_OPERATION_IN_ROOM_TIP.text()));
