@@ -162,6 +162,23 @@ TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     EXPECT_TRUE(robot.room().find("btn_history/img_1").getVisible());
 }
 
+// Each past throw's total is in the colour of its kind: eleven blue, small yellow, big red.
+TEST_F(HiloRoom, APastThrowsTotalIsInTheColourOfItsKind) {
+    sandboxServer().hall.send(MyUserData().getId(),
+                              ReloginSnapshot{.table = {.gameStatus = TableStatus::Idle},
+                                              .history = {{6, 6, 6}, {1, 1, 2}, {1, 4, 6}, {5, 5, 6}}});
+    until([&] { return robot.room().find("view_history/sc_history").getChildren().size() == 4; }, "the rows");
+    std::map<std::string, base::Color> colours;
+    for (const core::DrawingBase* row : robot.room().find("view_history/sc_history").getChildren()) {
+        const auto& total = row->find<ui::Text>("text_total");
+        colours[total.getText()] = total.getStyle().color;
+    }
+    EXPECT_EQ(colours["18"], base::Color::hex(0xdc2c03));
+    EXPECT_EQ(colours["4"], base::Color::hex(0xfcf35a));
+    EXPECT_EQ(colours["11"], base::Color::hex(0x16b1ff));
+    EXPECT_EQ(colours["16"], base::Color::hex(0xdc2c03));
+}
+
 // Stood up for letting five rounds go by, the user sees his bar slide away, and every seat, his empty one at the foot
 // of the table too, stands whole on the screen with its name plate, whoever takes it.
 TEST_F(HiloRoom, AStoodUpUserSeesHisBarGoAndEverySeatWholeOnTheScreen) {
