@@ -23,6 +23,7 @@
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/server_readers.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -325,8 +326,10 @@ void DealerController::seatRecord(const SeatRecord& record) {
     table::seatOther(*m_table.seats.at(slot), record.uid, record.userInfo, record.chip);
 }
 
-// A seat answer names only seats 1 to 6; its money counts whatever it says.
+// A seat answer names only seats 1 to 6; its money counts whatever it says. Every answer, whatever its code, counts as
+// a play for the adverts.
 void DealerController::onSitDown(const SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(me()));
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
     if (answer.retcode != SitDownCode::Seated) {

@@ -1,6 +1,7 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
+#include "engine/io.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/cup.h"
@@ -12,6 +13,7 @@
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
@@ -108,6 +110,13 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     // His seat among the six wears his plate, as the others do.
     EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
     EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
+}
+
+TEST_F(HiloBankerRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
+    const base::Json event =
+        base::Json::parse(engine().io().stores.getString("vantrelAd", phone::parameterKey("vantrelAd")).value_or(""));
+    EXPECT_EQ(event["type"].toInt(), 4);
+    EXPECT_EQ(event["value"].toText(), std::to_string(MyUserData().getId()));
 }
 
 TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbox) {
