@@ -33,6 +33,7 @@
 #include "strings/common.h"
 #include "strings/gifts.h"
 #include "strings/hilo/room.h"
+#include "strings/phrases.h"
 #include "strings/table.h"
 #include "table/entry.h"
 #include "table/private_room.h"
@@ -61,7 +62,13 @@ const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), stat
                                    static_cast<int>(effects::PropId::Cheers)};
 
 // The voices of the quick phrases: Hi-Lo's have none.
-const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+// The hall's quick phrases, each with its voice.
+const std::vector<std::optional<std::string_view>> kPhraseSounds{
+    common::Effects::AudioChatCommon1,  common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon3,
+    common::Effects::AudioChatCommon4,  common::Effects::AudioChatCommon5,  common::Effects::AudioChatCommon6,
+    common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,  common::Effects::AudioChatCommon9,
+    common::Effects::AudioChatCommon10, common::Effects::AudioChatCommon11, common::Effects::AudioChatCommon12,
+    common::Effects::AudioChatCommon13};
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
@@ -77,7 +84,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay = &own<table::Stay>(m_table);
     m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
-    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArray.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
