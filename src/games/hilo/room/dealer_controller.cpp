@@ -56,7 +56,11 @@ using base::Millis;
 
 namespace {
 
-constexpr Millis kBannerTime = 2500ms;
+/// A change of the bank: its banner pops in, the round's start tip follows as its ribbons end, and it shrinks away.
+constexpr Millis kBannerPop = 300ms;
+constexpr Millis kBannerTime = 2950ms;
+constexpr Millis kBannerGoes = 3000ms;
+constexpr int kBannerSlot = 1;
 /// The banker's cup waits for his peek in the middle of the table until the clock shows this.
 constexpr int kCupLeftUntil = 10;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
@@ -575,14 +579,25 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
     show();
 }
 
-// The banner across the table that tells a change of the bank, gone after a while.
+// The banner across the table that tells a change of the bank: it pops in, and once the round goes on it shrinks
+// away.
 void DealerController::showBanner(std::string_view file, const std::string& text, std::function<void()> then) {
     auto& banner = find<ui::Image>("img_banner");
     banner.setFile(core::ImageSource(std::string(file)));
     banner.find<ui::Text>("text_banner").setText(text);
     banner.setVisible(true);
+    banner.removeProp(kBannerSlot);
+    banner.addPropScale(kBannerSlot, {.duration = kBannerPop, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
     m_banner = after(kBannerTime, [this, then = std::move(then)] {
-        find("img_banner").setVisible(false);
+        m_banner = after(kBannerGoes - kBannerTime, [this] {
+            auto& going = find("img_banner");
+            going.addPropScale(kBannerSlot,
+                               {.duration = kBannerPop, .from = 1, .to = 0, .pivot = core::kCenterDrawing});
+            m_banner = after(kBannerPop, [this] {
+                find("img_banner").removeProp(kBannerSlot);
+                find("img_banner").setVisible(false);
+            });
+        });
         then();
     });
 }

@@ -163,6 +163,11 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     until([&] { return room().banker().getId() == referee().banker(); }, "the new banker shown");
     EXPECT_TRUE(shows("img_banner"));
     EXPECT_THAT(textOf("img_banner/text_banner"), testing::HasSubstr(room().banker().getNick()));
+    // Its ribbons play for nearly three seconds; the round's start tip comes as they end, and the banner goes.
+    wait(2800ms);
+    EXPECT_TRUE(shows("img_banner"));
+    EXPECT_FALSE(shows("roomStartTip"));
+    until([&] { return !shows("img_banner") && shows("roomStartTip"); }, "the banner gone for the start tip", 1s);
     robot.awaitBetting();
     robot.bet(1, "btn_small");
     robot.awaitPaid();
