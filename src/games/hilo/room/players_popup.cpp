@@ -20,13 +20,15 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kLineGap = 20;
-constexpr int kNickLength = 10;
+/// The row cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say what fits.
+constexpr int kNickLength = 0;
 
 } // namespace
 
 void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& profile, base::Chips chips,
                       int nickLength) {
-    row.find<ui::Text>("text_nick").setText(ToolKit::formatNick(profile.nick, nickLength));
+    row.find<ui::Text>("text_nick")
+        .setText(nickLength > 0 ? ToolKit::formatNick(profile.nick, nickLength) : profile.nick);
     row.find<ui::Text>("text_money").setText(ToolKit::formatMoney(chips));
     auto& person = row.own<hall::PersonData>();
     person.setId(id);

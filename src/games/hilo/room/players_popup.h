@@ -9,7 +9,8 @@
 namespace hilo {
 
 /// A player as the banker room's lists show him: the portrait, the nick and the chips, and his card on a tap. A list
-/// opened without a room row, or from the queue, offers no chips to give: the card opens without a present list.
+/// opened without a room row, or from the queue, offers no chips to give: the card opens without a present list. A
+/// `nickLength` of 0 leaves the nick whole for the row to cut by its width.
 void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& profile, base::Chips chips, int nickLength);
 
 /// Everybody at a banker table, three to a line, a page of twelve at a time as the list reaches its end, with the
