@@ -44,7 +44,8 @@ public:
         int places = 4;                       ///< the local seats that a chat bubble opens beside
         int leftFrom = 3; ///< the places from this one on sit on the left, and open their bubble to the right
         std::vector<int> leftPlaces{}; ///< where given, the places on the left, in place of `leftFrom`
-        /// Where a player whom no seat holds speaks from, recorded under his id; 0: such a line shows nothing.
+        /// Where a player whom no seat holds speaks from, recorded under his id, and where a throw from or to him
+        /// flies from or to; 0: such a line or throw shows nothing.
         int unseenPlace = 0;
         /// The room row's columns, from 1, of the chips a player may give from another's card; none offers no chips.
         std::vector<std::size_t> presentColumns{};
