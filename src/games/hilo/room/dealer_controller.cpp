@@ -410,12 +410,33 @@ void DealerController::sitDownAnywhere() {
     }
 }
 
-// The banker leaves only once he has given up the bank, after this round.
+// The banker leaves only once he has given up the bank, after this round. The bank may come to a player while he is
+// asked whether he leaves: then he is asked as the banker.
 void DealerController::onBack() {
-    if (!isSelfDealer()) {
-        m_stay->askToExit();
+    if (isSelfDealer()) {
+        askToGiveUpTheBank();
         return;
     }
+    windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                               {.title = STR_EXIT_ROOM_TITLE,
+                                .content = STR_EXIT_ROOM_CONTENT,
+                                .confirm = STR_EXIT_GAME_CONFIRM,
+                                .cancel = std::string(STR_EXIT_GAME_CANCEL),
+                                .confirmFunc = {*this, [this] {
+                                                    if (isSelfDealer() && m_table.hasGamePlaying) {
+                                                        askToGiveUpTheBank();
+                                                        return;
+                                                    }
+                                                    // The table list he goes back to shows the tables as they are.
+                                                    auto* game =
+                                                        dynamic_cast<dealer::Game*>(app().getGame(kDealerGameId));
+                                                    if (game && m_table.stateFrom == hall::States::GameLobby)
+                                                        game->getGameLogin();
+                                                    m_stay->exit();
+                                                }}});
+}
+
+void DealerController::askToGiveUpTheBank() {
     windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
                                {.title = STR_EXIT_ROOM_TITLE,
                                 .content = strings::hilo::SORRY_FOR_EXIT,

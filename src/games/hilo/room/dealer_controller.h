@@ -52,6 +52,7 @@ private:
     void onSeatTapped(int slot);
     void sitDownAnywhere();
     void onBack() override;
+    void askToGiveUpTheBank();
 
     // The bank
     void takeBanker(const Banker& banker);

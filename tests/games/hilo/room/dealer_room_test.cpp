@@ -367,6 +367,27 @@ TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// A player asked whether he leaves, to whom the bank comes meanwhile, is asked as the banker when he confirms, and
+// stays at the table.
+TEST_F(HiloBankerRoom, TheBankComingWhileTheUserIsAskedToLeaveKeepsHimAtTheTable) {
+    server("chips 900000000");
+    askForTheBank();
+    wait(kOpening);
+    tap("btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return room().isSelfDealer() && room().table().hasGamePlaying; }, "the bank his", 90s);
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until(
+        [&] {
+            return shows("lobbyConfirmPopuLayout/text_content") &&
+                   textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::SORRY_FOR_EXIT);
+        },
+        "the banker's question");
+    EXPECT_NE(sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()), nullptr);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+}
+
 // A banker whose chips fall short of what the bank asks loses it after the round, and sees it go before his result.
 TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     holdTheBank();
