@@ -46,7 +46,7 @@ void addModules(Server& server) {
     server.add<slave::SlaveGame>(tables, rooms);
     server.add<mixed_ten::MixedTenGame>(tables);
     server.add<Props>();
-    server.add<Gifts>();
+    server.add<Gifts>(tables);
     server.add<Relief>();
     server.add<LevelRewards>();
     server.add<Profile>();

@@ -185,9 +185,14 @@ void Talk::onProp(const wire::SendPropRsp& prop) {
     // A throw at the banker has nowhere to land at a table without one.
     if (prop.dest_mid == 0)
         return;
-    const std::optional<core::Rect> from = rectOf(prop.mid);
-    const std::optional<core::Rect> to = rectOf(prop.dest_mid);
-    if (!from || !to)
+    // At a table that keeps a place for those it does not show, a throw from or to one of them flies from or to there.
+    const auto placeOf = [this](int uid) {
+        const std::optional<core::Rect> shown = rectOf(uid);
+        return shown || m_setup.unseenPlace == 0 || !seatRect ? shown : seatRect(m_setup.unseenPlace);
+    };
+    const std::optional<core::Rect> from = placeOf(prop.mid);
+    const std::optional<core::Rect> to = placeOf(prop.dest_mid);
+    if (!from || !to || (!rectOf(prop.mid) && !rectOf(prop.dest_mid)))
         return;
     const effects::AnimationFriend thrower(layer());
     if (prop.type == wire::ThrowType::FriendRequest) {

@@ -25,6 +25,23 @@ Chips DealerTable::bankChips() const {
     return isHouse() ? kHouseChips : m_server.wallet.balance(m_banker);
 }
 
+Chips DealerTable::chipsInPlay(Uid uid) const {
+    if (uid != m_banker || isHouse() || !isInRound())
+        return HiloTable::chipsInPlay(uid);
+    Chips most = 0;
+    for (int first = 1; first <= 6; ++first) {
+        for (int second = first; second <= 6; ++second) {
+            for (int third = second; third <= 6; ++third) {
+                Chips owed = 0;
+                for (const Uid bettor : bets().bettors())
+                    owed += std::max(bets().settle(bettor, {first, second, third}).net(), -chipsAtTable(bettor));
+                most = std::max(most, owed);
+            }
+        }
+    }
+    return std::min(most, bankChips());
+}
+
 // Unseen players are numbered after the seats, in the order of their ids.
 int DealerTable::placeOf(Uid uid) const {
     if (const int seat = seatOf(uid); seat != 0 || !has(uid))
@@ -96,8 +113,10 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     }
     const Chips take = bankNet > 0 ? bankNet * kPoolShare / 10'000 : 0;
     m_pool += take;
+    // Like anybody's win, the bank's goes no further than the most that a wallet holds.
+    const Chips bankWon = isHouse() ? bankNet - take : std::min(bankNet - take, Wallet::kMostChips - bankChips());
     if (!isHouse())
-        results.push_back({m_banker, bankNet - take, bankNet > 0 ? kExpForAWin : kExpForARound});
+        results.push_back({m_banker, bankWon, bankNet > 0 ? kExpForAWin : kExpForARound});
     payOut(results);
     m_passing = bankPasses();
     // A bot brings the bank's chips before the end tells everybody's, so that the table sees what it holds.
@@ -114,7 +133,7 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     }
     describeEnd(end.round, results);
     end.dealerChip = bankChips();
-    end.dealerWin = bankNet - take;
+    end.dealerWin = bankWon;
     end.dealerFee = take;
     end.awardPool = m_pool;
     end.changeDealer = m_passing ? 0 : 1;

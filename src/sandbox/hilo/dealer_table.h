@@ -7,6 +7,8 @@ namespace sandbox::hilo {
 inline constexpr Millis kDealerShakeTime = 5s;
 inline constexpr Millis kNewDealerShakeTime = 8s; ///< the new banker's banner comes first
 inline constexpr Millis kBetBatchTime = 500ms;
+/// The bowl comes out as the betting time ends, and the banker has this long to open it himself before the result.
+inline constexpr Millis kBankerOpens = 3s;
 
 /// What the house holds when it has the bank.
 inline constexpr Chips kHouseChips = 5'000'000'000;
@@ -23,6 +25,8 @@ public:
     DealerTable(const Setup& setup, const HiloRoom& room, Rigging& rigging);
 
     bool isPlaying(Uid uid) const override { return HiloTable::isPlaying(uid) || (uid == m_banker && isInRound()); }
+    /// The banker's: the most that the round's bets could take of the bank, whatever the dice.
+    Chips chipsInPlay(Uid uid) const override;
 
     Uid banker() const { return m_banker; }
     Chips bankChips() const;
@@ -34,6 +38,7 @@ public:
 
 protected:
     Millis shakeTime() const override { return m_isNewBanker ? kNewDealerShakeTime : kDealerShakeTime; }
+    Millis openingTime() const override { return kBankerOpens; }
     void announceStart() override;
     bool mayBet(Uid uid) const override { return has(uid) && uid != m_banker; }
     std::optional<Chips> betCap() const override { return bankChips() / 3; }

@@ -67,7 +67,8 @@ void HiloTable::openBetting() {
     m_betEnd = m_server.clock.ticks() + kBetTime;
     broadcast(BetStarted{});
     letBotsBet();
-    m_nextStep = m_server.timers.after(kBetTime + std::exchange(m_rigging.lateResult, {}), [this] { endRound(); });
+    m_nextStep = m_server.timers.after(kBetTime + openingTime() + std::exchange(m_rigging.lateResult, {}),
+                                       [this] { endRound(); });
 }
 
 void HiloTable::bet(Uid uid, const BetReq& request) {
@@ -97,8 +98,10 @@ void HiloTable::endRound() {
     for (const Uid uid : m_bets.bettors()) {
         const RoundBets::Settled bets = m_bets.settle(uid, m_dice);
         // Chips can leave a bettor between his bets and the result (an activity, the console): the round takes what
-        // he still holds and no more.
-        const Settled& each = settled.emplace_back(Settled{uid, bets, std::max(bets.net(), -chipsAtTable(uid))});
+        // he still holds and no more. A win pays up to the most that a wallet holds.
+        const Chips held = chipsAtTable(uid);
+        const Settled& each =
+            settled.emplace_back(Settled{uid, bets, std::clamp(bets.net(), -held, Wallet::kMostChips - held)});
         m_lastNet[uid] = each.net;
         if (m_bots.isBot(uid))
             m_botWon[uid] = each.net > 0;

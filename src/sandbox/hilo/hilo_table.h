@@ -58,6 +58,8 @@ protected:
 
     // The hooks of the banker room
     virtual Millis shakeTime() const { return kShakeTime; }
+    /// From the end of the betting time to the result.
+    virtual Millis openingTime() const { return {}; }
     virtual void announceStart() { broadcast(GameStarted{}); }
     virtual bool mayBet(Uid uid) const { return seatOf(uid) != 0; }
     virtual std::optional<Chips> betCap() const { return std::nullopt; }

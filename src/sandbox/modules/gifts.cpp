@@ -20,7 +20,7 @@ std::vector<Uid> idsOf(const Json& list) {
 
 } // namespace
 
-Gifts::Gifts(Server& server) : m_server(server), m_gifts(server.catalogue("gifts")) {
+Gifts::Gifts(Server& server, Tables& tables) : m_server(server), m_tables(tables), m_gifts(server.catalogue("gifts")) {
     server.db.runScript(R"(
         CREATE TABLE IF NOT EXISTS gifts_owned (
             uid INTEGER, type INTEGER, id INTEGER, expires INTEGER NOT NULL, PRIMARY KEY (uid, type, id));
@@ -54,6 +54,14 @@ std::optional<Gifts::Gift> Gifts::find(int type, int id) const {
                         gift["time"].asInt64()};
     }
     return std::nullopt;
+}
+
+bool Gifts::pay(Uid uid, const Gift& gift, Chips cost) {
+    if (!gift.inChips)
+        return true;
+    const Table* table = m_tables.tableOf(uid);
+    const Chips inPlay = table ? table->chipsInPlay(uid) : 0;
+    return m_server.wallet.balance(uid) - inPlay >= cost && m_server.wallet.charge(uid, cost, "gift");
 }
 
 void Gifts::give(Uid uid, const Gift& gift) {
@@ -96,7 +104,7 @@ WebReply Gifts::buy(const WebCall& call) {
     const auto gift = find(*type, Json(pieces.front().key).toInt().value_or(0));
     if (!gift || gift->price <= 0)
         return WebReply::refusal("ไม่พบของขวัญ");
-    if (gift->inChips && !m_server.wallet.charge(call.uid, gift->price, "gift"))
+    if (!pay(call.uid, *gift, gift->price))
         return WebReply::refusal("ชิปไม่พอ", kCodeTooFewChips);
     give(call.uid, *gift);
     announce(call.uid, {call.uid}, *gift, call);
@@ -141,7 +149,7 @@ WebReply Gifts::send(const WebCall& call) {
     if (!gift || gift->price <= 0 || receivers.empty())
         return WebReply::refusal("ไม่พบของขวัญ");
     const Chips cost = gift->price * static_cast<Chips>(receivers.size());
-    if (gift->inChips && !m_server.wallet.charge(call.uid, cost, "gift"))
+    if (!pay(call.uid, *gift, cost))
         return WebReply::refusal("ชิปไม่พอ", kCodeTooFewChips);
     for (const Uid uid : receivers)
         give(uid, *gift);

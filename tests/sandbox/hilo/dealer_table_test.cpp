@@ -30,6 +30,17 @@ protected:
     }
 
     const DealerTable& table() { return *game().dealerTables().front(); }
+
+    /// The player asks for the bank from the house and holds it from the next round, whose dice are these.
+    void takeTheBank(const Player& player, const std::string& dice) {
+        awaitStatus(table(), TableStatus::Shaking);
+        send(player, BeDealerReq{});
+        ASSERT_EQ(last<BeDealerRsp>(player).error_code, BeDealerCode::Queued);
+        awaitStatus(table(), TableStatus::Settling);
+        server->console.run("dice " + dice);
+        awaitStatus(table(), TableStatus::Betting);
+        ASSERT_EQ(table().banker(), player.uid);
+    }
 };
 
 TEST_F(DealerTables, SixTablesOfTwoLevelsStandOpenAndListTheirHeads) {
@@ -92,6 +103,20 @@ TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
     EXPECT_EQ(std::tuple(settled->money, settled->win), std::tuple(chips(me), chips(me) - before));
     EXPECT_EQ(settled->win, payout({14, 1}, 1000, calPoint(table().dice())) - 1000);
     EXPECT_EQ(end.dealerChip, kHouseChips);
+}
+
+// The betting time ends for everybody at once; the result waits a moment for the banker to open the bowl himself.
+TEST_F(DealerTables, TheResultWaitsForTheBankerToOpenTheBowl) {
+    const Player me = arrive("mine");
+    awaitStatus(table(), TableStatus::Betting);
+    advance(kBetTime + 200ms);
+    send(me, BetReq{14, 1, 100});
+    EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_NOT_BET_STATE);
+    EXPECT_EQ(table().status(), TableStatus::Betting);
+    advance(kBankerOpens - 400ms);
+    EXPECT_EQ(table().status(), TableStatus::Betting);
+    advance(400ms);
+    EXPECT_EQ(table().status(), TableStatus::Settling);
 }
 
 // A losing bettor whose chips went meanwhile pays the bank what he still holds, and the bank takes its share of that.
@@ -175,13 +200,7 @@ TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
 TEST_F(DealerTables, TheWinnersShareWhatTheBankStillHolds) {
     const Player other = arriveWith("other", 9'000'000);
     const Player me = arriveWith("mine", 6'000'000); // the console's player from here on
-    awaitStatus(table(), TableStatus::Shaking);
-    send(me, BeDealerReq{});
-    ASSERT_EQ(last<BeDealerRsp>(me).error_code, BeDealerCode::Queued);
-    awaitStatus(table(), TableStatus::Settling);
-    server->console.run("dice 6 6 6");
-    awaitStatus(table(), TableStatus::Betting);
-    ASSERT_EQ(table().banker(), me.uid);
+    takeTheBank(me, "6 6 6");
     send(other, BetReq{15, 6, 1'500'000});
     ASSERT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
     server->console.run("chips 300");
@@ -196,6 +215,43 @@ TEST_F(DealerTables, TheWinnersShareWhatTheBankStillHolds) {
     EXPECT_EQ(playersWon + chips(me), 300) << "the losers' chips and the bank's 300 went to the winners";
     EXPECT_LT(chips(me), static_cast<Chips>(end.round.user.size()));
     EXPECT_LT(chips(other), 9'000'000 + 3 * 1'500'000) << "he shares it";
+}
+
+// What the bets could take of the bank is not the banker's to spend on gifts or give away while the round runs.
+TEST_F(DealerTables, TheBankerSpendsOnlyWhatTheBetsCannotTakeOfTheBank) {
+    const Player other = arriveWith("other", 9'000'000);
+    const Player me = arriveWith("mine", 6'003'000);
+    takeTheBank(me, "6 6 6");
+    // The bets fill the bank's third: nobody else bets this round.
+    send(other, BetReq{15, 6, 2'000'000});
+    send(other, BetReq{14, 1, 1'000});
+    ASSERT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
+    EXPECT_EQ(table().chipsInPlay(me.uid), 5'999'000) << "three sixes pay three times, and small loses";
+    EXPECT_EQ(call(me, "GiftSystem.buyGift", {{"giftArr", Json{{"1", Json{{"1", 1}}}}}})["code"], 1)
+        << "500 of the 4,000 that the bets leave";
+    EXPECT_NE(
+        call(me, "GiftSystem.sendGift", {{"giftArr", Json{{"1", 3}}}, {"sendId", Json::array({other.uid})}})["code"], 1)
+        << "5,000";
+    EXPECT_NE(call(me, "Room.sendInRoomMoney", {{"fid", other.uid}, {"gid", kDealerGameId}, {"money", 3501}})["code"],
+              1);
+
+    awaitStatus(table(), TableStatus::Settling);
+    EXPECT_EQ(chips(other), 9'000'000 + 5'999'000) << "the bank pays the whole win";
+    EXPECT_EQ(chips(me), 3500);
+}
+
+// A win that would take the bank past the most that a wallet holds fills it, and the table goes on.
+TEST_F(DealerTables, TheBankWinsUpToTheMostThatAWalletHolds) {
+    const Player other = arriveWith("other", 9'000'000);
+    const Player me = arriveWith("mine", Wallet::kMostChips - 100);
+    takeTheBank(me, "6 6 5");
+    send(other, BetReq{14, 1, 1000});
+    ASSERT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
+    awaitStatus(table(), TableStatus::Settling);
+    EXPECT_EQ(chips(me), Wallet::kMostChips);
+    EXPECT_EQ(chips(other), 9'000'000 - 1000);
+    EXPECT_EQ(last<DealerGameEnd>(other).dealerWin, 100);
+    awaitStatus(table(), TableStatus::Shaking);
 }
 
 TEST_F(DealerTables, ABotTakesTheBankHoldsItAFewRoundsAndTheHouseTakesItBack) {

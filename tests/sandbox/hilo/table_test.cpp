@@ -104,11 +104,30 @@ TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
     server->console.run("refuse-bet 309");
     send(me, BetReq{14, 2, 1});
     EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::UPBANKER_BET_TIMES_TOO_MANY);
-    // Every chip is on the board: a tip or chips given at the table would take what the round may still owe.
+    // Every chip is on the board: a tip, chips given at the table or a gift bought for chips would take what the round
+    // may still owe.
     const Player friendly = logIn("friendly");
     EXPECT_NE(call(me, "Room.givingTips", {{"money", 100}}, kGameId)["code"], 1);
     EXPECT_NE(call(me, "Room.sendInRoomMoney", {{"fid", friendly.uid}, {"gid", kGameId}, {"money", 100}})["code"], 1);
+    EXPECT_NE(call(me, "GiftSystem.buyGift", {{"giftArr", Json{{"1", Json{{"1", 1}}}}}})["code"], 1);
+    EXPECT_NE(
+        call(me, "GiftSystem.sendGift", {{"giftArr", Json{{"1", 1}}}, {"sendId", Json::array({friendly.uid})}})["code"],
+        1);
     EXPECT_EQ(chips(me), table(me).bets().stakeOf(me.uid));
+}
+
+// A win that would take the chips past the most that a wallet holds fills it, and the table goes on.
+TEST_F(HiloTables, AWinPaysUpToTheMostThatAWalletHolds) {
+    const Player me = arriveSeated("mine");
+    server->console.run("dice 6 6 5");
+    awaitNextRound(table(me));
+    awaitStatus(table(me), TableStatus::Betting);
+    server->console.run("chips " + std::to_string(Wallet::kMostChips - 100));
+    send(me, BetReq{14, 2, 1000});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    awaitStatus(table(me), TableStatus::Settling);
+    EXPECT_EQ(chips(me), Wallet::kMostChips);
+    awaitStatus(table(me), TableStatus::Shaking);
 }
 
 TEST_F(HiloTables, ATableSeenAgainHasTheChipsBeforeTheBetsAndTheLastResultWhileSettling) {

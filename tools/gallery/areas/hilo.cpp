@@ -33,6 +33,18 @@ void openTheBankerList(Stage& stage) {
     stage.until("row2_room_1/btn_bg");
 }
 
+// Seated at a nine-seat table with the user's stakes on three areas, one of each size.
+drive::HiloRobot betOnThreeAreas(Stage& stage) {
+    stage.logIn();
+    drive::HiloRobot robot(stage);
+    robot.sitAtATable();
+    robot.awaitBetting();
+    robot.bet(2, "btn_small");
+    robot.bet(1, "btn_point3");
+    robot.bet(1, "btn_two6");
+    return robot;
+}
+
 // Logged in and seated at a nine-seat table.
 void sitDown(Stage& stage) {
     stage.logIn();
@@ -44,13 +56,7 @@ void sitDown(Stage& stage) {
 void addHilo(Catalog& catalog) {
     // The table while it takes bets: the user's stakes and the table's on the board, the clock running.
     catalog.addScreen("hilo/room-betting", [](Stage& stage) {
-        stage.logIn();
-        drive::HiloRobot robot(stage);
-        robot.sitAtATable();
-        robot.awaitBetting();
-        robot.bet(1, "btn_small");
-        robot.bet(2, "btn_point3");
-        robot.bet(1, "btn_two6");
+        betOnThreeAreas(stage);
         stage.wait(3s);
     });
     // The bowl lifted off the dice, the winning areas lit and the seats paid.
@@ -63,6 +69,12 @@ void addHilo(Catalog& catalog) {
         robot.bet(1, "btn_small");
         robot.bet(1, "btn_point3");
         robot.awaitPaid();
+        stage.wait(500ms);
+    });
+    // The betting time is up: its banner over the table, the stakes still in sight.
+    catalog.addScreen("hilo/room-end", [](Stage& stage) {
+        drive::HiloRobot robot = betOnThreeAreas(stage);
+        stage.until([&] { return robot.room().settling(); }, "the result");
         stage.wait(500ms);
     });
     // The large bowl set down over the board, its lid off the dice.

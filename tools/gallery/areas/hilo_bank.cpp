@@ -1,5 +1,6 @@
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
+#include "games/hilo/room/cup.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/popups.h"
 #include "hall/shell/window_manager.h"
@@ -55,14 +56,21 @@ void addHiloBank(Catalog& catalog) {
         stage.until("img_banner", 90s);
         stage.wait(300ms);
     });
-    // The user holds the bank: his chips rest, greyed, and he has peeked at the dice.
+    // The cup shaken in the middle of the table at a round's start, before it goes to the banker's bar.
+    catalog.addScreen("hilo/bank-cup", [](Stage& stage) {
+        drive::HiloRobot robot = atABankerTable(stage);
+        robot.awaitStatus(::hilo::TableStatus::Settling);
+        robot.awaitStatus(::hilo::TableStatus::Shaking);
+        stage.until([&] { return robot.dealerRoom().cup().inTheMiddle(); }, "the shake");
+        stage.wait(900ms);
+    });
+    // The user holds the bank: his chips rest, greyed, and he lifts the cup's lid to peek at the dice.
     catalog.addScreen("hilo/bank-user-banker", [](Stage& stage) {
         drive::HiloRobot robot = holdingTheBank(stage);
-        robot.awaitStatus(::hilo::TableStatus::Betting);
-        stage.until("btn_peek");
-        stage.tap("btn_peek");
-        stage.until([&] { return robot.dealerRoom().peeked().has_value(); }, "the peek");
-        stage.wait(1s);
+        stage.until("view_cup/btn_peek");
+        stage.until([&] { return robot.dealerRoom().peeked().has_value(); }, "the dice");
+        stage.tap("view_cup/btn_peek");
+        stage.wait(800ms);
     });
     // The betting time is up and the result is slow: the bowl stands out, shut, and the banker may open it himself.
     catalog.addScreen("hilo/bank-open", [](Stage& stage) {

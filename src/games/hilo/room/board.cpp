@@ -324,10 +324,12 @@ BetArea* Board::areaOf(AreaId id) {
     return const_cast<BetArea*>(std::as_const(*this).areaOf(id));
 }
 
-// Every area of the book gets its whole stake again; the book may be empty, and then nothing goes.
+// Every area of the book gets its whole stake again; the book may be empty, and then nothing goes, and the tap counts
+// for nothing.
 void Board::sendAgain(const BetBook& book, bool& sent) {
-    betTapped(true);
     const BetBook copy = book;
+    if (!copy.empty())
+        betTapped(true);
     for (const auto& [area, money] : copy)
         table::send(BetReq{area.type, area.param, money});
     sent = sent || !copy.empty();

@@ -100,7 +100,8 @@ Bowl::Bowl(core::DrawingBase& root)
       m_clockFaces(m_clock.addChild(ui::SceneLoader::load("view/hilo/roomClock"))),
       m_startTip(root.addChild(ui::SceneLoader::load("view/hilo/roomStartTip"))),
       m_betTip(root.find("img_bet_tip")),
-      m_endTip(root.find("img_end_tip")) {
+      m_endTip(root.find("img_end_tip")),
+      m_outOf(&m_small) {
     common::CharacterMap digits;
     for (char digit = '0'; digit <= '9'; ++digit)
         digits[digit] = core::ImageSource(std::string("hilo/room/clocknumber/") + digit + ".png");
@@ -118,13 +119,28 @@ Bowl::Bowl(core::DrawingBase& root)
     stopClock();
 }
 
+void Bowl::withoutCroupier(std::function<void()> shakes, core::DrawingBase& outOf) {
+    m_shake = std::move(shakes);
+    m_outOf = &outOf;
+    rest();
+}
+
 void Bowl::shake() {
     rest();
     playStartTip();
     m_step = after(kStartTip, [this] {
         hideStartTip();
-        croupierShakes();
+        if (m_shake)
+            m_shake();
+        else
+            croupierShakes();
     });
+}
+
+void Bowl::showCroupier() {
+    const bool there = !m_shake;
+    m_small.setVisible(there);
+    m_croupier.setVisible(there);
 }
 
 // The band grows out sideways from the middle while the title drops onto it from three times its size; both stay,
@@ -205,10 +221,11 @@ void Bowl::croupierSitsBack() {
 // A bowl that is out already opens where it stands; one that the banker opened himself only lets the result through.
 void Bowl::open(const Dice& dice, Then then, bool withTip) {
     stopClock();
+    // The banker who lifted the lid himself has seen the dice: the result lights and pays at once, and the bowl goes
+    // when his own open is over.
     if (m_openedAhead) {
-        m_then = std::move(then);
-        m_then.shown();
-        m_then.done();
+        then.shown();
+        then.done();
         return;
     }
     const bool out = m_out;
@@ -237,8 +254,8 @@ void Bowl::growOut() {
     m_croupier.setVisible(false);
     m_bowl.setVisible(true);
     common::kEffectPlayer().play(AUDIO::AudioMove);
-    const core::Vec2 from = m_small.getAbsolutePos() - m_bowl.getAbsolutePos();
-    const core::Size small = m_small.getSize();
+    const core::Vec2 from = m_outOf->getAbsolutePos() - m_bowl.getAbsolutePos();
+    const core::Size small = m_outOf->getSize();
     const core::Size large = m_bowl.getSize();
     m_bowl.addPropTranslate(kMoveSlot, {.duration = kOut, .from = from, .to = {}});
     m_bowl.addPropScale(
@@ -267,8 +284,7 @@ void Bowl::pressAndLift(bool loud) {
     m_done = after(kHeld, [this] {
         m_out = false;
         m_bowl.setVisible(false);
-        m_small.setVisible(true);
-        m_croupier.setVisible(true);
+        showCroupier();
         m_then.done();
     });
 }
@@ -332,8 +348,7 @@ void Bowl::rest() {
         clearSlots(*tip);
         tip->setVisible(false);
     }
-    m_small.setVisible(true);
-    m_croupier.setVisible(true);
+    showCroupier();
     m_bowl.setVisible(false);
     m_lid.setVisible(true);
 }
@@ -380,6 +395,8 @@ void Bowl::tick() {
     if (++m_periods % kPeriodsASecond == 0 && m_left > 0) {
         --m_left;
         showSeconds();
+        if (counted)
+            counted(m_left);
         if ((m_left >= 1 || ranOut) && m_left <= kWarnFrom)
             common::kEffectPlayer().play(common::Effects::AudioTimeWarning);
         // The banker room's time is up: its clock goes, and the bowl comes out.

@@ -64,6 +64,12 @@ public:
 
     /// The banker room's: the clock reaches 0 and goes, and this runs. Without it the clock stands at 0.
     std::function<void()> ranOut;
+    /// Each second that the clock shows as it counts down.
+    std::function<void(int seconds)> counted;
+
+    /// The banker room's table has no croupier: once the start tip is over `shakes` runs in place of her shake, and
+    /// the large bowl comes out of `outOf`.
+    void withoutCroupier(std::function<void()> shakes, core::DrawingBase& outOf);
 
     static constexpr base::Millis kStartTip = 2000ms;
     static constexpr base::Millis kEndTipBounce = 800ms;
@@ -75,6 +81,8 @@ private:
     void hideStartTip();
     void croupierShakes();
     void croupierSitsBack();
+    /// The croupier and the small bowl in her hands, at a table that has her.
+    void showCroupier();
     void growOut();
     void pressAndLift(bool loud);
     void liftLid(bool loud);
@@ -100,6 +108,8 @@ private:
     core::DrawingBase& m_startTip;
     core::DrawingBase& m_betTip;
     core::DrawingBase& m_endTip;
+    core::DrawingBase* m_outOf = nullptr; ///< what the large bowl grows out of: the small bowl in the croupier's hands
+    std::function<void()> m_shake;        ///< the table's own shake, where there is no croupier
     core::Timer m_ticking;
     core::Timer m_step;
     core::Timer m_shown;

@@ -15,6 +15,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/cup.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/honour.h"
 #include "games/hilo/room/payout.h"
@@ -22,6 +23,7 @@
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/server_readers.h"
+#include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -54,7 +56,13 @@ using base::Millis;
 
 namespace {
 
-constexpr Millis kBannerTime = 2500ms;
+/// A change of the bank: its banner pops in, the round's start tip follows as its ribbons end, and it shrinks away.
+constexpr Millis kBannerPop = 300ms;
+constexpr Millis kBannerTime = 2950ms;
+constexpr Millis kBannerGoes = 3000ms;
+constexpr int kBannerSlot = 1;
+/// The banker's cup waits for his peek in the middle of the table until the clock shows this.
+constexpr int kCupLeftUntil = 10;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
@@ -80,11 +88,9 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     hear(ownDealerReaders(*this));
     hiloPopuInit(*this);
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
-    // The croupier shakes for the bank, and takes no tips at this table.
+    // No croupier stands at this table: the bank's cup holds the dice, and nobody takes tips.
     find("btn_send_chips_to_dealer").setVisible(false);
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
-    // Only the banker sees the peek: the dice say so.
-    find<ui::Text>("view_peek/text_peek").setText(strings::hilo::PEEK_CAPTION);
 
     m_stay = &own<table::Stay>(m_table);
     hearTheWayIn(m_table);
@@ -92,7 +98,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = DEALER_SLOTS,
                                                            .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
-                                                           .unseenPlace = OHTERS_SEAT_ID});
+                                                           .unseenPlace = OHTERS_SEAT_ID,
+                                                           .presentColumns = kPresentColumns});
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();
@@ -110,6 +117,14 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                     },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_bowl->ranOut = [this] { onTimeUp(); };
+    m_bowl->counted = [this](int seconds) {
+        // The banker who has not looked lets the cup go to his bar, for the table to see where the dice are.
+        if (seconds == kCupLeftUntil && isSelfDealer() && !m_peekPlayed)
+            m_cup->toTheBar();
+    };
+    auto& bar = find("view_top/view_icon");
+    m_cup = &own<Cup>(find("view_cloth"), bar);
+    m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
     m_badge = &own<hall::ImgData>();
     UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
@@ -117,10 +132,11 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
             wearBadge(static_cast<int>(answer.data()["dealerId"].asInt64()), answer.data()["badge"]["icon"].asText());
     });
     on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) {
-        if (prop.type != wire::ThrowType::Badge)
-            return;
         const base::Json info = base::Json::parse(prop.msg_info);
-        wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
+        if (prop.type == wire::ThrowType::Badge)
+            wearBadge(static_cast<int>(info["mid"].asInt64()), info["url"].asText());
+        else if (prop.type == wire::ThrowType::Chips)
+            chipsGiven(prop.mid, prop.dest_mid, std::max<Chips>(info["addMoney"].toInt64().value_or(0), 0));
     });
     // The user collects at his own slot, wherever he sits, and the unseen players bet from theirs.
     m_board->ownSeat = MY_SEAT_ID;
@@ -297,8 +313,10 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
             m_board->replay(record);
     }
     m_history->replace(history);
-    // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on.
+    // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on,
+    // and the cup rests on the bar until the bowl comes out of it.
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;
+    m_cup->rest(table.gameStatus != TableStatus::Settling && !isSelfDealer());
     if (table.gameStatus == TableStatus::Betting)
         m_bowl->showClock(table.left_time);
     showPool(bank.awardPool, bank.awardRadio);
@@ -321,8 +339,10 @@ void DealerController::seatRecord(const SeatRecord& record) {
     table::seatOther(*m_table.seats.at(slot), record.uid, record.userInfo, record.chip);
 }
 
-// A seat answer names only seats 1 to 6; its money counts whatever it says.
+// A seat answer names only seats 1 to 6; its money counts whatever it says. Every answer, whatever its code, counts as
+// a play for the adverts.
 void DealerController::onSitDown(const SitDownRsp& answer) {
+    nativeEvent().vantrelAd(AdEvent::Play, std::to_string(me()));
     if (answer.money >= 0)
         MyUserData().setMoney(answer.money);
     if (answer.retcode != SitDownCode::Seated) {
@@ -399,12 +419,33 @@ void DealerController::sitDownAnywhere() {
     }
 }
 
-// The banker leaves only once he has given up the bank, after this round.
+// The banker leaves only once he has given up the bank, after this round. The bank may come to a player while he is
+// asked whether he leaves: then he is asked as the banker.
 void DealerController::onBack() {
-    if (!isSelfDealer()) {
-        m_stay->askToExit();
+    if (isSelfDealer()) {
+        askToGiveUpTheBank();
         return;
     }
+    windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
+                               {.title = STR_EXIT_ROOM_TITLE,
+                                .content = STR_EXIT_ROOM_CONTENT,
+                                .confirm = STR_EXIT_GAME_CONFIRM,
+                                .cancel = std::string(STR_EXIT_GAME_CANCEL),
+                                .confirmFunc = {*this, [this] {
+                                                    if (isSelfDealer() && m_table.hasGamePlaying) {
+                                                        askToGiveUpTheBank();
+                                                        return;
+                                                    }
+                                                    // The table list he goes back to shows the tables as they are.
+                                                    auto* game =
+                                                        dynamic_cast<dealer::Game*>(app().getGame(kDealerGameId));
+                                                    if (game && m_table.stateFrom == hall::States::GameLobby)
+                                                        game->getGameLogin();
+                                                    m_stay->exit();
+                                                }}});
+}
+
+void DealerController::askToGiveUpTheBank() {
     windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
                                {.title = STR_EXIT_ROOM_TITLE,
                                 .content = strings::hilo::SORRY_FOR_EXIT,
@@ -439,7 +480,6 @@ void DealerController::showBankerControls() {
     auto& bank = find<ui::Button>("btn_bedealer");
     bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
     bank.setEnable(true);
-    find("btn_peek").setVisible(mine && m_table.hasGamePlaying && !m_peeked && !m_bowl->isOut());
     find("btn_open")
         .setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_bowl->openedAhead() && !m_pending);
 }
@@ -471,40 +511,53 @@ void DealerController::tapBeDealer() {
                                {.dealerFee = m_table.room.listed.column(kDealerFeeColumn)});
 }
 
-void DealerController::peek() {
-    if (isSelfDealer() && m_table.hasGamePlaying)
+// The banker's cup, shaken, waits in the middle for his peek; for everybody else it goes to his bar. The dice are
+// asked for as the peek is offered, so that they are there by the time he taps it.
+void DealerController::shakeCup() {
+    m_peekPlayed = false;
+    m_cup->shake([this] {
+        if (!isSelfDealer() || !m_table.hasGamePlaying) {
+            m_cup->toTheBar();
+            return;
+        }
+        m_cup->offerPeek();
         table::send(DealerSeeReq{});
+    });
+}
+
+// A tap before the dice have come asks for them again, and shows nothing this round: the cup goes to the bar as the
+// clock runs down.
+void DealerController::peek() {
+    m_cup->peekButton().setVisible(false);
+    if (!isSelfDealer() || !m_table.hasGamePlaying)
+        return;
+    if (!m_peeked) {
+        table::send(DealerSeeReq{});
+        return;
+    }
+    m_peekPlayed = true;
+    m_cup->peek(*m_peeked);
 }
 
 void DealerController::onDealerSee(const DealerSeeRsp& dice) {
     if (!isSelfDealer() || !dice.isThrow() || !m_table.hasGamePlaying)
         return;
     m_peeked = dice.dice();
-    auto& shown = find("view_peek");
-    for (int index = 0; index < 3; ++index)
-        shown.find<ui::Image>("img_" + std::to_string(index + 1)).setFile(dieFile((*m_peeked)[index]));
-    shown.setVisible(true);
-    if (std::exchange(m_openWhenSeen, false))
-        openAhead();
-    showBankerControls();
 }
 
 void DealerController::onTimeUp() {
     if (!m_table.hasGamePlaying || m_pending)
         return;
+    m_cup->hide();
     m_bowl->comeOut();
     showBankerControls();
 }
 
-// The banker opens on the dice that he has seen; one who has not peeked is shown them first.
+// The banker opens on the dice that the server has shown him; without them his tap does nothing, and the result opens
+// the bowl.
 void DealerController::openAhead() {
-    if (!isSelfDealer() || !m_table.hasGamePlaying || m_pending || !m_bowl->isOut())
+    if (!isSelfDealer() || !m_table.hasGamePlaying || m_pending || !m_bowl->isOut() || !m_peeked)
         return;
-    if (!m_peeked) {
-        m_openWhenSeen = true;
-        table::send(DealerSeeReq{});
-        return;
-    }
     m_bowl->openAhead(*m_peeked);
     showBankerControls();
 }
@@ -516,6 +569,24 @@ void DealerController::showPool(Chips pool, const std::string& ratio) {
     m_poolRatio = ratio;
     find<ui::Text>("btn_pool/text_pool").setText(ToolKit::skipMoney(pool));
     find<ui::Text>("img_pooltips/text_pooltips").setText(strings::hilo::POOL_RULE.format({ratio}));
+}
+
+// Chips given at the table fly from the giver's slot to the receiver's, and are his: a player whom no slot shows gives
+// from the players' button, and one whom none shows receives nothing here.
+void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
+    const auto slotOf = [this](int uid) {
+        const Player* player = uid > 0 ? m_table.seats.getUserByUid(uid) : nullptr;
+        return player ? player->getSeatId() : OHTERS_SEAT_ID;
+    };
+    Player* target = receiver > 0 ? m_table.seats.getUserByUid(receiver) : nullptr;
+    if (!target || giver == receiver)
+        return;
+    const core::DrawingBase* from = m_seats->viewOf(slotOf(giver));
+    const core::DrawingBase* to = m_seats->viewOf(target->getSeatId());
+    target->addChip(amount);
+    if (from && to)
+        m_chips->give(*from, *to, amount);
+    show();
 }
 
 // ---- The round
@@ -538,14 +609,25 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
     show();
 }
 
-// The banner across the table that tells a change of the bank, gone after a while.
+// The banner across the table that tells a change of the bank: it pops in, and once the round goes on it shrinks
+// away.
 void DealerController::showBanner(std::string_view file, const std::string& text, std::function<void()> then) {
     auto& banner = find<ui::Image>("img_banner");
     banner.setFile(core::ImageSource(std::string(file)));
     banner.find<ui::Text>("text_banner").setText(text);
     banner.setVisible(true);
+    banner.removeProp(kBannerSlot);
+    banner.addPropScale(kBannerSlot, {.duration = kBannerPop, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
     m_banner = after(kBannerTime, [this, then = std::move(then)] {
-        find("img_banner").setVisible(false);
+        m_banner = after(kBannerGoes - kBannerTime, [this] {
+            auto& going = find("img_banner");
+            going.addPropScale(kBannerSlot,
+                               {.duration = kBannerPop, .from = 1, .to = 0, .pivot = core::kCenterDrawing});
+            m_banner = after(kBannerPop, [this] {
+                find("img_banner").removeProp(kBannerSlot);
+                find("img_banner").setVisible(false);
+            });
+        });
         then();
     });
 }
@@ -622,10 +704,16 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     m_pending = end;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
+    // The dice leave the cup for the bowl, and once the bowl goes the cup is back on the bar for the table to see.
+    m_cup->hide();
     // The banker has nothing to wait for: his own bowl opens at once.
     m_bowl->open(end.round.dice.dice(),
                  {.shown = {*this, [this] { showOutcome(); }},
-                  .done = {*this, [this, shown = onTheBoard(end)] { m_payout->start(shown); }}},
+                  .done = {*this,
+                           [this, shown = onTheBoard(end)] {
+                               m_payout->start(shown);
+                               m_cup->rest(!isSelfDealer());
+                           }}},
                  !isSelfDealer());
     showBankerControls();
     // The question waits for the end tip to land, so that the tip is seen; the banker, who sees none, is never asked.
@@ -750,9 +838,8 @@ void DealerController::clearGame() {
     m_idleWarning = {};
     find("img_banner").setVisible(false);
     m_peeked.reset();
-    m_openWhenSeen = false;
+    m_peekPlayed = false;
     showTopDice(std::nullopt);
-    find("view_peek").setVisible(false);
     showBankerControls();
 }
 

@@ -13,6 +13,8 @@ namespace hilo {
 /// It stands on the nine-seat room's board, bowl, chips, history and payout. Its own are the slots (six seats down the
 /// sides, the user, the banker, and the unseen rest), the bank's button and its pool, the banker's peek, and a round
 /// end whose amounts the server has settled already: each slot takes the money that the end names for its player.
+class Cup;
+
 class DealerController : public HiloScreen {
 public:
     DealerController(hall::BaseState& state, const hall::RoomEntry& entry);
@@ -21,8 +23,9 @@ public:
     bool settling() const override { return m_pending.has_value(); }
     const Player& banker() const { return *m_table.seats.at(DEALER_SEAT_ID); }
     Chips awardPool() const { return m_pool; }
-    /// The dice that the banker has peeked at this round.
+    /// The dice that the server has shown the banker this round.
     const std::optional<Dice>& peeked() const { return m_peeked; }
+    const Cup& cup() const { return *m_cup; }
     /// The address of the banker's badge picture, empty while he wears none.
     const std::string& badge() const { return m_badge->getImgUrl(); }
     /// The server seat of the user's visible seat, 0 while he has none.
@@ -49,12 +52,14 @@ private:
     void onSeatTapped(int slot);
     void sitDownAnywhere();
     void onBack() override;
+    void askToGiveUpTheBank();
 
     // The bank
     void takeBanker(const Banker& banker);
     void showBankerControls();
     void onBePlayer(const BePlayerRsp& answer);
     void tapBeDealer();
+    void shakeCup();
     void peek();
     void onDealerSee(const DealerSeeRsp& dice);
     /// The betting time is up: the bowl comes out, and the banker may lift its lid.
@@ -66,6 +71,7 @@ private:
     /// The banker's badge is asked for whenever the bank may have changed hands; the house wears none.
     void askForBadge();
     void wearBadge(int banker, const std::string& url);
+    void chipsGiven(int giver, int receiver, Chips amount);
 
     // The round
     void onGameStart(const DealerGameStarted& start);
@@ -103,8 +109,9 @@ private:
     HonourCount m_honour;
     Chips m_pool = 0;
     std::string m_poolRatio;
-    std::optional<Dice> m_peeked;
-    bool m_openWhenSeen = false; ///< the banker tapped open before the server had shown him the dice
+    Cup* m_cup = nullptr;
+    std::optional<Dice> m_peeked; ///< this round's, as the server showed them to the banker
+    bool m_peekPlayed = false;    ///< the banker has lifted the cup's lid this round
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     core::Timer m_banner;

@@ -2,6 +2,7 @@
 
 #include "common/sound_names.h"
 #include "common/sound_players.h"
+#include "core/drawing_base.h"
 #include "effects/toast_shade.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
@@ -25,6 +26,20 @@ namespace hilo {
 namespace {
 
 constexpr int kBetSeconds = 15;
+constexpr float kDesignHeight = 720;
+
+// The user's bar hides the foot of the felt on the design's screen. A taller screen shows the felt whole above the
+// bar, and the board, its figures and the history come down with the middle of what shows.
+void standOnTheFelt(core::DrawingBase& root) {
+    const core::DrawingBase& felt = root.find("img_table");
+    const float hidden =
+        felt.getPos().y + felt.getSize().height - (kDesignHeight - root.find("view_bottom").getSize().height);
+    const float spare = std::clamp((root.getSize().height - kDesignHeight) / 2, 0.f, std::max(hidden, 0.f));
+    for (const char* part : {"view_board", "view_figures", "view_historyPanel"}) {
+        auto& node = root.find(part);
+        node.setPos(node.getPos() + core::Vec2{0, spare / 2});
+    }
+}
 
 } // namespace
 
@@ -35,6 +50,7 @@ HiloScreen::HiloScreen(hall::BaseState& state, const hall::RoomEntry& entry, int
 }
 
 void HiloScreen::buildTable(Payout::Hooks hooks) {
+    standOnTheFelt(root());
     m_chips = &own<ChipFlights>(find("view_chiplevel"));
     const auto seatNode = [this](int seatId) { return m_seats->viewOf(seatId); };
     m_board = &own<Board>(m_table, root(), *m_chips, seatNode);

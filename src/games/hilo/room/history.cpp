@@ -27,6 +27,13 @@ std::string kindOf(int total) {
     return total < 11 ? std::string(STR_SMALL) : std::string(STR_BIG);
 }
 
+// A total in the colour of its kind, so that a run of small or big reads at a glance.
+base::Color colourOf(int total) {
+    if (total == 11)
+        return base::Color::hex(0x16b1ff);
+    return base::Color::hex(total < 11 ? 0xfcf35a : 0xdc2c03);
+}
+
 Dice sorted(Dice dice) {
     std::ranges::sort(dice);
     return dice;
@@ -44,7 +51,7 @@ core::Owned<core::DrawingBase> rowOf(const Dice& dice) {
         row->find<ui::Image>("img_die" + std::to_string(die + 1))
             .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(faceOf(faces[die])) + ".png"));
     const int total = dice[0] + dice[1] + dice[2];
-    row->find<ui::Text>("text_total").setText(std::to_string(total));
+    row->find<ui::Text>("text_total").setText(std::to_string(total), {.color = colourOf(total)});
     row->find<ui::Text>("text_kind").setText(kindOf(total));
     return row;
 }

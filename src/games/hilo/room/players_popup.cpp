@@ -20,13 +20,15 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kLineGap = 20;
-constexpr int kNickLength = 10;
+/// The row cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say what fits.
+constexpr int kNickLength = 0;
 
 } // namespace
 
 void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& profile, base::Chips chips,
                       int nickLength) {
-    row.find<ui::Text>("text_nick").setText(ToolKit::formatNick(profile.nick, nickLength));
+    row.find<ui::Text>("text_nick")
+        .setText(nickLength > 0 ? ToolKit::formatNick(profile.nick, nickLength) : profile.nick);
     row.find<ui::Text>("text_money").setText(ToolKit::formatMoney(chips));
     auto& person = row.own<hall::PersonData>();
     person.setId(id);
@@ -62,22 +64,41 @@ void RoomPlayersPopu::initView() {
     list.setName("sc_players");
     list.setOnReachBottom({*this, [this] { askForPage(); }});
     core::listen<GetPlayersRsp>(*this, [this](const GetPlayersRsp& reply) { onGetPlayers(reply); });
+    core::listen<BroadcastSitDown>(*this, [this](const BroadcastSitDown&) { askAgain(); });
+    core::listen<BroadcastStandUp>(*this, [this](const BroadcastStandUp&) { askAgain(); });
+    core::listen<DealerGameStarted>(*this, [this](const DealerGameStarted&) { askAgain(); });
     showCount();
     askForPage();
 }
 
 // The next page, while the table has more players than the list shows.
 void RoomPlayersPopu::askForPage() {
-    if (m_asking || (m_shown > 0 && m_shown >= m_total))
+    if (!m_asked.empty() || (m_shown > 0 && m_shown >= m_total))
         return;
-    m_asking = true;
+    m_asked.push_back(false);
     table::send(GetPlayersReq{.start = static_cast<wire::Short>(m_shown)});
 }
 
+// As many as the list shows, and a page at least.
+void RoomPlayersPopu::askAgain() {
+    m_asked.push_back(true);
+    table::send(
+        GetPlayersReq{.start = 0, .count = static_cast<wire::Short>(std::max<int>(m_shown, GetPlayersReq::kPage))});
+}
+
 void RoomPlayersPopu::onGetPlayers(const GetPlayersRsp& reply) {
-    m_asking = false;
-    m_total = std::max(0, reply.total);
+    if (m_asked.empty())
+        return;
+    const bool fromTheTop = m_asked.front();
+    m_asked.pop_front();
     auto& list = find<ui::ScrollView>("sc_players");
+    if (fromTheTop) {
+        list.removeAllChildren();
+        m_shown = 0;
+    } else if (std::ranges::find(m_asked, true) != m_asked.end()) {
+        return; // a page of a list that is being asked for again
+    }
+    m_total = std::max(0, reply.total);
     const float width = list.getSize().width;
     for (const ListedPlayer& listed : reply.users) {
         auto row = ui::SceneLoader::load("view/hilo/roomPlayersItem");

@@ -33,6 +33,7 @@
 #include "strings/common.h"
 #include "strings/gifts.h"
 #include "strings/hilo/room.h"
+#include "strings/phrases.h"
 #include "strings/table.h"
 #include "table/entry.h"
 #include "table/private_room.h"
@@ -53,16 +54,21 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
-constexpr float kUnderTheCroupier = 12;   ///< how far the props' tray reaches up over her bowl
-constexpr std::size_t kFirstPresent = 16; ///< present1 to present4 of the room's row
-constexpr std::size_t kTipColumn = 10;    ///< a tip is the row's smallest chip
+constexpr float kUnderTheCroupier = 12; ///< how far the props' tray reaches up over her bowl
+constexpr std::size_t kTipColumn = 10;  ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
 const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
                                    static_cast<int>(effects::PropId::Cheers)};
 
 // The voices of the quick phrases: Hi-Lo's have none.
-const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
+// The hall's quick phrases, each with its voice.
+const std::vector<std::optional<std::string_view>> kPhraseSounds{
+    common::Effects::AudioChatCommon1,  common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon3,
+    common::Effects::AudioChatCommon4,  common::Effects::AudioChatCommon5,  common::Effects::AudioChatCommon6,
+    common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,  common::Effects::AudioChatCommon9,
+    common::Effects::AudioChatCommon10, common::Effects::AudioChatCommon11, common::Effects::AudioChatCommon12,
+    common::Effects::AudioChatCommon13};
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
@@ -78,12 +84,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay = &own<table::Stay>(m_table);
     m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
-    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
+    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArray.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
-                                                           .presentColumns = {kFirstPresent, kFirstPresent + 1,
-                                                                              kFirstPresent + 2, kFirstPresent + 3}});
+                                                           .presentColumns = kPresentColumns});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

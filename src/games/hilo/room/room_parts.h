@@ -4,6 +4,8 @@
 #include "games/hilo/room/models.h"
 #include "hall/shell/window_tags.h"
 
+#include <vector>
+
 namespace hall {
 class BaseController;
 }
@@ -16,6 +18,9 @@ class Stay;
 namespace hilo {
 
 class Board;
+
+/// The room row's columns, from 1, of the chips that a player may give from another's card: present1 to present4.
+inline const std::vector<std::size_t> kPresentColumns{16, 17, 18, 19};
 
 /// The corners that both tables have: the rules, the shop's add button beside the chips, and the tasks with their dot
 /// of waiting rewards.

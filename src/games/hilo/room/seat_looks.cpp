@@ -28,6 +28,8 @@ table::SeatFacing facing(int local) {
             {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop}};
 }
 
+constexpr int kWholeNick = 64;
+
 } // namespace
 
 table::SeatViews::Setup seatSetup() {
@@ -37,6 +39,9 @@ table::SeatViews::Setup seatSetup() {
                                   .readyDigits = "hilo/room/",
                                   .ringFolder = "hilo/room/head_progress/",
                                   .ringSize = {100, 100}};
+    // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say
+    // what fits.
+    setup.nickLength = kWholeNick;
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;

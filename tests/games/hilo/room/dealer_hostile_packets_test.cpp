@@ -189,6 +189,19 @@ TEST_F(HiloBankerHostilePackets, ALineShowsInABubbleOnTheScreenWhereverItsSpeake
     EXPECT_LE(shown.x + shown.width, screen.x + screen.width);
 }
 
+// A prop thrown by a player whom no seat shows flies from the players' button; one between two such players shows
+// nothing.
+TEST_F(HiloBankerHostilePackets, APropFromAPlayerWithoutASeatFliesFromThePlayersButton) {
+    const auto thrown = [&](int from, int to) {
+        const std::size_t before = room().find("view_anim").getChildren().size();
+        send(wire::SendPropRsp{
+            .type = wire::ThrowType::Prop, .mid = from, .dest_mid = to, .msg_info = R"({"id":2003})"});
+        return room().find("view_anim").getChildren().size() > before;
+    };
+    EXPECT_TRUE(thrown(424242, MyUserData().getId()));
+    EXPECT_FALSE(thrown(424242, 434343));
+}
+
 // A long Thai nick is cut by the width of its plate, not by a count of letters.
 TEST_F(HiloBankerHostilePackets, ALongNickIsCutToItsPlate) {
     const int seat = room().getMySeatId() == 1 ? 2 : 1;

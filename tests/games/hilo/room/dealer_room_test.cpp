@@ -1,9 +1,11 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
+#include "engine/io.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/cup.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/players_popup.h"
@@ -12,10 +14,13 @@
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "phone/native_protocol.h"
 #include "sandbox/hilo/dealer_table.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "sandbox/table/tables.h"
 #include "sandbox/web/web_api.h"
+#include "screens/popups/room_player_info_popu.h"
 #include "strings/bets.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
@@ -99,14 +104,20 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     EXPECT_EQ(robot.agreement(), "");
     // The cheapest chip is the one that a first tap bets.
     EXPECT_EQ(room().board().selectedAnte(), table.room.listed.column(10));
-    // The house has no card to open, and only the banker's peek says whose eyes it is for.
+    // The house has no card to open.
     tap("seat_" + std::to_string(DEALER_SEAT_ID) + "/btn_player");
     wait(kOpening);
     EXPECT_FALSE(shows("roomPlayerInfoLayout"));
-    EXPECT_EQ(room().find<ui::Text>("view_peek/text_peek").getText(), std::string(strings::hilo::PEEK_CAPTION));
     // His seat among the six wears his plate, as the others do.
     EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
     EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
+}
+
+TEST_F(HiloBankerRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
+    const base::Json event =
+        base::Json::parse(engine().io().stores.getString("vantrelAd", phone::parameterKey("vantrelAd")).value_or(""));
+    EXPECT_EQ(event["type"].toInt(), 4);
+    EXPECT_EQ(event["value"].toText(), std::to_string(MyUserData().getId()));
 }
 
 TEST_F(HiloBankerRoom, TappedBetsArePaidAgainstTheBankAndTheTableEqualsTheSandbox) {
@@ -153,6 +164,11 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     until([&] { return room().banker().getId() == referee().banker(); }, "the new banker shown");
     EXPECT_TRUE(shows("img_banner"));
     EXPECT_THAT(textOf("img_banner/text_banner"), testing::HasSubstr(room().banker().getNick()));
+    // Its ribbons play for nearly three seconds; the round's start tip comes as they end, and the banner goes.
+    wait(2800ms);
+    EXPECT_TRUE(shows("img_banner"));
+    EXPECT_FALSE(shows("roomStartTip"));
+    until([&] { return !shows("img_banner") && shows("roomStartTip"); }, "the banner gone for the start tip", 1s);
     robot.awaitBetting();
     robot.bet(1, "btn_small");
     robot.awaitPaid();
@@ -234,11 +250,17 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     for (const auto& [button, picture] :
          {std::pair{"btn_chip1", "hilo/room/chip_1000_g.png"}, std::pair{"btn_chip4", "hilo/room/chip_50000_g.png"}})
         EXPECT_EQ(dynamic_cast<ui::Button&>(find(button)).getFile().file, picture);
-    robot.awaitStatus(TableStatus::Betting);
-    until("btn_peek");
-    tap("btn_peek");
-    until([&] { return room().peeked().has_value(); }, "the peek");
+    // His cup, shaken, waits in the middle of the table for his peek, with the dice already shown him.
+    until("view_cup/btn_peek");
+    EXPECT_TRUE(room().cup().inTheMiddle());
+    until([&] { return room().peeked().has_value(); }, "the dice");
     EXPECT_EQ(*room().peeked(), referee().dice());
+    tap("view_cup/btn_peek");
+    EXPECT_TRUE(room().cup().peeking());
+    EXPECT_FALSE(shows("view_cup/btn_peek"));
+    wait(500ms);
+    EXPECT_LT(find("img_cuptop").getScreenRect().y, find("img_cupbottom").getScreenRect().y - 100) << "the lid up";
+    until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");
     step();
@@ -262,25 +284,28 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
 }
 
-// Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself: the dice show, nothing
-// lights until the result, which then lights the areas, takes the throw into the history and pays at once.
+// Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself on the dice that he has
+// been shown: they show, nothing lights until the result, which then lights the areas, takes the throw into the
+// history and pays at once.
 TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     holdTheBank();
     robot.awaitStatus(TableStatus::Settling);
     server("dice 2 3 4");
-    server("late-result 5000");
     robot.awaitStatus(TableStatus::Betting);
     EXPECT_FALSE(shows("btn_open")) << "while the table bets";
+    until([&] { return room().cup().onTheBar(); }, "the cup on his bar as the clock shows 10", 20s);
+    EXPECT_LE(room().bowl().secondsLeft(), 10);
+    EXPECT_FALSE(room().cup().peeking()) << "he never looked";
     until("btn_open", 20s);
     EXPECT_TRUE(room().bowl().isOut());
-    EXPECT_FALSE(shows("btn_peek"));
+    EXPECT_FALSE(shows("view_cup")) << "the dice are in the bowl";
     EXPECT_FALSE(shows("view_clock"));
-    EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result is late";
+    EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result waits for him";
     const std::size_t throws = room().history().throws().size();
     tap("btn_open");
     until([&] { return room().bowl().openedAhead(); }, "the lid lifted");
-    EXPECT_EQ(room().peeked(), (Dice{2, 3, 4})) << "the dice that he had not peeked at are shown him";
-    wait(2s);
+    EXPECT_EQ(room().peeked(), (Dice{2, 3, 4}));
+    wait(1s);
     EXPECT_FALSE(shows("btn_open"));
     EXPECT_FALSE(area({14, 1}).getLighted()) << "nothing lights before the result";
     EXPECT_EQ(room().history().throws().size(), throws);
@@ -292,8 +317,42 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
 }
 
-// For everybody else the bowl that came out at the end of the betting time opens where it stands at the result.
+// A banker back at his table while it bets has not been shown this round's dice: his tap on the bowl lifts nothing,
+// and the result opens it.
+TEST_F(HiloBankerRoom, ABankerWhoHasNotBeenShownTheDiceOpensNothingHimself) {
+    holdTheBank();
+    robot.awaitStatus(TableStatus::Settling);
+    server("late-result 5000");
+    robot.awaitStatus(TableStatus::Betting);
+    pause();
+    wait(1s);
+    resume();
+    until([&] { return room().table().hasGamePlaying && !room().peeked(); }, "back at the table");
+    until("btn_open", 20s);
+    const std::size_t throws = room().history().throws().size();
+    tap("btn_open");
+    wait(1s);
+    EXPECT_FALSE(room().bowl().openedAhead());
+    EXPECT_FALSE(room().peeked());
+    robot.awaitStatus(TableStatus::Settling);
+    until([&] { return room().history().throws().size() == throws + 1; }, "the result opens the bowl", 5s);
+    until([&] { return !room().settling(); }, "the round paid");
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+}
+
+// For everybody else the cup is shaken in the middle of the table and goes to the banker's bar, the bowl that comes
+// out of it at the end of the betting time opens where it stands at the result, and the cup is back on the bar.
 TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
+    robot.awaitStatus(TableStatus::Shaking);
+    until([&] { return room().cup().inTheMiddle() && shows("view_cup"); }, "the cup shaken");
+    EXPECT_FALSE(shows("view_cup/btn_peek")) << "the banker's alone";
+    EXPECT_FALSE(shows("btn_dealer")) << "no croupier at this table";
+    until([&] { return room().cup().onTheBar(); }, "the cup on the banker's bar");
+    wait(500ms);
+    const core::Rect cup = find("img_cuptop").getScreenRect();
+    const core::Rect spot = find("view_icon").getScreenRect();
+    EXPECT_NEAR(cup.x + cup.width, spot.x + spot.width, 40) << "beside the bank's dice";
+    EXPECT_LT(cup.width, spot.width * 2) << "small";
     robot.awaitStatus(TableStatus::Settling);
     server("dice 6 6 5");
     server("late-result 3000");
@@ -301,10 +360,33 @@ TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
     robot.bet(1, "btn_big");
     until([&] { return room().bowl().isOut(); }, "the bowl out", 20s);
     EXPECT_FALSE(shows("btn_open")) << "only the banker opens it";
+    EXPECT_FALSE(shows("view_cup"));
     robot.awaitPaid();
+    EXPECT_TRUE(shows("view_cup") && room().cup().onTheBar()) << "the cup back on the bar";
     EXPECT_TRUE(area({14, 2}).getLighted());
     EXPECT_EQ(room().history().throws().back(), (Dice{5, 6, 6})) << "in order, as the history keeps them";
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// A player asked whether he leaves, to whom the bank comes meanwhile, is asked as the banker when he confirms, and
+// stays at the table.
+TEST_F(HiloBankerRoom, TheBankComingWhileTheUserIsAskedToLeaveKeepsHimAtTheTable) {
+    server("chips 900000000");
+    askForTheBank();
+    wait(kOpening);
+    tap("btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return room().isSelfDealer() && room().table().hasGamePlaying; }, "the bank his", 90s);
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until(
+        [&] {
+            return shows("lobbyConfirmPopuLayout/text_content") &&
+                   textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::SORRY_FOR_EXIT);
+        },
+        "the banker's question");
+    EXPECT_NE(sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()), nullptr);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
 
 // A banker whose chips fall short of what the bank asks loses it after the round, and sees it go before his result.
@@ -363,9 +445,16 @@ TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     EXPECT_EQ(found, "");
 }
 
-// The fourth round end in a row without a tap on the board asks whether the user still plays; confirming leaves the
-// table, and the server hears it.
+// The fourth round end in a row without a tap on the board asks whether the user still plays, also when double has
+// been tapped with nothing to send; confirming leaves the table, and the server hears it.
 TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
+    for (int round = 0; round < 4; ++round) {
+        robot.awaitBetting();
+        if (shows("lobbyConfirmPopuLayout"))
+            break;
+        tap("btn_double");
+        robot.awaitStatus(TableStatus::Settling);
+    }
     until([&] { return shows("lobbyConfirmPopuLayout/btn_confirm"); }, "the question", 200s);
     EXPECT_THAT(textOf("lobbyConfirmPopuLayout/text_content"),
                 testing::HasSubstr(strings::hilo::NOT_OPERATION_IN_ROOM_TIP.text()));
@@ -390,6 +479,34 @@ TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
 }
 
+// A seat's card offers the room's amounts to give, and chips given fly to the receiver's seat and are his.
+TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
+    Player* other = nullptr;
+    until(
+        [&] {
+            for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+                Player* player = room().table().seats.at(seat);
+                other = !player->isEmpty() && !player->isUser() ? player : other;
+            }
+            return other != nullptr;
+        },
+        "a bot in a seat");
+    tap("seat_" + std::to_string(other->getSeatId()) + "/btn_player");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
+    wait(500ms);
+    const auto* card =
+        hall::windowManager().findWindow<screens::RoomPlayerInfoPopu>(hall::WindowTag::RoomPlayerInfoPopu);
+    ASSERT_NE(card, nullptr);
+    for (int chip = 1; chip <= 4; ++chip)
+        EXPECT_EQ(card->find("view_gift/btn_chip" + std::to_string(chip)).find<ui::Text>("text_title").getText(),
+                  ToolKit::formatChip(room().table().room.listed.column(15 + static_cast<std::size_t>(chip))));
+    const Chips before = other->getChip();
+    tap("roomPlayerInfoLayout/view_gift/btn_chip1");
+    until([&] { return other->getChip() == before + room().table().room.listed.column(16); }, "the chips on his seat");
+    EXPECT_NE(room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // Everybody at the table is listed, the unseen players too, with their number; a row opens the player's card.
 TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     const auto seated = [&] {
@@ -404,6 +521,16 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     const auto* popup = hall::windowManager().findWindow<RoomPlayersPopu>(WindowTag::RoomPlayersPopu);
     ASSERT_NE(popup, nullptr);
     EXPECT_GE(popup->total(), seated()) << "the seated bots are at the table too";
+    EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
+    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    // While it is open the list follows the players who come and go.
+    robot.awaitStatus(TableStatus::Settling);
+    const int before = popup->total();
+    const std::vector<sandbox::Uid> seatedNow = referee().seated();
+    const auto bot = std::ranges::find_if(seatedNow, [](sandbox::Uid uid) { return uid != MyUserData().getId(); });
+    ASSERT_NE(bot, seatedNow.end());
+    sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->leave(*bot);
+    until([&] { return popup->total() == before - 1; }, "the list shorter");
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
     EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
     wait(kOpening);

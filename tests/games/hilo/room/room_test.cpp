@@ -23,6 +23,7 @@
 #include "sandbox/server.h"
 #include "sandbox/table/tables.h"
 #include "screens/popups/room_player_info_popu.h"
+#include "strings/phrases.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "table/entry.h"
@@ -161,6 +162,46 @@ TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     server("dice 2 2 3");
     until([&] { return !none.getVisible(); }, "the first throw");
     EXPECT_TRUE(robot.room().find("btn_history/img_1").getVisible());
+}
+
+// The chat offers the hall's thirteen quick phrases, and each one said at the table is heard in its voice.
+TEST_F(HiloRoom, TheHallsQuickPhrasesAreOfferedAndHeard) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    wait(1s);
+    tap("btn_chat");
+    until("roomChatPopu/word_1");
+    wait(1s);
+    EXPECT_EQ(find("roomChatPopu/sv_words").getChildren().at(0)->getChildren().size(), SysChatArray.texts().size());
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    sandboxServer().hall.send(MyUserData().getId(),
+                              wire::SendChatRsp{.mid = other->getId(), .msg = SysChatArray.texts().at(12)});
+    until(
+        [&] {
+            return std::ranges::any_of(engine().audio().played(), [](const std::string& sound) {
+                return sound.find("chat_common_13") != std::string::npos;
+            });
+        },
+        "its voice");
+}
+
+// Each past throw's total is in the colour of its kind: eleven blue, small yellow, big red.
+TEST_F(HiloRoom, APastThrowsTotalIsInTheColourOfItsKind) {
+    sandboxServer().hall.send(MyUserData().getId(),
+                              ReloginSnapshot{.table = {.gameStatus = TableStatus::Idle},
+                                              .history = {{6, 6, 6}, {1, 1, 2}, {1, 4, 6}, {5, 5, 6}}});
+    until([&] { return robot.room().find("view_history/sc_history").getChildren().size() == 4; }, "the rows");
+    std::map<std::string, base::Color> colours;
+    for (const core::DrawingBase* row : robot.room().find("view_history/sc_history").getChildren()) {
+        const auto& total = row->find<ui::Text>("text_total");
+        colours[total.getText()] = total.getStyle().color;
+    }
+    EXPECT_EQ(colours["18"], base::Color::hex(0xdc2c03));
+    EXPECT_EQ(colours["4"], base::Color::hex(0xfcf35a));
+    EXPECT_EQ(colours["11"], base::Color::hex(0x16b1ff));
+    EXPECT_EQ(colours["16"], base::Color::hex(0xdc2c03));
 }
 
 // Stood up for letting five rounds go by, the user sees his bar slide away, and every seat, his empty one at the foot

@@ -105,4 +105,45 @@ TEST(HiloResultFigure, ShowsASignAndTheMoneyFormat) {
 }
 
 } // namespace
+class HiloOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    HiloOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
+
+    void SetUp() override { logIn(); }
+
+    drive::HiloRobot robot{*this};
+};
+
+// On a taller screen and a wider one as on the usual, the board keeps its shape in the middle of the felt that the
+// bar leaves, and the banner that ends the betting stays clear of the stakes; the round plays out as the sandbox has
+// it.
+TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesItsStakesInSight) {
+    robot.sitAtATable();
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    robot.bet(1, "btn_two6");
+    const core::Rect board = find("view_board").getScreenRect();
+    const core::Rect felt = find("img_table").getScreenRect();
+    const float bar = find("view_bottom").getScreenRect().y;
+    EXPECT_FLOAT_EQ(board.width / board.height, 874.f / 404) << "its shape";
+    const float middle = (felt.y + std::min(felt.bottom(), bar)) / 2;
+    EXPECT_NEAR(board.y + board.height / 2, middle, 12 * board.width / 874) << "in the middle of the felt";
+    EXPECT_EQ(find("view_figures").getScreenRect(), board);
+
+    until("img_end_tip");
+    wait(200ms);
+    const core::Rect banner = find("img_end_tip").getScreenRect();
+    EXPECT_TRUE(banner.intersection(board).empty()) << "over the stakes";
+    EXPECT_GE(banner.bottom(), bar) << "over the user's bar";
+    robot.awaitPaid();
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HiloOnAScreen,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 } // namespace hilo
