@@ -454,6 +454,10 @@ TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
             break;
         tap("btn_double");
         robot.awaitStatus(TableStatus::Settling);
+        // The question comes as the end tip lands, well before the next round starts and the server stands him up.
+        wait(2s);
+        if (shows("lobbyConfirmPopuLayout"))
+            break;
     }
     until([&] { return shows("lobbyConfirmPopuLayout/btn_confirm"); }, "the question", 200s);
     EXPECT_THAT(textOf("lobbyConfirmPopuLayout/text_content"),
