@@ -17,6 +17,7 @@ constexpr int kWideSeat = 10;
 constexpr float kWideMargin = 30;
 constexpr float kTop = 5;
 constexpr float kBottom = 35;
+constexpr int kTurnSlot = 1;
 constexpr core::Millis kStay = 1500ms;
 constexpr core::Millis kScrollPerUnit = 20ms;
 constexpr core::Color kTextColor{85, 85, 85};
@@ -34,6 +35,7 @@ AnimChat::Tail tailOfSeat(int seat, bool isGame) {
 std::string_view bubbleFile(AnimChat::Tail tail) {
     switch (tail) {
     case AnimChat::Tail::Right:
+    case AnimChat::Tail::TopLeft: // the right one turned upside down
         return "animation/roomAnim/word_bg_right.png";
     case AnimChat::Tail::Center:
         return "animation/roomAnim/word_bg_center.png";
@@ -54,16 +56,20 @@ void AnimChat::play(const Params& params) {
     const Tail tail = params.tail.value_or(tailOfSeat(params.seat, params.isGame));
     auto& bubble = add<ui::Image>(bubbleFile(tail));
     bubble.setSize(kBubbleSize);
+    const bool tailOnTop = tail == Tail::TopLeft;
+    if (tailOnTop)
+        bubble.addPropRotateSolid(kTurnSlot, 180, core::Pivot(kBubbleSize.width / 2, kBubbleSize.height / 2));
     const float margin = params.seat == kWideSeat ? kWideMargin : kMargin;
     const core::Size region{kBubbleSize.width - 2 * margin, kBubbleSize.height - kTop - kBottom};
 
-    auto& inner = bubble.add<ui::Node>();
+    // The text keeps upright over a turned bubble, in its body below the tail.
+    auto& inner = tailOnTop ? add<ui::Node>() : bubble.add<ui::Node>();
     auto& text = inner.add<ui::Text>(params.chatInfo, core::TextOptions{.size = {region.width, 0},
                                                                         .align = core::kAlignLeft,
                                                                         .fontSize = 26,
                                                                         .color = kTextColor,
                                                                         .multiLines = core::kTextMultiLines});
-    text.pos(margin, kTop);
+    text.pos(margin, tailOnTop ? kBubbleSize.height - kTop - region.height : kTop);
     const float height = text.getSize().height;
     core::Millis stay = kStay;
     if (height > region.height) {

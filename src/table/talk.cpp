@@ -154,9 +154,12 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
     corner.y = std::max(corner.y, 0.f);
     auto& shown = layer().add<effects::AnimChat>();
     shown.setName("chat_" + std::to_string(local));
+    const bool tailUp = std::ranges::find(m_setup.tailUpPlaces, local) != m_setup.tailUpPlaces.end();
     shown.play({.chatInfo = text,
                 .pos = corner,
-                .tail = onTheLeft ? effects::AnimChat::Tail::Left : effects::AnimChat::Tail::Right});
+                .tail = tailUp      ? effects::AnimChat::Tail::TopLeft
+                        : onTheLeft ? effects::AnimChat::Tail::Left
+                                    : effects::AnimChat::Tail::Right});
     playPhraseSound(text);
 }
 

@@ -88,9 +88,9 @@ Refusal Round::apply(const DeclareWinReq& move) {
     if (!canWin())
         return Refusal::NoWin;
     m_over = true;
-    // The winning six go out in their pairs, as the table shows them.
+    // The winning six go out in their couples, each wild card beside the card it pairs.
     m_said.emplace_back(Ending{mover().uid, m_shooter ? m_players[*m_shooter].uid : 0,
-                               RoomCardTools::sortByMixedTen(mover().hand, wild())});
+                               RoomCardTools::sortInPairs(mover().hand, wild())});
     return Refusal::None;
 }
 

@@ -50,24 +50,48 @@ void DiscardPile::show(const CardList& visible) {
     showBuriedMarks(visible.size());
 }
 
-// Each card of the row lies over the right of the one before, where its wild or dead badge stands: a copy of the
-// badge over the row keeps a buried card's mark whole.
+namespace {
+
+core::Rect surfaceRect(const core::DrawingBase& node) {
+    const core::Vec2 corner = node.convertPointToSurface({});
+    const core::Vec2 end = node.convertPointToSurface({node.getSize().width, node.getSize().height});
+    return {corner, core::Size{end.x - corner.x, end.y - corner.y}};
+}
+
+} // namespace
+
+// Each card of the row lies over the right of the one before, where its wild or dead badge stands. A covered card
+// shows only a strip at its left, its index at the top: its badge is drawn again over the row inside that strip,
+// below the index, as large as the strip allows, so that it hides neither the index nor the card laid on it.
 void DiscardPile::showBuriedMarks(std::size_t shown) {
+    constexpr float kGap = 2;
     core::DrawingBase& marks = m_view.find("view_marks");
     marks.removeAllChildren();
     for (std::size_t i = 0; i + 1 < shown && i < m_slots.size(); ++i) {
         const CardNode& card = *m_slots[i];
+        const core::Rect face = surfaceRect(card);
+        const float stripRight = std::min(face.x + face.width, surfaceRect(*m_slots[i + 1]).x);
+        float indexBottom = face.y;
+        for (const char* part : {"img_value", "img_stype"}) {
+            if (const core::DrawingBase* image = card.root().findChildByName(part)) {
+                const core::Rect rect = surfaceRect(*image);
+                indexBottom = std::max(indexBottom, rect.y + rect.height);
+            }
+        }
+        const float room = std::min(stripRight - face.x, face.y + face.height - indexBottom) - 2 * kGap;
+        if (room <= 0)
+            continue;
+        float top = indexBottom + kGap;
         for (const std::string_view name : {CardNode::kWild, CardNode::kDead}) {
             const core::DrawingBase* badge = card.badgeShown(name) ? card.root().getChildByName(name) : nullptr;
             if (!badge)
                 continue;
-            const core::Vec2 corner = badge->convertPointToSurface({});
-            const core::Vec2 end = badge->convertPointToSurface({badge->getSize().width, badge->getSize().height});
             auto& mark = marks.add<ui::Image>(dynamic_cast<const ui::Image&>(*badge).getFile());
             mark.setName(std::string(name) + "_" + std::to_string(i + 1));
-            const core::Vec2 at = marks.convertSurfacePointToView(corner);
+            const core::Vec2 at = marks.convertSurfacePointToView({stripRight - kGap - room, top});
+            const core::Vec2 end = marks.convertSurfacePointToView({stripRight - kGap, top + room});
             mark.setPos(at.x, at.y);
-            mark.setSize(end.x - corner.x, end.y - corner.y);
+            mark.setSize(end.x - at.x, end.y - at.y);
             mark.setColor(kDim);
         }
     }

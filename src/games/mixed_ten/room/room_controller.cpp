@@ -74,6 +74,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .bubbleShifts = {{kLowerLeftSeat, kBelowThePile}},
+                                                           .tailUpPlaces = {kLowerLeftSeat},
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(

@@ -43,21 +43,28 @@ CardList sortDescByValue(CardList cards) {
     return cards;
 }
 
-CardList sortByMixedTen(const CardList& cards, Wild wild) {
+namespace {
+
+/// The hand's plain pairs in couples, its wild cards and the rest, each in the order that sortByMixedTen shows.
+struct Groups {
+    CardList pairs, wilds, unpaired;
+};
+
+Groups groupsOf(const CardList& cards, Wild wild) {
     const CardList ordered = sortDescByValue(cards);
     std::vector<bool> used(ordered.size(), false);
-    CardList pairs, wilds, unpaired;
+    Groups groups;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (used[i])
             continue;
         const Card card = ordered[i];
         used[i] = true;
         if (isWild(card, wild)) {
-            wilds.push_back(card);
+            groups.wilds.push_back(card);
             continue;
         }
         if (isDead(card, wild)) {
-            unpaired.push_back(card);
+            groups.unpaired.push_back(card);
             continue;
         }
         // The highest free card that pairs with it; a wild or dead one never does, as its value sums wrongly.
@@ -65,16 +72,38 @@ CardList sortByMixedTen(const CardList& cards, Wild wild) {
         while (j < ordered.size() && (used[j] || !isPair(card.value(), ordered[j].value())))
             ++j;
         if (j == ordered.size()) {
-            unpaired.push_back(card);
+            groups.unpaired.push_back(card);
             continue;
         }
         used[j] = true;
-        pairs.push_back(card);
-        pairs.push_back(ordered[j]);
+        groups.pairs.push_back(card);
+        groups.pairs.push_back(ordered[j]);
     }
-    pairs.insert(pairs.end(), wilds.begin(), wilds.end());
-    pairs.insert(pairs.end(), unpaired.begin(), unpaired.end());
-    return pairs;
+    return groups;
+}
+
+} // namespace
+
+CardList sortByMixedTen(const CardList& cards, Wild wild) {
+    Groups groups = groupsOf(cards, wild);
+    CardList& shown = groups.pairs;
+    shown.insert(shown.end(), groups.wilds.begin(), groups.wilds.end());
+    shown.insert(shown.end(), groups.unpaired.begin(), groups.unpaired.end());
+    return shown;
+}
+
+CardList sortInPairs(const CardList& cards, Wild wild) {
+    Groups groups = groupsOf(cards, wild);
+    CardList& couples = groups.pairs;
+    std::size_t wilds = 0;
+    for (const Card loose : groups.unpaired) {
+        if (wilds == groups.wilds.size() || isDead(loose, wild))
+            return sortByMixedTen(cards, wild);
+        couples.push_back(groups.wilds[wilds++]);
+        couples.push_back(loose);
+    }
+    couples.insert(couples.end(), groups.wilds.begin() + static_cast<std::ptrdiff_t>(wilds), groups.wilds.end());
+    return couples;
 }
 
 CardList getTipsArray(const CardList& cards, Wild wild) {

@@ -49,6 +49,10 @@ CardList sortDescByValue(CardList cards);
 /// order, then the wild cards, then whatever is left in descending order. Wild cards are never paired here.
 CardList sortByMixedTen(const CardList& cards, Wild wild);
 
+/// A hand that falls into pairs, in its couples: the plain pairs as sortByMixedTen lays them, then each wild card
+/// before the loose card it pairs, then the wild cards that pair each other. Any other hand as sortByMixedTen lays it.
+CardList sortInPairs(const CardList& cards, Wild wild);
+
 /// The cards worth throwing away: the dead ones, when there are any; otherwise every unpaired card that is not wild.
 /// In the order of sortByMixedTen.
 CardList getTipsArray(const CardList& cards, Wild wild);

@@ -45,9 +45,10 @@ protected:
     int taken = 0;
 };
 
-// A card laid over a dead or wild one covers the right of it, where its badge stands: the badge shows whole over the
-// row, where the card wears it, and the top card's own is not doubled.
-TEST_F(Pile, TheBadgesOfCoveredCardsShowWholeOverTheRow) {
+// A card laid over a dead or wild one covers the right of it, where its badge stands: the badge shows again over the
+// row within the strip of the covered card that stays in sight, clear of that card's index and of the card laid on it,
+// and the top card's own is not doubled.
+TEST_F(Pile, TheBadgesOfCoveredCardsShowInTheirCardsVisibleStrip) {
     pile->setWild(6);
     throwAway("4s 6h Kd 4c");
     ASSERT_TRUE(pile->slot(1).badgeShown(CardNode::kDead));
@@ -60,12 +61,19 @@ TEST_F(Pile, TheBadgesOfCoveredCardsShowWholeOverTheRow) {
         return core::Rect{corner, core::Size{end.x - corner.x, end.y - corner.y}};
     };
     const core::Rect badge = rectOf(*pile->slot(1).root().getChildByName(CardNode::kDead));
-    const core::Rect mark = rectOf(*marks.front());
-    EXPECT_NEAR(mark.x, badge.x, 0.01);
-    EXPECT_NEAR(mark.y, badge.y, 0.01);
-    EXPECT_NEAR(mark.width, badge.width, 0.01);
-    EXPECT_NEAR(mark.height, badge.height, 0.01);
     EXPECT_FALSE(badge.intersection(rectOf(pile->slot(2))).empty()) << "the next card covers the badge itself";
+    for (std::size_t number = 1; number <= 2; ++number) {
+        SCOPED_TRACE(number);
+        const CardNode& covered = pile->slot(number);
+        const core::Rect mark = rectOf(*marks[number - 1]);
+        const core::Rect face = rectOf(covered);
+        EXPECT_GE(mark.width, 30) << "the badge stays readable";
+        EXPECT_GE(mark.x, face.x);
+        EXPECT_LE(mark.y + mark.height, face.y + face.height);
+        EXPECT_TRUE(mark.intersection(rectOf(pile->slot(number + 1))).empty()) << "hides the card laid on it";
+        for (const char* index : {"img_value", "img_stype"})
+            EXPECT_TRUE(mark.intersection(rectOf(*covered.root().findChildByName(index))).empty()) << index;
+    }
 
     // Once the top card is taken, the card under it is the top and wears its own badge uncovered.
     pile->popDisCard();

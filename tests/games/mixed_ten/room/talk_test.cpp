@@ -56,7 +56,8 @@ TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
     wait(200ms);
 }
 
-// The seat beside the new pile and the wild card speaks below them, and leaves both in sight.
+// The seat beside the new pile and the wild card speaks below them, and leaves both in sight; the bubble opens below
+// the speaker with its tail on its top edge, pointing up at him rather than down at the user's seat.
 TEST_F(MixedTenTalk, TheLowerLeftSeatsLineLeavesTheNewPileAndTheWildCardInSight) {
     const auto lowerLeft = [&]() -> const Player* {
         for (const Player* player : robot.room().table().seats.all()) {
@@ -73,6 +74,10 @@ TEST_F(MixedTenTalk, TheLowerLeftSeatsLineLeavesTheNewPileAndTheWildCardInSight)
         const core::DrawingBase& node = robot.room().find(beside);
         EXPECT_TRUE(bubble.intersection({node.getAbsolutePos(), node.getSize()}).empty()) << beside;
     }
+    // The bubble's picture hangs its tail from its own bottom edge: that edge is drawn at the top.
+    const core::DrawingBase& picture = *robot.room().find("chat_4").getChildren().front();
+    const float tailEdge = picture.convertPointToSurface({0, picture.getSize().height}).y;
+    EXPECT_NEAR(tailEdge, picture.convertPointToSurface({}).y - picture.getSize().height, 0.5) << "tail at the bottom";
 }
 
 // Chips thrown at a player go onto the seat, never below 0; a throw that names no amount, or a body that is no

@@ -100,5 +100,28 @@ TEST(MixedTenSort, PairsComeFirstThenWildCardsThenTheRestDescending) {
     }
 }
 
+// A winning hand goes out in its couples, so that each pair shown pairs: a wild card stands before the loose card it
+// pairs, and two wild cards left over pair each other. A hand with a dead card or too few wild cards stays as sorted.
+TEST(MixedTenSort, AWinningHandLiesInCouplesEachWildBesideTheCardItPairs) {
+    struct Case {
+        const char* hand;
+        Wild wild;
+        const char* couples;
+    };
+    const Case cases[] = {
+        {"3d Qd 9h 2h Qs Ac", 12, "9h Ac Qs 3d Qd 2h"}, {"Ks 7c 3h Kd 8h 2c", 3, "Ks Kd 8h 2c 3h 7c"},
+        {"3s Ks Kd 8h 3h 2c", 3, "Ks Kd 8h 2c 3s 3h"},  {"5s 5d 5h 5c 9h Ac", 5, "9h Ac 5s 5h 5c 5d"},
+        {"Ks Kd 8h 2c 7c 3h", 3, "Ks Kd 8h 2c 3h 7c"},  {"Ks Qh 6d 2d 3h Jc", 3, "3h Ks Qh Jc 6d 2d"},
+    };
+    for (const Case& c : cases) {
+        const CardList shown = sortInPairs(cards(c.hand), c.wild);
+        EXPECT_EQ(toString(shown), c.couples) << c.hand;
+        if (!isWinningHand(shown, c.wild))
+            continue;
+        for (std::size_t i = 0; i + 1 < shown.size(); i += 2)
+            EXPECT_TRUE(pairUp(shown[i], shown[i + 1], c.wild)) << c.hand << " couple " << i / 2;
+    }
+}
+
 } // namespace
 } // namespace mixed_ten
