@@ -61,7 +61,6 @@ constexpr std::size_t kTipColumn = 10;  ///< a tip is the row's smallest chip
 const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
                                    static_cast<int>(effects::PropId::Cheers)};
 
-// The voices of the quick phrases: Hi-Lo's have none.
 // The hall's quick phrases, each with its voice.
 const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatCommon1,  common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon3,
