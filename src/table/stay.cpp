@@ -22,6 +22,9 @@ namespace {
 // Below this a player who was stood up for too few chips is offered the ways back to chips.
 constexpr Chips kBankruptLine = 1000;
 
+// Long enough to be read by one who comes back to the phone; the player keeps watching the table meanwhile.
+constexpr core::Millis kIdleNoticeTime = 30s;
+
 // How long a screen may take to come before the next room is given up.
 constexpr core::Millis kScreenPoll = 50ms;
 constexpr int kScreenPolls = 100;
@@ -149,6 +152,14 @@ void Stay::onStoodUp(const wire::StandUpRsp& answer) {
     if (answer.code != 0)
         return;
     MyUserData().setMoney(answer.money);
+    if (answer.reason == wire::StandUpReason::Idle && texts.stoodUpIdle) {
+        windowManager().showWindow(WindowTag::LobbyExitPopu, {.content = texts.stoodUpIdle->text(),
+                                                              .confirm = STR_EXIT_GAME_CONFIRM,
+                                                              .close = false,
+                                                              .autoDisappear = true,
+                                                              .disappearTime = kIdleNoticeTime});
+        return;
+    }
     if (answer.reason != wire::StandUpReason::TooFewChips)
         return;
     if (answer.money < kBankruptLine) {

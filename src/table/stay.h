@@ -47,13 +47,17 @@ public:
         common::StringId stoodUpShort = STR_MONEY_NOT_ENOUGH;
         /// A seat refused for too few chips names a private room's stake, as one refused for its ante does.
         bool shortSeatNamesStake = true;
+        /// To one stood up for letting hands go by: a notice without a way out, which closes by itself; a game
+        /// without it says nothing.
+        std::optional<common::StringId> stoodUpIdle;
     };
     Texts texts;
 
     /// Whether the user has the chips that this room asks of one who sits down; if not, says how many it takes.
     bool checkSitDown();
 
-    /// The user's chips follow the answer; one stood up for too few chips is offered help or a way out.
+    /// The user's chips follow the answer; one stood up for too few chips is offered help or a way out, and one stood
+    /// up for idling is told so.
     void onStoodUp(const wire::StandUpRsp& answer);
 
     /// The hall has told the player already; a private room waits for its bill.

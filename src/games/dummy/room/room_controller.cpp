@@ -156,6 +156,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_panel->changed = [this] { show(); };
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->texts.stoodUpIdle = STR_STANDUP_NOTICE;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(), .phraseSounds = kPhraseSounds});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };

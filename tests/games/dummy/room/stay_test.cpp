@@ -23,6 +23,7 @@
 #include "sandbox/store/bag.h"
 #include "sandbox/table/table.h"
 #include "sandbox/table/tables.h"
+#include "strings/dummy/room.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -289,6 +290,20 @@ TEST_F(DummyStay, APlayerStoodUpWithSomeChipsLeftIsToldSoAndWatches) {
     wait(1s); // the popup's opening
     tap("lobbyConfirmPopuLayout/btn_close");
     until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the popup closed");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+}
+
+// One who lets the time to say ready run out, as after a hand that the server played for them, is stood up by the
+// server: the notice says why, offers no way out, and closes by itself while the player watches on.
+TEST_F(DummyStay, APlayerStoodUpForNotSayingReadyIsToldSoAndWatches) {
+    robot.sitAtATable();
+    const auto& table = robot.room().table();
+    until([&] { return table.seats.getMySeatId() == 0; }, "the server standing the user up", 2min);
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), strings::dummy::STR_STANDUP_NOTICE.text());
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_close"));
+    wait(31s);
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
