@@ -152,6 +152,7 @@ void ScrollViewEx::onScroll(const ScrollReport& report) {
     const bool beyondEnd = report.offset < getFrameLength() - getViewLength();
     if (!std::exchange(m_isReachBottom, beyondEnd) && beyondEnd)
         m_onReachBottom();
+    m_onScrolled(report.offset);
 }
 
 } // namespace ui

@@ -58,12 +58,15 @@ public:
 
     /// Called once for each pull, and again only after the content has come back or grown.
     void setOnReachBottom(Callback<void()> callback) { m_onReachBottom = std::move(callback); }
+    /// Called with the offset after every move of the content, by a finger, a glide or a jump.
+    void setOnScrolled(Callback<void(double offset)> callback) { m_onScrolled = std::move(callback); }
 
 protected:
     void onScroll(const ScrollReport& report) override;
 
 private:
     Callback<void()> m_onReachBottom;
+    Callback<void(double)> m_onScrolled;
     bool m_isReachBottom = false;
 };
 

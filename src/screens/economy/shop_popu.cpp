@@ -10,6 +10,7 @@
 #include "hall/shell/app.h"
 #include "screens/kit/empty_note.h"
 #include "screens/kit/paged_grid.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/common.h"
 #include "strings/player_card.h"
 #include "strings/shop.h"
@@ -147,6 +148,8 @@ void ShopPopu::initPayMode() {
             selected = channel;
     }
     list.setViewLength(kChannelGap + m_channelHeight * float(shown));
+    // The column shows five channels whole; a sixth, cut at the foot, is marked as more to come.
+    addScrollCue(list);
     showEmptyNote(find("view_shoplist"), shown == 0, STR_SHOP_NO_CHANNEL.text());
     // Without a channel the column that would list them is not left standing empty beside the note.
     find("img_listBg").setVisible(shown > 0);

@@ -152,6 +152,34 @@ TEST_F(ShopTest, OnlyKnownChannelsAreShownAndTheNamedOneIsSelected) {
         EXPECT_EQ(channel->getStatus(), 0) << channel->getId();
 }
 
+// A channel cut at the foot of the column is marked as more to come; once the last one is in view, and in a column
+// that holds them all, the mark is gone.
+TEST_F(ShopTest, ChannelsBelowTheColumnAreMarkedUntilTheyAreInView) {
+    open();
+    const auto& list = find("sv_payList");
+    ASSERT_GT(channelsShown(), 5U) << "the sandbox's channels overflow the column";
+    const core::DrawingBase& last = *list.getChildren().back();
+    const auto lastWhole = [&] { return last.getScreenRect().bottom() <= list.getScreenRect().bottom(); };
+    EXPECT_FALSE(lastWhole());
+    EXPECT_TRUE(shows("btn_scrollCue"));
+    for (int taps = 0; taps < 5 && shows("btn_scrollCue"); ++taps) {
+        tap("btn_scrollCue");
+        wait(300ms);
+    }
+    EXPECT_TRUE(lastWhole());
+    EXPECT_FALSE(shows("btn_scrollCue"));
+
+    hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);
+    wait(500ms);
+    sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) {
+        return base::Json::parse(R"([{"pmode": 646}, {"pmode": 12}])");
+    });
+    hall::MyPayMode().clear();
+    open();
+    EXPECT_EQ(channelsShown(), 2U);
+    EXPECT_FALSE(shows("btn_scrollCue"));
+}
+
 TEST_F(ShopTest, WithoutChannelsTheShopSaysSoAndShowsNoEmptyColumn) {
     sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) { return base::Json::array(); });
     hall::MyPayMode().clear();
