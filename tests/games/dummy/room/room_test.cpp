@@ -360,8 +360,12 @@ TEST_F(DummyRoom, GoingOnFromTheResultMakesTheUserReadyForTheNextHand) {
     robot.playHand();
     robot.closeTheResult();
     until([&] { return table.seats.getMySeatId() == 0; }, "the user stood up", 60s);
+    // The notice that says why stands over the seats until it is put away.
+    until("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return table.hasGamePlaying; }, "the bots' hand", 60s);
     wait(2s);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return !shows("lobbyConfirmPopuLayout") && !shows("shade"); }, "the notice closed");
     const Player* free = nullptr;
     for (const Player* player : table.seats.all())
         free = player->isEmpty() ? player : free;
