@@ -464,6 +464,8 @@ void RoomController::onBroadcastSitDown(const wire::BroadcastSitDown& sat) {
     m_seats->countDownToReady(player->getSeatId(), player->getReadyTime());
     countSeats();
     show();
+    if (core::DrawingBase* seat = m_seats->viewOf(sat.seatId))
+        markSeatChange(*seat);
 }
 
 void RoomController::onStandUp(const wire::StandUpRsp& answer) {
@@ -480,10 +482,14 @@ void RoomController::onStandUp(const wire::StandUpRsp& answer) {
 
 // The seat empties whoever the server last put there; melds already laid stay on the table for the hand.
 void RoomController::onBroadcastStandup(const wire::BroadcastStandUp& stood) {
-    if (Player* player = m_table.seats.at(stood.seatId))
+    Player* player = m_table.seats.at(stood.seatId);
+    const bool someone = player && !player->isEmpty();
+    if (player)
         player->clear();
     countSeats();
     show();
+    if (core::DrawingBase* seat = m_seats->viewOf(stood.seatId); seat && someone)
+        markSeatChange(*seat);
 }
 
 void RoomController::onUserLoggedIn(const UserLoggedIn& login) {

@@ -72,4 +72,15 @@ void showOwnSeat(core::DrawingBase& seat, const Player& player, bool handInPlay,
     seat.find("img_ai").setVisible(!empty && player.getAi());
 }
 
+void markSeatChange(core::DrawingBase& seat) {
+    using namespace std::chrono_literals;
+    constexpr int kMarkSlot = 7; // clear of the sit-down flight's slots
+    constexpr int kMarkFadeSlot = 8;
+    auto& player = seat.find("view_player");
+    player.addPropScale(
+        kMarkSlot,
+        {.duration = 400ms, .from = 0.55, .to = 1, .pivot = core::kCenterDrawing, .ease = core::Ease::BackOut});
+    player.addPropTransparency(kMarkFadeSlot, {.duration = 250ms, .from = 0.2, .to = 1});
+}
+
 } // namespace dummy

@@ -15,4 +15,8 @@ core::Vec2 seatPlace(core::Size screen, int local);
 /// and the auto-play badge.
 void showOwnSeat(core::DrawingBase& seat, const Player& player, bool handInPlay, bool hasTurn);
 
+/// Marks a seat that has just changed hands, so that nobody comes or goes unseen: the newcomer's portrait pops in, and
+/// a seat just left pops back as an empty one.
+void markSeatChange(core::DrawingBase& seat);
+
 } // namespace dummy

@@ -223,8 +223,9 @@ TEST_F(DummyStay, ASeatShowsWhetherItsPlayerIsReadyAndWhetherTheServerPlaysForTh
 }
 
 // A seat is built once and shows whoever sits there: one who leaves and one who sits down are drawn on the very
-// same nodes. Each seat keeps its card back on the side of the table, and the user's bar slides up from below.
-TEST_F(DummyStay, ASeatIsBuiltOnceAndFacesTheTable) {
+// same nodes, each popping in so that nobody comes or goes unseen. Each seat keeps its card back on the side of the
+// table, and the user's bar slides up from below.
+TEST_F(DummyStay, ASeatIsBuiltOnceFacesTheTableAndMarksWhoComesAndGoes) {
     server("bots 1");
     robot.sitAtATable();
     // The bar rises once the portraits are back from the sit-down flight.
@@ -245,6 +246,8 @@ TEST_F(DummyStay, ASeatIsBuiltOnceAndFacesTheTable) {
     ASSERT_NE(plate, nullptr);
     EXPECT_FALSE(shows(name + "/img_nickbg"));
     EXPECT_TRUE(shows(name + "/text_empty"));
+    const auto portraitWidth = [&] { return node(name + "/view_player")->getScreenRect().width; };
+    const float restingWidth = portraitWidth();
     core::dispatch(
         wire::BroadcastSitDown{.uid = 4242, .seatId = seat, .money = 5000, .userInfo = R"({"nick": "Raindrops"})"});
     step();
@@ -252,10 +255,16 @@ TEST_F(DummyStay, ASeatIsBuiltOnceAndFacesTheTable) {
     EXPECT_TRUE(shows(name + "/img_nickbg"));
     EXPECT_EQ(textOf(name + "/text_nick"), "Raindrop..");
     EXPECT_FALSE(shows(name + "/text_empty"));
+    EXPECT_LT(portraitWidth(), restingWidth) << "the newcomer pops in";
+    wait(500ms);
+    EXPECT_EQ(portraitWidth(), restingWidth);
     core::dispatch(wire::BroadcastStandUp{.uid = 4242, .seatId = seat});
     step();
     EXPECT_EQ(node(name + "/img_nickbg"), plate);
     EXPECT_FALSE(shows(name + "/img_nickbg"));
+    EXPECT_LT(portraitWidth(), restingWidth) << "the seat just left pops back empty";
+    wait(500ms);
+    EXPECT_EQ(portraitWidth(), restingWidth);
 
     for (const auto* player : seats.all()) {
         const int local = player->getLocalSeatId();
