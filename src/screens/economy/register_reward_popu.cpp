@@ -5,6 +5,7 @@
 #include "hall/net/http_module.h"
 #include "hall/shell/messages.h"
 #include "strings/new_player.h"
+#include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
 #include "ui/text_view.h"
@@ -36,6 +37,8 @@ void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
     closeOnClick("btn_close");
     find<ui::Text>("text_gain").setText(STR_REGISTER_REWARD_GAIN);
     onClick("gain", [] { httpModule().execute(WebCommand::GET_REGISTER_REWARD, base::Json::object(), Earlier::Keep); });
+    // Without a day whose reward is due the button has nothing to collect.
+    find<ui::Button>("gain").setEnable(args.day != 0);
     if (args.day != 0)
         selectReward(args.day);
 }

@@ -100,6 +100,19 @@ TEST_F(NewPlayerTest, ClosingStartsANewAccountsGuideOnce) {
     EXPECT_EQ(guides, isNew ? 1 : 0) << "the lobby has moved the guide on";
 }
 
+// The day's reward is collected with the button; opened without a day that is due, it has nothing to act on.
+TEST_F(NewPlayerTest, TheGainButtonServesOnlyADayThatIsDue) {
+    logIn();
+    wait(2500ms);
+    ASSERT_TRUE(rewardShows());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("registerRewardPopu/gain")).getEnable());
+    back();
+    wait(1s);
+    hall::windowManager().showWindow(hall::WindowTag::RegisterRewardPopu, hall::RegisterRewardArgs{});
+    wait(1s);
+    EXPECT_FALSE(dynamic_cast<ui::Button&>(find("registerRewardPopu/gain")).getEnable());
+}
+
 TEST_F(NewPlayerTest, TheCrossLeavesTheRewardForTheNextLogin) {
     int guides = 0;
     core::listen<hall::message::showBeginnerHelp>(core::runtime().owner(), [&guides] { ++guides; });
