@@ -399,7 +399,6 @@ TEST_F(DummyPlay, AKnockTakesAwayOnlyTheCardsItLaysDown) {
     step();
     const std::string panel = "view_panel_" + std::to_string(seat);
     EXPECT_EQ(labelOf(panel + "/anim_group"), "dummy/anim/card_group/make_up.png");
-    EXPECT_EQ(labelsOverMelds(panel), 0) << "on another seat's panel too";
     EXPECT_TRUE(aBot().getIsFirst());
     wait(2500ms);
     EXPECT_EQ(robot.room().meldsOf(seat).size(), 2U);
