@@ -121,7 +121,8 @@ TEST_F(MixedTenTables, AWatcherOfATableFullOfBotsSeesItsHandsDealt) {
         ASSERT_LT(second, 60) << "no hand to watch";
         advance(1s, 250ms);
     }
-    EXPECT_EQ(round(me), nullptr) << "a watcher is dealt nothing";
+    ASSERT_NE(round(me), nullptr);
+    EXPECT_EQ(round(me)->find(me.uid), nullptr) << "a watcher is dealt nothing";
 }
 
 TEST_F(MixedTenTables, AWinFromTheNewPileIsTippedAndTakesThePot) {
