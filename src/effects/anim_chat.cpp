@@ -40,6 +40,7 @@ std::string_view bubbleFile(AnimChat::Tail tail) {
     case AnimChat::Tail::Center:
         return "animation/roomAnim/word_bg_center.png";
     case AnimChat::Tail::Left:
+    case AnimChat::Tail::TopRight: // the left one turned upside down
         break;
     }
     return "animation/roomAnim/word_bg_left.png";
@@ -56,7 +57,7 @@ void AnimChat::play(const Params& params) {
     const Tail tail = params.tail.value_or(tailOfSeat(params.seat, params.isGame));
     auto& bubble = add<ui::Image>(bubbleFile(tail));
     bubble.setSize(kBubbleSize);
-    const bool tailOnTop = tail == Tail::TopLeft;
+    const bool tailOnTop = tail == Tail::TopLeft || tail == Tail::TopRight;
     if (tailOnTop)
         bubble.addPropRotateSolid(kTurnSlot, 180, core::Pivot(kBubbleSize.width / 2, kBubbleSize.height / 2));
     const float margin = params.seat == kWideSeat ? kWideMargin : kMargin;

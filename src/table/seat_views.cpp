@@ -210,8 +210,10 @@ void SeatViews::playSitdownAnim(bool isReconnect) {
         m_barShown = true;
         return;
     }
-    for (Player* player : m_table.seats.all())
-        player->setSitdownAnim(true);
+    for (Player* player : m_table.seats.all()) {
+        if (!m_setup.onlyTakenSeatsFly || !player->isEmpty())
+            player->setSitdownAnim(true);
+    }
 }
 
 // How far the portrait has to go from its place for its middle to sit on the middle of the screen. The flight so

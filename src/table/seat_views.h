@@ -66,6 +66,9 @@ public:
         /// A seat whose portrait is in the air after the user sat down shows its ring, plate and gift button only
         /// once the portrait is back, so that no seat names a player whose face is still on the way.
         bool platesWaitForPortraits = false;
+        /// Only the portraits of the seats taken as the user sits down fly: a seat taken while they are in the air
+        /// shows its player at its own place, rather than a face coming in from the middle that nobody sent out.
+        bool onlyTakenSeatsFly = false;
     };
 
     /// What the game's room decides.

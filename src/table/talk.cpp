@@ -157,7 +157,7 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
     const bool tailUp = std::ranges::find(m_setup.tailUpPlaces, local) != m_setup.tailUpPlaces.end();
     shown.play({.chatInfo = text,
                 .pos = corner,
-                .tail = tailUp      ? effects::AnimChat::Tail::TopLeft
+                .tail = tailUp      ? (onTheLeft ? effects::AnimChat::Tail::TopLeft : effects::AnimChat::Tail::TopRight)
                         : onTheLeft ? effects::AnimChat::Tail::Left
                                     : effects::AnimChat::Tail::Right});
     playPhraseSound(text);

@@ -17,6 +17,7 @@
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
 #include "screens/lobby/lobby_game_button.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
 
@@ -292,6 +293,17 @@ TEST_F(MixedTenJourney, ThePlayerWhoRunsOutOfChipsIsStoodUpAndOfferedHelp) {
     until([&] { return table().seats.getMySeatId() == 0; }, "the stand-up", 30s);
     until("bankruptLayout");
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(myId()));
+
+    // Watching on, a tap on a free seat asks the server, whose refusal names what is short.
+    wait(1s); // the popup's opening
+    tap("bankruptLayout/btn_close");
+    until([&] { return !shows("bankruptLayout") && !shows("shade"); }, "the popup closed");
+    const auto free = std::ranges::find_if(table().seats.all(), [](const Player* seat) { return seat->isEmpty(); });
+    ASSERT_NE(free, table().seats.all().end());
+    tap("seat_" + std::to_string((*free)->getLocalSeatId()) + "/btn_player");
+    until("lobbyConfirmPopuLayout/text_content");
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_NOT_ENOUGH_MONEY.text());
+    EXPECT_EQ(table().seats.getMySeatId(), 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace sandbox::mixed_ten {
 
 void MixedTenTable::showTable(Uid uid, bool isBack) {
     if (!isBack) {
+        // A table of bots waits for a person: one who comes to watch it gets its hands going.
+        awaitStart();
         send(uid, describeTable<LoginSnapshot>());
         return;
     }

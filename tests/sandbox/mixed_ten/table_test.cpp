@@ -110,6 +110,21 @@ TEST_F(MixedTenTables, BotsFillTheTableTheDealComesInStepsAndTheHandIsPaidOnce) 
     EXPECT_EQ(over.startTime, kStartSeconds);
 }
 
+// Bots that took every seat before anybody came wait for a person: the hands begin for one who comes to watch.
+TEST_F(MixedTenTables, AWatcherOfATableFullOfBotsSeesItsHandsDealt) {
+    server->console.run("bots 5");
+    const Player me = arrive("mine");
+    m_tableId = server->module<Tables>().open({kGameId, 1, kAnte, 2000}).id();
+    enterTable(me);
+    ASSERT_EQ(lastReceived<LoginSnapshot>(me).user.size(), 5U) << "the bots sat down first";
+    for (int second = 0; received<GameStarted>(me).empty(); ++second) {
+        ASSERT_LT(second, 60) << "no hand to watch";
+        advance(1s, 250ms);
+    }
+    ASSERT_NE(round(me), nullptr);
+    EXPECT_EQ(round(me)->find(me.uid), nullptr) << "a watcher is dealt nothing";
+}
+
 TEST_F(MixedTenTables, AWinFromTheNewPileIsTippedAndTakesThePot) {
     const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
     const Chips before = m_arrivedWith;

@@ -19,10 +19,12 @@
 #include "sandbox/mixed_ten/round.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
+#include "sandbox/store/accounts.h"
 #include "sandbox/store/bag.h"
 #include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
+#include "wire/table_packets.h"
 
 #include <algorithm>
 
@@ -249,11 +251,22 @@ void showPlaying(Stage& stage) {
     stage.wait(std::chrono::milliseconds(300));
 }
 
-// The turn runs out and the server plays for the user, who may take the hand back.
+// The turn runs out and the server plays for the user, who may take the hand back: it has drawn his sixth card.
 void showTrustee(Stage& stage) {
     auto& robot = sitDown(stage);
     awaitOwnTurn(stage, robot);
+    stage.server("bot-moment 3000");
     stage.until([&] { return robot.room().table().onlineData.getTrustee(); }, "the server playing", 40s);
+    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the server's draw");
+    robot.settle();
+    stage.wait(std::chrono::milliseconds(300));
+}
+
+// The own turn with cards on the pile: the top one is marked to be taken.
+void showOwnTurnWithAPile(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
+    robot.playTurn();
+    awaitOwnTurn(stage, robot);
     stage.wait(std::chrono::milliseconds(300));
 }
 
@@ -311,11 +324,107 @@ drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
     return robot;
 }
 
+// The hand's experience brings the second level: the share popup offers its reward over the table.
+void showLevelReward(Stage& stage) {
+    stage.logIn();
+    sandbox::Account account = stage.sandboxServer().accounts.get(hall::MyUserData().getId());
+    account.exp = 615;
+    stage.sandboxServer().accounts.save(account);
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.sitAtATable();
+    robot.awaitDeal();
+    robot.playHand();
+    stage.until("sharePopuLayout");
+    stage.wait(1s); // the popup's opening
+}
+
+// Too few chips for the next hand: the player is stood up, and the bankruptcy help opens.
+void showBankrupt(Stage& stage) {
+    stage.logIn();
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.sitAtATable();
+    robot.awaitDeal();
+    stage.server("chips 900");
+    robot.playHand();
+    stage.until("bankruptLayout");
+    stage.wait(1s);
+}
+
+// A bot throws a prop at the user, and buys a gift, which flies to its seat.
+void showThrow(Stage& stage, std::string_view line, base::Millis after) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.server(std::string(line));
+    stage.wait(after);
+}
+
+// The connection is cut in the middle of a hand; the table comes back as it stood, with the user's turn.
+void showReconnected(Stage& stage) {
+    auto& robot = sitDown(stage);
+    robot.playTurn();
+    awaitOwnTurn(stage, robot);
+    const int snapshots = robot.room().snapshots();
+    stage.server("drop");
+    stage.until([&] { return robot.room().snapshots() > snapshots; }, "the way back");
+    robot.settle();
+    stage.wait(500ms);
+}
+
+// The player at the lower right speaks: his bubble opens below the discard row, pointing up at him.
+void showTalkAtTheLowerRight(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    const auto speaker = [&]() -> const Player* {
+        for (const Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser() && player->getLocalSeatId() == 2)
+                return player;
+        }
+        return nullptr;
+    };
+    stage.until([&] { return speaker() != nullptr; }, "a player at the lower right", 120s);
+    stage.sandboxServer().hall.send(hall::MyUserData().getId(),
+                                    wire::SendChatRsp{.mid = speaker()->getId(), .msg = "เร็วหน่อยสิจ๊ะ"});
+    stage.wait(500ms);
+}
+
+// Another player's card, opened by a tap on his seat: the props, chips and friendship that go from it.
+void showPlayerCard(Stage& stage) {
+    auto& robot = sitDown(stage);
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (!player->isEmpty() && !player->isUser()) {
+            stage.tap("seat_" + std::to_string(player->getLocalSeatId()) + "/btn_player");
+            break;
+        }
+    }
+    stage.wait(1s); // the card's opening
+}
+
+// The back key in the middle of a hand asks first: leaving now loses the hand.
+void showLeaveInAHand(Stage& stage) {
+    sitDown(stage);
+    stage.back();
+    stage.until("lobbyConfirmPopuLayout/btn_confirm");
+    stage.wait(1s); // the popup's opening
+}
+
 } // namespace
 
 void addMixedTen(Catalog& catalog) {
+    catalog.addScreen("mixed_ten/level-reward", showLevelReward);
+    catalog.addScreen("mixed_ten/bankrupt", showBankrupt);
+    catalog.addScreen("mixed_ten/prop", [](Stage& stage) { showThrow(stage, "bot prop 2001", 700ms); });
+    catalog.addScreen("mixed_ten/gift", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 600ms); });
+    catalog.addScreen("mixed_ten/reconnected", showReconnected);
+    catalog.addScreen("mixed_ten/player-card", showPlayerCard);
+    catalog.addScreen("mixed_ten/leave-in-a-hand", showLeaveInAHand);
+    // Out through the menu's leave: the room's last bill.
+    catalog.addScreen("mixed_ten/private-last-bill", [](Stage& stage) {
+        playInAPrivateRoom(stage).leaveForTheLastBill();
+        stage.wait(1s); // the popup's opening
+    });
     catalog.addScreen("mixed_ten/room-menu", showMenu);
     catalog.addScreen("mixed_ten/room-talk", showTalk);
+    catalog.addScreen("mixed_ten/room-talk-lower-right", showTalkAtTheLowerRight);
     catalog.addScreen("mixed_ten/head-win-early", [](Stage& stage) { showHeadWin(stage, 2950ms); });
     catalog.addScreen("mixed_ten/head-win-late", [](Stage& stage) { showHeadWin(stage, 3900ms); });
     catalog.addScreen("mixed_ten/sit-down-shuffle-out", [](Stage& stage) { showShuffle(stage, 250ms); });
@@ -349,6 +458,7 @@ void addMixedTen(Catalog& catalog) {
         stage.wait(1s); // the popup's opening
     });
     catalog.addScreen("mixed_ten/room-own-turn", showOwnTurn);
+    catalog.addScreen("mixed_ten/room-own-turn-pile", showOwnTurnWithAPile);
     catalog.addScreen("mixed_ten/room-win-tip", showWinTip);
     catalog.addScreen("mixed_ten/room-my-win", showMyWin);
     catalog.addScreen("mixed_ten/room-others-win", showOthersWin);

@@ -62,11 +62,13 @@ core::Rect surfaceRect(const core::DrawingBase& node) {
 
 // Each card of the row lies over the right of the one before, where its wild or dead badge stands. A covered card
 // shows only a strip at its left, its index at the top: its badge is drawn again over the row inside that strip,
-// below the index, as large as the strip allows, so that it hides neither the index nor the card laid on it.
+// below the index and hanging over the card's foot onto the pile's panel, as large as that room allows, so that it
+// reads at a glance and hides neither the index nor the card laid on it.
 void DiscardPile::showBuriedMarks(std::size_t shown) {
     constexpr float kGap = 2;
     core::DrawingBase& marks = m_view.find("view_marks");
     marks.removeAllChildren();
+    const core::DrawingBase* panel = m_view.getParent();
     for (std::size_t i = 0; i + 1 < shown && i < m_slots.size(); ++i) {
         const CardNode& card = *m_slots[i];
         const core::Rect face = surfaceRect(card);
@@ -78,18 +80,24 @@ void DiscardPile::showBuriedMarks(std::size_t shown) {
                 indexBottom = std::max(indexBottom, rect.y + rect.height);
             }
         }
-        const float room = std::min(stripRight - face.x, face.y + face.height - indexBottom) - 2 * kGap;
-        if (room <= 0)
+        const float top = indexBottom + kGap;
+        float bottom = face.y + face.height;
+        if (panel) {
+            const core::Rect under = surfaceRect(*panel);
+            bottom = std::max(bottom, under.y + under.height - kGap);
+        }
+        const float side = std::min(stripRight - face.x - 2 * kGap, bottom - top);
+        if (side <= 0)
             continue;
-        float top = indexBottom + kGap;
+        const float left = face.x + (stripRight - face.x - side) / 2;
         for (const std::string_view name : {CardNode::kWild, CardNode::kDead}) {
             const core::DrawingBase* badge = card.badgeShown(name) ? card.root().getChildByName(name) : nullptr;
             if (!badge)
                 continue;
             auto& mark = marks.add<ui::Image>(dynamic_cast<const ui::Image&>(*badge).getFile());
             mark.setName(std::string(name) + "_" + std::to_string(i + 1));
-            const core::Vec2 at = marks.convertSurfacePointToView({stripRight - kGap - room, top});
-            const core::Vec2 end = marks.convertSurfacePointToView({stripRight - kGap, top + room});
+            const core::Vec2 at = marks.convertSurfacePointToView({left, top});
+            const core::Vec2 end = marks.convertSurfacePointToView({left + side, top + side});
             mark.setPos(at.x, at.y);
             mark.setSize(end.x - at.x, end.y - at.y);
             mark.setColor(kDim);

@@ -52,6 +52,9 @@ CardNode& HandCardUI::createCard(Card card) {
     node.setCardStatus(CardState::Normal);
     node.stateChange = true;
     node.setEventTouch({*this, [this, &node](const core::TouchEvent& touch) { onClick(node, touch); }});
+    // A card that comes while the hand is locked looks and acts locked with the rest.
+    node.setColor(m_isCardsEnable ? kEnabledTint : kDisabledTint);
+    node.setPickable(m_isCardsEnable);
     return node;
 }
 

@@ -147,7 +147,7 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
     }
     placeOnTheCloth(*m_gameWinAnim, kBannerAt);
     // The six are shown in their pairs now, and none is to be thrown.
-    m_play.hand().setOutCardTipsVisible(false);
+    m_play.showDiscardTips(false);
     std::vector<CardNode*> nodes;
     std::vector<CardNode*> held = m_play.hand().getCurrentCard();
     for (const Card card : cards) {
@@ -198,8 +198,8 @@ void HandEnd::playGetChipAnim(const Payout& payout) {
                             if (GetChipAnim* done = flight.get())
                                 done->destroy();
                         }});
+    // The flight sounds its own chips.
     chips.play(potPoint(), chipPoint(payout.seatId));
-    common::kEffectPlayer().play(common::Effects::AudioGetChip);
     blinkPot();
 }
 

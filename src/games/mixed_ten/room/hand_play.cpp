@@ -25,7 +25,7 @@ constexpr int kLongestTurn = 60;
 constexpr core::Vec2 kNewPileOffset{120, 40};
 constexpr core::Vec2 kSeatCardOffset{20, 20};
 constexpr float kTopDiscardTipX = 30;
-constexpr float kTopDiscardTipY = 410;
+constexpr float kTopDiscardTipY = 400;
 constexpr int kClockFrames = 4;
 constexpr float kClockNumberY = 4;
 constexpr float kClockNumberShaken = 6;
@@ -106,6 +106,7 @@ void HandPlay::showHandCard(const CardList& cards, bool isReconnect) {
 
 void HandPlay::removeMyCards() {
     ++m_handNumber;
+    m_discardTipsShown = false;
     m_hand.removeMyCards();
 }
 
@@ -166,12 +167,18 @@ void HandPlay::onTurnBegun(const TurnBegun& turn) {
     setTipsVisible(false);
 }
 
-// While the server plays for the user, its bar covers the table: the turn's buttons and the draw hints are the
-// server's, and come back as the turn stands once the user takes the cards back.
+// While the server plays for the user, its bar covers the table: the turn's buttons, the draw hints and the discard
+// tips are the server's, and come back as the turn stands once the user takes the cards back.
 void HandPlay::setCovered(bool covered) {
     m_covered = covered;
     showButtons(m_buttonsShown);
     setTipsVisible(m_tipsShown);
+    showDiscardTips(m_discardTipsShown);
+}
+
+void HandPlay::showDiscardTips(bool wanted) {
+    m_discardTipsShown = wanted;
+    m_hand.setOutCardTipsVisible(wanted && !m_covered);
 }
 
 void HandPlay::showButtons(bool shown) {
@@ -201,7 +208,7 @@ void HandPlay::setWinEnable(bool enable) {
 
 void HandPlay::onWinTips() {
     setWinEnable(true);
-    m_hand.setOutCardTipsVisible(false);
+    showDiscardTips(false);
 }
 
 // A full turn sounds the warning at five seconds left and at each second after, never at 0. The clock itself stays
@@ -285,7 +292,7 @@ void HandPlay::onDrew(const Drew& drew) {
 
 void HandPlay::afterOwnDraw() {
     m_hand.setHandCardEnable(true);
-    m_hand.setOutCardTipsVisible(true);
+    showDiscardTips(true);
     setTipsVisible(false);
 }
 
@@ -334,7 +341,7 @@ void HandPlay::onDiscarded(const Discarded& discarded) {
     if (Player* player = m_table.seats.at(discarded.seatId); player && !player->isEmpty())
         player->setTimeAnim(0);
     if (isMine(discarded.uid)) {
-        m_hand.setOutCardTipsVisible(false);
+        showDiscardTips(false);
         playDisCardAnim(m_hand.onOutCard(discarded.card), discarded.card);
         setWinEnable(false);
         m_hand.setHandCardEnable(false);

@@ -39,8 +39,12 @@ public:
     /// hand and the pot stay.
     void clearGame();
 
-    /// The auto-play bar lies over the table: the turn's buttons and the draw hints hide beneath it until it goes.
+    /// The auto-play bar lies over the table: the turn's buttons, the draw hints and the discard tips over the hand
+    /// hide beneath it until it goes.
     void setCovered(bool covered);
+
+    /// The badges over the cards that the hand would best throw; the auto-play bar keeps them hidden while it stays.
+    void showDiscardTips(bool wanted);
 
     /// A running hand that a snapshot shows: the wild card, the pile and the new pile, and the user's cards if any.
     void restore(const TableSnapshot& snapshot, const CardList& myCards);
@@ -101,6 +105,7 @@ private:
     bool m_covered = false;
     bool m_buttonsShown = false;
     bool m_tipsShown = false;
+    bool m_discardTipsShown = false;
     int m_handNumber = 0;
     core::Timer m_clock;
     core::DrawingBase* m_clockNode = nullptr;

@@ -53,10 +53,11 @@ bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
 
-// The new pile and the wild card lie beside the lower left seat's head: its lines open below them, the bubble's top
-// level with the seat's foot.
+// The new pile and the wild card lie beside the lower left seat's head, and the discard row beside the lower right
+// one's: their lines open below these, the bubble's top level with the seat's foot, its tail pointing up at the seat.
+constexpr int kLowerRightSeat = 2;
 constexpr int kLowerLeftSeat = 4;
-constexpr core::Vec2 kBelowThePile{0, 152};
+constexpr core::Vec2 kBelowThePiles{0, 152};
 
 } // namespace
 
@@ -73,8 +74,9 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
-                                                           .bubbleShifts = {{kLowerLeftSeat, kBelowThePile}},
-                                                           .tailUpPlaces = {kLowerLeftSeat},
+                                                           .bubbleShifts = {{kLowerRightSeat, kBelowThePiles},
+                                                                            {kLowerLeftSeat, kBelowThePiles}},
+                                                           .tailUpPlaces = {kLowerRightSeat, kLowerLeftSeat},
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
@@ -274,14 +276,15 @@ void RoomController::bindSeat(Player& player) {
     });
 }
 
-// Mixed Ten's sit-down names only the seat: the server brings the chips that the room allows.
+// Mixed Ten's sit-down names only the seat: the server brings the chips that the room allows, and judges whether the
+// user has enough, with its own answer.
 void RoomController::onSeatTapped(int seatId) {
     const Player* player = m_table.seats.at(seatId);
     if (!player || !player->isEmpty()) {
         m_talk->showPlayerCard(seatId);
         return;
     }
-    if (m_table.seats.getMySeatId() == 0 && m_stay->checkSitDown())
+    if (m_table.seats.getMySeatId() == 0)
         table::send(SitDownReq{.seatId = seatId});
 }
 

@@ -57,7 +57,8 @@ table::SeatViews::Setup seatSetup() {
                                   .readyDigits = "mixedTen/room/remain/",
                                   .ringFolder = "mixedTen/anim/head_progress/",
                                   .ringSize = {130, 130},
-                                  .platesWaitForPortraits = true};
+                                  .platesWaitForPortraits = true,
+                                  .onlyTakenSeatsFly = true};
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;

@@ -11,8 +11,11 @@ namespace {
 
 class Pile : public support::RuntimeTest {
 protected:
+    // The row lies in its panel as the room's layout lays it, with a margin below the cards.
     Pile() {
-        view.setPos(300, 250);
+        panel.setPos(284, 236);
+        panel.setSize({606, 196});
+        view.setPos(16, 14);
         for (int number = 1; number <= 6; ++number) {
             auto& slot = view.add<ui::Node>();
             slot.setName("view_card" + std::to_string(number));
@@ -39,7 +42,8 @@ protected:
         return list;
     }
 
-    ui::Node& view = root().add<ui::Node>();
+    ui::Node& panel = root().add<ui::Node>();
+    ui::Node& view = panel.add<ui::Node>();
     OnlineData online;
     DiscardPile* pile = nullptr;
     int taken = 0;
@@ -47,7 +51,8 @@ protected:
 
 // A card laid over a dead or wild one covers the right of it, where its badge stands: the badge shows again over the
 // row within the strip of the covered card that stays in sight, clear of that card's index and of the card laid on it,
-// and the top card's own is not doubled.
+// large enough to read at a glance though it hangs over the card's foot, and never past the panel; the top card's own
+// is not doubled.
 TEST_F(Pile, TheBadgesOfCoveredCardsShowInTheirCardsVisibleStrip) {
     pile->setWild(6);
     throwAway("4s 6h Kd 4c");
@@ -67,9 +72,9 @@ TEST_F(Pile, TheBadgesOfCoveredCardsShowInTheirCardsVisibleStrip) {
         const CardNode& covered = pile->slot(number);
         const core::Rect mark = rectOf(*marks[number - 1]);
         const core::Rect face = rectOf(covered);
-        EXPECT_GE(mark.width, 30) << "the badge stays readable";
+        EXPECT_GE(mark.width, 48) << "the badge reads at a glance";
         EXPECT_GE(mark.x, face.x);
-        EXPECT_LE(mark.y + mark.height, face.y + face.height);
+        EXPECT_LE(mark.y + mark.height, rectOf(panel).y + rectOf(panel).height) << "inside the panel";
         EXPECT_TRUE(mark.intersection(rectOf(pile->slot(number + 1))).empty()) << "hides the card laid on it";
         for (const char* index : {"img_value", "img_stype"})
             EXPECT_TRUE(mark.intersection(rectOf(*covered.root().findChildByName(index))).empty()) << index;

@@ -1,5 +1,6 @@
 #include "games/mixed_ten/room/hand_end.h"
 
+#include "common/sound_names.h"
 #include "drive/mixed_ten_robot.h"
 #include "engine/audio.h"
 #include "games/mixed_ten/cards.h"
@@ -159,6 +160,22 @@ TEST_F(MixedTenHandEnd, AnEmptiedHandMakesNoCardClick) {
     tell(GameOver{.startTime = 5});
     tell(GameStarted{.totalChip = 200});
     EXPECT_EQ(clicks(), before);
+}
+
+// A win's chips fly from the pot to the winner with one chip sound, not two at once.
+TEST_F(MixedTenHandEnd, APayoutSoundsItsChipsOnce) {
+    robot.awaitDeal();
+    robot.settle();
+    Player& winner = someoneElse();
+    engine().audio().forgetPlayed();
+    tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = winner.getSeatId(), .winChip = 700});
+    wait(3s);
+    const auto& played = engine().audio().played();
+    EXPECT_EQ(std::count_if(played.begin(), played.end(),
+                            [](const std::string& sound) {
+                                return sound.find(common::Effects::AudioGetChip) != std::string::npos;
+                            }),
+              1);
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.

@@ -65,6 +65,22 @@ TEST_F(Hand, TheDealBringsOneCardEachStepWithTheWildAndDeadBadges) {
     EXPECT_FLOAT_EQ(node(0).getPos().x, 438.5f);
 }
 
+// Cards dealt or drawn into a locked hand look locked with the rest, and come alive only as the hand does.
+TEST_F(Hand, CardsThatComeWhileTheHandIsLockedAreGreyed) {
+    hand.setHandCardEnable(false);
+    hand.setMyCards(RoomCardTools::sortByMixedTen(cards("Ks Kd 7c 3h 2c"), 3));
+    hand.showMyCard(base::Millis{150}, 3);
+    advance(base::Millis{1000});
+    hand.InCard(cards("9d").front());
+    ASSERT_EQ(hand.nodes().size(), 6U);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(node(i).getColor(), (core::Color{150, 150, 150})) << i;
+        EXPECT_FALSE(node(i).getPickable()) << i;
+    }
+    hand.setHandCardEnable(true);
+    EXPECT_EQ(node(5).getColor(), (core::Color{255, 255, 255}));
+}
+
 // A finger that was on a card when the hand locked, or that is still down when a card comes in, leaves no card out of
 // the row: the drawn card finds six evenly spaced.
 TEST_F(Hand, ACardPressedWhenTheHandLocksKeepsItsPlaceInTheRow) {

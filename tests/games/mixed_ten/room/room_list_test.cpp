@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace mixed_ten {
 namespace {
 
@@ -153,6 +155,34 @@ TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
             EXPECT_TRUE(entered->find("seat_" + std::to_string(player->getLocalSeatId()) + "/img_nickbg").getVisible());
         }
     }
+}
+
+// A bot that sits down while the portraits fly shows at its own seat at once: only the faces that flew out fly back,
+// each its own player's, and none comes in from the middle to a seat that nobody had sent out.
+TEST_F(MixedTenRoomListTest, APlayerWhoSitsDuringTheShuffleShowsAtHisSeat) {
+    openRoomList();
+    tap("btn_quickStart");
+    RoomController* entered = room();
+    ASSERT_NE(entered, nullptr);
+    until([&] { return entered->seatsMoving(); }, "the portraits flying");
+    std::set<int> flewOut;
+    for (const Player* player : entered->table().seats.all()) {
+        if (!player->isEmpty())
+            flewOut.insert(player->getId());
+    }
+    server("bot join");
+    int joined = 0;
+    while (entered->seatsMoving()) {
+        for (const Player* player : entered->table().seats.all()) {
+            if (player->isEmpty() || flewOut.contains(player->getId()))
+                continue;
+            joined = player->getId();
+            const std::string seat = "seat_" + std::to_string(player->getLocalSeatId());
+            EXPECT_FALSE(entered->find(seat + "/view_phead").hasProp(1)) << seat << " flies in";
+        }
+        step();
+    }
+    ASSERT_NE(joined, 0) << "the bot sat down after the portraits landed";
 }
 
 // The first entry on this device counts the game as taken up; the next one counts nothing.

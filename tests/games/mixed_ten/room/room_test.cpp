@@ -156,6 +156,26 @@ TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
     }
 }
 
+// The server draws for a user whose turn ran out: the discard tips over his six cards stay under the auto-play bar
+// until he takes the hand back, when they show again with the turn, as after his own draw.
+TEST_F(MixedTenRoom, TheDiscardTipsHideUnderTheAutoPlayBarAndComeBackWithTheHand) {
+    const auto tipsShown = [&] {
+        return std::ranges::count_if(play().hand().getCurrentCard(),
+                                     [](const CardNode* card) { return card->badgeShown(CardNode::kTip); });
+    };
+    server("bot-moment 4000");
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | Jc");
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getTrustee(); }, "the server playing", 60s);
+    until([&] { return play().hand().getCurrentCard().size() == 6; }, "the server's draw");
+    robot.settle();
+    EXPECT_EQ(tipsShown(), 0) << "over the bar";
+    tap("btn_cancle_trustee");
+    until([&] { return !table().onlineData.getTrustee(); }, "the hand back");
+    ASSERT_EQ(play().hand().getCurrentCard().size(), 6u) << "the server threw first";
+    EXPECT_GT(tipsShown(), 0);
+}
+
 // The turn clock stands hidden beside the seat whose turn it is, toward the middle of the table, and counts down with
 // the turn; in the last five seconds its face shakes through its four frames.
 TEST_F(MixedTenRoom, TheTurnClockStandsHiddenBesideTheTurnsSeat) {

@@ -56,28 +56,41 @@ TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
     wait(200ms);
 }
 
-// The seat beside the new pile and the wild card speaks below them, and leaves both in sight; the bubble opens below
-// the speaker with its tail on its top edge, pointing up at him rather than down at the user's seat.
-TEST_F(MixedTenTalk, TheLowerLeftSeatsLineLeavesTheNewPileAndTheWildCardInSight) {
-    const auto lowerLeft = [&]() -> const Player* {
-        for (const Player* player : robot.room().table().seats.all()) {
-            if (!player->isEmpty() && !player->isUser() && player->getLocalSeatId() == 4)
-                return player;
-        }
-        return nullptr;
+// The seats beside the piles speak below them and leave them in sight: the lower left one below the new pile and the
+// wild card, the lower right one below the discard row. The bubble opens below the speaker with its tail on its top
+// edge, pointing up at him rather than down at the user's seat.
+TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
+    struct Case {
+        int local;
+        std::vector<std::string> beside;
     };
-    until([&] { return lowerLeft() != nullptr; }, "a bot at the lower left", 120s);
-    tell(wire::SendChatRsp{.mid = lowerLeft()->getId(), .msg = "รอแป๊ปนะ ขอคิดก่อน"});
-    until("chat_4");
-    const core::Rect bubble{robot.room().find("chat_4").getAbsolutePos(), effects::AnimChat::bubbleSize()};
-    for (const char* beside : {"btn_remainCards", "img_wild_bg"}) {
-        const core::DrawingBase& node = robot.room().find(beside);
-        EXPECT_TRUE(bubble.intersection({node.getAbsolutePos(), node.getSize()}).empty()) << beside;
+    for (const Case& each : {Case{4, {"btn_remainCards", "img_wild_bg"}}, Case{2, {"img_discard_bg"}}}) {
+        SCOPED_TRACE("the seat at " + std::to_string(each.local));
+        const auto speaker = [&]() -> const Player* {
+            for (const Player* player : robot.room().table().seats.all()) {
+                if (!player->isEmpty() && !player->isUser() && player->getLocalSeatId() == each.local)
+                    return player;
+            }
+            return nullptr;
+        };
+        until([&] { return speaker() != nullptr; }, "a bot there", 120s);
+        tell(wire::SendChatRsp{.mid = speaker()->getId(), .msg = "รอแป๊ปนะ ขอคิดก่อน"});
+        const std::string name = "chat_" + std::to_string(each.local);
+        until(name);
+        const core::Rect bubble{robot.room().find(name).getAbsolutePos(), effects::AnimChat::bubbleSize()};
+        for (const std::string& beside : each.beside) {
+            const core::DrawingBase& node = robot.room().find(beside);
+            EXPECT_TRUE(bubble.intersection({node.getAbsolutePos(), node.getSize()}).empty()) << beside;
+        }
+        // The bubble's picture hangs its tail from its own bottom edge: that edge is drawn at the top.
+        const core::DrawingBase& picture = *robot.room().find(name).getChildren().front();
+        const float tailEdge = picture.convertPointToSurface({0, picture.getSize().height}).y;
+        EXPECT_NEAR(tailEdge, picture.convertPointToSurface({}).y - picture.getSize().height, 0.5)
+            << "tail at the bottom";
+        // Toward the seat: the bubble lies beside it on the side of the table's middle.
+        const core::Rect seat = robot.room().find("seat_" + std::to_string(each.local)).getScreenRect();
+        EXPECT_TRUE(each.local == 2 ? bubble.x + bubble.width <= seat.x + 1 : bubble.x >= seat.x + seat.width - 1);
     }
-    // The bubble's picture hangs its tail from its own bottom edge: that edge is drawn at the top.
-    const core::DrawingBase& picture = *robot.room().find("chat_4").getChildren().front();
-    const float tailEdge = picture.convertPointToSurface({0, picture.getSize().height}).y;
-    EXPECT_NEAR(tailEdge, picture.convertPointToSurface({}).y - picture.getSize().height, 0.5) << "tail at the bottom";
 }
 
 // Chips thrown at a player go onto the seat, never below 0; a throw that names no amount, or a body that is no
