@@ -308,6 +308,9 @@ std::string MixedTenRobot::differences() {
     } else if (wildShown) {
         found += "the wild card shows between hands; ";
     }
+    const base::Chips pot = room().table().onlineData.getTotalChip();
+    if (hand && !hand->over() && pot > 0 && !moving() && !room().find("img_chip_bg").getVisible())
+        found += fmt::format("the pot holds {} with its picture hidden; ", pot);
     return found;
 }
 

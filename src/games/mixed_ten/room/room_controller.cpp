@@ -382,8 +382,11 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
     } else if (snapshot.status == TableStatus::Playing) {
         m_end->hideWaitingBeginAnim();
         m_play->restore(snapshot, myCards);
-        find<ui::Image>("img_chip_bg").setFile("mixedTen/room/chip_pic.png");
+        // The stakes went in before the user came back, so no flight will show the pot's picture again.
+        auto& pot = find<ui::Image>("img_chip_bg");
+        pot.setFile("mixedTen/room/chip_pic.png");
         m_table.onlineData.setTotalChip(std::max<Chips>(snapshot.hand.totalChip, 0));
+        pot.setVisible(m_table.onlineData.getTotalChip() > 0);
     }
 }
 
