@@ -205,8 +205,30 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
     return {};
 }
 
+// A cut may come rounds after the bet that set it: until then the user plays on as a player would, a bet in every
+// round that he has not yet bet in, and so keeps his seat however long the cut is in coming.
 bool HiloRobot::comeBack(const std::string& touch) {
-    m_driver.until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+    int paid = screen().roundsPaid();
+    bool due = false;
+    for (;;) {
+        m_driver.until(
+            [&] {
+                if (!hall::GameSocketMgr().isSocketOpen())
+                    return true;
+                if (screen().roundsPaid() != paid) {
+                    paid = screen().roundsPaid();
+                    due = true;
+                }
+                return due && referee().status() == TableStatus::Betting && !m_driver.shows("shade");
+            },
+            "the cut", 120s);
+        if (!hall::GameSocketMgr().isSocketOpen())
+            break;
+        // Only the taps: the cut may come between the bet and its answer.
+        due = false;
+        m_driver.tap("btn_chip1");
+        m_driver.tap("btn_small");
+    }
     if (!touch.empty())
         m_driver.tapAt(core::visibleRect(m_driver.find(touch)).center());
     m_driver.until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");

@@ -209,18 +209,20 @@ void Board::onBet(const BetRsp& answer) {
     showSentAgain();
 }
 
-void Board::onOtherBet(const OtherBet& bet) {
+bool Board::onOtherBet(const OtherBet& bet, bool loud) {
     BetArea* area = areaOf(bet.bet.id());
     Player* player = m_table.seats.at(bet.seatId);
     const bool unseen = unseenSeat != 0 && bet.seatId == unseenSeat;
     if (!area || !player || (player->isEmpty() && !unseen) || player->isUser() || bet.bet.money <= 0)
-        return;
+        return false;
     area->setAllChip(area->getAllChip() + bet.bet.money);
     if (!player->isEmpty())
         player->addChip(-bet.bet.money);
     if (const core::DrawingBase* seat = m_seatNode(bet.seatId))
         m_flights.bet(area->area.id, *seat, betNodeOf(area->area.id), bet.bet.money, bet.seatId);
-    common::kEffectPlayer().play(common::Effects::AudioCall);
+    if (loud)
+        common::kEffectPlayer().play(common::Effects::AudioCall);
+    return true;
 }
 
 const core::DrawingBase& Board::chipButtonOf(Chips value) const {
@@ -307,11 +309,11 @@ void Board::holdTheBank(bool holds) {
     for (const auto& [name, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!holds && !sent);
-        // The banker keeps their words, on grey: he sees what the players have, and that it is not his.
+        // The banker's rest on grey and wordless: they are the players', not his.
         button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
         if (!sent)
             button.removeProp(kFadeSlot);
-        button.find<ui::Text>("btn_title").setText(title.text());
+        button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
     }
 }
 
