@@ -183,7 +183,7 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
             run.beforeBet();
         if (run.bet)
             bet(1, cut % 2 ? "btn_small" : "btn_big");
-        const bool settling = comeBack(cut % 2 ? std::string() : run.touch);
+        const bool settling = comeBack(cut % 2 ? std::string() : run.touch, run.bet);
         if (const std::string found = afterTheCut(run, settling); !found.empty())
             return fmt::format("after a cut at packet {}: {}", cut, found);
     }
@@ -198,16 +198,16 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
         awaitStatus(TableStatus::Settling);
         m_driver.wait(late * kLaterIntoTheSettling);
         m_driver.server("drop");
-        const bool settling = comeBack(run.touch);
+        const bool settling = comeBack(run.touch, run.bet);
         if (const std::string found = afterTheCut(run, settling); !found.empty())
             return fmt::format("after a cut {} s into the settling: {}", late, found);
     }
     return {};
 }
 
-// A cut may come rounds after the bet that set it: until then the user plays on as a player would, a bet in every
-// round that he has not yet bet in, and so keeps his seat however long the cut is in coming.
-bool HiloRobot::comeBack(const std::string& touch) {
+// A cut may come rounds after the bet that set it: until then a user who bets plays on as a player would, a bet in
+// every round after, and so keeps his seat however long the cut is in coming.
+bool HiloRobot::comeBack(const std::string& touch, bool bets) {
     int paid = screen().roundsPaid();
     bool due = false;
     for (;;) {
@@ -219,7 +219,7 @@ bool HiloRobot::comeBack(const std::string& touch) {
                     paid = screen().roundsPaid();
                     due = true;
                 }
-                return due && referee().status() == TableStatus::Betting && !m_driver.shows("shade");
+                return bets && due && referee().status() == TableStatus::Betting && !m_driver.shows("shade");
             },
             "the cut", 120s);
         if (!hall::GameSocketMgr().isSocketOpen())

@@ -241,12 +241,27 @@ void DealerController::onPlaced() {
 }
 
 // A table that settles as the user comes has its bets and its dice, the last of the history, but no end: the seats
-// are paid from them by the board's rules.
+// are paid from them by the board's rules. A banker back while his own round settles had its end before the cut,
+// and is shown his result as one who never left, once: the snapshot shows that round, with his bank holding what the
+// end left it.
 void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
     const LoginSnapshot& login = snapshot.login;
+    const bool settling = login.table.gameStatus == TableStatus::Settling;
+    std::optional<DealerGameEnd> bankers;
+    if (settling && m_pending && m_roundBanker == me() && !login.pokerLog.empty() && login.pokerLog.back().isThrow() &&
+        login.pokerLog.back().dice() == m_pending->round.dice.dice() && snapshot.bank.dealer.uid == me() &&
+        snapshot.bank.dealer.chip == m_pending->dealerChip)
+        bankers = m_pending;
     applyTable(login.table, login.pokerLog, snapshot.bank);
-    if (login.table.gameStatus == TableStatus::Settling)
+    if (settling)
         settleSnapshot(login.table, login.pokerLog, std::nullopt, {});
+    if (bankers) {
+        m_roundBanker = me();
+        m_usersResult.reset();
+        m_bankersResult = bankers->dealerWin;
+        m_bankLost = bankers->changesDealer() && bankers->dealerChip < kBankruptLine;
+        showResult(onTheBoard(*bankers));
+    }
     show();
 }
 

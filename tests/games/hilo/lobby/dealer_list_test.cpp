@@ -201,6 +201,8 @@ TEST_F(DealerList, EnteringWithoutATableAsksForAFreshOnlineList) {
     until([&] { return asked == 1 && drive::bankerGame().tables().haveOnline(); }, "the fresh list");
 
     // Chips past the normal tables' most: the table screen starts with the advanced row.
+    hall::StateChange::changeState(States::Lobby);
+    waitFor(States::Lobby);
     const base::Chips normalMost = drive::bankerGame().getRoomFromLevel(DealerTables::kNormalLevel)->limit;
     MyUserData().setMoney(std::max(normalMost + 1, kAdvancedMinimum));
     EXPECT_TRUE(drive::bankerGame().enterRoom());

@@ -10,6 +10,7 @@
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
@@ -86,8 +87,9 @@ TEST_F(HiloBankerHostilePackets, ABatchOfOthersBetsSoundsOnce) {
     wait(500ms);
     const Player& bot = *other();
     const auto calls = [&] {
-        return std::ranges::count_if(engine().audio().played(),
-                                     [](const std::string& sound) { return sound.contains("audio_call"); });
+        return std::ranges::count_if(engine().audio().played(), [](const std::string& sound) {
+            return sound.find("audio_call") != std::string::npos;
+        });
     };
     const auto before = calls();
     send(OthersBet{.user = {{.seatId = robot.referee().seatOf(bot.getId()), .bet = {{14, 1, 100}, {14, 2, 100}}}}});

@@ -417,7 +417,7 @@ TEST_F(HiloBankerRoom, TheChatOffersThePlayersOrTheBankersQuickPhrases) {
         until("roomChatPopu/word_1");
         const std::string first = textOf("roomChatPopu/word_1");
         tap("roomChatPopu/btn_close");
-        until([&] { return !shows("roomChatPopu"); }, "the chat closed");
+        until([&] { return !shows("roomChatPopu") && !shows("shade"); }, "the chat closed");
         return first;
     };
     EXPECT_EQ(offered(), SysChatArray_Player.texts().at(0));
