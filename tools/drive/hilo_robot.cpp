@@ -1,6 +1,7 @@
 #include "drive/hilo_robot.h"
 
 #include "core/hit_test.h"
+#include "engine/engine.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/hilo_screen.h"
@@ -11,6 +12,7 @@
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "sandbox/hall/hall_server.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
 
@@ -205,9 +207,11 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
     return {};
 }
 
-// A cut may come rounds after the bet that set it: until then a user who bets plays on as a player would, a bet in
-// every round after, and so keeps his seat however long the cut is in coming.
+// A cut may come rounds after the bet that set it: until the server cuts, a user who bets plays on as a player would,
+// a bet in every round after, and so keeps his seat however long the cut is in coming. Once it has cut he sends
+// nothing, so that the heartbeat finds the connection gone.
 bool HiloRobot::comeBack(const std::string& touch, bool bets) {
+    const Millis deadline = m_driver.engine().now() + 300s;
     int paid = screen().roundsPaid();
     bool due = false;
     for (;;) {
@@ -219,9 +223,10 @@ bool HiloRobot::comeBack(const std::string& touch, bool bets) {
                     paid = screen().roundsPaid();
                     due = true;
                 }
-                return bets && due && referee().status() == TableStatus::Betting && !m_driver.shows("shade");
+                return bets && due && m_driver.sandboxServer().hall.dropPending(me()) &&
+                       referee().status() == TableStatus::Betting && !m_driver.shows("shade");
             },
-            "the cut", 120s);
+            "the cut", std::max<Millis>(deadline - m_driver.engine().now(), 0ms));
         if (!hall::GameSocketMgr().isSocketOpen())
             break;
         // Only the taps: the cut may come between the bet and its answer.

@@ -79,7 +79,8 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
                            table::send(BetReq{id.type, id.param, selectedAnte()});
                        }});
     // The user's stake lies on the area like a chip, on gold; the table's shows beneath it, on blue, once others have
-    // staked there too, so an area that only the user backs shows its amount once.
+    // staked there too, so an area that only the user backs shows its amount once. Both are written as chips are, short
+    // enough for their pills: 100k, 1.5m.
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     auto& all = figures.find<ui::Text>("text_all");
@@ -90,12 +91,12 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     const auto showMine = [&stake, &mine, &model](auto, auto) {
         const Chips shown = model.getChip() + model.getPaid();
         stake.setVisible(model.getChip() > 0 && !model.getTaken());
-        mine.setText(ToolKit::formatMoney(shown));
+        mine.setText(ToolKit::formatChip(shown));
     };
     const auto showAll = [&all, &allPill, &model](auto, auto) {
         all.setVisible(model.getAllChip() > model.getChip() + model.getPaid() && !model.getTaken());
         allPill.setVisible(all.getVisible());
-        all.setText(ToolKit::formatMoney(model.getAllChip()));
+        all.setText(ToolKit::formatChip(model.getAllChip()));
     };
     UIEx::bind(mine, model.chip, showMine);
     UIEx::bind(mine, model.paid, showMine);
