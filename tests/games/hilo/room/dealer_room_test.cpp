@@ -261,6 +261,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_FALSE(shows("view_cup/btn_peek"));
     wait(500ms);
     EXPECT_LT(find("img_cuptop").getScreenRect().y, find("img_cupbottom").getScreenRect().y - 100) << "the lid up";
+    EXPECT_GE(find("img_cuptop").getScreenRect().y, 0) << "and in sight";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");
