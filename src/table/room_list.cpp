@@ -36,6 +36,7 @@ using namespace hall;
 namespace {
 
 constexpr float kTileGap = 45;
+constexpr float kSharedGap = 20;  ///< the least between tiles that share the list's width
 constexpr float kFullBar = 164;   ///< the experience bar's width at a whole level
 constexpr float kIconToCount = 5; ///< between the online icon and its count
 constexpr int kScaleSlot = 1;
@@ -142,6 +143,16 @@ void RoomList::scrollOn(int towards) {
     showScrollArrows();
 }
 
+core::Vec2 RoomList::sharedPlace(core::DrawingBase& tile, int place, core::Size list) const {
+    const core::Size size = tile.getSize();
+    const auto count = static_cast<float>(m_sharing);
+    const float scale = std::min(1.f, (list.width - (count + 1) * kSharedGap) / (count * size.width));
+    const float gap = (list.width - count * size.width * scale) / (count + 1);
+    if (scale < 1)
+        tile.addPropScaleSolid(kScaleSlot, scale);
+    return {gap + static_cast<float>(place - 1) * (size.width * scale + gap), size.height * (1 - scale) / 2};
+}
+
 std::string RoomList::tileName(int place, int row) {
     const std::string name = "room_" + std::to_string(place);
     return row == 0 ? name : "row" + std::to_string(row + 1) + "_" + name;
@@ -210,13 +221,18 @@ void RoomList::loadRoomList() {
             online = std::make_unique<core::Property<int>>(0);
     const auto suggested = m_game.getRoomFromMoney(MyUserData().getMoney());
     core::DrawingBase* suggestedTile = nullptr;
+    const int count = static_cast<int>(rooms.size());
+    m_sharing = m_look.onOnePage > 0 && count <= m_look.onOnePage ? count : 0;
     for (std::size_t index = 0; index < rooms.size(); ++index) {
         const int place = static_cast<int>(index) + 1;
         auto& tile = addTile(list, {.room = rooms[index], .place = place}, *m_online[index]);
         if (suggested && !suggestedTile && suggested->level == rooms[index].level)
             suggestedTile = &tile;
     }
-    if (suggestedTile)
+    // Rooms that share the width leave nothing to scroll to.
+    if (m_sharing > 0)
+        list.setViewLength(list.getFrameLength());
+    else if (suggestedTile)
         list.scrollItemToView(*suggestedTile);
     // Until the hall has rooms, the well says so and quick start is greyed; a tap still answers with its notice.
     screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
@@ -261,7 +277,9 @@ core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const ListedTable& ta
     const int place = table.place;
     auto tile = ui::SceneLoader::load(m_look.tile);
     tile->setName(tileName(place, table.row));
-    const core::Vec2 pos = (m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize(), list.getSize());
+    const core::Vec2 pos = m_sharing > 0
+                               ? sharedPlace(*tile, place, list.getSize())
+                               : (m_look.placeOf ? m_look.placeOf : inOneRow)(place, tile->getSize(), list.getSize());
     tile->setPos({pos.x, pos.y + static_cast<float>(table.row) * m_look.rowPitch});
     auto& button = tile->find<ui::Button>("btn_bg");
     button.setOnClick({*tile, [this, room] { onTileTap(room); }});

@@ -66,6 +66,10 @@ struct RoomListLook {
 
     /// The game's own quick start. Null: the room that suits the player's chips, else a notice.
     std::function<void()> quickStart;
+
+    /// Up to this many rooms share the list's width evenly on its first page, their tiles drawn smaller where the
+    /// width is short; more are laid out by `placeOf`. 0: always by `placeOf`.
+    int onOnePage = 0;
 };
 
 /// How a room list writes its amounts from a thousand on: in whole units, rounded down (1,500 is "1K"), or in the
@@ -113,6 +117,8 @@ private:
     void onTablesChanged();
     core::Property<int>& tableOnline(int tableId);
     core::DrawingBase& addTile(ui::ScrollView& list, const ListedTable& table, core::Property<int>& online);
+    /// Where a tile stands, and how large, when the rooms share the list's width.
+    core::Vec2 sharedPlace(core::DrawingBase& tile, int place, core::Size list) const;
     void onGameLogin(const base::Json& data);
     void onTileTap(const hall::GameRoom& room);
     void enterSuitableRoom(const std::string& otherwise);
@@ -127,6 +133,7 @@ private:
     /// The tables that the tiles show, by row, place and id: a new count for the same tables only changes figures.
     std::vector<std::tuple<int, int, int>> m_shownTables;
     core::Timer m_arrowWatch;
+    int m_sharing = 0; ///< the rooms that share the list's width, 0 while they are laid out by `placeOf`
 };
 
 } // namespace table

@@ -37,11 +37,15 @@ void RoomScreen::hearTheWayIn(Table& table) {
     });
     on<wire::FollowedRsp>([](const wire::FollowedRsp& followed) { tellFollowed(followed); });
     on<hall::message::Logout>([] { hall::StateChange::changeState(hall::States::Lobby); });
-    on<hall::message::serverRetire>([this] { m_stay->onServerRetire(); });
+    on<hall::message::serverRetire>([this] { onServerRetire(); });
 }
 
 void RoomScreen::getTableId() {
     askForTable(*m_way, [this] { onPlaced(); });
+}
+
+void RoomScreen::onServerRetire() {
+    m_stay->onServerRetire();
 }
 
 void RoomScreen::onPlaced() {

@@ -52,6 +52,10 @@ protected:
     /// At the table that the table id names: logs in or follows there.
     virtual void onPlaced();
 
+    /// The server's retirement, once the hall has told it: back to the lobby from an ordinary table. A room that
+    /// stays at its table through it overrides this.
+    virtual void onServerRetire();
+
     Stay* m_stay = nullptr;
     Talk* m_talk = nullptr;
     SeatViews* m_seats = nullptr;

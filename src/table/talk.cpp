@@ -100,6 +100,10 @@ void Talk::openChat() {
         effects::AlarmTip::play(STR_SORRY_FOR_SEND_CHAT_BEFORE_SITDOWN);
         return;
     }
+    if (m_setup.holdsTheBank) {
+        windowManager().showWindow(WindowTag::RoomChat, {.gameid = m_table.gameId, .isDealer = m_setup.holdsTheBank()});
+        return;
+    }
     windowManager().showWindow(WindowTag::RoomChat, {.gameid = m_table.gameId, .chatwords = m_setup.phrases});
 }
 

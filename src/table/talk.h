@@ -57,6 +57,9 @@ public:
         bool chipGiftsCredit = false; ///< chips thrown at a player go onto the seat, by the throw's "addMoney"
         /// The atlas whose chip of the amount thrown flies from the giver's seat to the receiver's; none flies nothing.
         std::string_view chipAtlas{};
+        /// Where given, the chat offers the game's own quick phrases for one who holds the bank or for the players,
+        /// by what this says, in place of `phrases`, which still give their voices.
+        std::function<bool()> holdsTheBank{};
     };
 
     Talk(Table& table, Setup setup);

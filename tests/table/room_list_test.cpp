@@ -6,6 +6,7 @@
 #include "core/event_dispatcher.h"
 #include "games/dummy/protocol/commands.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/hilo/protocol/commands.h"
 #include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
@@ -271,6 +272,22 @@ TEST_F(RoomListTest, TheOnlineCountsFollowTheGameLoginAnswer) {
     answer(1007, "[1, 2], [2, 2], [3, 2]");
     EXPECT_EQ(textOf("room_1/view_online"), "37");
     EXPECT_EQ(textOf("room_3/view_online"), "0");
+}
+
+// Hi-Lo's five rooms all stand on the first page, each tile whole, and nothing lies beyond them to scroll to.
+TEST_F(RoomListTest, HiLosFiveRoomsAllShowOnTheFirstPage) {
+    hall::app().getGame(hilo::kGameId)->enterLobby();
+    waitFor(States::GameLobby);
+    until("btn_quickStart");
+    wait(1s);
+    ASSERT_EQ(tiles().size(), 5U);
+    const core::Rect frame = find("view_roomList").getScreenRect();
+    for (int place = 1; place <= 5; ++place) {
+        const core::Rect tile = find(RoomList::tileName(place) + "/btn_bg").getScreenRect();
+        EXPECT_GE(tile.x, frame.x) << place;
+        EXPECT_LE(tile.x + tile.width, frame.x + frame.width) << place;
+    }
+    EXPECT_FALSE(shows("btn_scroll_right"));
 }
 
 } // namespace

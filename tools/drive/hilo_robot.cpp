@@ -1,6 +1,7 @@
 #include "drive/hilo_robot.h"
 
 #include "core/hit_test.h"
+#include "engine/engine.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/hilo_screen.h"
@@ -11,6 +12,7 @@
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "sandbox/hall/hall_server.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
 
@@ -183,7 +185,7 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
             run.beforeBet();
         if (run.bet)
             bet(1, cut % 2 ? "btn_small" : "btn_big");
-        const bool settling = comeBack(cut % 2 ? std::string() : run.touch);
+        const bool settling = comeBack(cut % 2 ? std::string() : run.touch, run.bet);
         if (const std::string found = afterTheCut(run, settling); !found.empty())
             return fmt::format("after a cut at packet {}: {}", cut, found);
     }
@@ -198,15 +200,40 @@ std::string HiloRobot::cutAfterEachPacket(Cuts run) {
         awaitStatus(TableStatus::Settling);
         m_driver.wait(late * kLaterIntoTheSettling);
         m_driver.server("drop");
-        const bool settling = comeBack(run.touch);
+        const bool settling = comeBack(run.touch, run.bet);
         if (const std::string found = afterTheCut(run, settling); !found.empty())
             return fmt::format("after a cut {} s into the settling: {}", late, found);
     }
     return {};
 }
 
-bool HiloRobot::comeBack(const std::string& touch) {
-    m_driver.until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut", 120s);
+// A cut may come rounds after the bet that set it: until the server cuts, a user who bets plays on as a player would,
+// a bet in every round after, and so keeps his seat however long the cut is in coming. Once it has cut he sends
+// nothing, so that the heartbeat finds the connection gone.
+bool HiloRobot::comeBack(const std::string& touch, bool bets) {
+    const Millis deadline = m_driver.engine().now() + 300s;
+    int paid = screen().roundsPaid();
+    bool due = false;
+    for (;;) {
+        m_driver.until(
+            [&] {
+                if (!hall::GameSocketMgr().isSocketOpen())
+                    return true;
+                if (screen().roundsPaid() != paid) {
+                    paid = screen().roundsPaid();
+                    due = true;
+                }
+                return bets && due && m_driver.sandboxServer().hall.dropPending(me()) &&
+                       referee().status() == TableStatus::Betting && !m_driver.shows("shade");
+            },
+            "the cut", std::max<Millis>(deadline - m_driver.engine().now(), 0ms));
+        if (!hall::GameSocketMgr().isSocketOpen())
+            break;
+        // Only the taps: the cut may come between the bet and its answer.
+        due = false;
+        m_driver.tap("btn_chip1");
+        m_driver.tap("btn_small");
+    }
     if (!touch.empty())
         m_driver.tapAt(core::visibleRect(m_driver.find(touch)).center());
     m_driver.until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");

@@ -91,9 +91,9 @@ public:
 private:
     /// Either room.
     const ::hilo::HiloScreen& screen() const;
-    /// Waits for the cut, and for the way back: at once by a touch when one is given. Whether the table was settling
-    /// as the way back opened.
-    bool comeBack(const std::string& touch);
+    /// Waits for the cut, betting each round meanwhile when `bets`, and for the way back: at once by a touch when one
+    /// is given. Whether the table was settling as the way back opened.
+    bool comeBack(const std::string& touch, bool bets);
     /// What differs once the table is back after a cut: at once when it came back while its round settled, and at the
     /// next betting.
     std::string afterTheCut(const Cuts& run, bool backWhileSettling);

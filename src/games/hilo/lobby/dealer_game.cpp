@@ -66,10 +66,12 @@ std::optional<GameRoom> Game::getRoomFromMoney(base::Chips money) const {
 bool Game::enterRoom(States from, std::optional<GameRoom> table, std::optional<int> friendId, std::string friendNick) {
     if (!table) {
         // No table is named: the table screen chooses one once the fresh list has come, and meanwhile knows the
-        // normal tables' row.
+        // row that the user's chips suit, the normal tables' when none does.
+        table = m_tables.roomFromMoney(MyUserData().getMoney());
+        if (!table)
+            table = getRoomFromLevel(DealerTables::kNormalLevel).value_or(GameRoom{});
         m_tables.forgetOnline();
         getGameLogin();
-        table = getRoomFromLevel(DealerTables::kNormalLevel).value_or(GameRoom{});
         table->tableId = 0;
     } else {
         const auto known = std::ranges::find_if(m_tables.tables(), [&table](const DealerTable& each) {

@@ -12,11 +12,14 @@
 #include "strings/common.h"
 #include "strings/hilo/room.h"
 #include "table/table.h"
+#include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/scene_loader.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
+
+#include <algorithm>
 
 namespace hilo {
 
@@ -86,6 +89,11 @@ void RoomBeDealerPopu::showQueue() {
         showListedPlayer(*row, entry.id, entry.profile, entry.chips, kNickLength);
         list.addChild(std::move(row));
     }
+    // One who is in the queue already, or holds the bank, has nothing more to ask for.
+    const int me = hall::MyUserData().getId();
+    find<ui::Button>("btn_bedealer").setEnable(std::ranges::none_of(m_queue, [me](const QueueEntry& entry) {
+        return entry.id == me;
+    }));
 }
 
 } // namespace hilo

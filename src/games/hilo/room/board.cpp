@@ -79,7 +79,8 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
                            table::send(BetReq{id.type, id.param, selectedAnte()});
                        }});
     // The user's stake lies on the area like a chip, on gold; the table's shows beneath it, on blue, once others have
-    // staked there too, so an area that only the user backs shows its amount once.
+    // staked there too, so an area that only the user backs shows its amount once. Both are written as chips are, short
+    // enough for their pills: 100k, 1.5m.
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     auto& all = figures.find<ui::Text>("text_all");
@@ -90,12 +91,12 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     const auto showMine = [&stake, &mine, &model](auto, auto) {
         const Chips shown = model.getChip() + model.getPaid();
         stake.setVisible(model.getChip() > 0 && !model.getTaken());
-        mine.setText(ToolKit::formatMoney(shown));
+        mine.setText(ToolKit::formatChip(shown));
     };
     const auto showAll = [&all, &allPill, &model](auto, auto) {
         all.setVisible(model.getAllChip() > model.getChip() + model.getPaid() && !model.getTaken());
         allPill.setVisible(all.getVisible());
-        all.setText(ToolKit::formatMoney(model.getAllChip()));
+        all.setText(ToolKit::formatChip(model.getAllChip()));
     };
     UIEx::bind(mine, model.chip, showMine);
     UIEx::bind(mine, model.paid, showMine);
@@ -209,18 +210,20 @@ void Board::onBet(const BetRsp& answer) {
     showSentAgain();
 }
 
-void Board::onOtherBet(const OtherBet& bet) {
+bool Board::onOtherBet(const OtherBet& bet, bool loud) {
     BetArea* area = areaOf(bet.bet.id());
     Player* player = m_table.seats.at(bet.seatId);
     const bool unseen = unseenSeat != 0 && bet.seatId == unseenSeat;
     if (!area || !player || (player->isEmpty() && !unseen) || player->isUser() || bet.bet.money <= 0)
-        return;
+        return false;
     area->setAllChip(area->getAllChip() + bet.bet.money);
     if (!player->isEmpty())
         player->addChip(-bet.bet.money);
     if (const core::DrawingBase* seat = m_seatNode(bet.seatId))
         m_flights.bet(area->area.id, *seat, betNodeOf(area->area.id), bet.bet.money, bet.seatId);
-    common::kEffectPlayer().play(common::Effects::AudioCall);
+    if (loud)
+        common::kEffectPlayer().play(common::Effects::AudioCall);
+    return true;
 }
 
 const core::DrawingBase& Board::chipButtonOf(Chips value) const {
@@ -307,11 +310,11 @@ void Board::holdTheBank(bool holds) {
     for (const auto& [name, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!holds && !sent);
-        // The banker keeps their words, on grey: he sees what the players have, and that it is not his.
+        // The banker's rest on grey and wordless: they are the players', not his.
         button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
         if (!sent)
             button.removeProp(kFadeSlot);
-        button.find<ui::Text>("btn_title").setText(title.text());
+        button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
     }
 }
 

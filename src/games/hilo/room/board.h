@@ -26,7 +26,8 @@ public:
 
     // The round's bets, told by the server
     void onBet(const BetRsp& answer);
-    void onOtherBet(const OtherBet& bet);
+    /// Another player's bet; `loud` sounds it, which a batch of bets does once for all of them. Whether it was shown.
+    bool onOtherBet(const OtherBet& bet, bool loud = true);
     /// A snapshot's bets: the user's are his own again, the others' count on the table.
     void replay(const SeatRecord& record);
 

@@ -5,6 +5,7 @@
 #include "common/sound_players.h"
 #include "core/drawing_base.h"
 #include "core/image_source.h"
+#include "core/runtime.h"
 #include "effects/anim_sprite.h"
 #include "games/hilo/room/sounds.h"
 #include "ui/image.h"
@@ -382,6 +383,7 @@ void Bowl::startClock(int seconds) {
 void Bowl::showClock(int seconds) {
     m_left = seconds > kLongestCount ? kUsualCount : std::max(seconds, 0);
     m_periods = 0;
+    m_clockStart = core::runtime().now();
     m_face = 0;
     showFace(0);
     showSeconds();
@@ -389,9 +391,19 @@ void Bowl::showClock(int seconds) {
     m_ticking = every(kClockPeriod, [this] { tick(); });
 }
 
-// The clock counts its periods, twenty to a second; over the last seconds every period shows the next of the four
-// shaking faces, the digits bobbing with them.
+// The clock counts by the engine's time, twenty periods to a second, so that a slow frame loses none of them: each
+// period due since the last frame is counted.
 void Bowl::tick() {
+    const auto due = static_cast<int>((core::runtime().now() - m_clockStart) / kClockPeriod);
+    while (m_periods < due) {
+        if (!period())
+            return;
+    }
+}
+
+// Over the last seconds every period shows the next of the four shaking faces, the digits bobbing with them. False
+// once the clock has run out and gone.
+bool Bowl::period() {
     if (++m_periods % kPeriodsASecond == 0 && m_left > 0) {
         --m_left;
         showSeconds();
@@ -403,13 +415,14 @@ void Bowl::tick() {
         if (m_left == 0 && ranOut) {
             stopClock();
             ranOut();
-            return;
+            return false;
         }
     }
     if (m_left > kWarnFrom)
-        return;
+        return true;
     m_face = m_face % kShakingFaces + 1;
     showFace(m_face);
+    return true;
 }
 
 void Bowl::stopClock() {

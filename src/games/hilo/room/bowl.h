@@ -89,6 +89,7 @@ private:
     void setDice(const Dice& dice);
     void playTip(core::DrawingBase& tip);
     void tick();
+    bool period();
     void showFace(int face);
     void showSeconds();
 
@@ -117,8 +118,9 @@ private:
     core::Timer m_sound;
     Then m_then;
     int m_left = 0;
-    int m_periods = 0; ///< of the clock's timer, since its count began
-    int m_face = 0;    ///< the clock's face showing: 0 the still one, 1 to 4 the shaking ones
+    int m_periods = 0;           ///< of the clock's count, since it began
+    base::Millis m_clockStart{}; ///< the engine's time as the count began
+    int m_face = 0;              ///< the clock's face showing: 0 the still one, 1 to 4 the shaking ones
     bool m_open = false;
     bool m_out = false;         ///< the large bowl stands out over the table
     bool m_openedAhead = false; ///< by the banker, before the result

@@ -7,6 +7,8 @@
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
+#include <algorithm>
+
 namespace hilo {
 
 using base::Millis;
@@ -29,6 +31,7 @@ constexpr Millis kMove = 300ms;
 constexpr Millis kPeekAfter = 50ms;
 constexpr Millis kRise = 300ms;
 constexpr float kRisen = 175;
+constexpr float kLidMargin = 8; ///< between the risen lid and the top of the screen
 constexpr Millis kPeekHeld = 2300ms;
 constexpr float kPeekBelow = 15;  ///< the peek button's gap under the cup
 constexpr double kResting = .125; ///< of the cup's height: how far up the bar's spot its top stands
@@ -136,7 +139,9 @@ void Cup::peek(const Dice& dice) {
     m_peekButton.setVisible(false);
     m_peeking = true;
     setDice(dice);
-    m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {0, -kRisen}});
+    // The lid rises as far as the top of the screen lets it, and stays in sight.
+    const float risen = std::clamp(m_lid.getScreenRect().y - kLidMargin, 0.f, kRisen);
+    m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {0, -risen}});
     m_step = after(kPeekAfter + kRise + kPeekHeld, [this] {
         m_lid.removeProp(kLiftSlot);
         m_peeking = false;

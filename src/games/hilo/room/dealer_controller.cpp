@@ -99,22 +99,13 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                                                            .places = DEALER_SLOTS,
                                                            .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
                                                            .unseenPlace = OHTERS_SEAT_ID,
-                                                           .presentColumns = kPresentColumns});
+                                                           .presentColumns = kPresentColumns,
+                                                           .holdsTheBank = [this] { return isSelfDealer(); }});
     m_talk->seatRect = [this](int slot) { return m_seats->rectOf(slot); };
     m_table.seats.clear();
     buildSeats();
     buildTable({.paid = [this] { settle(); },
-                .result =
-                    [this](const GameEnd& end) {
-                        m_result->show(end, m_usersResult);
-                        if (m_roundBanker != me())
-                            return;
-                        if (std::exchange(m_bankLost, false))
-                            showBanner("hilo/room/banner_out_bg.png",
-                                       strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
-                        m_result->showBankers(m_bankersResult);
-                        countHonour(m_bankersResult > 0);
-                    },
+                .result = [this](const GameEnd& end) { showResult(end); },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_bowl->ranOut = [this] { onTimeUp(); };
     m_bowl->counted = [this](int seconds) {
@@ -250,12 +241,27 @@ void DealerController::onPlaced() {
 }
 
 // A table that settles as the user comes has its bets and its dice, the last of the history, but no end: the seats
-// are paid from them by the board's rules.
+// are paid from them by the board's rules. A banker back while his own round settles had its end before the cut,
+// and is shown his result as one who never left, once: the snapshot shows that round, with his bank holding what the
+// end left it.
 void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
     const LoginSnapshot& login = snapshot.login;
+    const bool settling = login.table.gameStatus == TableStatus::Settling;
+    std::optional<DealerGameEnd> bankers;
+    if (settling && m_pending && m_roundBanker == me() && !login.pokerLog.empty() && login.pokerLog.back().isThrow() &&
+        login.pokerLog.back().dice() == m_pending->round.dice.dice() && snapshot.bank.dealer.uid == me() &&
+        snapshot.bank.dealer.chip == m_pending->dealerChip)
+        bankers = m_pending;
     applyTable(login.table, login.pokerLog, snapshot.bank);
-    if (login.table.gameStatus == TableStatus::Settling)
+    if (settling)
         settleSnapshot(login.table, login.pokerLog, std::nullopt, {});
+    if (bankers) {
+        m_roundBanker = me();
+        m_usersResult.reset();
+        m_bankersResult = bankers->dealerWin;
+        m_bankLost = bankers->changesDealer() && bankers->dealerChip < kBankruptLine;
+        showResult(onTheBoard(*bankers));
+    }
     show();
 }
 
@@ -277,13 +283,17 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
         m_board->light(m_pending->round.lightArea, m_pending->round.winTimesData);
         m_bowl->showOpened(dice);
         showTopDice(dice);
+        const GameEnd shown = onTheBoard(*m_pending);
         settle();
-    } else {
-        const ReloginSnapshot& relogin = snapshot.relogin;
-        settleSnapshot(relogin.table, relogin.history,
-                       relogin.lastTurnMoney != -1 ? std::optional<Chips>(relogin.lastTurnMoney) : std::nullopt,
-                       relogin.lightArea);
+        // The round's end had come before the cut, with the user's own amounts: his result follows as it would have.
+        showResult(shown);
+        show();
+        return;
     }
+    const ReloginSnapshot& relogin = snapshot.relogin;
+    settleSnapshot(relogin.table, relogin.history,
+                   relogin.lastTurnMoney != -1 ? std::optional<Chips>(relogin.lastTurnMoney) : std::nullopt,
+                   relogin.lightArea);
     showMissedResult(snapshot.relogin);
     show();
 }
@@ -480,8 +490,8 @@ void DealerController::showBankerControls() {
     auto& bank = find<ui::Button>("btn_bedealer");
     bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
     bank.setEnable(true);
-    find("btn_open")
-        .setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_bowl->openedAhead() && !m_pending);
+    // The open button stays after his tap, until the round's end: a second tap finds the lid up already.
+    find("btn_open").setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_pending);
 }
 
 void DealerController::onBePlayer(const BePlayerRsp& answer) {
@@ -675,10 +685,12 @@ void DealerController::onBet(const BetRsp& answer) {
     show();
 }
 
-// The batch names everybody's bets, the user's too, which his own answers have shown already.
+// The batch names everybody's bets, the user's too, which his own answers have shown already. The whole batch
+// sounds once.
 void DealerController::onOthersBet(const OthersBet& bets) {
     if (m_table.tableId.getGameId() != kDealerGameId)
         return;
+    bool shown = false;
     for (const SeatBets& row : bets.user) {
         const int slot = slotOf(row.seatId);
         if (slot == 0 || slot == MY_SEAT_ID)
@@ -686,9 +698,11 @@ void DealerController::onOthersBet(const OthersBet& bets) {
         for (const BetRecord& bet : row.bet) {
             if (!m_board->areaOf(bet.id()))
                 break;
-            m_board->onOtherBet(OtherBet{slot, bet});
+            shown = m_board->onOtherBet(OtherBet{slot, bet}, false) || shown;
         }
     }
+    if (shown)
+        common::kEffectPlayer().play(common::Effects::AudioCall);
     show();
 }
 
@@ -744,6 +758,18 @@ void DealerController::showOutcome() {
     showTopDice(m_pending->round.dice.dice());
 }
 
+// The user's result popup, and the banker's: the bank's loss first when it leaves him, then his result and his
+// count of rounds won at the bank.
+void DealerController::showResult(const GameEnd& end) {
+    m_result->show(end, m_usersResult);
+    if (m_roundBanker != me())
+        return;
+    if (std::exchange(m_bankLost, false))
+        showBanner("hilo/room/banner_out_bg.png", strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
+    m_result->showBankers(m_bankersResult);
+    countHonour(m_bankersResult > 0);
+}
+
 void DealerController::showTopDice(const std::optional<Dice>& dice) {
     Dice faces = dice.value_or(Dice{0, 0, 0});
     std::ranges::sort(faces);
@@ -780,16 +806,17 @@ void DealerController::settle() {
             player->setWin(record.win);
         }
     }
+    // The user who held the bank this round has its result, even when a snapshot since names the next banker.
+    if (m_roundBanker == me() && end.dealerChip >= 0) {
+        MyUserData().setMoney(end.dealerChip);
+        m_bankersResult = end.dealerWin;
+        // Too poor to go on, the bank passes on: the user is shown his fall before his result.
+        m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;
+    }
     Player& bank = *m_table.seats.at(DEALER_SEAT_ID);
     if (bank.getId() == m_roundBanker && end.dealerChip >= 0) {
-        if (bank.isUser()) {
-            MyUserData().setMoney(end.dealerChip);
-            m_bankersResult = end.dealerWin;
-            // Too poor to go on, the bank passes on: the user is shown his fall before his result.
-            m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;
-        } else {
+        if (!bank.isUser())
             bank.setChip(end.dealerChip);
-        }
         bank.setWin(end.dealerWin);
     }
     showPool(end.awardPool, m_poolRatio);

@@ -40,6 +40,8 @@ private:
     /// Quick entry's table, chosen by the game from its list; false while there is none to ask for.
     bool chooseTable();
     void onPlaced() override;
+    /// The hall has told the retirement already; the banker table stays as it is.
+    void onServerRetire() override {}
     void onLoginSnapshot(const DealerLoginSnapshot& snapshot);
     void onReloginSnapshot(const DealerReloginSnapshot& snapshot);
     void applyTable(const TableRecord& table, const std::vector<PastThrow>& history, const DealerBlock& bank);
@@ -83,6 +85,7 @@ private:
     void settleSnapshot(const TableRecord& table, const std::vector<PastThrow>& history, std::optional<Chips> mine,
                         const std::vector<AreaRecord>& lit);
     void showOutcome();
+    void showResult(const GameEnd& end);
     /// The bank's dice in order, or blank for a round whose dice are not yet in sight.
     void showTopDice(const std::optional<Dice>& dice);
     void settle();

@@ -115,7 +115,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
         m_board->onBet(answer);
         show();
     });
+    // Other games use the same command number for their own packets.
     on<OtherBet>([this](const OtherBet& bet) {
+        if (m_table.tableId.getGameId() != kGameId)
+            return;
         m_board->onOtherBet(bet);
         show();
     });

@@ -199,6 +199,16 @@ TEST_F(DealerList, EnteringWithoutATableAsksForAFreshOnlineList) {
     EXPECT_EQ(entered().room.level, DealerTables::kNormalLevel);
     EXPECT_EQ(entered().room.minchip, kNormalMinimum);
     until([&] { return asked == 1 && drive::bankerGame().tables().haveOnline(); }, "the fresh list");
+
+    // Chips past the normal tables' most: the table screen starts with the advanced row.
+    hall::StateChange::changeState(States::Lobby);
+    waitFor(States::Lobby);
+    const base::Chips normalMost = drive::bankerGame().getRoomFromLevel(DealerTables::kNormalLevel)->limit;
+    MyUserData().setMoney(std::max(normalMost + 1, kAdvancedMinimum));
+    EXPECT_TRUE(drive::bankerGame().enterRoom());
+    EXPECT_EQ(entered().room.tableId, 0);
+    EXPECT_EQ(entered().room.level, DealerTables::kAdvancedLevel);
+    EXPECT_EQ(entered().room.minchip, kAdvancedMinimum);
 }
 
 TEST_F(DealerList, BeforeAnyOnlineListTheRowsShowEmptyTablesAndQuickStartFindsNone) {

@@ -1,6 +1,7 @@
 #include "common/image_number.h"
 #include "core/root_node.h"
 #include "drive/hilo_robot.h"
+#include "engine/audio.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/dealer_controller.h"
@@ -9,12 +10,16 @@
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
 
 namespace hilo {
 namespace {
@@ -74,6 +79,22 @@ TEST_F(HiloBankerHostilePackets, SeatsOutsideTheSixNeitherFillNorEmptyTheUsersOr
     EXPECT_EQ(room().banker().getId(), banker);
     EXPECT_EQ(room().getMySeatId(), mine);
     EXPECT_EQ(room().board().areaOf({14, 1})->getAllChip(), 0);
+}
+
+// A batch of the others' bets sounds once, however many bets it brings.
+TEST_F(HiloBankerHostilePackets, ABatchOfOthersBetsSoundsOnce) {
+    robot.awaitStatus(TableStatus::Shaking); // nobody else bets meanwhile
+    wait(500ms);
+    const Player& bot = *other();
+    const auto calls = [&] {
+        return std::ranges::count_if(engine().audio().played(), [](const std::string& sound) {
+            return sound.find("audio_call") != std::string::npos;
+        });
+    };
+    const auto before = calls();
+    send(OthersBet{.user = {{.seatId = robot.referee().seatOf(bot.getId()), .bet = {{14, 1, 100}, {14, 2, 100}}}}});
+    EXPECT_EQ(room().board().areaOf({14, 2})->getAllChip(), 100);
+    EXPECT_EQ(calls(), before + 1);
 }
 
 // A stand-up without its money leaves the money as it is, and the user keeps his own slot.

@@ -24,6 +24,7 @@
 #include "strings/bets.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
+#include "strings/phrases.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -224,8 +225,7 @@ TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
     until("roomBeDealerLayout/queue_2");
     EXPECT_EQ(textOf("roomBeDealerLayout/queue_2/text_nick"), MyUserData().getNick());
     EXPECT_THAT(referee().queue(), testing::ElementsAre(MyUserData().getId()));
-    tap("roomBeDealerLayout/btn_bedealer");
-    until([&] { return notices(strings::hilo::BE_REQUEST_DEALER_IN_QUEUE.text()); }, "the notice");
+    EXPECT_FALSE(enabled("roomBeDealerLayout/btn_bedealer")) << "queued, he has nothing more to ask";
 }
 
 // The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
@@ -244,7 +244,8 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().board().holdsTheBank());
     EXPECT_FALSE(enabled("btn_chip1"));
     EXPECT_FALSE(enabled("btn_double"));
-    EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
+    EXPECT_EQ(textOf("btn_double/btn_title"), "");
+    EXPECT_EQ(textOf("btn_last/btn_title"), "");
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_again_g.png");
     // Each chip greys by its own value, the table's row's, whoever holds the bank.
     for (const auto& [button, picture] :
@@ -260,6 +261,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_FALSE(shows("view_cup/btn_peek"));
     wait(500ms);
     EXPECT_LT(find("img_cuptop").getScreenRect().y, find("img_cupbottom").getScreenRect().y - 100) << "the lid up";
+    EXPECT_GE(find("img_cuptop").getScreenRect().y, 0) << "and in sight";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");
@@ -282,6 +284,8 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
+    EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
+    EXPECT_EQ(textOf("btn_last/btn_title"), std::string(STR_REPEATLAST));
 }
 
 // Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself on the dice that he has
@@ -306,7 +310,12 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     until([&] { return room().bowl().openedAhead(); }, "the lid lifted");
     EXPECT_EQ(room().peeked(), (Dice{2, 3, 4}));
     wait(1s);
-    EXPECT_FALSE(shows("btn_open"));
+    // The button stays, and a second tap leaves the lid up and the round as it is.
+    ASSERT_TRUE(shows("btn_open"));
+    tap("btn_open");
+    wait(500ms);
+    EXPECT_TRUE(room().bowl().isOpen());
+    EXPECT_TRUE(room().bowl().openedAhead());
     EXPECT_FALSE(area({14, 1}).getLighted()) << "nothing lights before the result";
     EXPECT_EQ(room().history().throws().size(), throws);
     robot.awaitStatus(TableStatus::Settling);
@@ -399,6 +408,22 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     EXPECT_EQ(dynamic_cast<ui::Image&>(find("img_banner")).getFile().file, "hilo/room/banner_out_bg.png");
     until("gameResultLayout");
     until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
+}
+
+// The chat offers the players' quick phrases to a player and the banker's to the user who holds the bank.
+TEST_F(HiloBankerRoom, TheChatOffersThePlayersOrTheBankersQuickPhrases) {
+    const auto offered = [&] {
+        wait(kOpening);
+        tap("btn_chat");
+        until("roomChatPopu/word_1");
+        const std::string first = textOf("roomChatPopu/word_1");
+        tap("roomChatPopu/btn_close");
+        until([&] { return !shows("roomChatPopu") && !shows("shade"); }, "the chat closed");
+        return first;
+    };
+    EXPECT_EQ(offered(), SysChatArray_Player.texts().at(0));
+    holdTheBank();
+    EXPECT_EQ(offered(), SysChatArray_Dealer.texts().at(0));
 }
 
 // The banker table's rules tell first how the table bets against the bank and how it is held, then the board's pays.
@@ -589,6 +614,27 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesHasItsChipsAndItsThrowOnce) 
         EXPECT_EQ(rows[index], past[past.size() - 1 - index].dice()) << index;
 }
 
+// The banker away while his round settles comes back to it as one who never left: the bank leaves him too poor, then
+// his result tells what the bank made.
+TEST_F(HiloBankerRoom, ABankerBackWhileHisRoundSettlesSeesTheBankLeaveHimAndHisResult) {
+    holdTheBank();
+    robot.awaitStatus(TableStatus::Shaking);
+    server("chips 500");
+    until([&] { return room().settling(); }, "the round's end", 60s);
+    pause(); // the connection goes with the app
+    wait(1s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    const std::string told = strings::hilo::BANK_LOST.format({MyUserData().getNick()});
+    until([&] { return shows("img_banner") && textOf("img_banner/text_banner") == told; }, "the bank's loss");
+    until("gameResultLayout");
+    const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(),
+              resultFigure(sandboxServer().wallet.balance(MyUserData().getId()) - 500));
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+}
+
 // The chips that the user staked on a winning area come back to him with the win, wherever he sits.
 TEST_F(HiloBankerRoom, TheUsersStakeOnAWonAreaIsCollectedWithItsWin) {
     server("dice 1 2 3");
@@ -610,6 +656,14 @@ TEST_F(HiloBankerRoom, TheIdleQuestionComesOnceTheEndTipHasLanded) {
         wait(Bowl::kEndTipBounce + 200ms);
     }
     EXPECT_TRUE(asked());
+}
+
+// The hall tells the server's retirement; the banker table stays where it is, and the user at it.
+TEST_F(HiloBankerRoom, AServerThatRetiresLeavesTheUserAtHisBankerTable) {
+    server("retire");
+    wait(3s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    EXPECT_NE(room().getMySeatId(), 0);
 }
 
 // Away longer than the table waits for him, the user is back where he came from, and nobody asks for a table.
