@@ -459,6 +459,8 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
 
 void RoomController::show() {
     m_seats->showAll();
+    // A user stood up watches as any watcher does: his bar, with his name and chips, goes with his seat.
+    m_seats->showBottomBar();
     const Player* me = m_table.seats.getMyPlayer();
     find("btn_ready").setVisible(me && me->getReady() && !me->getBeReady() && !m_table.state.getStart());
     m_handView->redraw();
@@ -482,7 +484,12 @@ void RoomController::buildSeats() {
                 showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
                           m_flow && m_flow->rankHeld(seatId));
             },
-        .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
+        // Between the rounds of a match nobody is asked to get ready again: the ready said for the match holds.
+        .saidReady =
+            [this](int seatId) {
+                return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart() ||
+                       m_table.state.getRound() > 0;
+            },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
         // An empty seat of a private table invites a friend there, by the table's number.
         .invite =
@@ -542,7 +549,13 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
                         .times = static_cast<int>(std::min<Int64>(
                             over.times, m_table.state.getMaxTimes() > 0 ? m_table.state.getMaxTimes() : over.times)),
                         .ante = ante(),
-                        .fee = over.fee};
+                        .fee = over.fee,
+                        .readyLeft = [this]() -> std::optional<int> {
+                            const Player* me = m_table.seats.getMyPlayer();
+                            if (!me || me->getBeReady() || m_table.state.getStart())
+                                return std::nullopt;
+                            return m_seats->readyLeft(me->getSeatId());
+                        }};
     const auto mine = std::ranges::find(over.user, MyUserData().getId(), &RoundResult::uid);
     const Player* me = m_table.seats.getMyPlayer();
     if (mine == over.user.end() || mine->turnExp <= 0 || !me) {
