@@ -70,10 +70,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->texts.stoodUpShort = STR_MONEY_LESS_THAN_MIN;
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
-    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
+    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle; the
+    // user's lower, over his plate in the bar, so that it never hides the cards of his hand.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {0, 70}}},
                                                            .presentColumns = {16, 17, 18, 19},
                                                            .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };

@@ -448,6 +448,10 @@ void RoundFlow::showLeftCards() {
 }
 
 void RoundFlow::onGameOver(const GameOver& over) {
+    // A dethroning still on show gives way to the end: its ranks stand on their seats at once, and nothing lands
+    // on seats the end has cleared.
+    m_swap->stop();
+    m_heldRanks.clear();
     const int round = m_table.state.getRound();
     for (const RoundResult& result : over.user) {
         Player* player = seatOf(result.uid);

@@ -33,10 +33,10 @@ table::SeatFacing facing(int local) {
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
             // Between matches, where the count of cards stands in a round; the user's above his portrait, clear of
             // his plate in the bar and of the bubble of what he says, which opens from his portrait's right, and his
-            // hourglass on the corner below.
+            // hourglass beside it, off the portrait's rim.
             {.node = "img_readytime",
              .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{14, -66} : core::Vec2{left ? 124.0F : -62.0F, 31}},
-            {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{-8, -8} : core::Vec2{78, -8}}};
+            {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{72, -58} : core::Vec2{78, -8}}};
 }
 
 } // namespace

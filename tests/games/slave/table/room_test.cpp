@@ -604,6 +604,8 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
     const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
                             effects::AnimChat::bubbleSize()};
     EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
+    // Nor does it hide the cards of his hand.
+    EXPECT_GE(bubble.y, rectOf(find("view_hand")).bottom());
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
