@@ -14,6 +14,8 @@
 #include "ui/scene_loader.h"
 #include "ui/text.h"
 
+#include <algorithm>
+
 namespace table {
 
 namespace {
@@ -28,9 +30,9 @@ constexpr base::Millis kBarSlide{500};
 core::Vec2 ClothPlaces::at(core::Size screen, int local, bool userSeated) const {
     if (local < 1 || local > static_cast<int>(places.size()))
         return {};
-    if (local == ownPlace && userSeated)
-        return {inTheBar.x, screen.height - inTheBar.y};
     const core::Vec2 origin{(screen.width - cloth.width) / 2, (screen.height - cloth.height) / 2};
+    if (local == ownPlace && userSeated)
+        return {inTheBar.x + (barInsetLikeTheCloth ? std::max(origin.x, 0.0F) : 0.0F), screen.height - inTheBar.y};
     const core::Vec2 place = places[static_cast<std::size_t>(local - 1)];
     return {origin.x + place.x, origin.y + place.y};
 }
@@ -104,7 +106,7 @@ void SeatViews::show(Player& player) {
     seat.setName("seat_" + std::to_string(local));
     const core::Vec2 at = m_hooks.place(local);
     seat.setPos(at.x, at.y);
-    ring(local).setPos(at.x, at.y);
+    ring(local).setPos(at.x + m_setup.ringOffset.x, at.y + m_setup.ringOffset.y);
     if (m_facing[player.getSeatId()] != local) {
         m_facing[player.getSeatId()] = local;
         face(seat, local);
@@ -199,6 +201,11 @@ void SeatViews::countDownToReady(int seatId, int seconds) {
 
 void SeatViews::stopCountdown(int seatId) {
     m_readyLeft.erase(seatId);
+}
+
+std::optional<int> SeatViews::readyLeft(int seatId) const {
+    const auto left = m_readyLeft.find(seatId);
+    return left == m_readyLeft.end() ? std::nullopt : std::optional<int>(left->second);
 }
 
 void SeatViews::playSitdownAnim(bool isReconnect) {

@@ -34,6 +34,9 @@ struct ClothPlaces {
     std::span<const core::Vec2> places; ///< by local seat, from 1, on the cloth
     int ownPlace;                       ///< the local seat that moves into the bar
     core::Vec2 inTheBar;                ///< from the bottom left of the screen
+    /// On a screen wider than the cloth the bar's own place is inset as the cloth is, in line with the buttons at the
+    /// top, rather than at the screen's edge.
+    bool barInsetLikeTheCloth = false;
 
     /// The origin for a local seat that the cloth lacks.
     core::Vec2 at(core::Size screen, int local, bool userSeated) const;
@@ -62,6 +65,7 @@ public:
         std::string_view ringLayer = "view_rings";
         std::string ringFolder;
         core::Size ringSize;
+        core::Vec2 ringOffset{};                    ///< from the seat's corner, for a ring wider than the seat
         std::string_view bottomBar = "view_bottom"; ///< the user's own bar, which slides in once the user is seated
         /// A seat whose portrait is in the air after the user sat down shows its ring, plate and gift button only
         /// once the portrait is back, so that no seat names a player whose face is still on the way.
@@ -100,6 +104,8 @@ public:
     /// Between hands another player has this long to say ready; the seat counts it down.
     void countDownToReady(int seatId, int seconds);
     void stopCountdown(int seatId);
+    /// The seconds the seat has left to say ready, while it counts them.
+    std::optional<int> readyLeft(int seatId) const;
 
     /// Every portrait flies out and back while the ring turns so that the user sits at their own place; a table that
     /// comes back with the user seated is simply turned, with the bottom bar up at once.

@@ -7,9 +7,12 @@
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/server.h"
 #include "sandbox/slave/slave_table.h"
+#include "wire/table_packets.h"
 
 namespace gallery {
 
@@ -196,6 +199,30 @@ void addSlave(Catalog& catalog) {
             });
         });
         stage.wait(300ms);
+    });
+    // The room list, reached from the lobby's tile.
+    catalog.addScreen("slave/room-list", [](Stage& stage) {
+        stage.logIn();
+        hall::app().getGame(slave::kGameId)->enterLobby();
+        stage.until("btn_quickStart");
+        stage.wait(1s); // the online counts, and the shade of the hall's popups
+    });
+    // Table talk on the user's turn: another player's line and face, and the user's own line over his plate.
+    catalog.addScreen("slave/room-talk", [](Stage& stage) {
+        [[maybe_unused]] auto robot = dealt(stage);
+        stage.until([] { return room().table().seats.getMyPlayer()->getPlayCard(); }, "the user's turn", 60s);
+        stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
+        stage.wait(300ms);
+        stage.server("bot face 3");
+        stage.sandboxServer().hall.send(hall::MyUserData().getId(),
+                                        wire::SendChatRsp{.mid = hall::MyUserData().getId(), .msg = "เร็วหน่อยสิจ๊ะ"});
+        stage.wait(700ms);
+    });
+    // A user stood up for not saying ready watches the table: his seat stands empty and his bar has gone.
+    catalog.addScreen("slave/room-stood-up", [](Stage& stage) {
+        seated(stage);
+        stage.until([] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
+        stage.wait(1s);
     });
     // The result of a match, and the rules.
     catalog.addScreen("slave/result", [](Stage& stage) {

@@ -62,6 +62,7 @@ void HandState::lock(Lock lock, bool on) {
 void HandState::enableFor(const Cards& table, bool opensMatch) {
     if (isLocked(Lock::Dethroned))
         return;
+    m_opensMatch = opensMatch && table.empty();
     const bool limited = !table.empty() || (opensMatch && holds(cards(), kThreeOfClubs));
     if (!limited) {
         enableAll(true);
@@ -171,7 +172,8 @@ void HandState::applySweep(const Cards& swept, const Cards& table, int tribute) 
     }
     for (const Cards& group : valueGroups(swept, 1)) {
         const auto unselected = std::ranges::find_if(group, [this](Card card) { return !find(card)->selected; });
-        const Cards play = unselected == group.end() ? Cards{} : completePlay(cards(), table, *unselected);
+        const Cards play =
+            unselected == group.end() ? Cards{} : completePlay(cards(), table, *unselected, m_opensMatch);
         for (const Slot& slot : m_slots) {
             if (!holds(play, slot.card))
                 setSelected(slot.card, false);

@@ -90,6 +90,7 @@ private:
     bool m_falling = false;
     std::set<Lock> m_locks;
     std::optional<int> m_pressed;
+    bool m_opensMatch = false; ///< the turn is the match's first lead, which must hold the 3 of clubs
 };
 
 } // namespace slave

@@ -70,7 +70,7 @@ std::vector<std::shared_ptr<Player>> rankByTotal(std::vector<std::shared_ptr<Pla
 
 std::string wonText(base::Chips winMoney, base::Chips fee) {
     const base::Chips won = winMoney - fee;
-    return (won > 0 ? "+" : "") + ToolKit::formatMoney(won);
+    return (won >= 0 ? "+" : "") + ToolKit::formatMoney(won);
 }
 
 void GameResultPopu::initView(const GameResultArgs& args) {
@@ -84,6 +84,12 @@ void GameResultPopu::initView(const GameResultArgs& args) {
         }
         dismiss();
     });
+    // The seconds left to say ready run on beside the button, so that a player reading the result sees his seat
+    // go before it goes.
+    m_readyLeft = args.readyLeft;
+    showReadyLeft();
+    if (m_readyLeft)
+        m_readyClock = every(200ms, [this] { showReadyLeft(); });
     // The multiplier as a number and "times" in pictures, the stake beside its caption.
     auto& times = find("view_times");
     times.removeAllChildren();
@@ -135,6 +141,14 @@ void GameResultPopu::fillRow(core::DrawingBase& row, const Player& player) {
     money.setColor(won > 0 ? kGain : won < 0 ? kLoss : kEven);
     row.find("view_money/img_bankrupt").setVisible(player.getChip() < kBankrupt);
     showHead(row.find("img_headbg"), shown);
+}
+
+void GameResultPopu::showReadyLeft() {
+    auto& clock = find("img_readytime");
+    const std::optional<int> left = m_readyLeft ? m_readyLeft() : std::nullopt;
+    clock.setVisible(left.has_value());
+    if (left)
+        table::showNumber(clock, "zarn/room/anim/readytime/", *left, core::kAlignCenter);
 }
 
 void GameRulePopu::initView() {

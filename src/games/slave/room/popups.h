@@ -3,7 +3,9 @@
 #include "games/slave/room/models.h"
 #include "hall/shell/game_window.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace slave {
 
@@ -23,6 +25,8 @@ struct GameResultArgs {
     int times = 0; ///< capped at the table's most
     base::Chips ante = 0;
     base::Chips fee = 0;
+    /// The seconds the user has left to say ready, counted on his seat, or nothing once he has.
+    std::function<std::optional<int>()> readyLeft{};
 };
 
 /// Registers the room's popups for the life of `room`.
@@ -44,6 +48,10 @@ public:
 private:
     void initView(const GameResultArgs& args) override;
     void fillRow(core::DrawingBase& row, const Player& player);
+    void showReadyLeft();
+
+    std::function<std::optional<int>()> m_readyLeft;
+    core::Timer m_readyClock;
 };
 
 /// The rules of Slave as one picture that scrolls.

@@ -49,10 +49,20 @@ bool isRank(int rank) {
 // the count of his cards was until he went out; a dethroned king, who still holds cards, wears it beyond his count.
 core::Vec2 rankPlace(const Player& player) {
     if (player.isUser())
-        return {380, 30};
+        return {394, 30};
     const bool left = player.getLocalSeatId() == 1 || player.getLocalSeatId() == MY_LOCAL_SEAT_ID;
     const float beyondCount = player.getCardNumber() > 0 ? 66.0F : 0.0F;
     return {left ? 118.0F + beyondCount : -108.0F - beyondCount, 32};
+}
+
+// The first round's rank stands level with the portrait on its outer side, clear of the portrait and its ring, and of
+// the count, the warning, the countdown and the round's own rank toward the middle; the user's, whose outer side is
+// the screen's edge, stands above his portrait, where his countdown stands only between matches.
+core::Vec2 firstRankPlace(const Player& player) {
+    if (player.isUser())
+        return {3, -52};
+    const bool left = player.getLocalSeatId() == 1 || player.getLocalSeatId() == MY_LOCAL_SEAT_ID;
+    return {left ? -116.0F : 122.0F, 35};
 }
 
 } // namespace
@@ -67,6 +77,7 @@ void showRanks(core::DrawingBase& seat, const Player& player, int round, bool he
     auto& first = seat.find<ui::Image>("img_status1");
     const int earlier = player.isEmpty() || round < 2 ? 0 : rankIn(player.getStatus(), 1);
     first.setVisible(isRank(earlier));
+    first.setPos(firstRankPlace(player));
     if (isRank(earlier)) {
         first.setFile({firstRoundBadge(earlier)});
         first.setColor(kFirstRoundTint);

@@ -70,10 +70,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->texts.stoodUpShort = STR_MONEY_LESS_THAN_MIN;
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
-    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle.
+    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle; the
+    // user's lower, over his plate in the bar, so that it never hides the cards of his hand.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {0, 70}}},
                                                            .presentColumns = {16, 17, 18, 19},
                                                            .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
@@ -459,6 +461,8 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
 
 void RoomController::show() {
     m_seats->showAll();
+    // A user stood up watches as any watcher does: his bar, with his name and chips, goes with his seat.
+    m_seats->showBottomBar();
     const Player* me = m_table.seats.getMyPlayer();
     find("btn_ready").setVisible(me && me->getReady() && !me->getBeReady() && !m_table.state.getStart());
     m_handView->redraw();
@@ -482,7 +486,12 @@ void RoomController::buildSeats() {
                 showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
                           m_flow && m_flow->rankHeld(seatId));
             },
-        .saidReady = [this](int seatId) { return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart(); },
+        // Between the rounds of a match nobody is asked to get ready again: the ready said for the match holds.
+        .saidReady =
+            [this](int seatId) {
+                return m_table.seats.at(seatId)->getBeReady() || m_table.state.getStart() ||
+                       m_table.state.getRound() > 0;
+            },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
         // An empty seat of a private table invites a friend there, by the table's number.
         .invite =
@@ -542,7 +551,13 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
                         .times = static_cast<int>(std::min<Int64>(
                             over.times, m_table.state.getMaxTimes() > 0 ? m_table.state.getMaxTimes() : over.times)),
                         .ante = ante(),
-                        .fee = over.fee};
+                        .fee = over.fee,
+                        .readyLeft = [this]() -> std::optional<int> {
+                            const Player* me = m_table.seats.getMyPlayer();
+                            if (!me || me->getBeReady() || m_table.state.getStart())
+                                return std::nullopt;
+                            return m_seats->readyLeft(me->getSeatId());
+                        }};
     const auto mine = std::ranges::find(over.user, MyUserData().getId(), &RoundResult::uid);
     const Player* me = m_table.seats.getMyPlayer();
     if (mine == over.user.end() || mine->turnExp <= 0 || !me) {

@@ -34,6 +34,9 @@ constexpr core::Millis kStartSwell{800};
 constexpr core::Millis kStartFade{1200};
 constexpr float kLeftScale = 0.5F;
 constexpr float kLeftOverlap = 25;
+constexpr float kLeftFromTheSeat = 136;
+constexpr float kLeftBeforeTheSeat = 26;
+constexpr float kLeftBelowTheRank = 88;
 
 core::Vec2 centreOf(const std::optional<core::Rect>& rect) {
     if (!rect)
@@ -432,8 +435,10 @@ void RoundFlow::showLeftCards() {
         auto& row = m_parts.leftCards.add<ui::Node>();
         row.setName("left_" + std::to_string(local));
         row.setSize({width, card.height});
-        const float x = local == 1 ? rect->x + rect->width + 70 : rect->x - width - 70;
-        row.setPos(m_parts.leftCards.convertSurfacePointToView({x, rect->y + 10}));
+        // Toward the middle, below the count and the rank of the round and clear of the seat's plate.
+        const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
+        const float x = left ? rect->x + kLeftFromTheSeat : rect->x - kLeftBeforeTheSeat - width;
+        row.setPos(m_parts.leftCards.convertSurfacePointToView({x, rect->y + kLeftBelowTheRank}));
         for (std::size_t i = 0; i < cards.size(); ++i) {
             auto& face = row.add<ui::Image>(cardFile(cards[i]));
             face.setSize(card);
@@ -443,6 +448,10 @@ void RoundFlow::showLeftCards() {
 }
 
 void RoundFlow::onGameOver(const GameOver& over) {
+    // A dethroning still on show gives way to the end: its ranks stand on their seats at once, and nothing lands
+    // on seats the end has cleared.
+    m_swap->stop();
+    m_heldRanks.clear();
     const int round = m_table.state.getRound();
     for (const RoundResult& result : over.user) {
         Player* player = seatOf(result.uid);

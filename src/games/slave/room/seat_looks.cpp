@@ -14,7 +14,9 @@ namespace {
 
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
 constexpr core::Size kCloth{1280, 720};
-constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 110}, {1010, 110}, {1010, 280}, {150, 280}}};
+// The upper seats just below the top's buttons and the lower ones a little down, so that the right side's two stand
+// apart, the lower one's ring clear of the upper one's plate.
+constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 100}, {1010, 100}, {1010, 292}, {150, 292}}};
 // The portrait and its turn ring stand whole inside the bar, clear of the screen's edge.
 constexpr core::Vec2 kInTheBar{24, 126}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
@@ -25,17 +27,16 @@ constexpr core::Millis kWarningFrame{100};
 // The seats on the left keep the gift and the card count on their right, toward the middle.
 table::SeatFacing facing(int local) {
     const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
-    // The first round's rank stands on the portrait's outer corner; the rank of the round is placed with the badge.
+    // Both ranks, of the round and of the first round, are placed with their badges.
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
-            {.node = "img_status1", .at = {left ? -22.0F : 28.0F, -2}},
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
             // Between matches, where the count of cards stands in a round; the user's above his portrait, clear of
             // his plate in the bar and of the bubble of what he says, which opens from his portrait's right, and his
-            // hourglass on the corner below.
+            // hourglass beside it, off the portrait's rim.
             {.node = "img_readytime",
              .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{14, -66} : core::Vec2{left ? 124.0F : -62.0F, 31}},
-            {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{-8, -8} : core::Vec2{78, -8}}};
+            {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{72, -58} : core::Vec2{78, -8}}};
 }
 
 } // namespace
@@ -46,14 +47,20 @@ table::SeatViews::Setup seatSetup() {
                                   .headMask = "common/head_bg.png",
                                   .readyDigits = "zarn/room/anim/readytime/",
                                   .ringFolder = "zarn/room/head_progress/",
-                                  .ringSize = {128, 128}};
+                                  .ringSize = {128, 128},
+                                  // Round the portrait, its rim as wide on every side.
+                                  .ringOffset = {-9, -9}};
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;
 }
 
 core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
-    return table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_LOCAL_SEAT_ID, .inTheBar = kInTheBar}
+    return table::ClothPlaces{.cloth = kCloth,
+                              .places = kPlaces,
+                              .ownPlace = MY_LOCAL_SEAT_ID,
+                              .inTheBar = kInTheBar,
+                              .barInsetLikeTheCloth = true}
         .at(screen, local, userSeated);
 }
 

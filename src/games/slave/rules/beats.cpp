@@ -202,9 +202,19 @@ Cards playableCards(const Cards& hand, const Cards& table, bool mustOpenWithThre
     return sortedByRank(cards);
 }
 
-Cards completePlay(const Cards& hand, const Cards& table, Card touched) {
+Cards completePlay(const Cards& hand, const Cards& table, Card touched, bool mustOpenWithThree) {
     if (!holds(hand, touched))
         return {};
+    if (table.empty() && mustOpenWithThree && holdsThreeOfClubs(hand)) {
+        if (Cards usual = completeLead(hand, touched); holdsThreeOfClubs(usual))
+            return usual;
+        Cards longest;
+        for (Cards& play : playsOn(hand, {}, true)) {
+            if (holds(play, touched) && play.size() > longest.size())
+                longest = std::move(play);
+        }
+        return longest;
+    }
     return table.empty() ? completeLead(hand, touched) : completeOn(hand, table, touched);
 }
 

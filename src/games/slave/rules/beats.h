@@ -27,8 +27,9 @@ CardGroups playsOn(const Cards& hand, const Cards& table, bool mustOpenWithThree
 Cards playableCards(const Cards& hand, const Cards& table, bool mustOpenWithThree = false);
 
 /// The whole play that a touched card most likely stands for, or nothing: a lead prefers the longest run, then the
-/// value group, and a card on a play of the table completes into the shape that beats it. Disabled cards count.
-Cards completePlay(const Cards& hand, const Cards& table, Card touched);
+/// value group, and a card on a play of the table completes into the shape that beats it. Disabled cards count. The
+/// first lead of a match, while the hand holds the 3 of clubs, completes only into a play that holds it, the longest.
+Cards completePlay(const Cards& hand, const Cards& table, Card touched, bool mustOpenWithThree = false);
 
 /// Why the referee refuses a play.
 enum class Refusal { None, NotYourTurn, NotHeld, NoShape, TooLow, WithoutThreeOfClubs, CannotPass };

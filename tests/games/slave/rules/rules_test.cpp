@@ -193,6 +193,17 @@ TEST(SlaveCompletion, TurnsATouchedCardIntoTheWholePlay) {
         EXPECT_EQ(toString(sortedByRank(play)), c.play) << c.touched << " of " << c.hand << " on " << c.table;
     }
     EXPECT_TRUE(completePlay(cards("3c"), {}, card("4c")).empty());
+    // The match's first lead holds the 3 of clubs: another card completes into the longest play through it.
+    const Case openings[] = {
+        {"3c 4c 5c 4h", "", "4c", "3c 4c 5c"},
+        {"3c 3d 4d 5d 6d", "", "3d", "3c 3d"},
+        {"3c 4c 5c 6c 3h", "", "3c", "3c 4c 5c 6c"},
+        {"3c 7h 8h 9h", "", "8h", ""},
+    };
+    for (const Case& c : openings) {
+        const Cards play = completePlay(cards(c.hand), {}, card(c.touched), true);
+        EXPECT_EQ(toString(sortedByRank(play)), c.play) << c.touched << " of " << c.hand << " opening the match";
+    }
 }
 
 // Random hands against random tables: whatever the hand offers or completes must be what the referee takes.
@@ -211,6 +222,11 @@ TEST(SlaveBeats, AgreeWithTheEnablingAndTheCompletionOverRandomHands) {
                 ASSERT_TRUE(holds(playableCards(hand, table), each));
         }
         for (const Card touched : hand) {
+            const Cards opening = completePlay(hand, {}, touched, true);
+            if (!opening.empty()) {
+                EXPECT_EQ(judgePlay(hand, opening, {}, true), Refusal::None)
+                    << toString(opening) << " opening from " << toString(hand);
+            }
             const Cards play = completePlay(hand, table, touched);
             if (play.empty())
                 continue;

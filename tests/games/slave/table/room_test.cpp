@@ -48,6 +48,8 @@ using hall::States;
 // carry in eighth and the most that quick start sends there fifteenth.
 class SlaveTableTest : public support::HallTest {
 protected:
+    explicit SlaveTableTest(const app::Launch& launch = {}) : HallTest(launch) {}
+
     void SetUp() override {
         logIn();
         roomListArrives(kGameId, sandboxRows());
@@ -602,6 +604,8 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
     const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
                             effects::AnimChat::bubbleSize()};
     EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
+    // Nor does it hide the cards of his hand.
+    EXPECT_GE(bubble.y, rectOf(find("view_hand")).bottom());
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
@@ -803,7 +807,7 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
-// A user stood up keeps his empty place where he sat, in the bar at the lower left; a watcher who finds another
+// A user stood up keeps his empty place where he sat, at the lower left, and his bar goes; a watcher who finds another
 // player there sees him on the cloth.
 TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     atAFullTable();
@@ -816,6 +820,8 @@ TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     until([&] { return room().table().seats.getMySeatId() == 0; }, "the user stood up");
     step();
     EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
+    // He watches as any watcher does: his bar, with his name and chips, goes with his seat.
+    until([&] { return !shows("view_bottom"); }, "the bar gone");
     EXPECT_EQ(room().table().seats.at(seat)->getLocalSeatId(), MY_LOCAL_SEAT_ID);
     sandboxServer().hall.send(MyUserData().getId(),
                               BroadcastSitDown{.uid = 77, .seatId = seat, .chip = 5'000, .userInfo = "{}"});
@@ -946,6 +952,85 @@ TEST_F(SlaveTableTest, TheFirstRoundsRankIsWornApartFromTheRoundsOwn) {
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
 }
+
+class SlaveOnAScreen : public SlaveTableTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    SlaveOnAScreen() : SlaveTableTest({.engine = {.screen = GetParam()}}) {}
+};
+
+bool apart(const core::Rect& one, const core::Rect& other) {
+    return one.intersection(other).empty();
+}
+
+// On every screen the user's seat and his plate stand in line with the buttons at the top; the cards left after the
+// first round, and in the second each seat's first-round rank, lie in sight, clear of every portrait with its turn
+// ring, of every plate, count, warning and rank of the round, and of the buttons.
+TEST_P(SlaveOnAScreen, TheUsersSeatKeepsInLineAndTheRanksAndCardsLeftKeepClear) {
+    drive::SlaveRobot robot = atAFullTable();
+    until([&] { return !room().seatsMoving() && shows("view_bottom"); }, "the seats at rest");
+    const auto screenRect = [&](std::string_view name) { return find(name).getScreenRect(); };
+    // As the top's buttons are to the cloth, so the user's portrait and plate are to the bar.
+    EXPECT_FLOAT_EQ(screenRect("seat_4").x - screenRect("btn_back").x, 16);
+    EXPECT_FLOAT_EQ(screenRect("img_bar_plate").x - screenRect("seat_4").x, 126);
+    // The turn ring round his portrait stands whole beside his plate.
+    const core::Rect ring = room().find("view_rings/ring_4").getScreenRect();
+    EXPECT_LE(ring.right(), screenRect("img_bar_plate").x);
+    EXPECT_LE(ring.bottom(), room().root().getSize().height);
+
+    const core::Rect screen{{}, room().root().getSize()};
+    // Whatever stands on the table now, each portrait with its turn ring.
+    const auto standing = [&] {
+        std::vector<std::pair<std::string, core::Rect>> parts;
+        for (const std::string_view button :
+             {"btn_back", "btn_chat", "btn_rule", "btn_task", "img_info", "img_bar_plate"})
+            parts.emplace_back(button, screenRect(button));
+        for (int local = 1; local <= SEAT_COUNT; ++local) {
+            const std::string seat = "seat_" + std::to_string(local);
+            const core::Rect portrait = screenRect(seat + "/btn_player");
+            parts.emplace_back(seat + " portrait",
+                               core::Rect{portrait.x - 9, portrait.y - 9, portrait.width + 18, portrait.height + 18});
+            for (const std::string_view part :
+                 {"img_nickbg", "img_cards", "img_warning", "img_status", "img_readytime"}) {
+                if (shows(seat + "/" + std::string(part)))
+                    parts.emplace_back(seat + "/" + std::string(part), screenRect(seat + "/" + std::string(part)));
+            }
+        }
+        return parts;
+    };
+    const auto keepsClear = [&](const core::Rect& rect, const std::vector<std::pair<std::string, core::Rect>>& parts) {
+        EXPECT_EQ(rect.intersection(screen), rect);
+        for (const auto& [name, part] : parts)
+            EXPECT_TRUE(apart(rect, part)) << name;
+    };
+
+    robot.awaitDeal();
+    const auto& state = room().table().state;
+    robot.playUntil([&] { return state.getRound() == 1 && !state.getStart(); });
+    wait(1s);
+    EXPECT_FALSE(find("view_leftcards").getChildren().empty()) << "the slave's cards left";
+    for (const core::DrawingBase* row : find("view_leftcards").getChildren()) {
+        SCOPED_TRACE(row->getName());
+        keepsClear(row->getScreenRect(), standing());
+    }
+    robot.playUntil([&] { return state.getRound() == 2 && state.getStart(); });
+    wait(1s);
+    const auto parts = standing();
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const std::string badge = "seat_" + std::to_string(local) + "/img_status1";
+        SCOPED_TRACE(badge);
+        ASSERT_TRUE(shows(badge));
+        keepsClear(screenRect(badge), parts);
+    }
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlaveOnAScreen,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 Cards joined(Cards cards, const Cards& more) {
     cards.insert(cards.end(), more.begin(), more.end());
@@ -1094,6 +1179,22 @@ TEST_F(SlaveTableTest, AReadySaidAtOnceStillShowsTheMatchsResult) {
     until([&] { return !resultShows(); }, "the result closed by the start");
 }
 
+// The ready said for a match holds through it: between its rounds no seat is shown as yet to get ready.
+TEST_F(SlaveTableTest, BetweenTheRoundsOfAMatchNobodyIsAskedToGetReady) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    const auto& state = room().table().state;
+    robot.playUntil([&] { return state.getRound() == 1 && !state.getStart(); });
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const std::string seat = "seat_" + std::to_string(local);
+        EXPECT_FALSE(shows(seat + "/img_notready")) << seat;
+        EXPECT_FALSE(shows(seat + "/img_being_ready")) << seat;
+    }
+    EXPECT_FALSE(shows("btn_ready"));
+    robot.playMatch();
+    EXPECT_EQ(robot.differences(), "");
+}
+
 // A player close to going out is warned of beside his count, until his rank of the round is settled: then his stamp
 // stands there alone.
 TEST_F(SlaveTableTest, TheFewCardsWarningGivesWayToTheRankOfTheRound) {
@@ -1117,13 +1218,16 @@ TEST_F(SlaveTableTest, TheFewCardsWarningGivesWayToTheRankOfTheRound) {
     until([&] { return !shows(warning); }, "the warning gone");
 }
 
-// A user who reads the result past the time to get ready is stood up, and the result goes with his seat: its ready
-// button no longer has a match to ask for.
+// A user who reads the result past the time to get ready is stood up, the seconds running beside its ready button,
+// and the result goes with his seat: its ready button no longer has a match to ask for.
 TEST_F(SlaveTableTest, StoodUpForNotSayingReadyTheUserLosesTheResultWithTheSeat) {
     drive::SlaveRobot robot = atAFullTable();
     robot.playMatch();
     const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
     until([&] { return resultShows(); }, "the result");
+    // He sees the seconds run out beside the result's ready button, as his seat counts them.
+    until("gameResultLayout/img_readytime");
+    EXPECT_NEAR(std::stoi(textOf("gameResultLayout/img_readytime")), std::stoi(textOf("seat_4/img_readytime")), 1);
     until([&] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
     step();
     EXPECT_FALSE(resultShows());
