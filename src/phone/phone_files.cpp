@@ -3,8 +3,8 @@
 #include "base/log.h"
 #include "base/url.h"
 #include "base/zip.h"
-#include "engine/bitmap.h"
 #include "engine/io.h"
+#include "engine/pictures.h"
 #include "phone/native_protocol.h"
 #include "phone/phone.h"
 
@@ -46,10 +46,9 @@ std::optional<std::string> Phone::archivePath(std::string_view file) const {
 }
 
 void Phone::fileExists(const std::string& key, const base::Json& parameter) {
-    const std::string name = parameter["folder"].asText() + parameter["path"].asText();
     // The app's storage is what it downloaded and what it was installed with, as pictures are looked up.
-    const auto path = base::pathInside(m_engine.io().paths.folder(engine::Folder::User), name);
-    const bool found = (path && base::fileExists(*path)) || m_engine.io().paths.findImage(name);
+    const bool found =
+        engine::hasPicture(m_engine.io().paths, parameter["folder"].asText() + parameter["path"].asText());
     setResult(key, found ? 1 : 0);
 }
 
@@ -242,19 +241,12 @@ void Phone::downloadImage(const std::string& /*key*/, const base::Json& paramete
         answer(std::string(kDownloadImage), {{"stat", saved ? 1 : 0}, {"folder", folder}, {"name", name}, {"id", id}});
         m_downloads.erase(tag);
     };
-    const auto path = base::pathInside(m_engine.io().paths.folder(engine::Folder::User), folder + name);
-    if (!path || !base::isWebUrl(url) || m_downloads.contains(tag) || !base::makeFolders(base::parentPath(*path))) {
+    if (m_downloads.contains(tag)) {
         finish(false);
         return;
     }
-    m_downloads[tag] = m_engine.io().http.start(
-        {.url = url, .saveTo = *path}, [finish, file = *path](const engine::HttpResponse& response) {
-            // A picture cut short on the way would be taken from the cache, and fail, at every later start.
-            const bool whole = response.ok() && engine::Bitmap::load(file).has_value();
-            if (response.ok() && !whole)
-                base::removePath(file);
-            finish(whole);
-        });
+    if (auto transfer = engine::fetchPicture(m_engine.io().http, m_engine.io().paths, url, folder + name, finish))
+        m_downloads[tag] = std::move(transfer);
 }
 
 void Phone::readUrl() {

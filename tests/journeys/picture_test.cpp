@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "engine/io.h"
 #include "hall/bridge/native_event.h"
+#include "hall/data/images.h"
 #include "hall/data/user_data.h"
 #include "hall/settings.h"
 #include "strings/phone.h"
@@ -107,6 +108,34 @@ TEST_F(IosPictureUpload, IsPickedFromTheAlbumAndUploadedByItsFolder) {
     EXPECT_TRUE(base::fileExists(engine().paths().folder(engine::Folder::User) + "user/images/headImage/7.png"));
     nativeEvent().uploadHeadImage(MyUserData().getUrls().updateicon, "7.png", 1, "/user/images/", "headImage/");
     until([] { return MyUserData().getHeadUrl().find("/icons/") != std::string::npos; }, "the new head");
+}
+
+/// The desktop has no phone to download or look for files: it does both itself, so faces and gifts show there too.
+class DesktopPictures : public PictureUpload {
+protected:
+    DesktopPictures() : PictureUpload(engine::Platform::Desktop) {}
+};
+
+TEST_F(DesktopPictures, AreDownloadedIntoTheUserFolderAndShown) {
+    const std::string user = engine().paths().folder(engine::Folder::User);
+    HeadData head;
+    head.setHeadUrl(sandboxServer().files.url("images/common/portrait_12.png")).checkHeadAndDownload();
+    EXPECT_THAT(head.getHeadName(), testing::StartsWith("common/")) << "the stand-in, until the picture is here";
+    until([&] { return head.checkHeadImage(); }, "the downloaded head");
+    EXPECT_THAT(head.headName.get(), testing::StartsWith("head_images/"));
+    EXPECT_TRUE(base::fileExists(user + head.headName.get()));
+
+    ImgData gift;
+    gift.setImgUrl(sandboxServer().files.url("images/sandbox/gifts/rose.png"));
+    until([&] { return gift.checkImg(); }, "the gift's picture");
+    EXPECT_TRUE(base::fileExists(user + gift.imgName.get()));
+
+    // What is not on the server is not claimed to be here: the stand-in stays.
+    HeadData lost;
+    lost.setHeadUrl(sandboxServer().files.url("images/common/no_such_face.png")).checkHeadAndDownload();
+    wait(2s);
+    EXPECT_FALSE(lost.checkHeadImage());
+    EXPECT_THAT(lost.headName.get(), testing::StartsWith("common/"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "hall/shell/messages.h"
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
+#include "strings/pay.h"
 #include "support/hall_test.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +164,27 @@ TEST_F(StorePurchase, OneCutOffByARestartIsDeliveredAtTheNextLogin) {
     EXPECT_EQ(purchasesCredited(), 1);
     EXPECT_EQ(MyUserData().getMoney(), before + kGoodsChips);
     EXPECT_EQ(unfinished(), "[]");
+}
+
+/// The desktop has no phone and so none of the phones' payment services.
+class DesktopPurchase : public Purchase {
+protected:
+    DesktopPurchase() : Purchase(Platform::Desktop) {}
+};
+
+TEST_F(DesktopPurchase, AStoreThatIsNotHereSaysSoAndTakesNothing) {
+    logIn();
+    const Chips before = MyUserData().getMoney();
+    buy(12);
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout", STR_PAY_CHANNEL_UNAVAILABLE.text()));
+    EXPECT_EQ(MyUserData().getMoney(), before);
+    EXPECT_EQ(purchasesCredited(), 0);
+
+    // A card the server judges alone is paid here as on the phone.
+    tap("btn_confirm");
+    wait(1s);
+    buy(474, "98765432109876");
+    EXPECT_EQ(MyUserData().getMoney(), before + kGoodsChips);
 }
 
 } // namespace

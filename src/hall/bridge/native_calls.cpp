@@ -1,7 +1,9 @@
 #include "base/url.h"
+#include "core/engine_io.h"
 #include "core/logging.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
+#include "engine/pictures.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
 #include "phone/native_protocol.h"
@@ -49,7 +51,10 @@ void NativeEvent::ReportLuaError(std::string_view faultInfo) {
 }
 
 bool NativeEvent::isFileExist(std::string_view path, std::string_view folder) {
-    return isOn(Platform::Desktop) || callForInt("isFileExist", Json{{"path", path}, {"folder", folder}}.dump()) == 1;
+    // With no phone to ask, the desktop looks for itself: a file it only claimed to have would show as no picture.
+    if (isOn(Platform::Desktop))
+        return engine::hasPicture(core::engineIo().paths, std::string(folder) + std::string(path));
+    return callForInt("isFileExist", Json{{"path", path}, {"folder", folder}}.dump()) == 1;
 }
 
 void NativeEvent::deleteFile(std::string_view type, std::string_view file) {

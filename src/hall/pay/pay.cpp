@@ -233,8 +233,15 @@ void Pay::pay(int pmode, const Json& data) {
     if (!channel || !channel->build)
         return;
     const Json table = channel->build(pmode, data);
-    if (table.isObject())
-        nativeEvent().pay(table);
+    if (!table.isObject())
+        return;
+    // A channel's payment service lives on its own kind of phone: anywhere else the order is never paid, and the
+    // player is told so rather than left waiting.
+    if (core::runtime().engine().platform() != channel->platform) {
+        answers::showDialog(STR_PAY_CHANNEL_UNAVAILABLE);
+        return;
+    }
+    nativeEvent().pay(table);
 }
 
 void Pay::onCardOrder(const std::optional<Json>& answer) {

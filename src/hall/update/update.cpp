@@ -1,6 +1,10 @@
 #include "hall/update/update.h"
 
+#include "core/engine_io.h"
 #include "core/event_dispatcher.h"
+#include "core/runtime.h"
+#include "engine/engine.h"
+#include "engine/pictures.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/images.h"
 #include "phone/native_protocol.h"
@@ -103,7 +107,21 @@ void Update::sendNextImage() {
         return;
     // The oldest waiting task goes next.
     m_runningImage = m_imgQueue.begin()->first;
-    nativeEvent().downloadImage(m_imgQueue.begin()->second.task);
+    const Json& task = m_imgQueue.begin()->second.task;
+    if (core::runtime().engine().platform() != engine::Platform::Desktop) {
+        nativeEvent().downloadImage(task);
+        return;
+    }
+    // The desktop has no phone to download for it: it fetches the picture itself and answers as a phone would.
+    const auto answer = [id = task["id"], folder = task["folder"].asText(), name = task["name"].asText()](bool saved) {
+        core::dispatch(
+            core::Event::Call{std::string(kDownloadImage),
+                              Json{{"stat", saved ? 1 : 0}, {"folder", folder}, {"name", name}, {"id", id}}});
+    };
+    // A task that fails at once has been answered, and the next one may be on its way already.
+    if (auto transfer = engine::fetchPicture(core::engineIo().http, core::engineIo().paths, task["url"].asText(),
+                                             task["folder"].asText() + task["name"].asText(), answer))
+        m_fetching = std::move(transfer);
 }
 
 Zip::Zip() {

@@ -6,6 +6,7 @@
 #include "core/service.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace hall {
@@ -46,6 +47,7 @@ private:
     std::map<int, ImageTask> m_imgQueue;
     int m_imgQueueId = 0;
     std::optional<int> m_runningImage;
+    std::shared_ptr<const void> m_fetching; ///< the desktop's own picture download
 };
 
 /// Unpacks kept archives into the update folder through the phone.

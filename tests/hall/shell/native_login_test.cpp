@@ -99,7 +99,9 @@ protected:
 
 TEST_F(DesktopTest, CallsAreSilentAndTheQKeyGoesBack) {
     nativeEvent().login();
-    EXPECT_TRUE(nativeEvent().isFileExist("a.png", "head_images/"));
+    // With no phone to ask, files are looked for where the phone would keep them, and never claimed.
+    EXPECT_FALSE(nativeEvent().isFileExist("a.png", "head_images/"));
+    EXPECT_TRUE(nativeEvent().isFileExist("male.png", "common/"));
     EXPECT_TRUE(calls.empty());
 
     std::string keys;

@@ -150,6 +150,7 @@ void addEconomy(Catalog& catalog) {
     });
     catalog.addScreen("act-center/empty", [](Stage& stage) {
         answerEmpty(stage, "HallActivity.getActivityList");
+        answerEmpty(stage, "Task.getAllTask");
         openFromLobby(stage, "btn_activity");
     });
     catalog.addScreen("act-center/five-star", [](Stage& stage) {
@@ -226,6 +227,7 @@ void addEconomy(Catalog& catalog) {
         openCash(stage);
     });
     catalog.addScreen("cash/no-records", [](Stage& stage) {
+        answerEmpty(stage, "Diamond.exHistory");
         enterHall(stage);
         openCash(stage);
         stage.tap("btn_record");

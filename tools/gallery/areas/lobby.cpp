@@ -139,6 +139,9 @@ void addLobby(Catalog& catalog) {
         stage.wait(1000ms);
     });
     catalog.addScreen("popups/user-bag-empty", [](Stage& stage) {
+        // A player who holds no prop and no gift.
+        for (const char* method : {"Props.getUserAllProps", "GiftSystem.getUserGiftList"})
+            stage.sandboxServer().web.replace(method, [](const sandbox::WebCall&) { return base::Json::array(); });
         openFromHall(stage, "btn_head");
         stage.tap("view_props/btn_unselect");
         stage.wait(500ms);
