@@ -120,8 +120,9 @@ void addDummy(Catalog& catalog) {
         openRoomList(stage);
         stage.roomListArrives(dummy::kGameId, kFiveRooms);
         stage.wait(500ms);
-        // Scrolled on, so that the fifth room is in sight, with the way back.
-        stage.tap("btn_scroll_right");
+        // Scrolled on, so that the fifth room is in sight, with the way back; a wide screen has them all at once.
+        if (stage.shows("btn_scroll_right"))
+            stage.tap("btn_scroll_right");
         stage.wait(1s);
     });
     catalog.addScreen("dummy/room-list-empty", [](Stage& stage) {
