@@ -4,7 +4,6 @@
 #include "games/dummy/room/table_anims.h"
 
 #include <algorithm>
-#include <array>
 
 namespace dummy {
 
@@ -22,29 +21,6 @@ void sortGroup(std::vector<MeldedCard>& group) {
     std::ranges::stable_sort(group, {}, [&order](const MeldedCard& card) {
         return std::ranges::find(order, card.cardByte) - order.begin();
     });
-}
-
-// The caption stands beside the meld it names, never over its cards: above or below it, on the side where it covers
-// no other meld of the panel and stays inside it; failing both, on the side with the more room.
-core::Vec2 labelPlace(const core::DrawingBase& group, core::Size label, core::Size panel) {
-    const core::Rect meld{group.getPos(), group.getSize()};
-    const float x = std::clamp(meld.center().x - label.width / 2, 0.0f, std::max(0.0f, panel.width - label.width));
-    const std::array<core::Rect, 2> sides{core::Rect{{x, meld.y - label.height}, label},
-                                          core::Rect{{x, meld.bottom()}, label}};
-    const auto clear = [&](const core::Rect& place) {
-        if (place.y < 0 || place.bottom() > panel.height)
-            return false;
-        const auto* melds = group.getParent();
-        return std::ranges::none_of(melds->getChildren(), [&](const core::DrawingBase* other) {
-            return other != &group && !place.intersection({other->getPos(), other->getSize()}).empty();
-        });
-    };
-    for (const core::Rect& place : sides) {
-        if (clear(place))
-            return place.origin();
-    }
-    const bool above = meld.y >= panel.height - meld.bottom();
-    return sides[above ? 0 : 1].origin();
 }
 
 } // namespace
@@ -157,7 +133,8 @@ void TableMelds::label(int seatId, std::size_t groupNumber, int kind) {
         return;
     auto& label = panel.add<CardGroupAnim>();
     label.setName("anim_group");
-    label.setPos(labelPlace(*group, label.getSize(), panel.getSize()));
+    const core::Vec2 centre = group->getPos() + core::Vec2{group->getSize().width / 2, group->getSize().height / 2};
+    label.setPos(centre.x - label.getSize().width / 2, centre.y - label.getSize().height / 2);
     label.setOnAnimEnd({label, [&label] { label.destroy(); }});
     label.play(kind);
 }

@@ -78,18 +78,6 @@ protected:
         return {};
     }
 
-    /// The labels of a seat's panel that lie across the cards of one of its melds.
-    int labelsOverMelds(const std::string& panel) {
-        int over = 0;
-        for (const core::DrawingBase* label : find(panel).getChildren()) {
-            if (label->getName() != "anim_group")
-                continue;
-            for (const core::DrawingBase* meld : find(panel + "/meld_panel").getChildren())
-                over += label->getScreenRect().intersection(meld->getScreenRect()).empty() ? 0 : 1;
-        }
-        return over;
-    }
-
     /// Taps a card of a row, which lifts it or puts it down.
     void lift(std::string_view name, const CardRow* row = nullptr) {
         const CardRow& cards = row ? *row : hand();
@@ -286,7 +274,6 @@ TEST_F(DummyPlay, TheOneShotKnockLaysItsMeldsDownOneAfterAnother) {
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_TRUE(shows(myPanel() + "/anim_group"));
     EXPECT_EQ(labelOf(myPanel() + "/anim_group"), "dummy/anim/card_group/make_up.png") << "a meld from the hand";
-    EXPECT_EQ(labelsOverMelds(myPanel()), 0) << "a label stands beside the meld it names";
     robot.settle();
     EXPECT_EQ(robot.room().hiddenCards(), CardList{});
     EXPECT_EQ(robot.differences(), "");
