@@ -14,22 +14,24 @@ namespace {
 
 constexpr std::string_view kNoteName = "empty_note";
 constexpr core::Size kPicture{240, 200};
+constexpr float kLeastPictureHeight = 100;
 constexpr float kLineHeight = 40;
 constexpr float kSideRoom = 40;
 constexpr float kLeastWidth = 200;
 constexpr base::Color kSecondary{0xd2, 0xbd, 0xf5};
 
-// A well too low for the picture gets the line alone.
+// A low well gets a smaller picture, at its own shape; one too low for any gets the line alone.
 core::DrawingBase& makeNote(core::DrawingBase& host, base::Color colour) {
     auto& note = host.add<ui::Node>();
     note.setName(std::string(kNoteName));
     const float width = std::max(kLeastWidth, host.getSize().width - kSideRoom);
-    const bool pictured = host.getSize().height >= kPicture.height + kLineHeight;
-    note.setSize(width, pictured ? kPicture.height + kLineHeight : kLineHeight);
+    const float pictureHeight = std::min(kPicture.height, host.getSize().height - kLineHeight);
+    const bool pictured = pictureHeight >= kLeastPictureHeight;
+    note.setSize(width, pictured ? pictureHeight + kLineHeight : kLineHeight);
     note.setAlign(core::kAlignCenter);
     if (pictured) {
         auto& picture = note.add<ui::Image>("common/img_noData.png");
-        picture.setSize(kPicture);
+        picture.setSize(kPicture.width * pictureHeight / kPicture.height, pictureHeight);
         picture.align(core::kAlignTop, 0, 0);
     }
     auto& line = note.add<ui::Text>(

@@ -6,6 +6,7 @@
 #include "hall/data/now.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
+#include "screens/kit/empty_note.h"
 #include "strings/user.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -21,17 +22,51 @@ namespace {
 
 constexpr float kRowGap = 10;
 constexpr int kFixedCells = 2;
+constexpr core::Color kOwned{255, 255, 255};
+constexpr core::Color kNoneLeft{140, 130, 150};
+
+// A good that the player has none of keeps its cell, greyed, so that nobody takes it for one he holds.
+void showCount(core::DrawingBase& cell, ui::Text& text, int count) {
+    text.setText(std::to_string(count));
+    cell.setColor(count > 0 ? kOwned : kNoneLeft);
+}
 
 } // namespace
 
 UserBag::UserBag(core::DrawingBase& page) : m_page(page) {
     auto& user = MyUserData();
     m_page.find<ui::Text>("text_propsName").setText(STR_PROP);
+    auto& propCell = m_page.find("image_pros");
     auto& props = m_page.find<ui::Text>("pros_count_text");
-    UIEx::follow(props, user.propCount, [&props](int count) { props.setText(std::to_string(count)); });
+    UIEx::follow(props, user.propCount, [this, &propCell, &props](int count) {
+        showCount(propCell, props, count);
+        refreshNote();
+    });
     m_page.find<ui::Text>("text_cardName").setText(STR_PRIVATE_ROOM_CARD_NAME);
+    auto& cardCell = m_page.find("img_roomCard");
     auto& cards = m_page.find<ui::Text>("text_cardCount");
-    UIEx::follow(cards, user.privateRoomCardCount, [&cards](int count) { cards.setText(std::to_string(count)); });
+    UIEx::follow(cards, user.privateRoomCardCount, [this, &cardCell, &cards](int count) {
+        showCount(cardCell, cards, count);
+        refreshNote();
+    });
+}
+
+// The note takes the bag's room below the first row, once the bag knows its gifts, and only while it has none.
+void UserBag::refreshNote() {
+    if (!m_giftsKnown)
+        return;
+    if (!m_noteArea) {
+        const auto& first = m_page.find("image_pros");
+        const float top = first.getPos().y + first.getSize().height + kRowGap;
+        auto& area = m_page.add<ui::Node>();
+        area.setName("view_bag_note");
+        area.setPos(0, top);
+        area.setSize(m_page.getSize().width, m_page.getSize().height - top);
+        m_noteArea = area;
+    }
+    const auto& user = MyUserData();
+    const bool nothing = user.getPropCount() <= 0 && user.getPrivateRoomCardCount() <= 0;
+    showEmptyNote(*m_noteArea, giftList.empty(), nothing ? STR_USER_BAG_EMPTY.text() : STR_USER_BAG_NO_GIFT.text());
 }
 
 core::Vec2 UserBag::cellPosition(int cell) const {
@@ -63,6 +98,8 @@ void UserBag::onGiftAllMine(const base::Json& data) {
             giftList.push_back(bagGift(*entry, left));
     }
     initGiftList();
+    m_giftsKnown = true;
+    refreshNote();
 }
 
 void UserBag::onGiftStoreBuy(const base::Json& data) {
@@ -79,6 +116,7 @@ void UserBag::onGiftStoreBuy(const base::Json& data) {
     }
     giftList.push_back(bagGift(*entry, entry->getTime()));
     initGiftItem(giftList.back(), kFixedCells + static_cast<int>(m_cells.size()));
+    refreshNote();
 }
 
 void UserBag::initGiftList() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void initGiftList();
+    void refreshNote();
     void initGiftItem(const std::shared_ptr<hall::GiftItemData>& gift, int cell);
     core::Vec2 cellPosition(int cell) const;
     std::shared_ptr<hall::GiftItemData> bagGift(const hall::GiftItemData& entry, std::int64_t time) const;
@@ -34,6 +35,8 @@ private:
     core::DrawingBase& m_page;
     std::vector<std::shared_ptr<hall::GiftItemData>> giftList;
     std::vector<core::Weak<core::DrawingBase>> m_cells;
+    core::Weak<core::DrawingBase> m_noteArea;
+    bool m_giftsKnown = false;
 };
 
 } // namespace screens

@@ -76,5 +76,27 @@ TEST_F(UserBagTest, ABoughtGiftJoinsTheBagOnceAndATapWearsAnother) {
     EXPECT_EQ(hall::MyUserData().getGiftId(), (hall::GiftId{1, 1}));
 }
 
+TEST_F(UserBagTest, AnEmptyBagSaysSoAndGreysTheGoodsThatThePlayerHasNoneOf) {
+    sandboxServer().web.replace("Props.getUserAllProps", [](const sandbox::WebCall&) {
+        return Json::array({Json{{"pnid", 2001}, {"pcnter", 0}}, Json{{"pnid", 3000}, {"pcnter", 0}}});
+    });
+    sandboxServer().web.replace("GiftSystem.getUserGiftList", [](const sandbox::WebCall&) { return Json::array(); });
+    openBag();
+    ASSERT_TRUE(shows("view_bag_note/text_empty"));
+    expect("view_bag_note/text_empty", "กระเป๋ายังว่างอยู่ค่ะ");
+    expect("pros_count_text", "0");
+    EXPECT_NE(find("image_pros").getColor(), (core::Color{255, 255, 255}));
+    EXPECT_NE(find("img_roomCard").getColor(), (core::Color{255, 255, 255}));
+
+    // A prop that comes in lights its cell, and the note speaks of gifts alone.
+    hall::MyUserData().setPropCount(3);
+    step();
+    EXPECT_EQ(find("image_pros").getColor(), (core::Color{255, 255, 255}));
+    expect("view_bag_note/text_empty", "ยังไม่มีของขวัญ เลือกซื้อได้ที่ร้านของขวัญค่ะ");
+    buy(1, 1);
+    EXPECT_TRUE(shows("gift_1"));
+    EXPECT_FALSE(shows("view_bag_note/text_empty"));
+}
+
 } // namespace
 } // namespace screens

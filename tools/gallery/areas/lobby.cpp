@@ -139,9 +139,13 @@ void addLobby(Catalog& catalog) {
         stage.wait(1000ms);
     });
     catalog.addScreen("popups/user-bag-empty", [](Stage& stage) {
-        // A player who holds no prop and no gift.
-        for (const char* method : {"Props.getUserAllProps", "GiftSystem.getUserGiftList"})
-            stage.sandboxServer().web.replace(method, [](const sandbox::WebCall&) { return base::Json::array(); });
+        // A player who holds no prop, no room card and no gift.
+        stage.sandboxServer().web.replace("Props.getUserAllProps", [](const sandbox::WebCall&) {
+            return base::Json::array(
+                {base::Json{{"pnid", 2001}, {"pcnter", 0}}, base::Json{{"pnid", 3000}, {"pcnter", 0}}});
+        });
+        stage.sandboxServer().web.replace("GiftSystem.getUserGiftList",
+                                          [](const sandbox::WebCall&) { return base::Json::array(); });
         openFromHall(stage, "btn_head");
         stage.tap("view_props/btn_unselect");
         stage.wait(500ms);
