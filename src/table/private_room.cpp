@@ -84,6 +84,11 @@ PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(st
     const float width = screen.find("img_billBg").getSize().width;
     screen.onClick("btn_bill", [this, width] {
         m_hooks.askBill();
+        // The tip that points at the bill has done its work, and would lie under it.
+        auto& tip = m_table.screen.find("img_billTip");
+        tip.removeProp(kTipGrowSlot);
+        tip.removeProp(kTipFadeSlot);
+        tip.hide();
         m_table.screen.find("btn_hidebillList").show();
         auto& panel = m_table.screen.find("img_billBg");
         panel.show();

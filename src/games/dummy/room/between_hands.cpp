@@ -2,11 +2,14 @@
 
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/runtime.h"
+#include "effects/alarm_tip.h"
 #include "games/dummy/protocol/requests.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/sounds.h"
 #include "hall/shell/base_controller.h"
 #include "hall/shell/window_manager.h"
+#include "strings/dummy/room.h"
 #include "strings/dummy/seating.h"
 #include "table/seat_views.h"
 #include "table/table.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr int kStartGrowSlot = 1;
 constexpr int kStartFadeSlot = 2;
 constexpr int kStartRiseSlot = 3;
+/// Seconds before the time to say ready runs out at which a popup over the panel is pointed out a second time.
+constexpr int kLastReminder = 5;
 
 } // namespace
 
@@ -37,6 +42,7 @@ void BetweenHands::showReady(int seconds) {
     if (Player* me = m_table.seats.getMyPlayer()) {
         me->setBeReady(false).setReadyTime(std::max(0, seconds));
         m_seats.countDownToReady(me->getSeatId(), me->getReadyTime());
+        m_readyBy = core::runtime().now() + std::chrono::seconds(me->getReadyTime());
     }
     m_seats.showAll();
     // Under the result the panel would show through the shade, its button beneath the result's own clock: it waits
@@ -50,6 +56,26 @@ void BetweenHands::showPanel() {
     screen.find("view_ready").show();
     screen.find("btn_ready").show();
     screen.find<ui::Text>("text_ready_tips").setText(ROOM_ANTE_TIPS(ToolKit::formatChip(m_table.tableId.getAnte())));
+    remindIfCovered();
+    const auto untilLast = secondsLeft() - kLastReminder;
+    m_reminder = untilLast > 0 ? after(std::chrono::seconds(untilLast), [this] { remindIfCovered(); }) : core::Timer{};
+}
+
+int BetweenHands::secondsLeft() const {
+    const auto left = std::chrono::ceil<std::chrono::seconds>(m_readyBy - core::runtime().now());
+    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+}
+
+// A popup opened over the table (the rules, the gift store, the chat) hides the panel while the seat counts down, and
+// the server stands up whoever does not say ready: the notice, above every popup, says so while there is time. A
+// private room has no such count.
+void BetweenHands::remindIfCovered() {
+    const Player* me = m_table.seats.getMyPlayer();
+    if (!me || me->getBeReady() || m_table.room.isPrivate() || !m_table.screen.find("view_ready").getVisible() ||
+        secondsLeft() <= 0)
+        return;
+    if (!hall::windowManager().getVisibleTb().empty())
+        effects::AlarmTip::play(STR_READY_UNDER_POPUP(secondsLeft()));
 }
 
 void BetweenHands::resultClosed() {
@@ -65,6 +91,7 @@ void BetweenHands::saidReady() {
 }
 
 void BetweenHands::hideReady() {
+    m_reminder = {};
     m_table.screen.find("view_ready").hide();
 }
 

@@ -30,11 +30,15 @@ public:
 
 private:
     void showPanel();
+    void remindIfCovered();
+    int secondsLeft() const;
     void showCount(int left);
 
     Table& m_table;
     table::SeatViews& m_seats;
     core::Timer m_startClock;
+    core::Timer m_reminder;
+    base::Millis m_readyBy{};
 };
 
 } // namespace dummy

@@ -180,11 +180,8 @@ public:
 
     static constexpr float kRowSpace = 60;
 
-    /// Which edge of the panel its rows keep to: the one towards the pile.
-    enum class Gather { Top, Bottom };
-
     /// `rowSpace` is how close the seat's rows had to close up before; they never spread apart again.
-    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace, Gather gather = Gather::Top);
+    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace);
 
     struct Marks {
         CardList hidden;     ///< take their places but are not seen yet: they are still flying in
@@ -199,7 +196,6 @@ private:
     core::Size m_area;
     int m_owner;
     float m_rowSpace;
-    Gather m_gather;
 };
 
 /// A bonus or penalty token as the result's details list it, the size of a small card. A token without a picture

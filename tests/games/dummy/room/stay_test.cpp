@@ -316,6 +316,19 @@ TEST_F(DummyStay, APlayerStoodUpForNotSayingReadyIsToldSoAndWatches) {
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
 }
 
+// The rules opened while the time to say ready runs hide the panel: the notice, above the popup, says how long is left,
+// once more when five seconds remain.
+TEST_F(DummyStay, APopupOverTheReadyPanelIsPointedOutWhileThereIsTime) {
+    robot.sitAtATable();
+    until("view_ready/btn_ready");
+    tap("btn_more");
+    wait(500ms);
+    tap("img_moreBg/btn_help");
+    until([&] { return shows("AlarmTip") && textOf("AlarmTip") == strings::dummy::STR_READY_UNDER_POPUP(5); },
+          "the last reminder", 1min);
+    EXPECT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated, with time to say ready";
+}
+
 TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
     robot.sitAtATable();
     server("retire");

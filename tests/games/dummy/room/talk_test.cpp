@@ -59,7 +59,7 @@ TEST_F(DummyTalk, TheUsersPhraseAndFaceComeBackFromTheServerToTheirOwnSeat) {
 }
 
 // A bubble opens towards the middle of the table: left of a seat on the right side, right of one on the left, its
-// middle level with the seat's top edge.
+// middle level with an upper seat's top edge; a lower seat's opens beside its face, below the pile.
 TEST_F(DummyTalk, TheBubbleStandsBesideTheSpeakersSeat) {
     const int local = aBot().getLocalSeatId();
     server("bot chat hello");
@@ -69,7 +69,18 @@ TEST_F(DummyTalk, TheBubbleStandsBesideTheSpeakersSeat) {
     const core::Size size = effects::AnimChat::bubbleSize();
     const core::Vec2 at = find(bubble).getAbsolutePos();
     EXPECT_NEAR(at.x, local >= 3 ? seat.right() : seat.x - size.width, 1) << "seat " << local;
-    EXPECT_NEAR(at.y, seat.y - size.height / 2, 1);
+    const bool lower = local == 2 || local == 3;
+    EXPECT_NEAR(at.y, seat.y - size.height / 2 + (lower ? 90 : 0), 1);
+}
+
+// The user's own bubble leaves the pile and the stock in sight.
+TEST_F(DummyTalk, TheUsersBubbleLeavesThePileInSight) {
+    openChat();
+    tap("roomChatPopu/word_2");
+    const std::string bubble = "chat_" + std::to_string(robot.room().table().seats.getMyPlayer()->getLocalSeatId());
+    until(bubble);
+    const core::Rect drawn{find(bubble).getAbsolutePos(), effects::AnimChat::bubbleSize()};
+    EXPECT_TRUE(drawn.intersection(find("img_dis_bg").getScreenRect()).empty());
 }
 
 // A speaker whose seat has no place on the screen shows no bubble, and the line still goes into the chat record.
