@@ -7,6 +7,7 @@
 #include "hall/net/web_answer.h"
 #include "hall/shell/app.h"
 #include "screens/kit/empty_note.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/gifts.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -142,6 +143,8 @@ void GiftStorePopu::loadGift() {
             return nullptr;
         return initGiftItem(gift);
     });
+    // Two rows stand whole; the third is cut at the foot, and the chevron says more follow.
+    addScrollCue(view);
     showEmpty();
 }
 

@@ -19,6 +19,7 @@
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "screens/kit/portrait.h"
+#include "screens/kit/scroll_cue.h"
 #include "screens/lobby/lobby_controller.h"
 #include "screens/popups/portrait_popu.h"
 #include "strings/phone.h"
@@ -210,12 +211,14 @@ void UserPopu::addGameRows() {
     if (!m_gameInfoItems.empty())
         addClosedGamesNote(list);
     find("img_noData").setVisible(m_gameInfoItems.empty());
+    addScrollCue(find<ui::ScrollViewEx>("sv_gameInfo"));
 }
 
 void UserPopu::toggleRow(core::DrawingBase& row, int gameId) {
     if (m_asked.insert(gameId).second)
         httpModule().execute(WebCommand::GET_GAMEINFO, {{"gameid", gameId}}, Earlier::Keep);
     toggleGameStatRow(find<ui::ScrollView>("sv_gameInfo"), row);
+    refreshScrollCue(find<ui::ScrollViewEx>("sv_gameInfo"));
 }
 
 void UserPopu::refreshGameInfo(core::DrawingBase& row, const GameInfo& info) {

@@ -223,6 +223,28 @@ TEST_F(GiftStoreTest, ALongCatalogueComesInBatchesWithoutFreeGiftsOrTwins) {
               cellPos({.columns = 3, .origin = {30, 10}, .columnWidth = 680.F / 3, .rowPitch = 199}, 15).x);
 }
 
+// A row cut at the list's foot is marked as more to come, until the last row is in sight; a row or two mark nothing.
+TEST_F(GiftStoreTest, RowsBelowTheListsFootAreMarkedUntilTheyAreInView) {
+    std::vector<base::Json> gifts;
+    for (int id = 1; id <= 9; ++id)
+        gifts.push_back(gift(1, id, 1'000));
+    serve(gifts);
+    open({.from = GiftStoreFrom::myInfo});
+    ASSERT_TRUE(shows("btn_scrollCue"));
+    for (int taps = 0; taps < 5 && shows("btn_scrollCue"); ++taps) {
+        tap("btn_scrollCue");
+        wait(1s);
+    }
+    EXPECT_FALSE(shows("btn_scrollCue"));
+    hall::windowManager().closeWindowByTag(hall::WindowTag::GiftStorePopu, true);
+    step();
+
+    serve({gift(1, 1, 1'000), gift(1, 2, 1'000), gift(1, 3, 1'000)});
+    open({.from = GiftStoreFrom::myInfo});
+    ASSERT_TRUE(shows("svGift"));
+    EXPECT_FALSE(shows("btn_scrollCue"));
+}
+
 TEST_F(GiftStoreTest, OnlyFreeGiftsOrNoneLeaveNothingToChoose) {
     serve({gift(1, 1, 0), gift(1, 2, 0)});
     open({.from = GiftStoreFrom::myInfo});

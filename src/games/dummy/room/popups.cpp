@@ -7,6 +7,7 @@
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/scroll_cue.h"
 #include "table/table.h"
 #include "table/widgets/card_face.h"
 #include "table/widgets/digits.h"
@@ -235,8 +236,10 @@ void RoomLoadingPopu::initView() {
 
 void GameRulePopu::initView() {
     closeOnClick("btn_close");
-    auto& content = find<ui::ScrollView>("sc_content");
+    auto& content = find<ui::ScrollViewEx>("sc_content");
     content.addChild(core::make<ui::Image>("dummy/room/rule/rule.png"));
+    // The rules run on below the frame: the chevron says so until their end is in sight.
+    screens::addScrollCue(content);
 }
 
 // ---- The tips of a room's level
