@@ -184,6 +184,19 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/room-player-largest", [](Stage& stage) {
         showLargest(stage);
+        // The profile answer with the widest figures a player reaches.
+        stage.sandboxServer().web.replace("Friends.friendInfo", [](const sandbox::WebCall&) {
+            return base::Json{{"mid", 1'234'567'890},
+                              {"name", "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง"},
+                              {"msex", 1},
+                              {"money", 9'999'999'999'999},
+                              {"exp", 99'999'999},
+                              {"level", 999},
+                              {"wintimes", 987'654},
+                              {"losetimes", 12'345},
+                              {"canSendApply", 1},
+                              {"1007", base::Json{{"win", 987'654}, {"lose", 12'345}}}};
+        });
         openPlayerCard(stage, {.player = {.id = 1'234'567'890,
                                           .nick = "สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์ยิ่ง",
                                           .chip = 9'999'999'999'999,
