@@ -35,7 +35,8 @@ using namespace hall;
 
 namespace {
 
-constexpr float kTileGap = 45;
+constexpr float kTileGap = 20;
+constexpr float kRowEdge = 78;    ///< room for a scroll arrow at either end of a row, clear of the tiles' frames
 constexpr float kSharedGap = 20;  ///< the least between tiles that share the list's width
 constexpr float kFullBar = 164;   ///< the experience bar's width at a whole level
 constexpr float kIconToCount = 5; ///< between the online icon and its count
@@ -48,7 +49,7 @@ constexpr base::Millis kArrowWatch{100};
 constexpr int kTileLooks = 6;
 
 core::Vec2 inOneRow(int place, core::Size tile, core::Size /*list*/) {
-    return {kTileGap + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
+    return {kRowEdge + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
 }
 
 ui::ScrollView& roomList(core::DrawingBase& screen) {
@@ -232,7 +233,10 @@ void RoomList::loadRoomList() {
     // Rooms that share the width leave nothing to scroll to.
     if (m_sharing > 0)
         list.setViewLength(list.getFrameLength());
-    else if (suggestedTile)
+    // A row longer than the screen ends as it begins, with room for the arrow beside its last tile.
+    else if (list.getViewLength() + kTileGap > list.getFrameLength())
+        list.setViewLength(list.getViewLength() + kRowEdge);
+    if (m_sharing == 0 && suggestedTile)
         list.scrollItemToView(*suggestedTile);
     // Until the hall has rooms, the well says so and quick start is greyed; a tap still answers with its notice.
     screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());

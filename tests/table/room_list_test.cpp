@@ -106,7 +106,7 @@ TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
                                     "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]");
     const auto shown = tiles();
     ASSERT_EQ(shown.size(), 5U);
-    const float expected[] = {45, 356, 667, 978, 1289};
+    const float expected[] = {78, 364, 650, 936, 1222};
     for (std::size_t index = 0; index < shown.size(); ++index) {
         EXPECT_EQ(shown[index]->getName(), RoomList::tileName(static_cast<int>(index) + 1));
         EXPECT_FLOAT_EQ(shown[index]->getPos().x, expected[index]) << index;
@@ -198,6 +198,9 @@ TEST_F(RoomListTest, AnArrowShowsWhereMoreRoomsLieAndBringsTheNextOneIn) {
     ASSERT_FALSE(inView(5));
     EXPECT_TRUE(shows("btn_scroll_right"));
     EXPECT_FALSE(shows("btn_scroll_left"));
+    // The arrow stands beside the last whole tile, not on its frame.
+    const core::Rect arrow = find("btn_scroll_right").getScreenRect();
+    EXPECT_TRUE(arrow.intersection(tiles()[3]->getScreenRect()).empty());
 
     tap("btn_scroll_right");
     wait(300ms);
