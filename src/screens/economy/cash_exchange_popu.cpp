@@ -36,6 +36,10 @@ constexpr int kPerRow = 3;
 constexpr base::Color kBalanceColour{0xfb, 0xea, 0xff};
 constexpr base::Color kPointsColour{0xff, 0xd7, 0x5e};
 constexpr const char* kBodies[] = {"", "view_exchange", "view_cashTask"};
+constexpr float kHintWidth = 600;
+constexpr float kHintHeight = 36;
+constexpr float kHintBottom = 16;
+constexpr core::Color kHintColour{0xd2, 0xbd, 0xf5};
 constexpr const char* kHolders[] = {"", "view_exchangeBtn", "view_cashTaskBtn"};
 
 enum Status { kDone = 1, kTooFewPoints = 2, kSoldOut = 3, kDayLimit = 4 };
@@ -471,6 +475,14 @@ void CashExchangePopu::initAttendenceItem(float y) {
     row.find<ui::Image>("img_icon").setFile(core::atlas("pintu/cash")["cash.icon_sign.png"]);
     for (const char* name : {"img_task_bg", "view_award", "btn_getAward"})
         row.find(name).setVisible(false);
+    // The row has nothing to act on: a line in the progress bar's place says where the sign-in is done.
+    const auto& title = row.find<ui::Text>("text_title");
+    auto& hint =
+        row.add<ui::Text>(STR_ATTENDENCE_TASK_HINT.text(),
+                          core::TextOptions{.size = {kHintWidth, kHintHeight}, .fontSize = 22, .color = kHintColour},
+                          ui::TextFit::Shrink);
+    hint.setName("text_hint");
+    hint.setPos(title.getPos().x, row.getSize().height - kHintHeight - kHintBottom);
 }
 
 void CashExchangePopu::initFriendProgress(core::DrawingBase& row, int finished, int aim) {
