@@ -101,6 +101,13 @@ void Hall::showOverlay() {
     guard([this] { m_runtime->root().add<effects::SystemInfoWnd>(); });
 }
 
+void Hall::welcomeNewcomers() {
+    if (!m_sandbox)
+        return;
+    for (const char* line : {"new-player on", "sign-in on"})
+        m_sandbox->console.run(line);
+}
+
 void Hall::startSandbox() {
     const sandbox::Options options{.dataFolder = m_engine.paths().data(),
                                    .stateFolder = base::joinPath(m_engine.paths().profile(), "sandbox")};

@@ -42,6 +42,9 @@ public:
 
     /// The debug overlay of animators, texture memory and frame rate, from now on in every run.
     void showOverlay();
+    /// The built-in servers greet a new account as the live ones do: its three days' rewards, which open the beginner's
+    /// guide as they close, and the daily sign-in. The tools and tests leave them off, for a bare lobby after a login.
+    void welcomeNewcomers();
 
     /// Null when the settings name a server.
     sandbox::Server* sandbox() const { return m_sandbox.get(); }

@@ -43,6 +43,7 @@ int play(int argc, char** argv) {
         // Only the player's own run opens the desktop's browser; the tools and tests never do.
         if (auto* hall = dynamic_cast<Hall*>(game.get())) {
             hall->phone().setOpensLinks(true);
+            hall->welcomeNewcomers();
             if (launch.overlay)
                 hall->showOverlay();
         }

@@ -1,3 +1,4 @@
+#include "app/hall.h"
 #include "core/event_dispatcher.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -5,6 +6,7 @@
 #include "hall/shell/base_game.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
 #include "support/hall_test.h"
 
 namespace hall {
@@ -15,6 +17,18 @@ using Stage = BeginnerStep::Stage;
 
 /// A new player is shown the main game first and, back from it, the other games.
 class BeginnerGuide : public support::HallTest {};
+
+// The player's own run against the built-in servers greets a fresh guest: the new player's rewards open after the
+// login, and closing them starts the guide.
+TEST_F(BeginnerGuide, AFreshGuestOfThePlayersOwnRunIsWelcomed) {
+    hall().welcomeNewcomers();
+    logIn();
+    until([] { return windowManager().containsWindowByTag(WindowTag::RegisterRewardPopu) != nullptr; },
+          "the new player's rewards");
+    wait(1s); // the popup's opening
+    back();
+    until("beginnerGuidLayout/view_main");
+}
 
 TEST_F(BeginnerGuide, PointsAtTheMainGameThenAtTheOthersAfterTheFirstVisit) {
     logIn();
