@@ -220,7 +220,8 @@ void addDummy(Catalog& catalog) {
                 });
             },
             "the penalty");
-        stage.wait(1100ms);
+        // The token as it stands once its name and score have swollen and settled again, with the leaves still falling.
+        stage.wait(1500ms);
     });
     // The drawn card sliding into the hand from the right, fading in, as the stock's top card sinks away.
     catalog.addScreen("dummy/draw", [](Stage& stage) {
