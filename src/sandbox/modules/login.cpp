@@ -68,10 +68,12 @@ WebReply Login::logIn(WebCall call) {
 Account Login::createAccount(const std::string& key, const WebCall& call) {
     const Json& fbUser = call.param["fbUser"];
     const Json& persona = m_server.random.pick(m_newPlayer["names"].items());
-    Account account = m_server.accounts.create(key, {.loginType = call.loginType,
-                                                     .siteId = fbUser["sitemid"].asText(base::md5("site:" + key)),
-                                                     .name = fbUser["name"].asText(persona["name"].asText()),
-                                                     .sex = Sex(persona["msex"].asInt())});
+    Account account =
+        m_server.accounts.create(key, {.loginType = call.loginType,
+                                       .siteId = fbUser["sitemid"].asText(base::md5("site:" + key)),
+                                       .name = fbUser["name"].asText(persona["name"].asText()),
+                                       .sex = Sex(persona["msex"].asInt()),
+                                       .icon = fbUser.isNull() ? persona["icon"].asText() : std::string()});
     m_server.wallet.pay(account.id, m_newPlayer["chips"].asInt64(), "new account");
     for (const Json& prop : m_newPlayer["props"].items())
         m_server.bag.add(account.id, Prop(prop["pnid"].asInt()), prop["count"].asInt());
