@@ -2,6 +2,7 @@
 
 #include "base/utf8.h"
 #include "engine/library_threads.h"
+#include "engine/whole_words.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -163,6 +164,7 @@ public:
             pango_layout_set_ellipsize(layout, style.multiLines ? PANGO_ELLIPSIZE_NONE : PANGO_ELLIPSIZE_END);
         }
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        keepWordsWhole(layout);
         return layout;
     }
 

@@ -55,6 +55,17 @@ TEST_F(TextTest, BreaksLinesBetweenThaiWords) {
     EXPECT_EQ(layout("a\n\nb", {.multiLines = true})->size().height, 3 * Typesetter::lineHeight(24));
 }
 
+TEST_F(TextTest, KeepsWordsWholeThatTheDictionarySplits) {
+    // The dictionary breaks "โพดำ" into "โพ" and "ดำ"; a box that ends between them moves the whole word down.
+    const auto text = layout("และ Q โพดำ", {.box = {widthOf("และ Q โพ") + 1, 0}, .multiLines = true});
+    EXPECT_EQ(text->lineCount(), 2);
+    EXPECT_NEAR(text->content().width, std::max(widthOf("และ Q"), widthOf("โพดำ")), 0.5);
+    // The words before one kept whole still break where the dictionary says.
+    const auto broken = layout("ไพ่ที่โพแดง", {.box = {widthOf("ไพ่ที่โพ") + 1, 0}, .multiLines = true});
+    EXPECT_EQ(broken->lineCount(), 2);
+    EXPECT_NEAR(broken->content().width, std::max(widthOf("ไพ่ที่"), widthOf("โพแดง")), 0.5);
+}
+
 TEST_F(TextTest, StacksMarksAndNeverCutsThemOff) {
     const TextStyle style{.fontSize = 40, .color = kInk};
     const Rect vowel = inkOf(layout("ที", style));

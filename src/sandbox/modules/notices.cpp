@@ -10,6 +10,13 @@ std::string awardKey(std::int64_t notice) {
     return "notice:" + std::to_string(notice);
 }
 
+/// The catalogue dates a notice or a message by its age, so that it was sent shortly before the day the server runs.
+Json dated(Json entry, const base::Clock& clock) {
+    entry.set("time", clock.now() - entry["age"].asInt64());
+    entry.erase("age");
+    return entry;
+}
+
 } // namespace
 
 Notices::Notices(Server& server) : m_server(server), m_catalogue(server.catalogue("notices")) {
@@ -38,7 +45,8 @@ bool Notices::isSet(Uid uid, const char* kind, std::int64_t id, const char* colu
 
 WebReply Notices::notices(const WebCall& call) const {
     Json rows = Json::array();
-    for (Json notice : m_catalogue["notices"].items()) {
+    for (const Json& entry : m_catalogue["notices"].items()) {
+        Json notice = dated(entry, m_server.clock);
         const std::int64_t id = notice["id"].asInt64();
         // Notices that pop up after the login are held back until asked for, so that a login ends in the lobby.
         if (isSet(call.uid, "notice", id, "deleted") || (notice["popup"].asInt() == 1 && !m_urgent))
@@ -57,7 +65,7 @@ WebReply Notices::messages(const WebCall& call) const {
     Json rows = Json::array();
     for (const Json& message : m_catalogue["messages"].items()) {
         if (!isSet(call.uid, "message", message["id"].asInt64(), "deleted"))
-            rows.push(message);
+            rows.push(dated(message, m_server.clock));
     }
     return rows;
 }

@@ -38,6 +38,8 @@ constexpr float kChannelGap = 10;
 constexpr float kTileGap = 10;
 constexpr float kTileLeft = 20;
 constexpr float kPropIconDrop = 14; ///< a prop stands lower, where a chip pile has its shadow
+constexpr base::Color kChannelName{0xd2, 0xbd, 0xf5};
+constexpr base::Color kChosenName{0x5e, 0x30, 0x05}; ///< dark on the gold of the chosen tab
 
 constexpr std::array kShopChannels{
     ShopChannel{12, "shop.google_"},
@@ -185,12 +187,16 @@ void ShopPopu::addChannel(const std::shared_ptr<PayMode>& channel, const ShopCha
     auto& button = m_channelList->addChild(ui::SceneLoader::load(common::hallLayout("shopPayItemLayout")));
     auto& background = button.find<ui::Button>("btn_bg");
     auto& icon = button.find<ui::Image>("img_icon");
+    // Channels of one card share their icon; the server's name tells them apart.
+    auto& name = button.find<ui::Text>("text_name");
+    name.setText(channel->getName());
     const std::string iconBase = known.icon;
     UIEx::bind(button, channel->status, [&, iconBase](int status, int) {
         background.setFile(tabFrame(status));
         background.setSize(background.getResSize());
         icon.setFile(shopFrame(fmt::format("{}{}.png", iconBase, status)));
         icon.setSize(icon.getResSize());
+        name.setTextColor(status == 1 ? kChosenName : kChannelName);
         button.setSize(background.getSize());
         goodsView.setVisible(status == 1);
     });

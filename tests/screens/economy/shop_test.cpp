@@ -11,8 +11,10 @@
 #include "strings/shop.h"
 #include "support/hall_test.h"
 #include "ui/scroll_view.h"
+#include "ui/text.h"
 #include "ui/text_view.h"
 
+#include <algorithm>
 #include <map>
 
 namespace screens {
@@ -178,6 +180,28 @@ TEST_F(ShopTest, ChannelsBelowTheColumnAreMarkedUntilTheyAreInView) {
     open();
     EXPECT_EQ(channelsShown(), 2U);
     EXPECT_FALSE(shows("btn_scrollCue"));
+}
+
+// TrueMoney direct and TrueMoney through MOL share the card's icon; each button reads the server's name, and the
+// chosen one's name turns dark on its gold tab.
+TEST_F(ShopTest, ChannelsOfOneCardAreToldApartByTheirNames) {
+    open();
+    std::vector<std::string> names;
+    for (auto* name : findAll("text_name"))
+        names.push_back(dynamic_cast<ui::Text&>(*name).getText());
+    ASSERT_EQ(names.size(), channelsShown());
+    EXPECT_EQ(std::ranges::count(names, "TrueMoney"), 1);
+    EXPECT_EQ(std::ranges::count(names, "MOL TrueMoney"), 1);
+
+    const auto colourOf = [&](std::size_t button) {
+        return dynamic_cast<ui::Text&>(*findAll("text_name").at(button)).getStyle().color;
+    };
+    const base::Color chosen = colourOf(0);
+    EXPECT_NE(chosen, colourOf(1));
+    tap(*findAll("btn_bg").at(1));
+    wait(500ms);
+    EXPECT_EQ(colourOf(1), chosen);
+    EXPECT_NE(colourOf(0), chosen);
 }
 
 TEST_F(ShopTest, WithoutChannelsTheShopSaysSoAndShowsNoEmptyColumn) {

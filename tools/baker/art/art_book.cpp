@@ -6,7 +6,7 @@ namespace baker {
 namespace {
 
 // Raise this when a change to the drawing code alters images whose sources stay the same.
-constexpr int kPainterRevision = 1;
+constexpr int kPainterRevision = 2;
 
 } // namespace
 

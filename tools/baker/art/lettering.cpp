@@ -2,6 +2,7 @@
 
 #include "baker/art/effects.h"
 #include "baker/art/qr_code.h"
+#include "engine/whole_words.h"
 
 #include <pango/pangocairo.h>
 
@@ -43,6 +44,7 @@ Layout layOut(const std::string& text, const char* face, double size) {
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
+    engine::keepWordsWhole(layout.get());
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
         fail("no font has all of \"{}\"", text);
     return layout;
