@@ -93,6 +93,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
