@@ -48,6 +48,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hilo {
 
@@ -679,21 +680,31 @@ void DealerController::countHonour(bool won) {
 }
 
 void DealerController::onBet(const BetRsp& answer) {
-    if (answer.retcode == BetCode::Accepted)
+    if (answer.retcode == BetCode::Accepted) {
         m_board->onBet(answer);
-    else if (isBetLimit(answer.retcode))
+        m_unbatched.push_back(answer.bet);
+    } else if (isBetLimit(answer.retcode))
         effects::AlarmTip::play(strings::hilo::BET_LIMIT);
     show();
 }
 
-// The batch names everybody's bets, the user's too, which his own answers have shown already. The whole batch
-// sounds once.
+// The batch names everybody's bets, the user's too, which his own answers have shown already: his record is the one
+// that names the bets taken from him since the last batch, or the one at his place. The whole batch sounds once.
 void DealerController::onOthersBet(const OthersBet& bets) {
     if (m_table.tableId.getGameId() != kDealerGameId)
         return;
+    const auto same = [](const BetRecord& one, const BetRecord& other) {
+        return one.id() == other.id() && one.money == other.money;
+    };
+    const std::vector<BetRecord> mine = std::exchange(m_unbatched, {});
+    bool passedMine = false;
     bool shown = false;
     for (const SeatBets& row : bets.user) {
         const int slot = slotOf(row.seatId);
+        if (!passedMine && !mine.empty() && std::ranges::equal(row.bet, mine, same)) {
+            passedMine = true;
+            continue;
+        }
         if (slot == 0 || slot == MY_SEAT_ID)
             continue;
         for (const BetRecord& bet : row.bet) {
@@ -861,6 +872,7 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
 // Stakes, lights, wins, the peek and the bowl go; the history and the slots stay.
 void DealerController::clearGame() {
     m_pending.reset();
+    m_unbatched.clear();
     clearTable();
     m_banner = {};
     m_idleWarning = {};

@@ -508,6 +508,42 @@ TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
 }
 
+// Stood up, the user bets on from a place among the unseen players: the batch of the table's bets names his bets
+// there too, and each area's stake for the whole table stays what the sandbox holds, his bets counted once.
+TEST_F(HiloBankerRoom, AUserStoodUpForIdlingSeesTheTablesStakesAsTheSandboxHasThem) {
+    until([&] { return room().getMySeatId() == 0; }, "the stand-up", 300s);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    robot.awaitBetting();
+    robot.bet(1, "btn_eleven");
+    robot.bet(1, "btn_eleven");
+    robot.bet(1, "btn_four_big");
+    const auto tableStakes = [&] {
+        std::map<AreaId, Chips> stakes;
+        for (const sandbox::Uid uid : referee().bets().bettors()) {
+            for (const BetRecord& bet : referee().bets().betsOf(uid))
+                stakes[bet.id()] += bet.money;
+        }
+        return stakes;
+    };
+    const auto shownStakes = [&] {
+        std::map<AreaId, Chips> stakes;
+        for (const BetArea* shown : room().board().areas()) {
+            if (shown->getAllChip() > 0)
+                stakes[shown->area.id] = shown->getAllChip();
+        }
+        return stakes;
+    };
+    // The batch comes a moment after the bets.
+    wait(2s);
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_EQ(shownStakes(), tableStakes());
+    const auto eleven = std::ranges::find_if(room().board().areas(),
+                                             [](const BetArea* shown) { return shown->area.button == "btn_eleven"; });
+    ASSERT_NE(eleven, room().board().areas().end());
+    EXPECT_EQ((*eleven)->getChip(), 2 * room().table().room.listed.column(10)) << "his own stake";
+}
+
 // A seat's card offers the room's amounts to give, and chips given fly to the receiver's seat and are his.
 TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     Player* other = nullptr;
