@@ -151,11 +151,16 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
     const float pixels = core::display().layoutScale;
     float smallest = 1000;
     std::string smallestLabel;
+    // The widest figures that a stake is written in, and a multiple stamped on every area as on a won one.
     for (const BetArea* shown : robot.room().board().areas()) {
-        // The widest figures that a stake is written in.
         auto& area = const_cast<BetArea&>(*shown);
         area.setChip(125'000);
         area.setAllChip(9'990'000);
+        area.setWintimes(12);
+    }
+    wait(500ms);
+    for (const BetArea* shown : robot.room().board().areas()) {
+        const BetArea& area = *shown;
         const std::string name(area.area.button.substr(std::string_view("btn_").size()));
         SCOPED_TRACE(name);
         const core::DrawingBase& button = find(area.area.button);
@@ -170,7 +175,7 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
 
         const core::DrawingBase& figures = find("view_figures/fig_" + name);
         std::vector<std::pair<std::string, core::Rect>> labels;
-        for (const char* label : {"text_name", "text_rate", "text_mine", "text_all"}) {
+        for (const char* label : {"text_name", "text_rate", "text_times", "text_mine", "text_all"}) {
             const auto* text = dynamic_cast<const ui::Text*>(figures.findChildByName(label));
             if (!text)
                 continue;
@@ -191,6 +196,11 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         for (const auto& [label, rect] : labels)
             EXPECT_TRUE(within(rect)) << label << " out of its area's border: " << show(rect) << " in " << show(inside);
         EXPECT_TRUE(within(chips)) << "the chips' spot out of the area";
+        const auto rectOf = [&labels](const std::string& label) {
+            const auto found = std::ranges::find(labels, label, &decltype(labels)::value_type::first);
+            return found == labels.end() ? core::Rect{} : found->second;
+        };
+        EXPECT_TRUE(rectOf("text_times").intersection(rectOf("text_name")).empty()) << "the multiple over the name";
         for (const auto& [label, rect] : labels) {
             if (label == "text_mine" || label == "text_all")
                 continue;
