@@ -57,6 +57,12 @@ using base::Millis;
 
 namespace {
 
+/// The honour of a banker's three wins is up over the table.
+bool honourShown() {
+    const hall::GameWindow* honour = windowManager().containsWindowByTag(WindowTag::DealerHonourEmblemPopu);
+    return honour && honour->getVisible();
+}
+
 /// A change of the bank: its banner pops in, the round's start tip follows as its ribbons end, and it shrinks away.
 constexpr Millis kBannerPop = 300ms;
 constexpr Millis kBannerTime = 2950ms;
@@ -118,6 +124,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     auto& bar = find("view_top/view_icon");
     m_cup = &own<Cup>(find("view_cloth"), bar);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
+    m_bowl->hushed = [] { return honourShown(); };
     m_badge = &own<hall::ImgData>();
     UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
@@ -627,7 +634,7 @@ void DealerController::showBanner(std::string_view file, const std::string& text
     auto& banner = find<ui::Image>("img_banner");
     banner.setFile(core::ImageSource(std::string(file)));
     banner.find<ui::Text>("text_banner").setText(text);
-    banner.setVisible(true);
+    banner.setVisible(!honourShown());
     banner.removeProp(kBannerSlot);
     banner.addPropScale(kBannerSlot, {.duration = kBannerPop, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
     m_banner = after(kBannerTime, [this, then = std::move(then)] {
@@ -677,6 +684,9 @@ void DealerController::countHonour(bool won) {
     httpModule().execute(WebCommand::GIFT_WEAR_BADGE, {{"dealerId", banker().getId()}, {"broadcastId", shown}});
     gameSetting().setCurrentUIDShareHonourEmblemInfo(me(), today);
     windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = std::move(ids)}, WindowStyle::POPUP);
+    // The honour shows alone: the table's own banners wait unseen under it.
+    m_bowl->hushStartTip();
+    find("img_banner").setVisible(false);
 }
 
 void DealerController::onBet(const BetRsp& answer) {

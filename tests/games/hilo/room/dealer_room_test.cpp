@@ -544,6 +544,29 @@ TEST_F(HiloBankerRoom, AUserStoodUpForIdlingSeesTheTablesStakesAsTheSandboxHasTh
     EXPECT_EQ((*eleven)->getChip(), 2 * room().table().room.listed.column(10)) << "his own stake";
 }
 
+// The honour shows alone over the table: the next round's start tip runs unseen under it, and once it is closed the
+// tips show again.
+TEST_F(HiloBankerRoom, TheHonourShowsAloneOverTheTablesBanners) {
+    const auto startTip = [&] { return room().find("roomStartTip").isShown(); };
+    robot.awaitBetting();
+    hall::windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = {MyUserData().getId()}},
+                                     hall::WindowStyle::POPUP);
+    until("dealerHonourEmblemLayout/shareBtn");
+    const int paid = room().roundsPaid();
+    until([&] { return room().roundsPaid() > paid; }, "the round's end", 60s);
+    // Through the next round's start until its betting opens.
+    bool tipShown = false;
+    until(
+        [&] {
+            tipShown = tipShown || startTip();
+            return room().find("view_clock").isShown();
+        },
+        "the next round's betting", 60s);
+    EXPECT_FALSE(tipShown) << "the next round's tip under the honour";
+    hall::windowManager().closeWindowByTag(WindowTag::DealerHonourEmblemPopu, true);
+    until(startTip, "a round's start tip once the honour is closed", 60s);
+}
+
 // A seat's card offers the room's amounts to give, and chips given fly to the receiver's seat and are his.
 TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     Player* other = nullptr;
