@@ -610,7 +610,7 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     ASSERT_NE(popup, nullptr);
     EXPECT_GE(popup->total(), seated()) << "the seated bots are at the table too";
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
-    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    EXPECT_THAT(textOf("roomplayersLayout/view_count"), testing::HasSubstr(std::to_string(popup->total())));
     // While it is open the list follows the players who come and go.
     robot.awaitStatus(TableStatus::Settling);
     const int before = popup->total();
@@ -620,7 +620,7 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->leave(*bot);
     until([&] { return popup->total() == before - 1; }, "the list shorter");
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
-    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    EXPECT_THAT(textOf("roomplayersLayout/view_count"), testing::HasSubstr(std::to_string(popup->total())));
     wait(kOpening);
     tap("roomplayersLayout/player_1/btn_player");
     until("roomPlayerInfoLayout");
