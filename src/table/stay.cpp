@@ -153,6 +153,8 @@ void Stay::onStoodUp(const wire::StandUpRsp& answer) {
         return;
     MyUserData().setMoney(answer.money);
     if (answer.reason == wire::StandUpReason::Idle && texts.stoodUpIdle) {
+        // The warning that came before has been overtaken: the notice says what happened instead.
+        windowManager().closeWindowByTag(WindowTag::LobbyExitPopu, true);
         windowManager().showWindow(WindowTag::LobbyExitPopu, {.content = texts.stoodUpIdle->text(),
                                                               .confirm = STR_EXIT_GAME_CONFIRM,
                                                               .close = false,

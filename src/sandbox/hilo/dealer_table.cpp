@@ -161,13 +161,17 @@ void DealerTable::passTheBank() {
     const Uid old = m_banker;
     const Chips oldChips = bankChips();
     m_banker = kSystemDealer;
-    while (!m_queue.empty()) {
-        const Uid next = m_queue.front();
-        m_queue.erase(m_queue.begin());
-        if (has(next) && m_server.wallet.balance(next) >= m_room.dealerFee) {
-            m_banker = next;
-            break;
-        }
+    // The richest in the queue who can still pay the fee takes the bank, as the queue's order and its notice promise;
+    // of equals the first to ask. Those who cannot any longer leave the queue.
+    std::erase_if(m_queue, [this](Uid uid) { return !has(uid) || m_server.wallet.balance(uid) < m_room.dealerFee; });
+    const auto next = std::ranges::find(m_queue, m_pushed) != m_queue.end()
+                          ? std::ranges::find(m_queue, m_pushed)
+                          : std::ranges::max_element(m_queue, std::less<>{},
+                                                     [this](Uid uid) { return m_server.wallet.balance(uid); });
+    m_pushed = 0;
+    if (next != m_queue.end()) {
+        m_banker = *next;
+        m_queue.erase(next);
     }
     m_isNewBanker = true;
     m_givingUp = false;
@@ -200,6 +204,7 @@ bool DealerTable::letABotTakeTheBank() {
             m_bots.stake(uid, m_room.dealerFee);
             std::erase(m_queue, uid);
             m_queue.insert(m_queue.begin(), uid);
+            m_pushed = uid;
             if (!isHouse())
                 m_givingUp = true;
             return true;

@@ -66,6 +66,7 @@ private:
 
     Uid m_banker = kSystemDealer;
     std::vector<Uid> m_queue;
+    Uid m_pushed = 0; ///< the bot that the driver sent to the bank, who takes it before the richer ones
     bool m_isNewBanker = false;
     bool m_givingUp = false;
     bool m_passing = false; ///< as the round end told

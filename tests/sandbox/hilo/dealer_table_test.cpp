@@ -9,6 +9,7 @@ namespace sandbox::hilo {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::Field;
 using testing::SizeIs;
 
@@ -194,6 +195,21 @@ TEST_F(DealerTables, APlayerQueuesHoldsTheBankPeeksAndGivesItUp) {
 
     awaitStatus(table(), TableStatus::Shaking);
     EXPECT_EQ(last<DealerGameStarted>(other).dealerId, kSystemDealer);
+}
+
+// The bank goes to the richest of those waiting, as the queue lists them, not to the first who asked.
+TEST_F(DealerTables, TheBankGoesToTheRichestOfThoseWaiting) {
+    const Player first = arriveWith("first", 6'000'000);
+    const Player richer = arriveWith("richer", 9'000'000);
+    awaitStatus(table(), TableStatus::Shaking);
+    send(first, BeDealerReq{});
+    ASSERT_EQ(last<BeDealerRsp>(first).error_code, BeDealerCode::Queued);
+    send(richer, BeDealerReq{});
+    ASSERT_EQ(last<BeDealerRsp>(richer).error_code, BeDealerCode::Queued);
+    awaitStatus(table(), TableStatus::Settling);
+    awaitStatus(table(), TableStatus::Shaking);
+    EXPECT_EQ(last<DealerGameStarted>(first).dealerId, richer.uid);
+    EXPECT_THAT(table().queue(), ElementsAre(first.uid)) << "the other waits on";
 }
 
 // A banker whose chips went during the round pays the winners what the losers and he still hold, and no more.

@@ -104,6 +104,8 @@ void addHiloBank(Catalog& catalog) {
     // The honour of three rounds won in a row at the bank, as the banker sees it.
     catalog.addScreen("hilo/bank-honour", [](Stage& stage) {
         atABankerTable(stage);
+        // As at a round's end, when no other banner is up.
+        stage.until([&stage] { return !stage.shows("roomStartTip") && !stage.shows("img_banner"); }, "a quiet table");
         hall::windowManager().showWindow(::hilo::WindowTag::DealerHonourEmblemPopu, {.expand = {2, 3}},
                                          hall::WindowStyle::POPUP);
         stage.until("dealerHonourEmblemLayout/shareBtn");

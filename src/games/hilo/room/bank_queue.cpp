@@ -15,8 +15,11 @@ constexpr int kHouseId = 1;
 void order(std::vector<QueueEntry>& queue) {
     std::stable_sort(queue.begin(), queue.end(),
                      [](const QueueEntry& a, const QueueEntry& b) { return a.chips > b.chips; });
-    for (std::size_t index = 0; index < queue.size(); ++index)
+    int waiting = 0;
+    for (std::size_t index = 0; index < queue.size(); ++index) {
         queue[index].place = static_cast<int>(index) + 1;
+        queue[index].number = queue[index].banker ? 0 : ++waiting;
+    }
 }
 
 } // namespace

@@ -17,12 +17,13 @@ struct QueueEntry {
     base::Chips chips = 0;
     table::Profile profile{};
     bool banker = false; ///< the first of the server's list holds the bank
-    int place = 0;       ///< from 1, richest first; the banker's line shows his mark instead
+    int place = 0;       ///< the line's, from 1, richest first
+    int number = 0;      ///< the waiting player's place in line, from 1; 0 for the banker, whose line shows his mark
 };
 
 /// The bank queue as the banker room shows it: every entry of the server's list, the banker first in it, ordered by
-/// chips, richest first, and numbered by that order. A player may only queue with 1.5 times the banker's chips, so
-/// the banker normally ends last and those waiting read 1, 2, 3 in the order they stand to take the bank. The house
+/// chips, richest first, and numbered by that order, the banker passed over: those waiting read 1, 2, 3 in the order
+/// they stand to take the bank, even behind a banker richer than they are, as the house is. The house
 /// bears `houseNick`; a user without readable information has an empty nick and the default portrait.
 std::vector<QueueEntry> bankQueue(const GetDealersRsp& reply, std::string_view houseNick);
 

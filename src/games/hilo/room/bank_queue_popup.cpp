@@ -85,7 +85,7 @@ void RoomBeDealerPopu::showQueue() {
         auto row = ui::SceneLoader::load("view/hilo/roomBeDealerItemLayout");
         row->setName("queue_" + std::to_string(entry.place));
         row->find("img_dealer").setVisible(entry.banker);
-        row->find<ui::Text>("text_num").setText(entry.banker ? std::string() : std::to_string(entry.place));
+        row->find<ui::Text>("text_num").setText(entry.banker ? std::string() : std::to_string(entry.number));
         showListedPlayer(*row, entry.id, entry.profile, entry.chips, kNickLength);
         list.addChild(std::move(row));
     }

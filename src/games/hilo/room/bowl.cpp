@@ -163,7 +163,11 @@ void Bowl::playStartTip() {
                                     .pivot = core::kCenterDrawing,
                                     .ease = core::Ease::BounceOut});
     m_clock.setVisible(false);
-    m_startTip.setVisible(true);
+    m_startTip.setVisible(!hushed());
+}
+
+void Bowl::hushStartTip() {
+    m_startTip.setVisible(false);
 }
 
 void Bowl::hideStartTip() {

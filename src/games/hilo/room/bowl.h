@@ -67,6 +67,11 @@ public:
     /// Each second that the clock shows as it counts down.
     std::function<void(int seconds)> counted;
 
+    /// While it holds, the start tip runs its time unseen: a popup of the table's own shows alone over the table.
+    std::function<bool()> hushed = [] { return false; };
+    /// The start tip that is showing goes from sight; its time runs on.
+    void hushStartTip();
+
     /// The banker room's table has no croupier: once the start tip is over `shakes` runs in place of her shake, and
     /// the large bowl comes out of `outOf`.
     void withoutCroupier(std::function<void()> shakes, core::DrawingBase& outOf);

@@ -48,6 +48,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hilo {
 
@@ -55,6 +56,12 @@ using namespace hall;
 using base::Millis;
 
 namespace {
+
+/// The honour of a banker's three wins is up over the table.
+bool honourShown() {
+    const hall::GameWindow* honour = windowManager().containsWindowByTag(WindowTag::DealerHonourEmblemPopu);
+    return honour && honour->getVisible();
+}
 
 /// A change of the bank: its banner pops in, the round's start tip follows as its ribbons end, and it shrinks away.
 constexpr Millis kBannerPop = 300ms;
@@ -93,6 +100,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
@@ -116,6 +124,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     auto& bar = find("view_top/view_icon");
     m_cup = &own<Cup>(find("view_cloth"), bar);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
+    m_bowl->hushed = [] { return honourShown(); };
     m_badge = &own<hall::ImgData>();
     UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
@@ -625,7 +634,7 @@ void DealerController::showBanner(std::string_view file, const std::string& text
     auto& banner = find<ui::Image>("img_banner");
     banner.setFile(core::ImageSource(std::string(file)));
     banner.find<ui::Text>("text_banner").setText(text);
-    banner.setVisible(true);
+    banner.setVisible(!honourShown());
     banner.removeProp(kBannerSlot);
     banner.addPropScale(kBannerSlot, {.duration = kBannerPop, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
     m_banner = after(kBannerTime, [this, then = std::move(then)] {
@@ -675,24 +684,37 @@ void DealerController::countHonour(bool won) {
     httpModule().execute(WebCommand::GIFT_WEAR_BADGE, {{"dealerId", banker().getId()}, {"broadcastId", shown}});
     gameSetting().setCurrentUIDShareHonourEmblemInfo(me(), today);
     windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = std::move(ids)}, WindowStyle::POPUP);
+    // The honour shows alone: the table's own banners wait unseen under it.
+    m_bowl->hushStartTip();
+    find("img_banner").setVisible(false);
 }
 
 void DealerController::onBet(const BetRsp& answer) {
-    if (answer.retcode == BetCode::Accepted)
+    if (answer.retcode == BetCode::Accepted) {
         m_board->onBet(answer);
-    else if (isBetLimit(answer.retcode))
+        m_unbatched.push_back(answer.bet);
+    } else if (isBetLimit(answer.retcode))
         effects::AlarmTip::play(strings::hilo::BET_LIMIT);
     show();
 }
 
-// The batch names everybody's bets, the user's too, which his own answers have shown already. The whole batch
-// sounds once.
+// The batch names everybody's bets, the user's too, which his own answers have shown already: his record is the one
+// that names the bets taken from him since the last batch, or the one at his place. The whole batch sounds once.
 void DealerController::onOthersBet(const OthersBet& bets) {
     if (m_table.tableId.getGameId() != kDealerGameId)
         return;
+    const auto same = [](const BetRecord& one, const BetRecord& other) {
+        return one.id() == other.id() && one.money == other.money;
+    };
+    const std::vector<BetRecord> mine = std::exchange(m_unbatched, {});
+    bool passedMine = false;
     bool shown = false;
     for (const SeatBets& row : bets.user) {
         const int slot = slotOf(row.seatId);
+        if (!passedMine && !mine.empty() && std::ranges::equal(row.bet, mine, same)) {
+            passedMine = true;
+            continue;
+        }
         if (slot == 0 || slot == MY_SEAT_ID)
             continue;
         for (const BetRecord& bet : row.bet) {
@@ -860,6 +882,7 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
 // Stakes, lights, wins, the peek and the bowl go; the history and the slots stay.
 void DealerController::clearGame() {
     m_pending.reset();
+    m_unbatched.clear();
     clearTable();
     m_banner = {};
     m_idleWarning = {};

@@ -103,6 +103,9 @@ private:
     EnterType m_enterType = EnterType::ENTER_TYPE_QUICK;
     bool m_asked = false; ///< the first table has been asked for
     int m_myPlace = 0;    ///< the user's own seat as the server numbers it, a place above the six when unseated
+    /// The user's bets that the server took and that no batch of the table's bets has named yet: the batch's record
+    /// that names just these is his, whatever place the server gives him since he stood up.
+    std::vector<BetRecord> m_unbatched;
     std::optional<DealerGameEnd> m_pending; ///< told, and not yet paid on the slots
     bool m_outcomeShown = false;
     int m_roundBanker = 0;              ///< who held the bank in the round that ends

@@ -17,7 +17,10 @@ namespace hilo {
 namespace {
 
 constexpr float kRowHeight = 54;
-constexpr float kRowX = 38; ///< a row in the middle of the panel's list
+/// The panel has room for its rows larger than the strip beside the board.
+constexpr float kPanelScale = 1.4F;
+constexpr float kRowX = 33; ///< a row in the middle of the panel's list
+constexpr int kPanelScaleSlot = 2;
 constexpr int kSlideSlot = 1;
 constexpr base::Millis kSlide = 300ms;
 
@@ -122,11 +125,12 @@ void History::showStrip() {
 // The panel keeps every throw: the rows there move down by one and the new one takes the top.
 void History::addRow(const Dice& dice) {
     for (core::DrawingBase* row : m_rowNodes)
-        row->setPos(kRowX, row->getPos().y + kRowHeight);
+        row->setPos(kRowX, row->getPos().y + kRowHeight * kPanelScale);
     auto row = rowOf(dice);
     row->setPos(kRowX, 0);
+    row->addPropScale(kPanelScaleSlot, {.from = kPanelScale, .to = kPanelScale});
     m_rowNodes.push_back(&m_rows.addChild(std::move(row)));
-    m_rows.setViewLength(static_cast<double>(m_rowNodes.size()) * kRowHeight);
+    m_rows.setViewLength(static_cast<double>(m_rowNodes.size()) * kRowHeight * kPanelScale);
     m_panel.find("img_new").setVisible(true);
 }
 

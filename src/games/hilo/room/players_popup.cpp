@@ -1,6 +1,7 @@
 #include "games/hilo/room/players_popup.h"
 
 #include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
 #include "core/event_dispatcher.h"
 #include "games/hilo/protocol/requests.h"
 #include "hall/data/user_data.h"
@@ -10,6 +11,7 @@
 #include "table/table.h"
 #include "ui/button.h"
 #include "ui/mask.h"
+#include "ui/node.h"
 #include "ui/scene_loader.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kLineGap = 20;
+constexpr float kCountSize = 22;
 /// The row cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say what fits.
 constexpr int kNickLength = 0;
 
@@ -116,10 +119,16 @@ void RoomPlayersPopu::onGetPlayers(const GetPlayersRsp& reply) {
     showCount();
 }
 
+// How many sit at the table, the number in a colour of its own between the words.
 void RoomPlayersPopu::showCount() {
-    find<ui::Text>("text_count")
-        .setText(std::string(strings::hilo::PLAY_PLAYERS_COUNT_TIPS1) + ToolKit::skipMoney(m_total) +
-                 std::string(strings::hilo::PLAY_PLAYERS_COUNT_TIPS2));
+    auto& line = find("view_count");
+    line.removeAllChildren();
+    const ToolKit::TextStyle words{kCountSize, base::Color::hex(0xffa8db)};
+    const ToolKit::TextStyle count{kCountSize, base::Color::hex(0x366aab)};
+    line.addChild(ToolKit::createTexts({{std::string(strings::hilo::PLAY_PLAYERS_COUNT_TIPS1), words},
+                                        {ToolKit::skipMoney(m_total), count},
+                                        {std::string(strings::hilo::PLAY_PLAYERS_COUNT_TIPS2), words}}))
+        .setAlign(core::kAlignCenter);
 }
 
 } // namespace hilo

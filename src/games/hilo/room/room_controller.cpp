@@ -81,6 +81,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     hiloPopuInit(*this);
 
     m_stay = &own<table::Stay>(m_table);
+    m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
     m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArray.texts(),

@@ -6,18 +6,10 @@
 #include "hall/shell/base_controller.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
-#include "strings/common.h"
-#include "strings/hilo/room.h"
 #include "table/stay.h"
 #include "ui/image.h"
 
 namespace hilo {
-
-namespace {
-
-constexpr base::Millis kIdleNoticeTime = 30s;
-
-} // namespace
 
 void wireCorners(hall::BaseController& room, hall::Tag<> rules) {
     using hall::windowManager;
@@ -38,16 +30,6 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
                     .seatId = answer.seatId,
                     .reason = answer.reason,
                     .money = answer.money.value_or(hall::MyUserData().getMoney())});
-    if (answer.reason != StandUpReason::Idle)
-        return;
-    // The warning that came before has been overtaken: the notice says what happened instead.
-    hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu, true);
-    hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
-                                     hall::ConfirmArgs{.content = strings::hilo::STR_STANDUP_NOTICE,
-                                                       .confirm = STR_EXIT_GAME_CONFIRM,
-                                                       .close = false,
-                                                       .autoDisappear = true,
-                                                       .disappearTime = kIdleNoticeTime});
 }
 
 // The inequality tests keep the two from feeding each other.

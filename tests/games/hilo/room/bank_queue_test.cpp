@@ -30,6 +30,7 @@ TEST(HiloBankQueue, EveryEntryIsDrawnRichestFirstAndNumberedByThatOrder) {
     ASSERT_EQ(queue.size(), 15U);
     for (std::size_t index = 0; index < queue.size(); ++index) {
         EXPECT_EQ(queue[index].place, static_cast<int>(index) + 1);
+        EXPECT_EQ(queue[index].number, queue[index].banker ? 0 : static_cast<int>(index) + 1);
         if (index > 0) {
             EXPECT_GE(queue[index - 1].chips, queue[index].chips);
         }
@@ -47,6 +48,20 @@ TEST(HiloBankQueue, EveryEntryIsDrawnRichestFirstAndNumberedByThatOrder) {
     EXPECT_EQ(named->profile.nick, "สมชาย");
     EXPECT_EQ(named->profile.sex, hall::Sex::Female);
     EXPECT_EQ(named->profile.micon, "http://heads/7.png");
+}
+
+// Behind a banker richer than all of them, as the house is, those waiting still read 1, 2, 3.
+TEST(HiloBankQueue, ThoseWaitingBehindARicherBankerReadFromOne) {
+    GetDealersRsp reply;
+    reply.users.push_back({.id = 1, .ante = 5'000'000'000, .info = ""});
+    reply.users.push_back({.id = 100, .ante = 900'000'000, .info = "{}"});
+    reply.users.push_back({.id = 101, .ante = 20'000'000, .info = "{}"});
+    auto queue = bankQueue(reply, "เจ้ามือ");
+    joinBankQueue(queue, {.id = 102, .chips = 60'000'000});
+    std::vector<std::pair<int, int>> numbers;
+    for (const QueueEntry& entry : queue)
+        numbers.emplace_back(entry.id, entry.number);
+    EXPECT_THAT(numbers, ElementsAre(std::pair{1, 0}, std::pair{100, 1}, std::pair{102, 2}, std::pair{101, 3}));
 }
 
 TEST(HiloBankQueue, UnreadableEntriesAndAJoiningUserTakeTheirPlace) {

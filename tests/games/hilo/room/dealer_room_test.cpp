@@ -508,6 +508,65 @@ TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
 }
 
+// Stood up, the user bets on from a place among the unseen players: the batch of the table's bets names his bets
+// there too, and each area's stake for the whole table stays what the sandbox holds, his bets counted once.
+TEST_F(HiloBankerRoom, AUserStoodUpForIdlingSeesTheTablesStakesAsTheSandboxHasThem) {
+    until([&] { return room().getMySeatId() == 0; }, "the stand-up", 300s);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    robot.awaitBetting();
+    robot.bet(1, "btn_eleven");
+    robot.bet(1, "btn_eleven");
+    robot.bet(1, "btn_four_big");
+    const auto tableStakes = [&] {
+        std::map<AreaId, Chips> stakes;
+        for (const sandbox::Uid uid : referee().bets().bettors()) {
+            for (const BetRecord& bet : referee().bets().betsOf(uid))
+                stakes[bet.id()] += bet.money;
+        }
+        return stakes;
+    };
+    const auto shownStakes = [&] {
+        std::map<AreaId, Chips> stakes;
+        for (const BetArea* shown : room().board().areas()) {
+            if (shown->getAllChip() > 0)
+                stakes[shown->area.id] = shown->getAllChip();
+        }
+        return stakes;
+    };
+    // The batch comes a moment after the bets.
+    wait(2s);
+    EXPECT_EQ(robot.agreement(), "");
+    EXPECT_EQ(shownStakes(), tableStakes());
+    const auto eleven = std::ranges::find_if(room().board().areas(),
+                                             [](const BetArea* shown) { return shown->area.button == "btn_eleven"; });
+    ASSERT_NE(eleven, room().board().areas().end());
+    EXPECT_EQ((*eleven)->getChip(), 2 * room().table().room.listed.column(10)) << "his own stake";
+}
+
+// The honour shows alone over the table: the next round's start tip runs unseen under it, and once it is closed the
+// tips show again.
+TEST_F(HiloBankerRoom, TheHonourShowsAloneOverTheTablesBanners) {
+    const auto startTip = [&] { return room().find("roomStartTip").isShown(); };
+    robot.awaitBetting();
+    hall::windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = {MyUserData().getId()}},
+                                     hall::WindowStyle::POPUP);
+    until("dealerHonourEmblemLayout/shareBtn");
+    const int paid = room().roundsPaid();
+    until([&] { return room().roundsPaid() > paid; }, "the round's end", 60s);
+    // Through the next round's start until its betting opens.
+    bool tipShown = false;
+    until(
+        [&] {
+            tipShown = tipShown || startTip();
+            return room().find("view_clock").isShown();
+        },
+        "the next round's betting", 60s);
+    EXPECT_FALSE(tipShown) << "the next round's tip under the honour";
+    hall::windowManager().closeWindowByTag(WindowTag::DealerHonourEmblemPopu, true);
+    until(startTip, "a round's start tip once the honour is closed", 60s);
+}
+
 // A seat's card offers the room's amounts to give, and chips given fly to the receiver's seat and are his.
 TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     Player* other = nullptr;
@@ -551,7 +610,7 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     ASSERT_NE(popup, nullptr);
     EXPECT_GE(popup->total(), seated()) << "the seated bots are at the table too";
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
-    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    EXPECT_THAT(textOf("roomplayersLayout/view_count"), testing::HasSubstr(std::to_string(popup->total())));
     // While it is open the list follows the players who come and go.
     robot.awaitStatus(TableStatus::Settling);
     const int before = popup->total();
@@ -561,7 +620,7 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->leave(*bot);
     until([&] { return popup->total() == before - 1; }, "the list shorter");
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
-    EXPECT_THAT(textOf("roomplayersLayout/text_count"), testing::HasSubstr(std::to_string(popup->total())));
+    EXPECT_THAT(textOf("roomplayersLayout/view_count"), testing::HasSubstr(std::to_string(popup->total())));
     wait(kOpening);
     tap("roomplayersLayout/player_1/btn_player");
     until("roomPlayerInfoLayout");

@@ -1,4 +1,6 @@
 #include "common/image_number.h"
+#include "core/display.h"
+#include "core/res.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "games/hilo/room/board.h"
@@ -14,6 +16,7 @@
 #include "ui/image.h"
 #include "ui/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace hilo {
@@ -137,6 +140,79 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesItsStake
     EXPECT_GE(banner.bottom(), bar) << "over the user's bar";
     robot.awaitPaid();
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// Each area tells what it wins on and pays, and holds the user's stake and the table's, all large enough to read on
+// any of the screens: not under 13 pixels as drawn. Every figure lies inside its area's border; the stakes lie clear
+// of the spot where the chips rest and of the multiple, so neither hides the other.
+TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
+    robot.sitAtATable();
+    robot.awaitBetting();
+    const float pixels = core::display().layoutScale;
+    float smallest = 1000;
+    std::string smallestLabel;
+    // The widest figures that a stake is written in, and a multiple stamped on every area as on a won one.
+    for (const BetArea* shown : robot.room().board().areas()) {
+        auto& area = const_cast<BetArea&>(*shown);
+        area.setChip(125'000);
+        area.setAllChip(9'990'000);
+        area.setWintimes(12);
+    }
+    wait(500ms);
+    for (const BetArea* shown : robot.room().board().areas()) {
+        const BetArea& area = *shown;
+        const std::string name(area.area.button.substr(std::string_view("btn_").size()));
+        SCOPED_TRACE(name);
+        const core::DrawingBase& button = find(area.area.button);
+        const core::Rect box = button.getScreenRect();
+        const float border = 2 * box.width / button.getSize().width;
+        const core::Rect inside{box.x + border, box.y + border, box.width - 2 * border, box.height - 2 * border};
+        const core::Rect chips = find(std::string(area.area.button) + "/view_bet").getScreenRect();
+        const auto within = [&inside](const core::Rect& rect) { return rect.intersection(inside) == rect; };
+        const auto show = [](const core::Rect& rect) {
+            return fmt::format("{} {} {}x{}", rect.x, rect.y, rect.width, rect.height);
+        };
+
+        const core::DrawingBase& figures = find("view_figures/fig_" + name);
+        std::vector<std::pair<std::string, core::Rect>> labels;
+        for (const char* label : {"text_name", "text_rate", "text_times", "text_mine", "text_all"}) {
+            const auto* text = dynamic_cast<const ui::Text*>(figures.findChildByName(label));
+            if (!text)
+                continue;
+            ASSERT_TRUE(text->isShown()) << label;
+            const float drawn = text->getRes<core::ResText>().getStyle().fontSize * pixels;
+            if (drawn < smallest) {
+                smallest = drawn;
+                smallestLabel = name + "/" + label + " \"" + text->getText() + "\"";
+            }
+            // The letters' own height is the font's, in the middle of the line.
+            const core::Rect line = text->getScreenRect();
+            const float letters =
+                text->getRes<core::ResText>().getStyle().fontSize * line.height / text->getSize().height;
+            labels.emplace_back(label, core::Rect{line.x, line.y + (line.height - letters) / 2, line.width, letters});
+        }
+        for (const char* pill : {"img_mine", "img_all"})
+            labels.emplace_back(pill, figures.find(pill).getScreenRect());
+        for (const auto& [label, rect] : labels)
+            EXPECT_TRUE(within(rect)) << label << " out of its area's border: " << show(rect) << " in " << show(inside);
+        EXPECT_TRUE(within(chips)) << "the chips' spot out of the area";
+        const auto rectOf = [&labels](const std::string& label) {
+            const auto found = std::ranges::find(labels, label, &decltype(labels)::value_type::first);
+            return found == labels.end() ? core::Rect{} : found->second;
+        };
+        EXPECT_TRUE(rectOf("text_times").intersection(rectOf("text_name")).empty()) << "the multiple over the name";
+        for (const auto& [label, rect] : labels) {
+            if (label == "text_mine" || label == "text_all")
+                continue;
+            EXPECT_TRUE(rect.intersection(chips).empty()) << label << " over the chips";
+            for (const auto& [other, pill] : labels) {
+                if (other.starts_with("img_") && other != label) {
+                    EXPECT_TRUE(rect.intersection(pill).empty()) << label << " under " << other;
+                }
+            }
+        }
+    }
+    EXPECT_GE(smallest, 13) << smallestLabel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HiloOnAScreen,
