@@ -267,6 +267,30 @@ TEST_F(MixedTenJourney, LeavingInTheMiddleOfAHandCostsItsStakeAtOnceAndNothingLa
     }
 }
 
+// A player who has left a hand, and so lost it, is free at once: a private room opens for him while the table he left
+// still plays that hand out, and its end neither reaches him there nor takes him back.
+TEST_F(MixedTenJourney, APrivateRoomOpensRightAfterLeavingAHandUnfinished) {
+    dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    const auto& tables = sandboxServer().module<sandbox::mixed_ten::MixedTenGame>();
+    const sandbox::Table* left = tables.tableOf(myId());
+    tap("btn_more");
+    wait(250ms);
+    tap("img_moreBg/btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+    wait(2s); // the lobby's coming in
+    const int code = robot.createPrivateRoom();
+    EXPECT_EQ(code / 10000 + 990, kGameId);
+    ASSERT_NE(tables.tableOf(myId()), left);
+    const sandbox::Chips chips = MyUserData().getMoney();
+    wait(40s); // past the end of the hand left behind
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    EXPECT_EQ(room().table().room.showTid, code);
+    EXPECT_EQ(MyUserData().getMoney(), chips);
+}
+
 // Leaving right after the own win, before its chips have landed on the seat, takes the win to the lobby.
 TEST_F(MixedTenJourney, LeavingRightAfterAWinTakesItsChipsAlong) {
     dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c");

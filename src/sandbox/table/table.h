@@ -73,6 +73,9 @@ public:
     /// Whether the player holds cards or has a bet in the hand that is being played.
     virtual bool isPlaying(Uid uid) const = 0;
 
+    /// Whether the player may go to another table: not while the hand under way still counts on him.
+    virtual bool canGo(Uid uid) const { return !isPlaying(uid); }
+
     /// Whether a hand is being played or about to be dealt.
     virtual bool isBusy() const = 0;
 
