@@ -315,6 +315,13 @@ void showShuffle(Stage& stage, base::Millis after) {
 drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
     stage.logIn();
     stage.wait(2s); // the lobby's coming in
+    // A profile kept from an entry before this one has spent the new player's only card: another comes, as from the
+    // shop.
+    const int uid = hall::MyUserData().getId();
+    if (stage.sandboxServer().bag.count(uid, sandbox::Prop::RoomCard) == 0) {
+        stage.sandboxServer().bag.add(uid, sandbox::Prop::RoomCard, 1);
+        hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
+    }
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.createPrivateRoom();
     robot.inviteAFriend();
