@@ -12,6 +12,7 @@
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
@@ -315,13 +316,14 @@ void showShuffle(Stage& stage, base::Millis after) {
 drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
     stage.logIn();
     stage.wait(2s); // the lobby's coming in
-    // A profile kept from an entry before this one has spent the new player's only card: another comes, as from the
-    // shop.
+    // A profile kept from an entry before this one has spent the new player's only card, and seen the tips of his
+    // first bills: another card comes, as from the shop, and the tips are due again.
     const int uid = hall::MyUserData().getId();
     if (stage.sandboxServer().bag.count(uid, sandbox::Prop::RoomCard) == 0) {
         stage.sandboxServer().bag.add(uid, sandbox::Prop::RoomCard, 1);
         hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
     }
+    hall::gameSetting().setPrivateBillCount(0);
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.createPrivateRoom();
     robot.inviteAFriend();
