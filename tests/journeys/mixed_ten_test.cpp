@@ -17,6 +17,7 @@
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
 #include "screens/lobby/lobby_game_button.h"
+#include "strings/private_table.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -460,8 +461,12 @@ TEST_F(MixedTenWithAFriend, APrivateRoomIsCreatedPlayedWithAnInvitedFriendAndLef
                                                                  : cost);
     EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? magnitude : cost);
     wait(1s); // the popup's opening
+    // The word that the bill is kept waits for the way out, not to hide the bill's title.
+    EXPECT_FALSE(shows("AlarmTip"));
     tap("privateRoomBillLayout/btn_confirm");
     waitFor(hall::States::Lobby);
+    until("AlarmTip");
+    EXPECT_THAT(textOf("AlarmTip"), testing::HasSubstr(STR_PRIVATE_ROOM_LEAVE_HAS_GAME.text()));
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
 }
 

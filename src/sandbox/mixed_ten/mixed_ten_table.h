@@ -33,8 +33,6 @@ public:
     void refuseNextMove(Uid uid, Refusal refusal) { m_forced = {uid, refusal}; }
 
     bool isPlaying(Uid uid) const override { return m_round && !m_round->over() && m_round->find(uid); }
-    /// One who has left a hand has lost it: it plays on without paying or charging him.
-    bool canGo(Uid uid) const override { return !isPlaying(uid) || m_forfeits.contains(uid); }
     bool isBusy() const override { return m_round.has_value(); }
 
     void sendBill(Uid uid, const wire::RunningBill& bill) override { send(uid, GetBillRsp{bill}); }

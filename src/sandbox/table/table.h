@@ -73,9 +73,6 @@ public:
     /// Whether the player holds cards or has a bet in the hand that is being played.
     virtual bool isPlaying(Uid uid) const = 0;
 
-    /// Whether the player may go to another table: not while the hand under way still counts on him.
-    virtual bool canGo(Uid uid) const { return !isPlaying(uid); }
-
     /// Whether a hand is being played or about to be dealt.
     virtual bool isBusy() const = 0;
 
@@ -144,6 +141,9 @@ protected:
 
     /// The player, who has walked away from cards in hand, asked to go; by default the hand is played out for him.
     virtual void onQuit(Uid /*uid*/) {}
+
+    /// The table no longer holds the player, who is free to go to another, though his seat plays the hand out.
+    void letGo(Uid uid);
 
     /// The answers to a player who sits down or is refused, and the news to the table, in the packets that most
     /// games share.

@@ -94,7 +94,7 @@ bool Tables::release(Uid uid, const Table* except) {
     Table* table = tableOf(uid);
     if (!table || table == except)
         return true;
-    if (!table->canGo(uid))
+    if (table->isPlaying(uid))
         return false;
     table->leave(uid);
     return true;

@@ -339,6 +339,22 @@ TEST_F(MixedTenTables, OneWhoLeavesInTheMiddleOfAHandLosesItsStakeAtOnceAndNothi
     EXPECT_EQ(server->accounts.get(me.uid).losses, 1);
 }
 
+// The hand that he left is lost, so it no longer holds him: the next table that he asks for is one of the room he
+// names, not the hand that plays out without him.
+TEST_F(MixedTenTables, OneWhoLeftAHandIsFreeToTakeAnotherTableAtOnce) {
+    const Player me = arrive("mine");
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    send(me, wire::ExitRoomReq{});
+    EXPECT_FALSE(server->hall.roomOf(me.uid));
+    send(me, wire::GetTableIdReq{2, kGameId});
+    const auto placed = lastReceived<wire::GetTableIdRsp>(me);
+    EXPECT_NE(placed.tableId, *m_tableId);
+    EXPECT_EQ(std::tuple(placed.gameLevel, placed.isInTable), std::tuple(2, 0));
+}
+
 // The same in a private room, where the stake comes out of what the player carried to the table and the bill shows it.
 TEST_F(MixedTenTables, OneWhoLeavesAPrivateRoomInTheMiddleOfAHandPaysItsStakeAndIsDealtNoMore) {
     const Player host = arrive("host");
