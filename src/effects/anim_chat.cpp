@@ -4,6 +4,7 @@
 #include "ui/image.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace effects {
@@ -17,6 +18,12 @@ constexpr int kWideSeat = 10;
 constexpr float kWideMargin = 30;
 constexpr float kTop = 5;
 constexpr float kBottom = 35;
+/// The bubble's body, where its text belongs: the picture's margin on one side, the tail and its margin on the other.
+constexpr float kEdge = 3;
+constexpr float kTailDepth = 17;
+constexpr float kBodyHeight = kBubbleSize.height - kEdge - kTailDepth;
+/// What a bubble of another width keeps as drawn: the rounded ends, with the tail of either side.
+constexpr core::Insets kEnds{70, 70, 0, 0};
 constexpr int kTurnSlot = 1;
 constexpr core::Millis kStay = 1500ms;
 constexpr core::Millis kScrollPerUnit = 20ms;
@@ -55,13 +62,15 @@ core::Size AnimChat::bubbleSize() {
 void AnimChat::play(const Params& params) {
     reload(params.pos);
     const Tail tail = params.tail.value_or(tailOfSeat(params.seat, params.isGame));
-    auto& bubble = add<ui::Image>(bubbleFile(tail));
-    bubble.setSize(kBubbleSize);
+    const core::Size size{params.width.value_or(kBubbleSize.width), kBubbleSize.height};
+    auto& bubble = add<ui::Image>(bubbleFile(tail),
+                                  core::ImageOptions{.grid9 = params.width ? std::optional(kEnds) : std::nullopt});
+    bubble.setSize(size);
     const bool tailOnTop = tail == Tail::TopLeft || tail == Tail::TopRight;
     if (tailOnTop)
-        bubble.addPropRotateSolid(kTurnSlot, 180, core::Pivot(kBubbleSize.width / 2, kBubbleSize.height / 2));
+        bubble.addPropRotateSolid(kTurnSlot, 180, core::Pivot(size.width / 2, size.height / 2));
     const float margin = params.seat == kWideSeat ? kWideMargin : kMargin;
-    const core::Size region{kBubbleSize.width - 2 * margin, kBubbleSize.height - kTop - kBottom};
+    const core::Size region{size.width - 2 * margin, kBubbleSize.height - kTop - kBottom};
 
     // The text keeps upright over a turned bubble, in its body below the tail.
     auto& inner = tailOnTop ? add<ui::Node>() : bubble.add<ui::Node>();
@@ -70,8 +79,10 @@ void AnimChat::play(const Params& params) {
                                                                         .fontSize = 26,
                                                                         .color = kTextColor,
                                                                         .multiLines = core::kTextMultiLines});
-    text.pos(margin, tailOnTop ? kBubbleSize.height - kTop - region.height : kTop);
+    // A line that fits stands in the middle of the body; a taller text starts where the region does and scrolls.
     const float height = text.getSize().height;
+    const float bodyTop = tailOnTop ? kTailDepth : kEdge;
+    text.pos(margin, bodyTop + (kBodyHeight - std::min(height, region.height)) / 2);
     core::Millis stay = kStay;
     if (height > region.height) {
         const core::Millis scroll = kScrollPerUnit * std::lround(height);

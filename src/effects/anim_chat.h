@@ -17,9 +17,11 @@ public:
         bool isGame = true;
         std::optional<core::Vec2> pos{}; ///< of the top left corner
         std::optional<Tail> tail{};      ///< for a room with seats of its own, in place of `seat` and `isGame`
+        /// Where a table leaves less room beside a seat: the bubble's ends and its tail keep their shape.
+        std::optional<float> width{};
     };
 
-    /// The same for every tail.
+    /// The same for every tail, unless a width is given.
     static core::Size bubbleSize();
 
     /// A seat that has no bubble gets the left one.

@@ -360,6 +360,12 @@ void PrivateRoom::askToLeave() {
     m_leaveFallback = after(kLeaveFallback, [this] { StateChange::changeState(m_table.stateFrom); });
 }
 
+void PrivateRoom::dtor() {
+    if (m_billLaterDue)
+        AlarmTip::play(STR_PRIVATE_ROOM_LEAVE_HAS_GAME);
+    core::Object::dtor();
+}
+
 bool PrivateRoom::someoneElseSits() const {
     return std::ranges::any_of(m_table.seats.all(),
                                [](const Player* player) { return !player->isEmpty() && !player->isUser(); });
@@ -379,7 +385,8 @@ void PrivateRoom::onLeavingBill(const wire::LeavingBill& bill) {
                                                                     .billList = bill.billList,
                                                                     .leaveFlag = bill.leaveFlag,
                                                                     .callbackFunc = {app(), toLobby}});
-        AlarmTip::play(STR_PRIVATE_ROOM_LEAVE_HAS_GAME);
+        // The word that the bill can be found again waits for the way out: over the bill it would hide its title.
+        m_billLaterDue = true;
         return;
     }
     if (bill.isCreate != 1 || !bill.billList.empty()) {

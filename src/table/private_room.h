@@ -87,6 +87,7 @@ public:
 private:
     void sendRenewal();
     void showClock();
+    void dtor() override;
     void showBanner(const std::string& text);
     void showBillRows(const std::vector<wire::BillRow>& rows);
     void leaveTo(hall::States state);
@@ -100,6 +101,7 @@ private:
     core::Timer m_banner;
     core::Timer m_leaveFallback;
     bool m_manualBack = false;
+    bool m_billLaterDue = false;
     std::optional<AcceptedInvitation> m_accepted;
 };
 

@@ -151,7 +151,10 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
     const bool onTheLeft = m_setup.leftPlaces.empty()
                                ? local >= m_setup.leftFrom
                                : std::ranges::find(m_setup.leftPlaces, local) != m_setup.leftPlaces.end();
-    const core::Size bubble = effects::AnimChat::bubbleSize();
+    core::Size bubble = effects::AnimChat::bubbleSize();
+    const auto width = m_setup.bubbleWidths.find(local);
+    if (width != m_setup.bubbleWidths.end())
+        bubble.width = width->second;
     core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width, seat.y - bubble.height / 2};
     if (const auto shift = m_setup.bubbleShifts.find(local); shift != m_setup.bubbleShifts.end())
         corner = corner + shift->second;
@@ -163,7 +166,8 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
                 .pos = corner,
                 .tail = tailUp      ? (onTheLeft ? effects::AnimChat::Tail::TopLeft : effects::AnimChat::Tail::TopRight)
                         : onTheLeft ? effects::AnimChat::Tail::Left
-                                    : effects::AnimChat::Tail::Right});
+                                    : effects::AnimChat::Tail::Right,
+                .width = width != m_setup.bubbleWidths.end() ? std::optional(bubble.width) : std::nullopt});
     playPhraseSound(text);
 }
 

@@ -47,6 +47,8 @@ public:
         /// How far a place's bubble moves from beside its seat's top edge, where the table keeps something there that
         /// the bubble must not cover; a place not named opens in its usual spot.
         std::map<int, core::Vec2> bubbleShifts{};
+        /// Where given, how wide a place's bubble is, where the table leaves it less room than the usual width.
+        std::map<int, float> bubbleWidths{};
         /// The places whose bubble, moved below the seat, points up at it with its tail on the top edge.
         std::vector<int> tailUpPlaces{};
         /// Where a player whom no seat holds speaks from, recorded under his id, and where a throw from or to him

@@ -14,6 +14,7 @@
 #include "effects/particle_kinds.h"
 #include "support/runtime_test.h"
 #include "ui/image.h"
+#include "ui/text.h"
 
 #include <fmt/format.h>
 
@@ -224,6 +225,35 @@ TEST_F(EffectsTest, OnlySeatTenWidensTheBubblesMargins) {
         chat.play({.chatInfo = "ok", .seat = seat});
         const core::DrawingBase& text = *chat.getChildren().at(0)->getChildren().at(0)->getChildren().at(0);
         EXPECT_EQ(text.getPos().x, margin) << "seat " << seat;
+    }
+}
+
+// The body is the bubble less its tail, 14 units and the picture's margin, at the bottom or, turned, at the top.
+TEST_F(EffectsTest, ALineStandsInTheMiddleOfTheBubblesBodyWhicheverWayTheTailPoints) {
+    struct Case {
+        AnimChat::Tail tail;
+        float bodyTop;
+    };
+    constexpr Case kCases[] = {{AnimChat::Tail::Left, 3},
+                               {AnimChat::Tail::Right, 3},
+                               {AnimChat::Tail::Center, 3},
+                               {AnimChat::Tail::TopLeft, 17},
+                               {AnimChat::Tail::TopRight, 17}};
+    constexpr float kBodyHeight = 64;
+    for (const auto& [tail, bodyTop] : kCases) {
+        auto& chat = screen().add<AnimChat>();
+        chat.play({.chatInfo = "เร็วหน่อยสิจ๊ะ", .pos = core::Vec2{100, 200}, .tail = tail});
+        const core::DrawingBase* text = nullptr;
+        const std::function<void(const core::DrawingBase&)> look = [&](const core::DrawingBase& node) {
+            if (dynamic_cast<const ui::Text*>(&node))
+                text = &node;
+            for (const core::DrawingBase* child : node.getChildren())
+                look(*child);
+        };
+        look(chat);
+        ASSERT_NE(text, nullptr);
+        const core::Rect shown = core::visibleRect(*text);
+        EXPECT_NEAR(shown.y + shown.height / 2, 200 + bodyTop + kBodyHeight / 2, 2) << "tail " << int(tail);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
 #include "screens/lobby/lobby_game_button.h"
+#include "strings/private_table.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -267,6 +268,30 @@ TEST_F(MixedTenJourney, LeavingInTheMiddleOfAHandCostsItsStakeAtOnceAndNothingLa
     }
 }
 
+// A player who has left a hand, and so lost it, is free at once: a private room opens for him while the table he left
+// still plays that hand out, and its end neither reaches him there nor takes him back.
+TEST_F(MixedTenJourney, APrivateRoomOpensRightAfterLeavingAHandUnfinished) {
+    dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    const auto& tables = sandboxServer().module<sandbox::mixed_ten::MixedTenGame>();
+    const sandbox::Table* left = tables.tableOf(myId());
+    tap("btn_more");
+    wait(250ms);
+    tap("img_moreBg/btn_back");
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    wait(1s); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    waitFor(hall::States::Lobby);
+    wait(2s); // the lobby's coming in
+    const int code = robot.createPrivateRoom();
+    EXPECT_EQ(code / 10000 + 990, kGameId);
+    ASSERT_NE(tables.tableOf(myId()), left);
+    const sandbox::Chips chips = MyUserData().getMoney();
+    wait(40s); // past the end of the hand left behind
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    EXPECT_EQ(room().table().room.showTid, code);
+    EXPECT_EQ(MyUserData().getMoney(), chips);
+}
+
 // Leaving right after the own win, before its chips have landed on the seat, takes the win to the lobby.
 TEST_F(MixedTenJourney, LeavingRightAfterAWinTakesItsChipsAlong) {
     dealAndAwaitMyTurn("3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c");
@@ -436,8 +461,12 @@ TEST_F(MixedTenWithAFriend, APrivateRoomIsCreatedPlayedWithAnInvitedFriendAndLef
                                                                  : cost);
     EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? magnitude : cost);
     wait(1s); // the popup's opening
+    // The word that the bill is kept waits for the way out, not to hide the bill's title.
+    EXPECT_FALSE(shows("AlarmTip"));
     tap("privateRoomBillLayout/btn_confirm");
     waitFor(hall::States::Lobby);
+    until("AlarmTip");
+    EXPECT_THAT(textOf("AlarmTip"), testing::HasSubstr(STR_PRIVATE_ROOM_LEAVE_HAS_GAME.text()));
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
 }
 

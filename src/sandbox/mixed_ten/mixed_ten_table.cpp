@@ -275,9 +275,11 @@ void MixedTenTable::gameOver() {
 }
 
 // Leaving in the middle of a hand loses it, as the player was warned: his stake, which the pot holds already, stays
-// there, and nothing that the hand does later pays or charges him.
+// there, and nothing that the hand does later pays or charges him. So the hand no longer holds him either: he may
+// take another table, or a private room, at once.
 void MixedTenTable::onQuit(Uid uid) {
     m_forfeits.insert(uid);
+    letGo(uid);
 }
 
 void MixedTenTable::setAutoPlay(Uid uid, bool on) {

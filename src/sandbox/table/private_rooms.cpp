@@ -122,7 +122,9 @@ void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool ta
             return;
         }
     }
-    welcome(uid, openRoom(uid, rules), EnterAction::Created, profile);
+    Room& room = openRoom(uid, rules);
+    room.cardTaken = takesCard;
+    welcome(uid, room, EnterAction::Created, profile);
 }
 
 void PrivateRooms::enter(Uid uid, const wire::PrivateRoomEnterReq& request) {
@@ -164,6 +166,9 @@ PrivateRooms::Room& PrivateRooms::openRoom(Uid creator, const RoomRules& rules) 
         room.table.sendBill(uid, wire::RunningBill{secondsLeft(room), billOf(room)});
     });
     room.table.leavingBillAsked.add([this, &room](Uid uid) { leave(uid, room); });
+    // The last one out of a room that was paid for and has not played a hand closes it, as the creator was told on
+    // leaving.
+    room.table.deserted.add([this, code] { m_server.timers.later(0ms, [this, code] { closeIfNeverPlayed(code); }); });
     return room;
 }
 
@@ -245,6 +250,20 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
     }
     m_tables.close(room.table);
     m_rooms.erase(m_rooms.find(room.code));
+}
+
+void PrivateRooms::closeIfNeverPlayed(int code) {
+    const auto found = m_rooms.find(code);
+    if (found == m_rooms.end())
+        return;
+    Room& room = found->second;
+    // A table opened without a card stays for its time, to be entered again by its number.
+    if (!room.cardTaken || !room.costs.empty() || !room.table.people().empty())
+        return;
+    m_server.bag.add(room.creator, Prop::RoomCard, 1);
+    m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
+    m_tables.close(room.table);
+    m_rooms.erase(found);
 }
 
 void PrivateRooms::fileBill(const Room& room) {

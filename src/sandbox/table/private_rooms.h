@@ -46,6 +46,7 @@ private:
         std::set<Uid> visitors{};
         std::map<Uid, Chips> costs{};
         Lease clock{};
+        bool cardTaken = false;
     };
 
     void create(Uid uid, const wire::PrivateRoomCreateReq& request);
@@ -62,6 +63,7 @@ private:
     void setTimeLeft(Room& room, Millis left);
     void announceTimeLeft(Room& room);
     void closeWhenQuiet(Room& room);
+    void closeIfNeverPlayed(int code);
     void fileBill(const Room& room);
 
     Room* roomOf(Uid uid);

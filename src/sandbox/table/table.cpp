@@ -104,6 +104,10 @@ void Table::quit(Uid uid) {
     m_server.tellBalance(uid);
 }
 
+void Table::letGo(Uid uid) {
+    m_members.at(uid).place = {};
+}
+
 void Table::loseConnection(Uid uid) {
     Member& member = m_members.at(uid);
     member.present = false;

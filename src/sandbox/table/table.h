@@ -142,6 +142,9 @@ protected:
     /// The player, who has walked away from cards in hand, asked to go; by default the hand is played out for him.
     virtual void onQuit(Uid /*uid*/) {}
 
+    /// The table no longer holds the player, who is free to go to another, though his seat plays the hand out.
+    void letGo(Uid uid);
+
     /// The answers to a player who sits down or is refused, and the news to the table, in the packets that most
     /// games share.
     virtual void tellSitDownRefused(Uid uid, wire::SitDownCode code);

@@ -1,6 +1,7 @@
 #include "games/mixed_ten/cards.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/strategy.h"
+#include "sandbox/table/private_rooms.h"
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
@@ -338,6 +339,22 @@ TEST_F(MixedTenTables, OneWhoLeavesInTheMiddleOfAHandLosesItsStakeAtOnceAndNothi
     EXPECT_EQ(server->accounts.get(me.uid).losses, 1);
 }
 
+// The hand that he left is lost, so it no longer holds him: the next table that he asks for is one of the room he
+// names, not the hand that plays out without him.
+TEST_F(MixedTenTables, OneWhoLeftAHandIsFreeToTakeAnotherTableAtOnce) {
+    const Player me = arrive("mine");
+    server->console.run("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    enterTable(me);
+    send(me, SitDownReq{3});
+    awaitOwnTurn(me);
+    send(me, wire::ExitRoomReq{});
+    EXPECT_FALSE(server->hall.roomOf(me.uid));
+    send(me, wire::GetTableIdReq{2, kGameId});
+    const auto placed = lastReceived<wire::GetTableIdRsp>(me);
+    EXPECT_NE(placed.tableId, *m_tableId);
+    EXPECT_EQ(std::tuple(placed.gameLevel, placed.isInTable), std::tuple(2, 0));
+}
+
 // The same in a private room, where the stake comes out of what the player carried to the table and the bill shows it.
 TEST_F(MixedTenTables, OneWhoLeavesAPrivateRoomInTheMiddleOfAHandPaysItsStakeAndIsDealtNoMore) {
     const Player host = arrive("host");
@@ -417,6 +434,35 @@ TEST_F(MixedTenTables, APrivateRoomSeatsItsPlayersByTheCodeAndBillsThem) {
                                       [&](const wire::BillRow& row) { return row.id == host.uid; });
     ASSERT_NE(hostRow, bill.billList.end());
     EXPECT_EQ(hostRow->cost, chips(host) - before);
+}
+
+// A room that has played no hand closes when its last player leaves, as the creator is told, and gives its card back;
+// one that has played stays for its time and its bill.
+TEST_F(MixedTenTables, ARoomLeftBeforeItsFirstHandClosesAndGivesItsCardBack) {
+    const Player host = arrive("host");
+    const int cards = server->bag.count(host.uid, Prop::RoomCard);
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const auto created = lastReceived<wire::PrivateRoomEnterRsp>(host);
+    ASSERT_EQ(created.actionType, wire::EnterAction::Created);
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
+    send(host, SitDownReq{1});
+    send(host, wire::ExitRoomReq{});
+    advance(1s);
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards);
+    EXPECT_EQ(server->module<PrivateRooms>().tableOf(created.showTid), nullptr);
+
+    const Player guest = arrive("guest");
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const int code = lastReceived<wire::PrivateRoomEnterRsp>(host).showTid;
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    send(host, SitDownReq{1});
+    send(guest, SitDownReq{2});
+    playOutHand({host, guest});
+    send(guest, wire::ExitRoomReq{});
+    send(host, wire::ExitRoomReq{});
+    advance(1s);
+    EXPECT_NE(server->module<PrivateRooms>().tableOf(code), nullptr);
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
 }
 
 } // namespace

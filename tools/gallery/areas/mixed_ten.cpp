@@ -12,6 +12,7 @@
 #include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
+#include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
@@ -33,6 +34,14 @@ namespace gallery {
 namespace {
 
 using namespace mixed_ten;
+
+// Each entry begins with a new player's chips, also on a profile that an entry before it has left broke.
+void logIn(Stage& stage) {
+    stage.logIn();
+    const sandbox::Chips chips = stage.sandboxServer().catalogue("new_player")["chips"].asInt64();
+    if (stage.sandboxServer().wallet.balance(hall::MyUserData().getId()) < chips)
+        stage.server("chips " + std::to_string(chips));
+}
 
 // Threes are wild, so the seven is dead; the drawn queen waits for its partner and the eight has found its two.
 void showHand(Stage& stage) {
@@ -174,7 +183,7 @@ void showTable(Stage& stage) {
 void showRoomList(Stage& stage) {
     stage.sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
     hall::app().registerGame<Game>("mixedTen");
-    stage.logIn();
+    logIn(stage);
     hall::app().getGame(kGameId)->enterLobby();
     stage.until("room_1/btn_bg");
     stage.wait(1s); // the online counts, and the room list that they may ask for
@@ -185,7 +194,7 @@ void showRoomList(Stage& stage) {
 constexpr std::string_view kStackedDeal = "mixed-ten-deck 3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c";
 
 drive::MixedTenRobot& sitDown(Stage& stage, std::string_view deal = kStackedDeal) {
-    stage.logIn();
+    logIn(stage);
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.sitAtATable();
     stage.server(std::string(deal));
@@ -245,7 +254,9 @@ void showOthersWin(Stage& stage) {
 void showPlaying(Stage& stage) {
     auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
     robot.dragSometimes = false;
-    for (int turn = 0; turn < 3 && robot.playTurn(); ++turn) {
+    // As soon as the row is full: a turn more gives the bots a chance to end the hand.
+    const auto rowFull = [&] { return robot.room().table().onlineData.getDiscards().size() >= 6; };
+    for (int turn = 0; turn < 3 && !rowFull() && robot.playTurn(); ++turn) {
     }
     robot.settle();
     stage.wait(std::chrono::milliseconds(300));
@@ -279,7 +290,7 @@ void showWaiting(Stage& stage) {
 
 // The more menu, dropped over the table.
 void showMenu(Stage& stage) {
-    stage.logIn();
+    logIn(stage);
     stage.root().own<RobotHolder>(stage).robot.sitAtATable();
     stage.wait(600ms); // the bottom bar slides in
     stage.tap("btn_more");
@@ -306,15 +317,23 @@ void showHeadWin(Stage& stage, base::Millis after) {
 
 // The sit-down shuffle: every head flies to the middle of the screen, and back onto its new place.
 void showShuffle(Stage& stage, base::Millis after) {
-    stage.logIn();
+    logIn(stage);
     stage.root().own<RobotHolder>(stage).robot.enterTheFirstRoom();
     stage.wait(after);
 }
 
 // A private room of one's own, created from the hall, with a friend invited from the list and a hand played.
 drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
-    stage.logIn();
+    logIn(stage);
     stage.wait(2s); // the lobby's coming in
+    // A profile kept from an entry before this one has spent the new player's only card, and seen the tips of his
+    // first bills: another card comes, as from the shop, and the tips are due again.
+    const int uid = hall::MyUserData().getId();
+    if (stage.sandboxServer().bag.count(uid, sandbox::Prop::RoomCard) == 0) {
+        stage.sandboxServer().bag.add(uid, sandbox::Prop::RoomCard, 1);
+        hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
+    }
+    hall::gameSetting().setPrivateBillCount(0);
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.createPrivateRoom();
     robot.inviteAFriend();
@@ -326,7 +345,7 @@ drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
 
 // The hand's experience brings the second level: the share popup offers its reward over the table.
 void showLevelReward(Stage& stage) {
-    stage.logIn();
+    logIn(stage);
     sandbox::Account account = stage.sandboxServer().accounts.get(hall::MyUserData().getId());
     account.exp = 615;
     stage.sandboxServer().accounts.save(account);
@@ -340,7 +359,7 @@ void showLevelReward(Stage& stage) {
 
 // Too few chips for the next hand: the player is stood up, and the bankruptcy help opens.
 void showBankrupt(Stage& stage) {
-    stage.logIn();
+    logIn(stage);
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.sitAtATable();
     robot.awaitDeal();
@@ -467,7 +486,7 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/room-waiting", showWaiting);
     catalog.addScreen("mixed_ten/room-list", showRoomList).platform = engine::Platform::Desktop;
     catalog.addScreen("mixed_ten/seated", [](Stage& stage) {
-        stage.logIn();
+        logIn(stage);
         stage.root().own<RobotHolder>(stage).robot.sitAtATable();
         stage.wait(1s);
     });

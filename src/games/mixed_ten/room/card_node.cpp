@@ -81,10 +81,17 @@ void CardNode::setEnable(bool enable) {
     setColor(enable ? kEnabledTint : kDisabledTint);
 }
 
+void CardNode::showTipsFlag(bool show) {
+    m_tipped = show;
+    showBadge(kTip, show && m_state != CardState::Dragging);
+}
+
 void CardNode::setCardStatus(CardState state) {
     m_lastState = m_state;
     m_state = state;
     removeProp(kRaiseSlot);
+    if (m_tipped)
+        showBadge(kTip, state != CardState::Dragging);
 }
 
 void CardNode::addPopupAnim(float offset) {

@@ -48,7 +48,8 @@ public:
     void showWildMarks(Wild wild);
     void showWildFlag(bool show) { showBadge(kWild, show); }
     void showDisFlag(bool show) { showBadge(kDead, show); }
-    void showTipsFlag(bool show) { showBadge(kTip, show); }
+    /// A card that follows the finger hides its tip until it is put down.
+    void showTipsFlag(bool show);
     bool badgeShown(std::string_view name) const;
 
     /// White when enabled, grey when not.
@@ -84,6 +85,7 @@ private:
     Card m_card;
     CardState m_state = CardState::Unset;
     CardState m_lastState = CardState::Unset;
+    bool m_tipped = false;
     bool m_enable = true;
     bool m_clickAble = true;
     bool m_selected = false;

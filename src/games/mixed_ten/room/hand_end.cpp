@@ -27,6 +27,8 @@ constexpr base::Millis kBlinkTick{100};
 constexpr base::Millis kWaitingTick{200};
 constexpr int kWaitingTicksASecond = 5;
 constexpr int kLongestWaiting = 60;
+/// The waiting count's band ends on the felt, short of the seats on either side.
+constexpr float kWaitingBandWidth = 900;
 constexpr core::Vec2 kSeatChipOffset{20, 30};
 // The banners stand over the middle of the table, where my winning six gather.
 constexpr core::Vec2 kBannerAt{172, 160};
@@ -303,6 +305,8 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         m_waiting = &m_screen.find("view_anim")
                          .add<effects::ToastShade>(effects::ToastShadeOptions{
                              .isShowBg = true, .loadingText = strings::mixedTen::STR_WAIT_BEGIN.text()});
+        auto& band = m_waiting->find("shade_bg");
+        band.setSize(kWaitingBandWidth, band.getSize().height);
     }
     m_waiting->play();
     m_waitingClock = m_screen.every(kWaitingTick, [this] {

@@ -55,9 +55,12 @@ bool isSeat(int seatId) {
 
 // The new pile and the wild card lie beside the lower left seat's head, and the discard row beside the lower right
 // one's: their lines open below these, the bubble's top level with the seat's foot, its tail pointing up at the seat.
+// There a bubble stands between the seat's name plate and the discard and win buttons, a little narrower than usual.
 constexpr int kLowerRightSeat = 2;
 constexpr int kLowerLeftSeat = 4;
-constexpr core::Vec2 kBelowThePiles{0, 152};
+constexpr float kBetweenPlateAndButtons = 250;
+constexpr core::Vec2 kBelowTheDiscards{-23, 152};
+constexpr core::Vec2 kBelowTheNewPile{26, 152};
 
 } // namespace
 
@@ -74,8 +77,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
-                                                           .bubbleShifts = {{kLowerRightSeat, kBelowThePiles},
-                                                                            {kLowerLeftSeat, kBelowThePiles}},
+                                                           .bubbleShifts = {{kLowerRightSeat, kBelowTheDiscards},
+                                                                            {kLowerLeftSeat, kBelowTheNewPile}},
+                                                           .bubbleWidths = {{kLowerRightSeat, kBetweenPlateAndButtons},
+                                                                            {kLowerLeftSeat, kBetweenPlateAndButtons}},
                                                            .tailUpPlaces = {kLowerRightSeat, kLowerLeftSeat},
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };

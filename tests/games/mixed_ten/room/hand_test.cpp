@@ -168,6 +168,23 @@ TEST_F(Hand, TipsMarkTheDeadCardsFirstAndASortPairsTheDrawnCard) {
     EXPECT_FALSE(node(5).badgeShown(CardNode::kTip));
 }
 
+// The finger covers a card that it drags, and its tip would float over the row: the tip goes with the drag and comes
+// back when the card is put down below the line.
+TEST_F(Hand, ADraggedCardLeavesItsTipBehindUntilItIsPutDown) {
+    deal("Ks Kd 8h 3s 2c", 3);
+    hand.InCard(cards("7c").front());
+    hand.setOutCardTipsVisible(true);
+    ASSERT_TRUE(node(5).badgeShown(CardNode::kTip));
+    press(middleOf(node(5)));
+    moveTo({700, 450});
+    ASSERT_EQ(node(5).getCardStatus(), CardState::Dragging);
+    EXPECT_FALSE(node(5).badgeShown(CardNode::kTip));
+    moveTo({700, 650});
+    lift();
+    EXPECT_EQ(node(5).getCardStatus(), CardState::Popup);
+    EXPECT_TRUE(node(5).badgeShown(CardNode::kTip));
+}
+
 TEST_F(Hand, ASortSlidesTheDrawnCardToItsPartner) {
     deal("Ks Kd 3s 5c 9h", 3);
     EXPECT_EQ(toString(shown()), "Ks Kd 3s 9h 5c");

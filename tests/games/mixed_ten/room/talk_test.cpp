@@ -57,14 +57,15 @@ TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
 }
 
 // The seats beside the piles speak below them and leave them in sight: the lower left one below the new pile and the
-// wild card, the lower right one below the discard row. The bubble opens below the speaker with its tail on its top
-// edge, pointing up at him rather than down at the user's seat.
+// wild card, the lower right one below the discard row, each clear of its own name plate and of the buttons. The
+// bubble opens below the speaker with its tail on its top edge, pointing up at him rather than down at the user's seat.
 TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
     struct Case {
         int local;
         std::vector<std::string> beside;
     };
-    for (const Case& each : {Case{4, {"btn_remainCards", "img_wild_bg"}}, Case{2, {"img_discard_bg"}}}) {
+    for (const Case& each : {Case{4, {"btn_remainCards", "img_wild_bg", "seat_4/img_nickbg", "btn_dis"}},
+                             Case{2, {"img_discard_bg", "seat_2/img_nickbg", "btn_win"}}}) {
         SCOPED_TRACE("the seat at " + std::to_string(each.local));
         const auto speaker = [&]() -> const Player* {
             for (const Player* player : robot.room().table().seats.all()) {
@@ -77,13 +78,11 @@ TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
         tell(wire::SendChatRsp{.mid = speaker()->getId(), .msg = "รอแป๊ปนะ ขอคิดก่อน"});
         const std::string name = "chat_" + std::to_string(each.local);
         until(name);
-        const core::Rect bubble{robot.room().find(name).getAbsolutePos(), effects::AnimChat::bubbleSize()};
-        for (const std::string& beside : each.beside) {
-            const core::DrawingBase& node = robot.room().find(beside);
-            EXPECT_TRUE(bubble.intersection({node.getAbsolutePos(), node.getSize()}).empty()) << beside;
-        }
         // The bubble's picture hangs its tail from its own bottom edge: that edge is drawn at the top.
         const core::DrawingBase& picture = *robot.room().find(name).getChildren().front();
+        const core::Rect bubble{robot.room().find(name).getAbsolutePos(), picture.getSize()};
+        for (const std::string& beside : each.beside)
+            EXPECT_TRUE(bubble.intersection(robot.room().find(beside).getScreenRect()).empty()) << beside;
         const float tailEdge = picture.convertPointToSurface({0, picture.getSize().height}).y;
         EXPECT_NEAR(tailEdge, picture.convertPointToSurface({}).y - picture.getSize().height, 0.5)
             << "tail at the bottom";
