@@ -36,6 +36,7 @@
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
+#include "table/widgets/digits.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -443,15 +444,19 @@ void RoomController::onGameStarted(const GameStarted& started) {
 }
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
-    Player* me = m_table.seats.getMyPlayer();
-    if (!me)
-        return;
-    me->setCards(dealt.cards);
-    // Every seat is dealt as many: a count that a cut before the deal left at nothing is whole again.
+    // Every seat is dealt a whole hand: a count that a cut, or coming to watch, before the deal left at nothing is
+    // whole again.
     for (Player* player : m_table.seats.all()) {
         if (!player->isEmpty())
-            player->setCardNumber(static_cast<int>(dealt.cards.size()));
+            player->setCardNumber(kHandSize);
     }
+    Player* me = m_table.seats.getMyPlayer();
+    // A watcher is dealt nothing of his own.
+    if (!me || dealt.cards.empty()) {
+        show();
+        return;
+    }
+    me->setCards(dealt.cards);
     m_hand.deal(dealt.cards);
     m_handView->playDeal([this] { show(); });
     m_flow->onHandDealt();
@@ -565,9 +570,7 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
         return;
     }
     auto& layer = find("view_anim");
-    auto& exp =
-        layer.add<ui::Text>("+" + std::to_string(mine->turnExp) + "exp",
-                            core::TextOptions{.size = {220, 44}, .fontSize = 34, .color = core::Color::hex(0x9af072)});
+    auto& exp = table::addExperience(layer, mine->turnExp);
     exp.setName("view_exp");
     const auto seat = m_seats->rectOf(me->getSeatId());
     exp.setPos(layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width, seat->y} : core::Vec2{}));

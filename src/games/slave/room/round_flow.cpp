@@ -452,7 +452,8 @@ void RoundFlow::onGameOver(const GameOver& over) {
     // on seats the end has cleared.
     m_swap->stop();
     m_heldRanks.clear();
-    const int round = m_table.state.getRound();
+    // Between matches the end can only be the last match's, told again to one who was cut off when it came.
+    const int round = m_table.state.getRound() > 0 ? m_table.state.getRound() : m_table.state.getTotalRound();
     for (const RoundResult& result : over.user) {
         Player* player = seatOf(result.uid);
         if (!player)
