@@ -956,6 +956,26 @@ TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// The user's rank, stamped in his bar while he still holds cards, as a dethroned king does, falls from above its
+// place without passing under his hand.
+TEST_F(SlaveTableTest, TheUsersStampFallsClearOfHisHand) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    robot.settle();
+    Player& me = *room().table().seats.getMyPlayer();
+    RoundList ranks = me.getStatus();
+    ranks[1] = static_cast<int>(Rank::Slave);
+    me.setStatus(ranks);
+    sandboxServer().hall.send(MyUserData().getId(), UserReady{me.getId()});
+    until("seat_4/img_status");
+    core::Rect badge = rectOf(find("seat_4/img_status"));
+    // A low rank's stamp starts 30 above its place; a high one is only earned with the hand empty.
+    badge.y -= 30;
+    ASSERT_FALSE(find("view_hand").getChildren().empty());
+    for (const core::DrawingBase* card : find("view_hand").getChildren())
+        EXPECT_TRUE(card->getScreenRect().intersection(badge).empty()) << card->getName();
+}
+
 // From the second round on each seat also wears the first round's rank, in a picture of its own that names the round,
 // on the portrait's corner and clear of the rank being played for.
 TEST_F(SlaveTableTest, TheFirstRoundsRankIsWornApartFromTheRoundsOwn) {
@@ -1342,10 +1362,12 @@ TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
     for (const int cut : cuts) {
         SCOPED_TRACE(cut);
         // Now the king, now the slave of the first round, so that the second opens with the exchange either way.
-        robot.stackHand(cut % 2 == 0 ? "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks"
-                                     : "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
-        server("drop " + std::to_string(cut));
         try {
+            // A cut later than the match's last packet falls between the matches: the table is back first.
+            until([&] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the connection", 30s);
+            robot.stackHand(cut % 2 == 0 ? "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks"
+                                         : "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
+            server("drop " + std::to_string(cut));
             robot.playMatch([&] { exchanges += room().table().seats.getMyPlayer()->getTribute() != 0; });
         } catch (const std::exception& failure) {
             FAIL() << "cut after packet " << cut << ": " << failure.what();
