@@ -277,6 +277,13 @@ void addSlave(Catalog& catalog) {
                     "the result");
         stage.wait(1s);
     });
+    // The match's experience rises over the user's seat, before its result opens.
+    catalog.addScreen("slave/room-exp", [](Stage& stage) {
+        auto robot = dealt(stage);
+        robot.playMatch();
+        stage.until("view_anim/view_exp");
+        stage.wait(600ms);
+    });
     catalog.addScreen("slave/rules", [](Stage& stage) {
         stage.logIn();
         drive::SlaveRobot(stage).sitAtATable();

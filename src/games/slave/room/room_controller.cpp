@@ -72,11 +72,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle; the
-    // user's lower, over his plate in the bar, so that it never hides the cards of his hand.
+    // user's in the bar beyond his plate, so that it hides neither the cards of his hand nor his name and chips.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
-                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {0, 70}}},
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {274, 72}}},
                                                            .presentColumns = {16, 17, 18, 19},
                                                            .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
@@ -424,7 +424,7 @@ void RoomController::onUserReady(const UserReady& ready) {
     show();
 }
 
-// The seats that the start names hold a whole hand each; the user's comes with the deal.
+// The seats that the start names are dealt in; their counts come with the deal.
 void RoomController::onGameStarted(const GameStarted& started) {
     m_flow->onGameStarted(started);
     m_table.state.setStart(true).setRound(started.round);
@@ -436,7 +436,7 @@ void RoomController::onGameStarted(const GameStarted& started) {
         const int uid = player->getId();
         const bool dealtIn = !player->isEmpty() &&
                              (uid == started.uid1 || uid == started.uid2 || uid == started.uid3 || uid == started.uid4);
-        player->setCardNumber(dealtIn ? kHandSize : Player::kNoCardCount);
+        player->setCardNumber(Player::kNoCardCount);
         if (dealtIn && player->isUser())
             m_table.inThisGame = true;
     }
@@ -573,7 +573,10 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
     auto& exp = table::addExperience(layer, mine->turnExp);
     exp.setName("view_exp");
     const auto seat = m_seats->rectOf(me->getSeatId());
-    exp.setPos(layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width, seat->y} : core::Vec2{}));
+    // Beside the top of his portrait, above his name, which it would cover.
+    const float height = exp.getSize().height;
+    exp.setPos(
+        layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width + 6, seat->y - height} : core::Vec2{}));
     exp.addPropTransparency(12, {.duration = 1000ms, .from = 0, .to = 1});
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {

@@ -555,6 +555,9 @@ TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
     tap("btn_ready");
     until([&] { return room().table().state.getStart(); }, "the start", 60s);
     EXPECT_TRUE(shows("view_start"));
+    // Nobody holds cards before the deal.
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        EXPECT_FALSE(shows("seat_" + std::to_string(local) + "/img_cards")) << local;
     until("view_start/img_start", 4s);
     until([&] { return !room().hand().empty(); }, "the deal");
     EXPECT_TRUE(shows("view_start/img_start"));
@@ -634,8 +637,10 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
     const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
                             effects::AnimChat::bubbleSize()};
     EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
-    // Nor does it hide the cards of his hand.
+    // Nor does it hide the cards of his hand, nor his name and chips, and it stays on the screen.
     EXPECT_GE(bubble.y, rectOf(find("view_hand")).bottom());
+    EXPECT_TRUE(bubble.intersection(find("img_bar_plate").getScreenRect()).empty());
+    EXPECT_LE(bubble.bottom(), room().root().getSize().height);
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
