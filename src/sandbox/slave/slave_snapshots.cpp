@@ -10,7 +10,7 @@ void SlaveTable::showTable(Uid uid, bool isBack) {
             awaitReady(uid);
         // One who was cut off when the last match's result was told sees that match at its end and hears the
         // result again, before the table as it is now.
-        if (m_ended && m_ended->missedBy.erase(uid) > 0) {
+        if (isBack && m_ended && m_ended->missedBy.erase(uid) > 0) {
             send(uid, reconnectSnapshot(uid, m_ended->match));
             send(uid, m_ended->over);
             send(uid, m_ended->left);
