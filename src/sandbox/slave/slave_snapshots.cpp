@@ -8,10 +8,17 @@ void SlaveTable::showTable(Uid uid, bool isBack) {
         // Back between matches, the player has the whole time to get ready again, as the snapshot tells the client.
         if (isBack && !m_seatStates.at(uid).ready)
             awaitReady(uid);
+        // One who was cut off when the last match's result was told sees that match at its end and hears the
+        // result again, before the table as it is now.
+        if (isBack && m_ended && m_ended->missedBy.erase(uid) > 0) {
+            send(uid, reconnectSnapshot(uid, m_ended->match));
+            send(uid, m_ended->over);
+            send(uid, m_ended->left);
+        }
         send(uid, loginSnapshot());
         return;
     }
-    send(uid, reconnectSnapshot(uid));
+    send(uid, reconnectSnapshot(uid, *m_match));
 }
 
 LoginSnapshot SlaveTable::loginSnapshot() const {
@@ -30,9 +37,8 @@ LoginSnapshot SlaveTable::loginSnapshot() const {
     return snapshot;
 }
 
-ReconnectSnapshot SlaveTable::reconnectSnapshot(Uid uid) const {
-    const Match& match = *m_match;
-    const bool playing = m_round.has_value();
+ReconnectSnapshot SlaveTable::reconnectSnapshot(Uid uid, const Match& match) const {
+    const bool playing = m_match && m_round.has_value();
     const bool exchanging = match.phase == Phase::Exchange;
     ReconnectSnapshot snapshot{.gameLevel = room().level,
                                .baseChips = room().ante,
@@ -48,15 +54,15 @@ ReconnectSnapshot SlaveTable::reconnectSnapshot(Uid uid) const {
                                .clearTime = match.times,
                                .maxTimes = kMaxTimes};
     if (playing) {
-        snapshot.nextOutUserId = uidAt(m_round->current());
-        snapshot.curBigUser = m_round->tableOwner() >= 0 ? uidAt(m_round->tableOwner()) : -1;
+        snapshot.nextOutUserId = uidAt(match, m_round->current());
+        snapshot.curBigUser = m_round->tableOwner() >= 0 ? uidAt(match, m_round->tableOwner()) : -1;
         snapshot.currOutCards = m_round->table();
         snapshot.cardsType = static_cast<Byte>(playOf(m_round->table()).shape);
     }
     for (int index = 0; index < kSeats; ++index) {
         if (exchanging && match.returns[index])
-            snapshot.largess.push_back({uidAt(index), *match.returns[index]});
-        snapshot.playOrder.push_back(uidAt(index));
+            snapshot.largess.push_back({uidAt(match, index), *match.returns[index]});
+        snapshot.playOrder.push_back(uidAt(match, index));
     }
 
     const auto handOf = [&](int index) {
@@ -67,11 +73,14 @@ ReconnectSnapshot SlaveTable::reconnectSnapshot(Uid uid) const {
     const auto stateOf = [&](int index) {
         if (playing && m_round->ranks()[index] != Rank::None)
             return PlayerState::Finished;
-        return m_seatStates.at(uidAt(index)).autoPlay ? PlayerState::AutoPlay : PlayerState::Playing;
+        return autoPlays(uidAt(match, index)) ? PlayerState::AutoPlay : PlayerState::Playing;
     };
     for (int index = 0; index < kSeats; ++index) {
-        const Uid other = uidAt(index);
-        const bool ai = m_seatStates.at(other).autoPlay;
+        const Uid other = uidAt(match, index);
+        // Whoever has gone since the match ended is left out.
+        if (!has(other))
+            continue;
+        const bool ai = autoPlays(other);
         if (other == uid) {
             snapshot.seatId = index + 1;
             snapshot.status = stateOf(index);

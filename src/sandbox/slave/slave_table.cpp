@@ -37,6 +37,8 @@ int SlaveTable::Match::indexOf(Uid uid) const {
 
 SlaveTable::SlaveTable(const Setup& setup, std::optional<StackedDeck>& stacked)
     : Table(setup, SEAT_COUNT), m_stacked(stacked) {
+    // A table of four waits for no one who let the time to get ready go by.
+    m_idleOnlyWatch = true;
     m_packets.on<ReadyReq>([this](Uid uid, const auto&) { getReady(uid); });
     m_packets.on<OutCardReq>([this](Uid uid, const OutCardReq& play) { onPlay(uid, play.cards); });
     m_packets.on<PassReq>([this](Uid uid, const auto&) { onPass(uid); });
@@ -96,6 +98,7 @@ void SlaveTable::startIfReady() {
         return;
     }
     Match& match = m_match.emplace();
+    m_ended.reset();
     for (const Uid uid : seated())
         match.uids[seatOf(uid) - 1] = uid;
     startRound();
@@ -118,6 +121,11 @@ void SlaveTable::deal() {
     match.dealt = nextHands();
     for (int index = 0; index < kSeats; ++index)
         send(uidAt(index), HandDealt{match.dealt[index]});
+    // A watcher is told of the deal with no cards, so that his table counts every seat's.
+    for (const Uid uid : members()) {
+        if (!match.holds(uid))
+            send(uid, HandDealt{});
+    }
     if (match.round == 1) {
         const auto opener =
             std::ranges::find_if(match.dealt, [](const Cards& hand) { return holds(hand, kThreeOfClubs); });
@@ -337,16 +345,23 @@ void SlaveTable::endRound() {
     for (const Uid uid : match.uids)
         setAutoPlay(uid, false);
     if (last) {
-        endMatch();
+        endMatch(std::move(over), std::move(left));
         return;
     }
     match.phase = Phase::BetweenRounds;
     m_nextStep = m_server.timers.after(kBetweenRounds, [this] { startRound(); });
 }
 
-void SlaveTable::endMatch() {
+void SlaveTable::endMatch(GameOver over, HandsLeft left) {
     const std::array<Uid, kSeats> uids = m_match->uids;
-    m_lastRanks = m_match->ranks;
+    m_match->phase = Phase::BetweenRounds;
+    for (Lease& clock : m_match->returnClocks)
+        clock.reset();
+    m_ended.emplace(std::move(*m_match), std::move(over), std::move(left));
+    for (const Uid uid : uids) {
+        if (!m_bots.isBot(uid) && !isPresent(uid))
+            m_ended->missedBy.insert(uid);
+    }
     m_match.reset();
     m_resultUntil = m_server.clock.ticks() + kResultTime;
     for (const Uid uid : uids)

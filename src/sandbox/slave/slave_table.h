@@ -37,7 +37,10 @@ public:
     int roundNumber() const { return m_match ? m_match->round : 0; }
 
     /// The ranks of each round of the match under way, or of the last one between matches.
-    const std::vector<Ranks>& matchRanks() const { return m_match ? m_match->ranks : m_lastRanks; }
+    const std::vector<Ranks>& matchRanks() const {
+        static const std::vector<Ranks> none;
+        return m_match ? m_match->ranks : m_ended ? m_ended->match.ranks : none;
+    }
 
     /// What the player has on the table.
     Chips chipsOf(Uid uid) const { return chipsAtTable(uid); }
@@ -76,6 +79,14 @@ private:
         int indexOf(Uid uid) const;
     };
 
+    /// The last match, for a player who was cut off when its result was told.
+    struct Ended {
+        Match match;
+        GameOver over;
+        HandsLeft left;
+        std::set<Uid> missedBy; ///< are told the result again when they come back
+    };
+
     void onSeated(Uid uid) override;
     void onVacated(Uid uid) override;
     void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
@@ -103,19 +114,24 @@ private:
     void playFor(Uid uid);
     void setAutoPlay(Uid uid, bool on);
     void endRound();
-    void endMatch();
+    void endMatch(GameOver over, HandsLeft left);
 
     // Snapshots
     void showTable(Uid uid, bool isBack) override;
     LoginSnapshot loginSnapshot() const;
-    ReconnectSnapshot reconnectSnapshot(Uid uid) const;
+    ReconnectSnapshot reconnectSnapshot(Uid uid, const Match& match) const;
     Uid uidAt(int index) const { return m_match->uids[index]; }
+    static Uid uidAt(const Match& match, int index) { return match.uids[static_cast<std::size_t>(index)]; }
+    bool autoPlays(Uid uid) const {
+        const auto seat = m_seatStates.find(uid);
+        return seat != m_seatStates.end() && seat->second.autoPlay;
+    }
     int secondsUntil(Millis moment) const { return m_server.timers.secondsUntil(moment); }
 
     std::optional<StackedDeck>& m_stacked;
     std::map<Uid, Seat> m_seatStates;
     std::optional<Match> m_match;
-    std::vector<Ranks> m_lastRanks;
+    std::optional<Ended> m_ended;
     std::optional<Round> m_round;
     Millis m_turnEnd{};
     Millis m_resultUntil{}; ///< no match starts before the last one's result has had its time

@@ -151,6 +151,7 @@ SitDownCode Table::judgeSitDown(Uid uid, int seat) {
 void Table::takeSeat(Uid uid, int seat) {
     m_seats[seat - 1] = uid;
     m_members.at(uid).stake = m_room.leastChips;
+    m_members.at(uid).standsAside = false;
     tellSeated(uid, seat);
     onSeated(uid);
 }
@@ -179,10 +180,12 @@ void Table::vacate(Uid uid) {
 
 void Table::standUp(Uid uid, wire::StandUpReason reason) {
     send(uid, wire::StandUpRsp{0, seatOf(uid), reason, m_server.wallet.balance(uid)});
-    if (m_bots.isBot(uid))
+    if (m_bots.isBot(uid)) {
         remove(uid);
-    else
+    } else {
+        m_members.at(uid).standsAside = m_idleOnlyWatch && reason == wire::StandUpReason::Idle;
         vacate(uid);
+    }
     reviewSeats();
 }
 
@@ -285,8 +288,9 @@ void Table::fixBotCount(int count) {
 int Table::wantedBots() const {
     if (m_fixedBotCount)
         return *m_fixedBotCount;
+    const auto waiting = std::ranges::count_if(people(), [this](Uid uid) { return !m_members.at(uid).standsAside; });
     return m_room.isPrivate() ? static_cast<int>(seatedBots().size())
-                              : std::max(seatCount() - static_cast<int>(people().size()), 0);
+                              : std::max(seatCount() - static_cast<int>(waiting), 0);
 }
 
 bool Table::awaitsBot() const {

@@ -179,6 +179,9 @@ protected:
     Server& m_server;
     Bots& m_bots;
     PacketRouter m_packets;
+    /// A person stood up for not getting ready only watches from then on, until he sits again: bots take his place
+    /// as if he had gone. Off unless the game asks for it.
+    bool m_idleOnlyWatch = false;
 
 private:
     struct Member {
@@ -186,6 +189,7 @@ private:
         std::string profile;
         bool present = false; ///< has been shown the table, and is still connected
         bool leaving = false;
+        bool standsAside = false; ///< was stood up for not getting ready, and holds no place for bots to keep free
         Chips stake = 0;
         Lease absence;
     };

@@ -1,6 +1,7 @@
 #include "table/widgets/digits.h"
 
 #include "common/toolkit.h"
+#include "core/image_source.h"
 
 namespace table {
 
@@ -36,6 +37,18 @@ common::ImageNumber& showMoney(core::DrawingBase& holder, std::string_view folde
         pictures[letter] = std::string(folder) + letter + ".png";
     pictures['.'] = std::string(folder) + "p.png";
     return show(holder, std::move(pictures), ToolKit::formatMoney(number), align);
+}
+
+common::ImageNumber& addExperience(core::DrawingBase& holder, int gain) {
+    // The atlas's "p.png" stands for the point in figures, so the word "exp" is a picture of its own, which the
+    // figure's last character stands for.
+    constexpr char kExpWord = '~';
+    common::CharacterMap digits = common::digitsOf("pintu/expNumber");
+    if (const auto word = core::atlas("pintu/expNumber").find("exp.png"))
+        digits[kExpWord] = *word;
+    auto& figure = holder.add<common::ImageNumber>(std::move(digits));
+    figure.setNumber("+" + std::to_string(gain) + kExpWord);
+    return figure;
 }
 
 } // namespace table

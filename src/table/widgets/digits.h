@@ -18,4 +18,7 @@ common::ImageNumber& showNumber(core::DrawingBase& holder, std::string_view fold
 common::ImageNumber& showMoney(core::DrawingBase& holder, std::string_view folder, std::int64_t number,
                                core::Align align = core::kAlignCenter);
 
+/// Adds to the holder the experience gained, "+25exp", in the hall's experience digits, its top left at (0, 0).
+common::ImageNumber& addExperience(core::DrawingBase& holder, int gain);
+
 } // namespace table

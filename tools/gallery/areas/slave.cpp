@@ -12,6 +12,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "sandbox/slave/slave_table.h"
+#include "sandbox/slave/strategy.h"
 #include "wire/table_packets.h"
 
 namespace gallery {
@@ -169,6 +170,48 @@ void addSlave(Catalog& catalog) {
         robot.playUntil([] { return room().flow().kingSwap().running(); });
         stage.wait(1200ms);
     });
+    // The king of the first round gives back two cards of his choice: both lifted, the give-back button lit, the
+    // clock running.
+    catalog.addScreen("slave/room-give-back", [](Stage& stage) {
+        auto robot = seated(stage);
+        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+        robot.awaitDeal();
+        robot.playUntil([&robot] { return robot.owesReturn(); });
+        robot.settle();
+        const auto& slots = room().hand().slots();
+        for (const slave::Card card : sandbox::slave::chooseReturn(room().hand().cards(), slave::Rank::King)) {
+            const auto found = std::ranges::find(slots, card, &slave::HandState::Slot::card);
+            stage.tapAt(room().handView().pointOf(static_cast<int>(found - slots.begin())));
+            stage.step();
+        }
+        stage.wait(500ms);
+    });
+    // The user, king of the first round, is dethroned by another's crown in the second: the notice over his hand,
+    // which stays grey and still, the slave's stamp in his bar.
+    catalog.addScreen("slave/room-dethroned", [](Stage& stage) {
+        auto robot = seated(stage);
+        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+        stage.tap("btn_ready");
+        robot.awaitDeal();
+        robot.stackHand("4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
+        robot.playUntil([] {
+            const slave::Player* me = room().table().seats.getMyPlayer();
+            return me && me->getKingToSlave();
+        });
+        stage.wait(1500ms);
+    });
+    // The second round's ranks all but settled: three stamped beside their portraits, each seat's first-round rank on
+    // its outer side.
+    catalog.addScreen("slave/room-round2-ranks", [](Stage& stage) {
+        auto robot = dealt(stage);
+        const auto ranked = [] {
+            return std::ranges::count_if(room().table().seats.all(), [](const auto* player) {
+                return player->getStatus().size() > 2 && player->getStatus()[2] != 0;
+            });
+        };
+        robot.playUntil([&] { return room().table().state.getRound() == 2 && ranked() >= 3; });
+        stage.wait(700ms);
+    });
     // Late in the second round: the ranks earned so far stamped on the seats, the first round's beside them.
     catalog.addScreen("slave/room-ranks", [](Stage& stage) {
         auto robot = dealt(stage);
@@ -220,6 +263,8 @@ void addSlave(Catalog& catalog) {
     });
     // A user stood up for not saying ready watches the table: his seat stands empty and his bar has gone.
     catalog.addScreen("slave/room-stood-up", [](Stage& stage) {
+        // Three bots, so that none takes the place he left.
+        stage.server("bots 3");
         seated(stage);
         stage.until([] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
         stage.wait(1s);
@@ -231,6 +276,13 @@ void addSlave(Catalog& catalog) {
         stage.until([] { return hall::windowManager().containsWindowByTag(slave::WindowTag::GameResultPopu); },
                     "the result");
         stage.wait(1s);
+    });
+    // The match's experience rises over the user's seat, before its result opens.
+    catalog.addScreen("slave/room-exp", [](Stage& stage) {
+        auto robot = dealt(stage);
+        robot.playMatch();
+        stage.until("view_anim/view_exp");
+        stage.wait(600ms);
     });
     catalog.addScreen("slave/rules", [](Stage& stage) {
         stage.logIn();

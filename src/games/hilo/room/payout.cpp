@@ -8,6 +8,7 @@
 #include "games/hilo/room/chip_flights.h"
 #include "games/hilo/rules/chips.h"
 #include "hall/data/user_data.h"
+#include "table/widgets/digits.h"
 #include "ui/node.h"
 
 #include <set>
@@ -117,15 +118,8 @@ void Payout::showExperience() {
     }
     auto& layer = m_root.find("view_addExp");
     layer.removeAllChildren();
-    // The atlas's "p.png" is the point, so the word "exp" is a picture of its own, which the figure's last character
-    // stands for.
-    constexpr char kExpWord = '~';
-    common::CharacterMap digits = common::digitsOf("pintu/expNumber");
-    if (const auto word = core::atlas("pintu/expNumber").find("exp.png"))
-        digits[kExpWord] = *word;
-    auto& figure = layer.add<common::ImageNumber>(std::move(digits));
+    auto& figure = table::addExperience(layer, *gain);
     figure.setName("exp_gain");
-    figure.setNumber("+" + std::to_string(*gain) + kExpWord);
     const float nickY = m_root.find("view_bottom/text_nick").getAbsolutePos().y;
     figure.setPos(layer.convertSurfacePointToView({kExpX, nickY - kExpAboveNick - figure.getSize().height}));
     figure.addPropTranslate(1, {.duration = kExpTime, .to = {0, -kExpRise}});

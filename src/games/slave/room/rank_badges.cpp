@@ -45,11 +45,12 @@ bool isRank(int rank) {
     return rank >= static_cast<int>(Rank::King) && rank <= static_cast<int>(Rank::Slave);
 }
 
-// The user's rank stands in his bar, beside his name. Another's stands beside the portrait toward the middle, where
+// The user's rank stands in his bar, beside his name, low enough that a stamp falling onto it from above stays clear
+// of his hand, which a dethroned king still holds. Another's stands beside the portrait toward the middle, where
 // the count of his cards was until he went out; a dethroned king, who still holds cards, wears it beyond his count.
 core::Vec2 rankPlace(const Player& player) {
     if (player.isUser())
-        return {394, 30};
+        return {394, 60};
     const bool left = player.getLocalSeatId() == 1 || player.getLocalSeatId() == MY_LOCAL_SEAT_ID;
     const float beyondCount = player.getCardNumber() > 0 ? 66.0F : 0.0F;
     return {left ? 118.0F + beyondCount : -108.0F - beyondCount, 32};

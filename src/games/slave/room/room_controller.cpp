@@ -36,6 +36,7 @@
 #include "table/seat_views.h"
 #include "table/stay.h"
 #include "table/talk.h"
+#include "table/widgets/digits.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -71,11 +72,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle; the
-    // user's lower, over his plate in the bar, so that it never hides the cards of his hand.
+    // user's in the bar beyond his plate, so that it hides neither the cards of his hand nor his name and chips.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
-                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {0, 70}}},
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {274, 72}}},
                                                            .presentColumns = {16, 17, 18, 19},
                                                            .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
@@ -423,7 +424,7 @@ void RoomController::onUserReady(const UserReady& ready) {
     show();
 }
 
-// The seats that the start names hold a whole hand each; the user's comes with the deal.
+// The seats that the start names are dealt in; their counts come with the deal.
 void RoomController::onGameStarted(const GameStarted& started) {
     m_flow->onGameStarted(started);
     m_table.state.setStart(true).setRound(started.round);
@@ -435,7 +436,7 @@ void RoomController::onGameStarted(const GameStarted& started) {
         const int uid = player->getId();
         const bool dealtIn = !player->isEmpty() &&
                              (uid == started.uid1 || uid == started.uid2 || uid == started.uid3 || uid == started.uid4);
-        player->setCardNumber(dealtIn ? kHandSize : Player::kNoCardCount);
+        player->setCardNumber(Player::kNoCardCount);
         if (dealtIn && player->isUser())
             m_table.inThisGame = true;
     }
@@ -443,15 +444,19 @@ void RoomController::onGameStarted(const GameStarted& started) {
 }
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
-    Player* me = m_table.seats.getMyPlayer();
-    if (!me)
-        return;
-    me->setCards(dealt.cards);
-    // Every seat is dealt as many: a count that a cut before the deal left at nothing is whole again.
+    // Every seat is dealt a whole hand: a count that a cut, or coming to watch, before the deal left at nothing is
+    // whole again.
     for (Player* player : m_table.seats.all()) {
         if (!player->isEmpty())
-            player->setCardNumber(static_cast<int>(dealt.cards.size()));
+            player->setCardNumber(kHandSize);
     }
+    Player* me = m_table.seats.getMyPlayer();
+    // A watcher is dealt nothing of his own.
+    if (!me || dealt.cards.empty()) {
+        show();
+        return;
+    }
+    me->setCards(dealt.cards);
     m_hand.deal(dealt.cards);
     m_handView->playDeal([this] { show(); });
     m_flow->onHandDealt();
@@ -565,12 +570,13 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
         return;
     }
     auto& layer = find("view_anim");
-    auto& exp =
-        layer.add<ui::Text>("+" + std::to_string(mine->turnExp) + "exp",
-                            core::TextOptions{.size = {220, 44}, .fontSize = 34, .color = core::Color::hex(0x9af072)});
+    auto& exp = table::addExperience(layer, mine->turnExp);
     exp.setName("view_exp");
     const auto seat = m_seats->rectOf(me->getSeatId());
-    exp.setPos(layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width, seat->y} : core::Vec2{}));
+    // Beside the top of his portrait, above his name, which it would cover.
+    const float height = exp.getSize().height;
+    exp.setPos(
+        layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width + 6, seat->y - height} : core::Vec2{}));
     exp.addPropTransparency(12, {.duration = 1000ms, .from = 0, .to = 1});
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {

@@ -452,12 +452,15 @@ void RoundFlow::onGameOver(const GameOver& over) {
     // on seats the end has cleared.
     m_swap->stop();
     m_heldRanks.clear();
-    const int round = m_table.state.getRound();
+    // Between matches the end can only be the last match's, told again to one who was cut off when it came.
+    const int round = m_table.state.getRound() > 0 ? m_table.state.getRound() : m_table.state.getTotalRound();
+    const bool lastRound = round >= m_table.state.getTotalRound();
     for (const RoundResult& result : over.user) {
         Player* player = seatOf(result.uid);
         if (!player)
             continue;
-        setRank(*player, round, result.status);
+        // The match's end clears the seats at once: a rank that only it settles goes to the result unstamped.
+        setRank(*player, round, result.status, !lastRound);
         RoundList scores = player->getScores();
         if (round >= 1) {
             if (static_cast<int>(scores.size()) <= round)
@@ -470,7 +473,6 @@ void RoundFlow::onGameOver(const GameOver& over) {
         if (player->isUser() && result.money >= 0)
             hall::MyUserData().setMoney(result.money);
     }
-    const bool lastRound = round >= m_table.state.getTotalRound();
     if (lastRound) {
         m_lastResult.clear();
         for (const Player* player : m_table.seats.all())

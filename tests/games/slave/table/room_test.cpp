@@ -1,7 +1,9 @@
 #include "strings/zarn/room.h"
 
 #include "base/json.h"
+#include "common/image_number.h"
 #include "common/toolkit.h"
+#include "core/image_source.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
 #include "effects/anim_chat.h"
@@ -430,6 +432,34 @@ TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// A watcher who comes back in the count of 3, 2, 1, before any hand is dealt, counts every seat's cards from the deal
+// on, as a seated player does.
+TEST_F(SlaveTableTest, AWatcherBackBeforeTheDealCountsEverySeatsCards) {
+    MyUserData().setMoney(50'000);
+    drive::SlaveRobot robot{*this};
+    server("bots 4");
+    server("bot-moment 100");
+    auto& tables = sandboxServer().module<sandbox::Tables>();
+    const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
+    game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
+    waitFor(States::GameRoom);
+    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+    const auto& referee = robot.referee();
+    until([&] { return referee.roundNumber() == 0; }, "the end of a match", 300s);
+    until([&] { return referee.roundNumber() == 1; }, "the count", 60s);
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    wait(300ms);
+    resume();
+    until([&] { return room().table().state.getStart(); }, "the table back");
+    ASSERT_EQ(referee.round(), nullptr) << "back after the deal";
+    until([&] { return referee.round() && !room().pile().plays().empty(); }, "a play", 30s);
+    EXPECT_EQ(robot.agreement(), "");
+    for (const Player* player : room().table().seats.all())
+        EXPECT_GT(player->getCardNumber(), 0) << player->getSeatId();
+}
+
 // A finger swept across a hand with nothing lifted, on the user's turn, lifts a play that beats the table, whatever
 // stretch it covers, or nothing.
 TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
@@ -525,6 +555,9 @@ TEST_F(SlaveTableTest, TheMatchOpensWithTheCountAndTheStart) {
     tap("btn_ready");
     until([&] { return room().table().state.getStart(); }, "the start", 60s);
     EXPECT_TRUE(shows("view_start"));
+    // Nobody holds cards before the deal.
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        EXPECT_FALSE(shows("seat_" + std::to_string(local) + "/img_cards")) << local;
     until("view_start/img_start", 4s);
     until([&] { return !room().hand().empty(); }, "the deal");
     EXPECT_TRUE(shows("view_start/img_start"));
@@ -604,8 +637,10 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
     const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
                             effects::AnimChat::bubbleSize()};
     EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
-    // Nor does it hide the cards of his hand.
+    // Nor does it hide the cards of his hand, nor his name and chips, and it stays on the screen.
     EXPECT_GE(bubble.y, rectOf(find("view_hand")).bottom());
+    EXPECT_TRUE(bubble.intersection(find("img_bar_plate").getScreenRect()).empty());
+    EXPECT_LE(bubble.bottom(), room().root().getSize().height);
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
@@ -926,6 +961,26 @@ TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// The user's rank, stamped in his bar while he still holds cards, as a dethroned king does, falls from above its
+// place without passing under his hand.
+TEST_F(SlaveTableTest, TheUsersStampFallsClearOfHisHand) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    robot.settle();
+    Player& me = *room().table().seats.getMyPlayer();
+    RoundList ranks = me.getStatus();
+    ranks[1] = static_cast<int>(Rank::Slave);
+    me.setStatus(ranks);
+    sandboxServer().hall.send(MyUserData().getId(), UserReady{me.getId()});
+    until("seat_4/img_status");
+    core::Rect badge = rectOf(find("seat_4/img_status"));
+    // A low rank's stamp starts 30 above its place; a high one is only earned with the hand empty.
+    badge.y -= 30;
+    ASSERT_FALSE(find("view_hand").getChildren().empty());
+    for (const core::DrawingBase* card : find("view_hand").getChildren())
+        EXPECT_TRUE(card->getScreenRect().intersection(badge).empty()) << card->getName();
+}
+
 // From the second round on each seat also wears the first round's rank, in a picture of its own that names the round,
 // on the portrait's corner and clear of the rank being played for.
 TEST_F(SlaveTableTest, TheFirstRoundsRankIsWornApartFromTheRoundsOwn) {
@@ -1179,6 +1234,23 @@ TEST_F(SlaveTableTest, AReadySaidAtOnceStillShowsTheMatchsResult) {
     until([&] { return !resultShows(); }, "the result closed by the start");
 }
 
+// The experience of a match rises over the user's seat in the hall's experience digits, ending in the word, before
+// the result opens.
+TEST_F(SlaveTableTest, TheMatchsExperienceRisesInTheExperienceDigits) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.playMatch();
+    const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    ASSERT_FALSE(resultShows());
+    until("view_anim/view_exp");
+    const auto& figure = dynamic_cast<const common::ImageNumber&>(find("view_anim/view_exp"));
+    EXPECT_THAT(figure.shownText(), testing::MatchesRegex("\\+[0-9]+~"));
+    const auto* last = dynamic_cast<const ui::Image*>(figure.getChildren().back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getFile(), core::atlas("pintu/expNumber")["exp.png"]);
+    until([&] { return resultShows(); }, "the result");
+    EXPECT_FALSE(shows("view_anim/view_exp"));
+}
+
 // The ready said for a match holds through it: between its rounds no seat is shown as yet to get ready.
 TEST_F(SlaveTableTest, BetweenTheRoundsOfAMatchNobodyIsAskedToGetReady) {
     drive::SlaveRobot robot = atAFullTable();
@@ -1219,7 +1291,8 @@ TEST_F(SlaveTableTest, TheFewCardsWarningGivesWayToTheRankOfTheRound) {
 }
 
 // A user who reads the result past the time to get ready is stood up, the seconds running beside its ready button,
-// and the result goes with his seat: its ready button no longer has a match to ask for.
+// and the result goes with his seat: its ready button no longer has a match to ask for. The table does not wait for
+// him: a bot takes his place and the next match is played while he watches.
 TEST_F(SlaveTableTest, StoodUpForNotSayingReadyTheUserLosesTheResultWithTheSeat) {
     drive::SlaveRobot robot = atAFullTable();
     robot.playMatch();
@@ -1231,6 +1304,49 @@ TEST_F(SlaveTableTest, StoodUpForNotSayingReadyTheUserLosesTheResultWithTheSeat)
     until([&] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
     step();
     EXPECT_FALSE(resultShows());
+    until([&] { return robot.referee().round() != nullptr; }, "the next match, without him", 60s);
+    EXPECT_FALSE(robot.referee().isPlaying(MyUserData().getId()));
+    EXPECT_EQ(room().table().seats.getPlayerCount(), SEAT_COUNT);
+}
+
+// Cut off as the match's last play goes by, the user misses its result: back, he sees it as the others saw it, with
+// the ranks of both rounds, and the table as it now is, with his ready button.
+TEST_F(SlaveTableTest, AResultMissedInACutIsShownOnTheWayBack) {
+    drive::SlaveRobot robot = atAFullTable();
+    const auto& referee = robot.referee();
+    robot.awaitDeal();
+    robot.playUntil([&] { return referee.roundNumber() == 2 && referee.round() && referee.round()->over(); });
+    pause();
+    until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
+    until([&] { return !referee.isBusy(); }, "the end of the match", 10s);
+    resume();
+    until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
+    const auto resultShows = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); };
+    until([&] { return resultShows(); }, "the result", 10s);
+    EXPECT_EQ(robot.agreement(), "");
+    until("btn_ready");
+}
+
+// A result told again between matches, after the login's answer has set the table to no round, is the last round's:
+// it is shown, not dropped.
+TEST_F(SlaveTableTest, AResultToldBetweenMatchesIsTheLastRounds) {
+    atAFullTable();
+    ASSERT_EQ(room().table().state.getRound(), 0);
+    GameOver over{.baseChip = 100, .times = 1, .isNewRound = 0, .fee = 5};
+    for (const Player* player : room().table().seats.all())
+        over.user.push_back({.seatId = player->getSeatId(),
+                             .uid = player->getId(),
+                             .status = static_cast<Byte>(player->getSeatId()),
+                             .money = player->getChip(),
+                             .winMoney = 0,
+                             .points = 0,
+                             .turnPoints = 0,
+                             .turnExp = 0,
+                             .fee = 0});
+    sandboxServer().hall.send(MyUserData().getId(), over);
+    until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu); }, "the result");
+    for (const auto& player : room().flow().lastResult())
+        EXPECT_EQ(player->getStatus().at(2), player->getSeatId()) << player->getSeatId();
 }
 
 // The connection is cut after one packet of a match, a different one each time: the table comes back as the sandbox
@@ -1251,11 +1367,17 @@ TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
     for (const int cut : cuts) {
         SCOPED_TRACE(cut);
         // Now the king, now the slave of the first round, so that the second opens with the exchange either way.
-        robot.stackHand(cut % 2 == 0 ? "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks"
-                                     : "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
-        server("drop " + std::to_string(cut));
-        robot.playMatch([&] { exchanges += room().table().seats.getMyPlayer()->getTribute() != 0; });
-        EXPECT_EQ(robot.differences(), "");
+        try {
+            // A cut later than the match's last packet falls between the matches: the table is back first.
+            until([&] { return sandboxServer().hall.isOnline(MyUserData().getId()); }, "the connection", 30s);
+            robot.stackHand(cut % 2 == 0 ? "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks"
+                                         : "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
+            server("drop " + std::to_string(cut));
+            robot.playMatch([&] { exchanges += room().table().seats.getMyPlayer()->getTribute() != 0; });
+        } catch (const std::exception& failure) {
+            FAIL() << "cut after packet " << cut << ": " << failure.what();
+        }
+        ASSERT_EQ(robot.differences(), "") << "cut after packet " << cut;
     }
     EXPECT_GT(exchanges, 0);
 }
