@@ -23,28 +23,6 @@ const char* carrierName(int simType) {
     return simType >= 0 && simType < std::ssize(kCarriers) ? kCarriers[simType] : kUnknown;
 }
 
-/// The last two digits of a hall game id name the same edition on both platforms.
-std::string editionName(int gameId) {
-    switch (gameId % 100) {
-    case 1:
-        return STR_APP_POKDENG;
-    case 2:
-        return STR_APP_DICE;
-    case 3:
-        return STR_APP_YXX;
-    case 4:
-        return STR_APP_MAKHOS;
-    case 5:
-        return STR_APP_ZARN;
-    case 6:
-        return STR_APP_MIXEDTEN;
-    case 8:
-        return STR_APP_DUMMY;
-    default:
-        return {};
-    }
-}
-
 /// Reads the native layer's record, and logs each value that is no credential.
 class DeviceRecord {
 public:
@@ -69,6 +47,31 @@ private:
 };
 
 } // namespace
+
+std::string gameNameOf(int gameId) {
+    switch (gameId % 100) {
+    case 1:
+        return STR_APP_POKDENG;
+    case 2:
+        return STR_APP_DICE;
+    case 3:
+        return STR_APP_YXX;
+    case 4:
+        return STR_APP_MAKHOS;
+    case 5:
+        return STR_APP_ZARN;
+    case 6:
+        return STR_APP_MIXEDTEN;
+    case 7:
+        return STR_APP_HILO;
+    case 8:
+        return STR_APP_DUMMY;
+    case 9:
+        return STR_APP_HILO_100;
+    default:
+        return {};
+    }
+}
 
 PhpManager::PhpManager() {
     const core::Platform platform = core::System::getPlatform();
@@ -137,7 +140,7 @@ void PhpManager::chooseEdition(bool isIos) {
             continue;
         m_packageName = edition.packageName;
         m_game = isIos ? edition.iosId : edition.androidId;
-        m_gameName = editionName(gameId());
+        m_gameName = gameNameOf(gameId());
         break;
     }
     core::printInfo("game = {}, gameName = {}", m_game, m_gameName);

@@ -44,6 +44,10 @@ enum class PlatformConfig {
 
 struct EditionSetting;
 
+/// A hall game's name, by the last two digits of its id, which name the same game on both platforms; empty for one
+/// that the hall does not know.
+std::string gameNameOf(int gameId);
+
 /// What the hall knows of the device and of its own build. A phone is asked once; the desktop keeps the values below.
 class PhpManager {
 public:

@@ -68,10 +68,11 @@ void BaseController::popStateStack() {
         m_state->popStateStack();
 }
 
-void BaseController::moneyIncreaseShare(base::Chips money) {
-    if (const auto content = milestoneToShare(money))
-        windowManager().showWindow(WindowTag::SharePopu,
-                                   {.content = *content, .strParam = {phpManager().getGameName()}});
+void BaseController::moneyIncreaseShare(base::Chips money, std::optional<int> playedGame) {
+    if (const auto content = milestoneToShare(money)) {
+        const std::string game = playedGame ? gameNameOf(*playedGame) : phpManager().getGameName();
+        windowManager().showWindow(WindowTag::SharePopu, {.content = *content, .strParam = {game}});
+    }
 }
 
 } // namespace hall

@@ -5,6 +5,8 @@
 #include "core/event_dispatcher.h"
 #include "core/state.h"
 
+#include <optional>
+
 namespace hall {
 
 class BaseState;
@@ -59,8 +61,9 @@ public:
     void pushStateStack(core::Callback<void()> onBackKey);
     void popStateStack();
 
-    /// Offers the player to share a first million, or ten.
-    void moneyIncreaseShare(base::Chips money);
+    /// Offers the player to share a first million, or ten, in the game that he plays, or the hall's own edition
+    /// outside any game.
+    void moneyIncreaseShare(base::Chips money, std::optional<int> playedGame = std::nullopt);
 
 private:
     core::Weak<BaseState> m_state;

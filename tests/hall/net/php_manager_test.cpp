@@ -34,6 +34,16 @@ using AndroidDevice = DeviceTest<Platform::Android>;
 using IosDevice = DeviceTest<Platform::Ios>;
 using DesktopDevice = DeviceTest<Platform::Desktop>;
 
+// Each game of the hall is named by its own id, on either platform's numbering; an unknown one has no name.
+TEST(GameNames, EachGameIsNamedByItsId) {
+    const std::pair<int, const common::StringId&> games[] = {{1005, STR_APP_ZARN},     {1006, STR_APP_MIXEDTEN},
+                                                             {1007, STR_APP_HILO},     {1008, STR_APP_DUMMY},
+                                                             {1009, STR_APP_HILO_100}, {2007, STR_APP_HILO}};
+    for (const auto& [id, name] : games)
+        EXPECT_EQ(gameNameOf(id), name.text()) << id;
+    EXPECT_EQ(gameNameOf(1000), "");
+}
+
 TEST_F(AndroidDevice, WhatIsMissingOrMistypedTakesItsDefault) {
     for (const char* record : {"not json", R"({"api": "x", "version_name": "", "device_id": "", "isTest": 1})",
                                R"({"packageName": "com.wongphai.dummy.inhouse"})"}) {

@@ -88,10 +88,10 @@ void ResultStep::offerShare(bool asBanker) {
     if ((isGuest ? stored.getShareTimesGuest() : stored.getShareTimesFb()) >= kSharesADay)
         return;
     if (m_winTimes != kWinsToShare)
-        m_room.moneyIncreaseShare(MyUserData().getMoney());
+        m_room.moneyIncreaseShare(MyUserData().getMoney(), m_table.gameId);
     else if (!asBanker)
         hall::windowManager().showWindow(hall::WindowTag::SharePopu, {.content = STR_SHARE_THREE_BOARD,
-                                                                      .strParam = {hall::phpManager().getGameName()}});
+                                                                      .strParam = {hall::gameNameOf(m_table.gameId)}});
 }
 
 } // namespace hilo
