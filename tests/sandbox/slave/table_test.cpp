@@ -9,6 +9,7 @@ namespace sandbox::slave {
 namespace {
 
 using testing::Each;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class SlaveTables : public support::SandboxTest {
@@ -408,7 +409,7 @@ TEST_F(SlaveTables, ABotTalksAndThrowsAtTheDriversWord) {
 }
 
 // Four bots play match after match before a watcher: every match ends, is told to him and moves no more chips than
-// the fees take.
+// the fees take. He is told of each deal, and shown none of its cards.
 TEST_F(SlaveTables, BotsPlayMatchAfterMatchBeforeAWatcher) {
     const Player me = arrive("mine");
     server->console.run("bots 4");
@@ -421,7 +422,10 @@ TEST_F(SlaveTables, BotsPlayMatchAfterMatchBeforeAWatcher) {
         advance(500ms, 250ms);
         std::ranges::move(received<GameOver>(me), std::back_inserter(overs));
     }
-    EXPECT_THAT(received<HandDealt>(me), SizeIs(0));
+    const auto deals = received<HandDealt>(me);
+    EXPECT_GE(deals.size(), overs.size());
+    for (const HandDealt& deal : deals)
+        EXPECT_THAT(deal.cards, IsEmpty());
     for (std::size_t match = 1; match < overs.size(); match += kTotalRounds) {
         Chips moved = 0, fees = 0;
         Int points = 0;

@@ -497,7 +497,8 @@ void RoundFlow::onGameOver(const GameOver& over) {
             m_parts.seats.countDownToReady(player->getSeatId(), player->getReadyTime());
             player->setScores(RoundList(3, 0));
         }
-        m_table.state.setTimes(0).setRound(0);
+        // The next match's first play tells its way round again.
+        m_table.state.setTimes(0).setRound(0).setPath(-1);
     } else {
         for (Player* player : m_table.seats.all())
             player->setCards({}).setEnableCards({}).setCardNumber(Player::kNoCardCount);

@@ -590,6 +590,12 @@ TEST_F(SlaveTableTest, TheArrowsRoundThePileSpinInTwiceTheWayThePlayGoes) {
     }
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
+    // The next match's count stands on a cloth bare of the last one's arrows: they come again with its first play.
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().table().state.getStart(); }, "the next start", 60s);
+    EXPECT_FALSE(shows("view_turn/img_clockpath"));
+    EXPECT_FALSE(shows("view_turn/img_clockwisepath"));
 }
 
 // The server's play for a player who let his turn go by ends with the round: in the next he plays his own turns
