@@ -13,12 +13,14 @@
 #include "hall/shell/base_game.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/empty_note.h"
 #include "screens/popups/private_room_popus.h"
 #include "strings/common.h"
 #include "strings/private_room.h"
 #include "strings/private_table.h"
 #include "strings/table.h"
 #include "table/stay.h"
+#include "ui/node.h"
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
@@ -84,11 +86,13 @@ PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(st
     const float width = screen.find("img_billBg").getSize().width;
     screen.onClick("btn_bill", [this, width] {
         m_hooks.askBill();
-        // The tip that points at the bill has done its work, and would lie under it.
-        auto& tip = m_table.screen.find("img_billTip");
-        tip.removeProp(kTipGrowSlot);
-        tip.removeProp(kTipFadeSlot);
-        tip.hide();
+        // The tip that points at the bill has done its work.
+        if (m_hooks.billCoversTip) {
+            auto& tip = m_table.screen.find("img_billTip");
+            tip.removeProp(kTipGrowSlot);
+            tip.removeProp(kTipFadeSlot);
+            tip.hide();
+        }
         m_table.screen.find("btn_hidebillList").show();
         auto& panel = m_table.screen.find("img_billBg");
         panel.show();
@@ -352,6 +356,16 @@ void PrivateRoom::showBillRows(const std::vector<wire::BillRow>& rows) {
         list, rows, {.nickX = nickX, .nickWidth = kBillNickWidth, .costInset = kBillCostInset, .colourOf = [](int uid) {
                          return uid == MyUserData().getId() ? kOwnRow : kOtherRow;
                      }});
+    // Before the first hand's end the bill has nobody in it, and says so where its rows would stand.
+    auto& panel = m_table.screen.find("img_billBg");
+    core::DrawingBase* well = panel.getChildByName("view_billEmpty");
+    if (!well) {
+        well = &panel.add<ui::Node>();
+        well->setName("view_billEmpty");
+        well->setPos(list.getPos());
+        well->setSize(list.getSize());
+    }
+    screens::showEmptyNote(*well, rows.empty(), STR_PRIVATE_ROOM_BILL_EMPTY.text());
 }
 
 void PrivateRoom::askToLeave() {

@@ -41,6 +41,8 @@ public:
         std::function<void()> exitRoom;
         /// After the news of a room opened with a card; a game may add a word of its own.
         std::function<void()> created = [] {};
+        /// Where the bill opens over the tip that points to its button, the bill puts the tip away.
+        bool billCoversTip = false;
     };
 
     PrivateRoom(Table& table, Hooks hooks);

@@ -293,6 +293,16 @@ void addDummy(Catalog& catalog) {
         stage.server("room-time 290");
         stage.wait(600ms);
     });
+    // Before any hand, the running bill has nobody in it.
+    catalog.addScreen("dummy/private-bill-empty", [](Stage& stage) {
+        openPrivateRoom(stage);
+        stage.wait(1000ms);
+        stage.tap("privateRoomCreateSucLayout/btn_close");
+        stage.wait(1000ms);
+        stage.tap("btn_bill");
+        stage.until("img_billBg/view_billEmpty/empty_note");
+        stage.wait(600ms);
+    });
     catalog.addScreen("popups/private-room-bill", [](Stage& stage) {
         stage.logIn();
         hall::windowManager().showWindow(hall::WindowTag::PrivateRoomBillPopu,

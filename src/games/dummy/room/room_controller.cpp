@@ -170,7 +170,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
             .askBill = [] { table::send(GetBillReq{}); },
             .askLeavingBill = [] { table::send(LeaveBillReq{}); },
             .sitDown = [](int seat) { table::send(wire::SitDownReq{.seatId = seat, .ante = MyUserData().getMoney()}); },
-            .exitRoom = [] { table::send(wire::ExitRoomReq{}); }});
+            .exitRoom = [] { table::send(wire::ExitRoomReq{}); },
+            .billCoversTip = true});
     find("view_privateRoom").setVisible(m_table.room.isPrivate());
     UIEx::bind(*this, m_table.room.level,
                [this](int level, int) { find("view_privateRoom").setVisible(level == kPrivateRoomLevel); });

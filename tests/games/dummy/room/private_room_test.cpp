@@ -60,6 +60,11 @@ TEST_F(DummyPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroughIt
     const std::string mine = "img_billBg/sv_bill/bill_" + std::to_string(MyUserData().getId());
     until(mine);
     EXPECT_TRUE(shows("img_billBg/text_leftTime"));
+    // The bill opens where its tip stood and puts it away; it leaves the ready plate and the seats in sight.
+    EXPECT_FALSE(shows("img_billTip"));
+    const core::Rect bill = find("img_billBg").getScreenRect();
+    for (const char* clear : {"view_ready", "seat_1", "seat_2", "seat_3", "seat_4"})
+        EXPECT_TRUE(bill.intersection(find(clear).getScreenRect()).empty()) << clear;
     const std::string cost = textOf(mine + "/text_cost");
     tap("btn_hidebillList");
     EXPECT_TRUE(shows("img_billBg")) << "it slides out before it goes";
