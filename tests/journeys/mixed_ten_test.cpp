@@ -274,12 +274,7 @@ TEST_F(MixedTenJourney, APrivateRoomOpensRightAfterLeavingAHandUnfinished) {
     dealAndAwaitMyTurn("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
     const auto& tables = sandboxServer().module<sandbox::mixed_ten::MixedTenGame>();
     const sandbox::Table* left = tables.tableOf(myId());
-    tap("btn_more");
-    wait(250ms);
-    tap("img_moreBg/btn_back");
-    until("lobbyConfirmPopuLayout/btn_confirm");
-    wait(1s); // the popup's opening
-    tap("lobbyConfirmPopuLayout/btn_confirm");
+    robot.leaveInTheMiddleOfAHand();
     waitFor(hall::States::Lobby);
     wait(2s); // the lobby's coming in
     const int code = robot.createPrivateRoom();

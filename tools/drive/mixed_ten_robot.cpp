@@ -258,6 +258,15 @@ std::string MixedTenRobot::leaveForTheLastBill() {
     return m_driver.textOf("privateRoomBillLayout/text_money");
 }
 
+void MixedTenRobot::leaveInTheMiddleOfAHand() {
+    m_driver.tap("btn_more");
+    m_driver.wait(250ms); // the menu drops
+    m_driver.tap("img_moreBg/btn_back");
+    m_driver.until("lobbyConfirmPopuLayout/btn_confirm");
+    m_driver.wait(1s); // the popup's opening
+    m_driver.tap("lobbyConfirmPopuLayout/btn_confirm");
+}
+
 std::string MixedTenRobot::agreement() {
     // A move that a bot has just made may still be on the wire, and then in the air.
     std::string found = differences();

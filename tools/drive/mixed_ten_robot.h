@@ -81,6 +81,9 @@ public:
     /// money that the bill shows.
     std::string leaveForTheLastBill();
 
+    /// Leaves by the menu's leave entry in the middle of a hand, through the warning that the hand is lost.
+    void leaveInTheMiddleOfAHand();
+
     /// Every other move throws by a drag rather than by the button.
     bool dragSometimes = true;
 

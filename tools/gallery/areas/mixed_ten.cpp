@@ -418,10 +418,12 @@ void showPlayerCard(Stage& stage) {
     stage.wait(1s); // the card's opening
 }
 
-// The back key in the middle of a hand asks first: leaving now loses the hand.
+// The menu's leave in the middle of a hand asks first: leaving now loses the hand.
 void showLeaveInAHand(Stage& stage) {
     sitDown(stage);
-    stage.back();
+    stage.tap("btn_more");
+    stage.wait(250ms); // the menu drops
+    stage.tap("img_moreBg/btn_back");
     stage.until("lobbyConfirmPopuLayout/btn_confirm");
     stage.wait(1s); // the popup's opening
 }

@@ -112,12 +112,7 @@ TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoM
     until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn");
     const int me = MyUserData().getId();
     const sandbox::Chips before = sandboxServer().wallet.balance(me);
-    tap("btn_more");
-    wait(250ms);
-    tap("img_moreBg/btn_back");
-    until("lobbyConfirmPopuLayout/btn_confirm");
-    wait(1s); // the popup's opening
-    tap("lobbyConfirmPopuLayout/btn_confirm");
+    robot.leaveInTheMiddleOfAHand();
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "the way out");
     for (int second = 0; second < 40; ++second) {
         wait(1s);
