@@ -62,6 +62,7 @@ TEST_F(PictureUpload, BecomesTheHeadThatTheServerKeeps) {
 TEST_F(PictureUpload, ARefusedOrFailedUploadChangesNoHead) {
     const std::string picture = takePicture();
     const std::string head = MyUserData().getHeadUrl();
+    const std::string icon = sandboxServer().accounts.get(MyUserData().getId()).icon;
 
     // Signed with another suffix: the service does not take it from this client.
     settings().uploadSuffix = "not-the-shared-suffix";
@@ -77,7 +78,7 @@ TEST_F(PictureUpload, ARefusedOrFailedUploadChangesNoHead) {
     uploadAndWait(MyUserData().getUrls().updateicon, engine().paths().folder(engine::Folder::Dict) + "stores.db");
     EXPECT_THAT(notice(), HasSubstr(STR_SVAE_HEARD_ERROR));
     EXPECT_EQ(MyUserData().getHeadUrl(), head);
-    EXPECT_TRUE(sandboxServer().accounts.get(MyUserData().getId()).icon.empty());
+    EXPECT_EQ(sandboxServer().accounts.get(MyUserData().getId()).icon, icon);
 }
 
 TEST_F(PictureUpload, AHeadThatArrivesCutShortIsNotKeptAndTheDefaultShows) {

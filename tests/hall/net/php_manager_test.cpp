@@ -35,7 +35,7 @@ using IosDevice = DeviceTest<Platform::Ios>;
 using DesktopDevice = DeviceTest<Platform::Desktop>;
 
 // Each game of the hall is named by its own id, on either platform's numbering; an unknown one has no name.
-TEST(GameNames, EachGameIsNamedByItsId) {
+TEST_F(AndroidDevice, EachGameIsNamedByItsId) {
     const std::pair<int, const common::StringId&> games[] = {{1005, STR_APP_ZARN},     {1006, STR_APP_MIXEDTEN},
                                                              {1007, STR_APP_HILO},     {1008, STR_APP_DUMMY},
                                                              {1009, STR_APP_HILO_100}, {2007, STR_APP_HILO}};

@@ -65,6 +65,16 @@ protected:
         return rows;
     }
 
+    // Sends the user to watch the first table of the first room, which four bots fill.
+    const sandbox::Table& watchAFullTable() {
+        auto& tables = sandboxServer().module<sandbox::Tables>();
+        const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
+        game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
+        waitFor(States::GameRoom);
+        until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+        return full;
+    }
+
     void openRoomList() {
         game->enterLobby();
         waitFor(States::GameLobby);
@@ -398,7 +408,7 @@ TEST_F(SlaveTableTest, AFullTableIsChangedUnlessAFriendIsFollowedThere) {
     game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
     waitFor(States::GameRoom);
     until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
-    EXPECT_EQ(tables.tableOf(MyUserData().getId()), &full);
+    EXPECT_EQ(sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId()), &full);
     EXPECT_EQ(room().table().seats.getMySeatId(), 0);
     until([&] { return robot.referee().round() && !room().pile().plays().empty(); }, "a play", 60s);
     EXPECT_EQ(robot.agreement(), "");
@@ -413,11 +423,7 @@ TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
     MyUserData().setMoney(50'000);
     drive::SlaveRobot robot{*this};
     server("bots 4");
-    auto& tables = sandboxServer().module<sandbox::Tables>();
-    const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
-    game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
-    waitFor(States::GameRoom);
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    const sandbox::Table& full = watchAFullTable();
     ASSERT_EQ(room().table().seats.getMySeatId(), 0);
 
     server("drop");
@@ -425,7 +431,7 @@ TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
     until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
     wait(3s);
     ASSERT_EQ(hall::StateChange::currentState(), States::GameRoom);
-    EXPECT_EQ(tables.tableOf(MyUserData().getId()), &full);
+    EXPECT_EQ(sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId()), &full);
     EXPECT_EQ(room().table().seats.getMySeatId(), 0);
     EXPECT_EQ(room().table().seats.getPlayerCount(), SEAT_COUNT);
     until([&] { return robot.referee().round() && !room().pile().plays().empty(); }, "a play", 60s);
@@ -439,11 +445,7 @@ TEST_F(SlaveTableTest, AWatcherBackBeforeTheDealCountsEverySeatsCards) {
     drive::SlaveRobot robot{*this};
     server("bots 4");
     server("bot-moment 100");
-    auto& tables = sandboxServer().module<sandbox::Tables>();
-    const sandbox::Table& full = tables.open(tables.roomsOf(kGameId).front());
-    game->enterRoom(States::Lobby, game->getRoomList().front(), full.seated().front());
-    waitFor(States::GameRoom);
-    until([&] { return room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 30s);
+    watchAFullTable();
     ASSERT_EQ(room().table().seats.getMySeatId(), 0);
     const auto& referee = robot.referee();
     until([&] { return referee.roundNumber() == 0; }, "the end of a match", 300s);
