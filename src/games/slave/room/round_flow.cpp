@@ -187,7 +187,7 @@ void RoundFlow::onLargessResult(const LargessResult& result) {
         const Cards received = mine.received;
         const auto pulse = [this, received] { m_parts.handView.pulse(received, kReceivedPulses); };
         if (partner)
-            m_parts.handView.playExchange(mine.given, received, at, m_parts.leftCards, pulse);
+            m_parts.handView.playExchange(mine.given, received, at, m_parts.scenes, pulse);
         m_parts.hand.exchange(mine.given, mine.received);
         // What was raised for the exchange comes down, and the whole hand is the user's again.
         m_parts.hand.enableAll(true);

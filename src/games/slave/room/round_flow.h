@@ -33,7 +33,7 @@ public:
         table::SeatViews& seats;
         core::DrawingBase& leftCards; ///< where the hands left after a round lie face up
         core::DrawingBase& start;     ///< the count before a match
-        core::DrawingBase& scenes;    ///< where the dethroning plays, above the seats
+        core::DrawingBase& scenes;    ///< where the dethroning and the exchange's cards play, above the seats
         std::function<void()> show;
         /// The multiplier has risen with a play, from one value to another.
         std::function<void(int, int)> timesRose;

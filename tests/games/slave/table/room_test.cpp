@@ -1088,6 +1088,36 @@ TEST_P(SlaveOnAScreen, TheUsersSeatKeepsInLineAndTheRanksAndCardsLeftKeepClear) 
     EXPECT_EQ(robot.differences(), "");
 }
 
+// A card lifted anywhere in a full hand, the last one too, stays clear of every seat's portrait, plate and count, and
+// of the buttons.
+TEST_P(SlaveOnAScreen, ALiftedCardKeepsClearOfEverySeat) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    until([&] { return room().hand().slots().size() == 13 && room().hand().touchable(); }, "the hand dealt");
+    std::vector<std::pair<std::string, core::Rect>> parts;
+    for (const std::string_view button : {"btn_back", "btn_chat", "btn_rule", "btn_task", "btn_order"})
+        parts.emplace_back(button, find(button).getScreenRect());
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const std::string seat = "seat_" + std::to_string(local);
+        const core::Rect portrait = find(seat + "/btn_player").getScreenRect();
+        parts.emplace_back(seat + " portrait",
+                           core::Rect{portrait.x - 9, portrait.y - 9, portrait.width + 18, portrait.height + 18});
+        for (const std::string_view part : {"img_nickbg", "img_cards"}) {
+            if (shows(seat + "/" + std::string(part)))
+                parts.emplace_back(seat + "/" + std::string(part),
+                                   find(seat + "/" + std::string(part)).getScreenRect());
+        }
+    }
+    // A lifted card stands at the row's top: the band from the first card to the last, the row's whole height.
+    const auto& cards = find("view_hand").getChildren();
+    ASSERT_EQ(cards.size(), 13U);
+    const core::Rect row = find("view_hand").getScreenRect();
+    const float left = cards.front()->getScreenRect().x;
+    const core::Rect band{left, row.y, cards.back()->getScreenRect().right() - left, row.height};
+    for (const auto& [name, part] : parts)
+        EXPECT_TRUE(apart(band, part)) << name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SlaveOnAScreen,
                          testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
                                          engine::PixelSize{2340, 1080}),
@@ -1142,6 +1172,17 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
             EXPECT_TRUE(shows("going_" + toString(card))) << toString(card);
         for (const Card card : made.received)
             EXPECT_TRUE(shows("coming_" + toString(card))) << toString(card);
+        // They fly over the seats' plates, never under them.
+        const core::DrawingBase& players = find("view_players");
+        const auto over = [&](const core::DrawingBase& card) {
+            const core::DrawingBase* layer = &card;
+            while (layer->getParent() && layer->getParent() != players.getParent())
+                layer = layer->getParent();
+            const auto order = players.getParent()->drawOrder();
+            return std::ranges::find(order, layer) > std::ranges::find(order, &players);
+        };
+        EXPECT_TRUE(over(find("going_" + toString(made.given[0]))));
+        EXPECT_TRUE(over(find("coming_" + toString(made.received[0]))));
         const auto drawnFiles = [&] {
             std::vector<std::string> files;
             for (const core::DrawingBase* card : find("view_hand").getChildren())
