@@ -22,6 +22,11 @@ constexpr float kBottom = 35;
 constexpr float kEdge = 3;
 constexpr float kTailDepth = 17;
 constexpr float kBodyHeight = kBubbleSize.height - kEdge - kTailDepth;
+/// A bubble beside its speaker has its tail on that side, and its body is as high as the picture leaves it.
+constexpr float kSideTail = 18;
+constexpr float kSideTop = 9;
+/// The text's area is this much lower than the body it stands in the middle of.
+constexpr float kTextInset = kBodyHeight - (kBubbleSize.height - kTop - kBottom);
 /// What a bubble of another width keeps as drawn: the rounded ends, with the tail of either side.
 constexpr core::Insets kEnds{70, 70, 0, 0};
 constexpr int kTurnSlot = 1;
@@ -41,16 +46,34 @@ AnimChat::Tail tailOfSeat(int seat, bool isGame) {
 
 std::string_view bubbleFile(AnimChat::Tail tail) {
     switch (tail) {
+    case AnimChat::Tail::Left:
+        return "animation/roomAnim/word_bg_side_left.png";
     case AnimChat::Tail::Right:
-    case AnimChat::Tail::TopLeft: // the right one turned upside down
+        return "animation/roomAnim/word_bg_side_right.png";
+    case AnimChat::Tail::TopLeft: // the one whose tail hangs on the right, turned upside down
         return "animation/roomAnim/word_bg_right.png";
     case AnimChat::Tail::Center:
         return "animation/roomAnim/word_bg_center.png";
-    case AnimChat::Tail::Left:
-    case AnimChat::Tail::TopRight: // the left one turned upside down
+    case AnimChat::Tail::TopRight: // the one whose tail hangs on the left, turned upside down
         break;
     }
     return "animation/roomAnim/word_bg_left.png";
+}
+
+// Where the text belongs in a bubble of this size: its body, less the tail and the picture's margins.
+core::Rect bodyOf(AnimChat::Tail tail, core::Size size) {
+    switch (tail) {
+    case AnimChat::Tail::Left:
+        return {kSideTail, kSideTop, size.width - kSideTail - kEdge, size.height - 2 * kSideTop};
+    case AnimChat::Tail::Right:
+        return {kEdge, kSideTop, size.width - kSideTail - kEdge, size.height - 2 * kSideTop};
+    case AnimChat::Tail::TopLeft:
+    case AnimChat::Tail::TopRight:
+        return {kEdge, kTailDepth, size.width - 2 * kEdge, kBodyHeight};
+    case AnimChat::Tail::Center:
+        break;
+    }
+    return {kEdge, kEdge, size.width - 2 * kEdge, kBodyHeight};
 }
 
 } // namespace
@@ -69,8 +92,10 @@ void AnimChat::play(const Params& params) {
     const bool tailOnTop = tail == Tail::TopLeft || tail == Tail::TopRight;
     if (tailOnTop)
         bubble.addPropRotateSolid(kTurnSlot, 180, core::Pivot(size.width / 2, size.height / 2));
-    const float margin = params.seat == kWideSeat ? kWideMargin : kMargin;
-    const core::Size region{size.width - 2 * margin, kBubbleSize.height - kTop - kBottom};
+    const core::Rect body = bodyOf(tail, size);
+    // The text keeps as far from the body's ends as from the picture's edge of a bubble whose tail hangs below.
+    const float margin = (params.seat == kWideSeat ? kWideMargin : kMargin) - kEdge;
+    const core::Size region{body.width - 2 * margin, body.height - kTextInset};
 
     // The text keeps upright over a turned bubble, in its body below the tail.
     auto& inner = tailOnTop ? add<ui::Node>() : bubble.add<ui::Node>();
@@ -81,8 +106,7 @@ void AnimChat::play(const Params& params) {
                                                                         .multiLines = core::kTextMultiLines});
     // A line that fits stands in the middle of the body; a taller text starts where the region does and scrolls.
     const float height = text.getSize().height;
-    const float bodyTop = tailOnTop ? kTailDepth : kEdge;
-    text.pos(margin, bodyTop + (kBodyHeight - std::min(height, region.height)) / 2);
+    text.pos(body.x + margin, body.y + (body.height - std::min(height, region.height)) / 2);
     core::Millis stay = kStay;
     if (height > region.height) {
         const core::Millis scroll = kScrollPerUnit * std::lround(height);

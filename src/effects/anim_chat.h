@@ -7,8 +7,9 @@ namespace effects {
 /// A chat bubble at a seat. A text that is too tall for it scrolls, and the bubble stays until that is over.
 class AnimChat : public AnimationBase {
 public:
-    /// Where the tail hangs from the bottom edge: `Left` suits a bubble to the right of its speaker. `TopLeft` and
-    /// `TopRight` rise from the top edge instead, for a bubble below and to the right, or to the left, of its speaker.
+    /// Where the tail points: `Left` from the left side, low on it, for a bubble to the right of its speaker, and
+    /// `Right` the other way; `Center` hangs from the bottom edge. `TopLeft` and `TopRight` rise from the top edge,
+    /// for a bubble below and to the right, or to the left, of its speaker.
     enum class Tail { Left, Right, Center, TopLeft, TopRight };
 
     struct Params {

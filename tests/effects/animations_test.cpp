@@ -218,8 +218,9 @@ TEST_F(EffectsTest, TheKissHeartRisesAgainEachPeriodAndDoesNotSinkBack) {
     EXPECT_NEAR(core::visibleRect(heart).y, seat - 75, 8);
 }
 
+// Seat 7's bubble opens to its right, with the tail of 15 units on its left before the margin.
 TEST_F(EffectsTest, OnlySeatTenWidensTheBubblesMargins) {
-    constexpr std::pair<int, float> kMargins[] = {{10, 30}, {11, 15}, {1, 15}, {7, 15}};
+    constexpr std::pair<int, float> kMargins[] = {{10, 30}, {11, 15}, {1, 15}, {7, 15 + 15}};
     for (const auto& [seat, margin] : kMargins) {
         auto& chat = screen().add<AnimChat>();
         chat.play({.chatInfo = "ok", .seat = seat});
@@ -228,32 +229,34 @@ TEST_F(EffectsTest, OnlySeatTenWidensTheBubblesMargins) {
     }
 }
 
-// The body is the bubble less its tail, 14 units and the picture's margin, at the bottom or, turned, at the top.
+// The body is the bubble less its tail, 14 units and the picture's margin: beside a speaker on the side toward him,
+// below him at the top, and elsewhere at the bottom. A line stands in its middle, as far from either end.
 TEST_F(EffectsTest, ALineStandsInTheMiddleOfTheBubblesBodyWhicheverWayTheTailPoints) {
     struct Case {
         AnimChat::Tail tail;
-        float bodyTop;
+        core::Rect body;
     };
-    constexpr Case kCases[] = {{AnimChat::Tail::Left, 3},
-                               {AnimChat::Tail::Right, 3},
-                               {AnimChat::Tail::Center, 3},
-                               {AnimChat::Tail::TopLeft, 17},
-                               {AnimChat::Tail::TopRight, 17}};
-    constexpr float kBodyHeight = 64;
-    for (const auto& [tail, bodyTop] : kCases) {
+    constexpr Case kCases[] = {{AnimChat::Tail::Left, {18, 9, 259, 66}},
+                               {AnimChat::Tail::Right, {3, 9, 259, 66}},
+                               {AnimChat::Tail::Center, {3, 3, 274, 64}},
+                               {AnimChat::Tail::TopLeft, {3, 17, 274, 64}},
+                               {AnimChat::Tail::TopRight, {3, 17, 274, 64}}};
+    for (const auto& [tail, body] : kCases) {
         auto& chat = screen().add<AnimChat>();
         chat.play({.chatInfo = "เร็วหน่อยสิจ๊ะ", .pos = core::Vec2{100, 200}, .tail = tail});
-        const core::DrawingBase* text = nullptr;
+        const ui::Text* text = nullptr;
         const std::function<void(const core::DrawingBase&)> look = [&](const core::DrawingBase& node) {
-            if (dynamic_cast<const ui::Text*>(&node))
-                text = &node;
+            if (const auto* found = dynamic_cast<const ui::Text*>(&node))
+                text = found;
             for (const core::DrawingBase* child : node.getChildren())
                 look(*child);
         };
         look(chat);
         ASSERT_NE(text, nullptr);
         const core::Rect shown = core::visibleRect(*text);
-        EXPECT_NEAR(shown.y + shown.height / 2, 200 + bodyTop + kBodyHeight / 2, 2) << "tail " << int(tail);
+        EXPECT_NEAR(shown.y + shown.height / 2, 200 + body.y + body.height / 2, 2) << "tail " << int(tail);
+        EXPECT_NEAR(shown.x, 100 + body.x + 12, 1) << "tail " << int(tail);
+        EXPECT_NEAR(text->getSize().width, body.width - 24, 1) << "tail " << int(tail);
     }
 }
 
