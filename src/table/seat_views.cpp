@@ -34,7 +34,8 @@ core::Vec2 ClothPlaces::at(core::Size screen, int local, bool userSeated) const 
     if (local == ownPlace && userSeated)
         return {inTheBar.x + (barInsetLikeTheCloth ? std::max(origin.x, 0.0F) : 0.0F), screen.height - inTheBar.y};
     const core::Vec2 place = places[static_cast<std::size_t>(local - 1)];
-    return {origin.x + place.x, origin.y + place.y};
+    const bool atTheTop = std::ranges::find(topPlaces, local) != topPlaces.end();
+    return {origin.x + place.x, (atTheTop ? std::min(origin.y, 0.0F) : origin.y) + place.y};
 }
 
 void showUserInTheBar(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player,

@@ -37,6 +37,9 @@ struct ClothPlaces {
     /// On a screen wider than the cloth the bar's own place is inset as the cloth is, in line with the buttons at the
     /// top, rather than at the screen's edge.
     bool barInsetLikeTheCloth = false;
+    /// On a screen taller than the cloth these places keep their distance from the screen's top, below the top's
+    /// buttons, rather than from the cloth's, as a felt that grows with the screen has them.
+    std::span<const int> topPlaces{};
 
     /// The origin for a local seat that the cloth lacks.
     core::Vec2 at(core::Size screen, int local, bool userSeated) const;

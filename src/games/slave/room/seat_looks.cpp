@@ -17,6 +17,8 @@ constexpr core::Size kCloth{1280, 720};
 // The upper seats just below the top's buttons and the lower ones a little down, so that the right side's two stand
 // apart, the lower one's ring clear of the upper one's plate.
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 100}, {1010, 100}, {1010, 292}, {150, 292}}};
+// The upper seats stand on the felt's top edge, which a taller screen keeps below the top's buttons.
+constexpr std::array<int, 2> kTopPlaces{1, 2};
 // The portrait and its turn ring stand whole inside the bar, clear of the screen's edge.
 constexpr core::Vec2 kInTheBar{24, 126}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
@@ -60,7 +62,8 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
                               .places = kPlaces,
                               .ownPlace = MY_LOCAL_SEAT_ID,
                               .inTheBar = kInTheBar,
-                              .barInsetLikeTheCloth = true}
+                              .barInsetLikeTheCloth = true,
+                              .topPlaces = kTopPlaces}
         .at(screen, local, userSeated);
 }
 

@@ -1088,6 +1088,26 @@ TEST_P(SlaveOnAScreen, TheUsersSeatKeepsInLineAndTheRanksAndCardsLeftKeepClear) 
     EXPECT_EQ(robot.differences(), "");
 }
 
+// On a screen of any shape the top's buttons keep to its top, the felt runs from below them to the user's bar, and the
+// upper seats stand on its top edge as the lower right one stands beside the pile.
+TEST_P(SlaveOnAScreen, TheButtonsKeepToTheTopAndTheFeltFillsTheScreensHeight) {
+    atAFullTable();
+    until([&] { return !room().seatsMoving() && shows("view_bottom"); }, "the seats at rest");
+    const auto screenRect = [&](std::string_view name) { return find(name).getScreenRect(); };
+    const float height = room().root().getSize().height;
+    for (const std::string_view button : {"btn_back", "btn_chat", "btn_rule", "btn_task", "img_info"})
+        EXPECT_LE(screenRect(button).y, 16) << button;
+    const core::Rect felt = screenRect("img_table");
+    EXPECT_FLOAT_EQ(felt.y, 90);
+    EXPECT_FLOAT_EQ(height - felt.bottom(), 110);
+    for (const std::string_view seat : {"seat_1", "seat_2"})
+        EXPECT_FLOAT_EQ(screenRect(seat).y - felt.y, 10) << seat;
+    const core::Rect pile = screenRect("view_cloth/view_outcard");
+    const core::Rect lowerRight = screenRect("seat_3/btn_player");
+    EXPECT_GT(lowerRight.bottom(), pile.y);
+    EXPECT_LT(lowerRight.y, pile.bottom());
+}
+
 // A card lifted anywhere in a full hand, the last one too, stays clear of every seat's portrait, plate and count, and
 // of the buttons.
 TEST_P(SlaveOnAScreen, ALiftedCardKeepsClearOfEverySeat) {
