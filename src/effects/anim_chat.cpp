@@ -25,6 +25,8 @@ constexpr float kBodyHeight = kBubbleSize.height - kEdge - kTailDepth;
 /// A bubble beside its speaker has its tail on that side, and its body is as high as the picture leaves it.
 constexpr float kSideTail = 18;
 constexpr float kSideTop = 9;
+/// A text taller than its area shows through the body less this much at its top and foot.
+constexpr float kWindowInset = 2;
 /// The text's area is this much lower than the body it stands in the middle of.
 constexpr float kTextInset = kBodyHeight - (kBubbleSize.height - kTop - kBottom);
 /// What a bubble of another width keeps as drawn: the rounded ends, with the tail of either side.
@@ -104,13 +106,19 @@ void AnimChat::play(const Params& params) {
                                                                         .fontSize = 26,
                                                                         .color = kTextColor,
                                                                         .multiLines = core::kTextMultiLines});
-    // A line that fits stands in the middle of the body; a taller text starts where the region does and scrolls.
+    // A line that fits stands in the middle of the body. A taller text shows through the body, from its top, and
+    // scrolls until its last line stands at the body's foot; nothing of it hangs out of the bubble.
     const float height = text.getSize().height;
-    text.pos(body.x + margin, body.y + (body.height - std::min(height, region.height)) / 2);
+    const core::Rect window{body.x, body.y + kWindowInset, body.width, body.height - 2 * kWindowInset};
+    inner.setClip(window);
     core::Millis stay = kStay;
-    if (height > region.height) {
+    if (height <= region.height) {
+        text.pos(body.x + margin, body.y + (body.height - height) / 2);
+    } else {
+        text.pos(body.x + margin, window.y);
         const core::Millis scroll = kScrollPerUnit * std::lround(height);
-        text.addPropTranslate(0, {.duration = scroll, .delay = kStay, .to = {0, region.height - height}});
+        text.addPropTranslate(0,
+                              {.duration = scroll, .delay = kStay, .to = {0, std::min(window.height - height, 0.F)}});
         stay += scroll + kStay;
     }
     m_anim = after(stay, [this] { release(); });

@@ -260,6 +260,49 @@ TEST_F(EffectsTest, ALineStandsInTheMiddleOfTheBubblesBodyWhicheverWayTheTailPoi
     }
 }
 
+// A text of two or three lines shows through the body only, from its first line, and scrolls until its last line
+// stands at the body's foot, whichever way the tail points.
+TEST_F(EffectsTest, ATallTextShowsOnlyInsideTheBubbleAndScrollsToItsLastLine) {
+    struct Case {
+        AnimChat::Tail tail;
+        core::Rect body;
+    };
+    constexpr Case kCases[] = {{AnimChat::Tail::Left, {18, 9, 259, 66}},
+                               {AnimChat::Tail::Right, {3, 9, 259, 66}},
+                               {AnimChat::Tail::Center, {3, 3, 274, 64}},
+                               {AnimChat::Tail::TopLeft, {3, 17, 274, 64}},
+                               {AnimChat::Tail::TopRight, {3, 17, 274, 64}}};
+    constexpr std::string_view kTexts[] = {"ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก",
+                                           "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก ขอให้ได้ไพ่สวยๆ ทุกตาเลยนะจ๊ะ"};
+    const core::Vec2 at{100, 200};
+    for (const auto& [tail, body] : kCases) {
+        for (const std::string_view line : kTexts) {
+            SCOPED_TRACE(fmt::format("tail {} {}", int(tail), line));
+            auto& chat = screen().add<AnimChat>();
+            chat.play({.chatInfo = std::string(line), .pos = at, .tail = tail});
+            const ui::Text* text = nullptr;
+            const std::function<void(const core::DrawingBase&)> look = [&](const core::DrawingBase& node) {
+                if (const auto* found = dynamic_cast<const ui::Text*>(&node))
+                    text = found;
+                for (const core::DrawingBase* child : node.getChildren())
+                    look(*child);
+            };
+            look(chat);
+            ASSERT_NE(text, nullptr);
+            const core::Rect inside{at.x + body.x, at.y + body.y, body.width, body.height};
+            const core::Rect first = text->getScreenRect();
+            ASSERT_GT(first.height, 60) << "two lines at least";
+            EXPECT_EQ(core::visibleRect(*text).intersection(inside), core::visibleRect(*text));
+            EXPECT_NEAR(first.y, inside.y, 3) << "the first line at the body's top";
+            advance(1500ms + 20ms * static_cast<int>(std::lround(first.height)) + 100ms);
+            const core::Rect last = text->getScreenRect();
+            EXPECT_EQ(core::visibleRect(*text).intersection(inside), core::visibleRect(*text));
+            EXPECT_NEAR(last.bottom(), inside.bottom(), 3) << "the last line at the body's foot";
+            chat.destroy();
+        }
+    }
+}
+
 TEST_F(EffectsTest, BatchedQuadsMoveAndReportEvenWhenTheirCallbackClears) {
     auto& batch = root().add<AnimBacth<int>>(core::atlas("pintu/chip"), "chip.png");
     EXPECT_EQ(batch.add("100.png", {10, 20}), 1);
