@@ -52,6 +52,22 @@ core::Vec2 inOneRow(int place, core::Size tile, core::Size /*list*/) {
     return {kRowEdge + static_cast<float>(place - 1) * (tile.width + kTileGap), 0};
 }
 
+// A row whose tiles and end room fit the list moves to its middle; one that runs past it stays, to scroll.
+bool centreShortRow(ui::ScrollView& list) {
+    const std::vector<core::DrawingBase*> tiles = list.getChildren();
+    if (tiles.empty())
+        return false;
+    const float left = tiles.front()->getPos().x;
+    const float right = tiles.back()->getPos().x + tiles.back()->getSize().width;
+    const auto frame = static_cast<float>(list.getFrameLength());
+    if (right + kRowEdge > frame)
+        return false;
+    const float shift = (frame - (right - left)) / 2 - left;
+    for (core::DrawingBase* tile : tiles)
+        tile->setPos({tile->getPos().x + shift, tile->getPos().y});
+    return true;
+}
+
 ui::ScrollView& roomList(core::DrawingBase& screen) {
     return screen.find<ui::ScrollView>("view_roomList/sv_roomList");
 }
@@ -230,8 +246,11 @@ void RoomList::loadRoomList() {
         if (suggested && !suggestedTile && suggested->level == rooms[index].level)
             suggestedTile = &tile;
     }
-    // Rooms that share the width leave nothing to scroll to.
+    // Rooms that share the width leave nothing to scroll to, nor does a row shorter than a wide screen, which stands
+    // in its middle.
     if (m_sharing > 0)
+        list.setViewLength(list.getFrameLength());
+    else if (!m_look.placeOf && centreShortRow(list))
         list.setViewLength(list.getFrameLength());
     // A row longer than the screen ends as it begins, with room for the arrow beside its last tile.
     else if (list.getViewLength() + kTileGap > list.getFrameLength())

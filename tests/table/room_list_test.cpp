@@ -31,6 +31,8 @@ constexpr base::Chips kTopRoomOnly = 60'000'000; // above the fifth room's limit
 
 class RoomListTest : public support::HallTest {
 protected:
+    explicit RoomListTest(const app::Launch& launch = {}) : HallTest(launch) {}
+
     void SetUp() override { logIn(); }
 
     void openRoomList() {
@@ -113,6 +115,32 @@ TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
         EXPECT_EQ(shown[index]->getSize(), (core::Size{266, 346}));
     }
     EXPECT_EQ(hall::app().getGame(dummy::kGameId)->getRoomList().size(), 5U);
+}
+
+class RoomListOnAWidePhone : public RoomListTest {
+protected:
+    RoomListOnAWidePhone() : RoomListTest({.engine = {.screen = {2340, 1080}}}) {}
+};
+
+// A row that the screen holds whole stands in its middle, with nothing to scroll to; a longer one starts at the left.
+TEST_F(RoomListOnAWidePhone, ARowThatFitsStandsInTheMiddle) {
+    openRoomList();
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000]");
+    ASSERT_EQ(tiles().size(), 4U);
+    const core::Rect frame = list().getScreenRect();
+    const float left = tiles().front()->getScreenRect().x - frame.x;
+    const float right = frame.right() - tiles().back()->getScreenRect().right();
+    EXPECT_NEAR(left, right, 1);
+    EXPECT_GT(left, 78);
+    EXPECT_DOUBLE_EQ(list().getViewLength(), list().getFrameLength());
+
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000], "
+                                    "[6, 10000, 8000000, 100000000]");
+    ASSERT_EQ(tiles().size(), 6U);
+    EXPECT_FLOAT_EQ(tiles().front()->getPos().x, 78);
+    EXPECT_GT(list().getViewLength(), list().getFrameLength());
 }
 
 TEST_F(RoomListTest, WithNoRoomsTheListIsEmptyAndQuickStartSaysSo) {
