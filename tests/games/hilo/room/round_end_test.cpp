@@ -142,6 +142,19 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesItsStake
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// The corner buttons keep to the screen's top, whatever its height, and inside the cloth's width on a wide one.
+TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensTop) {
+    robot.sitAtATable();
+    robot.awaitBetting();
+    const core::Rect felt = find("img_table").getScreenRect();
+    for (const std::string_view button : {"btn_back", "btn_rule", "btn_chat", "btn_task"}) {
+        const core::Rect rect = find(button).getScreenRect();
+        EXPECT_LE(rect.y, 16) << button;
+        EXPECT_GE(rect.x, felt.x - 20) << button;
+        EXPECT_LE(rect.right(), felt.right() + 80) << button;
+    }
+}
+
 // Each area tells what it wins on and pays, and holds the user's stake and the table's, all large enough to read on
 // any of the screens: not under 13 pixels as drawn. Every figure lies inside its area's border; the stakes lie clear
 // of the spot where the chips rest and of the multiple, so neither hides the other.
