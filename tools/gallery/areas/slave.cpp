@@ -178,6 +178,9 @@ void addSlave(Catalog& catalog) {
         robot.awaitDeal();
         robot.playUntil([&robot] { return robot.owesReturn(); });
         robot.settle();
+        // The king gives back two; a shot of another's exchange under this name would mislead.
+        if (room().table().seats.getMyPlayer()->getTribute() != 2)
+            throw drive::Failure("the user is not the king of the first round");
         const auto& slots = room().hand().slots();
         for (const slave::Card card : sandbox::slave::chooseReturn(room().hand().cards(), slave::Rank::King)) {
             const auto found = std::ranges::find(slots, card, &slave::HandState::Slot::card);
