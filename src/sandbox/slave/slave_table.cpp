@@ -174,8 +174,10 @@ void SlaveTable::nameTribute() {
 
 void SlaveTable::chooseReturn(Uid uid, const Cards& cards) {
     const int index = m_match ? m_match->indexOf(uid) : -1;
-    if (std::exchange(m_refusesReturn, false) || index < 0 || m_match->phase != Phase::Exchange ||
-        m_match->returns[index] || !validReturn(m_match->dealt[index], cards, m_match->ranks.back()[index])) {
+    // The driver's refusal waits for a person's return; the bots' go through meanwhile.
+    const bool refused = !m_bots.isBot(uid) && std::exchange(m_refusesReturn, false);
+    if (refused || index < 0 || m_match->phase != Phase::Exchange || m_match->returns[index] ||
+        !validReturn(m_match->dealt[index], cards, m_match->ranks.back()[index])) {
         send(uid, LargessRsp{1, uid});
         return;
     }

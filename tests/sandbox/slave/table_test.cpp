@@ -261,6 +261,41 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
     EXPECT_EQ(toString(sortedByRank(tableOf(me)->round()->hands()[seat])), toString(sortedByRank(expected)));
 }
 
+// A refusal of the next return that the driver arms waits for a person's: the bots' returns go through meanwhile.
+TEST_F(SlaveTables, AnArmedRefusalOfAReturnWaitsForAPersonsReturn) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    sitReady(me, 1);
+    Heard heard;
+    playUntil(me, heard, [&] { return !heard.roles.empty(); });
+    const TributeRoles roles = heard.roles[0];
+    const Cards dealt = heard.deals.back().cards;
+    server->console.run("slave-refuse return");
+    received<LargessRsp>(me);
+    // Long enough for a bot's moment, short of the exchange's time.
+    advance(6s, 100ms);
+    std::vector<int> chosen;
+    for (const LargessRsp& answer : received<LargessRsp>(me)) {
+        EXPECT_EQ(answer.error, 0) << answer.largessUid;
+        chosen.push_back(answer.largessUid);
+    }
+    const bool returns = roles.kingUid == me.uid || roles.queenUid == me.uid;
+    for (const int returner : {roles.kingUid, roles.queenUid}) {
+        if (returner != me.uid) {
+            EXPECT_THAT(chosen, testing::Contains(returner)) << "the bot's return went through";
+        }
+    }
+    if (!returns)
+        return;
+    const Cards mine = lowestCards(dealt, roles.kingUid == me.uid ? 2 : 1);
+    send(me, LargessReq{mine});
+    send(me, LargessReq{mine});
+    const auto answers = received<LargessRsp>(me);
+    ASSERT_THAT(answers, SizeIs(2));
+    EXPECT_EQ(answers[0].error, 1) << "the refusal waited for him";
+    EXPECT_EQ(answers[1].error, 0);
+}
+
 TEST_F(SlaveTables, RefusesPlaysOutOfTurnOrThatDoNotBeatAndShowsTheTableToWhoeverComesBack) {
     const Player me = arrive("mine");
     server->console.run("slave-deck 3c 4c 5c 6c 7c 9d 9s Jh Qh Kh Ah 2d 2s");

@@ -39,7 +39,8 @@ std::shared_ptr<Player> Player::copy() const {
 
 void TableState::clear() {
     setName("").setRound(0).setTotalRound(2).setStart(false).setPath(-1).setTimes(0).setMaxTimes(0).setAnte(0);
-    setReadyTime(20).setTributeTime(10).setPlayCardTime(10).setRemainPlayCardTime(0).setNewTurn(false);
+    // The ready time is the table's own, kept from the last answer that told it.
+    setTributeTime(10).setPlayCardTime(10).setRemainPlayCardTime(0).setNewTurn(false);
 }
 
 } // namespace slave

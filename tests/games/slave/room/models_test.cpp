@@ -9,6 +9,18 @@ namespace {
 
 using testing::ElementsAre;
 
+// Clearing the table starts its match afresh but keeps the ready time that the server last told.
+TEST(SlaveTableState, ClearKeepsTheReadyTime) {
+    TableState table;
+    table.setReadyTime(35).setRound(2).setStart(true).setAnte(500).setRemainPlayCardTime(4);
+    table.clear();
+    EXPECT_EQ(table.getReadyTime(), 35);
+    EXPECT_EQ(table.getRound(), 0);
+    EXPECT_FALSE(table.getStart());
+    EXPECT_EQ(table.getAnte(), 0);
+    EXPECT_EQ(table.getRemainPlayCardTime(), 0);
+}
+
 TEST(SlaveSeat, ClearsARoundAMatchOrTheWholeSeatAndItsCopyKeepsTheMatch) {
     Player seat;
     seat.setId(77);
