@@ -276,6 +276,25 @@ int HandView::columnAt(core::Vec2 point) const {
     return x <= step() * static_cast<float>(count - 1) + cardSize().width ? count - 1 : count;
 }
 
+// Above the resting cards only a lifted one is under the finger: the rightmost that reaches there, as it lies on top.
+std::optional<int> HandView::pressedAt(core::Vec2 point, int column) const {
+    const auto& slots = m_hand.slots();
+    const int count = static_cast<int>(slots.size());
+    if (column < 0 || column >= count)
+        return std::nullopt;
+    const core::Vec2 at = m_row.convertSurfacePointToView(point);
+    if (at.y >= kLift || slots[static_cast<std::size_t>(column)].selected)
+        return column;
+    for (int place = column; place-- > 0;) {
+        const float from = left() + step() * static_cast<float>(place);
+        if (at.x >= from + cardSize().width)
+            break;
+        if (slots[static_cast<std::size_t>(place)].selected)
+            return place;
+    }
+    return std::nullopt;
+}
+
 core::Vec2 HandView::pointOf(int place) const {
     const bool last = place == static_cast<int>(m_hand.slots().size()) - 1;
     const float across = last ? cardSize().width / 2 : step() / 2;
@@ -294,10 +313,9 @@ std::optional<core::Vec2> HandView::cardPos(Card card) const {
 
 void HandView::onTouch(const core::TouchEvent& touch) {
     const int column = columnAt(touch.point);
-    const int count = static_cast<int>(m_hand.slots().size());
     switch (touch.action) {
     case core::kFingerDown:
-        m_hand.press(column >= 0 && column < count ? std::optional(column) : std::nullopt);
+        m_hand.press(pressedAt(touch.point, column));
         break;
     case core::kFingerMove:
         m_hand.sweepTo(column);

@@ -53,6 +53,8 @@ public:
 
     /// The column of the row under a point of the screen: -1 left of the row, the number of cards right of it.
     int columnAt(core::Vec2 point) const;
+    /// The card that a finger coming down there is on, if any.
+    std::optional<int> pressedAt(core::Vec2 point, int column) const;
 
     /// Where a robot puts its finger for the card at a place of the row, in screen units.
     core::Vec2 pointOf(int place) const;

@@ -495,6 +495,34 @@ TEST_F(SlaveTableTest, ASweepAcrossTheHandLiftsALegalPlay) {
     EXPECT_GT(sweeps, 0);
 }
 
+// A finger in the band above the resting cards is on no card, unless a lifted one reaches there: it drops that one.
+TEST_F(SlaveTableTest, AFingerAboveTheRestingCardsPicksOnlyALiftedOne) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    robot.playUntil([&] { return robot.myTurn() && room().hand().touchable(); });
+    const core::Vec2 lift{0, -110}; // from a card's lower part to the band above the row's resting cards
+    const auto enabled = [&] {
+        for (std::size_t place = 0; place < room().hand().slots().size(); ++place) {
+            if (room().hand().slots()[place].enabled)
+                return static_cast<int>(place);
+        }
+        return -1;
+    };
+    const int place = enabled();
+    ASSERT_GE(place, 0);
+    ASSERT_TRUE(room().hand().selected().empty());
+    tapAt(room().handView().pointOf(place) + lift);
+    step();
+    EXPECT_TRUE(room().hand().selected().empty()) << "above a resting card";
+    tapAt(room().handView().pointOf(place));
+    step();
+    const auto lifted = [&] { return room().hand().slots()[static_cast<std::size_t>(place)].selected; };
+    ASSERT_TRUE(lifted());
+    tapAt(room().handView().pointOf(place) + lift);
+    step();
+    EXPECT_FALSE(lifted()) << "on the lifted card's top";
+}
+
 // The order button does nothing while the dealt cards are on their way, and turns the hand once they have landed.
 TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
     drive::SlaveRobot robot = atAFullTable();
