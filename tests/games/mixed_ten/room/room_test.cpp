@@ -223,6 +223,10 @@ TEST_F(MixedTenRoom, TheRulesShowThatMoreLiesBelowUntilTheyAreReadToTheEnd) {
     EXPECT_FALSE(shows("roomHelpLayout/img_more"));
     tap("view_ruleBtn/btn_unselect");
     EXPECT_TRUE(shows("roomHelpLayout/img_more"));
+    // The cue lies below the page, not over the last line that the page leaves in sight.
+    const core::Rect cue = find("roomHelpLayout/img_more").getScreenRect();
+    const core::Rect shown = find("roomHelpLayout/sc_rule").getScreenRect();
+    EXPECT_GE(cue.y, shown.bottom() - 0.5f);
     const core::Rect page{find("roomHelpLayout/sc_rule").getAbsolutePos(), find("roomHelpLayout/sc_rule").getSize()};
     drag(page.center() + core::Vec2{0, 150}, page.center() - core::Vec2{0, 650}, 400ms);
     wait(1s);
