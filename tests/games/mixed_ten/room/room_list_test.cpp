@@ -157,9 +157,26 @@ TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
     }
 }
 
+// A newcomer's table has its players seated when he first sees it: while the portraits fly no seat reads empty, and
+// none fills before his eyes afterwards.
+TEST_F(MixedTenRoomListTest, ANewcomersTableHasNoEmptySeatWhileThePortraitsFly) {
+    openRoomList();
+    tap("btn_quickStart");
+    RoomController* entered = room();
+    ASSERT_NE(entered, nullptr);
+    until([&] { return entered->seatsMoving(); }, "the portraits flying");
+    EXPECT_EQ(entered->table().seats.getPlayerCount(), SEAT_COUNT);
+    while (entered->seatsMoving()) {
+        for (int local = 1; local <= SEAT_COUNT; ++local)
+            ASSERT_FALSE(shows("seat_" + std::to_string(local) + "/text_empty")) << local;
+        step();
+    }
+}
+
 // A bot that sits down while the portraits fly shows at its own seat at once: only the faces that flew out fly back,
 // each its own player's, and none comes in from the middle to a seat that nobody had sent out.
 TEST_F(MixedTenRoomListTest, APlayerWhoSitsDuringTheShuffleShowsAtHisSeat) {
+    server("bots 2"); // a table with room for one more
     openRoomList();
     tap("btn_quickStart");
     RoomController* entered = room();
