@@ -258,7 +258,9 @@ void showOthersWin(Stage& stage) {
 
 // Hands played out by the robot until the pile runs along its six slots and others have drawn from it.
 void showPlaying(Stage& stage) {
-    auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
+    // The bots are dealt no pair, so that none can hold three before its third turn, when the row is full already.
+    auto& robot = sitDown(stage, "mixed-ten-deck Kd | Ks Qd 8h 2c 7s | Ac 2d 3h 10h Jh | As 2h 3c 10c Jd | "
+                                 "Ad 2s 3d 10s Jc | 9c 9d 9h 5h Qh | 5c");
     robot.dragSometimes = false;
     // As soon as the row is full: a turn more gives the bots a chance to end the hand.
     const auto rowFull = [&] { return robot.room().table().onlineData.getDiscards().size() >= 6; };
