@@ -309,6 +309,7 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         band.setSize(kWaitingBandWidth, band.getSize().height);
     }
     m_waiting->play();
+    m_waiting->setVisible(!m_waitingAside);
     m_waitingClock = m_screen.every(kWaitingTick, [this] {
         if (++m_waitingTicks % kWaitingTicksASecond == 0) {
             if (m_waitingSeconds <= 0) {
@@ -319,6 +320,12 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         }
         m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
     });
+}
+
+void HandEnd::keepWaitingAside(bool aside) {
+    m_waitingAside = aside;
+    if (m_waiting)
+        m_waiting->setVisible(!aside);
 }
 
 void HandEnd::hideWaitingBeginAnim() {

@@ -52,6 +52,8 @@ public:
 
     void showWaitingBeginAnim(int seconds);
     void hideWaitingBeginAnim();
+    /// While the portraits cross the middle of the table the count keeps out of their way, and runs on unseen.
+    void keepWaitingAside(bool aside);
 
     /// Chips are still on their way to or from the pot, or a payout waits to fly.
     bool paying() const;
@@ -95,6 +97,7 @@ private:
     core::Timer m_waitingClock;
     int m_waitingSeconds = 0;
     int m_waitingTicks = 0;
+    bool m_waitingAside = false;
 };
 
 } // namespace mixed_ten

@@ -158,7 +158,7 @@ TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
 }
 
 // A newcomer's table has its players seated when he first sees it: while the portraits fly no seat reads empty, and
-// none fills before his eyes afterwards.
+// the count to the first hand, which has begun, keeps out of their way through the middle until they are back.
 TEST_F(MixedTenRoomListTest, ANewcomersTableHasNoEmptySeatWhileThePortraitsFly) {
     openRoomList();
     tap("btn_quickStart");
@@ -169,8 +169,11 @@ TEST_F(MixedTenRoomListTest, ANewcomersTableHasNoEmptySeatWhileThePortraitsFly) 
     while (entered->seatsMoving()) {
         for (int local = 1; local <= SEAT_COUNT; ++local)
             ASSERT_FALSE(shows("seat_" + std::to_string(local) + "/text_empty")) << local;
+        ASSERT_FALSE(shows("view_anim/text_loading")) << "the count over the flying portraits";
         step();
     }
+    step();
+    EXPECT_TRUE(shows("view_anim/text_loading")) << "the count once they are back";
 }
 
 // A bot that sits down while the portraits fly shows at its own seat at once: only the faces that flew out fly back,
