@@ -246,6 +246,11 @@ void HandEnd::creditPending() {
 }
 
 void HandEnd::dropPending() {
+    // The own win's banner showed the hand's six, which the snapshot has taken away with the hand.
+    if (m_gameWinAnim) {
+        m_gameWinAnim->stop();
+        m_gameWinAnim->setVisible(false);
+    }
     m_slot = {};
     m_pendingPayout.reset();
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {

@@ -44,7 +44,7 @@ public:
     void onGameOver(const GameOver& over);
     void onTrustee(const TrusteeRsp& trustee);
 
-    /// A snapshot has rewritten every seat: nothing that was on its way is credited.
+    /// A snapshot has rewritten every seat: nothing that was on its way is credited, and the own win's banner ends.
     void dropPending();
 
     /// What is on its way to a seat, a payout or a returned stake, is credited to it at once.

@@ -388,6 +388,9 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
     m_seats->showAll();
     m_end->keepWaitingAside(seatsMoving());
     m_table.baseChip = snapshot.baseChip >= 0 ? std::optional<Chips>(snapshot.baseChip) : std::nullopt;
+    // Nothing lies in the pot between hands, whatever it held when the connection went.
+    if (snapshot.status != TableStatus::Playing)
+        m_table.onlineData.setTotalChip(0);
     if (snapshot.status == TableStatus::Waiting && snapshot.startTime > 0) {
         m_end->showWaitingBeginAnim(snapshot.startTime);
     } else if (snapshot.status == TableStatus::Playing) {
