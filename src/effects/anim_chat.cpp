@@ -35,6 +35,8 @@ constexpr int kTurnSlot = 1;
 constexpr core::Millis kStay = 1500ms;
 constexpr core::Millis kScrollPerUnit = 20ms;
 constexpr core::Color kTextColor{85, 85, 85};
+constexpr float kFontSize = 26;
+constexpr float kSmallestFontSize = 22;
 
 AnimChat::Tail tailOfSeat(int seat, bool isGame) {
     if (!isGame)
@@ -101,11 +103,26 @@ void AnimChat::play(const Params& params) {
 
     // The text keeps upright over a turned bubble, in its body below the tail.
     auto& inner = tailOnTop ? add<ui::Node>() : bubble.add<ui::Node>();
-    auto& text = inner.add<ui::Text>(params.chatInfo, core::TextOptions{.size = {region.width, 0},
-                                                                        .align = core::kAlignLeft,
-                                                                        .fontSize = 26,
-                                                                        .color = kTextColor,
-                                                                        .multiLines = core::kTextMultiLines});
+    const auto write = [&](float fontSize) -> ui::Text& {
+        return inner.add<ui::Text>(params.chatInfo, core::TextOptions{.size = {region.width, 0},
+                                                                      .align = core::kAlignLeft,
+                                                                      .fontSize = fontSize,
+                                                                      .color = kTextColor,
+                                                                      .multiLines = core::kTextMultiLines});
+    };
+    ui::Text* written = &write(kFontSize);
+    // A narrowed bubble takes a phrase a little too long for it on one line, in letters a little smaller, rather
+    // than wrap it and scroll.
+    for (float fontSize = kFontSize - 1;
+         params.width && fontSize >= kSmallestFontSize && written->getSize().height > region.height; --fontSize) {
+        written->destroy();
+        written = &write(fontSize);
+    }
+    if (params.width && written->getSize().height > region.height) {
+        written->destroy();
+        written = &write(kFontSize);
+    }
+    ui::Text& text = *written;
     // A line that fits stands in the middle of the body. A taller text shows through the body, from its top, and
     // scrolls until its last line stands at the body's foot; nothing of it hangs out of the bubble.
     const float height = text.getSize().height;

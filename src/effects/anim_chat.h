@@ -18,7 +18,8 @@ public:
         bool isGame = true;
         std::optional<core::Vec2> pos{}; ///< of the top left corner
         std::optional<Tail> tail{};      ///< for a room with seats of its own, in place of `seat` and `isGame`
-        /// Where a table leaves less room beside a seat: the bubble's ends and its tail keep their shape.
+        /// Where a table leaves less room beside a seat: the bubble's ends and its tail keep their shape, and a line a
+        /// little too long for it takes smaller letters rather than a second line.
         std::optional<float> width{};
     };
 

@@ -16,8 +16,11 @@ RoomRules rulesOf(const Json& row) {
 } // namespace
 
 MixedTenGame::MixedTenGame(Server& server, Tables& tables) : m_server(server), m_tables(tables) {
-    tables.addGame({kGameId, rulesOf,
-                    [this](const Table::Setup& setup) { return std::make_unique<MixedTenTable>(setup, m_stacked); }});
+    tables.addGame(
+        {.id = kGameId,
+         .rulesOf = rulesOf,
+         .makeTable = [this](const Table::Setup& setup) { return std::make_unique<MixedTenTable>(setup, m_stacked); },
+         .botsSeatedAhead = true});
     server.console.add("mixed-ten-deck WILD | [OWN-HAND | [NEXT-HAND | ...]] NEW-PILE...",
                        [this](Arguments& arguments) {
                            stackDeck(arguments);

@@ -279,6 +279,11 @@ bool Table::seatBot(std::optional<Uid> bot) {
     return true;
 }
 
+void Table::seatBotsAhead() {
+    while (std::cmp_less(seated().size() + 1, seatCount()) && awaitsBot() && seatBot()) {
+    }
+}
+
 void Table::fixBotCount(int count) {
     m_fixedBotCount = count;
     while (awaitsBot() && seatBot()) {

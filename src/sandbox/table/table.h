@@ -93,6 +93,9 @@ public:
     /// Seats this bot, or any idle one; false when there is no seat or no such bot.
     bool seatBot(std::optional<Uid> bot = {});
 
+    /// Seats the bots that the table wants before anybody is there, leaving one seat free.
+    void seatBotsAhead();
+
     /// Keeps so many bots here from now on, in place of filling every seat that no person needs.
     void fixBotCount(int count);
 

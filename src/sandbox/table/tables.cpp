@@ -109,7 +109,10 @@ Table& Tables::tableWithASeat(const RoomRules& room) {
         if (sameRoom && hasPlace)
             return *table;
     }
-    return open(room);
+    Table& table = open(room);
+    if (m_served.at(room.gameId).botsSeatedAhead)
+        table.seatBotsAhead();
+    return table;
 }
 
 void Tables::assignTable(Uid uid, const wire::GetTableIdReq& request) {

@@ -20,6 +20,10 @@ public:
         /// Its tables stay open when nobody is there, and are offered before a new one is opened.
         bool standing = false;
 
+        /// A table opened for a person has the bots it wants seated before he first sees it, one seat left for him,
+        /// as players would be at a busy hall's table; otherwise they come one after another once he is there.
+        bool botsSeatedAhead = false;
+
         /// Fills the game's online list in place of a head count for each room.
         std::function<void(Json& online)> countHeads;
 

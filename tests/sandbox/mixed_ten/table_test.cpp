@@ -126,6 +126,28 @@ TEST_F(MixedTenTables, AWatcherOfATableFullOfBotsSeesItsHandsDealt) {
     EXPECT_EQ(round(me)->find(me.uid), nullptr) << "a watcher is dealt nothing";
 }
 
+// A newcomer's first look at the table he is given finds its players seated and one seat free for him, rather than
+// an empty table that fills before his eyes; the hand waits for him to sit.
+TEST_F(MixedTenTables, ANewcomerFindsHisTablesPlayersSeatedAtHisFirstLook) {
+    const Player me = arrive("mine");
+    send(me, wire::GetTableIdReq{1, kGameId});
+    const wire::GetTableIdRsp given = lastReceived<wire::GetTableIdRsp>(me);
+    send(me, wire::LoginGameReq{given.tableId, me.uid, me.sesskey, "{}"});
+    const LoginSnapshot first = lastReceived<LoginSnapshot>(me);
+    EXPECT_EQ(first.user.size(), std::size_t(SEAT_COUNT - 1));
+    EXPECT_EQ(first.status, TableStatus::Waiting);
+    advance(3s, 250ms);
+    EXPECT_THAT(received<GameStarted>(me), IsEmpty());
+    EXPECT_THAT(received<wire::BroadcastSitDown>(me), IsEmpty());
+    int free = 1;
+    while (std::any_of(first.user.begin(), first.user.end(), [&](const auto& user) { return user.seatId == free; }))
+        ++free;
+    send(me, SitDownReq{free});
+    EXPECT_EQ(lastReceived<wire::SitDownRsp>(me).retcode, wire::SitDownCode::Seated);
+    advanceUntil([&] { return !received<GameStarted>(me).empty(); }, 250ms);
+    EXPECT_NE(round(me)->find(me.uid), nullptr);
+}
+
 TEST_F(MixedTenTables, AWinFromTheNewPileIsTippedAndTakesThePot) {
     const Player me = onTheFirstTurnOf("Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
     const Chips before = m_arrivedWith;

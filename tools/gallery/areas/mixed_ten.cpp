@@ -2,6 +2,7 @@
 #include "common/image_number.h"
 #include "drive/mixed_ten_robot.h"
 #include "gallery/catalog.h"
+#include "gallery/people.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/card_flights.h"
@@ -104,20 +105,25 @@ void showHelp(Stage& stage, bool account) {
 }
 
 // The banners stand where the room puts them, over the felt; the winning six of another player carry their badges.
+// Another player's banner wears that player's own face; the user's, without cards, wears the user's, as at the table.
 void showBanner(Stage& stage, std::string_view which) {
+    if (which == "title")
+        logIn(stage);
     stage.server("silent update");
     stage.step();
     auto& felt = stage.root().add<ui::Image>("common/table.jpg");
     felt.setSize(stage.root().getSize());
     constexpr core::Vec2 kBannerAt{172, 160};
     if (which == "others") {
+        const Person& winner = person("เจ๊หงส์");
         auto& win = felt.add<OthersWinAnim>();
         win.setPos(kBannerAt.x, kBannerAt.y);
-        win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5, OthersWinAnim::Winner{"มะลิ", "common/portrait_2.png"});
+        win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5,
+                 OthersWinAnim::Winner{std::string(winner.name), faceOf(winner)});
     } else if (which == "title") {
-        auto& win = felt.add<OthersWinAnim>();
+        auto& win = felt.add<GameWinAnim>();
         win.setPos(kBannerAt.x, kBannerAt.y);
-        win.play({}, std::nullopt, OthersWinAnim::Winner{"มะลิ", "common/portrait_2.png"});
+        win.play({});
     } else {
         auto& drawn = felt.add<GameLoseAnim>();
         drawn.setPos(kBannerAt.x, kBannerAt.y + 100);
@@ -252,7 +258,9 @@ void showOthersWin(Stage& stage) {
 
 // Hands played out by the robot until the pile runs along its six slots and others have drawn from it.
 void showPlaying(Stage& stage) {
-    auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
+    // The bots are dealt no pair, so that none can hold three before its third turn, when the row is full already.
+    auto& robot = sitDown(stage, "mixed-ten-deck Kd | Ks Qd 8h 2c 7s | Ac 2d 3h 10h Jh | As 2h 3c 10c Jd | "
+                                 "Ad 2s 3d 10s Jc | 9c 9d 9h 5h Qh | 5c");
     robot.dragSometimes = false;
     // As soon as the row is full: a turn more gives the bots a chance to end the hand.
     const auto rowFull = [&] { return robot.room().table().onlineData.getDiscards().size() >= 6; };

@@ -246,6 +246,11 @@ void HandEnd::creditPending() {
 }
 
 void HandEnd::dropPending() {
+    // The own win's banner showed the hand's six, which the snapshot has taken away with the hand.
+    if (m_gameWinAnim) {
+        m_gameWinAnim->stop();
+        m_gameWinAnim->setVisible(false);
+    }
     m_slot = {};
     m_pendingPayout.reset();
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
@@ -309,6 +314,7 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         band.setSize(kWaitingBandWidth, band.getSize().height);
     }
     m_waiting->play();
+    m_waiting->setVisible(!m_waitingAside);
     m_waitingClock = m_screen.every(kWaitingTick, [this] {
         if (++m_waitingTicks % kWaitingTicksASecond == 0) {
             if (m_waitingSeconds <= 0) {
@@ -319,6 +325,12 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         }
         m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
     });
+}
+
+void HandEnd::keepWaitingAside(bool aside) {
+    m_waitingAside = aside;
+    if (m_waiting)
+        m_waiting->setVisible(!aside);
 }
 
 void HandEnd::hideWaitingBeginAnim() {

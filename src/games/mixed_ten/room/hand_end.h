@@ -44,7 +44,7 @@ public:
     void onGameOver(const GameOver& over);
     void onTrustee(const TrusteeRsp& trustee);
 
-    /// A snapshot has rewritten every seat: nothing that was on its way is credited.
+    /// A snapshot has rewritten every seat: nothing that was on its way is credited, and the own win's banner ends.
     void dropPending();
 
     /// What is on its way to a seat, a payout or a returned stake, is credited to it at once.
@@ -52,6 +52,8 @@ public:
 
     void showWaitingBeginAnim(int seconds);
     void hideWaitingBeginAnim();
+    /// While the portraits cross the middle of the table the count keeps out of their way, and runs on unseen.
+    void keepWaitingAside(bool aside);
 
     /// Chips are still on their way to or from the pot, or a payout waits to fly.
     bool paying() const;
@@ -95,6 +97,7 @@ private:
     core::Timer m_waitingClock;
     int m_waitingSeconds = 0;
     int m_waitingTicks = 0;
+    bool m_waitingAside = false;
 };
 
 } // namespace mixed_ten

@@ -241,7 +241,12 @@ void RoomController::buildSeats() {
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
         .invite = [this] { m_private->invite(); },
         .turned = [this] { m_seats->showAll(); },
-        .landed = [this](int) { m_seats->showAll(); }};
+        .landed =
+            [this](int) {
+                m_seats->showAll();
+                if (!seatsMoving())
+                    m_end->keepWaitingAside(false);
+            }};
     m_seats = &own<table::SeatViews>(m_table, *m_talk, seatSetup(), std::move(hooks));
     for (Player* player : m_table.seats.all())
         bindSeat(*player);
@@ -381,7 +386,11 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
         sitDownAnywhere();
     }
     m_seats->showAll();
+    m_end->keepWaitingAside(seatsMoving());
     m_table.baseChip = snapshot.baseChip >= 0 ? std::optional<Chips>(snapshot.baseChip) : std::nullopt;
+    // Nothing lies in the pot between hands, whatever it held when the connection went.
+    if (snapshot.status != TableStatus::Playing)
+        m_table.onlineData.setTotalChip(0);
     if (snapshot.status == TableStatus::Waiting && snapshot.startTime > 0) {
         m_end->showWaitingBeginAnim(snapshot.startTime);
     } else if (snapshot.status == TableStatus::Playing) {
@@ -412,6 +421,7 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
     find("text_my_wait").setVisible(answer.playStatus != 1);
     m_seats->playSitdownAnim(false);
+    m_end->keepWaitingAside(seatsMoving());
 }
 
 // A seat that the table does not have means the table is not what the server holds: it is asked for again.

@@ -91,6 +91,9 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     wait(400ms); // the panel slides in
     EXPECT_TRUE(shows("img_billTip/text_tip"));
     EXPECT_TRUE(rectOf("img_billBg").intersection(rectOf("img_billTip")).empty());
+    // The count's words stay in sight beside it, with room for a count of two digits.
+    ASSERT_TRUE(shows("view_anim/text_loading"));
+    EXPECT_GE(rectOf("img_billBg").x, rectOf("view_anim/text_loading").right() + 30);
     tap("btn_hidebillList");
     wait(400ms);
     const std::string cost = robot.billedCost(MyUserData().getId());

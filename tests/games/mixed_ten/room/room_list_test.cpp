@@ -53,6 +53,16 @@ protected:
         return dynamic_cast<RoomController*>(hall::StateChange::currentController());
     }
 
+    /// The room of quick start, once the portraits fly round to put the user at the foot of the table.
+    RoomController* quickStartUntilThePortraitsFly() {
+        openRoomList();
+        tap("btn_quickStart");
+        RoomController* entered = room();
+        if (entered)
+            until([&] { return entered->seatsMoving(); }, "the portraits flying");
+        return entered;
+    }
+
     const hall::GameRoom* table() {
         RoomController* entered = room();
         return entered ? &entered->table().room.listed : nullptr;
@@ -131,11 +141,8 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
 // While the portraits fly round to put the user at the foot of the table, no seat shows a plate, a ring or a gift
 // button for a face that is still in the air.
 TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
-    openRoomList();
-    tap("btn_quickStart");
-    RoomController* entered = room();
+    RoomController* entered = quickStartUntilThePortraitsFly();
     ASSERT_NE(entered, nullptr);
-    until([&] { return entered->seatsMoving(); }, "the portraits flying");
     int checked = 0;
     while (entered->seatsMoving()) {
         for (int local = 1; local <= SEAT_COUNT; ++local) {
@@ -157,14 +164,28 @@ TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
     }
 }
 
+// A newcomer's table has its players seated when he first sees it: while the portraits fly no seat reads empty, and
+// the count to the first hand, which has begun, keeps out of their way through the middle until they are back.
+TEST_F(MixedTenRoomListTest, ANewcomersTableHasNoEmptySeatWhileThePortraitsFly) {
+    RoomController* entered = quickStartUntilThePortraitsFly();
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->table().seats.getPlayerCount(), SEAT_COUNT);
+    while (entered->seatsMoving()) {
+        for (int local = 1; local <= SEAT_COUNT; ++local)
+            ASSERT_FALSE(shows("seat_" + std::to_string(local) + "/text_empty")) << local;
+        ASSERT_FALSE(shows("view_anim/text_loading")) << "the count over the flying portraits";
+        step();
+    }
+    step();
+    EXPECT_TRUE(shows("view_anim/text_loading")) << "the count once they are back";
+}
+
 // A bot that sits down while the portraits fly shows at its own seat at once: only the faces that flew out fly back,
 // each its own player's, and none comes in from the middle to a seat that nobody had sent out.
 TEST_F(MixedTenRoomListTest, APlayerWhoSitsDuringTheShuffleShowsAtHisSeat) {
-    openRoomList();
-    tap("btn_quickStart");
-    RoomController* entered = room();
+    server("bots 2"); // a table with room for one more
+    RoomController* entered = quickStartUntilThePortraitsFly();
     ASSERT_NE(entered, nullptr);
-    until([&] { return entered->seatsMoving(); }, "the portraits flying");
     std::set<int> flewOut;
     for (const Player* player : entered->table().seats.all()) {
         if (!player->isEmpty())

@@ -223,6 +223,10 @@ TEST_F(MixedTenRoom, TheRulesShowThatMoreLiesBelowUntilTheyAreReadToTheEnd) {
     EXPECT_FALSE(shows("roomHelpLayout/img_more"));
     tap("view_ruleBtn/btn_unselect");
     EXPECT_TRUE(shows("roomHelpLayout/img_more"));
+    // The cue lies below the page, not over the last line that the page leaves in sight.
+    const core::Rect cue = find("roomHelpLayout/img_more").getScreenRect();
+    const core::Rect shown = find("roomHelpLayout/sc_rule").getScreenRect();
+    EXPECT_GE(cue.y, shown.bottom() - 0.5f);
     const core::Rect page{find("roomHelpLayout/sc_rule").getAbsolutePos(), find("roomHelpLayout/sc_rule").getSize()};
     drag(page.center() + core::Vec2{0, 150}, page.center() - core::Vec2{0, 650}, 400ms);
     wait(1s);
@@ -230,6 +234,32 @@ TEST_F(MixedTenRoom, TheRulesShowThatMoreLiesBelowUntilTheyAreReadToTheEnd) {
     tap("view_accountBtn/btn_unselect");
     tap("view_ruleBtn/btn_unselect");
     EXPECT_FALSE(shows("roomHelpLayout/img_more")) << "the rules have been read";
+}
+
+// A table that comes back between hands, after a cut in which the user's win was paid, shows no pot, and his win's
+// banner, whose six the snapshot has taken with the hand, ends with it.
+TEST_F(MixedTenRoom, ATableBackBetweenHandsShowsNoPotAndNoBannerOfTheLastWin) {
+    server("mixed-ten-deck Jd | Ks Kd 8h 2c 3s | Qs Qd 9h Ac 4c | 7h");
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    robot.settle();
+    tap("btn_remainCards");
+    until([&] { return play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    tap("btn_win");
+    until("gameWinLayout");
+    ASSERT_GT(table().onlineData.getTotalChip(), 0);
+    LoginSnapshot back;
+    back.gameLevel = room().table().room.level.get();
+    back.status = TableStatus::Waiting;
+    back.baseChip = 100;
+    back.startTime = 5;
+    sandboxServer().hall.send(MyUserData().getId(), back);
+    step();
+    step();
+    EXPECT_EQ(table().onlineData.getTotalChip(), 0);
+    EXPECT_FALSE(shows("view_totalchip"));
+    EXPECT_FALSE(shows("gameWinLayout"));
 }
 
 // The stake leaves the seat a second after the start, and the bottom bar and the user's chips show it at once.

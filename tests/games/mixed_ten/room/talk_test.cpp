@@ -7,7 +7,9 @@
 #include "hall/net/messages.h"
 #include "hall/shell/state_change.h"
 #include "sandbox/server.h"
+#include "strings/phrases.h"
 #include "support/hall_test.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -91,6 +93,49 @@ TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
         EXPECT_TRUE(each.local == 2 ? bubble.x + bubble.width <= seat.x + 1 : bubble.x >= seat.x + seat.width - 1);
     }
 }
+
+// Every quick phrase of the game stands on one line in its bubble at every seat, the narrower lower ones too, on a
+// phone of any shape: none needs to scroll to be read.
+class MixedTenPhrases : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    MixedTenPhrases() : HallTest({.engine = {.screen = GetParam()}}) {}
+};
+
+TEST_P(MixedTenPhrases, EveryQuickPhraseFitsItsBubbleAtEverySeat) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 60s);
+    for (const Player* speaker : robot.room().table().seats.all()) {
+        const std::string bubble = "chat_" + std::to_string(speaker->getLocalSeatId());
+        for (const std::string& phrase : SysChatArrayMixedTen.texts()) {
+            SCOPED_TRACE(bubble + " " + phrase);
+            sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = speaker->getId(), .msg = phrase});
+            step();
+            step();
+            until(bubble);
+            const ui::Text* line = nullptr;
+            const auto look = [&](const auto& self, const core::DrawingBase& node) -> void {
+                if (const auto* text = dynamic_cast<const ui::Text*>(&node))
+                    line = text;
+                for (const core::DrawingBase* child : node.getChildren())
+                    self(self, *child);
+            };
+            look(look, robot.room().find(bubble));
+            ASSERT_NE(line, nullptr);
+            const core::DrawingBase& picture = *robot.room().find(bubble).getChildren().front();
+            EXPECT_LE(line->getSize().height, 40.f) << "one line";
+            EXPECT_LE(line->getTextSize().width, picture.getSize().width - 30) << "inside the bubble";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MixedTenPhrases,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 // Chips thrown at a player go onto the seat, never below 0; a throw that names no amount, or a body that is no
 // object, gives nothing, and a face that no set has shows nothing.
