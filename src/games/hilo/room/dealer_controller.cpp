@@ -63,11 +63,6 @@ bool honourShown() {
     return honour && honour->getVisible();
 }
 
-/// A change of the bank: its banner pops in, the round's start tip follows as its ribbons end, and it shrinks away.
-constexpr Millis kBannerPop = 300ms;
-constexpr Millis kBannerTime = 2950ms;
-constexpr Millis kBannerGoes = 3000ms;
-constexpr int kBannerSlot = 1;
 /// The banker's cup waits for his peek in the middle of the table until the clock shows this.
 constexpr int kCupLeftUntil = 10;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
@@ -125,6 +120,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_cup = &own<Cup>(find("view_cloth"), bar);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
     m_bowl->hushed = [] { return honourShown(); };
+    m_banner = &own<BankBanner>(root());
+    m_banner->hushed = [] { return honourShown(); };
     m_badge = &own<hall::ImgData>();
     UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
@@ -620,35 +617,11 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
         askForBadge();
         if (isSelfDealer())
             m_idleRounds = 0;
-        showBanner("hilo/room/banner_bg.png", strings::hilo::NEW_DEALER.format({banker().getNick()}),
-                   [this] { m_bowl->shake(); });
+        m_banner->show(BankBanner::Kind::NewBanker, banker().getNick(), [this] { m_bowl->shake(); });
     } else {
         m_bowl->shake();
     }
     show();
-}
-
-// The banner across the table that tells a change of the bank: it pops in, and once the round goes on it shrinks
-// away.
-void DealerController::showBanner(std::string_view file, const std::string& text, std::function<void()> then) {
-    auto& banner = find<ui::Image>("img_banner");
-    banner.setFile(core::ImageSource(std::string(file)));
-    banner.find<ui::Text>("text_banner").setText(text);
-    banner.setVisible(!honourShown());
-    banner.removeProp(kBannerSlot);
-    banner.addPropScale(kBannerSlot, {.duration = kBannerPop, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
-    m_banner = after(kBannerTime, [this, then = std::move(then)] {
-        m_banner = after(kBannerGoes - kBannerTime, [this] {
-            auto& going = find("img_banner");
-            going.addPropScale(kBannerSlot,
-                               {.duration = kBannerPop, .from = 1, .to = 0, .pivot = core::kCenterDrawing});
-            m_banner = after(kBannerPop, [this] {
-                find("img_banner").removeProp(kBannerSlot);
-                find("img_banner").setVisible(false);
-            });
-        });
-        then();
-    });
 }
 
 void DealerController::askForBadge() {
@@ -686,7 +659,7 @@ void DealerController::countHonour(bool won) {
     windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = std::move(ids)}, WindowStyle::POPUP);
     // The honour shows alone: the table's own banners wait unseen under it.
     m_bowl->hushStartTip();
-    find("img_banner").setVisible(false);
+    m_banner->hush();
 }
 
 void DealerController::onBet(const BetRsp& answer) {
@@ -783,11 +756,14 @@ void DealerController::showOutcome() {
 // The user's result popup, and the banker's: the bank's loss first when it leaves him, then his result and his
 // count of rounds won at the bank.
 void DealerController::showResult(const GameEnd& end) {
+    if (m_roundBanker == me() && std::exchange(m_bankLost, false)) {
+        // The loss shows alone; his result opens as its banner goes.
+        m_banner->show(BankBanner::Kind::BankLost, MyUserData().getNick(), [this, end] { showResult(end); });
+        return;
+    }
     m_result->show(end, m_usersResult);
     if (m_roundBanker != me())
         return;
-    if (std::exchange(m_bankLost, false))
-        showBanner("hilo/room/banner_out_bg.png", strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
     m_result->showBankers(m_bankersResult);
     countHonour(m_bankersResult > 0);
 }
@@ -884,9 +860,8 @@ void DealerController::clearGame() {
     m_pending.reset();
     m_unbatched.clear();
     clearTable();
-    m_banner = {};
+    m_banner->hide();
     m_idleWarning = {};
-    find("img_banner").setVisible(false);
     m_peeked.reset();
     m_peekPlayed = false;
     showTopDice(std::nullopt);
