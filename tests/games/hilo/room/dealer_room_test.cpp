@@ -507,6 +507,24 @@ TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
           "the table left");
 }
 
+// The warning gives the round that it promises: the user who stays at the table still has his seat as the next round
+// opens, and a bet there keeps it.
+TEST_F(HiloBankerRoom, AWarnedUserWhoStaysBetsTheNextRoundFromHisSeat) {
+    until([&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); }, "the question", 200s);
+    const int seat = room().getMySeatId();
+    ASSERT_NE(seat, 0);
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the question answered");
+    robot.awaitBetting();
+    EXPECT_EQ(room().getMySeatId(), seat) << "stood up as he was warned";
+    robot.bet(1, "btn_small");
+    robot.awaitPaid();
+    robot.awaitStatus(TableStatus::Betting);
+    EXPECT_EQ(room().getMySeatId(), seat);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // A user who lets the warning stand is stood up a round later: the warning goes, and the notice says why.
 TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
     until([&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); }, "the question", 200s);
