@@ -42,6 +42,8 @@ namespace {
 
 using hall::MyUserData;
 
+class HiloEntry : public support::HallTest {};
+
 class HiloRoom : public support::HallTest {
 protected:
     void SetUp() override {
@@ -481,6 +483,43 @@ TEST_F(HiloFirstEntry, IsCountedOnceADeviceInEachRoom) {
         }
     }
     EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1007,1009"));
+}
+
+// A table with players at it is drawn turned toward the seat that the user is about to take: nobody changes place as
+// he sits, and while the faces fly out and back no seat shows its frame or its name without its face.
+TEST_F(HiloEntry, TheTableIsDrawnAsItWillStandOnceTheUserSits) {
+    logIn();
+    server("bots 4");
+    hall::app().getGame(kGameId)->enterLobby();
+    waitFor(hall::States::GameLobby);
+    until("room_1/btn_bg");
+    tap("room_1/btn_bg");
+    waitFor(hall::States::GameRoom);
+    drive::HiloRobot robot{*this};
+    const auto others = [&] {
+        std::map<int, int> places;
+        for (const Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser())
+                places[player->getSeatId()] = player->getLocalSeatId();
+        }
+        return places;
+    };
+    until([&] { return others().size() >= 4; }, "the players at the table");
+    const std::map<int, int> first = others();
+    bool seated = false;
+    for (int frame = 0; frame < 100 && !seated; ++frame, wait(30ms)) {
+        seated = robot.room().table().seats.getMySeatId() != 0 && !robot.room().seatsMoving();
+        for (const auto& [seat, place] : first) {
+            EXPECT_EQ(robot.room().table().seats.at(seat)->getLocalSeatId(), place) << "seat " << seat;
+            const core::DrawingBase& view = *robot.room().table().seats.at(seat)->ui.get();
+            const core::Rect face = view.find("view_phead").getScreenRect();
+            const core::Rect home = view.find("btn_player").getScreenRect();
+            const bool plate = view.find("img_nickbg").getVisible() || view.find("img_headbg").getVisible();
+            EXPECT_TRUE(!plate || home.contains(face.center()))
+                << "seat " << seat << " shows its plate while its face is away, frame " << frame;
+        }
+    }
+    EXPECT_TRUE(seated);
 }
 
 } // namespace
