@@ -118,6 +118,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     };
     auto& bar = find("view_top/view_icon");
     m_cup = &own<Cup>(find("view_cloth"), bar);
+    // The banker's cup waits in the middle as betting opens: the tip that says so lies over it.
+    find("img_bet_tip").setLevel(1);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
     m_bowl->hushed = [] { return honourShown(); };
     m_banner = &own<BankBanner>(root());
