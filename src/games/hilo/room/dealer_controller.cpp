@@ -22,6 +22,7 @@
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
+#include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
@@ -101,6 +102,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = DEALER_SLOTS,
                                                            .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
+                                                           .bubbleShifts = {{MY_SEAT_ID, kOwnBubbleShift}},
+                                                           .bubbleWidths = {{MY_SEAT_ID, kOwnBubbleWidth}},
                                                            .unseenPlace = OHTERS_SEAT_ID,
                                                            .presentColumns = kPresentColumns,
                                                            .holdsTheBank = [this] { return isSelfDealer(); }});

@@ -88,6 +88,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, kOwnBubbleShift}},
+                                                           .bubbleWidths = {{MY_LOCAL_SEAT_ID, kOwnBubbleWidth}},
                                                            .presentColumns = kPresentColumns});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
