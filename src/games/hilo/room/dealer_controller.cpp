@@ -499,8 +499,12 @@ void DealerController::showBankerControls() {
     const bool mine = isSelfDealer();
     m_board->holdTheBank(mine);
     auto& bank = find<ui::Button>("btn_bedealer");
-    bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
-    bank.setEnable(true);
+    // Given up, the bank stays his until the next round starts; till then his button rests, greyed.
+    const bool resting = mine && m_gaveUp;
+    bank.setFile(core::ImageSource(resting ? "hilo/room/be_player_g.png"
+                                   : mine  ? "hilo/room/be_player.png"
+                                           : "hilo/room/be_dealer.png"));
+    bank.setEnable(!resting);
     // The open button stays after his tap, until the round's end: a second tap finds the lid up already.
     find("btn_open").setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_pending);
 }
@@ -508,9 +512,8 @@ void DealerController::showBankerControls() {
 void DealerController::onBePlayer(const BePlayerRsp& answer) {
     if (answer.error_code != 0)
         return;
-    auto& bank = find<ui::Button>("btn_bedealer");
-    bank.setFile(core::ImageSource("hilo/room/be_player_g.png"));
-    bank.setEnable(false);
+    m_gaveUp = true;
+    showBankerControls();
 }
 
 void DealerController::tapBeDealer() {
@@ -613,6 +616,7 @@ void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
 // ---- The round
 
 void DealerController::onGameStart(const DealerGameStarted& start) {
+    m_gaveUp = false;
     // A round end still on its way to the slots pays them now, once, before the new round takes the board.
     settle();
     clearGame();
@@ -677,7 +681,8 @@ void DealerController::onBet(const BetRsp& answer) {
 }
 
 // The batch names everybody's bets, the user's too, which his own answers have shown already: his record is the one
-// that names the bets taken from him since the last batch, or the one at his place. The whole batch sounds once.
+// at his place, or among the unseen the one that names the bets taken from him since the last batch. The whole batch
+// sounds once.
 void DealerController::onOthersBet(const OthersBet& bets) {
     if (m_table.tableId.getGameId() != kDealerGameId)
         return;
@@ -685,16 +690,19 @@ void DealerController::onOthersBet(const OthersBet& bets) {
         return one.id() == other.id() && one.money == other.money;
     };
     const std::vector<BetRecord> mine = std::exchange(m_unbatched, {});
-    bool passedMine = false;
+    // His row is the one at his place; only where no row is, he has an unseen place that the server may have
+    // renumbered, and there the first row naming his bets is his. A shown seat's row is never his for being equal.
+    bool passedMine =
+        std::ranges::any_of(bets.user, [this](const SeatBets& row) { return slotOf(row.seatId) == MY_SEAT_ID; });
     bool shown = false;
     for (const SeatBets& row : bets.user) {
         const int slot = slotOf(row.seatId);
-        if (!passedMine && !mine.empty() && std::ranges::equal(row.bet, mine, same)) {
+        if (slot == 0 || slot == MY_SEAT_ID)
+            continue;
+        if (!passedMine && slot == OHTERS_SEAT_ID && !mine.empty() && std::ranges::equal(row.bet, mine, same)) {
             passedMine = true;
             continue;
         }
-        if (slot == 0 || slot == MY_SEAT_ID)
-            continue;
         for (const BetRecord& bet : row.bet) {
             if (!m_board->areaOf(bet.id()))
                 break;

@@ -118,6 +118,7 @@ private:
     Cup* m_cup = nullptr;
     std::optional<Dice> m_peeked; ///< this round's, as the server showed them to the banker
     bool m_peekPlayed = false;    ///< the banker has lifted the cup's lid this round
+    bool m_gaveUp = false;        ///< the user has given up the bank, which stays his until the next round start
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
     BankBanner* m_banner = nullptr;

@@ -189,7 +189,7 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
     else
-        table::sitDownAnywhere(m_table);
+        table::sitDownAnywhere(m_table, true);
     show();
 }
 

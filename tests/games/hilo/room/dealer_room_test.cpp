@@ -291,7 +291,14 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     tap("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
     EXPECT_EQ(counted.back(), "bePlayer");
+    // The bank stays his to the round's end, his button resting greyed until the next round names another.
+    until([&] { return room().settling(); }, "the round's end", 60s);
+    step();
+    EXPECT_TRUE(room().isSelfDealer());
+    EXPECT_FALSE(enabled("btn_bedealer")) << "live again before the bank leaves him";
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_bedealer")).getFile().file, "hilo/room/be_player_g.png");
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
+    EXPECT_TRUE(enabled("btn_bedealer"));
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");

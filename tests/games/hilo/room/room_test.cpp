@@ -510,12 +510,8 @@ TEST_F(HiloRoom, AChipWithoutAPictureOfItsOwnIsDrawnFromItsValue) {
 TEST_F(HiloEntry, TheTableIsDrawnAsItWillStandOnceTheUserSits) {
     logIn();
     server("bots 4");
-    hall::app().getGame(kGameId)->enterLobby();
-    waitFor(hall::States::GameLobby);
-    until("room_1/btn_bg");
-    tap("room_1/btn_bg");
-    waitFor(hall::States::GameRoom);
     drive::HiloRobot robot{*this};
+    robot.enterTheFirstRoom();
     const auto others = [&] {
         std::map<int, int> places;
         for (const Player* player : robot.room().table().seats.all()) {
