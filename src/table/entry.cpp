@@ -143,11 +143,13 @@ void tellFollowed(const wire::FollowedRsp& followed) {
         effects::AlarmTip::play(STR_FRIEND_FOLLOWED_TIPS(followed.nick));
 }
 
-void sitDownAnywhere(const Table& table) {
+void sitDownAnywhere(Table& table, bool turnFirst) {
     // One who follows a friend came to watch them; with no free seat the player watches too.
     const std::vector<int> free = table.seats.emptySeatIds();
     if (table.followId || free.empty())
         return;
+    if (turnFirst)
+        table.seats.turnToward(free.front());
     send(wire::SitDownReq{.seatId = free.front(), .ante = MyUserData().getMoney()});
 }
 

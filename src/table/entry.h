@@ -73,8 +73,10 @@ void seatOther(Player& player, int uid, std::string_view userInfo, base::Chips c
 /// The user at the seat that the server has given.
 void seatUser(Player& player, base::Chips chip);
 
-/// The first free seat, with all the user's money; nothing for one who follows a friend, or with no free seat.
-void sitDownAnywhere(const Table& table);
+/// The first free seat, with all the user's money; nothing for one who follows a friend, or with no free seat. With
+/// `turnFirst` a ring that the user has never sat at is turned toward that seat before he asks, so that nobody moves
+/// as he sits.
+void sitDownAnywhere(Table& table, bool turnFirst = false);
 
 /// The server has seated the user: the seat that it names takes him with `chip`, unless the table lacks that seat or
 /// he already sits (at another number, which changes nothing). The seat seated, or null.

@@ -68,6 +68,14 @@ void Seats::reLocateSeat() {
         player->setLocalSeatId(getLocalSeatId(player->getSeatId()));
 }
 
+void Seats::turnToward(int seatId) {
+    if (m_lastSeatId != 0 || getMyPlayer() || !at(seatId))
+        return;
+    m_lastSeatId = seatId;
+    for (Player* player : m_players)
+        player->setLocalSeatId(getLocalSeatId(player->getSeatId()));
+}
+
 void Seats::clear() {
     for (Player* player : m_players)
         player->clear();

@@ -34,6 +34,9 @@ public:
 
     /// Turns the ring to the user's seat. It stays turned when they stand up.
     void reLocateSeat();
+    /// Before the user has ever sat, turns the ring to the seat that they are about to ask for, so that the table is
+    /// first drawn as it will stand once they sit, and nobody moves when they do.
+    void turnToward(int seatId);
 
     /// Empties every seat; each keeps its number, which the ring gave it when made.
     void clear();

@@ -69,7 +69,7 @@ const sandbox::hilo::HiloTable& HiloRobot::referee() const {
     return *table;
 }
 
-void HiloRobot::sitAtATable() {
+void HiloRobot::enterTheFirstRoom() {
     hall::BaseGame* game = hall::app().getGame(kGameId);
     if (!game)
         throw Failure("Hi-Lo is not installed");
@@ -78,6 +78,10 @@ void HiloRobot::sitAtATable() {
     m_driver.until("room_1/btn_bg");
     m_driver.tap("room_1/btn_bg");
     m_driver.waitFor(hall::States::GameRoom);
+}
+
+void HiloRobot::sitAtATable() {
+    enterTheFirstRoom();
     m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().seatsMoving(); }, "a seat");
 }
 

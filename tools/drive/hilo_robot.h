@@ -28,6 +28,8 @@ public:
 
     /// Through the game's room list into the nine-seat room of the first row, and onto a seat.
     void sitAtATable();
+    /// The first room's tile tapped in the game's lobby, up to the table screen, whatever the seats do then.
+    void enterTheFirstRoom();
     /// Into the first banker table of the sandbox's lower level, asked for as a table of the list, and onto a seat.
     void sitAtABankerTable();
 

@@ -39,6 +39,7 @@ public:
 protected:
     Millis shakeTime() const override { return m_isNewBanker ? kNewDealerShakeTime : kDealerShakeTime; }
     Millis openingTime() const override { return kBankerOpens; }
+    int idleRoundsAllowed() const override { return kWarnedIdleRounds; }
     void announceStart() override;
     bool mayBet(Uid uid) const override { return has(uid) && uid != m_banker; }
     std::optional<Chips> betCap() const override { return bankChips() / 3; }

@@ -149,7 +149,7 @@ void HiloTable::countIdleRounds() {
 
 void HiloTable::standUpTheIdle() {
     for (const Uid uid : seated()) {
-        if (!m_bots.isBot(uid) && isPresent(uid) && m_idleRounds[uid] >= kIdleRounds)
+        if (!m_bots.isBot(uid) && isPresent(uid) && m_idleRounds[uid] >= idleRoundsAllowed())
             standUp(uid, wire::StandUpReason::Idle);
     }
 }

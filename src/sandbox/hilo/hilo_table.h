@@ -28,9 +28,10 @@ inline constexpr Millis kBetTime = 15s;
 inline constexpr Millis kResultTime = 13s; ///< from the result to the next start
 inline constexpr int kHistoryLength = 20;
 
-/// A seated person who lets this many round ends in a row go by without a bet is stood up as the last one closes:
-/// the client warns him as that end comes.
+/// A seated person who lets this many round ends in a row go by without a bet is stood up as the last one closes.
 inline constexpr int kIdleRounds = 4;
+/// The banker room's client warns him as that many ends have gone by, and the warning gives him a round more.
+inline constexpr int kWarnedIdleRounds = kIdleRounds + 1;
 
 /// The nine-seat room: the house shakes at each round start, the seated players bet, and the table pays. The banker
 /// room derives from it and changes what its hooks say.
@@ -60,6 +61,8 @@ protected:
     virtual Millis shakeTime() const { return kShakeTime; }
     /// From the end of the betting time to the result.
     virtual Millis openingTime() const { return {}; }
+    /// Round ends in a row without a bet after which a seated person is stood up.
+    virtual int idleRoundsAllowed() const { return kIdleRounds; }
     virtual void announceStart() { broadcast(GameStarted{}); }
     virtual bool mayBet(Uid uid) const { return seatOf(uid) != 0; }
     virtual std::optional<Chips> betCap() const { return std::nullopt; }

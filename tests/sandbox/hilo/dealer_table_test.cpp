@@ -106,6 +106,23 @@ TEST_F(DealerTables, TheHouseHoldsTheBankAndAPlayerBetsFromAnUnseenPlace) {
     EXPECT_EQ(end.dealerChip, kHouseChips);
 }
 
+// The client warns a player at the fourth round end in a row without a bet; the warning's round of grace is his, and
+// he is stood up only as the fifth closes.
+TEST_F(DealerTables, AWarnedIdlePlayerKeepsHisSeatForTheRoundOfGrace) {
+    const Player me = arrive("mine");
+    send(me, wire::SitDownReq{1, chips(me)});
+    advance(3s);
+    ASSERT_EQ(table().seatOf(me.uid), 1);
+    awaitStatus(table(), TableStatus::Shaking);
+    for (int end = 1; end <= kIdleRounds + 1; ++end) {
+        awaitStatus(table(), TableStatus::Settling);
+        awaitStatus(table(), TableStatus::Shaking);
+        EXPECT_EQ(table().seatOf(me.uid) == 1, end <= kIdleRounds) << end;
+    }
+    const StandUpRsp stood = last<StandUpRsp>(me);
+    EXPECT_EQ(stood.reason, StandUpReason::Idle);
+}
+
 // The betting time ends for everybody at once; the result waits a moment for the banker to open the bowl himself.
 TEST_F(DealerTables, TheResultWaitsForTheBankerToOpenTheBowl) {
     const Player me = arrive("mine");

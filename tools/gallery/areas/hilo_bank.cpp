@@ -48,13 +48,21 @@ void addHiloBank(Catalog& catalog) {
         robot.bet(2, "btn_point3");
         stage.wait(3s);
     });
-    // A bot has taken the bank: its banner over the table.
+    // A bot has taken the bank: its banner over the table, the streamers and the confetti halfway through.
     catalog.addScreen("hilo/bank-new-banker", [](Stage& stage) {
         drive::HiloRobot robot = atABankerTable(stage);
         stage.until([&] { return robot.dealerRoom().table().seats.getPlayerCount() >= 4; }, "bots");
         stage.server("take-bank");
-        stage.until("img_banner", 90s);
-        stage.wait(300ms);
+        stage.until("beDealerAnimLayout", 90s);
+        stage.wait(1200ms);
+    });
+    // The user's chips fall short of the bank after his round: the bank leaves him, and its banner says so.
+    catalog.addScreen("hilo/bank-lost", [](Stage& stage) {
+        drive::HiloRobot robot = holdingTheBank(stage);
+        robot.awaitStatus(::hilo::TableStatus::Shaking);
+        stage.server("chips 500");
+        stage.until("beNonDealerAnimLayout", 90s);
+        stage.wait(1200ms);
     });
     // The cup shaken in the middle of the table at a round's start, before it goes to the banker's bar.
     catalog.addScreen("hilo/bank-cup", [](Stage& stage) {
@@ -105,7 +113,8 @@ void addHiloBank(Catalog& catalog) {
     catalog.addScreen("hilo/bank-honour", [](Stage& stage) {
         atABankerTable(stage);
         // As at a round's end, when no other banner is up.
-        stage.until([&stage] { return !stage.shows("roomStartTip") && !stage.shows("img_banner"); }, "a quiet table");
+        stage.until([&stage] { return !stage.shows("roomStartTip") && !stage.shows("beDealerAnimLayout"); },
+                    "a quiet table");
         hall::windowManager().showWindow(::hilo::WindowTag::DealerHonourEmblemPopu, {.expand = {2, 3}},
                                          hall::WindowStyle::POPUP);
         stage.until("dealerHonourEmblemLayout/shareBtn");

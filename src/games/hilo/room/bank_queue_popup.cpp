@@ -1,6 +1,7 @@
 #include "games/hilo/room/bank_queue_popup.h"
 
 #include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
 #include "core/event_dispatcher.h"
 #include "effects/alarm_tip.h"
 #include "games/hilo/protocol/requests.h"
@@ -26,6 +27,7 @@ namespace hilo {
 namespace {
 
 constexpr int kNickLength = 12;
+constexpr int kTipsSize = 22;
 
 } // namespace
 
@@ -33,9 +35,15 @@ void RoomBeDealerPopu::initView(const BeDealerArgs& args) {
     m_fee = args.dealerFee;
     closeOnClick("btn_close");
     onClick("btn_bedealer", [this] { askForTheBank(); });
-    find<ui::Text>("text_tips")
-        .setText(std::string(strings::hilo::BE_DEALER_ROB_TIP1) + ToolKit::formatMoney(m_fee) +
-                 std::string(strings::hilo::BE_DEALER_ROB_TIP2));
+    // The condition in three runs: the fee stands out in pink between the words.
+    find("text_tips").setVisible(false);
+    const ToolKit::TextStyle words{kTipsSize, base::Color::hex(0xffffff)};
+    const ToolKit::TextStyle fee{kTipsSize, base::Color::hex(0xff50f5)};
+    find("view_tips")
+        .addChild(ToolKit::createTexts({{std::string(strings::hilo::BE_DEALER_ROB_TIP1), words},
+                                        {ToolKit::formatChip(m_fee), fee},
+                                        {std::string(strings::hilo::BE_DEALER_ROB_TIP2), words}}))
+        .setAlign(core::kAlignCenter);
     core::listen<GetDealersRsp>(*this, [this](const GetDealersRsp& reply) { onGetDealers(reply); });
     core::listen<BeDealerRsp>(*this, [this](const BeDealerRsp& reply) { onBeDealer(reply); });
     table::send(GetDealersReq{});

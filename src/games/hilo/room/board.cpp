@@ -3,7 +3,10 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
+#include "engine/engine.h"
+#include "engine/images.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/chip_flights.h"
 #include "games/hilo/rules/chips.h"
@@ -31,7 +34,6 @@ constexpr base::Millis kStamp = 200ms;
 constexpr base::Millis kStampShows = 150ms;
 constexpr double kStampFrom = 3;
 
-// The chip buttons' pictures are baked for these values; a row with another value shows the nearest below it.
 // The figures of an area lie over the chips, in a layer of their own, under the area's name after "fig_".
 std::string figuresOf(const Area& area) {
     return "fig_" + std::string(area.button.substr(std::string_view("btn_").size()));
@@ -42,6 +44,18 @@ std::string chipPicture(Chips value, bool available) {
 }
 
 } // namespace
+
+void drawChipButton(ui::Button& button, Chips value, bool available) {
+    const std::string baked = chipPicture(value, available);
+    const bool hasPicture = core::runtime().engine().images().exists(baked);
+    button.setFile(core::ImageSource(hasPicture  ? baked
+                                     : available ? "hilo/room/chip_blank.png"
+                                                 : "hilo/room/chip_blank_g.png"));
+    // A value that no picture was baked for is written on a bare chip, as the baked ones write theirs.
+    auto& label = button.find<ui::Text>("text_value");
+    label.setText(hasPicture ? std::string() : ToolKit::formatAnte(value));
+    label.setVisible(!hasPicture);
+}
 
 Board::Board(Table& table, core::DrawingBase& root, ChipFlights& chips,
              std::function<core::DrawingBase*(int seatId)> seatNode)
@@ -134,12 +148,10 @@ void Board::wireChip(int index, ui::Button& button) {
     const Chips value = m_table.room.listed.column(10 + static_cast<std::size_t>(index));
     auto& selected = button.find("img_selected");
     // Each picture follows its own chip's value, whoever holds the bank.
-    UIEx::bind(button, chip.available, [&button, &chip](bool available, bool) {
-        button.setFile(core::ImageSource(chipPicture(chip.getAnte(), available)));
-    });
-    UIEx::bind(button, chip.ante, [&button, &chip](Chips ante, Chips) {
-        button.setFile(core::ImageSource(chipPicture(ante, chip.getAvailable())));
-    });
+    UIEx::bind(button, chip.available,
+               [&button, &chip](bool available, bool) { drawChipButton(button, chip.getAnte(), available); });
+    UIEx::bind(button, chip.ante,
+               [&button, &chip](Chips ante, Chips) { drawChipButton(button, ante, chip.getAvailable()); });
     UIEx::bind(selected, chip.isSelected,
                [this, &selected](bool on, bool) { selected.setVisible(on && !m_holdsBank); });
     button.setOnClick({*this, [this, index] { tapChip(index); }});

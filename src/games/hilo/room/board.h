@@ -18,6 +18,10 @@ class ChipFlights;
 ///
 /// A tap on an area bets the selected chip on it; the server's answer books the bet. The chip buttons wear the values
 /// of the room's row, and a chip the user cannot afford greys out and gives way to the dearest one that he can.
+/// A chip button's picture for its value, greyed when the money does not reach it; a value without a baked picture
+/// is written on a bare chip.
+void drawChipButton(ui::Button& button, Chips value, bool available);
+
 class Board : public core::Object {
 public:
     /// `seatNode` is where a seat's chips fly from; null for a seat that is not on the screen.

@@ -22,6 +22,7 @@
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
+#include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
@@ -63,11 +64,6 @@ bool honourShown() {
     return honour && honour->getVisible();
 }
 
-/// A change of the bank: its banner pops in, the round's start tip follows as its ribbons end, and it shrinks away.
-constexpr Millis kBannerPop = 300ms;
-constexpr Millis kBannerTime = 2950ms;
-constexpr Millis kBannerGoes = 3000ms;
-constexpr int kBannerSlot = 1;
 /// The banker's cup waits for his peek in the middle of the table until the clock shows this.
 constexpr int kCupLeftUntil = 10;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
@@ -106,6 +102,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = DEALER_SLOTS,
                                                            .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
+                                                           .bubbleShifts = {{MY_SEAT_ID, kOwnBubbleShift}},
+                                                           .bubbleWidths = {{MY_SEAT_ID, kOwnBubbleWidth}},
                                                            .unseenPlace = OHTERS_SEAT_ID,
                                                            .presentColumns = kPresentColumns,
                                                            .holdsTheBank = [this] { return isSelfDealer(); }});
@@ -123,8 +121,12 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     };
     auto& bar = find("view_top/view_icon");
     m_cup = &own<Cup>(find("view_cloth"), bar);
+    // The banker's cup waits in the middle as betting opens: the tip that says so lies over it.
+    find("img_bet_tip").setLevel(1);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
     m_bowl->hushed = [] { return honourShown(); };
+    m_banner = &own<BankBanner>(root());
+    m_banner->hushed = [] { return honourShown(); };
     m_badge = &own<hall::ImgData>();
     UIEx::bind(*this, m_badge->imgName, [this](const std::string&, const std::string&) { show(); });
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
@@ -497,8 +499,12 @@ void DealerController::showBankerControls() {
     const bool mine = isSelfDealer();
     m_board->holdTheBank(mine);
     auto& bank = find<ui::Button>("btn_bedealer");
-    bank.setFile(core::ImageSource(mine ? "hilo/room/be_player.png" : "hilo/room/be_dealer.png"));
-    bank.setEnable(true);
+    // Given up, the bank stays his until the next round starts; till then his button rests, greyed.
+    const bool resting = mine && m_gaveUp;
+    bank.setFile(core::ImageSource(resting ? "hilo/room/be_player_g.png"
+                                   : mine  ? "hilo/room/be_player.png"
+                                           : "hilo/room/be_dealer.png"));
+    bank.setEnable(!resting);
     // The open button stays after his tap, until the round's end: a second tap finds the lid up already.
     find("btn_open").setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_pending);
 }
@@ -506,9 +512,8 @@ void DealerController::showBankerControls() {
 void DealerController::onBePlayer(const BePlayerRsp& answer) {
     if (answer.error_code != 0)
         return;
-    auto& bank = find<ui::Button>("btn_bedealer");
-    bank.setFile(core::ImageSource("hilo/room/be_player_g.png"));
-    bank.setEnable(false);
+    m_gaveUp = true;
+    showBankerControls();
 }
 
 void DealerController::tapBeDealer() {
@@ -611,6 +616,7 @@ void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
 // ---- The round
 
 void DealerController::onGameStart(const DealerGameStarted& start) {
+    m_gaveUp = false;
     // A round end still on its way to the slots pays them now, once, before the new round takes the board.
     settle();
     clearGame();
@@ -620,35 +626,11 @@ void DealerController::onGameStart(const DealerGameStarted& start) {
         askForBadge();
         if (isSelfDealer())
             m_idleRounds = 0;
-        showBanner("hilo/room/banner_bg.png", strings::hilo::NEW_DEALER.format({banker().getNick()}),
-                   [this] { m_bowl->shake(); });
+        m_banner->show(BankBanner::Kind::NewBanker, banker().getNick(), [this] { m_bowl->shake(); });
     } else {
         m_bowl->shake();
     }
     show();
-}
-
-// The banner across the table that tells a change of the bank: it pops in, and once the round goes on it shrinks
-// away.
-void DealerController::showBanner(std::string_view file, const std::string& text, std::function<void()> then) {
-    auto& banner = find<ui::Image>("img_banner");
-    banner.setFile(core::ImageSource(std::string(file)));
-    banner.find<ui::Text>("text_banner").setText(text);
-    banner.setVisible(!honourShown());
-    banner.removeProp(kBannerSlot);
-    banner.addPropScale(kBannerSlot, {.duration = kBannerPop, .from = 0, .to = 1, .pivot = core::kCenterDrawing});
-    m_banner = after(kBannerTime, [this, then = std::move(then)] {
-        m_banner = after(kBannerGoes - kBannerTime, [this] {
-            auto& going = find("img_banner");
-            going.addPropScale(kBannerSlot,
-                               {.duration = kBannerPop, .from = 1, .to = 0, .pivot = core::kCenterDrawing});
-            m_banner = after(kBannerPop, [this] {
-                find("img_banner").removeProp(kBannerSlot);
-                find("img_banner").setVisible(false);
-            });
-        });
-        then();
-    });
 }
 
 void DealerController::askForBadge() {
@@ -686,7 +668,7 @@ void DealerController::countHonour(bool won) {
     windowManager().showWindow(WindowTag::DealerHonourEmblemPopu, {.expand = std::move(ids)}, WindowStyle::POPUP);
     // The honour shows alone: the table's own banners wait unseen under it.
     m_bowl->hushStartTip();
-    find("img_banner").setVisible(false);
+    m_banner->hush();
 }
 
 void DealerController::onBet(const BetRsp& answer) {
@@ -699,7 +681,8 @@ void DealerController::onBet(const BetRsp& answer) {
 }
 
 // The batch names everybody's bets, the user's too, which his own answers have shown already: his record is the one
-// that names the bets taken from him since the last batch, or the one at his place. The whole batch sounds once.
+// at his place, or among the unseen the one that names the bets taken from him since the last batch. The whole batch
+// sounds once.
 void DealerController::onOthersBet(const OthersBet& bets) {
     if (m_table.tableId.getGameId() != kDealerGameId)
         return;
@@ -707,16 +690,19 @@ void DealerController::onOthersBet(const OthersBet& bets) {
         return one.id() == other.id() && one.money == other.money;
     };
     const std::vector<BetRecord> mine = std::exchange(m_unbatched, {});
-    bool passedMine = false;
+    // His row is the one at his place; only where no row is, he has an unseen place that the server may have
+    // renumbered, and there the first row naming his bets is his. A shown seat's row is never his for being equal.
+    bool passedMine =
+        std::ranges::any_of(bets.user, [this](const SeatBets& row) { return slotOf(row.seatId) == MY_SEAT_ID; });
     bool shown = false;
     for (const SeatBets& row : bets.user) {
         const int slot = slotOf(row.seatId);
-        if (!passedMine && !mine.empty() && std::ranges::equal(row.bet, mine, same)) {
+        if (slot == 0 || slot == MY_SEAT_ID)
+            continue;
+        if (!passedMine && slot == OHTERS_SEAT_ID && !mine.empty() && std::ranges::equal(row.bet, mine, same)) {
             passedMine = true;
             continue;
         }
-        if (slot == 0 || slot == MY_SEAT_ID)
-            continue;
         for (const BetRecord& bet : row.bet) {
             if (!m_board->areaOf(bet.id()))
                 break;
@@ -783,11 +769,14 @@ void DealerController::showOutcome() {
 // The user's result popup, and the banker's: the bank's loss first when it leaves him, then his result and his
 // count of rounds won at the bank.
 void DealerController::showResult(const GameEnd& end) {
+    if (m_roundBanker == me() && std::exchange(m_bankLost, false)) {
+        // The loss shows alone; his result opens as its banner goes.
+        m_banner->show(BankBanner::Kind::BankLost, MyUserData().getNick(), [this, end] { showResult(end); });
+        return;
+    }
     m_result->show(end, m_usersResult);
     if (m_roundBanker != me())
         return;
-    if (std::exchange(m_bankLost, false))
-        showBanner("hilo/room/banner_out_bg.png", strings::hilo::BANK_LOST.format({MyUserData().getNick()}), [] {});
     m_result->showBankers(m_bankersResult);
     countHonour(m_bankersResult > 0);
 }
@@ -884,9 +873,8 @@ void DealerController::clearGame() {
     m_pending.reset();
     m_unbatched.clear();
     clearTable();
-    m_banner = {};
+    m_banner->hide();
     m_idleWarning = {};
-    find("img_banner").setVisible(false);
     m_peeked.reset();
     m_peekPlayed = false;
     showTopDice(std::nullopt);

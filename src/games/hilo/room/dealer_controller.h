@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/hilo/protocol/requests.h"
+#include "games/hilo/room/bank_banner.h"
 #include "games/hilo/room/dealer_seats.h"
 #include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/honour.h"
@@ -68,7 +69,6 @@ private:
     void onTimeUp();
     void openAhead();
     void showPool(Chips pool, const std::string& ratio);
-    void showBanner(std::string_view file, const std::string& text, std::function<void()> then);
     void countHonour(bool won);
     /// The banker's badge is asked for whenever the bank may have changed hands; the house wears none.
     void askForBadge();
@@ -118,9 +118,10 @@ private:
     Cup* m_cup = nullptr;
     std::optional<Dice> m_peeked; ///< this round's, as the server showed them to the banker
     bool m_peekPlayed = false;    ///< the banker has lifted the cup's lid this round
+    bool m_gaveUp = false;        ///< the user has given up the bank, which stays his until the next round start
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
-    core::Timer m_banner;
+    BankBanner* m_banner = nullptr;
     core::Timer m_idleWarning;
     hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
 };

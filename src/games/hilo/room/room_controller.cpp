@@ -88,6 +88,8 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, kOwnBubbleShift}},
+                                                           .bubbleWidths = {{MY_LOCAL_SEAT_ID, kOwnBubbleWidth}},
                                                            .presentColumns = kPresentColumns});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
@@ -187,7 +189,7 @@ void RoomController::applyTable(const TableRecord& table, const std::vector<Past
     if (m_table.seats.getMySeatId() != 0)
         m_seats->playSitdownAnim(true);
     else
-        table::sitDownAnywhere(m_table);
+        table::sitDownAnywhere(m_table, true);
     show();
 }
 
@@ -406,10 +408,14 @@ void RoomController::onThrown(const wire::SendPropRsp& prop) {
 void RoomController::croupierSays(const common::StringListId& lines) {
     const std::vector<std::string> said = lines.texts();
     auto& bubble = find("img_dealer_bubble");
-    if (!said.empty())
-        bubble.find<ui::Text>("text_thanks")
-            .setText(said[static_cast<std::size_t>(
-                core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))]);
+    if (!said.empty()) {
+        // Two lines in her small bubble: the thanks, then the wish after it.
+        const std::string& line = said[static_cast<std::size_t>(
+            core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))];
+        const auto space = line.find(' ');
+        bubble.find<ui::Text>("text_thanks").setText(line.substr(0, space));
+        bubble.find<ui::Text>("text_thanks2").setText(space == std::string::npos ? "" : line.substr(space + 1));
+    }
     bubble.setVisible(true);
     m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });
 }

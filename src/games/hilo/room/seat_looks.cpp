@@ -42,6 +42,10 @@ table::SeatViews::Setup seatSetup() {
     // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say
     // what fits.
     setup.nickLength = kWholeNick;
+    // While the faces fly out and back as the user sits, a seat shows neither an empty frame nor a name without its
+    // face, and a bot who sits meanwhile shows at once where he sat.
+    setup.platesWaitForPortraits = true;
+    setup.onlyTakenSeatsFly = true;
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;

@@ -12,6 +12,11 @@ table::SeatViews::Setup seatSetup();
 /// seated (another player seen at that place sits at the foot of the board).
 core::Vec2 seatPlace(core::Size screen, int local, bool userSeated);
 
+/// The user's own chat bubble, beside his portrait in the bar: narrower than the others' and raised, clear of his
+/// name, as far as the board allows.
+inline constexpr core::Vec2 kOwnBubbleShift{0, -30};
+inline constexpr float kOwnBubbleWidth = 210;
+
 /// The chips on the name plate, or for the user in the bottom bar, and the last round's win above the portrait.
 void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
 

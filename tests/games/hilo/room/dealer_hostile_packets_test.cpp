@@ -153,6 +153,20 @@ TEST_F(HiloBankerHostilePackets, AnUnseenPlayersBetCountsInTheTablesStakes) {
     EXPECT_EQ(room().board().areaOf({14, 1})->getAllChip(), before + 300);
 }
 
+// The batch names the user's bets at his own place: another player's row with the very same bets, before his, is that
+// player's, counts in the table's stakes and comes off his chips.
+TEST_F(HiloBankerHostilePackets, ARowEqualToTheUsersBetsAtAnotherSeatIsThatPlayers) {
+    robot.awaitStatus(TableStatus::Shaking);
+    Player& bot = *other();
+    const Chips before = room().board().areaOf({14, 1})->getAllChip();
+    const Chips botChips = bot.getChip();
+    send(BetRsp{.retcode = BetCode::Accepted, .bet = {14, 1, 1000}});
+    send(OthersBet{.user = {{.seatId = bot.getSeatId(), .bet = {{14, 1, 1000}}},
+                            {.seatId = room().getMySeatId(), .bet = {{14, 1, 1000}}}}});
+    EXPECT_EQ(room().board().areaOf({14, 1})->getAllChip(), before + 2000);
+    EXPECT_EQ(bot.getChip(), botChips - 1000);
+}
+
 // Whoever the snapshot does not list has gone; the user keeps his own slot and takes a free seat again, and the
 // snapshot's history replaces the strip.
 TEST_F(HiloBankerHostilePackets, ASnapshotEmptiesEverySeatThatItDoesNotList) {

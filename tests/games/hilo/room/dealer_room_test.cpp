@@ -1,5 +1,7 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
+#include "core/drawing_image.h"
+#include "core/res.h"
 #include "drive/hilo_robot.h"
 #include "engine/io.h"
 #include "games/hilo/room/board.h"
@@ -34,6 +36,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <set>
 
 namespace hilo {
 namespace {
@@ -163,13 +166,21 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     server("take-bank");
     until([&] { return referee().banker() != kSystemDealer; }, "a bot banker", 90s);
     until([&] { return room().banker().getId() == referee().banker(); }, "the new banker shown");
-    EXPECT_TRUE(shows("img_banner"));
-    EXPECT_THAT(textOf("img_banner/text_banner"), testing::HasSubstr(room().banker().getNick()));
-    // Its ribbons play for nearly three seconds; the round's start tip comes as they end, and the banner goes.
-    wait(2800ms);
-    EXPECT_TRUE(shows("img_banner"));
+    EXPECT_TRUE(shows("beDealerAnimLayout"));
+    EXPECT_EQ(textOf("beDealerAnimLayout/View1/Image5/text_name"), room().banker().getNick());
+    // Its streamers, confetti and elephant move; the round's start tip comes as the confetti ends, and the banner goes.
+    std::set<std::string> frames;
+    for (int look = 0; look < 10; ++look, wait(250ms))
+        for (const char* part : {"img_leftlihua", "img_rightlihua", "img_daxiang"})
+            if (const auto* shown = dynamic_cast<const core::ResImage*>(
+                    dynamic_cast<core::DrawingImage&>(find(std::string("beDealerAnimLayout/View1/") + part))
+                        .shownRes()))
+                frames.insert(shown->getFile().file);
+    EXPECT_GE(frames.size(), 20u) << "the banner stands still";
+    EXPECT_TRUE(shows("beDealerAnimLayout"));
     EXPECT_FALSE(shows("roomStartTip"));
-    until([&] { return !shows("img_banner") && shows("roomStartTip"); }, "the banner gone for the start tip", 1s);
+    until([&] { return !shows("beDealerAnimLayout") && shows("roomStartTip"); }, "the banner gone for the start tip",
+          1500ms);
     robot.awaitBetting();
     robot.bet(1, "btn_small");
     robot.awaitPaid();
@@ -280,7 +291,14 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     tap("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return !dynamic_cast<ui::Button&>(find("btn_bedealer")).getEnable(); }, "the step down taken");
     EXPECT_EQ(counted.back(), "bePlayer");
+    // The bank stays his to the round's end, his button resting greyed until the next round names another.
+    until([&] { return room().settling(); }, "the round's end", 60s);
+    step();
+    EXPECT_TRUE(room().isSelfDealer());
+    EXPECT_FALSE(enabled("btn_bedealer")) << "live again before the bank leaves him";
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_bedealer")).getFile().file, "hilo/room/be_player_g.png");
     until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
+    EXPECT_TRUE(enabled("btn_bedealer"));
     EXPECT_FALSE(room().board().holdsTheBank());
     EXPECT_TRUE(enabled("btn_chip1"));
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
@@ -403,9 +421,10 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     holdTheBank();
     robot.awaitStatus(TableStatus::Shaking);
     server("chips 500");
-    const std::string told = strings::hilo::BANK_LOST.format({MyUserData().getNick()});
-    until([&] { return shows("img_banner") && textOf("img_banner/text_banner") == told; }, "the bank's loss", 60s);
-    EXPECT_EQ(dynamic_cast<ui::Image&>(find("img_banner")).getFile().file, "hilo/room/banner_out_bg.png");
+    until([&] { return shows("beNonDealerAnimLayout/View1/Image5/text_name"); }, "the bank's loss", 60s);
+    EXPECT_EQ(textOf("beNonDealerAnimLayout/View1/Image5/text_name"), MyUserData().getNick());
+    EXPECT_FALSE(shows("beDealerAnimLayout"));
+    EXPECT_FALSE(shows("gameResultLayout")) << "the result over the banner";
     until("gameResultLayout");
     until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
 }
@@ -493,6 +512,24 @@ TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
     waitFor(hall::States::Lobby);
     until([&] { return sandboxServer().module<sandbox::hilo::HiloGame>().tableOf(MyUserData().getId()) == nullptr; },
           "the table left");
+}
+
+// The warning gives the round that it promises: the user who stays at the table still has his seat as the next round
+// opens, and a bet there keeps it.
+TEST_F(HiloBankerRoom, AWarnedUserWhoStaysBetsTheNextRoundFromHisSeat) {
+    until([&] { return shows("lobbyConfirmPopuLayout/btn_cancel"); }, "the question", 200s);
+    const int seat = room().getMySeatId();
+    ASSERT_NE(seat, 0);
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the question answered");
+    robot.awaitBetting();
+    EXPECT_EQ(room().getMySeatId(), seat) << "stood up as he was warned";
+    robot.bet(1, "btn_small");
+    robot.awaitPaid();
+    robot.awaitStatus(TableStatus::Betting);
+    EXPECT_EQ(room().getMySeatId(), seat);
+    EXPECT_EQ(robot.agreement(), "");
 }
 
 // A user who lets the warning stand is stood up a round later: the warning goes, and the notice says why.
@@ -684,8 +721,7 @@ TEST_F(HiloBankerRoom, ABankerBackWhileHisRoundSettlesSeesTheBankLeaveHimAndHisR
     wait(1s);
     resume();
     until([] { return hall::GameSocketMgr().isSocketOpen(); }, "the way back");
-    const std::string told = strings::hilo::BANK_LOST.format({MyUserData().getNick()});
-    until([&] { return shows("img_banner") && textOf("img_banner/text_banner") == told; }, "the bank's loss");
+    until([&] { return shows("beNonDealerAnimLayout"); }, "the bank's loss");
     until("gameResultLayout");
     const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
     ASSERT_NE(result, nullptr);

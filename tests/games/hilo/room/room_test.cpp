@@ -27,6 +27,7 @@
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "table/entry.h"
+#include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -41,6 +42,8 @@ namespace hilo {
 namespace {
 
 using hall::MyUserData;
+
+class HiloEntry : public support::HallTest {};
 
 class HiloRoom : public support::HallTest {
 protected:
@@ -297,7 +300,8 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
                                                     .dest_mid = 0,
                                                     .msg_info = R"({"id":)" + std::to_string(id) + "}"});
         until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
-        EXPECT_THAT(lines.texts(), testing::Contains(said.getText())) << id;
+        const std::string rest = robot.room().find<ui::Text>("img_dealer_bubble/text_thanks2").getText();
+        EXPECT_THAT(lines.texts(), testing::Contains(said.getText() + (rest.empty() ? "" : " " + rest))) << id;
         until([&] { return !robot.room().find("img_dealer_bubble").getVisible(); }, "her answer gone");
     }
 }
@@ -481,6 +485,57 @@ TEST_F(HiloFirstEntry, IsCountedOnceADeviceInEachRoom) {
         }
     }
     EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1007,1009"));
+}
+
+// A row may give a chip a value that has no picture of its own: the button writes the value on a bare chip, and a
+// baked value shows its own picture again without the writing.
+TEST_F(HiloRoom, AChipWithoutAPictureOfItsOwnIsDrawnFromItsValue) {
+    until("btn_chip2");
+    auto& button = dynamic_cast<ui::Button&>(find("btn_chip2"));
+    drawChipButton(button, 2000, true);
+    EXPECT_EQ(button.getFile().file, "hilo/room/chip_blank.png");
+    wait(100ms);
+    EXPECT_TRUE(shows("btn_chip2/text_value"));
+    EXPECT_EQ(textOf("btn_chip2/text_value"), "2K");
+    drawChipButton(button, 2000, false);
+    EXPECT_EQ(button.getFile().file, "hilo/room/chip_blank_g.png");
+    drawChipButton(button, 500, false);
+    EXPECT_EQ(button.getFile().file, "hilo/room/chip_500_g.png");
+    wait(100ms);
+    EXPECT_FALSE(shows("btn_chip2/text_value"));
+}
+
+// A table with players at it is drawn turned toward the seat that the user is about to take: nobody changes place as
+// he sits, and while the faces fly out and back no seat shows its frame or its name without its face.
+TEST_F(HiloEntry, TheTableIsDrawnAsItWillStandOnceTheUserSits) {
+    logIn();
+    server("bots 4");
+    drive::HiloRobot robot{*this};
+    robot.enterTheFirstRoom();
+    const auto others = [&] {
+        std::map<int, int> places;
+        for (const Player* player : robot.room().table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser())
+                places[player->getSeatId()] = player->getLocalSeatId();
+        }
+        return places;
+    };
+    until([&] { return others().size() >= 4; }, "the players at the table");
+    const std::map<int, int> first = others();
+    bool seated = false;
+    for (int frame = 0; frame < 100 && !seated; ++frame, wait(30ms)) {
+        seated = robot.room().table().seats.getMySeatId() != 0 && !robot.room().seatsMoving();
+        for (const auto& [seat, place] : first) {
+            EXPECT_EQ(robot.room().table().seats.at(seat)->getLocalSeatId(), place) << "seat " << seat;
+            const core::DrawingBase& view = *robot.room().table().seats.at(seat)->ui.get();
+            const core::Rect face = view.find("view_phead").getScreenRect();
+            const core::Rect home = view.find("btn_player").getScreenRect();
+            const bool plate = view.find("img_nickbg").getVisible() || view.find("img_headbg").getVisible();
+            EXPECT_TRUE(!plate || home.contains(face.center()))
+                << "seat " << seat << " shows its plate while its face is away, frame " << frame;
+        }
+    }
+    EXPECT_TRUE(seated);
 }
 
 } // namespace
