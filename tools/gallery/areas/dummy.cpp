@@ -290,6 +290,14 @@ void addDummy(Catalog& catalog) {
         robot.closeTheResult();
         stage.tap("btn_bill");
         stage.until("img_billBg/sv_bill/bill_" + std::to_string(hall::MyUserData().getId()));
+        stage.wait(600ms);
+    });
+    // The server's word of the time left, in the banner over the table.
+    catalog.addScreen("dummy/private-time-left", [](Stage& stage) {
+        openPrivateRoom(stage);
+        stage.wait(1000ms);
+        stage.tap("privateRoomCreateSucLayout/btn_close");
+        stage.wait(1000ms);
         stage.server("room-time 290");
         stage.wait(600ms);
     });

@@ -74,8 +74,14 @@ void BetweenHands::remindIfCovered() {
     if (!me || me->getBeReady() || m_table.room.isPrivate() || !m_table.screen.find("view_ready").getVisible() ||
         secondsLeft() <= 0)
         return;
-    if (!hall::windowManager().getVisibleTb().empty())
-        effects::AlarmTip::play(STR_READY_UNDER_POPUP(secondsLeft()));
+    auto& windows = hall::windowManager();
+    if (windows.getVisibleTb().empty())
+        return;
+    // The result's detail fills the screen to its top edge, where the notice would lie over the first names: there
+    // only the last reminder is given.
+    if (windows.containsWindowByTag(WindowTag::ResultDetailPopu) && secondsLeft() > kLastReminder)
+        return;
+    effects::AlarmTip::play(STR_READY_UNDER_POPUP(secondsLeft()));
 }
 
 void BetweenHands::resultClosed() {

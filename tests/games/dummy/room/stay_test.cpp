@@ -329,6 +329,23 @@ TEST_F(DummyStay, APopupOverTheReadyPanelIsPointedOutWhileThereIsTime) {
     EXPECT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated, with time to say ready";
 }
 
+// The result's detail fills the screen to its top edge: the notice waits for the last five seconds there, rather than
+// lie over the first names as the detail opens.
+TEST_F(DummyStay, OverTheResultsDetailOnlyTheLastReminderIsGiven) {
+    robot.sitAtATable();
+    robot.playHand();
+    until("gameResultLayout/btn_detail");
+    wait(600ms); // the result's opening
+    tap("gameResultLayout/btn_detail");
+    until("resultDetailLayout/view_rank_1");
+    for (int second = 0; second < 3; ++second) {
+        wait(1s);
+        EXPECT_FALSE(shows("AlarmTip") && textOf("AlarmTip").starts_with("เหลือเวลาอีก")) << "second " << second;
+    }
+    until([&] { return shows("AlarmTip") && textOf("AlarmTip") == strings::dummy::STR_READY_UNDER_POPUP(5); },
+          "the last reminder", 1min);
+}
+
 TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
     robot.sitAtATable();
     server("retire");
