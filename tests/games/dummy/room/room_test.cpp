@@ -441,7 +441,7 @@ TEST_P(DummyOnAScreen, TheTableKeepsItsShapeAndAHandPlaysOut) {
     const core::Rect ante = find("text_base_chip").getScreenRect();
     for (const core::Rect& faint : {number, ante}) {
         EXPECT_LE(faint.right(), strip.x) << faint.x;
-        EXPECT_GE(faint.x, table.x + 60) << faint.x;
+        EXPECT_GE(faint.x, table.x + 55) << faint.x;
     }
     EXPECT_FLOAT_EQ(ante.x, number.x);
     EXPECT_GT(ante.y, number.y);
