@@ -41,6 +41,14 @@ protected:
 
     bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
 
+    /// Seated, a whole hand played, and its result open.
+    void playToTheResult() {
+        robot.sitAtATable();
+        robot.playHand();
+        until("gameResultLayout/btn_detail");
+        wait(600ms); // the result's opening
+    }
+
     /// From the room list to the first room's table, without waiting for a seat.
     void enterTheFirstRoom() {
         hall::app().getGame(kGameId)->enterLobby();
@@ -347,10 +355,7 @@ TEST_F(DummyStay, TheReminderGoesWithThePopupItPointsOut) {
 
 // The result hides the panel while it is up and gives it back as it closes: nothing is left to close then.
 TEST_F(DummyStay, AClosingResultGivesThePanelBackWithoutAReminder) {
-    robot.sitAtATable();
-    robot.playHand();
-    until("gameResultLayout/btn_close");
-    wait(600ms); // the result's opening
+    playToTheResult();
     tap("gameResultLayout/btn_close");
     until("view_ready/btn_ready");
     for (int tenth = 0; tenth < 20; ++tenth) {
@@ -362,10 +367,7 @@ TEST_F(DummyStay, AClosingResultGivesThePanelBackWithoutAReminder) {
 // The result's detail fills the screen to its top edge: the notice waits for the last five seconds there, rather than
 // lie over the first names as the detail opens.
 TEST_F(DummyStay, OverTheResultsDetailOnlyTheLastReminderIsGiven) {
-    robot.sitAtATable();
-    robot.playHand();
-    until("gameResultLayout/btn_detail");
-    wait(600ms); // the result's opening
+    playToTheResult();
     tap("gameResultLayout/btn_detail");
     until("resultDetailLayout/view_rank_1");
     for (int second = 0; second < 3; ++second) {
