@@ -38,6 +38,11 @@ void stop() {
         built->finish();
 }
 
+void stopShowing(std::string_view msg) {
+    if (NoticeBar* built = builtBar(); built && built->showsText(msg))
+        built->finish();
+}
+
 void release() {
     if (NoticeBar* built = builtBar())
         built->destroy();

@@ -29,6 +29,9 @@ void add_textnode(core::Owned<core::DrawingBase> node, ItemKind kind = ItemKind:
 /// Takes away what is on show; the rows that wait go on.
 void stop();
 
+/// stop(), only while this very text is on show: a notice that has lost its reason goes, another stays.
+void stopShowing(std::string_view msg);
+
 /// Destroys the bar, with the rows that wait. The next notice builds it again.
 void release();
 

@@ -75,6 +75,16 @@ void NoticeBar::finish() {
     }
 }
 
+bool NoticeBar::showsText(std::string_view text) const {
+    if (!getVisible() || !m_window)
+        return false;
+    for (const core::DrawingBase* content : m_window->getChildren())
+        for (const core::DrawingBase* child : content->getChildren())
+            if (const auto* label = dynamic_cast<const ui::Text*>(child); label && label->getText() == text)
+                return true;
+    return false;
+}
+
 /// Clears the bar, shows it, and gives the node that the notice goes into.
 ui::Node& NoticeBar::beginNotice() {
     removeProp(kSlideSlot);

@@ -22,6 +22,8 @@ public:
 
     /// Ends what is on show, and goes on with the queue.
     void finish();
+    /// Whether this very text is on show.
+    bool showsText(std::string_view text) const;
 
 private:
     struct Item {

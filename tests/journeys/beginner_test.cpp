@@ -49,6 +49,11 @@ TEST_F(BeginnerGuide, PointsAtTheMainGameThenAtTheOthersAfterTheFirstVisit) {
     wait(2s);
     EXPECT_TRUE(shows("beginnerGuidLayout/view_other"));
     EXPECT_FALSE(shows("beginnerGuidLayout/view_main"));
+    // The bubble stands on the shaded main tile and points at the other games, covering none of their tiles, where
+    // a tap starts a game or its download.
+    const core::Rect bubble = find("beginnerGuidLayout/img_tips").getScreenRect();
+    EXPECT_TRUE(bubble.intersection(find("lobbyGameTab/img_other").getScreenRect()).empty());
+    EXPECT_FALSE(bubble.intersection(find("lobbyGameTab/view_main").getScreenRect()).empty());
     const BeginnerStep step = gameSetting().getBeginnerStep();
     EXPECT_EQ(step.stage, Stage::Playing);
     EXPECT_EQ(step.money, MyUserData().getMoney());

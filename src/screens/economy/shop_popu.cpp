@@ -61,6 +61,33 @@ core::ImageSource shopFrame(const std::string& name) {
     return core::atlas("pintu/shop")[name];
 }
 
+/// A channel's name that would have to shrink below this share of its size to fit in one line takes two.
+constexpr float kLeastNameScale = 0.85F;
+constexpr float kTwoLineDrop = 14; ///< each line from the middle of the button
+
+/// The server's name of a channel on its button: in one line where it reads at about the usual size, else in two,
+/// its last word under the rest.
+void showChannelName(core::DrawingBase& button, const std::string& full) {
+    auto& name = button.find<ui::Text>("text_name");
+    auto& foot = button.find<ui::Text>("text_nameFoot");
+    const core::Vec2 at = name.getLayout().offset;
+    const float room = name.getStyle().box.width;
+    name.setFit(ui::TextFit::Grow);
+    name.setText(full);
+    const float natural = name.getTextSize().width;
+    name.setFit(ui::TextFit::Shrink);
+    const auto space = full.rfind(' ');
+    if (natural * kLeastNameScale <= room || space == std::string::npos) {
+        name.setText(full);
+        foot.hide();
+        return;
+    }
+    name.setText(full.substr(0, space));
+    name.setPos(at.x, at.y - kTwoLineDrop);
+    foot.setText(full.substr(space + 1));
+    foot.show();
+}
+
 core::ImageSource tabFrame(int status) {
     return core::atlas("pintu/popu")[fmt::format("popu.public.tab_{}.png", status)];
 }
@@ -189,7 +216,8 @@ void ShopPopu::addChannel(const std::shared_ptr<PayMode>& channel, const ShopCha
     auto& icon = button.find<ui::Image>("img_icon");
     // Channels of one card share their icon; the server's name tells them apart.
     auto& name = button.find<ui::Text>("text_name");
-    name.setText(channel->getName());
+    auto& foot = button.find<ui::Text>("text_nameFoot");
+    showChannelName(button, channel->getName());
     const std::string iconBase = known.icon;
     UIEx::bind(button, channel->status, [&, iconBase](int status, int) {
         background.setFile(tabFrame(status));
@@ -197,6 +225,7 @@ void ShopPopu::addChannel(const std::shared_ptr<PayMode>& channel, const ShopCha
         icon.setFile(shopFrame(fmt::format("{}{}.png", iconBase, status)));
         icon.setSize(icon.getResSize());
         name.setTextColor(status == 1 ? kChosenName : kChannelName);
+        foot.setTextColor(status == 1 ? kChosenName : kChannelName);
         button.setSize(background.getSize());
         goodsView.setVisible(status == 1);
     });

@@ -1,5 +1,6 @@
 #include "screens/kit/expandable_rows.h"
 
+#include "screens/kit/scroll_cue.h"
 #include "ui/scroll_view.h"
 
 namespace screens {
@@ -25,6 +26,8 @@ int restack(ui::ScrollViewEx& list) {
         ++visible;
     }
     list.setViewLength(y);
+    // A row cut at the list's foot is marked as more to come.
+    addScrollCue(list);
     return visible;
 }
 

@@ -14,8 +14,8 @@ namespace screens {
 /// which one shows and gives the row its size. Gives true when the row is now open.
 bool toggleRow(core::DrawingBase& row);
 
-/// Stacks the visible rows of a list from the top, each centred across it, and makes its extent fit them. Gives
-/// how many rows are visible.
+/// Stacks the visible rows of a list from the top, each centred across it, and makes its extent fit them; a row cut at
+/// the foot carries the scroll cue (scroll_cue.h). Gives how many rows are visible.
 int restack(ui::ScrollViewEx& list);
 
 } // namespace screens

@@ -1,5 +1,6 @@
 #include "screens/kit/paged_list.h"
 
+#include "screens/kit/scroll_cue.h"
 #include "ui/scroll_view.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@ namespace screens {
 PagedList::PagedList(ui::ScrollViewEx& view, int perLoad, MakeRow make)
     : m_view(view), m_perLoad(std::max(perLoad, 1)), m_make(std::move(make)) {
     m_view.setOnReachBottom({m_view, [this] { loadMore(); }});
+    // A row cut at the list's foot is marked as more to come.
+    addScrollCue(m_view);
 }
 
 void PagedList::restart(int count) {
@@ -31,6 +34,7 @@ void PagedList::loadMore() {
 
 void PagedList::restack() {
     m_view.reposition();
+    refreshScrollCue(m_view);
 }
 
 } // namespace screens

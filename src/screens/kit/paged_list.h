@@ -11,7 +11,8 @@ class ScrollViewEx;
 namespace screens {
 
 /// Rows of a vertical list, made a page at a time from a source that may grow; the next page comes when the view is
-/// pulled past its end. The visible rows stand top to bottom without gaps, so a row that hides closes up.
+/// pulled past its end. The visible rows stand top to bottom without gaps, so a row that hides closes up, and a row cut
+/// at the foot carries the scroll cue (scroll_cue.h).
 class PagedList {
 public:
     using MakeRow = std::function<core::Owned<core::DrawingBase>(int item)>;

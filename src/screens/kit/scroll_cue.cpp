@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kInset = 6; ///< from the list's right and bottom edges, clear of the row's caption in the middle
 constexpr std::string_view kCueName = "btn_scrollCue";
+constexpr std::string_view kTopFadeName = "img_fadeTop";   ///< over the frame's top edge while rows lie above it
+constexpr std::string_view kFootFadeName = "img_fadeFoot"; ///< over its foot while rows lie below it
+constexpr double kGlide = 0.5;                             ///< spares the rounding of a glide
 
 } // namespace
 
@@ -39,11 +42,17 @@ void addScrollCue(ui::ScrollViewEx& list) {
 
 void refreshScrollCue(ui::ScrollViewEx& list) {
     core::DrawingBase* parent = list.getParent();
-    core::DrawingBase* cue = parent ? parent->getChildByName(kCueName) : nullptr;
-    if (!cue)
+    if (!parent)
         return;
-    // The end lies where the content's far edge meets the frame's; half a unit spares the rounding of a glide.
-    cue->setVisible(list.getOffset() > list.getFrameLength() - list.getViewLength() + 0.5);
+    // The end lies where the content's far edge meets the frame's.
+    const bool above = list.getOffset() < -kGlide;
+    const bool below = list.getOffset() > list.getFrameLength() - list.getViewLength() + kGlide;
+    if (core::DrawingBase* cue = parent->getChildByName(kCueName))
+        cue->setVisible(below);
+    if (core::DrawingBase* top = parent->getChildByName(kTopFadeName))
+        top->setVisible(above);
+    if (core::DrawingBase* foot = parent->getChildByName(kFootFadeName))
+        foot->setVisible(below);
 }
 
 } // namespace screens

@@ -8,9 +8,10 @@ namespace screens {
 
 /// Puts a chevron over the foot of a vertical list that has no scroll bar, in the list's parent, while rows lie below
 /// its frame; a tap on it brings the next frame's worth into view. Call it once the list has its rows, for one list of
-/// a parent.
+/// a parent. Where the parent holds images named "img_fadeTop" and "img_fadeFoot" over the frame's edges, each shows
+/// only while rows lie beyond its edge, so that a line cut there fades out rather than ends hard.
 void addScrollCue(ui::ScrollViewEx& list);
-/// Shows or hides the list's chevron after its rows have grown or shrunk without a scroll.
+/// Shows or hides the list's chevron and fades after its rows have grown or shrunk without a scroll.
 void refreshScrollCue(ui::ScrollViewEx& list);
 
 } // namespace screens

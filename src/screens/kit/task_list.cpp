@@ -11,6 +11,7 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "screens/kit/progress_bar.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/lobby.h"
 #include "strings/tasks.h"
 #include "ui/button.h"
@@ -120,6 +121,8 @@ void TaskList::initTask() {
     if (m_options.signInEntry && signIn && signIn->hasSigned)
         initAttendenceItem();
     view.setViewLength(m_bottom);
+    // A row cut at the list's foot is marked as more to come.
+    addScrollCue(view);
     m_host.find("text_taskEmpty").setVisible(m_bottom == 0);
     m_host.find("img_taskEmpty").setVisible(m_bottom == 0);
 }

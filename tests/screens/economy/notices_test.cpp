@@ -104,6 +104,30 @@ TEST_F(NoticeTest, ARewardWithoutItsTakenFlagIsUntakenEverywhere) {
     EXPECT_TRUE(shows("lobbyConfirmPopuLayout")) << "deleting asks first";
 }
 
+// More messages than the page shows: the row cut at its foot is marked, until the last is in sight; one row marks
+// nothing.
+TEST_F(NoticeTest, ARowCutAtTheListsFootIsMarkedUntilTheEndIsInSight) {
+    sandboxServer().web.replace("Message.getUserMessage", [](const sandbox::WebCall&) {
+        base::Json rows = base::Json::array();
+        for (int id = 1; id <= 12; ++id)
+            rows.push(base::Json{{"id", id}, {"content", "สวัสดี"}, {"time", 5}});
+        return rows;
+    });
+    open();
+    ASSERT_TRUE(shows("view_news/btn_scrollCue"));
+    for (int taps = 0; taps < 10 && shows("view_news/btn_scrollCue"); ++taps) {
+        tap("view_news/btn_scrollCue");
+        wait(1s);
+    }
+    EXPECT_FALSE(shows("view_news/btn_scrollCue"));
+    close();
+    sandboxServer().web.replace("Message.getUserMessage", [](const sandbox::WebCall&) {
+        return base::Json::parse(R"([{"id": 1, "content": "สวัสดี", "time": 5}])");
+    });
+    open();
+    EXPECT_FALSE(shows("view_news/btn_scrollCue"));
+}
+
 TEST_F(NoticeTest, TheNoDataPictureShowsExactlyWhileNoRowIsLeft) {
     sandboxServer().web.replace("Message.getUserMessage", [](const sandbox::WebCall&) { return base::Json::array(); });
     open();

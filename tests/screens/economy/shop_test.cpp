@@ -184,14 +184,32 @@ TEST_F(ShopTest, ChannelsBelowTheColumnAreMarkedUntilTheyAreInView) {
 
 // TrueMoney direct and TrueMoney through MOL share the card's icon; each button reads the server's name, and the
 // chosen one's name turns dark on its gold tab.
+// A name too long for one line at about the usual size takes two, its last word under the rest, each as large as
+// the one-line names.
 TEST_F(ShopTest, ChannelsOfOneCardAreToldApartByTheirNames) {
     open();
     std::vector<std::string> names;
-    for (auto* name : findAll("text_name"))
-        names.push_back(dynamic_cast<ui::Text&>(*name).getText());
+    const auto& lines = findAll("text_name");
+    const auto& feet = findAll("text_nameFoot");
+    ASSERT_EQ(lines.size(), feet.size());
+    for (std::size_t button = 0; button < lines.size(); ++button) {
+        const auto& line = dynamic_cast<ui::Text&>(*lines[button]);
+        const auto& foot = dynamic_cast<ui::Text&>(*feet[button]);
+        names.push_back(line.getText() + (foot.getVisible() ? " " + foot.getText() : ""));
+        EXPECT_FALSE(line.runsOutOfBox()) << names.back();
+        if (foot.getVisible()) {
+            EXPECT_GE(foot.getTextSize().height, line.getTextSize().height - 1) << names.back();
+            EXPECT_LE(line.getScreenRect().bottom(), foot.getScreenRect().y + 6) << names.back();
+        }
+    }
     ASSERT_EQ(names.size(), channelsShown());
     EXPECT_EQ(std::ranges::count(names, "TrueMoney"), 1);
     EXPECT_EQ(std::ranges::count(names, "MOL TrueMoney"), 1);
+    const auto mol = std::ranges::find(names, "MOL TrueMoney") - names.begin();
+    EXPECT_TRUE(feet[static_cast<std::size_t>(mol)]->getVisible()) << "in two lines";
+    EXPECT_GE(dynamic_cast<ui::Text&>(*feet[static_cast<std::size_t>(mol)]).getTextSize().height,
+              dynamic_cast<ui::Text&>(*lines[0]).getTextSize().height - 1)
+        << "as large as a one-line name";
 
     const auto colourOf = [&](std::size_t button) {
         return dynamic_cast<ui::Text&>(*findAll("text_name").at(button)).getStyle().color;

@@ -93,6 +93,21 @@ TEST_F(FriendPopuTest, FriendsAreListedWithTheOneAtATableFirstAndCanBeFollowed) 
     EXPECT_TRUE(sandboxServer().hall.roomOf(hall::MyUserData().getId()).has_value());
 }
 
+// More friends than the list shows: the cut row at its foot is marked, until the last row drawn is in sight.
+TEST_F(FriendPopuTest, ARowCutAtTheListsFootIsMarkedUntilTheEndIsInSight) {
+    auto& friends = sandboxServer().module<sandbox::Friends>();
+    for (std::size_t index = 0; index < 8; ++index)
+        if (!friends.areFriends(hall::MyUserData().getId(), bot(index)))
+            friends.befriend(hall::MyUserData().getId(), bot(index));
+    open();
+    ASSERT_TRUE(shows("view_friendList/btn_scrollCue"));
+    for (int taps = 0; taps < 10 && shows("view_friendList/btn_scrollCue"); ++taps) {
+        tap("view_friendList/btn_scrollCue");
+        wait(1s);
+    }
+    EXPECT_FALSE(shows("view_friendList/btn_scrollCue"));
+}
+
 TEST_F(FriendPopuTest, ChipsSentGreyTheRowAndARefusedOneIsPutBack) {
     open();
     server("delay Friends.giveChouma 500");

@@ -48,6 +48,15 @@ drive::DummyRobot openPrivateRoom(Stage& stage) {
     return robot;
 }
 
+/// A private room of one's own, its notice of the code closed.
+drive::DummyRobot enterPrivateRoom(Stage& stage) {
+    drive::DummyRobot robot = openPrivateRoom(stage);
+    stage.wait(1000ms);
+    stage.tap("privateRoomCreateSucLayout/btn_close");
+    stage.wait(1000ms);
+    return robot;
+}
+
 /// A whole hand, and its result once it has opened.
 void showResult(Stage& stage) {
     stage.logIn();
@@ -281,24 +290,23 @@ void addDummy(Catalog& catalog) {
         stage.wait(1000ms);
     });
     catalog.addScreen("dummy/private-bill", [](Stage& stage) {
-        drive::DummyRobot robot = openPrivateRoom(stage);
-        stage.wait(1000ms);
-        stage.tap("privateRoomCreateSucLayout/btn_close");
-        stage.wait(1000ms);
+        drive::DummyRobot robot = enterPrivateRoom(stage);
         stage.server("bot join");
         robot.playHand();
         robot.closeTheResult();
         stage.tap("btn_bill");
         stage.until("img_billBg/sv_bill/bill_" + std::to_string(hall::MyUserData().getId()));
+        stage.wait(600ms);
+    });
+    // The server's word of the time left, in the banner over the table.
+    catalog.addScreen("dummy/private-time-left", [](Stage& stage) {
+        enterPrivateRoom(stage);
         stage.server("room-time 290");
         stage.wait(600ms);
     });
     // Before any hand, the running bill has nobody in it.
     catalog.addScreen("dummy/private-bill-empty", [](Stage& stage) {
-        openPrivateRoom(stage);
-        stage.wait(1000ms);
-        stage.tap("privateRoomCreateSucLayout/btn_close");
-        stage.wait(1000ms);
+        enterPrivateRoom(stage);
         stage.tap("btn_bill");
         stage.until("img_billBg/view_billEmpty/empty_note");
         stage.wait(600ms);

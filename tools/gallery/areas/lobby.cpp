@@ -4,6 +4,8 @@
 #include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
+#include "hall/shell/app.h"
+#include "hall/shell/base_game.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
@@ -105,6 +107,16 @@ void addLobby(Catalog& catalog) {
         enterHall(stage);
         core::dispatch(hall::message::showBeginnerHelp{});
         stage.wait(1000ms);
+    });
+    // The guide's second step, on the lobby that a new player comes back to: the other games.
+    catalog.addScreen("lobby/beginner-guide-others", [](Stage& stage) {
+        enterHall(stage);
+        core::dispatch(hall::message::showBeginnerHelp{});
+        hall::app().getGame(1008)->enterLobby();
+        stage.waitFor(hall::States::GameLobby);
+        hall::StateChange::changeState(hall::States::Lobby);
+        stage.waitFor(hall::States::Lobby);
+        stage.wait(2500ms);
     });
     catalog.addScreen("lobby/logout", [](Stage& stage) {
         enterHall(stage);

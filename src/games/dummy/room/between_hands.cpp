@@ -8,6 +8,7 @@
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/sounds.h"
 #include "hall/shell/base_controller.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "strings/dummy/room.h"
 #include "strings/dummy/seating.h"
@@ -16,6 +17,9 @@
 #include "table/widgets/countdown.h"
 #include "ui/image.h"
 #include "ui/text.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace dummy {
 
@@ -28,6 +32,7 @@ constexpr int kStartFadeSlot = 2;
 constexpr int kStartRiseSlot = 3;
 /// Seconds before the time to say ready runs out at which a popup over the panel is pointed out a second time.
 constexpr int kLastReminder = 5;
+constexpr core::Millis kCoverCheck = 250ms;
 
 } // namespace
 
@@ -72,10 +77,28 @@ int BetweenHands::secondsLeft() const {
 void BetweenHands::remindIfCovered() {
     const Player* me = m_table.seats.getMyPlayer();
     if (!me || me->getBeReady() || m_table.room.isPrivate() || !m_table.screen.find("view_ready").getVisible() ||
-        secondsLeft() <= 0)
+        secondsLeft() <= 0 || !covered())
         return;
-    if (!hall::windowManager().getVisibleTb().empty())
-        effects::AlarmTip::play(STR_READY_UNDER_POPUP(secondsLeft()));
+    // The result's detail fills the screen to its top edge, where the notice would lie over the first names: there
+    // only the last reminder is given.
+    if (hall::windowManager().containsWindowByTag(WindowTag::ResultDetailPopu) && secondsLeft() > kLastReminder)
+        return;
+    m_reminderText = STR_READY_UNDER_POPUP(secondsLeft());
+    effects::AlarmTip::play(m_reminderText);
+    // It asks the player to close the popup: once nothing covers the panel, or the player is ready, it goes.
+    m_uncovered = every(kCoverCheck, [this] {
+        if (m_reminderText.empty() || (covered() && m_table.screen.find("view_ready").getVisible()))
+            return;
+        effects::AlarmTip::stopShowing(m_reminderText);
+        m_reminderText.clear();
+    });
+}
+
+// The result, which hides the panel while it is up, says nothing of it: closing, it gives the panel back.
+bool BetweenHands::covered() const {
+    return std::ranges::any_of(hall::windowManager().getVisibleTb(), [](const hall::GameWindow* window) {
+        return window->tag() != hall::AnyTag(WindowTag::GameResultPopu);
+    });
 }
 
 void BetweenHands::resultClosed() {
@@ -92,6 +115,9 @@ void BetweenHands::saidReady() {
 
 void BetweenHands::hideReady() {
     m_reminder = {};
+    if (!m_reminderText.empty())
+        effects::AlarmTip::stopShowing(std::exchange(m_reminderText, {}));
+    m_uncovered = {};
     m_table.screen.find("view_ready").hide();
 }
 

@@ -3,6 +3,8 @@
 #include "core/object.h"
 #include "games/dummy/room/models.h"
 
+#include <string>
+
 namespace table {
 class SeatViews;
 }
@@ -31,6 +33,7 @@ public:
 private:
     void showPanel();
     void remindIfCovered();
+    bool covered() const;
     int secondsLeft() const;
     void showCount(int left);
 
@@ -38,6 +41,8 @@ private:
     table::SeatViews& m_seats;
     core::Timer m_startClock;
     core::Timer m_reminder;
+    core::Timer m_uncovered;
+    std::string m_reminderText; ///< the reminder on show, until it has gone
     base::Millis m_readyBy{};
 };
 

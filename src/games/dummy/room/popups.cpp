@@ -155,8 +155,12 @@ void GameResultPopu::showResult(const GameResultArgs& args) {
         row.find<ui::Image>("img_head_color")
             .setFile("dummy/room/result/head_color_" + std::to_string(player.localSeatId) + ".png");
     }
+    const auto shown = std::min<std::size_t>(ranked.size(), 4);
+    auto& backing = find("img_rows_bg");
+    backing.setVisible(shown > 0);
+    backing.setHeight(static_cast<float>(shown) * kRowHeight);
     // The buttons rise with every row that is missing.
-    const float missing = static_cast<float>(4 - std::min<std::size_t>(ranked.size(), 4));
+    const float missing = static_cast<float>(4 - shown);
     auto& bottom = find("view_bottom");
     const core::Vec2 at = bottom.getLayout().offset;
     bottom.setPos(at.x, at.y + missing * kRowHeight);

@@ -105,7 +105,7 @@ void spreadCloth(core::DrawingBase& cloth, float screenHeight) {
 }
 
 // On a screen wider than the layout's the seats keep to its edges, so the cloth widens as much: each pair of panels
-// and the pile's strip take their share, and the ante keeps its place beside the strip's right end.
+// and the pile's strip take their share; the faint number and ante keep their place left of the strip.
 void widenCloth(core::DrawingBase& cloth, float screenWidth) {
     const float extra = screenWidth - kLayoutWidth;
     if (extra <= 0)
@@ -121,8 +121,6 @@ void widenCloth(core::DrawingBase& cloth, float screenWidth) {
         auto& panel = cloth.find(name);
         panel.setX(panel.getPos().x + extra / 2);
     }
-    auto& ante = cloth.find("text_base_chip");
-    ante.setX(ante.getPos().x + extra);
 }
 
 // The start's count and picture stand over the panels above the pile, which are empty while a hand begins, so that

@@ -206,11 +206,22 @@ TEST_F(ResultPopups, ATouchBesideTheResultClosesItAndOneOnItDoesNot) {
     EXPECT_EQ(closed, 1);
 }
 
+// The buttons rise into the place of the missing rows, and the backing behind the rows ends with the last one shown,
+// so that nothing of the table shows between the rows nor a dark band below them.
 TEST_F(ResultPopups, TheButtonsRiseIntoThePlaceOfTheMissingRows) {
     windowManager().showWindow(WindowTag::GameResultPopu, twoPlayers(15));
     wait(1s);
     const auto* result = windowManager().containsWindowByTag(WindowTag::GameResultPopu);
     EXPECT_NEAR(result->find("view_bottom").getScreenRect().y, result->find("img_rank_bg_3").getScreenRect().y, 10);
+    const core::Rect backing = result->find("img_rows_bg").getScreenRect();
+    const core::Rect first = result->find("img_rank_bg_1").getScreenRect();
+    const core::Rect second = result->find("img_rank_bg_2").getScreenRect();
+    EXPECT_TRUE(result->find("img_rows_bg").getVisible());
+    EXPECT_LE(backing.y, first.y);
+    EXPECT_GE(backing.bottom(), second.bottom());
+    EXPECT_LT(backing.bottom(), second.bottom() + 10);
+    EXPECT_LE(backing.x, first.x);
+    EXPECT_GE(backing.right(), first.right());
 }
 
 // Risen into the place of the missing rows, "เล่นต่อ" still takes the touch: the player goes on to the next hand.

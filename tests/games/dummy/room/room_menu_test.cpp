@@ -26,6 +26,17 @@ TEST_F(DummyTable, TheMoreMenuOpensTheRulesAndFoldsAway) {
     EXPECT_FALSE(shows("view_more"));
     EXPECT_TRUE(shows("sc_content"));
     wait(800ms); // the popup takes touches once it has opened
+    // The text runs on below the frame: its foot fades out and its top ends clean, until the text is scrolled to its
+    // end, when the top fades and the foot ends clean.
+    EXPECT_FALSE(shows("img_fadeTop"));
+    EXPECT_TRUE(shows("img_fadeFoot"));
+    for (int taps = 0; taps < 6 && shows("btn_scrollCue"); ++taps) {
+        tap("btn_scrollCue");
+        wait(1s);
+    }
+    EXPECT_FALSE(shows("btn_scrollCue"));
+    EXPECT_TRUE(shows("img_fadeTop"));
+    EXPECT_FALSE(shows("img_fadeFoot"));
     tap("btn_close");
     until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameRulePopu) == nullptr; }, "it to close");
 }

@@ -436,6 +436,15 @@ TEST_P(DummyOnAScreen, TheTableKeepsItsShapeAndAHandPlaysOut) {
     }
     EXPECT_NEAR(strip.x - table.x, table.right() - strip.right(), 1);
     EXPECT_LE(strip.x - table.x, 170);
+    // The faint table number and ante stand one above the other on the felt left of the strip, clear of the rim.
+    const core::Rect number = find("text_table_id").getScreenRect();
+    const core::Rect ante = find("text_base_chip").getScreenRect();
+    for (const core::Rect& faint : {number, ante}) {
+        EXPECT_LE(faint.right(), strip.x) << faint.x;
+        EXPECT_GE(faint.x, table.x + 55) << faint.x;
+    }
+    EXPECT_FLOAT_EQ(ante.x, number.x);
+    EXPECT_GT(ante.y, number.y);
 
     robot.playHand([this] { EXPECT_EQ(robot.differences(), ""); });
 }

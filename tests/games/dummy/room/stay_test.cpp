@@ -41,6 +41,14 @@ protected:
 
     bool notices(std::string_view text) { return shows("AlarmTip") && textOf("AlarmTip") == text; }
 
+    /// Seated, a whole hand played, and its result open.
+    void playToTheResult() {
+        robot.sitAtATable();
+        robot.playHand();
+        until("gameResultLayout/btn_detail");
+        wait(600ms); // the result's opening
+    }
+
     /// From the room list to the first room's table, without waiting for a seat.
     void enterTheFirstRoom() {
         hall::app().getGame(kGameId)->enterLobby();
@@ -327,6 +335,47 @@ TEST_F(DummyStay, APopupOverTheReadyPanelIsPointedOutWhileThereIsTime) {
     until([&] { return shows("AlarmTip") && textOf("AlarmTip") == strings::dummy::STR_READY_UNDER_POPUP(5); },
           "the last reminder", 1min);
     EXPECT_NE(robot.room().table().seats.getMySeatId(), 0) << "still seated, with time to say ready";
+}
+
+// The notice asks the player to close the popup: closed, the notice goes at once, though it would have stood longer,
+// and the panel is there with seconds to spare.
+TEST_F(DummyStay, TheReminderGoesWithThePopupItPointsOut) {
+    const auto reminds = [this] { return shows("AlarmTip") && textOf("AlarmTip").starts_with("เหลือเวลาอีก"); };
+    robot.sitAtATable();
+    until("view_ready/btn_ready");
+    tap("btn_more");
+    wait(500ms);
+    tap("img_moreBg/btn_help");
+    until(reminds, "the last reminder", 1min);
+    tap("gameRuleLayout/btn_close");
+    wait(700ms);
+    EXPECT_FALSE(reminds());
+    EXPECT_TRUE(shows("view_ready/btn_ready"));
+}
+
+// The result hides the panel while it is up and gives it back as it closes: nothing is left to close then.
+TEST_F(DummyStay, AClosingResultGivesThePanelBackWithoutAReminder) {
+    playToTheResult();
+    tap("gameResultLayout/btn_close");
+    until("view_ready/btn_ready");
+    for (int tenth = 0; tenth < 20; ++tenth) {
+        wait(100ms);
+        ASSERT_FALSE(shows("AlarmTip") && textOf("AlarmTip").starts_with("เหลือเวลาอีก")) << "after " << tenth;
+    }
+}
+
+// The result's detail fills the screen to its top edge: the notice waits for the last five seconds there, rather than
+// lie over the first names as the detail opens.
+TEST_F(DummyStay, OverTheResultsDetailOnlyTheLastReminderIsGiven) {
+    playToTheResult();
+    tap("gameResultLayout/btn_detail");
+    until("resultDetailLayout/view_rank_1");
+    for (int second = 0; second < 3; ++second) {
+        wait(1s);
+        EXPECT_FALSE(shows("AlarmTip") && textOf("AlarmTip").starts_with("เหลือเวลาอีก")) << "second " << second;
+    }
+    until([&] { return shows("AlarmTip") && textOf("AlarmTip") == strings::dummy::STR_READY_UNDER_POPUP(5); },
+          "the last reminder", 1min);
 }
 
 TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
