@@ -3,6 +3,8 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/modules/login.h"
+#include "sandbox/modules/notices.h"
 #include "sandbox/server.h"
 #include "ui/text.h"
 
@@ -13,6 +15,14 @@ namespace {
 void enterHall(Stage& stage) {
     stage.logIn();
     stage.wait(2500ms);
+}
+
+/// The notices pop up after the login as they do to a player who has opened none, also on a profile whose player has.
+void urgentNoticesAfresh(Stage& stage) {
+    stage.server("urgent-notices on");
+    sandbox::Server& server = stage.sandboxServer();
+    server.module<sandbox::Login>().answering.add(
+        [&server](const sandbox::WebCall& call, base::Json&) { server.module<sandbox::Notices>().reset(call.uid); });
 }
 
 /// The sandbox answers the web method with nothing in it.
@@ -63,6 +73,7 @@ void openCash(Stage& stage) {
 void openInviteTask(Stage& stage, int invites) {
     stage.logIn();
     stage.wait(1000ms);
+    stage.server("invite-reset");
     stage.server("invite " + std::to_string(invites));
     stage.wait(1500ms);
     openCash(stage);
@@ -182,15 +193,15 @@ void addEconomy(Catalog& catalog) {
         stage.wait(2500ms);
     });
     catalog.addScreen("act-center/urgent-reward", [](Stage& stage) {
-        stage.server("urgent-notices on");
+        urgentNoticesAfresh(stage);
         enterHall(stage);
     });
     catalog.addScreen("act-center/urgent-activity", [](Stage& stage) {
-        stage.server("urgent-notices on");
+        urgentNoticesAfresh(stage);
         openFromLobby(stage, "view5/btn_readed");
     });
     catalog.addScreen("act-center/urgent-picture", [](Stage& stage) {
-        stage.server("urgent-notices on");
+        urgentNoticesAfresh(stage);
         enterHall(stage);
         stage.tap("view5/btn_readed");
         stage.wait(1000ms);
