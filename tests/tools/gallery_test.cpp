@@ -1,3 +1,5 @@
+#include "base/files.h"
+#include "drive/scene.h"
 #include "gallery/exhibition.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -56,6 +58,32 @@ TEST(Gallery, EntriesDrawnInPartsEqualThemDrawnWhole) {
         EXPECT_THAT(comparison.faults, testing::IsEmpty());
         EXPECT_GT(comparison.framesInParts, 0) << "nothing moved, so nothing was compared";
     }
+}
+
+std::vector<std::string> textsShownBy(const Entry& entry, const app::Launch& launch) {
+    Stage stage(launch, entry.program);
+    entry.show(stage);
+    stage.step();
+    std::vector<std::string> texts;
+    drive::forEachShown([&](const core::DrawingBase& drawing) { texts.push_back(drawing.shownText()); });
+    return texts;
+}
+
+// A reader shoots a whole run on one profile: an entry after one that spent the room card, read the notices or
+// counted more invitations still shows its own state.
+TEST(Gallery, EntriesInARowOnOneProfileShowTheirOwnState) {
+    Catalog catalog;
+    addAllAreas(catalog);
+    const base::TempFolder profile;
+    const app::Launch launch{.engine = {.profile = profile.path()}};
+    for (const char* name : {"act-center/urgent-picture", "act-center/urgent-picture", "dummy/private-bill",
+                             "dummy/private-bill-empty", "cash/invite-reward"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(inspect(catalog.entries().at(name), launch), testing::IsEmpty());
+    }
+    const auto texts = textsShownBy(catalog.entries().at("cash/invite-task"), launch);
+    EXPECT_THAT(texts, testing::Contains("2/3"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("3/3")));
 }
 
 } // namespace

@@ -78,6 +78,7 @@ void DummyRobot::takeASeat() {
 
 void DummyRobot::createPrivateRoom() {
     m_driver.logIn();
+    m_driver.holdARoomCard();
     enterPrivateRoom(0);
     m_driver.until("privateRoomCreateSucLayout/text_content");
 }

@@ -2,6 +2,7 @@
 
 #include "app/hall.h"
 #include "base/json.h"
+#include "common/constants.h"
 #include "core/event_dispatcher.h"
 #include "hall/data/user_data.h"
 #include "hall/net/web_answer.h"
@@ -20,6 +21,21 @@ void HallDriver::logIn() {
     tap("btn_visitor");
     until([this] { return sandboxServer().hall.isOnline(hall::MyUserData().getId()); }, "the hall login");
     step();
+}
+
+void HallDriver::holdARoomCard() {
+    const int uid = hall::MyUserData().getId();
+    sandbox::Bag& bag = sandboxServer().bag;
+    if (bag.count(uid, sandbox::Prop::RoomCard) > 0)
+        return;
+    bag.add(uid, sandbox::Prop::RoomCard, 1);
+    hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
+}
+
+void HallDriver::holdANewPlayersChips() {
+    const sandbox::Chips chips = sandboxServer().catalogue("new_player")["chips"].asInt64();
+    if (sandboxServer().wallet.balance(hall::MyUserData().getId()) < chips)
+        server("chips " + std::to_string(chips));
 }
 
 app::Hall& HallDriver::hall() {

@@ -25,6 +25,13 @@ public:
     /// Taps the guest button, and waits until the hall socket has logged in.
     void logIn();
 
+    /// Gives the logged-in player a room card, as the shop would, unless he holds one: a profile kept from an earlier
+    /// run may have spent the new player's only card.
+    void holdARoomCard();
+
+    /// Tops the logged-in player's chips up to a new player's: a profile kept from an earlier run may have lost them.
+    void holdANewPlayersChips();
+
     app::Hall& hall();
     sandbox::Server& sandboxServer();
 

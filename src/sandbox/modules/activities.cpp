@@ -50,6 +50,12 @@ int Activities::status(Uid uid, std::int64_t activity) const {
     return stored.isNull() ? kNotJoined : int(stored.asInt64());
 }
 
+void Activities::reset(Uid uid) {
+    m_server.db.run("DELETE FROM activity_states WHERE uid = ?", {uid});
+    for (const Json& activity : m_catalogue["activities"].items())
+        m_server.wallet.forget(uid, rewardKey(activity["id"].asInt64()));
+}
+
 void Activities::setStatus(Uid uid, std::int64_t activity, int status) {
     m_server.db.run("INSERT INTO activity_states (uid, id, status) VALUES (?, ?, ?) "
                     "ON CONFLICT (uid, id) DO UPDATE SET status = excluded.status",

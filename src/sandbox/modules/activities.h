@@ -17,10 +17,15 @@ public:
 
     int status(Uid uid, std::int64_t activity) const;
 
+    /// The player's activities as before he joined any: none joined, no reward taken.
+    void reset(Uid uid);
+
+    /// The list of the login's answer and of `HallActivity.getActivityList`.
+    Json listFor(Uid uid) const;
+
 private:
     const Json* find(const Json& id) const;
     void setStatus(Uid uid, std::int64_t activity, int status);
-    Json listFor(Uid uid) const;
     WebReply join(const WebCall& call);
     WebReply finish(const WebCall& call);
     WebReply reward(const WebCall& call);

@@ -35,6 +35,11 @@ CashPoints::CashPoints(Server& server) : m_server(server), m_catalogue(server.ca
                         {arguments.numberOr(1), aim, uid});
         return schedule(uid).dump();
     });
+    server.console.add("invite-reset", [this](Arguments&) {
+        const Uid uid = m_server.player();
+        m_server.db.run("DELETE FROM cash_invites WHERE uid = ?", {uid});
+        return schedule(uid).dump();
+    });
     server.console.add("cash-points [POINTS]", [this](Arguments& arguments) {
         const Uid uid = m_server.player();
         if (!arguments.empty())

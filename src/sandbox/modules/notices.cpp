@@ -30,8 +30,18 @@ Notices::Notices(Server& server) : m_server(server), m_catalogue(server.catalogu
     server.web.on("Notice.deleteNotice", [this](const WebCall& call) { return mark(call, "notice", "deleted"); });
     server.web.on("Message.getUserMessage", std::bind_front(&Notices::messages, this));
     server.console.addSwitch("urgent-notices", m_urgent);
+    server.console.add("notices-reset", [this](Arguments&) {
+        reset(m_server.player());
+        return std::string();
+    });
     server.web.on("Message.deleteUserMessage",
                   [this](const WebCall& call) { return mark(call, "message", "deleted"); });
+}
+
+void Notices::reset(Uid uid) {
+    m_server.db.run("DELETE FROM notice_marks WHERE uid = ?", {uid});
+    for (const Json& notice : m_catalogue["notices"].items())
+        m_server.wallet.forget(uid, awardKey(notice["id"].asInt64()));
 }
 
 bool Notices::isSet(Uid uid, const char* kind, std::int64_t id, const char* column) const {

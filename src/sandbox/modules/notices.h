@@ -10,6 +10,9 @@ class Notices : public Module {
 public:
     explicit Notices(Server& server);
 
+    /// The player's notices and messages as before he opened any: unread, none deleted, no reward taken.
+    void reset(Uid uid);
+
 private:
     WebReply notices(const WebCall& call) const;
     WebReply messages(const WebCall& call) const;

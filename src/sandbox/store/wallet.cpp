@@ -56,6 +56,10 @@ bool Wallet::hasClaimed(Uid uid, std::string_view key) const {
     return m_db.queryRow("SELECT 1 FROM claims WHERE uid = ? AND key = ?", {uid, key}).has_value();
 }
 
+void Wallet::forget(Uid uid, std::string_view key) {
+    m_db.run("DELETE FROM claims WHERE uid = ? AND key = ?", {uid, key});
+}
+
 std::vector<Wallet::Entry> Wallet::ledger(Uid uid) const {
     std::vector<Entry> entries;
     for (const auto& row : m_db.query("SELECT amount, balance, reason FROM ledger WHERE uid = ? ORDER BY id", {uid}))

@@ -44,6 +44,8 @@ public:
     /// Uses a key up without paying, for a reward that is not chips; false when it was used before.
     [[nodiscard]] bool claim(Uid uid, std::string_view key);
     bool hasClaimed(Uid uid, std::string_view key) const;
+    /// Makes a used key usable again, for the console that sets a player back to a reward not yet taken.
+    void forget(Uid uid, std::string_view key);
 
     /// Oldest first.
     std::vector<Entry> ledger(Uid uid) const;

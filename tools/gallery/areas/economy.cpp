@@ -3,6 +3,9 @@
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
+#include "sandbox/modules/activities.h"
+#include "sandbox/modules/login.h"
+#include "sandbox/modules/notices.h"
 #include "sandbox/server.h"
 #include "ui/text.h"
 
@@ -13,6 +16,23 @@ namespace {
 void enterHall(Stage& stage) {
     stage.logIn();
     stage.wait(2500ms);
+}
+
+/// The activity centre opens after the login as it does to a player who has read no notice and joined no activity,
+/// also on a profile whose player has.
+void activityCentreAfresh(Stage& stage) {
+    sandbox::Server& server = stage.sandboxServer();
+    server.module<sandbox::Login>().answering.add([&server](const sandbox::WebCall& call, base::Json& data) {
+        server.module<sandbox::Notices>().reset(call.uid);
+        auto& activities = server.module<sandbox::Activities>();
+        activities.reset(call.uid);
+        data.set("activityList", activities.listFor(call.uid));
+    });
+}
+
+void urgentNoticesAfresh(Stage& stage) {
+    stage.server("urgent-notices on");
+    activityCentreAfresh(stage);
 }
 
 /// The sandbox answers the web method with nothing in it.
@@ -63,6 +83,7 @@ void openCash(Stage& stage) {
 void openInviteTask(Stage& stage, int invites) {
     stage.logIn();
     stage.wait(1000ms);
+    stage.server("invite-reset");
     stage.server("invite " + std::to_string(invites));
     stage.wait(1500ms);
     openCash(stage);
@@ -154,18 +175,22 @@ void addEconomy(Catalog& catalog) {
         openFromLobby(stage, "btn_activity");
     });
     catalog.addScreen("act-center/five-star", [](Stage& stage) {
+        activityCentreAfresh(stage);
         enterHall(stage);
         openActivity(stage, "ให้ 5 ดาว");
     });
     catalog.addScreen("act-center/like", [](Stage& stage) {
+        activityCentreAfresh(stage);
         enterHall(stage);
         openActivity(stage, "กดไลก์แฟนเพจ");
     });
     catalog.addScreen("act-center/template", [](Stage& stage) {
+        activityCentreAfresh(stage);
         enterHall(stage);
         openActivity(stage, "สงกรานต์สาดความสุข");
     });
     catalog.addScreen("act-center/reward-ready", [](Stage& stage) {
+        activityCentreAfresh(stage);
         stage.logIn();
         stage.wait(1000ms);
         stage.server("activity 1");
@@ -173,6 +198,7 @@ void addEconomy(Catalog& catalog) {
         openActivity(stage, "ให้ 5 ดาว");
     });
     catalog.addScreen("act-center/reward-share", [](Stage& stage) {
+        activityCentreAfresh(stage);
         stage.logIn();
         stage.wait(1000ms);
         stage.server("activity 3");
@@ -182,15 +208,15 @@ void addEconomy(Catalog& catalog) {
         stage.wait(2500ms);
     });
     catalog.addScreen("act-center/urgent-reward", [](Stage& stage) {
-        stage.server("urgent-notices on");
+        urgentNoticesAfresh(stage);
         enterHall(stage);
     });
     catalog.addScreen("act-center/urgent-activity", [](Stage& stage) {
-        stage.server("urgent-notices on");
+        urgentNoticesAfresh(stage);
         openFromLobby(stage, "view5/btn_readed");
     });
     catalog.addScreen("act-center/urgent-picture", [](Stage& stage) {
-        stage.server("urgent-notices on");
+        urgentNoticesAfresh(stage);
         enterHall(stage);
         stage.tap("view5/btn_readed");
         stage.wait(1000ms);

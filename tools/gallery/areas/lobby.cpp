@@ -140,6 +140,8 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/user-bag", [](Stage& stage) {
         enterHall(stage);
+        stage.holdANewPlayersChips();
+        stage.holdARoomCard();
         for (const auto& [type, id] : {std::pair{1, 1}, {1, 3}, {2, 1}, {1, 21}, {2, 2}, {1, 2}}) {
             const base::Json giftArr{{std::to_string(type), base::Json{{std::to_string(id), 1}}}};
             hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY, {{"giftArr", giftArr}});

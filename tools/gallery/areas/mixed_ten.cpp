@@ -1,4 +1,3 @@
-#include "common/constants.h"
 #include "common/image_number.h"
 #include "drive/mixed_ten_robot.h"
 #include "gallery/catalog.h"
@@ -22,7 +21,6 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
-#include "sandbox/store/bag.h"
 #include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
@@ -39,9 +37,7 @@ using namespace mixed_ten;
 // Each entry begins with a new player's chips, also on a profile that an entry before it has left broke.
 void logIn(Stage& stage) {
     stage.logIn();
-    const sandbox::Chips chips = stage.sandboxServer().catalogue("new_player")["chips"].asInt64();
-    if (stage.sandboxServer().wallet.balance(hall::MyUserData().getId()) < chips)
-        stage.server("chips " + std::to_string(chips));
+    stage.holdANewPlayersChips();
 }
 
 // Threes are wild, so the seven is dead; the drawn queen waits for its partner and the eight has found its two.
@@ -336,11 +332,7 @@ drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
     stage.wait(2s); // the lobby's coming in
     // A profile kept from an entry before this one has spent the new player's only card, and seen the tips of his
     // first bills: another card comes, as from the shop, and the tips are due again.
-    const int uid = hall::MyUserData().getId();
-    if (stage.sandboxServer().bag.count(uid, sandbox::Prop::RoomCard) == 0) {
-        stage.sandboxServer().bag.add(uid, sandbox::Prop::RoomCard, 1);
-        hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
-    }
+    stage.holdARoomCard();
     hall::gameSetting().setPrivateBillCount(0);
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.createPrivateRoom();
@@ -477,9 +469,7 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/private-renewal", [](Stage& stage) {
         playInAPrivateRoom(stage);
         // The room took the new player's only card; one more came, as the shop would bring it.
-        const int uid = hall::MyUserData().getId();
-        stage.sandboxServer().bag.add(uid, sandbox::Prop::RoomCard, 1);
-        hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
+        stage.holdARoomCard();
         stage.tap("btn_more");
         stage.wait(300ms);
         stage.tap("btn_renewal");

@@ -94,6 +94,7 @@ void openFriends(Stage& stage, hall::FriendPage to) {
 
 void openPrivateRooms(Stage& stage) {
     stage.logIn();
+    stage.holdARoomCard();
     stage.wait(2500ms);
     hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
     stage.wait(1000ms);
