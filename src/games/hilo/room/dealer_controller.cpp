@@ -91,6 +91,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     hear(ownDealerReaders(*this));
     hiloPopuInit(*this);
     find("view_cloth").addChild(ui::SceneLoader::load("view/hilo/dealerLayout"));
+    // The players' button stands in the corner beside the chest and the chat, wherever the screen puts those.
+    find("view_corners").addChild(find("view_top/btn_others").detach());
     // No croupier stands at this table: the bank's cup holds the dice, and nobody takes tips.
     find("btn_send_chips_to_dealer").setVisible(false);
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
