@@ -19,7 +19,7 @@ constexpr double kGlide = 0.5;                             ///< spares the round
 
 } // namespace
 
-void addScrollCue(ui::ScrollViewEx& list) {
+void addScrollCue(ui::ScrollViewEx& list, CuePlace place) {
     core::DrawingBase* parent = list.getParent();
     if (!parent)
         return;
@@ -30,8 +30,9 @@ void addScrollCue(ui::ScrollViewEx& list) {
     auto& cue = parent->add<ui::Button>(core::atlas("pintu/popu")["popu.public.btn_down.png"]);
     cue.setName(std::string(kCueName));
     cue.setSize(cue.getResSize());
-    cue.setPos(list.getPos().x + list.getSize().width - cue.getSize().width - kInset,
-               list.getPos().y + list.getSize().height - cue.getSize().height - kInset);
+    const float x = place == CuePlace::Middle ? list.getPos().x + (list.getSize().width - cue.getSize().width) / 2
+                                              : list.getPos().x + list.getSize().width - cue.getSize().width - kInset;
+    cue.setPos(x, list.getPos().y + list.getSize().height - cue.getSize().height - kInset);
     refreshScrollCue(list);
     list.setOnScrolled({cue, [&list](double) { refreshScrollCue(list); }});
     cue.setOnClick({cue, [&list] {
