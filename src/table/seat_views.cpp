@@ -77,6 +77,9 @@ void SeatViews::build() {
             if (now)
                 fly(*player);
         });
+        // A portrait that lands after the seat was drawn takes the stand-in's place at once.
+        UIEx::bind(seat, player->headName,
+                   [this, &seat, player](const std::string&, const std::string&) { showPortrait(seat, *player); });
     }
 }
 
