@@ -607,8 +607,8 @@ CardRow& addPileRow(core::DrawingBase& strip) {
     return row;
 }
 
-MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace)
-    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace) {
+MeldPanel::MeldPanel(core::Size size, int ownerSeat, float rowSpace, Gather gather)
+    : m_area(size), m_owner(ownerSeat), m_rowSpace(rowSpace), m_gather(gather) {
     setSize(size);
 }
 
@@ -624,9 +624,14 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     if (rows > 1)
         m_rowSpace = std::min(m_rowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
     const float down = m_rowSpace;
-    // The rows stand in the middle of the panel's height, away from both the pile and the seats' plates; a full panel
-    // fills it from edge to edge.
-    corner.y += std::max(0.f, (kMeldArea.height - kGroupSize.height - static_cast<float>(rows - 1) * down) / 2);
+    // One row stands in the middle of the panel's height, away from both the pile and the seats' plates. More rows
+    // keep to the edge towards the pile, clear of the plates and of the buttons laid over the panel's far side; a
+    // full panel fills it from edge to edge.
+    const float spare = std::max(0.f, kMeldArea.height - kGroupSize.height - static_cast<float>(rows - 1) * down);
+    if (rows == 1)
+        corner.y += spare / 2;
+    else if (m_gather == Gather::Bottom)
+        corner.y += spare;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const auto& group = groups[index];
         auto& meld = add<ui::Node>();

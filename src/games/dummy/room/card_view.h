@@ -180,8 +180,11 @@ public:
 
     static constexpr float kRowSpace = 60;
 
+    /// Which edge of the panel its rows keep to once there are more than one: the one towards the pile.
+    enum class Gather { Top, Bottom };
+
     /// `rowSpace` is how close the seat's rows had to close up before; they never spread apart again.
-    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace);
+    MeldPanel(core::Size size, int ownerSeat, float rowSpace = kRowSpace, Gather gather = Gather::Top);
 
     struct Marks {
         CardList hidden;     ///< take their places but are not seen yet: they are still flying in
@@ -196,6 +199,7 @@ private:
     core::Size m_area;
     int m_owner;
     float m_rowSpace;
+    Gather m_gather;
 };
 
 /// A bonus or penalty token as the result's details list it, the size of a small card. A token without a picture

@@ -101,8 +101,11 @@ void TableMelds::show(Card head) {
         const int seat = player->getSeatId();
         auto& view = panelView(seat);
         const auto kept = m_rowSpaces.find(seat);
-        auto& panel =
-            view.add<MeldPanel>(view.getSize(), seat, kept == m_rowSpaces.end() ? MeldPanel::kRowSpace : kept->second);
+        // The places above the pile, 1 and 4, are those at the top of the screen.
+        const int local = player->getLocalSeatId();
+        const auto gather = local == 1 || local == 4 ? MeldPanel::Gather::Bottom : MeldPanel::Gather::Top;
+        auto& panel = view.add<MeldPanel>(view.getSize(), seat,
+                                          kept == m_rowSpaces.end() ? MeldPanel::kRowSpace : kept->second, gather);
         panel.setName("meld_panel");
         panel.setMelds(of(seat), colourOf, {.hidden = m_awaited, .ownLayOffs = m_ownLayOffs, .head = head});
         m_rowSpaces[seat] = panel.rowSpace();

@@ -359,16 +359,15 @@ protected:
 };
 
 // Melds stand three to a row in the middle of the panel, in small cards 20 apart; a long meld packs its cards to keep
-// to its place, and rows close up when there are more than three. The rows stand in the middle of the panel's height,
-// a full panel from edge to edge.
+// to its place, and rows close up when there are more than three. One row stands in the middle of the panel's height;
+// more rows keep to the edge towards the pile (the top, for a panel below it), a full panel from edge to edge.
 TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
     const auto none = [](int seat) { return seat; };
     panel.setMelds(groups({"2c 3c 4c", "7d 7h 7s", "9h 10h Jh Qh Kh Ah", "5s 5d 5c"}), none);
     const float across = 410.0f / 3 + 3;
-    const float twoRowsDown = (185.0f - 55 - 60) / 2;
-    EXPECT_EQ(placeOf("meld_1"), core::Vec2(5, 5 + twoRowsDown));
-    EXPECT_EQ(placeOf("meld_3"), core::Vec2(5 + 2 * across, 5 + twoRowsDown));
-    EXPECT_EQ(placeOf("meld_4"), core::Vec2(5, 65 + twoRowsDown));
+    EXPECT_EQ(placeOf("meld_1"), core::Vec2(5, 5));
+    EXPECT_EQ(placeOf("meld_3"), core::Vec2(5 + 2 * across, 5));
+    EXPECT_EQ(placeOf("meld_4"), core::Vec2(5, 65)) << "the second row stays clear of the panel's far side";
     EXPECT_EQ(panel.find("meld_1/card_2c").getSize(), CardConfig::kSmall);
     EXPECT_EQ(placeOf("meld_1/card_4c"), core::Vec2(40, 0));
     EXPECT_FLOAT_EQ(placeOf("meld_3/card_Ah").x, 20 + 4 * (131.0f - 40 - 20) / 4);
@@ -387,6 +386,17 @@ TEST_F(MeldPanelLayout, MeldsStandThreeToARowAndKeepToTheirPlaces) {
     panel.setMelds(groups({"2c 3c 4c", "2d 3d 4d", "2h 3h 4h", "2s 3s 4s"}), none);
     const float closer = (185.0f - 55) / 3;
     EXPECT_FLOAT_EQ(placeOf("meld_4").y - placeOf("meld_1").y, closer) << "the rows stay as close in a later hand";
+}
+
+// A panel above the pile keeps its rows, once there are more than one, to its bottom edge, next to the pile.
+TEST_F(MeldPanelLayout, APanelAboveThePileGathersItsRowsAtItsBottom) {
+    const auto none = [](int seat) { return seat; };
+    MeldPanel& above = root().add<MeldPanel>(core::Size{420, 195}, 1, MeldPanel::kRowSpace, MeldPanel::Gather::Bottom);
+    above.setMelds(groups({"2c 3c 4c", "7d 7h 7s"}), none);
+    EXPECT_FLOAT_EQ(above.find("meld_2").getPos().y + 55.0f / 2, 5 + 185.0f / 2) << "one row across the middle";
+    above.setMelds(groups({"2c 3c 4c", "7d 7h 7s", "9h 10h Jh", "5s 5d 5c"}), none);
+    EXPECT_FLOAT_EQ(above.find("meld_1").getPos().y, 5 + 185 - 55 - 60);
+    EXPECT_FLOAT_EQ(above.find("meld_4").getPos().y + 55, 5 + 185) << "the last row on the bottom edge";
 }
 
 // Both speto cards wear their badge and glow wherever they lie; the head card wears its crown with the glow, and a
