@@ -229,29 +229,35 @@ TEST_F(EffectsTest, OnlySeatTenWidensTheBubblesMargins) {
     }
 }
 
+// Where each way of the tail leaves a bubble's body, in the bubble's own units.
+struct BubbleBody {
+    AnimChat::Tail tail;
+    core::Rect body;
+};
+constexpr BubbleBody kBubbleBodies[] = {{AnimChat::Tail::Left, {18, 9, 259, 66}},
+                                        {AnimChat::Tail::Right, {3, 9, 259, 66}},
+                                        {AnimChat::Tail::Center, {3, 3, 274, 64}},
+                                        {AnimChat::Tail::TopLeft, {3, 17, 274, 64}},
+                                        {AnimChat::Tail::TopRight, {3, 17, 274, 64}}};
+
+// The bubble's text, wherever in the bubble it stands.
+const ui::Text* textOf(const core::DrawingBase& node) {
+    if (const auto* found = dynamic_cast<const ui::Text*>(&node))
+        return found;
+    for (const core::DrawingBase* child : node.getChildren()) {
+        if (const ui::Text* text = textOf(*child))
+            return text;
+    }
+    return nullptr;
+}
+
 // The body is the bubble less its tail, 14 units and the picture's margin: beside a speaker on the side toward him,
 // below him at the top, and elsewhere at the bottom. A line stands in its middle, as far from either end.
 TEST_F(EffectsTest, ALineStandsInTheMiddleOfTheBubblesBodyWhicheverWayTheTailPoints) {
-    struct Case {
-        AnimChat::Tail tail;
-        core::Rect body;
-    };
-    constexpr Case kCases[] = {{AnimChat::Tail::Left, {18, 9, 259, 66}},
-                               {AnimChat::Tail::Right, {3, 9, 259, 66}},
-                               {AnimChat::Tail::Center, {3, 3, 274, 64}},
-                               {AnimChat::Tail::TopLeft, {3, 17, 274, 64}},
-                               {AnimChat::Tail::TopRight, {3, 17, 274, 64}}};
-    for (const auto& [tail, body] : kCases) {
+    for (const auto& [tail, body] : kBubbleBodies) {
         auto& chat = screen().add<AnimChat>();
         chat.play({.chatInfo = "เร็วหน่อยสิจ๊ะ", .pos = core::Vec2{100, 200}, .tail = tail});
-        const ui::Text* text = nullptr;
-        const std::function<void(const core::DrawingBase&)> look = [&](const core::DrawingBase& node) {
-            if (const auto* found = dynamic_cast<const ui::Text*>(&node))
-                text = found;
-            for (const core::DrawingBase* child : node.getChildren())
-                look(*child);
-        };
-        look(chat);
+        const ui::Text* text = textOf(chat);
         ASSERT_NE(text, nullptr);
         const core::Rect shown = core::visibleRect(*text);
         EXPECT_NEAR(shown.y + shown.height / 2, 200 + body.y + body.height / 2, 2) << "tail " << int(tail);
@@ -263,31 +269,15 @@ TEST_F(EffectsTest, ALineStandsInTheMiddleOfTheBubblesBodyWhicheverWayTheTailPoi
 // A text of two or three lines shows through the body only, from its first line, and scrolls until its last line
 // stands at the body's foot, whichever way the tail points.
 TEST_F(EffectsTest, ATallTextShowsOnlyInsideTheBubbleAndScrollsToItsLastLine) {
-    struct Case {
-        AnimChat::Tail tail;
-        core::Rect body;
-    };
-    constexpr Case kCases[] = {{AnimChat::Tail::Left, {18, 9, 259, 66}},
-                               {AnimChat::Tail::Right, {3, 9, 259, 66}},
-                               {AnimChat::Tail::Center, {3, 3, 274, 64}},
-                               {AnimChat::Tail::TopLeft, {3, 17, 274, 64}},
-                               {AnimChat::Tail::TopRight, {3, 17, 274, 64}}};
     constexpr std::string_view kTexts[] = {"ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก",
                                            "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก ขอให้ได้ไพ่สวยๆ ทุกตาเลยนะจ๊ะ"};
     const core::Vec2 at{100, 200};
-    for (const auto& [tail, body] : kCases) {
+    for (const auto& [tail, body] : kBubbleBodies) {
         for (const std::string_view line : kTexts) {
             SCOPED_TRACE(fmt::format("tail {} {}", int(tail), line));
             auto& chat = screen().add<AnimChat>();
             chat.play({.chatInfo = std::string(line), .pos = at, .tail = tail});
-            const ui::Text* text = nullptr;
-            const std::function<void(const core::DrawingBase&)> look = [&](const core::DrawingBase& node) {
-                if (const auto* found = dynamic_cast<const ui::Text*>(&node))
-                    text = found;
-                for (const core::DrawingBase* child : node.getChildren())
-                    look(*child);
-            };
-            look(chat);
+            const ui::Text* text = textOf(chat);
             ASSERT_NE(text, nullptr);
             const core::Rect inside{at.x + body.x, at.y + body.y, body.width, body.height};
             const core::Rect first = text->getScreenRect();

@@ -121,6 +121,23 @@ protected:
     const SlaveTable* tableOf(const Player& player) { return server->module<SlaveGame>().tableOf(player.uid); }
     Chips chips(const Player& player) { return server->wallet.balance(player.uid); }
 
+    /// A player seated at a fresh table and played on to the second round's exchange, with the roles and his deal.
+    struct AtTheExchange {
+        Player me;
+        Heard heard;
+        TributeRoles roles;
+        Cards dealt;
+    };
+    AtTheExchange playToTheExchange() {
+        AtTheExchange at{.me = arrive("mine")};
+        enterTable(at.me);
+        sitReady(at.me, 1);
+        playUntil(at.me, at.heard, [&] { return !at.heard.roles.empty(); });
+        at.roles = at.heard.roles[0];
+        at.dealt = at.heard.deals.back().cards;
+        return at;
+    }
+
     int m_table = 0;
     bool m_returned = false;
 };
@@ -207,13 +224,7 @@ TEST_F(SlaveTables, ASeatIsRefusedToMoreChipsThanTheRoomsMostAndBotsCarryNoMore)
 // Whatever rank the player earned in the first round, his hand for the second is the dealt one less what he gave and
 // with what he got, the givers' cards are their highest, and a return of cards he was never dealt is refused.
 TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
-    const Player me = arrive("mine");
-    enterTable(me);
-    sitReady(me, 1);
-    Heard heard;
-    playUntil(me, heard, [&] { return !heard.roles.empty(); });
-    const TributeRoles roles = heard.roles[0];
-    const Cards dealt = heard.deals.back().cards;
+    auto [me, heard, roles, dealt] = playToTheExchange();
 
     // Cut off in the exchange, he comes back to the hand he was dealt and the time that is left of it.
     const auto during = comeBack(me);
@@ -263,13 +274,7 @@ TEST_F(SlaveTables, TheExchangeMovesTheHighestCardsUpAndTheChosenOnesDown) {
 
 // A refusal of the next return that the driver arms waits for a person's: the bots' returns go through meanwhile.
 TEST_F(SlaveTables, AnArmedRefusalOfAReturnWaitsForAPersonsReturn) {
-    const Player me = arrive("mine");
-    enterTable(me);
-    sitReady(me, 1);
-    Heard heard;
-    playUntil(me, heard, [&] { return !heard.roles.empty(); });
-    const TributeRoles roles = heard.roles[0];
-    const Cards dealt = heard.deals.back().cards;
+    const auto [me, heard, roles, dealt] = playToTheExchange();
     server->console.run("slave-refuse return");
     received<LargessRsp>(me);
     // Long enough for a bot's moment, short of the exchange's time.
