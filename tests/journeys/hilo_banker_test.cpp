@@ -5,8 +5,11 @@
 #include "hall/data/lobby_game.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
+#include "phone/native_protocol.h"
+#include "sandbox/hilo/dealer_table.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
+#include "support/native_recorder.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +59,37 @@ TEST_F(HiloBankerJourney, FromTheLobbyTileToRoundsPaidAgainstTheHouse) {
         robot.awaitPaid();
         EXPECT_EQ(robot.agreement(), "") << "round " << round;
     }
+}
+
+// A guest who holds the bank and wins three rounds in a row is given the honour: the table sees him put on its badge,
+// and he shares it.
+TEST_F(HiloBankerJourney, ThreeRoundsWonAtTheBankEarnTheHonourAndItsShare) {
+    logIn();
+    support::NativeRecorder native(*this);
+    drive::HiloRobot robot(*this);
+    robot.sitAtABankerTable();
+    DealerController& room = robot.dealerRoom();
+    const auto& referee = dynamic_cast<const sandbox::hilo::DealerTable&>(robot.referee());
+    robot.holdTheBank();
+
+    // Every bot's stake on small or big, and a throw of eleven, which is neither: each round is the bank's.
+    server("plain-bets on");
+    const auto honour = [&] { return shows("dealerHonourEmblemLayout/shareBtn"); };
+    for (int round = 0; round < 3 && !honour(); ++round) {
+        server("dice 6 4 1");
+        robot.awaitBetting();
+        EXPECT_EQ(referee.dice(), (Dice{6, 4, 1})) << "round " << round;
+        until([&] { return honour() || room.settling(); }, "the round's end", 40s);
+        until([&] { return honour() || !room.settling(); }, "the round paid", 40s);
+        EXPECT_EQ(hall::MyUserData().getMoney(), sandboxServer().wallet.balance(hall::MyUserData().getId()));
+    }
+    until(honour, "the honour", 20s);
+    until([&] { return room.badge().ends_with("/sandbox/badges/honour.png"); }, "his badge at the head of the table");
+    wait(1500ms);
+    tap("dealerHonourEmblemLayout/shareBtn");
+    EXPECT_THAT(native.calls, testing::Contains(testing::AllOf(testing::StartsWith(std::string(phone::kShare) + "("),
+                                                               testing::HasSubstr("honourEmblem"))));
+    until([&] { return !shows("dealerHonourEmblemLayout"); }, "the honour closed");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/root_node.h"
 #include "drive/dummy_robot.h"
+#include "drive/hilo_robot.h"
+#include "games/hilo/room/dealer_controller.h"
 #include "hall/shell/base_controller.h"
 #include "support/hall_test.h"
 #include "ui/node.h"
@@ -49,6 +51,28 @@ TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
             robot.backToAPrivateRoom();
     }
     EXPECT_TRUE(billShown()) << monkey.report();
+}
+
+// The honour of a banker's three rounds won in a row is the one Hi-Lo popup that chance alone never brings: the robot
+// holds the bank through two rounds that the bank wins and lets the walk loose in the third, which it wins too.
+TEST_F(MonkeyWalk, AtTheBankTheWalkMeetsTheHonour) {
+    logIn();
+    drive::HiloRobot robot(*this);
+    robot.sitAtABankerTable();
+    robot.holdTheBank();
+    server("plain-bets on"); // small and big only, which a throw of eleven leaves to the bank
+    for (int round = 0; round < 2; ++round) {
+        server("dice 6 4 1");
+        robot.awaitBetting();
+        robot.awaitPaid();
+    }
+    server("dice 6 4 1");
+    robot.awaitBetting();
+    drive::Monkey monkey(*this, 3, 0);
+    const auto honourShown = [&] { return monkey.reached().contains("popup 100705"); };
+    while (!honourShown() && monkey.steps() < 600)
+        monkey.walk(20);
+    EXPECT_TRUE(honourShown()) << monkey.report();
 }
 
 } // namespace

@@ -104,6 +104,19 @@ void HiloRobot::sitAtABankerTable() {
     m_driver.until([&] { return dealerRoom().getMySeatId() != 0 && !dealerRoom().banker().isEmpty(); }, "a seat");
 }
 
+void HiloRobot::holdTheBank() {
+    constexpr Millis kOpening = 1500ms;
+    m_driver.server("chips 900000000");
+    m_driver.until([] { return hall::MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+    m_driver.tap("view_top/btn_bedealer");
+    m_driver.until("roomBeDealerLayout/queue_1");
+    m_driver.wait(kOpening);
+    m_driver.tap("roomBeDealerLayout/btn_bedealer");
+    m_driver.until("roomBeDealerLayout/queue_2");
+    m_driver.tap("roomBeDealerLayout/btn_close");
+    m_driver.until([&] { return dealerRoom().isSelfDealer(); }, "the user at the head of the table", 90s);
+}
+
 void HiloRobot::awaitStatus(TableStatus status, Millis patience) {
     m_driver.until([&] { return referee().status() == status; }, "the table's status", patience);
 }

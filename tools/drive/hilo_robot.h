@@ -33,6 +33,10 @@ public:
     /// Into the first banker table of the sandbox's lower level, asked for as a table of the list, and onto a seat.
     void sitAtABankerTable();
 
+    /// At a banker table, with the bank's chips given him, asks for the bank through its button and its queue and waits
+    /// until he holds it.
+    void holdTheBank();
+
     /// Waits until the sandbox's table is in that part of a round.
     void awaitStatus(::hilo::TableStatus status, Millis patience = 40s);
     /// Waits for the betting of the round after the one under way.

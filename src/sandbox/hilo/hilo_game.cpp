@@ -38,6 +38,13 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
         m_rigging.lateResult = Millis(arguments.number());
         return std::string();
     });
+    server.console.add("plain-bets on|off", [this](Arguments& arguments) {
+        const std::string word = arguments.word();
+        if (word != "on" && word != "off")
+            arguments.reject();
+        m_rigging.plainBets = word == "on";
+        return std::string();
+    });
     server.console.add("refuse-bet CODE", [this](Arguments& arguments) {
         m_rigging.refusal = BetCode(arguments.number());
         return std::string();

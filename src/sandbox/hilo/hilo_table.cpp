@@ -185,7 +185,7 @@ void HiloTable::botBets(Uid bot) {
             // A winner reaches for any chip he can afford, the others for the smaller ones.
             const int highest = static_cast<int>(affordable) - 1;
             const int chip = m_server.random.between(0, won ? highest : highest / 2);
-            const bool longShot = m_server.random.chance(0.25);
+            const bool longShot = m_server.random.chance(0.25) && !m_rigging.plainBets;
             const std::size_t place = longShot ? static_cast<std::size_t>(m_server.random.between(0, kAreas.size() - 1))
                                       : m_server.random.chance(0.5) ? kSmall
                                                                     : kBig;

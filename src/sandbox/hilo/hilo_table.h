@@ -21,6 +21,7 @@ struct Rigging {
     std::optional<Dice> dice;       ///< the next shake
     std::optional<BetCode> refusal; ///< the next bet
     Millis lateResult{};            ///< how long the next result waits once the betting time is up
+    bool plainBets = false;         ///< the bots keep to small and big, every round until it is lifted
 };
 
 inline constexpr Millis kShakeTime = 7s; ///< from the round start to the betting
