@@ -1,6 +1,7 @@
 #include "sandbox/server.h"
 
 #include "base/files.h"
+#include "sandbox/table/tables.h"
 
 #include <stdexcept>
 #include <utility>
@@ -48,7 +49,13 @@ Json Server::catalogue(const std::string& name) const {
 }
 
 void Server::tellBalance(Uid uid) {
-    hall.push(uid, wire::BroadcastType::ChipsBought, {{"money", wallet.balance(uid)}});
+    hall.push(uid, wire::BroadcastType::ChipsBought, {{"money", money(uid)}});
+}
+
+Chips Server::money(Uid uid) const {
+    const Tables* tables = findModule<Tables>();
+    const Table* table = tables ? tables->tableOf(uid) : nullptr;
+    return wallet.balance(uid) - (table ? table->stakesOnTheBoard(uid) : 0);
 }
 
 Uid Server::player() const {

@@ -263,7 +263,7 @@ void DealerTable::listBankers(Uid uid) {
     const Banker banker = describeBanker();
     list.users.push_back({banker.uid, banker.chip, banker.userInfo});
     for (const Uid queued : m_queue)
-        list.users.push_back({static_cast<Int>(queued), m_server.wallet.balance(queued), profileOf(queued)});
+        list.users.push_back({static_cast<Int>(queued), m_server.money(queued), profileOf(queued)});
     send(uid, list);
 }
 

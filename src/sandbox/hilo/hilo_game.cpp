@@ -96,7 +96,7 @@ WebReply HiloGame::tip(Server& server, const WebCall& call) {
         !server.wallet.settle({{call.uid, -amount}}, "a tip for the croupier"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
     m_tables.showThrow(wire::ThrowType::Chips, call.uid, kCroupier, {{"addMoney", amount}});
-    return Json{{"sendMoney", amount}, {"money", server.wallet.balance(call.uid)}};
+    return Json{{"sendMoney", amount}, {"money", server.money(call.uid)}};
 }
 
 // The banker room's list is two rows, each the pattern of a level's tables, which stand open for the table list.

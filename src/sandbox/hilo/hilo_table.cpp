@@ -28,13 +28,13 @@ HiloTable::HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging,
 }
 
 void HiloTable::tellSitDownRefused(Uid uid, wire::SitDownCode code) {
-    send(uid, SitDownRsp{code, m_server.wallet.balance(uid)});
+    send(uid, SitDownRsp{code, m_server.money(uid)});
 }
 
 void HiloTable::tellSeated(Uid uid, int seat) {
     const Chips chips = chipsAtTable(uid);
-    send(uid, SitDownRsp{SitDownCode::Seated, m_server.wallet.balance(uid), seat, chips});
-    broadcast(BroadcastSitDown{uid, seat, chips, m_server.wallet.balance(uid), profileOf(uid)}, uid);
+    send(uid, SitDownRsp{SitDownCode::Seated, m_server.money(uid), seat, chips});
+    broadcast(BroadcastSitDown{uid, seat, chips, m_server.money(uid), profileOf(uid)}, uid);
 }
 
 void HiloTable::tellVacated(Uid uid, int seat) {

@@ -42,7 +42,8 @@ public:
 
     bool isPlaying(Uid uid) const override { return m_status != TableStatus::Settling && m_bets.hasBets(uid); }
     bool isBusy() const override { return m_status != TableStatus::Idle; }
-    Chips chipsInPlay(Uid uid) const override { return isBusy() && isPlaying(uid) ? m_bets.stakeOf(uid) : 0; }
+    Chips chipsInPlay(Uid uid) const override { return stakesOnTheBoard(uid); }
+    Chips stakesOnTheBoard(Uid uid) const override { return isBusy() && isPlaying(uid) ? m_bets.stakeOf(uid) : 0; }
 
     // What a test compares the screen with.
     TableStatus status() const { return m_status; }

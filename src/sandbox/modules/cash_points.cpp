@@ -143,7 +143,7 @@ WebReply CashPoints::exchange(const WebCall& call) {
     Json answer = done(kDone);
     answer.set("category", kind);
     answer.set("remain", left == kUnlimited ? left : left - 1);
-    answer.set("money", m_server.wallet.balance(call.uid));
+    answer.set("money", m_server.money(call.uid));
     if (kind == kPhoneCard)
         answer.set("card", Json{{"number", number}, {"secret", secret}, {"expiry", expiry}});
     return answer;

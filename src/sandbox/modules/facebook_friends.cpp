@@ -37,7 +37,7 @@ WebReply FacebookFriends::payInvitations(const WebCall& call) {
     }
     if (paid == 0)
         return WebReply::refusal("เพื่อนเหล่านี้เคยได้รับคำเชิญแล้วค่ะ", 2);
-    return Json{{"money", m_server.wallet.balance(call.uid)}, {"addmoney", paid}};
+    return Json{{"money", m_server.money(call.uid)}, {"addmoney", paid}};
 }
 
 WebReply FacebookFriends::recallConfig(const WebCall& /*call*/) const {
@@ -69,7 +69,7 @@ WebReply FacebookFriends::payRecalls(const WebCall& call) {
     }
     if (paid == 0)
         return WebReply::refusal("วันนี้ชวนเพื่อนเหล่านี้กลับมาแล้วค่ะ", 2);
-    return Json{{"money", m_server.wallet.balance(call.uid)}, {"addMoney", paid}};
+    return Json{{"money", m_server.money(call.uid)}, {"addMoney", paid}};
 }
 
 WebReply FacebookFriends::stages(const WebCall& /*call*/) const {

@@ -95,7 +95,7 @@ Json Friends::record(Uid viewer, Uid other) const {
                 {"name", account.name},
                 {"msex", int(account.sex)},
                 {"micon", m_server.files.url(account.icon)},
-                {"money", m_server.wallet.balance(account.id)},
+                {"money", m_server.money(account.id)},
                 {"exp", account.exp},
                 {"level", account.level},
                 {"mltime", account.registered},
@@ -230,8 +230,7 @@ WebReply Friends::collect(const WebCall& call) {
     if (total == 0)
         return WebReply::refusal(got >= kGiftsPerDay ? "วันนี้รับชิปครบแล้วค่ะ" : "ไม่มีของขวัญนี้แล้วค่ะ");
     m_server.wallet.pay(call.uid, total, "chips from friends");
-    return Json{
-        {"money", m_server.wallet.balance(call.uid)}, {"addMoney", kGiftChips}, {"friends", Json{{"fid", collected}}}};
+    return Json{{"money", m_server.money(call.uid)}, {"addMoney", kGiftChips}, {"friends", Json{{"fid", collected}}}};
 }
 
 WebReply Friends::search(const WebCall& call) const {

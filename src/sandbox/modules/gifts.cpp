@@ -108,7 +108,7 @@ WebReply Gifts::buy(const WebCall& call) {
         return WebReply::refusal("ชิปไม่พอ", kCodeTooFewChips);
     give(call.uid, *gift);
     announce(call.uid, {call.uid}, *gift, call);
-    return Json{{"giftType", gift->type}, {"giftId", gift->id}, {"money", m_server.wallet.balance(call.uid)}};
+    return Json{{"giftType", gift->type}, {"giftId", gift->id}, {"money", m_server.money(call.uid)}};
 }
 
 // Every gift that has not run out, in the order the player got them.
@@ -154,7 +154,7 @@ WebReply Gifts::send(const WebCall& call) {
     for (const Uid uid : receivers)
         give(uid, *gift);
     announce(call.uid, receivers, *gift, call);
-    return Json{{"money", m_server.wallet.balance(call.uid)}};
+    return Json{{"money", m_server.money(call.uid)}};
 }
 
 } // namespace sandbox

@@ -25,7 +25,7 @@ WebReply LevelRewards::upgrade(const WebCall& call) {
         return WebReply::refusal("รับรางวัลเลเวลนี้ไปแล้วค่ะ");
     m_server.wallet.pay(call.uid, reward, "level reward");
     together.commit();
-    return Json{{"level", level}, {"addMoney", reward}, {"addProps", 0}, {"money", m_server.wallet.balance(call.uid)}};
+    return Json{{"level", level}, {"addMoney", reward}, {"addProps", 0}, {"money", m_server.money(call.uid)}};
 }
 
 } // namespace sandbox

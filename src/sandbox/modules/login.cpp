@@ -12,7 +12,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 Login::Login(Server& server) : m_server(server), m_newPlayer(server.catalogue("new_player")) {
     server.web.on(WebApi::kLogin, std::bind_front(&Login::logIn, this));
     server.web.on("PerInfo.getMoneyAfterPay", [&server](const WebCall& call) -> WebReply {
-        return Json{{"money", server.wallet.balance(call.uid)}};
+        return Json{{"money", server.money(call.uid)}};
     });
     server.http.add("/files/net_config.json", Service::Files, "files", [this](const HttpRequest&) {
         return HttpResponse{HttpResponse::Ok, netConfig().dump()};
@@ -20,7 +20,7 @@ Login::Login(Server& server) : m_server(server), m_newPlayer(server.catalogue("n
 }
 
 Json Login::userRecord(const Account& account) const {
-    const Chips money = m_server.wallet.balance(account.id);
+    const Chips money = m_server.money(account.id);
     return {{"mid", account.id},
             {"sitemid", account.siteId},
             {"name", account.name},

@@ -59,7 +59,7 @@ WebReply NewPlayerDays::take(const WebCall& call) {
     const Chips chips = reward["money"].asInt64();
     if (!m_server.wallet.payOnce(call.uid, chips, "new player", keyOf(today)))
         return WebReply::refusal("วันนี้คุณรับรางวัลไปแล้วค่ะ");
-    Json data{{"addmoney", chips}, {"money", m_server.wallet.balance(call.uid)}};
+    Json data{{"addmoney", chips}, {"money", m_server.money(call.uid)}};
     if (const int faces = reward["face"].asInt(); faces > 0) {
         m_server.bag.add(call.uid, Prop::Interactive, faces);
         data.set("props", Json{{"face", faces}});

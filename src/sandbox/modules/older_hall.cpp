@@ -48,7 +48,7 @@ WebReply OlderHall::loginReward(const WebCall& call) {
     const std::string key = "login-reward:" + m_server.clock.format("%Y-%m-%d");
     if (!m_server.wallet.payOnce(call.uid, kLoginReward, "daily login", key))
         return WebReply::refusal("วันนี้รับรางวัลล็อกอินไปแล้วค่ะ", 2);
-    return Json{{"money", m_server.wallet.balance(call.uid)}, {"addMoney", kLoginReward}};
+    return Json{{"money", m_server.money(call.uid)}, {"addMoney", kLoginReward}};
 }
 
 WebReply OlderHall::realName(const WebCall& call) {
@@ -105,7 +105,7 @@ WebReply OlderHall::updateInfo(const WebCall& call) {
 
 WebReply OlderHall::updateAward(const WebCall& call) {
     const bool paid = m_server.wallet.payOnce(call.uid, kUpdateReward, "app update", "app-update");
-    return Json{{"status", paid ? 1 : 0}, {"money", m_server.wallet.balance(call.uid)}};
+    return Json{{"status", paid ? 1 : 0}, {"money", m_server.money(call.uid)}};
 }
 
 HttpResponse OlderHall::crashReport(const HttpRequest& request) {

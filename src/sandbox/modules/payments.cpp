@@ -138,7 +138,7 @@ bool Payments::settle(std::int64_t order) {
     if (chips > 0 && m_server.wallet.payOnce(uid, chips, "purchase", "order:" + std::to_string(order))) {
         m_server.db.run("UPDATE orders SET credited = ? WHERE id = ?", {chips, order});
         m_server.hall.push(uid, wire::BroadcastType::ChipsBought,
-                           {{"addMoney", chips}, {"money", m_server.wallet.balance(uid)}});
+                           {{"addMoney", chips}, {"money", m_server.money(uid)}});
     }
     const int props = goods ? (*goods)["pnum"].asInt() : 0;
     if (props > 0 && m_server.wallet.claim(uid, "props of order:" + std::to_string(order)))

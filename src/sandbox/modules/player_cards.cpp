@@ -14,7 +14,7 @@ WebReply PlayerCards::profile(const WebCall& call) const {
     const std::optional<Account> account = m_server.accounts.find(call.param["fid"].asInt());
     if (!account)
         return WebReply::refusal("ไม่พบผู้เล่นคนนี้ค่ะ");
-    const Chips money = m_server.wallet.balance(account->id);
+    const Chips money = m_server.money(account->id);
     return Json{{"mid", account->id},
                 {"name", account->name},
                 {"msex", account->sex},
@@ -41,7 +41,7 @@ WebReply PlayerCards::giveChips(const WebCall& call) {
         !m_server.wallet.settle({{call.uid, -amount}, {to, amount}}, "chips given at a table"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
     m_tables.showThrow(wire::ThrowType::Chips, call.uid, to, {{"addMoney", amount}});
-    return Json{{"sendMoney", amount}, {"money", m_server.wallet.balance(call.uid)}};
+    return Json{{"sendMoney", amount}, {"money", m_server.money(call.uid)}};
 }
 
 WebReply PlayerCards::throwProp(const WebCall& call) {

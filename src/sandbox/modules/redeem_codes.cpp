@@ -26,7 +26,7 @@ WebReply RedeemCodes::redeem(const WebCall& call) {
     m_server.db.run("INSERT INTO redeemed (code, uid) VALUES (?, ?)", {typed, call.uid});
     const Chips chips = (*found)["money"].asInt64();
     m_server.wallet.pay(call.uid, chips, "redeem code");
-    return Json{{"addMoney", chips}, {"money", m_server.wallet.balance(call.uid)}};
+    return Json{{"addMoney", chips}, {"money", m_server.money(call.uid)}};
 }
 
 } // namespace sandbox

@@ -32,7 +32,7 @@ WebReply Relief::grant(const WebCall& call) {
         return WebReply::refusal("วันนี้คุณรับชิปช่วยเหลือครบแล้ว พรุ่งนี้มาใหม่นะคะ");
     ++taken;
     m_server.wallet.pay(call.uid, kGrant, "relief");
-    return Json{{"money", m_server.wallet.balance(call.uid)}, {"addmoney", kGrant}};
+    return Json{{"money", m_server.money(call.uid)}, {"addmoney", kGrant}};
 }
 
 } // namespace sandbox

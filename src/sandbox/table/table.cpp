@@ -157,7 +157,7 @@ void Table::takeSeat(Uid uid, int seat) {
 }
 
 void Table::tellSitDownRefused(Uid uid, SitDownCode code) {
-    send(uid, wire::SitDownRsp{code, m_server.wallet.balance(uid)});
+    send(uid, wire::SitDownRsp{code, m_server.money(uid)});
 }
 
 void Table::tellSeated(Uid uid, int seat) {
@@ -179,7 +179,7 @@ void Table::vacate(Uid uid) {
 }
 
 void Table::standUp(Uid uid, wire::StandUpReason reason) {
-    send(uid, wire::StandUpRsp{0, seatOf(uid), reason, m_server.wallet.balance(uid)});
+    send(uid, wire::StandUpRsp{0, seatOf(uid), reason, m_server.money(uid)});
     if (m_bots.isBot(uid)) {
         remove(uid);
     } else {

@@ -79,6 +79,10 @@ public:
     /// What the hand under way may still take of the player: chips spent at the table come out of the rest.
     virtual Chips chipsInPlay(Uid /*uid*/) const { return 0; }
 
+    /// The player's stakes of the round under way, which his screen has taken from his money already while the wallet
+    /// still holds them: the money that answers report leaves them out.
+    virtual Chips stakesOnTheBoard(Uid /*uid*/) const { return 0; }
+
     /// Lets a person in, or back in, and shows them the table.
     void enter(Uid uid, std::string profile);
 

@@ -174,7 +174,7 @@ void Tables::follow(Uid uid, const wire::FollowReq& request) {
 void Tables::exit(Uid uid) {
     if (Table* table = tableOf(uid))
         table->quit(uid);
-    m_server.hall.send(uid, wire::ExitRoomRsp{m_server.wallet.balance(uid)});
+    m_server.hall.send(uid, wire::ExitRoomRsp{m_server.money(uid)});
 }
 
 void Tables::showThrow(wire::ThrowType type, Uid sender, Uid target, const Json& info) {

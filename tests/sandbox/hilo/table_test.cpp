@@ -116,6 +116,27 @@ TEST_F(HiloTables, BetsOutsideTheWindowOfNothingOrBeyondTheChipsAreRefused) {
     EXPECT_EQ(chips(me), table(me).bets().stakeOf(me.uid));
 }
 
+// The client takes a stake from the player's chips as he places it, while the wallet keeps it until the round ends:
+// every total that reaches him meanwhile, the shop's, a gift's or the table's, leaves his stakes out.
+TEST_F(HiloTables, MoneyToldDuringARoundLeavesTheStakesOnTheBoardOut) {
+    const Player me = arriveSeated("mine");
+    server->console.run("dice 6 6 5");
+    awaitNextRound(table(me));
+    awaitStatus(table(me), TableStatus::Betting);
+    send(me, BetReq{14, 1, 100});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+
+    const Json bought = call(me, "GiftSystem.buyGift", {{"giftArr", Json{{"1", Json{{"1", 1}}}}}});
+    ASSERT_EQ(bought["code"], 1);
+    EXPECT_EQ(bought["data"]["money"].asInt64(), chips(me) - 100) << "the gift's answer";
+    server->tellBalance(me.uid);
+    EXPECT_EQ(last<wire::BroadcastRsp>(me).data()["money"].asInt64(), chips(me) - 100) << "the shop's push";
+    EXPECT_EQ(server->money(me.uid), chips(me) - 100);
+
+    awaitStatus(table(me), TableStatus::Settling); // small loses to 6 6 5
+    EXPECT_EQ(server->money(me.uid), chips(me)) << "the round has taken its stakes";
+}
+
 // A win that would take the chips past the most that a wallet holds fills it, and the table goes on.
 TEST_F(HiloTables, AWinPaysUpToTheMostThatAWalletHolds) {
     const Player me = arriveSeated("mine");
