@@ -435,8 +435,8 @@ TEST_F(HiloRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
-    // Never five rounds in a row without a bet, which would cost the seat.
-    EXPECT_EQ(robot.playRounds({.seed = 1, .betEvery = 4, .topUp = 50'000}), "");
+    // Never four rounds in a row without a bet, the round sat down in among them, which would cost the seat.
+    EXPECT_EQ(robot.playRounds({.seed = 1, .betEvery = 3, .topUp = 50'000}), "");
 }
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
