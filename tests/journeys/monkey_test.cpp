@@ -3,12 +3,16 @@
 #include "core/root_node.h"
 #include "drive/dummy_robot.h"
 #include "drive/hilo_robot.h"
+#include "drive/mixed_ten_robot.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "hall/shell/base_controller.h"
 #include "support/hall_test.h"
 #include "ui/node.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <set>
 
 namespace hall {
 namespace {
@@ -73,6 +77,51 @@ TEST_F(MonkeyWalk, AtTheBankTheWalkMeetsTheHonour) {
     while (!honourShown() && monkey.steps() < 600)
         monkey.walk(20);
     EXPECT_TRUE(honourShown()) << monkey.report();
+}
+
+// A walk let loose at a table until it has met every popup of its room that a tap opens, within 600 steps; the walks of
+// the whole program come to a game's table too seldom to meet them all. A room's popups are known by their tags, which
+// it numbers from its game's own hundreds.
+class MonkeyAtATable : public MonkeyWalk {
+protected:
+    std::string walkUntilMet(std::uint64_t seed, std::set<int> tags) {
+        drive::Monkey monkey(*this, seed, 0);
+        while (!tags.empty() && monkey.steps() < 600) {
+            monkey.walk(20);
+            for (const auto& [name, shown] : monkey.reached()) {
+                if (name.starts_with("popup "))
+                    tags.erase(std::atoi(name.c_str() + 6));
+            }
+        }
+        std::string missing;
+        for (const int tag : tags)
+            missing += " " + std::to_string(tag);
+        return missing;
+    }
+};
+
+TEST_F(MonkeyAtATable, TheNineSeatHiloRoomsPopupsAreAllMet) {
+    logIn();
+    drive::HiloRobot robot(*this);
+    robot.sitAtATable();
+    // The result and the rules.
+    EXPECT_EQ(walkUntilMet(3, {100701, 100702}), "");
+}
+
+TEST_F(MonkeyAtATable, TheBankerRoomsPopupsAreAllMet) {
+    logIn();
+    drive::HiloRobot robot(*this);
+    robot.sitAtABankerTable();
+    server("chips 900000000"); // enough to ask for the bank
+    // The result, the players list, the queue for the bank and the rules; the honour has a walk of its own.
+    EXPECT_EQ(walkUntilMet(4, {100701, 100703, 100704, 100706}), "");
+}
+
+TEST_F(MonkeyAtATable, TheMixedTenRoomsRulesAreMet) {
+    logIn();
+    drive::MixedTenRobot robot(*this);
+    robot.sitAtATable();
+    EXPECT_EQ(walkUntilMet(2, {1003}), "");
 }
 
 } // namespace
