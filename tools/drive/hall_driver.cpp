@@ -38,6 +38,12 @@ void HallDriver::holdANewPlayersChips() {
         server("chips " + std::to_string(chips));
 }
 
+void HallDriver::setANewPlayersChips() {
+    const sandbox::Chips chips = sandboxServer().catalogue("new_player")["chips"].asInt64();
+    if (sandboxServer().wallet.balance(hall::MyUserData().getId()) != chips)
+        server("chips " + std::to_string(chips));
+}
+
 app::Hall& HallDriver::hall() {
     auto* game = dynamic_cast<app::Hall*>(&program());
     if (!game)

@@ -14,6 +14,7 @@ namespace {
 
 void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int, std::string_view>> bets) {
     stage.logIn();
+    stage.setANewPlayersChips();
     drive::HiloRobot robot(stage);
     robot.sitAtATable();
     stage.server(dice);
@@ -28,6 +29,7 @@ void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int
 // The banker room's table list.
 void openTheBankerList(Stage& stage) {
     stage.logIn();
+    stage.setANewPlayersChips();
     drive::bankerGame().enterLobby();
     stage.waitFor(hall::States::GameLobby);
     stage.until("row2_room_1/btn_bg");
@@ -36,6 +38,7 @@ void openTheBankerList(Stage& stage) {
 // Seated at a nine-seat table with the user's stakes on three areas, one of each size.
 drive::HiloRobot betOnThreeAreas(Stage& stage) {
     stage.logIn();
+    stage.setANewPlayersChips();
     drive::HiloRobot robot(stage);
     robot.sitAtATable();
     robot.awaitBetting();
@@ -48,6 +51,7 @@ drive::HiloRobot betOnThreeAreas(Stage& stage) {
 // Logged in and seated at a nine-seat table.
 void sitDown(Stage& stage) {
     stage.logIn();
+    stage.setANewPlayersChips();
     drive::HiloRobot(stage).sitAtATable();
 }
 
@@ -62,6 +66,7 @@ void addHilo(Catalog& catalog) {
     // The bowl lifted off the dice, the winning areas lit and the seats paid.
     catalog.addScreen("hilo/room-result", [](Stage& stage) {
         stage.logIn();
+        stage.setANewPlayersChips();
         drive::HiloRobot robot(stage);
         robot.sitAtATable();
         stage.server("dice 3 5 3");
@@ -80,6 +85,7 @@ void addHilo(Catalog& catalog) {
     // The large bowl set down over the board, its lid off the dice.
     catalog.addScreen("hilo/room-open", [](Stage& stage) {
         stage.logIn();
+        stage.setANewPlayersChips();
         drive::HiloRobot robot(stage);
         robot.sitAtATable();
         stage.server("dice 6 6 5");
@@ -96,6 +102,7 @@ void addHilo(Catalog& catalog) {
     // The rooms of the nine-seat game, as its tile's choose button opens them.
     catalog.addScreen("hilo/room-list", [](Stage& stage) {
         stage.logIn();
+        stage.setANewPlayersChips();
         hall::app().getGame(::hilo::kGameId)->enterLobby();
         stage.waitFor(hall::States::GameLobby);
         stage.until("room_1/btn_bg");
@@ -112,6 +119,7 @@ void addHilo(Catalog& catalog) {
     // The dice games in the hall's lobby, the banker room's tile open beside the nine-seat room's.
     catalog.addScreen("hilo/dealer-tile", [](Stage& stage) {
         stage.logIn();
+        stage.setANewPlayersChips();
         stage.wait(2500ms);
         stage.tap("view_dice/btn_unselect");
         stage.wait(1000ms);

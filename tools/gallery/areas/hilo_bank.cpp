@@ -11,6 +11,7 @@ namespace {
 
 drive::HiloRobot atABankerTable(Stage& stage) {
     stage.logIn();
+    stage.setANewPlayersChips();
     drive::HiloRobot robot(stage);
     robot.sitAtABankerTable();
     return robot;
