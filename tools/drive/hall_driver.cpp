@@ -42,6 +42,12 @@ void HallDriver::setANewPlayersChips() {
     const sandbox::Chips chips = sandboxServer().catalogue("new_player")["chips"].asInt64();
     if (sandboxServer().wallet.balance(hall::MyUserData().getId()) != chips)
         server("chips " + std::to_string(chips));
+    // Chips that the lobby offers to share, as a login with a rich player's chips does, are no longer his.
+    if (shows("sharePopuLayout")) {
+        wait(1s); // the popup's opening
+        tap("sharePopuLayout/btn_close");
+        until([this] { return !shows("sharePopuLayout"); }, "the share closed");
+    }
 }
 
 app::Hall& HallDriver::hall() {

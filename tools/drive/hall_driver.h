@@ -32,7 +32,8 @@ public:
     /// Tops the logged-in player's chips up to a new player's: a profile kept from an earlier run may have lost them.
     void holdANewPlayersChips();
     /// Gives the logged-in player a new player's chips, neither more nor fewer: a profile kept from an earlier run may
-    /// have lost them, or won far more than a table of the first room admits.
+    /// have lost them, or won far more than a table of the first room admits, and the lobby's offer to share a rich
+    /// player's chips with them.
     void setANewPlayersChips();
 
     app::Hall& hall();

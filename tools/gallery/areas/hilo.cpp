@@ -111,7 +111,7 @@ void addHilo(Catalog& catalog) {
     // The banker room's tables, as its tile's choose button will open them: the normal ones above, the advanced below.
     catalog.addScreen("hilo/dealer-list", [](Stage& stage) {
         openTheBankerList(stage);
-        // The bots take their seats, and the next online list counts them.
+        // The next online list, with nobody at a table yet: the sandbox's bots sit only where a person sits.
         stage.wait(8s);
         drive::bankerGame().getGameLogin();
         stage.wait(1s);
