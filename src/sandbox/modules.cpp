@@ -50,8 +50,8 @@ void addModules(Server& server) {
     server.add<Relief>();
     server.add<LevelRewards>();
     server.add<Profile>();
-    server.add<PlayerCards>(tables);
     auto& friends = server.add<Friends>(bots, tables, rooms);
+    server.add<PlayerCards>(tables, friends);
     server.add<FacebookFriends>(bots);
     server.add<Catalogues>();
     server.add<Reports>();

@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-PlayerCards::PlayerCards(Server& server, Tables& tables) : m_server(server), m_tables(tables) {
+PlayerCards::PlayerCards(Server& server, Tables& tables, const Friends& friends)
+    : m_server(server), m_tables(tables), m_friends(friends) {
     server.web.on("Friends.friendInfo", std::bind_front(&PlayerCards::profile, this));
     server.web.on("Room.sendInRoomMoney", std::bind_front(&PlayerCards::giveChips, this));
     server.web.on("Props.interactiveProps", std::bind_front(&PlayerCards::throwProp, this));
@@ -15,6 +16,8 @@ WebReply PlayerCards::profile(const WebCall& call) const {
     if (!account)
         return WebReply::refusal("ไม่พบผู้เล่นคนนี้ค่ะ");
     const Chips money = m_server.money(account->id);
+    // Friendship is offered to someone who is neither oneself nor a friend already.
+    const bool mayAsk = account->id != call.uid && !m_friends.areFriends(call.uid, account->id);
     return Json{{"mid", account->id},
                 {"name", account->name},
                 {"msex", account->sex},
@@ -26,7 +29,7 @@ WebReply PlayerCards::profile(const WebCall& call) const {
                 {"losetimes", account->losses},
                 {"maxmoney", std::max(account->maxMoney, money)},
                 {"maxwmoney", account->maxWin},
-                {"canSendApply", account->id == call.uid ? 0 : 1},
+                {"canSendApply", mayAsk ? 1 : 0},
                 {std::to_string(kRecordedGame), Json{{"win", account->wins}, {"lose", account->losses}}}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/modules/friends.h"
 #include "sandbox/server.h"
 #include "sandbox/table/tables.h"
 
@@ -14,7 +15,7 @@ public:
     /// The house dealer of a Hi-Lo table, whom props may hit too.
     static constexpr Uid kDealer = 0;
 
-    PlayerCards(Server& server, Tables& tables);
+    PlayerCards(Server& server, Tables& tables, const Friends& friends);
 
 private:
     WebReply profile(const WebCall& call) const;
@@ -23,6 +24,7 @@ private:
 
     Server& m_server;
     Tables& m_tables;
+    const Friends& m_friends;
 };
 
 } // namespace sandbox

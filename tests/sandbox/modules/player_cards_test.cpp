@@ -1,3 +1,4 @@
+#include "sandbox/modules/friends.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -36,6 +37,10 @@ TEST_F(SandboxPlayerCards, AProfileTellsWhetherAFriendshipMayBeAskedAndAnAskIsTa
     EXPECT_EQ(call(one, "Friends.friendInfo", {{"fid", other.uid}})["data"]["canSendApply"], 1);
     EXPECT_EQ(call(one, "Friends.friendInfo", {{"fid", one.uid}})["data"]["canSendApply"], 0);
     EXPECT_NE(call(one, "Friends.friendInfo", {{"fid", 99'999'999}})["code"], 1);
+    const Player friendOfOne = logIn("phone-c");
+    server->module<Friends>().befriend(one.uid, friendOfOne.uid);
+    EXPECT_EQ(call(one, "Friends.friendInfo", {{"fid", friendOfOne.uid}})["data"]["canSendApply"], 0);
+    EXPECT_EQ(call(friendOfOne, "Friends.friendInfo", {{"fid", one.uid}})["data"]["canSendApply"], 0);
 
     EXPECT_EQ(call(one, "Friends.addFriends", {{"fid", other.uid}, {"isroom", 1}})["code"], 1);
     EXPECT_NE(call(one, "Friends.addFriends", {{"fid", other.uid}, {"isroom", 1}})["code"], 1);
