@@ -299,6 +299,40 @@ TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
     wait(1s);
 }
 
+// The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
+class MixedTenMenuOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    MixedTenMenuOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
+};
+
+TEST_P(MixedTenMenuOnAScreen, TheOpenMenuLeavesEverySeatInSight) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    tap("btn_more");
+    wait(300ms);
+    const core::Rect menu = robot.room().find("img_moreBg").getScreenRect();
+    int seats = 0;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (player->isEmpty() || player->isUser())
+            continue;
+        ++seats;
+        for (const char* part : {"view_phead", "img_nickbg", "btn_gift"})
+            EXPECT_TRUE(menu.intersection(player->ui->find(part).getScreenRect()).empty())
+                << "seat " << player->getLocalSeatId() << " " << part;
+    }
+    EXPECT_GT(seats, 0);
+    tap("btn_help");
+    until("roomHelpLayout");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MixedTenMenuOnAScreen,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 // On a screen taller than the design the cloth stays in the middle; the hand keeps to the foot of the screen, under
 // its buttons even when a card is raised, and a card dragged above its line still goes.
 class MixedTenOnATallScreen : public support::HallTest {
