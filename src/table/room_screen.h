@@ -29,7 +29,7 @@ public:
     void onBack() override;
 
     /// The portraits are still flying after the user sat down: the seats may yet turn.
-    bool seatsMoving() const;
+    virtual bool seatsMoving() const;
 
 protected:
     /// The game is recorded as played; `music`, when there is one, plays while the screen shows and stops when it

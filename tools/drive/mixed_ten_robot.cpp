@@ -71,7 +71,7 @@ void MixedTenRobot::enterTheFirstRoom() {
     hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
     hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
     m_driver.waitFor(hall::States::GameRoom);
-    m_driver.until([&] { return room().table().seats.getMySeatId() != 0; }, "a seat");
+    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().awaitingFaces(); }, "a seat");
 }
 
 void MixedTenRobot::sitAtATable() {

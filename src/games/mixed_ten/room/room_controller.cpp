@@ -2,8 +2,11 @@
 
 #include "common/sound_names.h"
 #include "common/sound_players.h"
+#include "core/runtime.h"
 #include "effects/alarm_tip.h"
 #include "effects/toast_shade.h"
+#include "engine/engine.h"
+#include "engine/images.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/popups.h"
@@ -61,6 +64,10 @@ constexpr int kLowerLeftSeat = 4;
 constexpr float kBetweenPlateAndButtons = 250;
 constexpr core::Vec2 kBelowTheDiscards{-23, 152};
 constexpr core::Vec2 kBelowTheNewPile{26, 152};
+
+// How long the first look waits at most for the faces of those seated, and how often it looks.
+constexpr base::Millis kFacesWait{3000};
+constexpr base::Millis kFacesCheck{100};
 
 } // namespace
 
@@ -363,7 +370,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
 void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int> ownPlayStatus,
                                const CardList& myCards) {
     ++m_snapshots;
-    m_loading->stop();
+    showFaces();
     m_end->dropPending();
     for (Player* player : m_table.seats.all())
         player->clear();
@@ -383,6 +390,7 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
         find("text_my_wait").setVisible(ownPlayStatus && *ownPlayStatus != 1);
         m_seats->playSitdownAnim(true);
     } else {
+        awaitFaces();
         sitDownAnywhere();
     }
     m_seats->showAll();
@@ -404,6 +412,46 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
     }
 }
 
+// The portraits of those already seated are fetched as the table is painted, and the user's sit-down flies every
+// head round the table at once: the first look waits a moment for the faces, so that no stand-in flies.
+bool RoomController::facesIn() const {
+    return std::ranges::all_of(m_table.seats.all(), [](Player* player) {
+        return player->isEmpty() || player->isUser() ||
+               (player->checkHeadImage() && core::runtime().engine().images().exists(player->getHeadName()));
+    });
+}
+
+void RoomController::awaitFaces() {
+    if (facesIn())
+        return;
+    m_loading->play();
+    find("view_players").hide();
+    find("view_rings").hide();
+    m_facesChecksLeft = static_cast<int>(kFacesWait / kFacesCheck);
+    m_facesWait = every(kFacesCheck, [this] {
+        // A portrait that never comes shows its stand-in after all.
+        if (facesIn() || --m_facesChecksLeft <= 0)
+            showFaces();
+    });
+}
+
+void RoomController::showFaces() {
+    m_loading->stop();
+    if (!m_facesWait)
+        return;
+    m_facesWait = {};
+    find("view_players").show();
+    find("view_rings").show();
+    if (std::exchange(m_shuffleHeld, false)) {
+        m_seats->playSitdownAnim(false);
+        m_end->keepWaitingAside(seatsMoving());
+    }
+}
+
+bool RoomController::seatsMoving() const {
+    return RoomScreen::seatsMoving() || awaitingFaces();
+}
+
 // Mixed Ten's sit-down names only the seat: the server brings the chips that the room allows.
 void RoomController::sitDownAnywhere() {
     const std::vector<int> free = m_table.seats.emptySeatIds();
@@ -420,7 +468,10 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
     Player* player = m_table.seats.at(answer.seatId);
     player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
     find("text_my_wait").setVisible(answer.playStatus != 1);
-    m_seats->playSitdownAnim(false);
+    if (awaitingFaces())
+        m_shuffleHeld = true;
+    else
+        m_seats->playSitdownAnim(false);
     m_end->keepWaitingAside(seatsMoving());
 }
 

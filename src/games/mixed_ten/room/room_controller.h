@@ -34,6 +34,10 @@ public:
     HandEnd& end() const { return *m_end; }
     /// How often the table has been drawn anew from a login's answer.
     int snapshots() const { return m_snapshots; }
+    /// Also while the first look waits for the faces, before the portraits fly.
+    bool seatsMoving() const override;
+    /// The first look waits for the portraits of those seated.
+    bool awaitingFaces() const { return static_cast<bool>(m_facesWait); }
 
 private:
     // The stay at the table
@@ -51,6 +55,9 @@ private:
     void onBroadcastStandUp(const wire::BroadcastStandUp& stood);
     void onExitRoom(const wire::ExitRoomRsp& answer);
     void sitDownAnywhere();
+    bool facesIn() const;
+    void awaitFaces();
+    void showFaces();
     void clearGame();
     bool cardsRead(const CardList& cards);
 
@@ -69,6 +76,9 @@ private:
     HandPlay* m_play = nullptr;
     HandEnd* m_end = nullptr;
     int m_snapshots = 0;
+    core::Timer m_facesWait;
+    int m_facesChecksLeft = 0;
+    bool m_shuffleHeld = false; ///< the user sat down while the faces were on their way
 };
 
 } // namespace mixed_ten

@@ -59,7 +59,7 @@ protected:
         tap("btn_quickStart");
         RoomController* entered = room();
         if (entered)
-            until([&] { return entered->seatsMoving(); }, "the portraits flying");
+            until([&] { return entered->seatsMoving() && !entered->awaitingFaces(); }, "the portraits flying");
         return entered;
     }
 

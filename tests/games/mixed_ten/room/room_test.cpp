@@ -3,6 +3,7 @@
 #include "drive/mixed_ten_robot.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/images.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/mask.h"
 #include "ui/text.h"
 
 #include <gmock/gmock.h>
@@ -297,6 +299,30 @@ TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
     }
     EXPECT_GT(others, 0);
     wait(1s);
+}
+
+// The portraits of those seated are fetched as the table is painted, and the user's sit-down flies every head round
+// the table: the first look waits for the faces, so that none flies as a stand-in.
+class MixedTenFirstLook : public support::HallTest {};
+
+TEST_F(MixedTenFirstLook, TheHeadsFlyRoundTheTableWithTheirOwnFaces) {
+    logIn();
+    server("delay files 1200"); // one portrait comes late
+    drive::MixedTenRobot robot{*this};
+    robot.enterTheFirstRoom();
+    ASSERT_TRUE(robot.room().seatsMoving()) << "the shuffle is under way";
+    int others = 0;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (player->isEmpty() || player->isUser())
+            continue;
+        ++others;
+        const auto* head = dynamic_cast<const ui::Mask*>(player->ui->find("view_phead").getChildByName("img_head"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_NE(head->getFile().file, player->getStandInHead()) << player->getNick();
+        EXPECT_TRUE(core::runtime().engine().images().exists(head->getFile().file)) << player->getNick();
+    }
+    EXPECT_GT(others, 0);
+    robot.awaitDeal();
 }
 
 // The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
