@@ -38,11 +38,13 @@ WebReply PlayerCards::giveChips(const WebCall& call) {
     const Chips amount = call.param["money"].asInt64();
     if (to == call.uid || amount <= 0 || !m_server.accounts.find(to))
         return WebReply::refusal("ส่งชิปไม่ได้ค่ะ");
-    const Table* table = m_tables.tableOf(call.uid);
+    Table* table = m_tables.tableOf(call.uid);
     const Chips inPlay = table ? table->chipsInPlay(call.uid) : 0;
     if (m_server.wallet.balance(call.uid) - inPlay < amount ||
         !m_server.wallet.settle({{call.uid, -amount}, {to, amount}}, "chips given at a table"))
         return WebReply::refusal("ชิปของคุณไม่พอค่ะ");
+    if (table && m_tables.tableOf(to) == table)
+        table->receiveGift(to, amount);
     m_tables.showThrow(wire::ThrowType::Chips, call.uid, to, {{"addMoney", amount}});
     return Json{{"sendMoney", amount}, {"money", m_server.money(call.uid)}};
 }

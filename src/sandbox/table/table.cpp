@@ -197,6 +197,12 @@ void Table::showFace(Uid uid, int face) {
     broadcast(wire::SendFaceRsp{uid, face, 0});
 }
 
+void Table::receiveGift(Uid uid, Chips amount) {
+    const auto member = m_members.find(uid);
+    if (m_room.isPrivate() && member != m_members.end() && amount > 0)
+        member->second.stake += amount;
+}
+
 Chips Table::chipsAtTable(Uid uid) const {
     const Chips balance = m_server.wallet.balance(uid);
     return m_room.isPrivate() ? std::min(balance, m_members.at(uid).stake) : balance;

@@ -83,6 +83,10 @@ public:
     /// still holds them: the money that answers report leaves them out.
     virtual Chips stakesOnTheBoard(Uid /*uid*/) const { return 0; }
 
+    /// Chips given to a player here, which his wallet has had already: every seat shows them on his, so in a private
+    /// room they go onto the stake that he carries.
+    void receiveGift(Uid uid, Chips amount);
+
     /// Lets a person in, or back in, and shows them the table.
     void enter(Uid uid, std::string profile);
 

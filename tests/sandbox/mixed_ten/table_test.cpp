@@ -458,6 +458,30 @@ TEST_F(MixedTenTables, APrivateRoomSeatsItsPlayersByTheCodeAndBillsThem) {
     EXPECT_EQ(hostRow->cost, chips(host) - before);
 }
 
+// Chips given at a private table go onto the stake that the receiver carries, where every seat shows them.
+TEST_F(MixedTenTables, ChipsGivenAtAPrivateTableGoOntoTheReceiversStake) {
+    const Player host = arrive("host");
+    const Player guest = arrive("guest");
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const int code = lastReceived<wire::PrivateRoomEnterRsp>(host).showTid;
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    send(host, SitDownReq{1});
+    send(guest, SitDownReq{2});
+    const Chips stake = lastReceived<wire::SitDownRsp>(guest).money;
+    const Chips wallet = chips(guest);
+    ASSERT_GT(wallet, stake + 1'000) << "the seat shows the stake, not the wallet";
+
+    const Json given = call(host, "Room.sendInRoomMoney", {{"fid", guest.uid}, {"gid", kGameId}, {"money", 1'000}});
+    ASSERT_EQ(given["code"], 1);
+    EXPECT_EQ(chips(guest), wallet + 1'000);
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    const auto seen = lastReceived<ReconnectSnapshot>(guest).user;
+    const auto row =
+        std::find_if(seen.begin(), seen.end(), [&](const PlayerRecord& each) { return each.uid == guest.uid; });
+    ASSERT_NE(row, seen.end());
+    EXPECT_EQ(row->chip, stake + 1'000);
+}
+
 // A room that has played no hand closes when its last player leaves, as the creator is told, and gives its card back;
 // one that has played stays for its time and its bill.
 TEST_F(MixedTenTables, ARoomLeftBeforeItsFirstHandClosesAndGivesItsCardBack) {
