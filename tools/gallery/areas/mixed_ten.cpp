@@ -435,6 +435,7 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/bankrupt", showBankrupt);
     catalog.addScreen("mixed_ten/prop", [](Stage& stage) { showThrow(stage, "bot prop 2001", 700ms); });
     catalog.addScreen("mixed_ten/gift", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 600ms); });
+    catalog.addScreen("mixed_ten/gift-in-flight", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 250ms); });
     catalog.addScreen("mixed_ten/reconnected", showReconnected);
     catalog.addScreen("mixed_ten/player-card", showPlayerCard);
     catalog.addScreen("mixed_ten/leave-in-a-hand", showLeaveInAHand);
