@@ -52,6 +52,11 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatCommon1, common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon7,
     common::Effects::AudioChatCommon8, common::Effects::AudioChatCommon10, common::Effects::AudioChatCommon11};
 
+// A hand whose wild card has not been named yet holds 0 in its place.
+CardList namedWild(const HandInPlay& hand) {
+    return hand.wildCard.byte > 0 ? CardList{hand.wildCard} : CardList{};
+}
+
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
@@ -344,18 +349,23 @@ void RoomController::onHallLogin(const message::loginserver& login) {
     getTableId();
 }
 
-void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
-    if (snapshot.status == TableStatus::Playing && !cardsRead(snapshot.hand.disCardTable))
+void RoomController::onLoginSnapshot(const LoginSnapshot& answer) {
+    if (answer.status == TableStatus::Playing && !snapshotRead({answer.hand.disCardTable, namedWild(answer.hand)}))
         return;
+    LoginSnapshot snapshot = answer;
+    dropUnreadable(snapshot.hand);
     m_table.inThisGame = false;
     showTable(snapshot, std::nullopt, {});
 }
 
 // The user's own cards come back only while the hand still holds him.
-void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
-    if (snapshot.status == TableStatus::Playing &&
-        (!cardsRead(snapshot.hand.disCardTable) || !cardsRead(snapshot.myCardTable)))
+void RoomController::onReconnectSnapshot(const ReconnectSnapshot& answer) {
+    if (answer.status == TableStatus::Playing &&
+        !snapshotRead({answer.hand.disCardTable, answer.myCardTable, namedWild(answer.hand)}))
         return;
+    ReconnectSnapshot snapshot = answer;
+    dropUnreadable(snapshot.hand);
+    std::erase_if(snapshot.myCardTable, [](Card card) { return !card.valid(); });
     const bool holdsCards = snapshot.status == TableStatus::Playing && !snapshot.myCardTable.empty();
     m_table.inThisGame = holdsCards;
     if (holdsCards && snapshot.hand.wildCard.byte > 0)
@@ -370,6 +380,7 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
 void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int> ownPlayStatus,
                                const CardList& myCards) {
     ++m_snapshots;
+    m_fetchingForABadCard = false;
     showFaces();
     m_end->dropPending();
     for (Player* player : m_table.seats.all())
@@ -532,14 +543,31 @@ void RoomController::onExitRoom(const wire::ExitRoomRsp& answer) {
         StateChange::changeState(m_table.stateFrom);
 }
 
-// A byte that is no card means the table on the screen is not the server's: it is fetched again, and drawn anew from
-// the login's answer.
+// A byte that is no card means the table on the screen is not the server's: it is fetched again, once, and drawn anew
+// from the login's answer.
 bool RoomController::cardsRead(const CardList& cards) {
     if (std::all_of(cards.begin(), cards.end(), [](Card card) { return card.valid(); }))
         return true;
-    app().postFrontStaticstics("cardInvail");
-    getTableId();
+    if (!m_fetchingForABadCard) {
+        m_fetchingForABadCard = true;
+        app().postFrontStaticstics("cardInvail");
+        getTableId();
+    }
     return false;
+}
+
+// A snapshot that comes while the table is being fetched for such a byte is the server's table: when it holds one
+// too, it is drawn without it, rather than fetched again and again under the loading shade.
+bool RoomController::snapshotRead(std::initializer_list<CardList> lists) {
+    if (m_fetchingForABadCard)
+        return true;
+    return std::all_of(lists.begin(), lists.end(), [this](const CardList& cards) { return cardsRead(cards); });
+}
+
+void RoomController::dropUnreadable(HandInPlay& hand) {
+    std::erase_if(hand.disCardTable, [](Card card) { return !card.valid(); });
+    if (hand.wildCard.byte > 0 && !hand.wildCard.valid())
+        hand.wildCard = Card{};
 }
 
 void RoomController::clearGame() {

@@ -5,6 +5,8 @@
 #include "hall/shell/base_game.h"
 #include "table/room_screen.h"
 
+#include <initializer_list>
+
 namespace hall::message {
 struct loginserver;
 } // namespace hall::message
@@ -60,6 +62,8 @@ private:
     void showFaces();
     void clearGame();
     bool cardsRead(const CardList& cards);
+    bool snapshotRead(std::initializer_list<CardList> lists);
+    static void dropUnreadable(HandInPlay& hand);
 
     // The hand
     void onGameStarted(const GameStarted& started);
@@ -79,6 +83,7 @@ private:
     core::Timer m_facesWait;
     int m_facesChecksLeft = 0;
     bool m_shuffleHeld = false; ///< the user sat down while the faces were on their way
+    bool m_fetchingForABadCard = false;
 };
 
 } // namespace mixed_ten

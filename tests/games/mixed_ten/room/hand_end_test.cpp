@@ -362,6 +362,35 @@ TEST_F(MixedTenHandEnd, ACardThatIsNoCardFetchesTheTableAgain) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// A table fetched again for such a byte whose answer holds one too is drawn without it, rather than fetched again and
+// again under the loading shade.
+TEST_F(MixedTenHandEnd, ATableThatItselfHoldsAByteThatIsNoCardIsFetchedOnce) {
+    robot.awaitDeal();
+    robot.settle();
+    int fetches = 0;
+    sandboxServer().hall.heard.add(
+        [&](sandbox::Uid, const wire::Frame& frame) { fetches += frame.command == wire::GetTableIdReq::kCommand; });
+    ReconnectSnapshot unreadable{.playStatus = 1, .myCardTable = cards("Ks Kd 8h 2c 7s"), .isTrustee = 0};
+    unreadable.gameLevel = 1;
+    unreadable.status = TableStatus::Playing;
+    unreadable.baseChip = 100;
+    unreadable.user = {{.seatId = me().getSeatId(), .uid = me().getId(), .chip = me().getChip(), .playStatus = 1}};
+    unreadable.hand = {.currentUid = me().getId(),
+                       .currentSeatId = me().getSeatId(),
+                       .alarmTime = 20,
+                       .wildCard = cards("3d").front(),
+                       .remainCount = 20,
+                       .disCardTable = {cards("4c").front(), Card(Suit::Hearts, 14)},
+                       .totalChip = 200};
+    // The second stands for the answer to the fetch that the first starts, and holds the same byte.
+    sandboxServer().hall.send(MyUserData().getId(), unreadable);
+    sandboxServer().hall.send(MyUserData().getId(), unreadable);
+    wait(2s);
+    EXPECT_EQ(fetches, 1);
+    robot.settle();
+    EXPECT_EQ(robot.agreement(), "") << "the server's own answer is drawn last";
+}
+
 // The turn clock warns at each of the last five seconds and never at 0: a turn of three seconds warns twice, and one
 // of 75 seconds runs as 60.
 TEST_F(MixedTenHandEnd, TheTurnClockWarnsAtTheLastSecondsOnly) {
