@@ -159,7 +159,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<wire::PrivateRoomEnterRsp>([this](const auto& answer) {
         // A refused room paints no table: its notice stands over the empty one, without the loading shade.
         if (answer.actionType == wire::EnterAction::TooFewChips || answer.actionType == wire::EnterAction::NoRoomLeft)
-            m_loading->stop();
+            showFaces();
         m_private->onEnter(answer);
     });
     on<wire::PrivateRoomRenewalRsp>([this](const auto& answer) { m_private->onRenewal(answer); });
@@ -169,8 +169,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     on<message::acceptPrivateRoomInvite>([this](const auto& invitation) { m_private->acceptInvitation(invitation); });
 
     m_seats->showAll();
-    // Until the login's answer paints the table.
+    // Until the login's answer paints the table, which shows no seat read empty that may have its player.
     m_loading = &table::showLoading(find("view_anim"));
+    find("view_players").hide();
+    find("view_rings").hide();
     getTableId();
 }
 
@@ -331,7 +333,7 @@ void RoomController::onPlaced() {
 }
 
 void RoomController::onLoginError(const LoginErrorRsp&) {
-    m_loading->stop();
+    showFaces();
     m_stay->onLoginError();
 }
 
@@ -448,8 +450,6 @@ void RoomController::awaitFaces() {
 
 void RoomController::showFaces() {
     m_loading->stop();
-    if (!m_facesWait)
-        return;
     m_facesWait = {};
     find("view_players").show();
     find("view_rings").show();

@@ -325,6 +325,23 @@ TEST_F(MixedTenFirstLook, TheHeadsFlyRoundTheTableWithTheirOwnFaces) {
     robot.awaitDeal();
 }
 
+// While the room asks for its table, the seats wait unseen under the loading shade rather than read empty.
+TEST_F(MixedTenFirstLook, TheLoadingTableReadsNoSeatEmpty) {
+    logIn();
+    int empty = -1;
+    sandboxServer().hall.heard.add([&](sandbox::Uid, const wire::Frame& frame) {
+        if (frame.command != wire::GetTableIdReq::kCommand || empty >= 0)
+            return;
+        empty = 0;
+        for (int local = 1; local <= SEAT_COUNT; ++local)
+            empty += shows("seat_" + std::to_string(local) + "/text_empty");
+    });
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    EXPECT_EQ(empty, 0);
+    EXPECT_TRUE(shows("seat_" + std::to_string(MY_LOCAL_SEAT_ID) + "/view_phead"));
+}
+
 // The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
 class MixedTenMenuOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
 protected:
