@@ -403,6 +403,7 @@ void HandPlay::clearGame() {
     m_screen.find("view_wild").hide();
     m_pile.cleanDisCard();
     m_screen.find("btn_remainCards").hide();
+    m_table.onlineData.setRemainBtnEnable(false);
     showButtons(false);
     hideClock();
     m_table.currentSeatId = 0;

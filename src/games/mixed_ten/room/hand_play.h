@@ -60,6 +60,10 @@ public:
     /// Cards are still on their way somewhere.
     bool cardsInFlight() const;
 
+    /// A table drawn anew from a snapshot names no win: the server tips one again when the hand in play holds it,
+    /// and a player who missed the next hand's start still has the last hand's lit.
+    void forgetWinTip() { setWinEnable(false); }
+
     /// Seconds left on the turn clock, for tests and the robot.
     int clockSeconds() const { return m_clockSeconds; }
     /// The clock beside the seat whose turn it is, made at the first turn and kept hidden; none before.

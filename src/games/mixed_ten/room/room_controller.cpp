@@ -389,6 +389,7 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
         player->clear();
     clearGame();
     m_play->removeMyCards();
+    m_play->forgetWinTip();
     if (snapshot.gameLevel >= 0)
         m_table.room.level.set(snapshot.gameLevel);
     for (const PlayerRecord& record : snapshot.user) {

@@ -391,6 +391,25 @@ TEST_F(MixedTenHandEnd, ATableThatItselfHoldsAByteThatIsNoCardIsFetchedOnce) {
     EXPECT_EQ(robot.agreement(), "") << "the server's own answer is drawn last";
 }
 
+// Only a win tip of the hand in play lights the win button: a table drawn anew between hands, for one who missed the
+// next start, has it grey, and so is the new pile whose button the last hand hid.
+TEST_F(MixedTenHandEnd, ATableDrawnAnewLightsNoWinOfTheLastHand) {
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c");
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    tap("btn_remainCards");
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+    ReconnectSnapshot between{.playStatus = 0, .isTrustee = 0};
+    between.gameLevel = 1;
+    between.status = TableStatus::Waiting;
+    between.baseChip = 100;
+    between.user = {{.seatId = me().getSeatId(), .uid = me().getId(), .chip = me().getChip(), .playStatus = 0}};
+    between.startTime = 5;
+    tell(between);
+    EXPECT_FALSE(room().find<ui::Button>("btn_win").getEnable());
+    EXPECT_FALSE(table().onlineData.getRemainBtnEnable());
+}
+
 // The turn clock warns at each of the last five seconds and never at 0: a turn of three seconds warns twice, and one
 // of 75 seconds runs as 60.
 TEST_F(MixedTenHandEnd, TheTurnClockWarnsAtTheLastSecondsOnly) {
