@@ -285,6 +285,13 @@ void showOwnTurnWithAPile(Stage& stage) {
     stage.wait(std::chrono::milliseconds(300));
 }
 
+// Tens are wild: the badge stands clear of the two-digit index, in the holder and in the hand.
+void showWildTen(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 10d | 10s Kd 8h 2c 7s | | 5c");
+    awaitOwnTurn(stage, robot);
+    stage.wait(std::chrono::milliseconds(300));
+}
+
 // Between hands: the count to the next one.
 void showWaiting(Stage& stage) {
     auto& robot = sitDown(stage);
@@ -479,6 +486,7 @@ void addMixedTen(Catalog& catalog) {
     });
     catalog.addScreen("mixed_ten/room-own-turn", showOwnTurn);
     catalog.addScreen("mixed_ten/room-own-turn-pile", showOwnTurnWithAPile);
+    catalog.addScreen("mixed_ten/wild-ten", showWildTen);
     catalog.addScreen("mixed_ten/room-win-tip", showWinTip);
     catalog.addScreen("mixed_ten/room-my-win", showMyWin);
     catalog.addScreen("mixed_ten/room-others-win", showOthersWin);

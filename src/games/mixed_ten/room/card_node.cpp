@@ -18,8 +18,8 @@ struct Badge {
 };
 
 constexpr Badge kBadges[] = {
-    {CardNode::kWild, "mixedTen/card/main_card_sign.png", {33, -9}},
-    {CardNode::kDead, "mixedTen/card/dis_card_sign.png", {33, -7}},
+    {CardNode::kWild, "mixedTen/card/main_card_sign.png", {41, -11}},
+    {CardNode::kDead, "mixedTen/card/dis_card_sign.png", {41, -9}},
     {CardNode::kTip, "mixedTen/card/tips_sign.png", {33, -35}},
 };
 
