@@ -9,6 +9,7 @@
 #include "sandbox/server.h"
 #include "strings/phrases.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/text.h"
 
 #include <gmock/gmock.h>
@@ -54,8 +55,44 @@ TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
     EXPECT_EQ(hall::G_RoomCfg().getChatHistory().back().chatInfo, "สวัสดี");
     server("bot face 3");
     until("face_" + std::to_string(bot.getId()));
-    server("bot prop 2001");
-    wait(200ms);
+}
+
+// A prop thrown from a bot's card flies over the table; a bot's gift leaves from its seat's gift button and ends on the
+// user's, which then shows it.
+TEST_F(MixedTenTalk, APropFliesFromTheCardAndAGiftFromTheGiversButtonToTheReceivers) {
+    const Player& bot = aBot();
+    const std::size_t before = playing();
+    tap("seat_" + std::to_string(bot.getLocalSeatId()) + "/btn_player");
+    until("roomPlayerInfoLayout/btn_rose");
+    wait(1s); // the popup's opening
+    tap("roomPlayerInfoLayout/btn_rose");
+    until([&] { return playing() > before; }, "the rose's flight");
+    until([&] { return !shows("roomPlayerInfoLayout"); }, "the card closed");
+
+    const std::string botSeat = "seat_" + std::to_string(bot.getLocalSeatId());
+    const std::string mySeat = "seat_" + std::to_string(MY_LOCAL_SEAT_ID);
+    until(botSeat + "/btn_gift");
+    const auto centreOf = [](const core::DrawingBase& drawing) {
+        const core::Size size = drawing.getSize();
+        return drawing.getAbsolutePos() + core::Vec2{size.width / 2, size.height / 2};
+    };
+    const core::Vec2 from = centreOf(find(botSeat + "/btn_gift"));
+    const core::Vec2 to = centreOf(find(mySeat + "/btn_gift"));
+    server("bot gift 1 1");
+    until("gift_flight");
+    // Where it set out from, its flight so far left aside.
+    const core::DrawingBase& flight = find("gift_flight");
+    const core::Vec2 start = flight.getPos() + core::Vec2{flight.getSize().width / 2, flight.getSize().height / 2};
+    EXPECT_NEAR(start.x, from.x, 1);
+    EXPECT_NEAR(start.y, from.y, 1);
+    wait(250ms);
+    ASSERT_TRUE(shows("gift_flight")) << "in sight on its way";
+    until([&] { return !shows("gift_flight"); }, "the landing");
+    const auto gift = MyUserData().findGift({1, 1});
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find(mySeat + "/btn_gift")).getFile(), core::ImageSource(gift->getImgName()));
+    EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getGiftId(), (hall::GiftId{1, 1}));
+    EXPECT_NEAR(centreOf(find(mySeat + "/btn_gift")).x, to.x, 1) << "the seat's button stays where it was";
 }
 
 // The seats beside the piles speak below them and leave them in sight: the lower left one below the new pile and the
