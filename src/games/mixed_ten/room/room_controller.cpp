@@ -153,7 +153,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
             m_play->onDiscarded(discarded);
     });
     on<WinTips>([this](const auto&) { m_play->onWinTips(); });
-    on<Won>([this](const auto& won) { m_end->onWon(won); });
+    on<Won>([this](const auto& won) {
+        if (cardsRead(won.cards))
+            m_end->onWon(won);
+    });
     on<GameOver>([this](const auto& over) { m_end->onGameOver(over); });
     on<TrusteeRsp>([this](const auto& trustee) { m_end->onTrustee(trustee); });
     on<wire::PrivateRoomEnterRsp>([this](const auto& answer) {

@@ -362,6 +362,24 @@ TEST_F(MixedTenHandEnd, ACardThatIsNoCardFetchesTheTableAgain) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// So does a winning six that holds one: the table's own answer then shows the win.
+TEST_F(MixedTenHandEnd, AWinWithACardThatIsNoCardFetchesTheTableAgain) {
+    robot.awaitDeal();
+    robot.settle();
+    int fetches = 0;
+    sandboxServer().hall.heard.add(
+        [&](sandbox::Uid, const wire::Frame& frame) { fetches += frame.command == wire::GetTableIdReq::kCommand; });
+    Player& winner = someoneElse();
+    CardList six = cards("Ks Kd 8h 2c 3s");
+    six.push_back(Card(Suit::Spades, 15));
+    tell(Won{
+        .winType = WinType::Won, .uid = winner.getId(), .seatId = winner.getSeatId(), .cards = six, .winChip = 500});
+    EXPECT_EQ(fetches, 1);
+    wait(1s);
+    robot.settle();
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // A table fetched again for such a byte whose answer holds one too is drawn without it, rather than fetched again and
 // again under the loading shade.
 TEST_F(MixedTenHandEnd, ATableThatItselfHoldsAByteThatIsNoCardIsFetchedOnce) {
