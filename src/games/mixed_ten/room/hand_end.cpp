@@ -51,12 +51,18 @@ HandEnd::HandEnd(hall::BaseController& screen, Table& table, HandPlay& play, Hoo
 void HandEnd::onStarted(const GameStarted& started) {
     // The last hand's payout is still waiting for its chips to fly: the winner has it at once.
     creditPending();
-    m_slot = m_screen.after(kStakeDelay, [this, total = std::max<Chips>(started.totalChip, 0)] { payStakes(total); });
+    m_pendingStakes = std::max<Chips>(started.totalChip, 0);
+    m_slot = m_screen.after(kStakeDelay, [this] { payStakes(*std::exchange(m_pendingStakes, std::nullopt)); });
 }
 
 void HandEnd::payStakes(Chips totalChip) {
     for (int seat = 1; seat <= SEAT_COUNT; ++seat)
         playSinglePayChipAnim(seat);
+    takeStakes(totalChip);
+}
+
+// The server took the stakes as it started the hand; the seats show it a moment later, with the chips' flight.
+void HandEnd::takeStakes(Chips totalChip) {
     m_table.onlineData.setTotalChip(totalChip);
     if (!m_table.baseChip)
         return;
@@ -113,6 +119,9 @@ void HandEnd::onWon(const Won& won) {
             m_table.onlineData.setTotalChip(m_table.onlineData.getTotalChip() - won.shootMoney);
             playSinglePayChipAnim(won.shootSeatId);
         }
+        // The payout's timer takes the stakes' slot: stakes not yet shown go in first.
+        if (const auto stakes = std::exchange(m_pendingStakes, std::nullopt))
+            takeStakes(*stakes);
         m_pendingPayout = Payout{won.seatId, won.uid, std::max<Chips>(won.winChip, 0)};
         m_slot = m_screen.after(kPayoutDelay, [this] {
             const Payout payout = *std::exchange(m_pendingPayout, std::nullopt);
@@ -236,6 +245,8 @@ void HandEnd::blinkPot() {
 
 void HandEnd::creditPending() {
     m_slot = {};
+    if (const auto stakes = std::exchange(m_pendingStakes, std::nullopt))
+        takeStakes(*stakes);
     if (const auto payout = std::exchange(m_pendingPayout, std::nullopt))
         credit(*payout);
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
@@ -252,6 +263,7 @@ void HandEnd::dropPending() {
         m_gameWinAnim->setVisible(false);
     }
     m_slot = {};
+    m_pendingStakes.reset();
     m_pendingPayout.reset();
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
         if (GetChipAnim* chips = flight.get())

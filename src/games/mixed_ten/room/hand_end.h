@@ -66,6 +66,7 @@ private:
     };
 
     void payStakes(Chips totalChip);
+    void takeStakes(Chips totalChip);
     void playGetChipAnim(const Payout& payout);
     void playSinglePayChipAnim(int seatId);
     void credit(const Payout& payout);
@@ -84,6 +85,7 @@ private:
 
     core::Timer m_slot; ///< the stakes a second after the start, or the payout two after a win: one replaces the other
     std::optional<Payout> m_pendingPayout;
+    std::optional<Chips> m_pendingStakes; ///< the pot that the start named, until the stakes go in
     std::vector<std::pair<core::Weak<GetChipAnim>, Payout>> m_flying; ///< payouts on their way
     int m_stakesFlying = 0;
     core::Timer m_potBlink;

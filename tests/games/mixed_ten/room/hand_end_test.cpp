@@ -8,6 +8,7 @@
 #include "games/mixed_ten/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
@@ -339,6 +340,19 @@ TEST_F(MixedTenHandEnd, AStandUpWithoutItsMoneyLeavesTheMoneyAsItIs) {
     EXPECT_EQ(MyUserData().getMoney(), money);
     EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::BankruptPopu), nullptr);
     EXPECT_EQ(table().seats.getMySeatId(), 0);
+}
+
+// The server takes the stakes as it starts the hand, and the seats show it a second later: one who leaves within that
+// second leaves with his stake taken, as the server took it.
+TEST_F(MixedTenHandEnd, LeavingInAHandsFirstSecondLeavesWithTheStakeTaken) {
+    robot.awaitHandOver();
+    const Chips before = me().getChip();
+    ASSERT_TRUE(table().baseChip);
+    const Chips stake = *table().baseChip;
+    tell(GameStarted{.totalChip = static_cast<wire::Int>(2 * stake)});
+    hall::StateChange::changeState(hall::States::Lobby);
+    waitFor(hall::States::Lobby);
+    EXPECT_EQ(MyUserData().getMoney(), before - stake);
 }
 
 // One stood up for too few chips is told that no room suits them, and may leave.
