@@ -109,23 +109,25 @@ void showBanner(Stage& stage, std::string_view which) {
     stage.step();
     auto& felt = stage.root().add<ui::Image>("common/table.jpg");
     felt.setSize(stage.root().getSize());
-    constexpr core::Vec2 kBannerAt{172, 160};
+    // On the cloth, which keeps its size in the middle of any screen, as the room places the banners.
+    const core::Size screen = stage.root().getSize();
+    const core::Vec2 bannerAt = core::Vec2{172, 160} + core::Vec2{(screen.width - 1280) / 2, (screen.height - 720) / 2};
     if (which == "others") {
         const Person& winner = person("เจ๊หงส์");
         auto& win = felt.add<OthersWinAnim>();
-        win.setPos(kBannerAt.x, kBannerAt.y);
+        win.setPos(bannerAt.x, bannerAt.y);
         win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5,
                  OthersWinAnim::Winner{std::string(winner.name), faceOf(winner)});
     } else if (which == "title") {
         auto& win = felt.add<GameWinAnim>();
-        win.setPos(kBannerAt.x, kBannerAt.y);
+        win.setPos(bannerAt.x, bannerAt.y);
         win.play({});
     } else {
         auto& drawn = felt.add<GameLoseAnim>();
-        drawn.setPos(kBannerAt.x, kBannerAt.y + 100);
+        drawn.setPos(bannerAt.x, bannerAt.y + 100);
         drawn.play();
     }
-    felt.add<GetChipAnim>().play({200, 600}, {640, 360});
+    felt.add<GetChipAnim>().play({200, 600}, {screen.width / 2, screen.height / 2});
     stage.wait(std::chrono::milliseconds(620));
 }
 
