@@ -79,7 +79,7 @@ void MixedTenRobot::sitAtATable() {
     m_driver.until([&] { return !room().seatsMoving(); }, "the seats in their places");
 }
 
-int MixedTenRobot::createPrivateRoom() {
+int MixedTenRobot::createPrivateRoom(bool closeTheNews) {
     m_driver.tap("btn_privateRoom");
     m_driver.until("btn_createRoom");
     m_driver.wait(1s); // the popup's opening
@@ -93,7 +93,8 @@ int MixedTenRobot::createPrivateRoom() {
     m_driver.until("privateRoomCreateSucLayout/btn_confirm");
     m_driver.wait(1s); // the popup's opening
     const int code = room().table().room.showTid;
-    m_driver.tap("privateRoomCreateSucLayout/btn_confirm");
+    if (closeTheNews)
+        m_driver.tap("privateRoomCreateSucLayout/btn_confirm");
     return code;
 }
 

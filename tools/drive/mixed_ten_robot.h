@@ -31,8 +31,9 @@ public:
     void enterTheFirstRoom();
 
     /// From the lobby: creates a private room through the private rooms popup, which fetches the game first if it is
-    /// not installed, and closes the news of its code. Gives the code. The invitation list opens next.
-    int createPrivateRoom();
+    /// not installed, and closes the news of its code, unless told to leave it open. Gives the code. The invitation
+    /// list opens next.
+    int createPrivateRoom(bool closeTheNews = true);
 
     /// In a private room, with the invitation list open: invites the first friend who can be invited, closes the
     /// list and waits for the friend to sit down. Gives his id.

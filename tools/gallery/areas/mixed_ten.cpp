@@ -335,6 +335,23 @@ void showShuffle(Stage& stage, base::Millis after) {
     stage.wait(after);
 }
 
+// A private room of one's own, created from the hall: the news of its code over the table, or the room with it closed.
+drive::MixedTenRobot& createAPrivateRoom(Stage& stage, bool closeTheNews = true) {
+    logIn(stage);
+    stage.wait(2s); // the lobby's coming in
+    stage.holdARoomCard();
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.createPrivateRoom(closeTheNews);
+    if (closeTheNews) {
+        // The invitation list that opens next is closed too: the room alone.
+        stage.until("buddyRoomInvitePopuLayout/btn_close");
+        stage.wait(1s); // the popup's opening
+        stage.tap("buddyRoomInvitePopuLayout/btn_close");
+        stage.until([&] { return !stage.shows("buddyRoomInvitePopuLayout"); }, "the list closed");
+    }
+    return robot;
+}
+
 // A private room of one's own, created from the hall, with a friend invited from the list and a hand played.
 drive::MixedTenRobot& playInAPrivateRoom(Stage& stage) {
     logIn(stage);
@@ -469,6 +486,22 @@ void addMixedTen(Catalog& catalog) {
         playInAPrivateRoom(stage);
         stage.tap("btn_bill");
         stage.wait(600ms);
+    });
+    catalog.addScreen("mixed_ten/private-created", [](Stage& stage) {
+        auto& robot = createAPrivateRoom(stage, false);
+        stage.until([&] { return !robot.room().seatsMoving(); }, "the seat and its bar");
+        stage.wait(600ms);
+    });
+    // The server's word of the time left, in the banner over the table, and the renewal it offers at the end.
+    catalog.addScreen("mixed_ten/private-time-left", [](Stage& stage) {
+        createAPrivateRoom(stage);
+        stage.server("room-time 290");
+        stage.wait(600ms);
+    });
+    catalog.addScreen("mixed_ten/private-time-up", [](Stage& stage) {
+        createAPrivateRoom(stage);
+        stage.server("room-time 0");
+        stage.wait(1500ms);
     });
     // The menu of a private room holds the renewal, which asks for a room card.
     catalog.addScreen("mixed_ten/private-menu", [](Stage& stage) {
