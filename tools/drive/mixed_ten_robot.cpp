@@ -8,6 +8,7 @@
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/strategy.h"
 #include "sandbox/server.h"
+#include "ui/button.h"
 
 #include <fmt/format.h>
 
@@ -304,10 +305,14 @@ std::string MixedTenRobot::differences() {
     if (room().table().onlineData.getDiscards() != visibleDiscards(pile))
         found += fmt::format("the pile shows {} for {}; ", describe(room().table().onlineData.getDiscards()),
                              describe(visibleDiscards(pile)));
+    const CardList inSight = visibleDiscards(pile);
     for (std::size_t slot = 1; slot <= MAX_DIS_CARD; ++slot) {
-        const bool shown = play.pile().slot(slot).getVisible();
-        if (shown != (slot <= visibleDiscards(pile).size()))
+        const CardNode& face = play.pile().slot(slot);
+        const bool shown = face.getVisible();
+        if (shown != (slot <= inSight.size()))
             found += fmt::format("slot {} is {}; ", slot, shown ? "in sight" : "empty");
+        else if (shown && face.card() != inSight[slot - 1])
+            found += fmt::format("slot {} shows {} for {}; ", slot, toString(face.card()), toString(inSight[slot - 1]));
     }
     const bool wildShown = room().find("view_wild").getVisible();
     if (hand && !hand->over()) {
@@ -315,6 +320,12 @@ std::string MixedTenRobot::differences() {
             found += fmt::format("the wild card is {} for {}; ",
                                  wildShown && room().table().wildCard ? toString(*room().table().wildCard) : "hidden",
                                  toString(hand->wildCard()));
+        else if (const CardNode* face = play.wildCardNode(); !face || face->card() != hand->wildCard())
+            found += fmt::format("the wild card's face is {} for {}; ", face ? toString(face->card()) : "missing",
+                                 toString(hand->wildCard()));
+        // Only a hand that holds three pairs lights the win button.
+        if (room().find<ui::Button>("btn_win").getEnable() && !isWinningHand(held, hand->wild()))
+            found += fmt::format("the win button is lit over {}; ", describe(held));
     } else if (wildShown) {
         found += "the wild card shows between hands; ";
     }

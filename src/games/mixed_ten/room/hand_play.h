@@ -59,6 +59,8 @@ public:
 
     /// Cards are still on their way somewhere.
     bool cardsInFlight() const;
+    /// The wild card's face in its holder; none before the first deal.
+    const CardNode* wildCardNode() const { return m_wildCard; }
 
     /// A table drawn anew from a snapshot names no win: the server tips one again when the hand in play holds it,
     /// and a player who missed the next hand's start still has the last hand's lit.
