@@ -62,6 +62,11 @@ const Round* MixedTenRobot::round() const {
 }
 
 void MixedTenRobot::enterTheFirstRoom() {
+    openTheFirstRoom();
+    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().awaitingFaces(); }, "a seat");
+}
+
+void MixedTenRobot::openTheFirstRoom(std::optional<int> friendId) {
     hall::GameRoom first;
     for (const base::Json& cell : m_driver.sandboxServer().catalogue("rooms/1006")["room"][0].items())
         first.row.push_back(cell.asInt64());
@@ -69,10 +74,10 @@ void MixedTenRobot::enterTheFirstRoom() {
     first.ante = first.column(2);
     first.minchip = first.column(3);
     first.limit = first.column(4);
-    hall::StateChange::setScreen<RoomController>(hall::States::GameRoom, hall::RoomEntry{.room = first});
+    hall::StateChange::setScreen<RoomController>(hall::States::GameRoom,
+                                                 hall::RoomEntry{.room = first, .friendId = friendId});
     hall::StateChange::changeState(hall::States::GameRoom, hall::States::Lobby);
     m_driver.waitFor(hall::States::GameRoom);
-    m_driver.until([&] { return room().table().seats.getMySeatId() != 0 && !room().awaitingFaces(); }, "a seat");
 }
 
 void MixedTenRobot::sitAtATable() {

@@ -3,6 +3,7 @@
 #include "drive/hall_driver.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace mixed_ten {
@@ -28,6 +29,8 @@ public:
     void sitAtATable();
 
     /// Into the first room, as sitAtATable() goes, but only until the user has a seat: the seats may still be moving.
+    /// The first room's screen, following a friend when one is named; nothing is waited for past the screen.
+    void openTheFirstRoom(std::optional<int> friendId = {});
     void enterTheFirstRoom();
 
     /// From the lobby: creates a private room through the private rooms popup, which fetches the game first if it is

@@ -12,6 +12,7 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
 #include "ui/mask.h"
@@ -303,9 +304,9 @@ TEST_F(MixedTenOnADesktop, PortraitsNotYetFetchedShowTheStandInFace) {
 
 // The portraits of those seated are fetched as the table is painted, and the user's sit-down flies every head round
 // the table: the first look waits for the faces, so that none flies as a stand-in.
-class MixedTenFirstLook : public support::HallTest {};
+class MixedTenEntry : public support::HallTest {};
 
-TEST_F(MixedTenFirstLook, TheHeadsFlyRoundTheTableWithTheirOwnFaces) {
+TEST_F(MixedTenEntry, TheHeadsFlyRoundTheTableWithTheirOwnFaces) {
     logIn();
     server("delay files 1200"); // one portrait comes late
     drive::MixedTenRobot robot{*this};
@@ -326,7 +327,7 @@ TEST_F(MixedTenFirstLook, TheHeadsFlyRoundTheTableWithTheirOwnFaces) {
 }
 
 // While the room asks for its table, the seats wait unseen under the loading shade rather than read empty.
-TEST_F(MixedTenFirstLook, TheLoadingTableReadsNoSeatEmpty) {
+TEST_F(MixedTenEntry, TheLoadingTableReadsNoSeatEmpty) {
     logIn();
     int empty = -1;
     sandboxServer().hall.heard.add([&](sandbox::Uid, const wire::Frame& frame) {
@@ -340,6 +341,30 @@ TEST_F(MixedTenFirstLook, TheLoadingTableReadsNoSeatEmpty) {
     robot.sitAtATable();
     EXPECT_EQ(empty, 0);
     EXPECT_TRUE(shows("seat_" + std::to_string(MY_LOCAL_SEAT_ID) + "/view_phead"));
+}
+
+// Following a friend asks the server for the friend's table; when that fails, the player is offered an ordinary table
+// of the room, and sits down at it.
+TEST_F(MixedTenEntry, AFailedFollowOffersAnOrdinaryTableOfTheRoom) {
+    logIn();
+    int follows = 0;
+    int ordinary = 0;
+    sandboxServer().hall.heard.add([&](sandbox::Uid, const wire::Frame& frame) {
+        follows += frame.command == wire::FollowReq::kCommand;
+        ordinary += frame.command == wire::GetTableIdReq::kCommand;
+    });
+    server("deny follow 1");
+    drive::MixedTenRobot robot{*this};
+    robot.openTheFirstRoom(12345);
+    until("lobbyConfirmPopuLayout/btn_confirm");
+    EXPECT_EQ(follows, 1);
+    EXPECT_EQ(ordinary, 0);
+    EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_FRIEND_FOLLOW_CONTENT.text());
+    wait(600ms); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "a seat at an ordinary table");
+    EXPECT_EQ(ordinary, 1);
+    EXPECT_FALSE(robot.room().table().followId);
 }
 
 // The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
