@@ -403,7 +403,8 @@ void showThrow(Stage& stage, std::string_view line, base::Millis after) {
     stage.wait(after);
 }
 
-// The connection is cut in the middle of a hand; the table comes back as it stood, with the user's turn.
+// The connection is cut in the middle of a hand, on the user's turn: the table comes back as it stood, with the server
+// playing for him until he takes the hand back.
 void showReconnected(Stage& stage) {
     auto& robot = sitDown(stage);
     robot.playTurn();
