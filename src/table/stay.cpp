@@ -103,11 +103,11 @@ void Stay::onSitDownRefused(SitDownCode code) {
         return;
     case SitDownCode::ERROR_NOT_ENOUGH_MONEY:
         popup.title = STR_NOT_ENOUGH_MONEY_TITLE;
-        popup.content = texts.shortSeatNamesStake ? notEnoughMoney(STR_NOT_ENOUGH_MONEY) : STR_NOT_ENOUGH_MONEY.text();
+        popup.content = texts.shortSeatNamesStake ? notEnoughMoney(texts.seatShort) : texts.seatShort.text();
         break;
     case SitDownCode::ERROR_ANTE_MONEY:
         popup.title = STR_NOT_ENOUGH_MONEY_TITLE;
-        popup.content = notEnoughMoney(STR_NOT_ENOUGH_MONEY);
+        popup.content = notEnoughMoney(texts.seatShort);
         break;
     case SitDownCode::ERROR_TOO_MUCH_MONEY:
         popup.content = STR_TOO_MUCH_MONEY;

@@ -45,6 +45,8 @@ public:
     struct Texts {
         /// To one stood up for too few chips outside a private room.
         common::StringId stoodUpShort = STR_MONEY_NOT_ENOUGH;
+        /// A seat refused for too few chips, or for the ante, outside a private room.
+        common::StringId seatShort = STR_NOT_ENOUGH_MONEY;
         /// A seat refused for too few chips names a private room's stake, as one refused for its ante does.
         bool shortSeatNamesStake = true;
         /// To one stood up for letting hands go by: a notice without a way out, which closes by itself; a game

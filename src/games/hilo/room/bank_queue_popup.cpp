@@ -76,6 +76,7 @@ void RoomBeDealerPopu::onBeDealer(const BeDealerRsp& reply) {
         const hall::UserData& user = hall::MyUserData();
         joinBankQueue(m_queue, {.id = user.getId(), .chips = user.getMoney(), .profile = table::Profile::ofUser()});
         showQueue();
+        hall::app().postFrontStaticstics("beDealer");
         return;
     }
     if (const auto notice = beDealerNotice(reply.error_code, m_fee))

@@ -99,6 +99,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
 
     m_stay = &own<table::Stay>(m_table);
     m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
+    m_stay->texts.seatShort = STR_MONEY_NOT_ENOUGH;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,

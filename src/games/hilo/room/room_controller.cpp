@@ -82,6 +82,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 
     m_stay = &own<table::Stay>(m_table);
     m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
+    m_stay->texts.seatShort = STR_MONEY_NOT_ENOUGH;
     m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArray.texts(),
@@ -253,6 +254,9 @@ void RoomController::onGameStart(const GameStarted&) {
 // The end tip, the bowl set down and opened, and then the croupier's payout, which pays the seats as the players
 // collect their chips.
 void RoomController::onGameEnd(const GameEnd& end) {
+    // Other games use the same command number for their own packets.
+    if (m_table.tableId.getGameId() != kGameId)
+        return;
     settle();
     m_bowl->stopClock();
     common::kEffectPlayer().play(common::Effects::AudioEndBet);

@@ -248,7 +248,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     });
     server("chips 900000000");
     askForTheBank();
-    EXPECT_THAT(counted, testing::ElementsAre("clickDealer", "competeDealer"));
+    EXPECT_THAT(counted, testing::ElementsAre("clickDealer", "competeDealer", "beDealer"));
     until([&] { return referee().banker() == MyUserData().getId(); }, "the user's bank", 90s);
     until([&] { return room().isSelfDealer(); }, "the user at the head of the table");
     EXPECT_EQ(room().getMySeatId(), 0) << "the bank has a place of its own";

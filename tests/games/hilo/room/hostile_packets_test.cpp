@@ -1,10 +1,15 @@
 #include "drive/hilo_robot.h"
+#include "games/hilo/protocol/requests.h"
+#include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
+#include "games/hilo/room/chip_flights.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "sandbox/server.h"
+#include "strings/table.h"
 #include "support/hall_test.h"
+#include "table/table.h"
 
 namespace hilo {
 namespace {
@@ -61,6 +66,29 @@ TEST_F(HiloHostilePackets, AWinIsPaidOnceAndOnlyToTheSeatThatStillHoldsTheWinner
     // Past the moment when the open and the payout that the round start cancelled would have paid.
     wait(Bowl::kEndTipBounce + Bowl::kHeld + Payout::kTakeTime + Payout::kPayTime + 1s);
     EXPECT_EQ(me().getChip(), mine + 200) << "paid once";
+}
+
+// The same command number ends a round of another game, which names another game on the table.
+TEST_F(HiloHostilePackets, ARoundEndOfAnotherGamesTableChangesNothing) {
+    const Chips mine = me().getChip();
+    // As a reply that places the user at another game's table would leave it, before the room goes.
+    const_cast<Table&>(robot.room().table()).tableId.setGameId(kGameId + 1);
+    send(GameEnd{.dice = {1, 2, 3}, .user = {winner(mySeat(), MyUserData().getId())}});
+    wait(Bowl::kEndTipBounce + Bowl::kHeld + Payout::kTakeTime + Payout::kPayTime + 1s);
+    EXPECT_EQ(me().getChip(), mine);
+    EXPECT_FALSE(robot.room().settling());
+}
+
+// A seat refused for too few chips, or for the ante, says so in the room's own words and offers the way out.
+TEST_F(HiloHostilePackets, ASeatRefusedForItsChipsSaysTheChipsAreShort) {
+    for (const SitDownCode code : {SitDownCode::ERROR_NOT_ENOUGH_MONEY, SitDownCode::ERROR_ANTE_MONEY}) {
+        send(SitDownRsp{.retcode = code});
+        until("lobbyConfirmPopuLayout/text_content");
+        EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_MONEY_NOT_ENOUGH.text()) << static_cast<int>(code);
+        wait(1s); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_close");
+        until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the popup closed");
+    }
 }
 
 TEST_F(HiloHostilePackets, SeatsOutsideTheRingChangeNothing) {
