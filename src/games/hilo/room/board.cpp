@@ -207,14 +207,16 @@ void Board::onBet(const BetRsp& answer) {
     if (answer.retcode != BetCode::Accepted)
         return;
     BetArea* area = areaOf(answer.bet.id());
-    Player* me = m_table.seats.getMyPlayer();
-    if (!area || !me || answer.bet.money <= 0)
+    if (!area || answer.bet.money <= 0)
         return;
     m_book[area->area.id] += answer.bet.money;
     area->setChip(area->getChip() + answer.bet.money);
     area->setAllChip(area->getAllChip() + answer.bet.money);
-    me->addChip(-answer.bet.money);
-    const int seat = ownSeat != 0 ? ownSeat : me->getSeatId();
+    // A user who watches may bet too: his stake is booked and shown, with no seat's chips to take it from.
+    Player* me = m_table.seats.getMyPlayer();
+    if (me)
+        me->addChip(-answer.bet.money);
+    const int seat = ownSeat != 0 ? ownSeat : m_table.seats.getMySeatId();
     // Each chip of the amount leaves from the button that wears its value.
     for (const Chips value : getBetTypeByMoney(answer.bet.money, ChipFlights::kMostChips))
         m_flights.bet(area->area.id, chipButtonOf(value), betNodeOf(area->area.id), value, seat);

@@ -96,8 +96,9 @@ void Payout::collect() {
     for (const EndSeat& seat : m_end->user) {
         core::DrawingBase* node = m_hooks.seatNode(seat.seatId);
         const Player* player = m_table.seats.at(seat.seatId);
-        // A seat that holds somebody else now takes nothing of his.
-        if (!node || !player || player->getId() != seat.uid)
+        // A seat that holds somebody else now takes nothing of his; one that he has left, the user's too, still draws
+        // his chips off the board.
+        if (!node || !player || (!player->isEmpty() && player->getId() != seat.uid))
             continue;
         for (const EndBet& bet : seat.bet) {
             if (won(bet) && m_chips.gather(bet.id(), seat.seatId, *node, 0ms, kSeatSpread) > 0 &&

@@ -68,6 +68,34 @@ TEST_F(HiloHostilePackets, AWinIsPaidOnceAndOnlyToTheSeatThatStillHoldsTheWinner
     EXPECT_EQ(me().getChip(), mine + 200) << "paid once";
 }
 
+// One who stands up as the round ends still takes his winning chips off the board, to the seat he has left.
+TEST_F(HiloHostilePackets, AUserWhoStoodUpTakesHisWinningChipsToTheSeatHeLeft) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return robot.room().chips().flying() == 0; }, "the chips landed");
+    // He stands up as the bowl opens, before the players collect.
+    until([&] { return robot.room().settling(); }, "the round's end");
+    table::send(StandUpReq{});
+    until([&] { return mySeat() == 0; }, "the user stood up");
+    ASSERT_TRUE(!robot.room().roundEnd().running() || robot.room().chips().chipsIn({14, 1}) > 0);
+    until([&] { return robot.room().roundEnd().running(); }, "the payout");
+    wait(Payout::kTakeTime + Payout::kPayTime + Payout::kCollectTime);
+    EXPECT_EQ(robot.room().chips().chipsIn({14, 1}), 0) << "his stake and its win left on the board";
+}
+
+// A bet that the server accepts from a user who watches is his all the same: booked, on the board, and flown in.
+TEST_F(HiloHostilePackets, ABetAcceptedFromAUserWithoutASeatIsBookedAndShown) {
+    send(StandUpRsp{.code = 0, .seatId = mySeat(), .reason = StandUpReason::OwnChoice});
+    ASSERT_EQ(mySeat(), 0);
+    send(BetRsp{BetCode::Accepted, {.type = 14, .param = 1, .money = 100}});
+    const Board& board = robot.room().board();
+    EXPECT_EQ(board.areaOf({14, 1})->getChip(), 100);
+    EXPECT_EQ(board.book(), (BetBook{{{14, 1}, 100}}));
+    until([&] { return robot.room().chips().flying() == 0; }, "the chips landed");
+    EXPECT_EQ(robot.room().chips().chipsIn({14, 1}), 1);
+}
+
 // The same command number ends a round of another game, which names another game on the table.
 TEST_F(HiloHostilePackets, ARoundEndOfAnotherGamesTableChangesNothing) {
     const Chips mine = me().getChip();
