@@ -907,7 +907,8 @@ void DealerController::wireButtons() {
     onClick("btn_bedealer", [this] { tapBeDealer(); });
     onClick("btn_peek", [this] { peek(); });
     onClick("btn_open", [this] { openAhead(); });
-    onClick("btn_others", [] { windowManager().showWindow(WindowTag::RoomPlayersPopu); });
+    onClick("btn_others",
+            [this] { windowManager().showWindow(WindowTag::RoomPlayersPopu, {.present = m_talk->presents()}); });
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");
         tips.setVisible(!tips.getVisible());
