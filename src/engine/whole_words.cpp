@@ -8,8 +8,8 @@ namespace {
 
 // Words of the games that the dictionary does not know whole. A word may stand inside a longer one: "โพดำ" keeps
 // "โพ" and "ดำ" together wherever they meet, which no Thai word needs apart.
-constexpr std::array<std::string_view, 8> kWholeWords{
-    "โพดำ", "โพแดง", "ข้าวหลามตัด", "ดอกจิก", "สเปโต", "ผู้เล่น", "ดัมมี่", "ไฮโล",
+constexpr std::array<std::string_view, 10> kWholeWords{
+    "โพดำ", "โพแดง", "ข้าวหลามตัด", "ดอกจิก", "สเปโต", "ผู้เล่น", "ดัมมี่", "ไฮโล", "ต่ำสุด", "สูงสุด",
 };
 
 } // namespace

@@ -64,6 +64,15 @@ TEST_F(TextTest, KeepsWordsWholeThatTheDictionarySplits) {
     const auto broken = layout("ไพ่ที่โพแดง", {.box = {widthOf("ไพ่ที่โพ") + 1, 0}, .multiLines = true});
     EXPECT_EQ(broken->lineCount(), 2);
     EXPECT_NEAR(broken->content().width, std::max(widthOf("ไพ่ที่"), widthOf("โพแดง")), 0.5);
+    // The least and the most that a table asks for, split by the dictionary into "low" and "end".
+    for (const auto& [before, word] : {std::pair{"นำเข้า", "ต่ำสุด"}, std::pair{"ถอนได้", "สูงสุด"}}) {
+        const std::string all = std::string(before) + word;
+        // Both halves are three letters long, so the middle is where the dictionary splits the word.
+        const std::string cut = std::string(before) + std::string(word).substr(0, std::string(word).size() / 2);
+        const auto kept = layout(all, {.box = {widthOf(cut) + 1, 0}, .multiLines = true});
+        EXPECT_EQ(kept->lineCount(), 2) << word;
+        EXPECT_NEAR(kept->content().width, std::max(widthOf(before), widthOf(word)), 0.5) << word;
+    }
 }
 
 TEST_F(TextTest, StacksMarksAndNeverCutsThemOff) {
