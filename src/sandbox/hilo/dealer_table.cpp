@@ -189,28 +189,38 @@ void DealerTable::passTheBank() {
 void DealerTable::letBotsQueue() {
     if (!m_queue.empty() || !isHouse() || !m_server.random.chance(kBotQueues))
         return;
-    for (const Uid uid : seated()) {
-        if (m_bots.isBot(uid)) {
-            m_bots.stake(uid, m_room.dealerFee);
-            askForTheBank(uid);
-            return;
-        }
-    }
+    if (const std::optional<Uid> bot = botForTheBank())
+        askForTheBank(*bot);
 }
 
 bool DealerTable::letABotTakeTheBank() {
+    std::optional<Uid> bot = botForTheBank();
+    // Every bot is at a table: one of this table's takes the bank with the chips that it asks for.
     for (const Uid uid : members()) {
-        if (m_bots.isBot(uid) && uid != m_banker) {
+        if (!bot && m_bots.isBot(uid) && uid != m_banker) {
             m_bots.stake(uid, m_room.dealerFee);
-            std::erase(m_queue, uid);
-            m_queue.insert(m_queue.begin(), uid);
-            m_pushed = uid;
-            if (!isHouse())
-                m_givingUp = true;
-            return true;
+            bot = uid;
         }
     }
-    return false;
+    if (!bot)
+        return false;
+    std::erase(m_queue, *bot);
+    m_queue.insert(m_queue.begin(), *bot);
+    m_pushed = *bot;
+    if (!isHouse())
+        m_givingUp = true;
+    return true;
+}
+
+// A bot that goes for the bank comes to the table for it, with the chips that it asks for, and waits unseen: a player
+// whom the table has watched never gains chips from nowhere.
+std::optional<Uid> DealerTable::botForTheBank() {
+    const std::optional<Uid> bot = m_bots.pickIdle();
+    if (!bot)
+        return std::nullopt;
+    m_bots.stake(*bot, m_room.dealerFee);
+    admitBot(*bot);
+    return bot;
 }
 
 BeDealerCode DealerTable::judgeBankRequest(Uid uid) const {

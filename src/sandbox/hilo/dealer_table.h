@@ -33,7 +33,7 @@ public:
     const std::vector<Uid>& queue() const { return m_queue; }
     Chips awardPool() const { return m_pool; }
 
-    /// A bot at the table takes the bank from the next round.
+    /// A bot takes the bank from the next round: one that comes for it, or one at the table when none is free.
     bool letABotTakeTheBank();
 
 protected:
@@ -61,6 +61,7 @@ private:
     bool bankPasses() const;
     void passTheBank();
     void letBotsQueue();
+    std::optional<Uid> botForTheBank();
     Banker describeBanker() const;
     DealerBlock describeBank() const { return {describeBanker(), m_pool, std::string(kPoolShareText)}; }
     bool isHouse() const { return m_banker == kSystemDealer; }

@@ -285,6 +285,10 @@ bool Table::seatBot(std::optional<Uid> bot) {
     return true;
 }
 
+void Table::admitBot(Uid bot) {
+    admit(bot, m_bots.profileOf(bot));
+}
+
 void Table::seatBotsAhead() {
     while (std::cmp_less(seated().size() + 1, seatCount()) && awaitsBot() && seatBot()) {
     }

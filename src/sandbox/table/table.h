@@ -187,6 +187,9 @@ protected:
     /// Between hands: those who walked away go, and bots come or make room.
     void reviewSeats();
 
+    /// A bot joins those at the table without a seat, as a person who comes to watch does.
+    void admitBot(Uid bot);
+
     Server& m_server;
     Bots& m_bots;
     PacketRouter m_packets;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace sandbox::hilo {
@@ -299,6 +300,27 @@ TEST_F(DealerTables, ABotTakesTheBankHoldsItAFewRoundsAndTheHouseTakesItBack) {
     }
     EXPECT_TRUE(bankers.contains(kSystemDealer));
     EXPECT_GT(bankers.size(), 1u) << "a bot held the bank";
+}
+
+// A bot that goes for the bank brings the chips that the bank asks for to the table, where nobody has seen him before:
+// a seated player's chips from one round's end to the next move by his results alone.
+TEST_F(DealerTables, ASeatedBotsChipsMoveOnlyByItsResults) {
+    const Player me = arrive("mine");
+    std::map<int, Chips> shown;
+    bool queued = false;
+    for (int round = 0; round < 12; ++round) {
+        awaitStatus(table(), TableStatus::Settling);
+        for (const DealerEndSeat& entry : last<DealerGameEnd>(me).round.user) {
+            const int uid = entry.seat.uid;
+            if (shown.contains(uid)) {
+                EXPECT_EQ(entry.money, shown[uid] + entry.win) << "round " << round << ", player " << uid;
+            }
+            shown[uid] = entry.money;
+        }
+        queued |= !table().queue().empty();
+        awaitStatus(table(), TableStatus::Shaking);
+    }
+    EXPECT_TRUE(queued) << "no bot went for the bank";
 }
 
 } // namespace

@@ -650,12 +650,15 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     EXPECT_THAT(textOf("roomplayersLayout/view_count"), testing::HasSubstr(std::to_string(popup->total())));
     // While it is open the list follows the players who come and go.
     robot.awaitStatus(TableStatus::Settling);
-    const int before = popup->total();
     const std::vector<sandbox::Uid> seatedNow = referee().seated();
     const auto bot = std::ranges::find_if(seatedNow, [](sandbox::Uid uid) { return uid != MyUserData().getId(); });
     ASSERT_NE(bot, seatedNow.end());
     sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->leave(*bot);
-    until([&] { return popup->total() == before - 1; }, "the list shorter");
+    // Others may come meanwhile, for the bank, unseen: the list holds everybody but the banker.
+    const auto atTheTable = [&] {
+        return std::ranges::count_if(referee().members(), [&](sandbox::Uid uid) { return uid != referee().banker(); });
+    };
+    until([&] { return !referee().has(*bot) && popup->total() == atTheTable(); }, "the list as the table has it");
     EXPECT_EQ(popup->shown(), std::min(popup->total(), 12));
     EXPECT_THAT(textOf("roomplayersLayout/view_count"), testing::HasSubstr(std::to_string(popup->total())));
     wait(kOpening);
