@@ -98,11 +98,6 @@ void RoomBeDealerPopu::showQueue() {
         showListedPlayer(*row, entry.id, entry.profile, entry.chips, kNickLength);
         list.addChild(std::move(row));
     }
-    // One who is in the queue already, or holds the bank, has nothing more to ask for.
-    const int me = hall::MyUserData().getId();
-    find<ui::Button>("btn_bedealer").setEnable(std::ranges::none_of(m_queue, [me](const QueueEntry& entry) {
-        return entry.id == me;
-    }));
 }
 
 } // namespace hilo

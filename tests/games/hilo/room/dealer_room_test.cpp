@@ -236,7 +236,10 @@ TEST_F(HiloBankerRoom, TheQueueShowsTheHouseAndAnswersEachRequest) {
     until("roomBeDealerLayout/queue_2");
     EXPECT_EQ(textOf("roomBeDealerLayout/queue_2/text_nick"), MyUserData().getNick());
     EXPECT_THAT(referee().queue(), testing::ElementsAre(MyUserData().getId()));
-    EXPECT_FALSE(enabled("roomBeDealerLayout/btn_bedealer")) << "queued, he has nothing more to ask";
+    tap("roomBeDealerLayout/btn_bedealer");
+    until([&] { return notices(strings::hilo::BE_REQUEST_DEALER_IN_QUEUE.text()); },
+          "the notice that he waits already");
+    EXPECT_THAT(referee().queue(), testing::ElementsAre(MyUserData().getId()));
 }
 
 // The user holds the bank: his chips and double and repeat rest, he alone peeks at the dice, and he gives it up.
