@@ -37,6 +37,8 @@ public:
     bool letABotTakeTheBank();
 
 protected:
+    /// The bank has a place of its own.
+    bool hasAPlaceOfItsOwn(Uid uid) const override { return uid == m_banker; }
     Millis shakeTime() const override { return m_isNewBanker ? kNewDealerShakeTime : kDealerShakeTime; }
     Millis openingTime() const override { return kBankerOpens; }
     int idleRoundsAllowed() const override { return kWarnedIdleRounds; }

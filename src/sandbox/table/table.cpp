@@ -125,7 +125,7 @@ void Table::sitDown(Uid uid, int seat) {
     // A client that wants any seat asks for each free one.
     if (seatOf(uid) != 0)
         return;
-    const SitDownCode code = judgeSitDown(uid, seat);
+    const SitDownCode code = hasAPlaceOfItsOwn(uid) ? SitDownCode::ERROR_SEAT_HAS_PLAYER : judgeSitDown(uid, seat);
     if (code != SitDownCode::Seated) {
         tellSitDownRefused(uid, code);
         return;

@@ -187,6 +187,9 @@ protected:
     /// Between hands: those who walked away go, and bots come or make room.
     void reviewSeats();
 
+    /// A player whose place at the table is none of its seats, who may take none of them.
+    virtual bool hasAPlaceOfItsOwn(Uid /*uid*/) const { return false; }
+
     /// A bot joins those at the table without a seat, as a person who comes to watch does.
     void admitBot(Uid bot);
 

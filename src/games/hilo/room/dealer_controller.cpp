@@ -428,12 +428,13 @@ void DealerController::onSeatTapped(int slot) {
         table::tapSeat(m_table, *m_talk, *m_stay, slot);
         return;
     }
-    if (isVisibleSeat(slot) && getMySeatId() == 0 && m_stay->checkSitDown())
+    // The bank is the banker's place until he gives it up.
+    if (isVisibleSeat(slot) && getMySeatId() == 0 && !isSelfDealer() && m_stay->checkSitDown())
         table::send(wire::SitDownReq{.seatId = slot, .ante = MyUserData().getMoney()});
 }
 
 void DealerController::sitDownAnywhere() {
-    if (m_table.followId || getMySeatId() != 0)
+    if (m_table.followId || getMySeatId() != 0 || isSelfDealer())
         return;
     for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
         if (m_table.seats.at(seat)->isEmpty()) {
@@ -884,8 +885,9 @@ void DealerController::clearGame() {
     showBankerControls();
 }
 
+// A round held at the bank is a round played.
 void DealerController::countIdleRound() {
-    m_idleRounds = std::exchange(m_tappedThisRound, false) ? 0 : m_idleRounds + 1;
+    m_idleRounds = std::exchange(m_tappedThisRound, false) || isSelfDealer() ? 0 : m_idleRounds + 1;
 }
 
 // The fourth round in a row without a tap on the board: the user is asked whether he is still playing. The banker

@@ -3,7 +3,9 @@
 #include "core/drawing_image.h"
 #include "core/res.h"
 #include "drive/hilo_robot.h"
+#include "engine/audio.h"
 #include "engine/io.h"
+#include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
@@ -494,6 +496,20 @@ TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
 
 // The fourth round end in a row without a tap on the board asks whether the user still plays, also when double has
 // been tapped with nothing to send; confirming leaves the table, and the server hears it.
+// The rounds that the user holds the bank are rounds played: back among the players he is not asked after one round.
+TEST_F(HiloBankerRoom, RoundsHeldAtTheBankAreNoIdleRounds) {
+    holdTheBank();
+    for (int round = 0; round < 5; ++round) {
+        robot.awaitStatus(TableStatus::Settling);
+        robot.awaitStatus(TableStatus::Shaking);
+    }
+    table::send(BePlayerReq{});
+    until([&] { return !room().isSelfDealer(); }, "the bank given up", 90s);
+    robot.awaitStatus(TableStatus::Settling);
+    wait(2s); // as long as the question would take to come
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
+}
+
 TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
     for (int round = 0; round < 4; ++round) {
         robot.awaitBetting();
@@ -678,26 +694,40 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
                   ToolKit::formatChip(room().table().room.listed.column(15 + static_cast<std::size_t>(chip))));
 }
 
+// A banker away from the app for a moment comes back to the head of the table, and to none of the six seats.
+TEST_F(HiloBankerRoom, ABankerBackFromAwayTakesNoSeat) {
+    holdTheBank();
+    pause();
+    wait(2s);
+    resume();
+    wait(6s);
+    EXPECT_TRUE(room().isSelfDealer());
+    EXPECT_EQ(room().getMySeatId(), 0);
+    EXPECT_EQ(referee().seatOf(MyUserData().getId()), 0);
+}
+
 // The user holds the bank while the connection goes after each packet of a round in turn: the bank, its chips and
 // every seat's come back as the sandbox has them. A banker cut off for a round end loses the bank, and asks again.
 TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
     server("chips 900000000");
-    const std::string found =
-        robot.cutAfterEachPacket({.cuts = 6,
-                                  .eachRound =
-                                      [&] {
-                                          if (room().isSelfDealer())
-                                              return;
-                                          askForTheBank();
-                                          until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
-                                      },
-                                  .bet = false,
-                                  .also = [&]() -> std::string {
-                                      if (room().banker().getId() != referee().banker())
-                                          return "the bank shows " + std::to_string(room().banker().getId()) + " for " +
-                                                 std::to_string(referee().banker());
-                                      return {};
-                                  }});
+    const std::string found = robot.cutAfterEachPacket(
+        {.cuts = 6,
+         .eachRound =
+             [&] {
+                 if (room().isSelfDealer())
+                     return;
+                 askForTheBank();
+                 until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
+             },
+         .bet = false,
+         .also = [&]() -> std::string {
+             if (room().banker().getId() != referee().banker())
+                 return "the bank shows " + std::to_string(room().banker().getId()) + " for " +
+                        std::to_string(referee().banker());
+             if (room().isSelfDealer() && (room().getMySeatId() != 0 || referee().seatOf(MyUserData().getId()) != 0))
+                 return "the banker sits in a seat too";
+             return {};
+         }});
     EXPECT_EQ(found, "");
 }
 
