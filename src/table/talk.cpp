@@ -172,8 +172,9 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
 }
 
 void Talk::playPhraseSound(const std::string& text) const {
-    for (std::size_t i = 0; i < m_setup.phrases.size() && i < m_setup.phraseSounds.size(); ++i) {
-        if (m_setup.phrases[i] == text && m_setup.phraseSounds[i])
+    const std::vector<std::string>& voiced = m_setup.voicedPhrases.empty() ? m_setup.phrases : m_setup.voicedPhrases;
+    for (std::size_t i = 0; i < voiced.size() && i < m_setup.phraseSounds.size(); ++i) {
+        if (voiced[i] == text && m_setup.phraseSounds[i])
             common::kEffectPlayer().play(*m_setup.phraseSounds[i]);
     }
 }

@@ -39,6 +39,8 @@ public:
     struct Setup {
         std::vector<std::string> phrases;
         std::vector<std::optional<std::string_view>> phraseSounds; ///< by position in `phrases`
+        /// Where given, the phrases that `phraseSounds` voice, by position, in place of those offered.
+        std::vector<std::string> voicedPhrases{};
         std::string_view chatButton = "btn_chat";
         std::string_view layer = "view_anim"; ///< where bubbles, faces, props and gifts play
         int places = 4;                       ///< the local seats that a chat bubble opens beside

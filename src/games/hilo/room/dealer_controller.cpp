@@ -37,6 +37,7 @@
 #include "strings/common.h"
 #include "strings/hilo/dealer.h"
 #include "strings/hilo/room.h"
+#include "strings/phrases.h"
 #include "strings/table.h"
 #include "table/entry.h"
 #include "table/room_list.h"
@@ -72,8 +73,6 @@ constexpr std::size_t kDealerFeeColumn = 22;
 /// Below this a player leaving the table counts as broke.
 constexpr Chips kBankruptLine = 1000;
 
-const std::vector<std::optional<std::string_view>> kPhraseSounds(8);
-
 int me() {
     return MyUserData().getId();
 }
@@ -102,7 +101,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_stay->texts.seatShort = STR_MONEY_NOT_ENOUGH;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
-                                                           .phraseSounds = kPhraseSounds,
+                                                           .phraseSounds = kHallPhraseSounds,
+                                                           .voicedPhrases = SysChatArray.texts(),
                                                            .places = DEALER_SLOTS,
                                                            .leftPlaces = {1, 2, 3, MY_SEAT_ID, DEALER_SEAT_ID},
                                                            .bubbleShifts = {{MY_SEAT_ID, kOwnBubbleShift}},

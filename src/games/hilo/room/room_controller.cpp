@@ -62,13 +62,6 @@ const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), stat
                                    static_cast<int>(effects::PropId::Cheers)};
 
 // The hall's quick phrases, each with its voice.
-const std::vector<std::optional<std::string_view>> kPhraseSounds{
-    common::Effects::AudioChatCommon1,  common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon3,
-    common::Effects::AudioChatCommon4,  common::Effects::AudioChatCommon5,  common::Effects::AudioChatCommon6,
-    common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,  common::Effects::AudioChatCommon9,
-    common::Effects::AudioChatCommon10, common::Effects::AudioChatCommon11, common::Effects::AudioChatCommon12,
-    common::Effects::AudioChatCommon13};
-
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
 }
@@ -86,7 +79,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->fullWhileFollowing = SIT_NO_SEAT_TO_SIT_DOWN;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArray.texts(),
-                                                           .phraseSounds = kPhraseSounds,
+                                                           .phraseSounds = kHallPhraseSounds,
                                                            .places = SEAT_COUNT,
                                                            .leftFrom = MY_LOCAL_SEAT_ID,
                                                            .bubbleShifts = {{MY_LOCAL_SEAT_ID, kOwnBubbleShift}},

@@ -1,5 +1,6 @@
 #include "games/hilo/room/room_parts.h"
 
+#include "common/sound_names.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
@@ -10,6 +11,13 @@
 #include "ui/image.h"
 
 namespace hilo {
+
+const std::vector<std::optional<std::string_view>> kHallPhraseSounds{
+    common::Effects::AudioChatCommon1,  common::Effects::AudioChatCommon2,  common::Effects::AudioChatCommon3,
+    common::Effects::AudioChatCommon4,  common::Effects::AudioChatCommon5,  common::Effects::AudioChatCommon6,
+    common::Effects::AudioChatCommon7,  common::Effects::AudioChatCommon8,  common::Effects::AudioChatCommon9,
+    common::Effects::AudioChatCommon10, common::Effects::AudioChatCommon11, common::Effects::AudioChatCommon12,
+    common::Effects::AudioChatCommon13};
 
 void wireCorners(hall::BaseController& room, hall::Tag<> rules) {
     using hall::windowManager;

@@ -4,6 +4,8 @@
 #include "games/hilo/room/models.h"
 #include "hall/shell/window_tags.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace hall {
@@ -21,6 +23,9 @@ class Board;
 
 /// The room row's columns, from 1, of the chips that a player may give from another's card: present1 to present4.
 inline const std::vector<std::size_t> kPresentColumns{16, 17, 18, 19};
+
+/// The voices of the hall's thirteen quick phrases, by position, that both tables play when a line says one of them.
+extern const std::vector<std::optional<std::string_view>> kHallPhraseSounds;
 
 /// The corners that both tables have: the rules, the shop's add button beside the chips, and the tasks with their dot
 /// of waiting rewards.

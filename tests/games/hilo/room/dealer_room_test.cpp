@@ -434,6 +434,29 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
 }
 
+// A line that says one of the hall's quick phrases is voiced, as at every table, though the chat offers the room's own.
+TEST_F(HiloBankerRoom, TheHallsQuickPhrasesAreVoiced) {
+    const Player* other = nullptr;
+    until(
+        [&] {
+            for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+                const Player* player = room().table().seats.at(seat);
+                other = !player->isEmpty() && !player->isUser() ? player : other;
+            }
+            return other != nullptr;
+        },
+        "a bot in a seat");
+    sandboxServer().hall.send(MyUserData().getId(),
+                              wire::SendChatRsp{.mid = other->getId(), .msg = SysChatArray.texts().at(12)});
+    until(
+        [&] {
+            return std::ranges::any_of(engine().audio().played(), [](const std::string& sound) {
+                return sound.find("chat_common_13") != std::string::npos;
+            });
+        },
+        "its voice");
+}
+
 // The chat offers the players' quick phrases to a player and the banker's to the user who holds the bank.
 TEST_F(HiloBankerRoom, TheChatOffersThePlayersOrTheBankersQuickPhrases) {
     const auto offered = [&] {
