@@ -149,19 +149,29 @@ void SeatViews::face(core::DrawingBase& seat, int local) const {
 }
 
 // The portrait is drawn again only when the picture changes.
-void SeatViews::showPortrait(core::DrawingBase& seat, Player& player) const {
+void SeatViews::showPortrait(core::DrawingBase& seat, Player& player) {
     auto& view = seat.find("view_phead");
+    const int seatId = player.getSeatId();
     std::string face;
     if (!player.isEmpty()) {
         player.checkHeadAndDownload();
         // The user's portrait is the one the lobby shows; another player's comes with their profile.
         const hall::HeadData& head = player.isUser() ? static_cast<const hall::HeadData&>(hall::MyUserData()) : player;
         face = head.getHeadName();
-        // A desktop takes every picture for cached, and one still on its way is no file yet: the stand-in shows
-        // until it lands, when the portrait's name is written again.
-        if (!core::runtime().engine().images().exists(face))
+        // A portrait on its way shows no head until it lands, when the portrait's name is written again, or for a
+        // while, after which the stand-in shows. A desktop takes every picture for cached, and one still on its way
+        // is no file yet.
+        const bool exists = core::runtime().engine().images().exists(face);
+        const bool onItsWay = head.portraitOnItsWay() || (!head.getMd5Name().empty() && !exists);
+        if (onItsWay && !awaitPortrait(seatId, head.getMd5Name())) {
+            view.removeAllChildren();
+            return;
+        }
+        if (onItsWay || !exists)
             face = head.getStandInHead();
     }
+    if (face.empty() || core::runtime().engine().images().exists(face))
+        m_awaited.erase(seatId);
     auto* shown = dynamic_cast<ui::Mask*>(view.getChildByName("img_head"));
     if (shown && shown->getFile().file == face)
         return;
@@ -171,6 +181,23 @@ void SeatViews::showPortrait(core::DrawingBase& seat, Player& player) const {
     auto& portrait = view.add<ui::Mask>(core::ImageSource(face), core::ImageSource(m_setup.headMask));
     portrait.setName("img_head");
     portrait.setSize(view.getSize());
+}
+
+// Whether the portrait has been awaited long enough: the seat then shows the stand-in. The wait starts with its
+// first showing, and a seat that comes to await another portrait waits again.
+bool SeatViews::awaitPortrait(int seatId, const std::string& face) {
+    if (m_givenUp[seatId] == face)
+        return true;
+    auto& [awaited, patience] = m_awaited[seatId];
+    if (awaited != face) {
+        awaited = face;
+        patience = after(kPortraitPatience, [this, seatId, face] {
+            m_givenUp[seatId] = face;
+            if (Player* player = m_table.seats.at(seatId))
+                showPortrait(*m_views.at(seatId), *player);
+        });
+    }
+    return false;
 }
 
 // Between hands a player who has not said ready, the user too, shows it, with the seconds left; a private room waits

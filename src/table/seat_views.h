@@ -120,11 +120,15 @@ public:
     /// Up while the user sits, down while they watch.
     void showBottomBar();
 
+    /// How long a seat shows no head while its player's portrait is on its way, before the stand-in takes its place.
+    static constexpr base::Millis kPortraitPatience{3000};
+
 private:
     void build();
     void show(Player& player);
     void face(core::DrawingBase& seat, int local) const;
-    void showPortrait(core::DrawingBase& seat, Player& player) const;
+    void showPortrait(core::DrawingBase& seat, Player& player);
+    bool awaitPortrait(int seatId, const std::string& face);
     void showReadiness(core::DrawingBase& seat, const Player& player) const;
     core::Vec2 towardsCentre(core::DrawingBase& head) const;
     void fly(Player& player);
@@ -142,6 +146,9 @@ private:
     std::map<int, int> m_readyLeft;            ///< by server seat: the seconds left to say ready
     core::Timer m_readyClock;
     std::set<int> m_flights; ///< by server seat: portraits still in the air after the user sat down
+    /// By server seat: the portrait awaited, and the time after which the stand-in shows instead.
+    std::map<int, std::pair<std::string, core::Timer>> m_awaited;
+    std::map<int, std::string> m_givenUp; ///< by server seat: the portrait that did not come in time
     bool m_barShown = false;
 };
 

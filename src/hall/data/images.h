@@ -92,6 +92,8 @@ public:
 
     /// True when nothing has to be downloaded.
     bool checkHeadImage() const { return !isMissing(); }
+    /// A portrait of the player's own is named, and the device does not say that it has it yet.
+    bool portraitOnItsWay() const { return isMissing(); }
     void checkHeadAndDownload();
 
     /// Downloads the portrait even when it is on the device.

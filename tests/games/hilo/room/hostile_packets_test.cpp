@@ -9,7 +9,9 @@
 #include "sandbox/server.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
+#include "table/seat_views.h"
 #include "table/table.h"
+#include "ui/mask.h"
 
 namespace hilo {
 namespace {
@@ -117,6 +119,38 @@ TEST_F(HiloHostilePackets, ASeatRefusedForItsChipsSaysTheChipsAreShort) {
         tap("lobbyConfirmPopuLayout/btn_close");
         until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the popup closed");
     }
+}
+
+// A player whose portrait is on its way shows no head until it lands: never the stand-in for a moment before his face.
+TEST_F(HiloHostilePackets, ASeatShowsNoHeadBeforeItsPortraitLands) {
+    int seat = 0;
+    for (const Player* player : seats().all())
+        seat = player->isEmpty() ? player->getSeatId() : seat;
+    ASSERT_NE(seat, 0);
+    // A portrait that the device has never had.
+    send(BroadcastSitDown{.uid = 999,
+                          .seatId = seat,
+                          .chip = 5000,
+                          .money = 5000,
+                          .userInfo = R"({"nick":"ก้อย","sex":1,"micon":")" +
+                                      sandboxServer().files.url("newcomer-" + std::to_string(seat) + ".png") +
+                                      R"("})"});
+    const Player& newcomer = *seats().at(seat);
+    ASSERT_EQ(newcomer.getId(), 999);
+    ASSERT_TRUE(newcomer.portraitOnItsWay());
+    const auto head = [&]() -> std::string {
+        const auto* shown =
+            dynamic_cast<const ui::Mask*>(newcomer.ui.get()->find("view_phead").getChildByName("img_head"));
+        return shown ? shown->getFile().file : "";
+    };
+    EXPECT_EQ(head(), "");
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 150 && newcomer.portraitOnItsWay(); ++frame, wait(20ms))
+        shown.insert(head());
+    EXPECT_FALSE(newcomer.portraitOnItsWay()) << "the portrait never came";
+    EXPECT_FALSE(shown.contains(newcomer.getStandInHead()));
+    wait(100ms);
+    EXPECT_EQ(head(), newcomer.getHeadName());
 }
 
 TEST_F(HiloHostilePackets, SeatsOutsideTheRingChangeNothing) {
