@@ -911,9 +911,12 @@ void DealerController::wireButtons() {
     onClick("btn_open", [this] { openAhead(); });
     onClick("btn_others",
             [this] { windowManager().showWindow(WindowTag::RoomPlayersPopu, {.present = m_talk->presents()}); });
+    // The pool's rule opens over the clock for a moment, so that the seconds left are soon in sight again.
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");
         tips.setVisible(!tips.getVisible());
+        m_poolTip =
+            tips.getVisible() ? after(kPoolTipTime, [this] { find("img_pooltips").setVisible(false); }) : core::Timer{};
     });
     wireCorners(*this, WindowTag::DealerRulePopu);
 }

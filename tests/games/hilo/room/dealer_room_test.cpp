@@ -457,6 +457,14 @@ TEST_F(HiloBankerRoom, TheHallsQuickPhrasesAreVoiced) {
         "its voice");
 }
 
+// The pool's rule shows on a tap and goes by itself, so that it does not hide the clock for long.
+TEST_F(HiloBankerRoom, ThePoolsRuleShowsForAMoment) {
+    tap("btn_pool");
+    EXPECT_TRUE(shows("img_pooltips"));
+    wait(DealerController::kPoolTipTime + 200ms);
+    EXPECT_FALSE(shows("img_pooltips"));
+}
+
 // The chat offers the players' quick phrases to a player and the banker's to the user who holds the bank.
 TEST_F(HiloBankerRoom, TheChatOffersThePlayersOrTheBankersQuickPhrases) {
     const auto offered = [&] {
