@@ -302,6 +302,18 @@ TEST_F(DealerTables, ABotTakesTheBankHoldsItAFewRoundsAndTheHouseTakesItBack) {
     EXPECT_GT(bankers.size(), 1u) << "a bot held the bank";
 }
 
+// The hall tells a player with chips on the board what he may spend, as the table counts them gone at the bet: money
+// that an answer names during the round leaves his stakes out, and they come back with the result.
+TEST_F(DealerTables, MoneyToldDuringARoundLeavesTheStakesOut) {
+    const Player me = arriveWith("mine", 50'000);
+    awaitStatus(table(), TableStatus::Betting);
+    send(me, BetReq{14, 1, 1000});
+    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+    EXPECT_EQ(call(me, "PerInfo.getMoneyAfterPay")["data"]["money"].asInt64(), 49'000);
+    awaitStatus(table(), TableStatus::Shaking);
+    EXPECT_EQ(call(me, "PerInfo.getMoneyAfterPay")["data"]["money"].asInt64(), chips(me)) << "settled";
+}
+
 // A bot that goes for the bank brings the chips that the bank asks for to the table, where nobody has seen him before:
 // a seated player's chips from one round's end to the next move by his results alone.
 TEST_F(DealerTables, ASeatedBotsChipsMoveOnlyByItsResults) {
