@@ -149,20 +149,34 @@ TEST_F(RoomPlayerInfoTest, APropNeedsASeatAndStock) {
     EXPECT_FALSE(isOpen()); // the buy question takes its place
 }
 
+// A person, unlike a bot, takes his time to answer: asked again meanwhile, the card says that he has been asked.
 TEST_F(RoomPlayerInfoTest, AFriendshipIsAskedForOnce) {
-    openBot(1);
+    const sandbox::Account other = sandboxServer().accounts.create("phone:other", {.name = "น้องใหม่"});
+    const auto openOther = [&] {
+        open({.player = {.id = other.id, .nick = other.name, .chip = 100}, .gameId = 1008, .seatId = 1});
+    };
+    openOther();
     tap("btn_addfriend");
     step();
     EXPECT_TRUE(shows("img_notAddFriend"));
     wait(1s);
     EXPECT_FALSE(isOpen());
 
-    openBot(1);
+    openOther();
     tap("btn_addfriend");
     wait(1s);
     EXPECT_EQ(notice(), STR_FRIEND_SEND_APPLY_ALREADY.text());
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(shows("btn_addfriend"));
+}
+
+// A bot glad of the friendship answers in a moment, and his card then offers none.
+TEST_F(RoomPlayerInfoTest, AFriendsCardOffersNoFriendship) {
+    openBot(1);
+    tap("btn_addfriend");
+    wait(5s);
+    openBot(1);
+    EXPECT_FALSE(shows("btn_addfriend"));
 }
 
 } // namespace
