@@ -31,8 +31,7 @@ void RoomScreen::hearTheWayIn(Table& table) {
         onPlaced();
     });
     on<wire::FollowRsp>([this] {
-        if (m_loading)
-            m_loading->stop();
+        onFollowRefused();
         offerOrdinaryTable(*m_way, [this] { getTableId(); });
     });
     on<wire::FollowedRsp>([](const wire::FollowedRsp& followed) { tellFollowed(followed); });
@@ -42,6 +41,11 @@ void RoomScreen::hearTheWayIn(Table& table) {
 
 void RoomScreen::getTableId() {
     askForTable(*m_way, [this] { onPlaced(); });
+}
+
+void RoomScreen::onFollowRefused() {
+    if (m_loading)
+        m_loading->stop();
 }
 
 void RoomScreen::onServerRetire() {

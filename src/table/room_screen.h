@@ -56,6 +56,10 @@ protected:
     /// stays at its table through it overrides this.
     virtual void onServerRetire();
 
+    /// The friend could not be followed: the loading shade goes, and the ordinary table is offered. A room that keeps
+    /// its seats unseen under the shade shows them here.
+    virtual void onFollowRefused();
+
     Stay* m_stay = nullptr;
     Talk* m_talk = nullptr;
     SeatViews* m_seats = nullptr;

@@ -335,6 +335,11 @@ void RoomController::onPlaced() {
     RoomScreen::onPlaced();
 }
 
+// The empty table stands under the offer of an ordinary one, which the player may also close.
+void RoomController::onFollowRefused() {
+    showFaces();
+}
+
 void RoomController::onLoginError(const LoginErrorRsp&) {
     showFaces();
     m_stay->onLoginError();

@@ -45,6 +45,7 @@ private:
     // The stay at the table
     void getTableId() override;
     void onPlaced() override;
+    void onFollowRefused() override;
     void dtor() override;
     void onLoginError(const LoginErrorRsp& answer);
     void onHallLogin(const hall::message::loginserver& login);

@@ -367,6 +367,24 @@ TEST_F(MixedTenEntry, AFailedFollowOffersAnOrdinaryTableOfTheRoom) {
     EXPECT_FALSE(robot.room().table().followId);
 }
 
+// The offer closed without taking it leaves the player at the empty table, its seats in sight, not on bare felt.
+TEST_F(MixedTenEntry, AFailedFollowsOfferClosedLeavesTheSeatsInSight) {
+    logIn();
+    server("deny follow 1");
+    drive::MixedTenRobot robot{*this};
+    robot.openTheFirstRoom(12345);
+    until("lobbyConfirmPopuLayout/btn_close");
+    wait(600ms); // the popup's opening
+    tap("lobbyConfirmPopuLayout/btn_close");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the offer closed");
+    wait(1s);
+    EXPECT_TRUE(shows("view_players"));
+    int empty = 0;
+    for (int local = 1; local <= SEAT_COUNT; ++local)
+        empty += shows("seat_" + std::to_string(local) + "/text_empty");
+    EXPECT_EQ(empty, SEAT_COUNT);
+}
+
 // The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
 class MixedTenMenuOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
 protected:
