@@ -300,25 +300,22 @@ void Talk::showPlayerCard(int seatId) {
     const Player* player = m_table.seats.at(seatId);
     if (!player || player->isEmpty())
         return;
+    // The chips that a player may give from another's card, as the room's row lists them.
+    std::vector<base::Chips> presents;
+    for (const std::size_t column : m_setup.presentColumns) {
+        if (const base::Chips amount = m_table.room.listed.column(column); amount > 0)
+            presents.push_back(amount);
+    }
     windowManager().showWindow(WindowTag::RoomPlayerInfoPopu, {.player = {.id = player->getId(),
                                                                           .nick = player->getNick(),
                                                                           .chip = player->getChip(),
                                                                           .sex = player->getSex(),
                                                                           .headUrl = player->getHeadUrl(),
                                                                           .giftId = player->getGiftId()},
-                                                               .present = presents(),
+                                                               .present = std::move(presents),
                                                                .gameId = m_table.gameId,
                                                                .seatId = m_table.seats.getMySeatId(),
                                                                .playerIds = m_table.seats.playerIds()});
-}
-
-std::vector<base::Chips> Talk::presents() const {
-    std::vector<base::Chips> amounts;
-    for (const std::size_t column : m_setup.presentColumns) {
-        if (const base::Chips amount = m_table.room.listed.column(column); amount > 0)
-            amounts.push_back(amount);
-    }
-    return amounts;
 }
 
 } // namespace table

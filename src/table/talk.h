@@ -82,8 +82,6 @@ public:
 
     /// The player card of a seat, from which props, chips and gifts go.
     void showPlayerCard(int seatId);
-    /// The chips that a player may give from another's card, as the room's row lists them: none without a row.
-    std::vector<base::Chips> presents() const;
 
 private:
     void openChat();

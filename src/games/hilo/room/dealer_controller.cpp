@@ -909,8 +909,7 @@ void DealerController::wireButtons() {
     onClick("btn_bedealer", [this] { tapBeDealer(); });
     onClick("btn_peek", [this] { peek(); });
     onClick("btn_open", [this] { openAhead(); });
-    onClick("btn_others",
-            [this] { windowManager().showWindow(WindowTag::RoomPlayersPopu, {.present = m_talk->presents()}); });
+    onClick("btn_others", [] { windowManager().showWindow(WindowTag::RoomPlayersPopu); });
     // The pool's rule opens over the clock for a moment, so that the seconds left are soon in sight again.
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");

@@ -28,8 +28,8 @@ constexpr int kNickLength = 0;
 
 } // namespace
 
-void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& profile, base::Chips chips, int nickLength,
-                      std::vector<base::Chips> present) {
+void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& profile, base::Chips chips,
+                      int nickLength) {
     row.find<ui::Text>("text_nick")
         .setText(nickLength > 0 ? ToolKit::formatNick(profile.nick, nickLength) : profile.nick);
     row.find<ui::Text>("text_money").setText(ToolKit::formatMoney(chips));
@@ -45,7 +45,7 @@ void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& prof
         mask.setSize(head.getSize());
     });
     person.checkHeadAndDownload();
-    row.find<ui::Button>("btn_player").setOnClick({row, [id, profile, chips, present = std::move(present)] {
+    row.find<ui::Button>("btn_player").setOnClick({row, [id, profile, chips] {
                                                        hall::windowManager().showWindow(
                                                            hall::WindowTag::RoomPlayerInfoPopu,
                                                            {.player = {.id = id,
@@ -54,14 +54,12 @@ void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& prof
                                                                        .sex = profile.sex,
                                                                        .headUrl = profile.micon,
                                                                        .giftId = profile.giftId},
-                                                            .present = present,
                                                             .gameId = kDealerGameId,
                                                             .seatId = 1});
                                                    }});
 }
 
-void RoomPlayersPopu::initView(const RoomPlayersArgs& args) {
-    m_present = args.present;
+void RoomPlayersPopu::initView() {
     closeOnClick("btn_close");
     auto& content = find("view_content");
     const core::Size size = content.getSize();
@@ -114,7 +112,7 @@ void RoomPlayersPopu::onGetPlayers(const GetPlayersRsp& reply) {
         row->setPos(column * cell.width + (column + 1) * gap, (cell.height + kLineGap) * line + kLineGap / 2);
         row->setName("player_" + std::to_string(m_shown + 1));
         showListedPlayer(*row, std::max(0, listed.id), table::Profile::parse(listed.info).value_or(table::Profile{}),
-                         std::max<base::Chips>(0, listed.ante), kNickLength, m_present);
+                         std::max<base::Chips>(0, listed.ante), kNickLength);
         list.addChild(std::move(row));
         ++m_shown;
     }

@@ -18,11 +18,6 @@ struct GameResultArgs {
     base::Chips win = 0; ///< the user's result of the round: what came back less what was staked
 };
 
-/// The players at a banker table, whose cards offer the chips that the room's row lets a player give.
-struct RoomPlayersArgs {
-    std::vector<base::Chips> present{}; ///< none without a room row
-};
-
 struct HonourArgs {
     std::vector<int> expand; ///< the players at the table, who see the honour
 };
@@ -33,7 +28,7 @@ namespace WindowTag {
 inline constexpr int kGamePopuStart = 1007 * 100;
 inline constexpr hall::Tag<GameResultArgs> GameResultPopu{kGamePopuStart + 1};
 inline constexpr hall::Tag<> HiloRulePopu{kGamePopuStart + 2};
-inline constexpr hall::Tag<RoomPlayersArgs> RoomPlayersPopu{kGamePopuStart + 3};
+inline constexpr hall::Tag<> RoomPlayersPopu{kGamePopuStart + 3};
 inline constexpr hall::Tag<BeDealerArgs> RoomBeDealerPopu{kGamePopuStart + 4};
 inline constexpr hall::Tag<HonourArgs> DealerHonourEmblemPopu{kGamePopuStart + 5};
 inline constexpr hall::Tag<> DealerRulePopu{kGamePopuStart + 6};

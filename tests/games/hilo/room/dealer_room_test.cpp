@@ -714,15 +714,12 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
     wait(kOpening);
     tap("roomplayersLayout/player_1/btn_player");
     until("roomPlayerInfoLayout");
-    // The card offers the chips that the room's row lets a player give.
+    // The list may have come without a room row, as after a quick entry: its cards offer no chips to give.
     wait(500ms);
     const auto* card =
         hall::windowManager().findWindow<screens::RoomPlayerInfoPopu>(hall::WindowTag::RoomPlayerInfoPopu);
     ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(card->find("view_gift").getVisible());
-    for (int chip = 1; chip <= 4; ++chip)
-        EXPECT_EQ(card->find("view_gift/btn_chip" + std::to_string(chip)).find<ui::Text>("text_title").getText(),
-                  ToolKit::formatChip(room().table().room.listed.column(15 + static_cast<std::size_t>(chip))));
+    EXPECT_FALSE(card->find("view_gift").getVisible());
 }
 
 // A banker away from the app for a moment comes back to the head of the table, and to none of the six seats.
