@@ -100,6 +100,7 @@ UserData& UserData::setMoney(Chips amount, bool animate) {
 }
 
 void UserData::addMoney(Chips delta, bool animate) {
+    ++m_moneyAdditions;
     setMoney(base::saturatedSum(getMoney(), delta));
     if (animate)
         playCoinShowerWithSound();

@@ -142,6 +142,9 @@ public:
 
     /// `animate` starts the coin shower with its sound.
     void addMoney(Chips delta, bool animate = false);
+    /// How many changes have come by addMoney: one who hears the money change tells a change by a total from one
+    /// by an amount added.
+    int moneyAdditions() const { return m_moneyAdditions; }
 
     /// Absent for a prop that the hall does not count; the other two ignore such a prop.
     std::optional<int> getPropNum(int propId) const;
@@ -158,6 +161,7 @@ private:
     void clearAccount();
     void clearLoginState();
     void clearUnread();
+    int m_moneyAdditions = 0;
 };
 
 inline UserData& MyUserData() {

@@ -267,6 +267,7 @@ void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
         snapshot.bank.dealer.chip == m_pending->dealerChip)
         bankers = m_pending;
     applyTable(login.table, login.pokerLog, snapshot.bank);
+    m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     if (settling)
         settleSnapshot(login.table, login.pokerLog, std::nullopt, {});
     if (bankers) {
@@ -285,6 +286,7 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
     std::optional<DealerGameEnd> pending = snapshot.relogin.isSettling() ? m_pending : std::nullopt;
     const int roundBanker = m_roundBanker;
     applyTable(snapshot.relogin.table, snapshot.relogin.history, snapshot.bank);
+    m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     if (!snapshot.relogin.isSettling())
         return;
     if (pending) {
@@ -728,6 +730,7 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     if (!m_bowl->openedAhead())
         common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
+    m_moneyTold = false;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
     // The dice leave the cup for the bowl, and once the bowl goes the cup is back on the bar for the table to see.
@@ -802,13 +805,15 @@ void DealerController::settle() {
     const DealerGameEnd end = *std::exchange(m_pending, std::nullopt);
     ++m_roundsPaid;
     m_usersResult.reset();
+    const bool told = m_moneyTold;
     for (const DealerEndSeat& record : end.round.user) {
         if (record.seat.uid == me())
             m_usersResult = record.win;
         if (record.money < 0)
             continue;
         if (record.seat.uid == me()) {
-            MyUserData().setMoney(record.money);
+            if (!told)
+                MyUserData().setMoney(record.money);
             for (Player* player : m_table.seats.all()) {
                 if (player->isUser())
                     player->setWin(record.win);
@@ -823,7 +828,8 @@ void DealerController::settle() {
     }
     // The user who held the bank this round has its result, even when a snapshot since names the next banker.
     if (m_roundBanker == me() && end.dealerChip >= 0) {
-        MyUserData().setMoney(end.dealerChip);
+        if (!told)
+            MyUserData().setMoney(end.dealerChip);
         m_bankersResult = end.dealerWin;
         // Too poor to go on, the bank passes on: the user is shown his fall before his result.
         m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;

@@ -59,7 +59,7 @@ void HiloScreen::buildTable(Payout::Hooks hooks) {
     m_result = &own<ResultStep>(m_table, *this);
     hooks.seatNode = seatNode;
     m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(), std::move(hooks));
-    followUsersChips(*this, m_table, *m_board);
+    followUsersChips(*this, m_table, *m_board, [this] { m_moneyTold = true; });
 }
 
 void HiloScreen::clearTable() {

@@ -59,6 +59,10 @@ protected:
     Payout* m_payout = nullptr;
     ResultStep* m_result = nullptr;
     int m_roundsPaid = 0;
+    /// A total of the user's money has come from elsewhere since the round's end or the table's last snapshot: the
+    /// server settled the round before it told it, so the total holds the user's result already, and his seat's
+    /// payout leaves his money as it stands.
+    bool m_moneyTold = false;
 };
 
 } // namespace hilo

@@ -139,6 +139,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 // again from the last throw, as after a reconnection, or every bettor would show his chips short of his win.
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.pokerLog);
+    m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     if (snapshot.table.gameStatus == TableStatus::Settling)
         settleSnapshot(snapshot.table, snapshot.pokerLog, std::nullopt);
     show();
@@ -148,6 +149,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 // bet in the round that settles is told how it ended for him.
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
+    m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     if (snapshot.isSettling())
         settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
     showMissedResult(snapshot);
@@ -254,6 +256,7 @@ void RoomController::onGameEnd(const GameEnd& end) {
     m_bowl->stopClock();
     common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
+    m_moneyTold = false;
     m_outcomeShown = false;
     m_bowl->open(end.dice.dice(),
                  {.shown = {*this, [this] { showOutcome(); }}, .done = {*this, [this, end] { m_payout->start(end); }}});
@@ -273,9 +276,10 @@ void RoomController::settle() {
     showOutcome();
     const GameEnd end = *std::exchange(m_pending, std::nullopt);
     ++m_roundsPaid;
+    const bool told = m_moneyTold;
     for (const EndSeat& record : end.user) {
         Player* player = m_table.seats.at(record.seatId);
-        if (!isSeat(record.seatId) || !player || player->getId() != record.uid)
+        if (!isSeat(record.seatId) || !player || player->getId() != record.uid || (player->isUser() && told))
             continue;
         Chips paid = 0;
         for (const EndBet& bet : record.bet)

@@ -10,6 +10,8 @@
 #include "table/stay.h"
 #include "ui/image.h"
 
+#include <utility>
+
 namespace hilo {
 
 const std::vector<std::optional<std::string_view>> kHallPhraseSounds{
@@ -41,7 +43,7 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
 }
 
 // The inequality tests keep the two from feeding each other.
-void followUsersChips(hall::BaseController& room, Table& table, Board& board) {
+void followUsersChips(hall::BaseController& room, Table& table, Board& board, std::function<void()> told) {
     for (Player* player : table.seats.all()) {
         UIEx::bind(room, player->chip, [player, &board](Chips now, Chips) {
             if (!player->isUser())
@@ -51,12 +53,25 @@ void followUsersChips(hall::BaseController& room, Table& table, Board& board) {
             board.followMoney(now);
         });
     }
-    UIEx::bind(room, hall::MyUserData().money, [&table](Chips now, Chips) {
-        for (Player* player : table.seats.all()) {
-            if (player->isUser() && player->getChip() != now)
-                player->setChip(now);
-        }
-    });
+    UIEx::bind(
+        room, hall::MyUserData().money,
+        [&table, told = std::move(told), additions = hall::MyUserData().moneyAdditions()](Chips now, Chips) mutable {
+            bool seated = false;
+            bool followed = true;
+            for (Player* player : table.seats.all()) {
+                if (!player->isUser())
+                    continue;
+                seated = true;
+                if (player->getChip() != now) {
+                    followed = false;
+                    player->setChip(now);
+                }
+            }
+            // An amount added, as an activity's chips, leaves the rest of the money as it was.
+            const bool added = std::exchange(additions, hall::MyUserData().moneyAdditions()) != additions;
+            if ((!seated || !followed) && !added)
+                told();
+        });
 }
 
 } // namespace hilo

@@ -4,6 +4,7 @@
 #include "games/hilo/room/models.h"
 #include "hall/shell/window_tags.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer);
 /// The user's seats and the user's chips are one figure, and the board's chip buttons follow it: whatever the server
 /// writes on a seat of his is his money, and chips that reach him go onto every seat that shows him. Bound for as long
 /// as `room` lives.
-void followUsersChips(hall::BaseController& room, Table& table, Board& board);
+/// `told` hears a total of his money that comes from elsewhere, such as a hall's answer, and not an amount added to it.
+void followUsersChips(hall::BaseController& room, Table& table, Board& board, std::function<void()> told);
 
 } // namespace hilo

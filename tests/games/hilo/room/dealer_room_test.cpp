@@ -15,6 +15,7 @@
 #include "games/hilo/room/players_popup.h"
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
@@ -491,6 +492,25 @@ TEST_F(HiloBankerRoom, TheRulesTellHowTheTableBetsAgainstTheBankBeforeThePays) {
             files.push_back(image->getFile().file);
     }
     EXPECT_THAT(files, testing::ElementsAre("hilo/room/dealer_rule.png", "hilo/room/hilo_rule.png"));
+}
+
+// The server settles a round before it tells it: chips that the hall tells between the round's end and its payout, as
+// after a purchase, are newer than the round end's amounts, which then leave the user's money as it stands.
+TEST_F(HiloBankerRoom, ChipsToldWhileTheRoundSettlesAreNotUndoneByItsEnd) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return room().settling(); }, "the round's end");
+    // A gift bought for chips: its answer tells the wallet, which the round's result is in already.
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    const Chips settled = wallet();
+    hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
+                               {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
+    until([&] { return wallet() < settled && MyUserData().getMoney() == wallet(); }, "the gift's answer");
+    ASSERT_TRUE(room().settling()) << "the answer came before the payout";
+    robot.awaitPaid();
+    EXPECT_EQ(MyUserData().getMoney(), wallet());
+    EXPECT_EQ(robot.agreement(), "");
 }
 
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.

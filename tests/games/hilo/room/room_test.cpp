@@ -434,6 +434,38 @@ TEST_F(HiloRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
     EXPECT_EQ(event["value"].toText(), std::to_string(MyUserData().getId()));
 }
 
+// The server settles a round before it tells it: chips that the hall tells between the round's end and its payout, as
+// after a purchase, hold the user's win already, which his seat's payout then leaves as it stands.
+TEST_F(HiloRoom, ChipsToldWhileTheRoundSettlesHoldItsWinOnce) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return robot.room().settling(); }, "the round's end");
+    // A gift bought for chips: its answer tells the wallet, which the round's result is in already.
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    const Chips settled = wallet();
+    hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
+                               {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
+    until([&] { return wallet() < settled && MyUserData().getMoney() == wallet(); }, "the gift's answer");
+    ASSERT_TRUE(robot.room().settling()) << "the answer came before the payout";
+    robot.awaitPaid();
+    EXPECT_EQ(MyUserData().getMoney(), wallet());
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// Chips that an activity adds between the round's end and its payout are an amount, not a total: the payout still
+// pays the win.
+TEST_F(HiloRoom, ChipsAddedWhileTheRoundSettlesLeaveItsWinToBePaid) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return robot.room().settling(); }, "the round's end");
+    server("chips 70000"); // told as the chips that an activity adds
+    robot.awaitPaid();
+    EXPECT_EQ(MyUserData().getMoney(), 70'000);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // Never four rounds in a row without a bet, the round sat down in among them, which would cost the seat.
     EXPECT_EQ(robot.playRounds({.seed = 1, .betEvery = 3, .topUp = 50'000}), "");
