@@ -892,8 +892,10 @@ void DealerController::clearGame() {
 }
 
 // A round held at the bank is a round played.
+// Only a round at one of the six seats counts, as the server counts them: one who has no seat has none to lose.
 void DealerController::countIdleRound() {
-    m_idleRounds = std::exchange(m_tappedThisRound, false) || isSelfDealer() ? 0 : m_idleRounds + 1;
+    const bool tapped = std::exchange(m_tappedThisRound, false);
+    m_idleRounds = tapped || isSelfDealer() || getMySeatId() == 0 ? 0 : m_idleRounds + 1;
 }
 
 // The fourth round in a row without a tap on the board: the user is asked whether he is still playing. The banker

@@ -615,6 +615,17 @@ TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
 }
 
+// Without a seat the user has none to lose for idling: rounds that pass unseated ask him nothing.
+TEST_F(HiloBankerRoom, AUserStoodUpForIdlingIsAskedNothingWhileUnseated) {
+    until([&] { return room().getMySeatId() == 0; }, "the stand-up", 300s);
+    for (int round = 0; round < 6; ++round) {
+        robot.awaitStatus(TableStatus::Settling);
+        wait(2s); // as long as the question would take to come
+        EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "round " << round;
+        robot.awaitStatus(TableStatus::Shaking);
+    }
+}
+
 // Stood up, the user bets on from a place among the unseen players: the batch of the table's bets names his bets
 // there too, and each area's stake for the whole table stays what the sandbox holds, his bets counted once.
 TEST_F(HiloBankerRoom, AUserStoodUpForIdlingSeesTheTablesStakesAsTheSandboxHasThem) {
