@@ -32,14 +32,18 @@ void HallDriver::holdARoomCard() {
     hall::MyUserData().setPropNum(common::kIDPrivateRoomCard, 1);
 }
 
+base::Chips HallDriver::newPlayersChips() {
+    return sandboxServer().catalogue("new_player")["chips"].asInt64();
+}
+
 void HallDriver::holdANewPlayersChips() {
-    const sandbox::Chips chips = sandboxServer().catalogue("new_player")["chips"].asInt64();
+    const sandbox::Chips chips = newPlayersChips();
     if (sandboxServer().wallet.balance(hall::MyUserData().getId()) < chips)
         server("chips " + std::to_string(chips));
 }
 
 void HallDriver::setANewPlayersChips() {
-    const sandbox::Chips chips = sandboxServer().catalogue("new_player")["chips"].asInt64();
+    const sandbox::Chips chips = newPlayersChips();
     if (sandboxServer().wallet.balance(hall::MyUserData().getId()) != chips)
         server("chips " + std::to_string(chips));
     // Chips that the lobby offers to share, as a login with a rich player's chips does, are no longer his.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/chips.h"
 #include "drive/driver.h"
 #include "hall/shell/state_change.h"
 
@@ -45,6 +46,10 @@ public:
 protected:
     std::optional<Millis> dueOutside() override;
     bool awaitingOutside() override;
+
+private:
+    /// What the sandbox gives a new account.
+    base::Chips newPlayersChips();
 };
 
 } // namespace drive
