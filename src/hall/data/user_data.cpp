@@ -99,6 +99,11 @@ UserData& UserData::setMoney(Chips amount, bool animate) {
     return *this;
 }
 
+UserData& UserData::tellMoney(Chips total, bool animate) {
+    ++m_moneyTotalsTold;
+    return setMoney(total, animate);
+}
+
 void UserData::addMoney(Chips delta, bool animate) {
     ++m_moneyAdditions;
     setMoney(base::saturatedSum(getMoney(), delta));

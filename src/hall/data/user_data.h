@@ -145,6 +145,10 @@ public:
     /// How many changes have come by addMoney: one who hears the money change tells a change by a total from one
     /// by an amount added.
     int moneyAdditions() const { return m_moneyAdditions; }
+    /// A total the hall's server told, in a web answer or a push; setMoney is for the figures a table keeps.
+    UserData& tellMoney(Chips total, bool animate = false);
+    /// How many changes of the money the hall's server has brought, totals and amounts added alike.
+    int moneyChangesFromTheHall() const { return m_moneyAdditions + m_moneyTotalsTold; }
 
     /// Absent for a prop that the hall does not count; the other two ignore such a prop.
     std::optional<int> getPropNum(int propId) const;
@@ -162,6 +166,7 @@ private:
     void clearLoginState();
     void clearUnread();
     int m_moneyAdditions = 0;
+    int m_moneyTotalsTold = 0;
 };
 
 inline UserData& MyUserData() {

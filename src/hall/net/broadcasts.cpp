@@ -61,7 +61,7 @@ void onChipsBought(const Json& data) {
         AlarmTip::play(STR_PAY_ACOUNT(added.asText()));
     }
     if (const auto total = data["money"].toInt64())
-        user.setMoney(*total);
+        user.tellMoney(*total);
     reportPurchase(GoodsKind::Chips, [&](const Shop& goods) { return goods.getPchips() == added.asInt64(); });
 }
 

@@ -628,7 +628,7 @@ void FriendPopu::onFetchGift(const WebAnswer& answer) {
     const base::Json& data = answer.data();
     if (const auto money = data["money"].toInt64(); money && sent > m_newestTotal) {
         m_newestTotal = sent;
-        MyUserData().setMoney(*money, true);
+        MyUserData().tellMoney(*money, true);
     }
     if (!m_gifts)
         return;

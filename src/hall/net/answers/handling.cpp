@@ -16,7 +16,7 @@ bool acceptOrTell(const WebAnswer& answer) {
 
 void takeMoney(const Json& data) {
     if (const auto money = data["money"].toInt64())
-        MyUserData().setMoney(*money);
+        MyUserData().tellMoney(*money);
 }
 
 void showDialog(std::string content) {
