@@ -88,6 +88,8 @@ std::string Stay::notEnoughMoney(const common::StringId& ordinary) const {
 }
 
 void Stay::onSitDownRefused(SitDownCode code) {
+    if (refusedSeatSaysNothing)
+        return;
     if (core::DEBUG_MODE)
         effects::AlarmTip::play(std::to_string(static_cast<int>(code)));
     ConfirmArgs popup{.title = STR_EXIT_ROOM_TITLE, .confirm = STR_EXIT_GAME_CONFIRM};

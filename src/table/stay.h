@@ -33,6 +33,10 @@ public:
     /// A game whose taken seat is answered like the other refusals: its confirm button leaves.
     bool takenSeatLeaves = false;
 
+    /// A game whose players bet from a place of their own without a seat: a refused seat leaves the player at the
+    /// table as he was, and says nothing.
+    bool refusedSeatSaysNothing = false;
+
     /// A game that tells one who followed a friend to a full table so, rather than that the table is full.
     std::optional<common::StringId> fullWhileFollowing;
 

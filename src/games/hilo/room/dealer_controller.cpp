@@ -99,6 +99,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     m_stay = &own<table::Stay>(m_table);
     m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
     m_stay->texts.seatShort = STR_MONEY_NOT_ENOUGH;
+    // Without a seat the user still bets from his own slot, so a refused seat keeps him at the table.
+    m_stay->refusedSeatSaysNothing = true;
     hearTheWayIn(m_table);
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::hilo::CHAT.texts(),
                                                            .phraseSounds = kHallPhraseSounds,

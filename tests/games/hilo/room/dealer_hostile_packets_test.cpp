@@ -2,6 +2,7 @@
 #include "core/root_node.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
+#include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/dealer_controller.h"
@@ -9,10 +10,12 @@
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "table/table.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -79,6 +82,25 @@ TEST_F(HiloBankerHostilePackets, SeatsOutsideTheSixNeitherFillNorEmptyTheUsersOr
     EXPECT_EQ(room().banker().getId(), banker);
     EXPECT_EQ(room().getMySeatId(), mine);
     EXPECT_EQ(room().board().areaOf({14, 1})->getAllChip(), 0);
+}
+
+// Without a seat the user bets from his own slot: a refused seat, whatever its reason, leaves him at the table as he
+// was, with the answer's money, and shows nothing.
+TEST_F(HiloBankerHostilePackets, ARefusedSeatLeavesTheUserAtTheTableAndShowsNothing) {
+    table::send(StandUpReq{});
+    until([&] { return room().getMySeatId() == 0; }, "standing");
+    wait(1s);
+    for (int code = 2; code <= 8; ++code) {
+        const Chips money = MyUserData().getMoney() - code;
+        send(SitDownRsp{.retcode = static_cast<SitDownCode>(code), .money = money});
+        wait(1s);
+        EXPECT_FALSE(shows("lobbyConfirmPopuLayout")) << code;
+        EXPECT_FALSE(shows("AlarmTip")) << code;
+        EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom) << code;
+        EXPECT_EQ(MyUserData().getMoney(), money) << code;
+        EXPECT_TRUE(slot(MY_SEAT_ID).isUser()) << code;
+        EXPECT_EQ(room().getMySeatId(), 0) << code;
+    }
 }
 
 // A batch of the others' bets sounds once, however many bets it brings.

@@ -756,6 +756,9 @@ TEST_F(HiloBankerRoom, ThePlayersListShowsEverybodyAtTheTable) {
 // A banker away from the app for a moment comes back to the head of the table, and to none of the six seats.
 TEST_F(HiloBankerRoom, ABankerBackFromAwayTakesNoSeat) {
     holdTheBank();
+    int askedForASeat = 0;
+    sandboxServer().hall.heard.add(
+        [&](sandbox::Uid, const wire::Frame& frame) { askedForASeat += frame.command == wire::SitDownReq::kCommand; });
     pause();
     wait(2s);
     resume();
@@ -763,6 +766,15 @@ TEST_F(HiloBankerRoom, ABankerBackFromAwayTakesNoSeat) {
     EXPECT_TRUE(room().isSelfDealer());
     EXPECT_EQ(room().getMySeatId(), 0);
     EXPECT_EQ(referee().seatOf(MyUserData().getId()), 0);
+    // Nor does he ask for one, whether by himself or by a tap on an empty seat.
+    for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+        if (room().table().seats.at(seat)->isEmpty()) {
+            tap("seat_" + std::to_string(seat) + "/btn_player");
+            break;
+        }
+    }
+    wait(1s);
+    EXPECT_EQ(askedForASeat, 0);
 }
 
 // The user holds the bank while the connection goes after each packet of a round in turn: the bank, its chips and
