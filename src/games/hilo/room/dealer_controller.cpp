@@ -920,13 +920,19 @@ void DealerController::wireButtons() {
     onClick("btn_peek", [this] { peek(); });
     onClick("btn_open", [this] { openAhead(); });
     onClick("btn_others", [] { windowManager().showWindow(WindowTag::RoomPlayersPopu); });
-    // The pool's rule opens over the clock for a moment, so that the seconds left are soon in sight again.
+    // The pool's rule stays until a tap anywhere puts it away, before the history if that is open too.
     onClick("btn_pool", [this] {
         auto& tips = find("img_pooltips");
         tips.setVisible(!tips.getVisible());
-        m_poolTip =
-            tips.getVisible() ? after(kPoolTipTime, [this] { find("img_pooltips").setVisible(false); }) : core::Timer{};
+        m_history->showCatcher();
     });
+    m_history->catcherFirst = [this] {
+        auto& tips = find("img_pooltips");
+        if (!tips.getVisible())
+            return false;
+        tips.setVisible(false);
+        return true;
+    };
     wireCorners(*this, WindowTag::DealerRulePopu);
 }
 

@@ -32,7 +32,6 @@ public:
     /// The server seat of the user's visible seat, 0 while he has none.
     int getMySeatId() const;
     bool isSelfDealer() const;
-    static constexpr base::Millis kPoolTipTime{3000};
 
     void resume(const core::Bundle& bundle) override;
 
@@ -124,7 +123,6 @@ private:
     bool m_tappedThisRound = false;
     BankBanner* m_banner = nullptr;
     core::Timer m_idleWarning;
-    core::Timer m_poolTip;
     hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
 };
 

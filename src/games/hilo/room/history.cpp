@@ -74,12 +74,21 @@ History::History(core::DrawingBase& screen)
     m_catcher.setVisible(false);
     showLatest();
     m_button.setOnClick({*this, [this] { openPanel(); }});
-    const auto putAway = [this] {
-        m_catcher.setVisible(false);
-        closePanel();
-    };
-    m_catcher.setOnClick({*this, putAway});
-    m_sheet.find<ui::Button>("btn_close").setOnClick({*this, putAway});
+    m_catcher.setOnClick({*this, [this] {
+                              m_catcher.setVisible(false);
+                              if (catcherFirst && catcherFirst())
+                                  return;
+                              if (panelOpen())
+                                  closePanel();
+                          }});
+    m_sheet.find<ui::Button>("btn_close").setOnClick({*this, [this] {
+                                                          m_catcher.setVisible(false);
+                                                          closePanel();
+                                                      }});
+}
+
+void History::showCatcher() {
+    m_catcher.setVisible(true);
 }
 
 void History::replace(const std::vector<PastThrow>& throws) {

@@ -4,6 +4,7 @@
 #include "games/hilo/protocol/snapshots.h"
 
 #include <deque>
+#include <functional>
 
 namespace core {
 class DrawingBase;
@@ -39,6 +40,11 @@ public:
 
     void openPanel();
     void closePanel();
+
+    /// Shows the catcher for a tip of the room's own that a tap anywhere puts away.
+    void showCatcher();
+    /// The room's own tip, which the catcher puts away before the panel: true when it took the tap.
+    std::function<bool()> catcherFirst;
 
 private:
     void showLatest();

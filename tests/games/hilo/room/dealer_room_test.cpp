@@ -458,11 +458,27 @@ TEST_F(HiloBankerRoom, TheHallsQuickPhrasesAreVoiced) {
         "its voice");
 }
 
-// The pool's rule shows on a tap and goes by itself, so that it does not hide the clock for long.
-TEST_F(HiloBankerRoom, ThePoolsRuleShowsForAMoment) {
-    tap("btn_pool");
-    EXPECT_TRUE(shows("img_pooltips"));
-    wait(DealerController::kPoolTipTime + 200ms);
+// The pool's rule stays until a tap anywhere, on the pool's button too, puts it away; it hangs clear of the betting
+// clock. The same catcher still puts the history away.
+TEST_F(HiloBankerRoom, ThePoolsRuleStaysUntilATapPutsItAway) {
+    robot.awaitBetting();
+    for (const bool onThePool : {false, true}) {
+        tap("btn_pool");
+        wait(5s);
+        EXPECT_TRUE(shows("img_pooltips"));
+        EXPECT_TRUE(shows("btn_touch"));
+        EXPECT_TRUE(find("img_pooltips").getScreenRect().intersection(find("view_clock").getScreenRect()).empty());
+        if (onThePool)
+            tapAt(find("btn_pool").getScreenRect().center());
+        else
+            tap("btn_touch");
+        EXPECT_FALSE(shows("img_pooltips")) << onThePool;
+        EXPECT_FALSE(shows("btn_touch")) << onThePool;
+    }
+    tap("btn_history");
+    until([&] { return room().history().panelOpen() && shows("btn_touch"); }, "the history open");
+    tap("btn_touch");
+    until([&] { return !room().history().panelOpen(); }, "the history closed");
     EXPECT_FALSE(shows("img_pooltips"));
 }
 
