@@ -242,9 +242,10 @@ std::optional<int> SeatViews::readyLeft(int seatId) const {
 void SeatViews::playSitdownAnim(bool isReconnect) {
     if (isReconnect) {
         m_table.seats.reLocateSeat();
-        auto& bar = m_table.screen.find(m_setup.bottomBar);
-        bar.removeProp(kBarSlot);
-        bar.show();
+        for (core::DrawingBase* bar : barNodes()) {
+            bar->removeProp(kBarSlot);
+            bar->show();
+        }
         m_barShown = true;
         return;
     }
@@ -304,22 +305,34 @@ void SeatViews::showBottomBar() {
     if (!seated)
         slideBarOut();
     else if (m_table.tableId.getReconn())
-        m_table.screen.find(m_setup.bottomBar).show();
+        for (core::DrawingBase* bar : barNodes())
+            bar->show();
     else
         slideBarIn();
 }
 
 void SeatViews::slideBarIn() {
-    auto& bar = m_table.screen.find(m_setup.bottomBar);
-    bar.show();
-    bar.addPropTranslate(
-        kBarSlot, {.duration = kBarSlide, .from = {0, bar.getSize().height}, .to = {0, 0}, .ease = core::Ease::SinOut});
+    for (core::DrawingBase* bar : barNodes()) {
+        bar->show();
+        bar->addPropTranslate(
+            kBarSlot,
+            {.duration = kBarSlide, .from = {0, bar->getSize().height}, .to = {0, 0}, .ease = core::Ease::SinOut});
+    }
 }
 
 void SeatViews::slideBarOut() {
-    auto& bar = m_table.screen.find(m_setup.bottomBar);
-    bar.addPropTranslate(kBarSlot, {.duration = kBarSlide, .to = {0, bar.getSize().height}, .ease = core::Ease::SinOut})
-        .setEvent({bar, [&bar] { bar.hide(); }});
+    for (core::DrawingBase* bar : barNodes()) {
+        bar->addPropTranslate(kBarSlot,
+                              {.duration = kBarSlide, .to = {0, bar->getSize().height}, .ease = core::Ease::SinOut})
+            .setEvent({*bar, [bar] { bar->hide(); }});
+    }
+}
+
+std::vector<core::DrawingBase*> SeatViews::barNodes() const {
+    std::vector<core::DrawingBase*> nodes{&m_table.screen.find(m_setup.bottomBar)};
+    if (!m_setup.bottomShade.empty())
+        nodes.push_back(&m_table.screen.find(m_setup.bottomShade));
+    return nodes;
 }
 
 } // namespace table

@@ -70,6 +70,9 @@ public:
         core::Size ringSize;
         core::Vec2 ringOffset{};                    ///< from the seat's corner, for a ring wider than the seat
         std::string_view bottomBar = "view_bottom"; ///< the user's own bar, which slides in once the user is seated
+        /// The bar's shade, where it lies under the seats so that the user's own portrait in the bar stays bright
+        /// while the bar's controls lie over them: it comes, goes and slides with the bar.
+        std::string_view bottomShade;
         /// A seat whose portrait is in the air after the user sat down shows its ring, plate and gift button only
         /// once the portrait is back, so that no seat names a player whose face is still on the way.
         bool platesWaitForPortraits = false;
@@ -135,6 +138,8 @@ private:
     void land(int seatId);
     void slideBarIn();
     void slideBarOut();
+    /// The bar, and its shade where it has one of its own.
+    std::vector<core::DrawingBase*> barNodes() const;
 
     Table& m_table;
     Talk& m_talk;

@@ -73,9 +73,11 @@ void addHiloBank(Catalog& catalog) {
         stage.until([&] { return robot.dealerRoom().cup().inTheMiddle(); }, "the shake");
         stage.wait(900ms);
     });
-    // The user holds the bank: his chips rest, greyed, and he lifts the cup's lid to peek at the dice.
+    // The user holds the bank: his chips rest, greyed, and he lifts the cup's lid to peek at the dice while the clock
+    // counts the betting down.
     catalog.addScreen("hilo/bank-user-banker", [](Stage& stage) {
         drive::HiloRobot robot = holdingTheBank(stage);
+        robot.awaitBetting();
         stage.until("view_cup/btn_peek");
         stage.until([&] { return robot.dealerRoom().peeked().has_value(); }, "the dice");
         stage.tap("view_cup/btn_peek");
@@ -103,6 +105,13 @@ void addHiloBank(Catalog& catalog) {
         stage.tap("btn_others");
         stage.until("roomplayersLayout/player_1");
         stage.wait(1s);
+    });
+    // The award pool's rule under its button while the clock counts the betting down beside it.
+    catalog.addScreen("hilo/bank-pool", [](Stage& stage) {
+        drive::HiloRobot robot = atABankerTable(stage);
+        robot.awaitBetting();
+        stage.tap("btn_pool");
+        stage.wait(500ms);
     });
     // Four rounds without a bet: the question whether the user still plays.
     catalog.addScreen("hilo/bank-idle", [](Stage& stage) {

@@ -126,8 +126,10 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     };
     auto& bar = find("view_top/view_icon");
     m_cup = &own<Cup>(find("view_cloth"), bar);
-    // The banker's cup waits in the middle as betting opens: the tip that says so lies over it.
+    // The banker's cup waits in the middle as betting opens: the tip that says so lies over it, and the clock over the
+    // lid that the banker lifts to peek.
     find("img_bet_tip").setLevel(1);
+    find("view_clock").setLevel(1);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
     m_bowl->hushed = [] { return honourShown(); };
     m_banner = &own<BankBanner>(root());
@@ -179,6 +181,7 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     });
 
     find("view_bottom").setVisible(true);
+    find("view_bottom_shade").setVisible(true);
     showBankerControls();
     show();
     m_loading = &table::showLoading(find("view_anim"));

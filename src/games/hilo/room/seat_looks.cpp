@@ -10,10 +10,11 @@ namespace hilo {
 
 namespace {
 
-// On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
+// On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar. The upper
+// right pair stands a little further out than the upper left, clear of the betting clock beside the croupier.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
-    {{786, 5}, {948, 5}, {1163, 174}, {1163, 334}, {590, 562}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
+    {{800, 5}, {958, 5}, {1163, 174}, {1163, 334}, {590, 562}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The seats along the top keep the gift toward the middle of the table, those down the sides toward the screen's edge,
@@ -42,6 +43,7 @@ table::SeatViews::Setup seatSetup() {
     // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say
     // what fits.
     setup.nickLength = kWholeNick;
+    setup.bottomShade = "view_bottom_shade";
     // While the faces fly out and back as the user sits, a seat shows neither an empty frame nor a name without its
     // face, and a bot who sits meanwhile shows at once where he sat.
     setup.platesWaitForPortraits = true;
