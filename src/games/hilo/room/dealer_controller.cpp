@@ -273,6 +273,7 @@ void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
         bankers = m_pending;
     applyTable(login.table, login.pokerLog, snapshot.bank);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
+    m_addedSinceEnd = 0;
     if (settling)
         settleSnapshot(login.table, login.pokerLog, std::nullopt, {});
     if (bankers) {
@@ -292,6 +293,7 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
     const int roundBanker = m_roundBanker;
     applyTable(snapshot.relogin.table, snapshot.relogin.history, snapshot.bank);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
+    m_addedSinceEnd = 0;
     if (!snapshot.relogin.isSettling())
         return;
     if (pending) {
@@ -618,7 +620,11 @@ void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
         return;
     const core::DrawingBase* from = m_seats->viewOf(slotOf(giver));
     const core::DrawingBase* to = m_seats->viewOf(target->getSeatId());
-    target->addChip(amount);
+    // Chips that reach the user are an amount added to his money, on every slot that shows him.
+    if (target->isUser())
+        MyUserData().addMoney(amount);
+    else
+        target->addChip(amount);
     if (from && to)
         m_chips->give(*from, *to, amount);
     show();
@@ -736,6 +742,7 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
         common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
     m_moneyTold = false;
+    m_addedSinceEnd = 0;
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
     // The dice leave the cup for the bowl, and once the bowl goes the cup is back on the bar for the table to see.
@@ -802,7 +809,8 @@ void DealerController::showTopDice(const std::optional<Dice>& dice) {
 }
 
 // The server has settled every player's chips: each slot takes the amount named for its player, while it still
-// holds him, and the banker's slot the bank's.
+// holds him, and the banker's slot the bank's. The user's amount is his as the server settled, so what was added to
+// his money since stays added.
 void DealerController::settle() {
     if (!m_pending)
         return;
@@ -818,7 +826,7 @@ void DealerController::settle() {
             continue;
         if (record.seat.uid == me()) {
             if (!told)
-                MyUserData().setMoney(record.money);
+                MyUserData().setMoney(record.money + m_addedSinceEnd);
             for (Player* player : m_table.seats.all()) {
                 if (player->isUser())
                     player->setWin(record.win);
@@ -834,7 +842,7 @@ void DealerController::settle() {
     // The user who held the bank this round has its result, even when a snapshot since names the next banker.
     if (m_roundBanker == me() && end.dealerChip >= 0) {
         if (!told)
-            MyUserData().setMoney(end.dealerChip);
+            MyUserData().setMoney(end.dealerChip + m_addedSinceEnd);
         m_bankersResult = end.dealerWin;
         // Too poor to go on, the bank passes on: the user is shown his fall before his result.
         m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;

@@ -59,7 +59,14 @@ void HiloScreen::buildTable(Payout::Hooks hooks) {
     m_result = &own<ResultStep>(m_table, *this);
     hooks.seatNode = seatNode;
     m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(), std::move(hooks));
-    followUsersChips(*this, m_table, *m_board, [this] { m_moneyTold = true; });
+    followUsersChips(*this, m_table, *m_board,
+                     {.told = [this] { m_moneyTold = true; },
+                      .added = [this](Chips amount) { m_addedSinceEnd += amount; },
+                      .changed =
+                          [this] {
+                              if (m_seats)
+                                  m_seats->showAll();
+                          }});
 }
 
 void HiloScreen::clearTable() {

@@ -63,6 +63,8 @@ protected:
     /// server settled the round before it told it, so the total holds the user's result already, and his seat's
     /// payout leaves his money as it stands.
     bool m_moneyTold = false;
+    /// What was added to the user's money since the round end: the end's amounts predate it.
+    Chips m_addedSinceEnd = 0;
 };
 
 } // namespace hilo

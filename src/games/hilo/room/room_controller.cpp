@@ -140,6 +140,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
 void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.pokerLog);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
+    m_addedSinceEnd = 0;
     if (snapshot.table.gameStatus == TableStatus::Settling)
         settleSnapshot(snapshot.table, snapshot.pokerLog, std::nullopt);
     show();
@@ -150,6 +151,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
+    m_addedSinceEnd = 0;
     if (snapshot.isSettling())
         settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
     showMissedResult(snapshot);
@@ -257,6 +259,7 @@ void RoomController::onGameEnd(const GameEnd& end) {
     common::kEffectPlayer().play(common::Effects::AudioEndBet);
     m_pending = end;
     m_moneyTold = false;
+    m_addedSinceEnd = 0;
     m_outcomeShown = false;
     m_bowl->open(end.dice.dice(),
                  {.shown = {*this, [this] { showOutcome(); }}, .done = {*this, [this, end] { m_payout->start(end); }}});

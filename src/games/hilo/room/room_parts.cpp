@@ -43,7 +43,7 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer) {
 }
 
 // The inequality tests keep the two from feeding each other.
-void followUsersChips(hall::BaseController& room, Table& table, Board& board, std::function<void()> told) {
+void followUsersChips(hall::BaseController& room, Table& table, Board& board, MoneyHeard heard) {
     for (Player* player : table.seats.all()) {
         UIEx::bind(room, player->chip, [player, &board](Chips now, Chips) {
             if (!player->isUser())
@@ -53,25 +53,28 @@ void followUsersChips(hall::BaseController& room, Table& table, Board& board, st
             board.followMoney(now);
         });
     }
-    UIEx::bind(
-        room, hall::MyUserData().money,
-        [&table, told = std::move(told), additions = hall::MyUserData().moneyAdditions()](Chips now, Chips) mutable {
-            bool seated = false;
-            bool followed = true;
-            for (Player* player : table.seats.all()) {
-                if (!player->isUser())
-                    continue;
-                seated = true;
-                if (player->getChip() != now) {
-                    followed = false;
-                    player->setChip(now);
-                }
-            }
-            // An amount added, as an activity's chips, leaves the rest of the money as it was.
-            const bool added = std::exchange(additions, hall::MyUserData().moneyAdditions()) != additions;
-            if ((!seated || !followed) && !added)
-                told();
-        });
+    UIEx::bind(room, hall::MyUserData().money,
+               [&table, heard = std::move(heard),
+                additions = hall::MyUserData().moneyAdditions()](Chips now, Chips before) mutable {
+                   bool seated = false;
+                   bool followed = true;
+                   for (Player* player : table.seats.all()) {
+                       if (!player->isUser())
+                           continue;
+                       seated = true;
+                       if (player->getChip() != now) {
+                           followed = false;
+                           player->setChip(now);
+                       }
+                   }
+                   // An amount added, as an activity's chips, leaves the rest of the money as it was.
+                   const bool added = std::exchange(additions, hall::MyUserData().moneyAdditions()) != additions;
+                   if (added)
+                       heard.added(now - before);
+                   else if (!seated || !followed)
+                       heard.told();
+                   heard.changed();
+               });
 }
 
 } // namespace hilo

@@ -39,7 +39,14 @@ void tellStoodUp(table::Stay& stay, const StandUpRsp& answer);
 /// The user's seats and the user's chips are one figure, and the board's chip buttons follow it: whatever the server
 /// writes on a seat of his is his money, and chips that reach him go onto every seat that shows him. Bound for as long
 /// as `room` lives.
-/// `told` hears a total of his money that comes from elsewhere, such as a hall's answer, and not an amount added to it.
-void followUsersChips(hall::BaseController& room, Table& table, Board& board, std::function<void()> told);
+struct MoneyHeard {
+    /// A total of his money that comes from elsewhere, such as a hall's answer.
+    std::function<void()> told;
+    /// An amount added to it, as an activity's chips or chips given to him at the table, or taken by one he gave.
+    std::function<void(Chips)> added;
+    /// Either: the figures that show it are drawn again.
+    std::function<void()> changed;
+};
+void followUsersChips(hall::BaseController& room, Table& table, Board& board, MoneyHeard heard);
 
 } // namespace hilo

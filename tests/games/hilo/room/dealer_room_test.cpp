@@ -529,6 +529,40 @@ TEST_F(HiloBankerRoom, ChipsToldWhileTheRoundSettlesAreNotUndoneByItsEnd) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// Chips that reach the user once the server has settled, as an activity's or another player's gift, are not in the
+// round end's amount: its payout leaves them added, and the bar shows them as they come.
+TEST_F(HiloBankerRoom, ChipsAddedWhileTheRoundSettlesStayAddedAfterItsPayout) {
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    for (const bool byAPlayer : {false, true}) {
+        server("dice 1 2 3");
+        robot.awaitBetting();
+        robot.bet(1, "btn_small");
+        until([&] { return room().settling(); }, "the round's end");
+        const Chips before = MyUserData().getMoney();
+        if (byAPlayer) {
+            const Player* giver = nullptr;
+            for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat)
+                giver = !room().table().seats.at(seat)->isEmpty() && !room().table().seats.at(seat)->isUser()
+                            ? room().table().seats.at(seat)
+                            : giver;
+            ASSERT_NE(giver, nullptr);
+            sandboxServer().wallet.pay(MyUserData().getId(), 1'000, "a gift");
+            sandboxServer().hall.send(MyUserData().getId(), wire::SendPropRsp{.type = wire::ThrowType::Chips,
+                                                                              .mid = giver->getId(),
+                                                                              .dest_mid = MyUserData().getId(),
+                                                                              .msg_info = R"({"addMoney":1000})"});
+        } else {
+            server("chips " + std::to_string(wallet() + 1'000)); // told as the chips that an activity adds
+        }
+        until([&] { return MyUserData().getMoney() == before + 1'000; }, "the chips added");
+        EXPECT_EQ(textOf("view_bottom/text_money"), ToolKit::formatMoney(before + 1'000)) << byAPlayer;
+        ASSERT_TRUE(room().settling()) << "the chips came before the payout";
+        robot.awaitPaid();
+        EXPECT_EQ(MyUserData().getMoney(), wallet()) << byAPlayer;
+        EXPECT_EQ(robot.agreement(), "") << byAPlayer;
+    }
+}
+
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // A bet every other round at least, which keeps the seat.
