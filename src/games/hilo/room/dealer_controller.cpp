@@ -904,11 +904,11 @@ void DealerController::clearGame() {
     showBankerControls();
 }
 
-// A round held at the bank is a round played.
-// Only a round at one of the six seats counts, as the server counts them: one who has no seat has none to lose.
+// A round held at the bank is a round played. One who bets from his own place without a seat is asked as well, since
+// the question is whether he stays at the table.
 void DealerController::countIdleRound() {
     const bool tapped = std::exchange(m_tappedThisRound, false);
-    m_idleRounds = tapped || isSelfDealer() || getMySeatId() == 0 ? 0 : m_idleRounds + 1;
+    m_idleRounds = tapped || isSelfDealer() ? 0 : m_idleRounds + 1;
 }
 
 // The fourth round in a row without a tap on the board: the user is asked whether he is still playing. The banker

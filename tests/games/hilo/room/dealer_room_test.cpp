@@ -665,15 +665,27 @@ TEST_F(HiloBankerRoom, AnIdleStandUpReplacesTheWarningWithItsNotice) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "the warning's question is gone";
 }
 
-// Without a seat the user has none to lose for idling: rounds that pass unseated ask him nothing.
-TEST_F(HiloBankerRoom, AUserStoodUpForIdlingIsAskedNothingWhileUnseated) {
+// The question is whether the user stays at the table: stood up for idling, he is asked again after four more rounds
+// without a tap, though he has no seat, and not before.
+TEST_F(HiloBankerRoom, AUserStoodUpForIdlingIsAskedAgainAfterFourMoreIdleRounds) {
     until([&] { return room().getMySeatId() == 0; }, "the stand-up", 300s);
-    for (int round = 0; round < 6; ++round) {
+    robot.awaitStatus(TableStatus::Shaking);
+    const auto asked = [&] {
+        return shows("lobbyConfirmPopuLayout/text_content") &&
+               textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::NOT_OPERATION_IN_ROOM_TIP);
+    };
+    int rounds = 0;
+    while (!asked() && rounds < 8) {
         robot.awaitStatus(TableStatus::Settling);
-        wait(2s); // as long as the question would take to come
-        EXPECT_FALSE(shows("lobbyConfirmPopuLayout/btn_cancel")) << "round " << round;
-        robot.awaitStatus(TableStatus::Shaking);
+        wait(2s); // as long as the question takes to come
+        ++rounds;
+        if (!asked())
+            robot.awaitStatus(TableStatus::Shaking);
     }
+    EXPECT_TRUE(asked());
+    EXPECT_GE(rounds, 3);
+    EXPECT_LE(rounds, 5);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
 
 // Stood up, the user bets on from a place among the unseen players: the batch of the table's bets names his bets
