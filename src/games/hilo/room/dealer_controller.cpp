@@ -274,6 +274,8 @@ void DealerController::onLoginSnapshot(const DealerLoginSnapshot& snapshot) {
     applyTable(login.table, login.pokerLog, snapshot.bank);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     m_addedSinceEnd = 0;
+    m_givenSinceEnd.clear();
+    m_settleWatch.drop();
     if (settling)
         settleSnapshot(login.table, login.pokerLog, std::nullopt, {});
     if (bankers) {
@@ -294,6 +296,8 @@ void DealerController::onReloginSnapshot(const DealerReloginSnapshot& snapshot) 
     applyTable(snapshot.relogin.table, snapshot.relogin.history, snapshot.bank);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     m_addedSinceEnd = 0;
+    m_givenSinceEnd.clear();
+    m_settleWatch.drop();
     if (!snapshot.relogin.isSettling())
         return;
     if (pending) {
@@ -621,10 +625,12 @@ void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
     const core::DrawingBase* from = m_seats->viewOf(slotOf(giver));
     const core::DrawingBase* to = m_seats->viewOf(target->getSeatId());
     // Chips that reach the user are an amount added to his money, on every slot that shows him.
-    if (target->isUser())
+    if (target->isUser()) {
         MyUserData().addMoney(amount);
-    else
+    } else {
         target->addChip(amount);
+        m_givenSinceEnd[receiver] += amount;
+    }
     if (from && to)
         m_chips->give(*from, *to, amount);
     show();
@@ -743,6 +749,8 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     m_pending = end;
     m_moneyTold = false;
     m_addedSinceEnd = 0;
+    m_givenSinceEnd.clear();
+    m_settleWatch.open();
     m_roundBanker = banker().getId();
     m_outcomeShown = false;
     // The dice leave the cup for the bowl, and once the bowl goes the cup is back on the bar for the table to see.
@@ -835,7 +843,7 @@ void DealerController::settle() {
         }
         Player* player = m_table.seats.at(slotOf(record.seat.seatId));
         if (player && player->getId() == record.seat.uid) {
-            player->setChip(record.money);
+            player->setChip(record.money + m_givenSinceEnd[record.seat.uid]);
             player->setWin(record.win);
         }
     }
@@ -856,6 +864,7 @@ void DealerController::settle() {
     showPool(end.awardPool, m_poolRatio);
     m_board->closeBook();
     m_table.hasGamePlaying = false;
+    m_settleWatch.close();
     show();
 }
 

@@ -7,6 +7,8 @@
 #include "games/hilo/room/honour.h"
 #include "hall/data/images.h"
 
+#include <map>
+
 namespace hilo {
 
 /// The banker-room table: everybody at it bets against the one who holds the bank, a player or the house.
@@ -114,6 +116,8 @@ private:
     bool m_bankLost = false;            ///< the bank leaves the user for too few chips after this round
     HonourCount m_honour;
     Chips m_pool = 0;
+    /// Chips given to other players at the table since the round end, by user id: the end's amounts predate them.
+    std::map<int, Chips> m_givenSinceEnd;
     std::string m_poolRatio;
     Cup* m_cup = nullptr;
     std::optional<Dice> m_peeked; ///< this round's, as the server showed them to the banker

@@ -3,6 +3,7 @@
 #include "games/hilo/room/models.h"
 #include "games/hilo/room/payout.h"
 #include "table/room_screen.h"
+#include "table/settle_watch.h"
 
 namespace hall::message {
 struct loginserver;
@@ -65,6 +66,9 @@ protected:
     bool m_moneyTold = false;
     /// What was added to the user's money since the round end: the end's amounts predate it.
     Chips m_addedSinceEnd = 0;
+    /// Whatever the hall told of the user's money while the round settled, the wallet has the last word once the
+    /// table has paid.
+    table::SettleWatch m_settleWatch;
 };
 
 } // namespace hilo

@@ -141,6 +141,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.pokerLog);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     m_addedSinceEnd = 0;
+    m_settleWatch.drop();
     if (snapshot.table.gameStatus == TableStatus::Settling)
         settleSnapshot(snapshot.table, snapshot.pokerLog, std::nullopt);
     show();
@@ -152,6 +153,7 @@ void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);
     m_moneyTold = false; // the snapshot's chips come before the round's bets and result
     m_addedSinceEnd = 0;
+    m_settleWatch.drop();
     if (snapshot.isSettling())
         settleSnapshot(snapshot.table, snapshot.history, snapshot.lightArea);
     showMissedResult(snapshot);
@@ -260,6 +262,7 @@ void RoomController::onGameEnd(const GameEnd& end) {
     m_pending = end;
     m_moneyTold = false;
     m_addedSinceEnd = 0;
+    m_settleWatch.open();
     m_outcomeShown = false;
     m_bowl->open(end.dice.dice(),
                  {.shown = {*this, [this] { showOutcome(); }}, .done = {*this, [this, end] { m_payout->start(end); }}});
@@ -291,6 +294,7 @@ void RoomController::settle() {
     }
     m_board->closeBook();
     m_table.hasGamePlaying = false;
+    m_settleWatch.close();
     show();
 }
 

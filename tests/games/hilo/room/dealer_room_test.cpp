@@ -563,6 +563,22 @@ TEST_F(HiloBankerRoom, ChipsAddedWhileTheRoundSettlesStayAddedAfterItsPayout) {
     }
 }
 
+// A gift bought in the last seconds of the betting, its answer slow: the total that it tells predates the round's
+// settling though it lands after the round's end, and the round's result still reaches the bar.
+TEST_F(HiloBankerRoom, ASlowAnswerToldBeforeTheRoundSettledLeavesItsResultToBePaid) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    wait(12s); // three seconds left
+    server("delay GiftSystem.buyGift 7000");
+    hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
+                               {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
+    robot.awaitPaid();
+    wait(8s);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    EXPECT_EQ(robot.agreement(), "");
+}
+
 // HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // A bet every other round at least, which keeps the seat.
@@ -772,6 +788,28 @@ TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     tap("roomPlayerInfoLayout/view_gift/btn_chip1");
     until([&] { return other->getChip() == before + room().table().room.listed.column(16); }, "the chips on his seat");
     EXPECT_NE(room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// Chips the user gives away from a card while his round settles leave him, and the round's result still reaches him.
+TEST_F(HiloBankerRoom, ChipsGivenAwayWhileTheRoundSettlesLeaveItsResultToBePaid) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return room().settling(); }, "the round's end");
+    const Player* other = nullptr;
+    for (int seat = 1; seat <= DEALER_SEAT_COUNT; ++seat) {
+        const Player* player = room().table().seats.at(seat);
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    }
+    ASSERT_NE(other, nullptr);
+    tap("seat_" + std::to_string(other->getSeatId()) + "/btn_player");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
+    wait(500ms);
+    tap("roomPlayerInfoLayout/view_gift/btn_chip1");
+    robot.awaitPaid();
+    wait(3s);
+    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     EXPECT_EQ(robot.agreement(), "");
 }
 
