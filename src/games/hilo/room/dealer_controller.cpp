@@ -577,6 +577,8 @@ void DealerController::peek() {
         return;
     }
     m_peekPlayed = true;
+    // The dice peeked at are the banker's to see: the betting's start tip gives way to them.
+    find("img_bet_tip").setVisible(false);
     m_cup->peek(*m_peeked);
 }
 

@@ -261,8 +261,9 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().board().holdsTheBank());
     EXPECT_FALSE(enabled("btn_chip1"));
     EXPECT_FALSE(enabled("btn_double"));
-    EXPECT_EQ(textOf("btn_double/btn_title"), "");
-    EXPECT_EQ(textOf("btn_last/btn_title"), "");
+    // Greyed, they keep their names, so that no blank button lies in the bar.
+    EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
+    EXPECT_EQ(textOf("btn_last/btn_title"), std::string(STR_REPEATLAST));
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_again_g.png");
     // Each chip greys by its own value, the table's row's, whoever holds the bank.
     for (const auto& [button, picture] :
