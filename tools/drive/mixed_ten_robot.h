@@ -28,9 +28,9 @@ public:
     /// will enter it.
     void sitAtATable();
 
-    /// Into the first room, as sitAtATable() goes, but only until the user has a seat: the seats may still be moving.
     /// The first room's screen, following a friend when one is named; nothing is waited for past the screen.
     void openTheFirstRoom(std::optional<int> friendId = {});
+    /// Into the first room, as sitAtATable() goes, but only until the user has a seat: the seats may still be moving.
     void enterTheFirstRoom();
 
     /// From the lobby: creates a private room through the private rooms popup, which fetches the game first if it is
