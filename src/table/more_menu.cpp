@@ -14,19 +14,14 @@ constexpr int kMoreSlot = 1;
 
 } // namespace
 
-MoreMenu::MoreMenu(Table& table, std::vector<std::string> privateViews, Grows grows) : m_table(table) {
+MoreMenu::MoreMenu(Table& table, std::vector<std::string> privateViews) : m_table(table) {
     privateViews.insert(privateViews.begin(), "view_renewal");
     auto& screen = m_table.screen;
-    auto& menu = screen.find<ui::Image>("img_moreBg");
-    // Down, the picture's own height; across, the width that the layout gives the ordinary room's row.
-    const core::Size size{menu.getSize().width, menu.getResSize().height};
-    const auto showLevel = [&screen, &menu, size, grows, views = std::move(privateViews)](int level, int) {
-        const float longer = level == hall::kPrivateRoomLevel ? 1.5f : 1.0f;
+    const auto showLevel = [&screen, views = std::move(privateViews)](int level, int) {
+        auto& menu = screen.find<ui::Image>("img_moreBg");
         const bool isPrivate = level == hall::kPrivateRoomLevel;
-        if (grows == Grows::Down)
-            menu.setHeight(size.height * longer);
-        else
-            menu.setWidth(size.width * longer);
+        const float height = menu.getResSize().height;
+        menu.setHeight(isPrivate ? height * 1.5f : height);
         for (const std::string& view : views)
             screen.find(view).setVisible(isPrivate);
     };

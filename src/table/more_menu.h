@@ -12,13 +12,10 @@ class Table;
 
 /// The panel behind a table's more button ("view_more" over "img_moreBg"): it unfolds downward and folds back up. A
 /// private room lists its renewal too ("view_renewal" and whatever else the game names), so there it is half as tall
-/// again, or half as long again for a menu whose entries stand in a row.
+/// again.
 class MoreMenu : public core::Object {
 public:
-    /// Which way a private room's entries lengthen the menu: by half again, down its column or along its row.
-    enum class Grows { Down, Across };
-
-    MoreMenu(Table& table, std::vector<std::string> privateViews = {}, Grows grows = Grows::Down);
+    explicit MoreMenu(Table& table, std::vector<std::string> privateViews = {});
 
     void open();
     /// Folds the menu, then runs `then`; at once when it is folded already.

@@ -17,10 +17,7 @@ namespace mixed_ten {
 using namespace hall;
 
 RoomMenu::RoomMenu(Table& table, table::PrivateRoom& privateRoom, table::Stay& stay)
-    : m_table(table),
-      m_private(privateRoom),
-      m_stay(stay),
-      m_menu(table, {"view_privateRoom"}, table::MoreMenu::Grows::Across) {
+    : m_table(table), m_private(privateRoom), m_stay(stay), m_menu(table, {"view_privateRoom"}) {
     auto& screen = m_table.screen;
     screen.find<ui::Text>("img_moreBg/btn_back/text_button").setText(STR_LEAVE_GAME);
     screen.find<ui::Text>("btn_help/text_button").setText(STR_RULE);

@@ -182,5 +182,56 @@ TEST_F(MixedTenPrivateRoom, AsksForRenewalAndRefusesChipsInItsOwnWords) {
     EXPECT_EQ(textOf("lobbyConfirmPopuLayout/text_content"), STR_PRIVATE_ROOM_NO_ENOUGH_MONEY(room().baseAntes));
 }
 
+// In a private room the open menu, half as tall again for its renewal, leaves the room's code and every seat in
+// sight, its empty ones' invitations too, on an ordinary, a tall and a wide screen.
+class MixedTenPrivateMenu : public support::PrivateRoomTest<drive::MixedTenRobot>,
+                            public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    MixedTenPrivateMenu()
+        : PrivateRoomTest(kGameId, {.engine = {.screen = GetParam(), .platform = engine::Platform::Desktop}}) {}
+
+    void SetUp() override {
+        sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
+        hall::app().registerGame<Game>("mixedTen");
+        logIn();
+    }
+};
+
+TEST_P(MixedTenPrivateMenu, TheOpenMenuLeavesTheCodeAndEverySeatInSight) {
+    create();
+    sitDownAlone();
+    server("bot join");
+    until([&] { return robot.room().table().seats.getPlayerCount() == 2; }, "the bot");
+    wait(3s); // the seats settle
+    tap("btn_more");
+    wait(300ms);
+    ASSERT_TRUE(shows("btn_renewal"));
+    const core::Rect menu = robot.room().find("img_moreBg").getScreenRect();
+    EXPECT_TRUE(menu.intersection(robot.room().find("img_code_bg").getScreenRect()).empty());
+    int others = 0;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (player->isUser())
+            continue;
+        EXPECT_TRUE(menu.intersection(player->ui->find("view_phead").getScreenRect()).empty())
+            << "seat " << player->getLocalSeatId();
+        if (player->isEmpty())
+            continue;
+        ++others;
+        for (const char* part : {"img_nickbg", "btn_gift"})
+            EXPECT_TRUE(menu.intersection(player->ui->find(part).getScreenRect()).empty())
+                << "seat " << player->getLocalSeatId() << " " << part;
+    }
+    EXPECT_EQ(others, 1);
+    tap("btn_help");
+    until("roomHelpLayout");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MixedTenPrivateMenu,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 } // namespace
 } // namespace mixed_ten
