@@ -1,5 +1,6 @@
 #include "common/image_number.h"
 #include "drive/mixed_ten_robot.h"
+#include "effects/notice_bar.h"
 #include "gallery/catalog.h"
 #include "gallery/people.h"
 #include "games/mixed_ten/lobby/game.h"
@@ -342,6 +343,9 @@ drive::MixedTenRobot& createAPrivateRoom(Stage& stage, bool closeTheNews = true)
     stage.holdARoomCard();
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.createPrivateRoom(closeTheNews);
+    // The hall's word of the card spent stands over the room's code for its few seconds, under the news of the code;
+    // a player reads the news or the code once it has gone.
+    stage.until([&] { return !stage.shows(effects::NoticeBar::kName); }, "the word of the card gone");
     if (closeTheNews) {
         // The invitation list that opens next is closed too: the room alone.
         stage.until("buddyRoomInvitePopuLayout/btn_close");
