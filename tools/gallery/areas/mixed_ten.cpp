@@ -399,6 +399,24 @@ void showBankrupt(Stage& stage) {
     stage.wait(1s);
 }
 
+// Stood up between hands, as a server does one who idles: the user's bar slides down out of the screen, and his seat
+// stands empty at the foot of the table. (Too few chips would open a popup over it.)
+void showStandUp(Stage& stage) {
+    logIn(stage);
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.sitAtATable();
+    robot.awaitDeal();
+    robot.playHand();
+    robot.awaitBetweenHands();
+    stage.sandboxServer().hall.send(hall::MyUserData().getId(),
+                                    wire::StandUpRsp{.code = 0,
+                                                     .seatId = robot.room().table().seats.getMySeatId(),
+                                                     .reason = wire::StandUpReason::Idle,
+                                                     .money = hall::MyUserData().getMoney()});
+    stage.until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "the stand-up");
+    stage.wait(100ms); // the bar on its way down
+}
+
 // A bot throws a prop at the user, and buys a gift, which flies to its seat.
 void showThrow(Stage& stage, std::string_view line, base::Millis after) {
     auto& robot = sitDown(stage);
@@ -464,6 +482,7 @@ void showLeaveInAHand(Stage& stage) {
 void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/level-reward", showLevelReward);
     catalog.addScreen("mixed_ten/bankrupt", showBankrupt);
+    catalog.addScreen("mixed_ten/stand-up", showStandUp);
     catalog.addScreen("mixed_ten/prop", [](Stage& stage) { showThrow(stage, "bot prop 2001", 700ms); });
     catalog.addScreen("mixed_ten/gift", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 600ms); });
     catalog.addScreen("mixed_ten/gift-in-flight", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 250ms); });
