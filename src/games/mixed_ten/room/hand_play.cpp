@@ -436,9 +436,14 @@ void HandPlay::restore(const TableSnapshot& snapshot, const CardList& myCards) {
     if (hand.currentSeatId <= 0)
         return;
     onTurnBegun({.uid = hand.currentUid, .seatId = hand.currentSeatId, .alarmTime = hand.alarmTime});
-    // Back on the own turn with the drawn card in the hand: the user has drawn already and is to discard.
-    if (isMine(hand.currentUid) && myCards.size() >= static_cast<std::size_t>(kWinningSize))
+    // Back on the own turn with the drawn card in the hand: the user has drawn already and is to discard, or to
+    // declare the win that the server tipped before the connection went. The hand itself says so; the tip is not
+    // told again.
+    if (isMine(hand.currentUid) && myCards.size() >= static_cast<std::size_t>(kWinningSize)) {
         afterOwnDraw();
+        if (isWinningHand(myCards, m_table.wild()))
+            onWinTips();
+    }
 }
 
 bool HandPlay::cardsInFlight() const {

@@ -20,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace mixed_ten {
 namespace {
@@ -56,14 +57,42 @@ protected:
     }
 
     /// The own turn of a stacked deal, the new card drawn and in the hand, and by default landed there.
-    void drawOnTheOwnTurn(bool landed = true) {
-        server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
+    void drawOnTheOwnTurn(bool landed = true, std::string_view hand = "Ks Kd 8h 2c 7s") {
+        server(fmt::format("mixed-ten-deck 3d | {} | Qs Qd 5c 5h 9c | 4c", hand));
         robot.awaitDeal();
         until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
         tap("btn_remainCards");
         until([&] { return play().hand().cards().size() == 6; }, "the draw");
         if (landed)
             robot.settle();
+    }
+
+    /// The server's table as a relogin finds it on the own turn, the drawn card held; the wild card is the three.
+    ReconnectSnapshot ownTurnAfterTheDraw() {
+        ReconnectSnapshot snapshot;
+        snapshot.status = TableStatus::Playing;
+        snapshot.gameLevel = table().room.level.get();
+        snapshot.baseChip = 100;
+        snapshot.playStatus = 1;
+        for (const Player* player : table().seats.all()) {
+            if (!player->isEmpty())
+                snapshot.user.push_back({.seatId = player->getSeatId(),
+                                         .uid = player->getId(),
+                                         .chip = player->getChip(),
+                                         .userInfo = "{}",
+                                         .playStatus = 1});
+        }
+        snapshot.hand = {.currentUid = me().getId(),
+                         .currentSeatId = me().getSeatId(),
+                         .currentCardNum = 6,
+                         .alarmTime = 10,
+                         .wildCard = Card(Suit::Diamonds, 3),
+                         .remainCount = 30,
+                         .disCardTable = {},
+                         .totalChip = 200};
+        snapshot.myCardTable = play().hand().cards();
+        snapshot.isTrustee = 0;
+        return snapshot;
     }
 
     drive::MixedTenRobot robot{*this};
@@ -283,29 +312,7 @@ TEST_F(MixedTenHandEnd, AnEmptiedHandLeavesNoRaisedCardToThrow) {
 // Back on the own turn with the drawn card held: the user is to discard, so the hand takes touches at once.
 TEST_F(MixedTenHandEnd, ARelogInAfterTheOwnDrawLeavesTheHandReadyToDiscard) {
     drawOnTheOwnTurn();
-    ReconnectSnapshot snapshot;
-    snapshot.status = TableStatus::Playing;
-    snapshot.gameLevel = table().room.level.get();
-    snapshot.baseChip = 100;
-    snapshot.playStatus = 1;
-    for (const Player* player : table().seats.all()) {
-        if (!player->isEmpty())
-            snapshot.user.push_back({.seatId = player->getSeatId(),
-                                     .uid = player->getId(),
-                                     .chip = player->getChip(),
-                                     .userInfo = "{}",
-                                     .playStatus = 1});
-    }
-    snapshot.hand = {.currentUid = me().getId(),
-                     .currentSeatId = me().getSeatId(),
-                     .currentCardNum = 6,
-                     .alarmTime = 10,
-                     .wildCard = Card(Suit::Diamonds, 3),
-                     .remainCount = 30,
-                     .disCardTable = {},
-                     .totalChip = 200};
-    snapshot.myCardTable = play().hand().cards();
-    snapshot.isTrustee = 0;
+    ReconnectSnapshot snapshot = ownTurnAfterTheDraw();
     tell(snapshot);
     const auto cards = play().hand().getCurrentCard();
     ASSERT_EQ(cards.size(), 6u);
@@ -440,6 +447,19 @@ TEST_F(MixedTenHandEnd, ATableDrawnAnewLightsNoWinOfTheLastHand) {
     tell(between);
     EXPECT_FALSE(room().find<ui::Button>("btn_win").getEnable());
     EXPECT_FALSE(table().onlineData.getRemainBtnEnable());
+}
+
+// Back on the own turn with six cards, the win button is lit by the hand itself when it makes three pairs, whether
+// the server tells the win tip again or not; and grey when it makes none.
+TEST_F(MixedTenHandEnd, ARelogInOnTheOwnTurnLightsTheWinOfTheSixHeld) {
+    for (const auto& [hand, wins] : {std::pair{"Ks Kd 8h 2c 3s", true}, std::pair{"Ks Kd 8h 2c 7s", false}}) {
+        SCOPED_TRACE(hand);
+        drawOnTheOwnTurn(true, hand);
+        EXPECT_EQ(room().find<ui::Button>("btn_win").getEnable(), wins) << "the server's tip";
+        tell(ownTurnAfterTheDraw());
+        EXPECT_EQ(room().find<ui::Button>("btn_win").getEnable(), wins);
+        robot.playHand();
+    }
 }
 
 // The turn clock warns at each of the last five seconds and never at 0: a turn of three seconds warns twice, and one
