@@ -1,5 +1,7 @@
 #include "drive/mixed_ten_robot.h"
 
+#include "common/toolkit.h"
+#include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
@@ -337,17 +339,56 @@ std::string MixedTenRobot::differences() {
     const base::Chips pot = room().table().onlineData.getTotalChip();
     if (hand && !hand->over() && pot > 0 && !moving() && !room().find("img_chip_bg").getVisible())
         found += fmt::format("the pot holds {} with its picture hidden; ", pot);
+    return found + buttonDifferences();
+}
+
+// The new pile takes a tap from the turn's start to its discard, and the discard button while a card is raised: both
+// only on the user's own turn, and neither while the server plays for him. The turn may not have been told yet at a
+// deal, so a grey button is a fault only once the screen shows the turn as the user's.
+std::string MixedTenRobot::buttonDifferences() {
+    const Round* hand = round();
+    const bool playing = hand && !hand->over();
+    const bool ownTurn = playing && hand->current().uid == me() && !referee().playsItself(me());
+    const Player* mine = room().table().seats.getMyPlayer();
+    const bool turnShown = mine && room().table().currentSeatId == mine->getSeatId();
+    std::string found;
+    const auto& newPile = room().find<ui::Button>("btn_remainCards");
+    const bool newPileLit = newPile.getVisible() && newPile.getEnable();
+    if (newPileLit && !ownTurn)
+        found += "the new pile takes a tap out of the own turn; ";
+    else if (!newPileLit && ownTurn && turnShown && !room().table().onlineData.getTrustee())
+        found += "the new pile is grey on the own turn; ";
+    const bool raised = !room().play().hand().get_card_popup().empty();
+    const bool discardLit = room().find<ui::Button>("btn_dis").getEnable();
+    if (discardLit && !(ownTurn && hand->hasDrawn()))
+        found += "the discard button is lit out of the own turn's discard; ";
+    else if (discardLit != raised && ownTurn && hand->hasDrawn())
+        found += fmt::format("the discard button is {} with {} card raised; ", discardLit ? "lit" : "grey",
+                             raised ? "a" : "no");
     return found;
 }
 
+// As the screen shows them: the user's in the digits of his bar, another's on his plate, unless he waits for the next
+// hand there, when his chips are not in sight and his seat's own figure is taken.
 std::string MixedTenRobot::chipDifferences() {
     std::string found;
     for (const Player* player : room().table().seats.all()) {
         if (player->isEmpty())
             continue;
         const base::Chips chips = m_driver.sandboxServer().wallet.balance(player->getId());
-        if (player->getChip() != chips)
-            found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), player->getChip(), chips);
+        const std::string due = ToolKit::formatMoney(chips);
+        const std::string plate = fmt::format("seat_{}/img_nickbg/text_chip", player->getLocalSeatId());
+        if (player->isUser()) {
+            const std::string shown =
+                m_driver.shows("view_bottom/view_chipnumber") ? m_driver.textOf("view_bottom/view_chipnumber") : "";
+            if (shown != due)
+                found += fmt::format("the bar shows {} for {}; ", shown.empty() ? "no chips" : shown, due);
+        } else if (m_driver.shows(plate)) {
+            if (const std::string shown = m_driver.textOf(plate); shown != due)
+                found += fmt::format("seat {} shows {} for {}; ", player->getSeatId(), shown, due);
+        } else if (player->getChip() != chips) {
+            found += fmt::format("seat {} holds {} for {}; ", player->getSeatId(), player->getChip(), chips);
+        }
     }
     if (hall::MyUserData().getMoney() != m_driver.sandboxServer().wallet.balance(me()))
         found += fmt::format("the user has {} for {}; ", hall::MyUserData().getMoney(),

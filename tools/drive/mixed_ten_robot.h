@@ -54,10 +54,10 @@ public:
     /// Waits for the game over of the hand being played, and the chips to land.
     void awaitHandOver(Millis patience = 60s);
 
-    /// What the screen shows otherwise than the sandbox: the user's hand, the discard pile and the wild card. Empty
-    /// when nothing.
+    /// What the screen shows otherwise than the sandbox: the user's hand, the discard pile, the wild card and the
+    /// turn's buttons. Empty when nothing.
     std::string differences();
-    /// Each seat's chips against the wallets, between hands.
+    /// Each seat's chips as shown against the wallets, between hands.
     std::string chipDifferences();
 
     /// The differences that last a few frames, long enough for a packet on its way.
@@ -95,6 +95,7 @@ public:
     std::function<bool()> stopWhen;
 
 private:
+    std::string buttonDifferences();
     bool myTurn() const;
     bool takeBackTheHand();
     void draw();

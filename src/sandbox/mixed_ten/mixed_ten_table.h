@@ -32,6 +32,9 @@ public:
     /// server's own play for him is never refused.
     void refuseNextMove(Uid uid, Refusal refusal) { m_forced = {uid, refusal}; }
 
+    /// A bot, or a person for whom the server plays.
+    bool playsItself(Uid uid) const { return m_bots.isBot(uid) || m_autoPlay.contains(uid); }
+
     bool isPlaying(Uid uid) const override { return m_round && !m_round->over() && m_round->find(uid); }
     bool isBusy() const override { return m_round.has_value(); }
 
@@ -70,7 +73,6 @@ private:
     void end(const Ending& ending);
     void gameOver();
     void setAutoPlay(Uid uid, bool on);
-    bool playsItself(Uid uid) const { return m_bots.isBot(uid) || m_autoPlay.contains(uid); }
 
     // Snapshots
     void showTable(Uid uid, bool isBack) override;
