@@ -10,9 +10,12 @@
 #include "strings/phrases.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/image.h"
 #include "ui/text.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace mixed_ten {
 namespace {
@@ -93,6 +96,43 @@ TEST_F(MixedTenTalk, APropFliesFromTheCardAndAGiftFromTheGiversButtonToTheReceiv
     EXPECT_EQ(dynamic_cast<ui::Button&>(find(mySeat + "/btn_gift")).getFile(), core::ImageSource(gift->getImgName()));
     EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getGiftId(), (hall::GiftId{1, 1}));
     EXPECT_NEAR(centreOf(find(mySeat + "/btn_gift")).x, to.x, 1) << "the seat's button stays where it was";
+}
+
+// A bot's prop sets out from its own seat and comes down on the user's, where the egg runs down the portrait.
+TEST_F(MixedTenTalk, ABotsPropFliesFromItsSeatToTheUsers) {
+    const core::DrawingBase& layer = robot.room().find("view_anim");
+    const std::vector<core::DrawingBase*> before = layer.getChildren();
+    const std::string thrower = server("bot prop 2001");
+    const Player* bot = nullptr;
+    for (const Player* player : robot.room().table().seats.all()) {
+        if (!player->isEmpty() && player->getNick() == thrower)
+            bot = player;
+    }
+    ASSERT_TRUE(bot) << thrower;
+    // The flying egg: the only picture of the one new drawing on the layer.
+    const auto flyingEgg = [&]() -> const ui::Image* {
+        for (const core::DrawingBase* child : layer.getChildren()) {
+            if (std::ranges::find(before, child) != before.end() || child->getChildren().empty())
+                continue;
+            const auto* egg = dynamic_cast<const ui::Image*>(child->getChildren().front());
+            if (egg && egg->getFile() == core::ImageSource("hongdong/egg/hddj_egg_icon.png"))
+                return egg;
+        }
+        return nullptr;
+    };
+    until([&] { return flyingEgg() && flyingEgg()->getVisible(); }, "the egg thrown");
+    const auto headOf = [](const Player& player) { return player.ui->find("view_phead").getScreenRect(); };
+    EXPECT_TRUE(headOf(*bot).contains(flyingEgg()->getScreenRect().center())) << "it sets out at the thrower";
+    core::Rect last = flyingEgg()->getScreenRect();
+    for (int frame = 0; frame < 600 && flyingEgg() && flyingEgg()->getVisible(); ++frame) {
+        last = flyingEgg()->getScreenRect();
+        step();
+    }
+    ASSERT_TRUE(flyingEgg()) << "it lands and runs down the portrait before it goes";
+    EXPECT_FALSE(flyingEgg()->getVisible());
+    const Player& me = *robot.room().table().seats.getMyPlayer();
+    EXPECT_TRUE(headOf(me).contains(last.center())) << "it comes down on the user";
+    EXPECT_FALSE(headOf(*bot).contains(last.center()));
 }
 
 // The seats beside the piles speak below them and leave them in sight: the lower left one below the new pile and the
