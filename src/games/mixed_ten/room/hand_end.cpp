@@ -103,6 +103,10 @@ void HandEnd::clearTable() {
 void HandEnd::onWon(const Won& won) {
     clearTable();
     if (won.winType == WinType::Won) {
+        // The payout's timer takes the stakes' slot: stakes not yet shown go in first, and the shooter's payment
+        // comes on top of them.
+        if (const auto stakes = std::exchange(m_pendingStakes, std::nullopt))
+            takeStakes(*stakes);
         if (won.uid > 0 && won.uid == MyUserData().getId()) {
             playMyWinAnim(won.cards);
             m_gameWinAnim->setWinChip(won.winChip);
@@ -119,9 +123,6 @@ void HandEnd::onWon(const Won& won) {
             m_table.onlineData.setTotalChip(m_table.onlineData.getTotalChip() - won.shootMoney);
             playSinglePayChipAnim(won.shootSeatId);
         }
-        // The payout's timer takes the stakes' slot: stakes not yet shown go in first.
-        if (const auto stakes = std::exchange(m_pendingStakes, std::nullopt))
-            takeStakes(*stakes);
         m_pendingPayout = Payout{won.seatId, won.uid, std::max<Chips>(won.winChip, 0)};
         m_slot = m_screen.after(kPayoutDelay, [this] {
             const Payout payout = *std::exchange(m_pendingPayout, std::nullopt);

@@ -113,6 +113,25 @@ TEST_F(MixedTenHandEnd, AStartWithinTwoSecondsOfAWinCreditsThePayoutFirst) {
     EXPECT_LE(winner.getChip(), before + 700);
 }
 
+// A win in a hand's first second, before the stakes have flown: the stakes go in first, and the shooter's payment
+// stays in the pot's figure on top of them.
+TEST_F(MixedTenHandEnd, AWinInTheFirstSecondKeepsTheShootersPaymentInThePot) {
+    robot.awaitDeal();
+    robot.awaitHandOver();
+    Player& winner = someoneElse();
+    const Chips mine = me().getChip();
+    tell(GameStarted{.totalChip = 200});
+    tell(Won{.winType = WinType::Won,
+             .uid = winner.getId(),
+             .seatId = winner.getSeatId(),
+             .winChip = 300,
+             .shootUid = me().getId(),
+             .shootSeatId = me().getSeatId(),
+             .shootMoney = -100});
+    EXPECT_EQ(table().onlineData.getTotalChip(), 300);
+    EXPECT_EQ(me().getChip(), mine - *table().baseChip - 100);
+}
+
 // A win declared while my drawn card still flies shows all six in my banner, with no hint to throw one.
 TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     drawOnTheOwnTurn(false);
