@@ -326,6 +326,9 @@ void RoomController::getTableId() {
 }
 
 void RoomController::onPlaced() {
+    // A table of another game is left for that game: no table of this one answers a fetch.
+    if (m_table.tableId.getGameId() != kGameId)
+        m_fetchingForABadCard = false;
     if (m_table.tableId.getGameId() == kGameId && m_table.room.isPrivate()) {
         // Otherwise the server logs the player into a private table by itself.
         if (m_table.tableId.getIsInTable())
@@ -335,12 +338,15 @@ void RoomController::onPlaced() {
     RoomScreen::onPlaced();
 }
 
-// The empty table stands under the offer of an ordinary one, which the player may also close.
+// The empty table stands under the offer of an ordinary one, which the player may also close. A fetch of the table
+// ends here without one, so the next unreadable byte fetches again.
 void RoomController::onFollowRefused() {
+    m_fetchingForABadCard = false;
     showFaces();
 }
 
 void RoomController::onLoginError(const LoginErrorRsp&) {
+    m_fetchingForABadCard = false;
     showFaces();
     m_stay->onLoginError();
 }

@@ -17,10 +17,10 @@
 #include "support/hall_test.h"
 #include "ui/button.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace mixed_ten {
 namespace {

@@ -385,6 +385,32 @@ TEST_F(MixedTenEntry, AFailedFollowsOfferClosedLeavesTheSeatsInSight) {
     EXPECT_EQ(empty, SEAT_COUNT);
 }
 
+// A byte that is no card fetches the table again; a fetch that ends in a refused follow brings no table, so the next
+// such byte fetches once more rather than being dropped for the rest of the visit.
+TEST_F(MixedTenEntry, ABadCardAfterAFetchThatFoundNoTableFetchesAgain) {
+    logIn();
+    int follows = 0;
+    sandboxServer().hall.heard.add(
+        [&](sandbox::Uid, const wire::Frame& frame) { follows += frame.command == wire::FollowReq::kCommand; });
+    const auto refuseTheFollow = [&] {
+        until("lobbyConfirmPopuLayout/btn_close");
+        wait(600ms); // the popup's opening
+        tap("lobbyConfirmPopuLayout/btn_close");
+        until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the offer closed");
+    };
+    server("deny follow 1");
+    drive::MixedTenRobot robot{*this};
+    robot.openTheFirstRoom(12345);
+    refuseTheFollow();
+    ASSERT_EQ(follows, 1);
+    for (int fetch = 2; fetch <= 3; ++fetch) {
+        server("deny follow 1");
+        sandboxServer().hall.send(MyUserData().getId(), HandDealt{.cards = {Card(Suit::Hearts, 14)}});
+        until([&] { return follows == fetch; }, "fetch " + std::to_string(fetch));
+        refuseTheFollow();
+    }
+}
+
 // The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
 class MixedTenMenuOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
 protected:
