@@ -10,6 +10,8 @@ constexpr int kRaiseSlot = 1;
 constexpr base::Millis kRaiseTime{60};
 constexpr core::Color kEnabledTint{255, 255, 255};
 constexpr core::Color kDisabledTint{150, 150, 150};
+constexpr core::Vec2 kIndexAt{1, 4};
+constexpr core::Vec2 kTenIndexAt{-7, 4};
 
 struct Badge {
     std::string_view name;
@@ -18,8 +20,8 @@ struct Badge {
 };
 
 constexpr Badge kBadges[] = {
-    {CardNode::kWild, "mixedTen/card/main_card_sign.png", {41, -11}},
-    {CardNode::kDead, "mixedTen/card/dis_card_sign.png", {41, -9}},
+    {CardNode::kWild, "mixedTen/card/main_card_sign.png", {33, -9}},
+    {CardNode::kDead, "mixedTen/card/dis_card_sign.png", {33, -7}},
     {CardNode::kTip, "mixedTen/card/tips_sign.png", {33, -35}},
 };
 
@@ -48,6 +50,9 @@ void CardNode::draw() {
               .suit = static_cast<int>(m_card.suit()),
               .isRed = isRed(m_card.suit()),
               .hasCourtPicture = true});
+    // The index stands in the middle of its picture; the ten's two digits keep to the card's edge instead, so that a
+    // badge in the corner leaves them whole.
+    root().find("img_value").setPos(m_card.value() == 10 ? kTenIndexAt : kIndexAt);
 }
 
 void CardNode::showWildMarks(Wild wild) {
