@@ -342,8 +342,8 @@ std::string MixedTenRobot::differences() {
     return found + buttonDifferences();
 }
 
-// The new pile takes a tap from the turn's start to its discard, and the discard button while a card is raised: both
-// only on the user's own turn, and neither while the server plays for him. The turn may not have been told yet at a
+// The new pile takes a tap from the turn's start to its discard, and the discard button only while a card is raised:
+// both only on the user's own turn, and neither while the server plays for him. The turn may not have been told yet at a
 // deal, so a grey button is a fault only once the screen shows the turn as the user's.
 std::string MixedTenRobot::buttonDifferences() {
     const Round* hand = round();
@@ -358,13 +358,13 @@ std::string MixedTenRobot::buttonDifferences() {
         found += "the new pile takes a tap out of the own turn; ";
     else if (!newPileLit && ownTurn && turnShown && !room().table().onlineData.getTrustee())
         found += "the new pile is grey on the own turn; ";
+    // Tapped, the button greys until a card is raised again, though a refused throw leaves the card up.
     const bool raised = !room().play().hand().get_card_popup().empty();
     const bool discardLit = room().find<ui::Button>("btn_dis").getEnable();
     if (discardLit && !(ownTurn && hand->hasDrawn()))
         found += "the discard button is lit out of the own turn's discard; ";
-    else if (discardLit != raised && ownTurn && hand->hasDrawn())
-        found += fmt::format("the discard button is {} with {} card raised; ", discardLit ? "lit" : "grey",
-                             raised ? "a" : "no");
+    else if (discardLit && !raised)
+        found += "the discard button is lit with no card raised; ";
     return found;
 }
 
