@@ -343,8 +343,8 @@ std::string MixedTenRobot::differences() {
 }
 
 // The new pile takes a tap from the turn's start to its discard, and the discard button only while a card is raised:
-// both only on the user's own turn, and neither while the server plays for him. The turn may not have been told yet at a
-// deal, so a grey button is a fault only once the screen shows the turn as the user's.
+// both only on the user's own turn, and neither while the server plays for him. The turn may not have been told yet at
+// a deal, so a grey button is a fault only once the screen shows the turn as the user's.
 std::string MixedTenRobot::buttonDifferences() {
     const Round* hand = round();
     const bool playing = hand && !hand->over();

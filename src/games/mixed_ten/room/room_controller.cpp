@@ -322,7 +322,17 @@ void RoomController::getTableId() {
         m_private->enter();
         return;
     }
+    // No table painted yet, as when a refused follow's offer of an ordinary one is taken: its seats wait unseen
+    // under the loading shade again rather than read empty.
+    if (m_snapshots == 0 && find("view_players").getVisible())
+        awaitTheTable();
     RoomScreen::getTableId();
+}
+
+void RoomController::awaitTheTable() {
+    m_loading->play();
+    find("view_players").hide();
+    find("view_rings").hide();
 }
 
 void RoomController::onPlaced() {

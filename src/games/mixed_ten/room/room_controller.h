@@ -44,6 +44,7 @@ public:
 private:
     // The stay at the table
     void getTableId() override;
+    void awaitTheTable();
     void onPlaced() override;
     void onFollowRefused() override;
     void dtor() override;

@@ -344,14 +344,20 @@ TEST_F(MixedTenEntry, TheLoadingTableReadsNoSeatEmpty) {
 }
 
 // Following a friend asks the server for the friend's table; when that fails, the player is offered an ordinary table
-// of the room, and sits down at it.
+// of the room, and sits down at it. While that table loads, its seats wait unseen again rather than read empty.
 TEST_F(MixedTenEntry, AFailedFollowOffersAnOrdinaryTableOfTheRoom) {
     logIn();
     int follows = 0;
     int ordinary = 0;
+    int empty = -1;
     sandboxServer().hall.heard.add([&](sandbox::Uid, const wire::Frame& frame) {
         follows += frame.command == wire::FollowReq::kCommand;
         ordinary += frame.command == wire::GetTableIdReq::kCommand;
+        if (frame.command != wire::GetTableIdReq::kCommand)
+            return;
+        empty = 0;
+        for (int local = 1; local <= SEAT_COUNT; ++local)
+            empty += shows("seat_" + std::to_string(local) + "/text_empty");
     });
     server("deny follow 1");
     drive::MixedTenRobot robot{*this};
@@ -364,6 +370,7 @@ TEST_F(MixedTenEntry, AFailedFollowOffersAnOrdinaryTableOfTheRoom) {
     tap("lobbyConfirmPopuLayout/btn_confirm");
     until([&] { return robot.room().table().seats.getMySeatId() != 0; }, "a seat at an ordinary table");
     EXPECT_EQ(ordinary, 1);
+    EXPECT_EQ(empty, 0);
     EXPECT_FALSE(robot.room().table().followId);
 }
 
