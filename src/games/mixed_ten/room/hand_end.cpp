@@ -52,6 +52,7 @@ void HandEnd::onStarted(const GameStarted& started) {
     // The last hand's payout is still waiting for its chips to fly: the winner has it at once.
     creditPending();
     m_pendingStakes = std::max<Chips>(started.totalChip, 0);
+    m_settle.open();
     m_slot = m_screen.after(kStakeDelay, [this] { payStakes(*std::exchange(m_pendingStakes, std::nullopt)); });
 }
 
@@ -72,6 +73,7 @@ void HandEnd::takeStakes(Chips totalChip) {
         player->setWin(-*m_table.baseChip);
         player->addChip(-*m_table.baseChip);
     }
+    closeWhenShown();
 }
 
 void HandEnd::playSinglePayChipAnim(int seatId) {
@@ -107,6 +109,7 @@ void HandEnd::onWon(const Won& won) {
         // comes on top of them.
         if (const auto stakes = std::exchange(m_pendingStakes, std::nullopt))
             takeStakes(*stakes);
+        m_settle.open();
         if (won.uid > 0 && won.uid == MyUserData().getId()) {
             playMyWinAnim(won.cards);
             m_gameWinAnim->setWinChip(won.winChip);
@@ -140,10 +143,13 @@ void HandEnd::onWon(const Won& won) {
     }
     placeOnTheCloth(*m_gameLoseAnim, kDrawnBannerAt);
     m_gameLoseAnim->play(kDrawnHandShown);
-    if (!m_table.baseChip)
-        return;
-    for (const SeatedPlayer& player : won.playingUsers)
-        playGetChipAnim({player.seatId, player.uid, *m_table.baseChip});
+    // The stakes go back to the hand's players.
+    m_settle.open();
+    if (m_table.baseChip) {
+        for (const SeatedPlayer& player : won.playingUsers)
+            playGetChipAnim({player.seatId, player.uid, *m_table.baseChip});
+    }
+    closeWhenShown();
 }
 
 // The cloth keeps its size in the middle of any screen, and the banners keep to it.
@@ -207,6 +213,7 @@ void HandEnd::playGetChipAnim(const Payout& payout) {
                             const Payout landed = found->second;
                             m_flying.erase(found);
                             credit(landed);
+                            closeWhenShown();
                             if (GetChipAnim* done = flight.get())
                                 done->destroy();
                         }});
@@ -222,6 +229,17 @@ void HandEnd::credit(const Payout& payout) {
         return;
     player->setWin(payout.amount);
     player->addChip(payout.amount);
+}
+
+bool HandEnd::settling() const {
+    return m_pendingStakes || m_pendingPayout || !m_flying.empty();
+}
+
+// Once the seats show what the server settled, chips that the hall told the user meanwhile may have counted it too:
+// the wallet is asked again then, and its answer stands.
+void HandEnd::closeWhenShown() {
+    if (!settling())
+        m_settle.close();
 }
 
 // The pot flashes as the chips leave it, and is empty 700 ms after they set out.
@@ -255,6 +273,7 @@ void HandEnd::creditPending() {
         if (GetChipAnim* chips = flight.get())
             chips->destroy();
     }
+    closeWhenShown();
 }
 
 void HandEnd::dropPending() {
@@ -266,6 +285,7 @@ void HandEnd::dropPending() {
     m_slot = {};
     m_pendingStakes.reset();
     m_pendingPayout.reset();
+    m_settle.drop();
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
         if (GetChipAnim* chips = flight.get())
             chips->destroy();

@@ -2,6 +2,7 @@
 
 #include "games/mixed_ten/room/models.h"
 #include "games/mixed_ten/room/win_anims.h"
+#include "table/settle_watch.h"
 
 #include <functional>
 #include <vector>
@@ -70,6 +71,8 @@ private:
     void playGetChipAnim(const Payout& payout);
     void playSinglePayChipAnim(int seatId);
     void credit(const Payout& payout);
+    bool settling() const;
+    void closeWhenShown();
     void blinkPot();
     core::Vec2 chipPoint(int seatId) const;
     core::Vec2 potPoint() const;
@@ -87,6 +90,7 @@ private:
     std::optional<Payout> m_pendingPayout;
     std::optional<Chips> m_pendingStakes; ///< the pot that the start named, until the stakes go in
     std::vector<std::pair<core::Weak<GetChipAnim>, Payout>> m_flying; ///< payouts on their way
+    table::SettleWatch m_settle; ///< from the server's settling (a start, a win) until the seats have shown it
     int m_stakesFlying = 0;
     core::Timer m_potBlink;
     int m_blinkTicks = 0;

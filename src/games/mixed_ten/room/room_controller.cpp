@@ -120,7 +120,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                                                      m_private->showPrivateRoomTips();
                                              }});
     bindTable();
-    followUsersChips();
+    table::followUsersChips(*this, m_table, {});
     find<ui::Text>("text_my_wait").setText(strings::mixedTen::STR_WAIT_NEXT.text() + "...");
 
     on(&RoomController::onLoginError);
@@ -223,23 +223,6 @@ void RoomController::bindTable() {
     onClick("btn_addChip", [] { windowManager().showWindow(hall::WindowTag::ShopPopu, hall::ShopArgs{}); });
     auto& trustee = find("img_trustee_bg");
     trustee.swallowTouches();
-}
-
-// Outside a private room the user's seat and the user's chips are one figure: whatever the server writes on the seat
-// is the user's money, and chips that reach the user while seated (a purchase or a gift) go onto the seat. A private
-// room's seat holds a stake of its own. The two inequality tests keep the bindings from feeding each other.
-void RoomController::followUsersChips() {
-    for (Player* player : m_table.seats.all()) {
-        UIEx::bind(*this, player->chip, [this, player](Chips now, Chips) {
-            if (!m_table.room.isPrivate() && player->isUser() && MyUserData().getMoney() != now)
-                MyUserData().setMoney(now);
-        });
-    }
-    UIEx::bind(*this, MyUserData().money, [this](Chips now, Chips) {
-        Player* me = m_table.seats.getMyPlayer();
-        if (!m_table.room.isPrivate() && me && me->getChip() != now)
-            me->setChip(now);
-    });
 }
 
 core::Vec2 RoomController::seatPos(int seatId) const {

@@ -71,7 +71,6 @@ private:
     void onGameStarted(const GameStarted& started);
 
     void bindTable();
-    void followUsersChips();
     void buildSeats();
     void bindSeat(Player& player);
     void onSeatTapped(int seatId);

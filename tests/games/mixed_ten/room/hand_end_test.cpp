@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace mixed_ten {
 namespace {
@@ -130,6 +131,43 @@ TEST_F(MixedTenHandEnd, AWinInTheFirstSecondKeepsTheShootersPaymentInThePot) {
              .shootMoney = -100});
     EXPECT_EQ(table().onlineData.getTotalChip(), 300);
     EXPECT_EQ(me().getChip(), mine - *table().baseChip - 100);
+}
+
+// The server has settled when it tells a win or a start: a total of the user's chips that the hall tells before the
+// seats show it (here the wallet asked for at once) already holds the win, or lacks the stake. Once the payout or the
+// stake has landed the wallet is asked again, and the money and the seat end as the wallet, not a hand's result off.
+TEST_F(MixedTenHandEnd, ChipsToldWhileAHandSettlesEndAsTheWallet) {
+    const auto heard = std::make_shared<int>(0);
+    const auto listened = std::make_shared<int>(0);
+    sandboxServer().hall.said.add([heard, listened](sandbox::Uid uid, int command, std::string_view) {
+        if (uid == MyUserData().getId() && command == *listened)
+            ++*heard;
+    });
+    const auto askAt = [&](int command) {
+        *listened = command;
+        *heard = 0;
+        return [&] {
+            until([&] { return *heard > 0; }, "the settling packet");
+            hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+        };
+    };
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+
+    const auto atTheWin = askAt(Won::kCommand);
+    drawOnTheOwnTurn(true, "Ks Kd 8h 2c 3s");
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+    tap("btn_win");
+    atTheWin();
+    robot.awaitHandOver();
+    wait(1s);
+    EXPECT_EQ(MyUserData().getMoney(), wallet()) << "after the win";
+    EXPECT_EQ(me().getChip(), wallet()) << "after the win";
+
+    const auto atTheStart = askAt(GameStarted::kCommand);
+    atTheStart();
+    wait(3s);
+    EXPECT_EQ(MyUserData().getMoney(), wallet()) << "after the start";
+    EXPECT_EQ(me().getChip(), wallet()) << "after the start";
 }
 
 // A win declared while my drawn card still flies shows all six in my banner, with no hint to throw one.
