@@ -52,7 +52,7 @@ void HandEnd::onStarted(const GameStarted& started) {
     // The last hand's payout is still waiting for its chips to fly: the winner has it at once.
     creditPending();
     m_pendingStakes = std::max<Chips>(started.totalChip, 0);
-    m_settle.open();
+    settle();
     m_slot = m_screen.after(kStakeDelay, [this] { payStakes(*std::exchange(m_pendingStakes, std::nullopt)); });
 }
 
@@ -71,7 +71,8 @@ void HandEnd::takeStakes(Chips totalChip) {
         if (player->isEmpty() || player->getWaitBegin() != 1)
             continue;
         player->setWin(-*m_table.baseChip);
-        player->addChip(-*m_table.baseChip);
+        if (!toldSinceSettled(*player))
+            player->addChip(-*m_table.baseChip);
     }
     closeWhenShown();
 }
@@ -109,7 +110,7 @@ void HandEnd::onWon(const Won& won) {
         // comes on top of them.
         if (const auto stakes = std::exchange(m_pendingStakes, std::nullopt))
             takeStakes(*stakes);
-        m_settle.open();
+        settle();
         if (won.uid > 0 && won.uid == MyUserData().getId()) {
             playMyWinAnim(won.cards);
             m_gameWinAnim->setWinChip(won.winChip);
@@ -144,7 +145,7 @@ void HandEnd::onWon(const Won& won) {
     placeOnTheCloth(*m_gameLoseAnim, kDrawnBannerAt);
     m_gameLoseAnim->play(kDrawnHandShown);
     // The stakes go back to the hand's players.
-    m_settle.open();
+    settle();
     if (m_table.baseChip) {
         for (const SeatedPlayer& player : won.playingUsers)
             playGetChipAnim({player.seatId, player.uid, *m_table.baseChip});
@@ -228,18 +229,37 @@ void HandEnd::credit(const Payout& payout) {
     if (!player || player->isEmpty() || player->getId() != payout.uid)
         return;
     player->setWin(payout.amount);
-    player->addChip(payout.amount);
+    if (!toldSinceSettled(*player))
+        player->addChip(payout.amount);
 }
 
 bool HandEnd::settling() const {
     return m_pendingStakes || m_pendingPayout || !m_flying.empty();
 }
 
-// Once the seats show what the server settled, chips that the hall told the user meanwhile may have counted it too:
-// the wallet is asked again then, and its answer stands.
+int HandEnd::totalsTold() {
+    return MyUserData().moneyChangesFromTheHall() - MyUserData().moneyAdditions();
+}
+
+void HandEnd::settle() {
+    m_settle.open();
+    if (!m_totalsAtSettle)
+        m_totalsAtSettle = totalsTold();
+}
+
+// Outside a private room the user's seat is his money: a total that the hall told after the server settled already
+// holds what the seat is still to show, so the seat keeps it. Amounts added meanwhile do not hold it.
+bool HandEnd::toldSinceSettled(const Player& player) const {
+    return player.isUser() && !m_table.room.isPrivate() && m_totalsAtSettle && *m_totalsAtSettle != totalsTold();
+}
+
+// Once the seats show what the server settled, chips that the hall told the user meanwhile may still have crossed it
+// (a total on its way as the server settled): the wallet is asked again then, and its answer stands.
 void HandEnd::closeWhenShown() {
-    if (!settling())
-        m_settle.close();
+    if (settling())
+        return;
+    m_settle.close();
+    m_totalsAtSettle.reset();
 }
 
 // The pot flashes as the chips leave it, and is empty 700 ms after they set out.
@@ -286,6 +306,7 @@ void HandEnd::dropPending() {
     m_pendingStakes.reset();
     m_pendingPayout.reset();
     m_settle.drop();
+    m_totalsAtSettle.reset();
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
         if (GetChipAnim* chips = flight.get())
             chips->destroy();

@@ -72,6 +72,9 @@ private:
     void playSinglePayChipAnim(int seatId);
     void credit(const Payout& payout);
     bool settling() const;
+    static int totalsTold();
+    void settle();
+    bool toldSinceSettled(const Player& player) const;
     void closeWhenShown();
     void blinkPot();
     core::Vec2 chipPoint(int seatId) const;
@@ -90,7 +93,8 @@ private:
     std::optional<Payout> m_pendingPayout;
     std::optional<Chips> m_pendingStakes; ///< the pot that the start named, until the stakes go in
     std::vector<std::pair<core::Weak<GetChipAnim>, Payout>> m_flying; ///< payouts on their way
-    table::SettleWatch m_settle; ///< from the server's settling (a start, a win) until the seats have shown it
+    table::SettleWatch m_settle;         ///< from the server's settling (a start, a win) until the seats have shown it
+    std::optional<int> m_totalsAtSettle; ///< how many totals of the user's chips the hall had told by then
     int m_stakesFlying = 0;
     core::Timer m_potBlink;
     int m_blinkTicks = 0;

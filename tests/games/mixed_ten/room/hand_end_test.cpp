@@ -158,6 +158,9 @@ TEST_F(MixedTenHandEnd, ChipsToldWhileAHandSettlesEndAsTheWallet) {
     until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
     tap("btn_win");
     atTheWin();
+    // The total holds the win already, so the landing payout leaves the seat as it is.
+    until([&] { return me().getWin().value_or(0) > 0; }, "the payout landed");
+    EXPECT_EQ(me().getChip(), wallet()) << "as the payout lands";
     robot.awaitHandOver();
     wait(1s);
     EXPECT_EQ(MyUserData().getMoney(), wallet()) << "after the win";
@@ -165,6 +168,8 @@ TEST_F(MixedTenHandEnd, ChipsToldWhileAHandSettlesEndAsTheWallet) {
 
     const auto atTheStart = askAt(GameStarted::kCommand);
     atTheStart();
+    until([&] { return me().getWin().value_or(0) < 0; }, "the stake taken");
+    EXPECT_EQ(me().getChip(), wallet()) << "as the stake is taken";
     wait(3s);
     EXPECT_EQ(MyUserData().getMoney(), wallet()) << "after the start";
     EXPECT_EQ(me().getChip(), wallet()) << "after the start";
