@@ -5,6 +5,7 @@
 #include "drive/hilo_robot.h"
 #include "drive/mixed_ten_robot.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "hall/data/game_setting.h"
 #include "hall/shell/base_controller.h"
 #include "support/hall_test.h"
 #include "ui/node.h"
@@ -55,6 +56,29 @@ TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
             robot.backToAPrivateRoom();
     }
     EXPECT_TRUE(billShown()) << monkey.report();
+}
+
+// From the hall a walk finds both Hi-Lo rooms: the nine-seat room's tile among the recent games, the banker room's
+// only behind the dice tab. A player who is past the lobby's guide starts from the bare lobby; the seed is one whose
+// walk reaches both within its steps, so a change that takes either room out of a player's reach fails it.
+TEST_F(MonkeyWalk, FromTheHallBothHiloRoomsAreReached) {
+    logIn();
+    hall::gameSetting().setBeginnerStep({.stage = hall::BeginnerStep::Stage::Playing}).save();
+    drive::Monkey monkey(*this, 4, 0);
+    const auto rooms = [&] {
+        const auto found = monkey.reached();
+        const auto room = found.find("screen GameRoom");
+        return room == found.end() ? std::string() : room->second;
+    };
+    const auto both = [&] {
+        return rooms().find("hilo::RoomController") != std::string::npos &&
+               rooms().find("hilo::DealerController") != std::string::npos;
+    };
+    while (!both() && monkey.steps() < 3000)
+        monkey.walk(20);
+    EXPECT_THAT(rooms(), testing::AllOf(testing::HasSubstr("hilo::RoomController"),
+                                        testing::HasSubstr("hilo::DealerController")))
+        << monkey.report();
 }
 
 // The honour of a banker's three rounds won in a row is the one Hi-Lo popup that chance alone never brings: the robot
