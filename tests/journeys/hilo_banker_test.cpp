@@ -6,6 +6,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "phone/native_protocol.h"
+#include "sandbox/hilo/bets.h"
 #include "sandbox/hilo/dealer_table.h"
 #include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
@@ -28,7 +29,51 @@ screens::LobbyGameButton* tileOf(core::DrawingBase& under, int gameId) {
     return nullptr;
 }
 
-class HiloBankerJourney : public support::HallTest {};
+class HiloBankerJourney : public support::HallTest {
+protected:
+    static constexpr std::string_view kBetLimit = "ขอโทษค่ะ ยอดชิปการแทงรอบนี้เต็มจำนวนแล้ว กรุณารอรอบต่อไปนะคะ";
+
+    // As a player comes: the lobby's dice games, and a tap on the banker room's tile, which seats him at a table.
+    void sitFromTheLobby() {
+        logIn();
+        wait(2s);
+        tap("view_dice/btn_unselect");
+        wait(1s);
+        auto* tile = tileOf(core::getRootNode(), kDealerGameId);
+        ASSERT_NE(tile, nullptr);
+        tap(*tile);
+        waitFor(States::GameRoom);
+        until("btn_bedealer");
+        until([this] { return player.dealerRoom().getMySeatId() != 0; }, "a seat");
+    }
+
+    // The betting of the next round, with its clock in sight.
+    void awaitBetting() {
+        player.awaitBetting();
+        until("view_clock");
+    }
+
+    void awaitNotice(std::string_view text) {
+        until([&] { return shows("AlarmTip", text); }, text);
+        until([this] { return !shows("AlarmTip"); }, "the notice gone");
+    }
+
+    void askForTheBank() {
+        tap("view_top/btn_bedealer");
+        until("roomBeDealerLayout/queue_1");
+        wait(1500ms); // the queue's opening
+        tap("roomBeDealerLayout/btn_bedealer");
+    }
+
+    void closeTheQueue() {
+        wait(1s);
+        tap("roomBeDealerLayout/btn_close");
+        until([this] { return !shows("roomBeDealerLayout"); }, "the queue closed");
+        wait(1s); // the shade's fading
+    }
+
+    drive::HiloRobot player{*this};
+};
 
 // A guest finds the banker room open among the lobby's dice games, takes a table through its list's quick start, and
 // plays rounds against the house's bank, the table equal to the sandbox's after each.
@@ -90,6 +135,105 @@ TEST_F(HiloBankerJourney, ThreeRoundsWonAtTheBankEarnTheHonourAndItsShare) {
     EXPECT_THAT(native.calls, testing::Contains(testing::AllOf(testing::StartsWith(std::string(phone::kShare) + "("),
                                                                testing::HasSubstr("honourEmblem"))));
     until([&] { return !shows("dealerHonourEmblemLayout"); }, "the honour closed");
+}
+
+// Every refused bet leaves the board as it was. The server's codes as a script forces them: the third of the bank
+// passed (308), past 50 bets (309) and chips that do not cover the bet (311) are explained by the bet-limit notice;
+// a wrong area (310) and a bet outside the betting time (312) are passed over.
+TEST_F(HiloBankerJourney, EachRefusedBetShowsItsNoticeOrNothing) {
+    sitFromTheLobby();
+    server("chips 1000000");
+    const struct {
+        int code;
+        bool explained;
+    } refusals[] = {{308, true}, {309, true}, {311, true}, {310, false}, {312, false}};
+    for (const auto& [code, explained] : refusals) {
+        awaitBetting();
+        server("refuse-bet " + std::to_string(code));
+        tap("btn_chip1");
+        tap("btn_small");
+        if (explained) {
+            awaitNotice(kBetLimit);
+        } else {
+            wait(2s);
+            EXPECT_FALSE(shows("AlarmTip")) << code;
+        }
+        EXPECT_FALSE(shows("fig_small/text_mine")) << code;
+        // The next bet is taken, and keeps the seat, which refused bets do not.
+        player.bet(1, "btn_big");
+    }
+}
+
+// Two of the refusals as a player meets them, where the table itself refuses. Chips short of a bet he does not meet
+// at the table: the room greys every chip that his chips do not cover.
+TEST_F(HiloBankerJourney, BetsTheTableRefusesOfItself) {
+    sitFromTheLobby();
+
+    // Outside the betting time: nothing is said and nothing is staked.
+    server("chips 1000000");
+    player.awaitStatus(TableStatus::Shaking);
+    tap("btn_chip1");
+    tap("btn_small");
+    wait(2s);
+    EXPECT_FALSE(shows("AlarmTip"));
+    EXPECT_FALSE(shows("fig_small/text_mine"));
+
+    // The fifty-first bet of a round.
+    awaitBetting();
+    tap("btn_chip1");
+    for (int bet = 0; bet < sandbox::hilo::RoundBets::kMostBets; ++bet)
+        tap("btn_small");
+    until([this] { return shows("fig_small/text_mine", "50k"); }, "fifty bets staked");
+    tap("btn_small");
+    awaitNotice(kBetLimit);
+    expect("fig_small/text_mine", "50k");
+}
+
+// Every refused request for the bank has its notice. With too few chips for the fee the room offers the shop before
+// anything is asked; a second request and too few chips against a player's bank come of the table's own judgement;
+// the fee that the server finds short, a full queue and a bank held too often are forced.
+TEST_F(HiloBankerJourney, EachRefusedRequestForTheBankHasItsNotice) {
+    sitFromTheLobby();
+    askForTheBank(); // with a new player's chips
+    until([this] {
+        return shows("lobbyConfirmPopuLayout/text_content",
+                     "ขอโทษค่ะ ชิปของคุณไม่พอที่จะนำเข้าต่ำสุด รีบไปเติมชิปก่อนสิคะ");
+    }, "the shop offered");
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([this] { return !shows("lobbyConfirmPopuLayout"); }, "the offer closed");
+    closeTheQueue();
+
+    server("chips 900000000");
+    until([] { return hall::MyUserData().getMoney() == 900'000'000; }, "the chips told");
+    const std::pair<int, std::string_view> forced[] = {
+        {301, "ขอโทษค่ะ ชิปของคุณต่ำกว่า 5m ไม่สามารถเป็นเจ้ามือได้ค่ะ"},
+        {304, "ขอโทษค่ะ รายชื่อการชิงเป็นเจ้ามือเต็มแล้ว กรุณารอรอบต่อไปค่ะ"},
+        {313, "ขอโทษค่ะ คุณเป็นเจ้าบ่อยเกินไป กรุณารอสองคนเป็นเจ้าก่อนถึงจะเป็นเจ้าต่อได้ค่ะ"},
+        {314, "ขอโทษค่ะ คุณเป็นเจ้าบ่อยเกินไป กรุณารอหนึ่งคนเป็นเจ้าก่อนถึงจะเป็นเจ้าต่อได้ค่ะ"},
+    };
+    for (const auto& [code, notice] : forced) {
+        server("refuse-bank " + std::to_string(code));
+        askForTheBank();
+        awaitNotice(notice);
+        closeTheQueue();
+    }
+
+    // A bot takes the bank with its fee; six million is less than one and a half times that.
+    server("take-bank");
+    until([this] { return player.dealerRoom().banker().getId() != kSystemDealer; }, "a bot at the bank", 90s);
+    server("chips 6000000");
+    until([] { return hall::MyUserData().getMoney() == 6'000'000; }, "the chips told");
+    askForTheBank();
+    awaitNotice("ขอโทษค่ะ ชิปของคุณไม่ถึง 1.5 เท่าของเจ้ามือ ไม่สามารถชิงเป็นเจ้ามือได้ค่ะ");
+
+    // Enough to outbid the bot: he joins the queue, and asking again is refused.
+    server("chips 900000000");
+    until([] { return hall::MyUserData().getMoney() == 900'000'000; }, "the chips told");
+    tap("roomBeDealerLayout/btn_bedealer");
+    until("roomBeDealerLayout/queue_2");
+    tap("roomBeDealerLayout/btn_bedealer");
+    awaitNotice("คุณอยู่ในรายชื่อการชิงเป็นเจ้ามือแล้ว จบรอบนี้ระบบจะเลือกเจ้ามือใหม่ตามจำนวนชิปค่ะ");
 }
 
 } // namespace

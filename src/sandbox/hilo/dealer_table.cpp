@@ -235,7 +235,10 @@ BeDealerCode DealerTable::judgeBankRequest(Uid uid) const {
 
 void DealerTable::askForTheBank(Uid uid) {
     BeDealerCode code = judgeBankRequest(uid);
-    if (uid == m_banker || std::find(m_queue.begin(), m_queue.end(), uid) != m_queue.end())
+    // A refusal that a script asks for is the player's: the bots queue as usual.
+    if (!m_bots.isBot(uid) && m_rigging.bankRefusal)
+        code = *std::exchange(m_rigging.bankRefusal, std::nullopt);
+    else if (uid == m_banker || std::find(m_queue.begin(), m_queue.end(), uid) != m_queue.end())
         code = BeDealerCode::AlreadyQueued;
     else if (code == BeDealerCode::Queued && m_queue.size() >= kQueueLength)
         code = BeDealerCode::QueueFull;

@@ -49,6 +49,18 @@ HiloGame::HiloGame(Server& server, Tables& tables) : m_tables(tables) {
         m_rigging.refusal = BetCode(arguments.number());
         return std::string();
     });
+    // A request for the bank refused as the server would refuse it: short of the fee (301), asked already (302), short
+    // of one and a half times the banker (303), a full queue (304), unexplained (307), or the bank held too often (313,
+    // 314), which this table's own judgement never gives.
+    server.console.add("refuse-bank CODE", [this](Arguments& arguments) {
+        const auto code = static_cast<BeDealerCode>(arguments.number());
+        if (code != BeDealerCode::TooPoor && code != BeDealerCode::AlreadyQueued && code != BeDealerCode::BelowBanker &&
+            code != BeDealerCode::QueueFull && code != BeDealerCode::Unexplained && code != BeDealerCode::TwoMustCome &&
+            code != BeDealerCode::OneMustCome)
+            arguments.reject();
+        m_rigging.bankRefusal = code;
+        return std::string();
+    });
     server.web.on("Room.givingTips", [&server, this](const WebCall& call) { return tip(server, call); });
     addBadges(server);
 }
