@@ -11,6 +11,7 @@
 #include "screens/lobby/lobby_game_button.h"
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
+#include "ui/image.h"
 
 #include <gmock/gmock.h>
 
@@ -234,6 +235,54 @@ TEST_F(HiloBankerJourney, EachRefusedRequestForTheBankHasItsNotice) {
     until("roomBeDealerLayout/queue_2");
     tap("roomBeDealerLayout/btn_bedealer");
     awaitNotice("คุณอยู่ในรายชื่อการชิงเป็นเจ้ามือแล้ว จบรอบนี้ระบบจะเลือกเจ้ามือใหม่ตามจำนวนชิปค่ะ");
+}
+
+// A guest who asks for the bank takes it at the next round, under the banner with his name. He alone may peek under
+// the cup, and sees there the dice that the round will show. He gives the bank up through the same button, and from
+// the next round the house holds it again, under its own banner.
+TEST_F(HiloBankerJourney, TakingTheBankPeekingAndGivingItUp) {
+    sitFromTheLobby();
+    const auto& referee = dynamic_cast<const sandbox::hilo::DealerTable&>(player.referee());
+    const std::string nick = hall::MyUserData().getNick();
+    server("chips 900000000");
+    until([] { return hall::MyUserData().getMoney() == 900'000'000; }, "the chips told");
+    askForTheBank();
+    until("roomBeDealerLayout/queue_2");
+    closeTheQueue();
+    until([&] { return shows("beDealerAnimLayout/text_name", nick); }, "his banner as the new banker", 90s);
+
+    until("btn_peek");
+    tap("btn_peek");
+    const auto peeked = [this, &referee] {
+        for (int die = 0; die < 3; ++die) {
+            const auto& image = dynamic_cast<const ui::Image&>(find("view_cup/img_dice" + std::to_string(die + 1)));
+            const std::string& shown = image.getFile().file;
+            if (shown != "hilo/room/die_" + std::to_string(referee.dice()[static_cast<std::size_t>(die)]) + ".png")
+                return false;
+        }
+        return true;
+    };
+    until(peeked, "the round's dice under the cup");
+
+    // Giving the bank up asks first, and takes effect at the round's end.
+    tap("view_top/btn_bedealer");
+    until([this] { return shows("lobbyConfirmPopuLayout/text_content", "ยืนยันไม่เป็นเจ้ามือแล้ว?"); }, "the question");
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([this] { return shows("beDealerAnimLayout/text_name", "เสี่ยใหญ่"); }, "the house's banner", 90s);
+    until([this] { return shows("seat_8/text_nick", "เสี่ยใหญ่"); }, "the house at the head of the table");
+    EXPECT_EQ(referee.banker(), kSystemDealer);
+}
+
+// A bot that takes the bank from the house comes with its banner, and the next round is played against its bank.
+TEST_F(HiloBankerJourney, ABotTakesTheBankUnderItsBanner) {
+    sitFromTheLobby();
+    const auto& referee = dynamic_cast<const sandbox::hilo::DealerTable&>(player.referee());
+    server("take-bank");
+    until([&] { return referee.banker() != kSystemDealer; }, "a bot at the sandbox's bank", 90s);
+    const std::string bot = sandboxServer().accounts.get(referee.banker()).name;
+    until([&] { return shows("beDealerAnimLayout/text_name", bot); }, "the bot's banner");
+    until([&] { return shows("seat_8/text_nick", bot); }, "the bot at the head of the table");
 }
 
 } // namespace
