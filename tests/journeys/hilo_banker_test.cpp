@@ -285,5 +285,24 @@ TEST_F(HiloBankerJourney, ABotTakesTheBankUnderItsBanner) {
     until([&] { return shows("seat_8/text_nick", bot); }, "the bot at the head of the table");
 }
 
+// A seated player who lets four rounds go by without a bet is warned that the table will ask him to leave; he stays,
+// bets nothing in the fifth either, and is stood up and told why. He watches on from the room.
+TEST_F(HiloBankerJourney, IdleRoundsBringTheWarningAndThenTheStandUp) {
+    sitFromTheLobby();
+    const auto question = [this](std::string_view text) {
+        return [this, text] { return shows("lobbyConfirmPopuLayout/text_content", text); };
+    };
+    until(question("หากไม่ดำเนินการใดๆใน 4 ตา จะถูกเชิญออกจากห้องค่ะ!"), "the warning", 200s);
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until(question("คุณไม่ได้แทงหลายตาติดกัน ระบบเชิญลุกจากที่นั่งค่ะ"), "the stand-up", 60s);
+    EXPECT_EQ(player.referee().seatOf(hall::MyUserData().getId()), 0);
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    until([this] { return !shows("lobbyConfirmPopuLayout"); }, "the notice closed");
+    EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
+    EXPECT_EQ(player.dealerRoom().getMySeatId(), 0);
+}
+
 } // namespace
 } // namespace hilo
