@@ -1,5 +1,7 @@
+#include "common/toolkit.h"
 #include "core/root_node.h"
 #include "drive/hilo_robot.h"
+#include "drive/scene.h"
 #include "games/hilo/protocol/commands.h"
 #include "games/hilo/room/dealer_controller.h"
 #include "hall/data/lobby_game.h"
@@ -28,6 +30,18 @@ screens::LobbyGameButton* tileOf(core::DrawingBase& under, int gameId) {
             return found;
     }
     return nullptr;
+}
+
+// Whether a drawing in sight has a name that begins so, showing the text if one is given.
+bool shownNamed(std::string_view prefix, std::string_view text = {}) {
+    bool found = false;
+    drive::forEachShown([&](core::DrawingBase& drawing) {
+        if (!drawing.getName().starts_with(prefix))
+            return;
+        const std::vector<std::string> texts = drive::textsOf(drawing);
+        found = found || text.empty() || std::ranges::find(texts, text) != texts.end();
+    });
+    return found;
 }
 
 class HiloBankerJourney : public support::HallTest {
@@ -302,6 +316,60 @@ TEST_F(HiloBankerJourney, IdleRoundsBringTheWarningAndThenTheStandUp) {
     until([this] { return !shows("lobbyConfirmPopuLayout"); }, "the notice closed");
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom);
     EXPECT_EQ(player.dealerRoom().getMySeatId(), 0);
+}
+
+// A round at a banker table as a player meets it: his bets doubled, the round's result, the award pool's figure and its
+// rule, his bets repeated in the next round, the rules, the players list, and the others' talk: a line in a bubble, a
+// face, a prop thrown at him and a gift that flies to him.
+TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
+    sitFromTheLobby();
+    const auto& referee = dynamic_cast<const sandbox::hilo::DealerTable&>(player.referee());
+    const auto stakes = [this](std::string_view amount) {
+        return [this, amount] { return shows("fig_small/text_mine", amount) && shows("fig_big/text_mine", amount); };
+    };
+    // Eleven is neither small nor big, on which the bots bet: the bank wins, and the pool takes its share.
+    server("plain-bets on");
+    server("dice 6 4 1");
+    awaitBetting();
+    player.bet(1, "btn_small");
+    player.bet(1, "btn_big");
+    tap("btn_double");
+    until(stakes("2k"), "the bets doubled");
+    until("gameResultLayout/btn_close");
+    wait(1s);
+    tap("gameResultLayout/btn_close");
+    until([this] { return !shows("gameResultLayout"); }, "the result closed");
+    wait(1s); // the shade's fading
+    until([&] {
+        return referee.awardPool() > 0 && shows("btn_pool/text_pool", ToolKit::skipMoney(referee.awardPool()));
+    }, "the pool's figure");
+    tap("btn_pool");
+    until([this] { return shows("img_pooltips/text_pooltips", "ทุกตาหักกำไรเจ้ามือ 0.05% เข้ากองรางวัล"); }, "its rule");
+
+    awaitBetting();
+    tap("btn_last");
+    until(stakes("2k"), "the bets repeated");
+
+    tap("btn_rule");
+    until("hiloRuleLayout/btn_close");
+    wait(1s);
+    tap("hiloRuleLayout/btn_close");
+    until([this] { return !shows("hiloRuleLayout"); }, "the rules closed");
+    wait(1s);
+    tap("btn_others");
+    until([this] { return shows("roomplayersLayout/text_nick", hall::MyUserData().getNick()); }, "him among the players");
+    wait(1s);
+    tap("roomplayersLayout/btn_close");
+    until([this] { return !shows("roomplayersLayout"); }, "the players closed");
+
+    server("bot chat เฮงๆ รวยๆ");
+    until([] { return shownNamed("chat_", "เฮงๆ รวยๆ"); }, "the line in a bubble");
+    server("bot face 3");
+    until([] { return shownNamed("face_"); }, "the face");
+    server("bot prop 2001");
+    wait(1500ms);
+    server("bot gift 1 1");
+    until("gift_flight");
 }
 
 } // namespace
