@@ -4,6 +4,7 @@
 #include "drive/scene.h"
 #include "games/hilo/protocol/commands.h"
 #include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/room_controller.h"
 #include "hall/data/lobby_game.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
@@ -370,6 +371,32 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     wait(1500ms);
     server("bot gift 1 1");
     until("gift_flight");
+}
+
+// The nine-seat room passes over every refused bet, whatever the code: no notice, and the board as it was. The next
+// bet is taken.
+class HiloNineSeatJourney : public support::HallTest {};
+
+TEST_F(HiloNineSeatJourney, RefusedBetsLeaveTheBoardAsItWas) {
+    logIn();
+    wait(2s);
+    auto* tile = tileOf(core::getRootNode(), kGameId);
+    ASSERT_NE(tile, nullptr);
+    tap(*tile);
+    waitFor(States::GameRoom);
+    drive::HiloRobot player(*this);
+    until([&] { return player.room().table().seats.getMySeatId() != 0; }, "a seat");
+    for (const int code : {308, 309, 310, 311, 312}) {
+        player.awaitBetting();
+        until("view_clock");
+        server("refuse-bet " + std::to_string(code));
+        tap("btn_chip1");
+        tap("btn_small");
+        wait(2s);
+        EXPECT_FALSE(shows("AlarmTip")) << code;
+        EXPECT_FALSE(shows("fig_small/text_mine")) << code;
+        player.bet(1, "btn_big");
+    }
 }
 
 } // namespace
