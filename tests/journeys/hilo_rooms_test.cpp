@@ -211,10 +211,11 @@ TEST_F(HiloBankerJourney, BetsTheTableRefusesOfItself) {
 TEST_F(HiloBankerJourney, EachRefusedRequestForTheBankHasItsNotice) {
     sitFromTheLobby();
     askForTheBank(); // with a new player's chips
-    until([this] {
-        return shows("lobbyConfirmPopuLayout/text_content",
-                     "ขอโทษค่ะ ชิปของคุณไม่พอที่จะนำเข้าต่ำสุด รีบไปเติมชิปก่อนสิคะ");
-    }, "the shop offered");
+    until(
+        [this] {
+            return shows("lobbyConfirmPopuLayout/text_content", "ขอโทษค่ะ ชิปของคุณไม่พอที่จะนำเข้าต่ำสุด รีบไปเติมชิปก่อนสิคะ");
+        },
+        "the shop offered");
     wait(1s);
     tap("lobbyConfirmPopuLayout/btn_cancel");
     until([this] { return !shows("lobbyConfirmPopuLayout"); }, "the offer closed");
@@ -341,9 +342,9 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     tap("gameResultLayout/btn_close");
     until([this] { return !shows("gameResultLayout"); }, "the result closed");
     wait(1s); // the shade's fading
-    until([&] {
-        return referee.awardPool() > 0 && shows("btn_pool/text_pool", ToolKit::skipMoney(referee.awardPool()));
-    }, "the pool's figure");
+    until(
+        [&] { return referee.awardPool() > 0 && shows("btn_pool/text_pool", ToolKit::skipMoney(referee.awardPool())); },
+        "the pool's figure");
     tap("btn_pool");
     until([this] { return shows("img_pooltips/text_pooltips", "ทุกตาหักกำไรเจ้ามือ 0.05% เข้ากองรางวัล"); }, "its rule");
 
@@ -358,7 +359,8 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     until([this] { return !shows("hiloRuleLayout"); }, "the rules closed");
     wait(1s);
     tap("btn_others");
-    until([this] { return shows("roomplayersLayout/text_nick", hall::MyUserData().getNick()); }, "him among the players");
+    until([this] { return shows("roomplayersLayout/text_nick", hall::MyUserData().getNick()); },
+          "him among the players");
     wait(1s);
     tap("roomplayersLayout/btn_close");
     until([this] { return !shows("roomplayersLayout"); }, "the players closed");
@@ -375,17 +377,24 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
 
 // The nine-seat room passes over every refused bet, whatever the code: no notice, and the board as it was. The next
 // bet is taken.
-class HiloNineSeatJourney : public support::HallTest {};
+class HiloNineSeatJourney : public support::HallTest {
+protected:
+    // The room's tile among the lobby's recent games seats him at once.
+    void sitFromTheLobby() {
+        logIn();
+        wait(2s);
+        auto* tile = tileOf(core::getRootNode(), kGameId);
+        ASSERT_NE(tile, nullptr);
+        tap(*tile);
+        waitFor(States::GameRoom);
+        until([this] { return player.room().table().seats.getMySeatId() != 0; }, "a seat");
+    }
+
+    drive::HiloRobot player{*this};
+};
 
 TEST_F(HiloNineSeatJourney, RefusedBetsLeaveTheBoardAsItWas) {
-    logIn();
-    wait(2s);
-    auto* tile = tileOf(core::getRootNode(), kGameId);
-    ASSERT_NE(tile, nullptr);
-    tap(*tile);
-    waitFor(States::GameRoom);
-    drive::HiloRobot player(*this);
-    until([&] { return player.room().table().seats.getMySeatId() != 0; }, "a seat");
+    sitFromTheLobby();
     for (const int code : {308, 309, 310, 311, 312}) {
         player.awaitBetting();
         until("view_clock");
@@ -397,6 +406,23 @@ TEST_F(HiloNineSeatJourney, RefusedBetsLeaveTheBoardAsItWas) {
         EXPECT_FALSE(shows("fig_small/text_mine")) << code;
         player.bet(1, "btn_big");
     }
+}
+
+// The others at the table talk to the player: a line in a bubble beside the seat, a face over it, a prop, and a gift
+// that flies to him and stays at his seat.
+TEST_F(HiloNineSeatJourney, TheOthersTalkThrowAndGive) {
+    sitFromTheLobby();
+    until([this] { return player.referee().seated().size() > 1; }, "company at the table");
+    server("bot chat เฮงๆ รวยๆ");
+    until([] { return shownNamed("chat_", "เฮงๆ รวยๆ"); }, "the line in a bubble");
+    server("bot face 3");
+    until([] { return shownNamed("face_"); }, "the face");
+    server("bot prop 2001");
+    wait(1500ms);
+    server("bot gift 1 1");
+    until("gift_flight");
+    until([this] { return !shows("gift_flight"); }, "the gift landed");
+    EXPECT_TRUE(player.room().table().seats.getMyPlayer()->getGiftId().has_value());
 }
 
 } // namespace

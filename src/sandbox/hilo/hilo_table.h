@@ -18,11 +18,11 @@ struct HiloRoom {
 
 /// What a driver script has asked of the next rounds.
 struct Rigging {
-    std::optional<Dice> dice;       ///< the next shake
-    std::optional<BetCode> refusal; ///< the next bet
+    std::optional<Dice> dice;                ///< the next shake
+    std::optional<BetCode> refusal;          ///< the next bet
     std::optional<BeDealerCode> bankRefusal; ///< the next request for the bank
-    Millis lateResult{};            ///< how long the next result waits once the betting time is up
-    bool plainBets = false;         ///< the bots keep to small and big, every round until it is lifted
+    Millis lateResult{};                     ///< how long the next result waits once the betting time is up
+    bool plainBets = false;                  ///< the bots keep to small and big, every round until it is lifted
 };
 
 inline constexpr Millis kShakeTime = 7s; ///< from the round start to the betting
