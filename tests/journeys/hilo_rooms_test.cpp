@@ -255,11 +255,14 @@ TEST_F(HiloBankerJourney, EachRefusedRequestForTheBankHasItsNotice) {
 
 // A guest who asks for the bank takes it at the next round, under the banner with his name. He alone may peek under
 // the cup, and sees there the dice that the round will show. He gives the bank up through the same button, and from
-// the next round the house holds it again, under its own banner.
+// the next round the house holds it again, or a bot that queued for it, under its own banner.
 TEST_F(HiloBankerJourney, TakingTheBankPeekingAndGivingItUp) {
     sitFromTheLobby();
     const auto& referee = dynamic_cast<const sandbox::hilo::DealerTable&>(player.referee());
     const std::string nick = hall::MyUserData().getNick();
+    // A player who does not hold the bank has no peek: the cup goes to the bank's bar.
+    awaitBetting();
+    EXPECT_FALSE(shows("btn_peek"));
     server("chips 900000000");
     until([] { return hall::MyUserData().getMoney() == 900'000'000; }, "the chips told");
     askForTheBank();
@@ -285,9 +288,12 @@ TEST_F(HiloBankerJourney, TakingTheBankPeekingAndGivingItUp) {
     until([this] { return shows("lobbyConfirmPopuLayout/text_content", "ยืนยันไม่เป็นเจ้ามือแล้ว?"); }, "the question");
     wait(1s);
     tap("lobbyConfirmPopuLayout/btn_confirm");
-    until([this] { return shows("beDealerAnimLayout/text_name", "เสี่ยใหญ่"); }, "the house's banner", 90s);
-    until([this] { return shows("seat_8/text_nick", "เสี่ยใหญ่"); }, "the house at the head of the table");
-    EXPECT_EQ(referee.banker(), kSystemDealer);
+    // The house takes the bank back, or a bot that queued for it meanwhile.
+    until([&] { return referee.banker() != hall::MyUserData().getId(); }, "the bank given up", 90s);
+    const std::string next =
+        referee.banker() == kSystemDealer ? "เสี่ยใหญ่" : sandboxServer().accounts.get(referee.banker()).name;
+    until([&] { return shows("beDealerAnimLayout/text_name", next); }, "the new banker's banner");
+    until([&] { return shows("seat_8/text_nick", next); }, "the new banker at the head of the table");
 }
 
 // A bot that takes the bank from the house comes with its banner, and the next round is played against its bank.
