@@ -431,5 +431,23 @@ TEST_F(HiloNineSeatJourney, TheOthersTalkThrowAndGive) {
     EXPECT_TRUE(player.room().table().seats.getMyPlayer()->getGiftId().has_value());
 }
 
+// Chips that another player gives him while his round settles are his on top of the round's result.
+TEST_F(HiloNineSeatJourney, ChipsGivenWhileTheRoundSettlesAddToItsResult) {
+    sitFromTheLobby();
+    until([this] { return player.referee().seated().size() > 1; }, "company at the table");
+    server("dice 1 2 3");
+    player.awaitBetting();
+    player.bet(1, "btn_small");
+    player.awaitStatus(TableStatus::Settling);
+    server("bot chips 10000");
+    player.awaitPaid();
+    // The giver's seat shows the chips that he gave until his chips are told again: a relayed gift adds to the
+    // receiver only.
+    const Chips wallet = sandboxServer().wallet.balance(hall::MyUserData().getId());
+    EXPECT_EQ(hall::MyUserData().getMoney(), wallet);
+    EXPECT_EQ(player.room().table().seats.getMyPlayer()->getChip(), wallet);
+    expect("view_bottom/text_money", std::to_string(wallet));
+}
+
 } // namespace
 } // namespace hilo

@@ -21,7 +21,7 @@ void Tables::addCommands() {
         m_bots.fixMoment(moment > 0 ? std::optional(Millis(moment)) : std::nullopt);
         return std::string();
     });
-    m_server.console.add("bot join | chat TEXT | face NUMBER | prop ID | gift TYPE ID | follow",
+    m_server.console.add("bot join | chat TEXT | face NUMBER | prop ID | gift TYPE ID | chips AMOUNT | follow",
                          std::bind_front(&Tables::commandBot, this));
     m_server.console.add("deny login|sit|follow|enter|renew CODE", [this](Arguments& arguments) {
         const std::string kind = arguments.word();
@@ -73,6 +73,13 @@ std::string Tables::commandBot(Arguments& arguments) {
                         {"gift", {{type, arguments.number()}}}};
         for (const Uid uid : table.people())
             m_server.hall.push(uid, wire::BroadcastType::GiftSent, gift);
+    } else if (action == "chips") {
+        // As a seat's card gives them: from the bot's wallet, and the table sees them fly.
+        const Chips amount = arguments.number();
+        if (amount <= 0 || !m_server.wallet.settle({{*bot, -amount}, {player, amount}}, "chips given at a table"))
+            throw CommandError("the bot cannot give so many chips");
+        table.receiveGift(player, amount);
+        showThrow(wire::ThrowType::Chips, *bot, player, {{"addMoney", amount}});
     } else if (action == "follow") {
         table.send(player, wire::FollowedRsp{0, *bot, name});
     } else {
