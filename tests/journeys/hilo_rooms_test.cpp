@@ -265,10 +265,13 @@ TEST_F(HiloBankerJourney, TakingTheBankPeekingAndGivingItUp) {
     EXPECT_FALSE(shows("btn_peek"));
     server("chips 900000000");
     until([] { return hall::MyUserData().getMoney() == 900'000'000; }, "the chips told");
+    // His first round's dice, other than the faces that the cup shows before any peek.
+    server("dice 6 5 4");
     askForTheBank();
     until("roomBeDealerLayout/queue_2");
     closeTheQueue();
     until([&] { return shows("beDealerAnimLayout/text_name", nick); }, "his banner as the new banker", 90s);
+    EXPECT_EQ(referee.dice(), (Dice{6, 5, 4}));
 
     until("btn_peek");
     tap("btn_peek");
