@@ -153,6 +153,15 @@ TEST_F(HiloBankerJourney, ThreeRoundsWonAtTheBankEarnTheHonourAndItsShare) {
     until([&] { return !shows("dealerHonourEmblemLayout"); }, "the honour closed");
 }
 
+// From the lobby to a stake on the banker table in three taps: the dice games, the room's tile, an area, on which the
+// first chip, chosen already, is bet.
+TEST_F(HiloBankerJourney, FromTheLobbyToABetInThreeTaps) {
+    sitFromTheLobby();
+    awaitBetting();
+    tap("btn_small");
+    until([this] { return shows("fig_small/text_mine", "1k"); }, "the stake");
+}
+
 // Every refused bet leaves the board as it was. The server's codes as a script forces them: the third of the bank
 // passed (308), past 50 bets (309) and chips that do not cover the bet (311) are explained by the bet-limit notice;
 // a wrong area (310) and a bet outside the betting time (312) are passed over.
@@ -401,6 +410,15 @@ protected:
 
     drive::HiloRobot player{*this};
 };
+
+// From the lobby to a stake in the nine-seat room in two taps: the room's tile and an area.
+TEST_F(HiloNineSeatJourney, FromTheLobbyToABetInTwoTaps) {
+    sitFromTheLobby();
+    player.awaitBetting();
+    until("view_clock");
+    tap("btn_small");
+    until([this] { return shows("fig_small/text_mine", "100"); }, "the stake");
+}
 
 TEST_F(HiloNineSeatJourney, RefusedBetsLeaveTheBoardAsItWas) {
     sitFromTheLobby();
