@@ -338,9 +338,9 @@ TEST_F(HiloBankerJourney, IdleRoundsBringTheWarningAndThenTheStandUp) {
     EXPECT_EQ(player.dealerRoom().getMySeatId(), 0);
 }
 
-// A round at a banker table as a player meets it: his bets doubled, the round's result, the award pool's figure and its
-// rule, his bets repeated in the next round, the rules, the players list, and the others' talk: a line in a bubble, a
-// face, a prop thrown at him and a gift that flies to him.
+// A round at a banker table as a player meets it: his bets doubled, the round's result, the award pool's figure, his
+// bets repeated in the next round, the rules, the players list, the others' talk (a line in a bubble, a face, a prop
+// thrown at him and a gift that flies to him), and the pool's rule.
 TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     sitFromTheLobby();
     const auto& referee = dynamic_cast<const sandbox::hilo::DealerTable&>(player.referee());
@@ -363,8 +363,6 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     until(
         [&] { return referee.awardPool() > 0 && shows("btn_pool/text_pool", ToolKit::skipMoney(referee.awardPool())); },
         "the pool's figure");
-    tap("btn_pool");
-    until([this] { return shows("img_pooltips/text_pooltips", "ทุกตาหักกำไรเจ้ามือ 0.05% เข้ากองรางวัล"); }, "its rule");
 
     awaitBetting();
     tap("btn_last");
@@ -391,6 +389,9 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     wait(1500ms);
     server("bot gift 1 1");
     until("gift_flight");
+
+    tap("btn_pool");
+    until([this] { return shows("img_pooltips/text_pooltips", "ทุกตาหักกำไรเจ้ามือ 0.05% เข้ากองรางวัล"); }, "its rule");
 }
 
 // The nine-seat room passes over every refused bet, whatever the code: no notice, and the board as it was. The next
