@@ -394,6 +394,24 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     until([this] { return shows("img_pooltips/text_pooltips", "ทุกตาหักกำไรเจ้ามือ 0.05% เข้ากองรางวัล"); }, "its rule");
 }
 
+// Chips that another player gives him while his round settles at the bank's table are his on top of the round's
+// result, which the bank's end tells as a total.
+TEST_F(HiloBankerJourney, ChipsGivenWhileTheRoundSettlesAddToItsResult) {
+    sitFromTheLobby();
+    until([this] { return player.referee().seated().size() > 1; }, "company at the table");
+    server("dice 1 2 3");
+    awaitBetting();
+    player.bet(1, "btn_small");
+    player.awaitStatus(TableStatus::Settling);
+    server("bot chips 10000");
+    player.awaitPaid();
+    // As in the nine-seat room, the giver's seat shows what he gave until his chips are told again.
+    const Chips wallet = sandboxServer().wallet.balance(hall::MyUserData().getId());
+    EXPECT_EQ(hall::MyUserData().getMoney(), wallet);
+    EXPECT_EQ(player.dealerRoom().table().seats.at(MY_SEAT_ID)->getChip(), wallet);
+    expect("view_bottom/text_money", std::to_string(wallet));
+}
+
 // The nine-seat room passes over every refused bet, whatever the code: no notice, and the board as it was. The next
 // bet is taken.
 class HiloNineSeatJourney : public support::HallTest {
