@@ -1,6 +1,5 @@
 #include "table/settle_watch.h"
 
-#include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 
 #include <utility>
@@ -8,13 +7,11 @@
 namespace table {
 
 void SettleWatch::open() {
-    if (!m_changesAtOpen)
-        m_changesAtOpen = hall::MyUserData().moneyChangesFromTheHall();
+    m_open = true;
 }
 
 void SettleWatch::close() {
-    const std::optional<int> atOpen = std::exchange(m_changesAtOpen, std::nullopt);
-    if (atOpen && *atOpen != hall::MyUserData().moneyChangesFromTheHall())
+    if (std::exchange(m_open, false))
         hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
 }
 

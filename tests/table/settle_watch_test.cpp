@@ -17,21 +17,28 @@ protected:
     SettleWatch watch;
 };
 
-// The table's own figure stands as long as nobody else moved the money; a payout that may have counted chips twice
-// is set right by the wallet.
-TEST_F(SettleWatchTest, ThePayoutIsCheckedWithTheWalletOnlyWhenTheHallMovedTheMoneyMeanwhile) {
-    watch.open();
-    MyUserData().setMoney(1);
-    watch.close();
-    wait(1s);
-    EXPECT_EQ(MyUserData().getMoney(), 1) << "nothing came from the hall, nothing was asked";
-
-    for (const char* push : {"chips 61000", "chips 62000"}) {
-        SCOPED_TRACE(push);
+// A payout that may have counted chips twice is set right by the wallet, whether the hall's chips came while the
+// round settled, a moment before its end was heard, or not at all.
+TEST_F(SettleWatchTest, OnceTheTableHasPaidTheWalletHasTheLastWord) {
+    struct Case {
+        const char* what;
+        const char* before; // pushed before the round's end is heard
+        const char* during; // pushed while it settles
+    };
+    for (const Case& c :
+         {Case{"nothing from the hall", nullptr, nullptr}, Case{"chips while it settles", nullptr, "chips 61000"},
+          Case{"chips just before its end", "chips 62000", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        if (c.before) {
+            server(c.before);
+            wait(500ms);
+        }
         watch.open();
-        server(push);
-        wait(500ms);
-        watch.open(); // a second end heard in the same window keeps the first count
+        if (c.during) {
+            server(c.during);
+            wait(500ms);
+        }
+        watch.open(); // a second end heard in the same window changes nothing
         MyUserData().setMoney(1);
         EXPECT_TRUE(watch.isOpen());
         watch.close();

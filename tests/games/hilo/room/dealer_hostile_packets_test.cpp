@@ -132,6 +132,9 @@ TEST_F(HiloBankerHostilePackets, AStandUpWithoutItsMoneyLeavesTheMoneyAndTheUser
 // The server's settled amounts go to a seat only while it holds their player, once, whatever the open still had
 // to show.
 TEST_F(HiloBankerHostilePackets, ARoundEndsAmountsGoOnlyToTheSeatThatStillHoldsTheirPlayer) {
+    // The round here is the test's own, which the sandbox's wallet never settled: the wallet's word once the table has
+    // paid is held back, so the seats show what the packets told.
+    server("delay PerInfo.getMoneyAfterPay 600000");
     Player& bot = *other();
     const Chips theirs = bot.getChip();
     const int me = MyUserData().getId();

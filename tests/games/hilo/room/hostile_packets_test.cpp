@@ -56,6 +56,9 @@ protected:
 // The round's end pays by the seat only while the seat still holds the winner; a round start pays what is pending at
 // once, and the open that was under way pays nothing more.
 TEST_F(HiloHostilePackets, AWinIsPaidOnceAndOnlyToTheSeatThatStillHoldsTheWinner) {
+    // The round here is the test's own, which the sandbox's wallet never settled: the wallet's word once the table has
+    // paid is held back, so the seats show what the packets told.
+    server("delay PerInfo.getMoneyAfterPay 600000");
     until([&] { return seats().getPlayerCount() >= 2; }, "a bot");
     const Chips mine = me().getChip();
     Player& bot = other();

@@ -121,6 +121,9 @@ TEST_F(MixedTenHandEnd, AWinInTheFirstSecondKeepsTheShootersPaymentInThePot) {
     robot.awaitHandOver();
     Player& winner = someoneElse();
     const Chips mine = me().getChip();
+    // The round here is the test's own, which the sandbox's wallet never settled: the wallet's word once the table has
+    // paid is held back, so the seats show what the packets told.
+    server("delay PerInfo.getMoneyAfterPay 600000");
     tell(GameStarted{.totalChip = 200});
     tell(Won{.winType = WinType::Won,
              .uid = winner.getId(),
@@ -285,6 +288,9 @@ TEST_F(MixedTenHandEnd, APayoutGoesOnlyToTheWinnerNotToWhoeverTookHisSeat) {
     robot.awaitDeal();
     Player& winner = someoneElse();
     const int seat = winner.getSeatId();
+    // The round here is the test's own, which the sandbox's wallet never settled: the wallet's word once the table has
+    // paid is held back, so the seats show what the packets told.
+    server("delay PerInfo.getMoneyAfterPay 600000");
     tell(Won{.winType = WinType::Won, .uid = winner.getId(), .seatId = seat, .winChip = 700});
     tell(wire::BroadcastStandUp{.uid = winner.getId(), .seatId = seat});
     tell(wire::BroadcastSitDown{.uid = 987654, .seatId = seat, .money = 1000, .userInfo = R"({"nick":"x"})"});
@@ -292,6 +298,7 @@ TEST_F(MixedTenHandEnd, APayoutGoesOnlyToTheWinnerNotToWhoeverTookHisSeat) {
     ASSERT_EQ(winner.getId(), 987654);
     EXPECT_EQ(winner.getChip(), 1000);
 
+    server("delay PerInfo.getMoneyAfterPay 600000");
     tell(Won{.winType = WinType::Won, .uid = 987654, .seatId = seat, .winChip = 700});
     tell(StandUpRsp{.code = 0, .seatId = me().getSeatId(), .reason = wire::StandUpReason::OwnChoice, .money = 5000});
     tell(wire::BroadcastStandUp{.uid = 987654, .seatId = seat});
