@@ -23,16 +23,6 @@ namespace {
 
 using hall::States;
 
-screens::LobbyGameButton* tileOf(core::DrawingBase& under, int gameId) {
-    for (core::DrawingBase* child : under.getChildren()) {
-        if (auto* tile = dynamic_cast<screens::LobbyGameButton*>(child); tile && tile->getGameId() == gameId)
-            return tile;
-        if (auto* found = tileOf(*child, gameId))
-            return found;
-    }
-    return nullptr;
-}
-
 // Whether a drawing in sight has a name that begins so, showing the text if one is given.
 bool shownNamed(std::string_view prefix, std::string_view text = {}) {
     bool found = false;
@@ -55,7 +45,7 @@ protected:
         wait(2s);
         tap("view_dice/btn_unselect");
         wait(1s);
-        auto* tile = tileOf(core::getRootNode(), kDealerGameId);
+        auto* tile = drive::lobbyTile(kDealerGameId);
         ASSERT_NE(tile, nullptr);
         tap(*tile);
         waitFor(States::GameRoom);
@@ -97,7 +87,7 @@ TEST_F(HiloBankerJourney, FromTheLobbyTileToRoundsPaidAgainstTheHouse) {
     logIn();
     wait(2s);
     EXPECT_EQ(hall::app().getGameStatus(kDealerGameId).getStatus(), hall::GameStatus::Installed);
-    auto* tile = tileOf(core::getRootNode(), kDealerGameId);
+    auto* tile = drive::lobbyTile(kDealerGameId);
     ASSERT_NE(tile, nullptr);
     tap("view_dice/btn_unselect");
     wait(1s);
@@ -420,7 +410,7 @@ protected:
     void sitFromTheLobby() {
         logIn();
         wait(2s);
-        auto* tile = tileOf(core::getRootNode(), kGameId);
+        auto* tile = drive::lobbyTile(kGameId);
         ASSERT_NE(tile, nullptr);
         tap(*tile);
         waitFor(States::GameRoom);

@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "core/hit_test.h"
 #include "core/root_node.h"
+#include "screens/lobby/lobby_game_button.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +12,16 @@ namespace drive {
 namespace {
 
 using core::DrawingBase;
+
+DrawingBase* tileUnder(const DrawingBase& under, int gameId) {
+    for (DrawingBase* child : under.getChildren()) {
+        if (auto* tile = dynamic_cast<screens::LobbyGameButton*>(child); tile && tile->getGameId() == gameId)
+            return tile;
+        if (DrawingBase* found = tileUnder(*child, gameId))
+            return found;
+    }
+    return nullptr;
+}
 
 void walk(const DrawingBase& parent, const std::function<void(DrawingBase&)>& visit) {
     for (DrawingBase* child : parent.drawOrder()) {
@@ -105,6 +116,10 @@ std::vector<std::string> textsOf(const DrawingBase& drawing) {
     collect(drawing);
     walk(drawing, collect);
     return texts;
+}
+
+DrawingBase* lobbyTile(int gameId) {
+    return tileUnder(core::getRootNode(), gameId);
 }
 
 std::string pathOf(const DrawingBase& drawing) {

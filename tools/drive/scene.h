@@ -17,6 +17,9 @@ std::optional<core::Vec2> reachablePoint(const core::DrawingBase& drawing);
 /// The texts in sight of the drawing and its descendants, without the blanks around them.
 std::vector<std::string> textsOf(const core::DrawingBase& drawing);
 
+/// The lobby's tile of a game, wherever its tab has put it, shown or not; null when the lobby has none.
+core::DrawingBase* lobbyTile(int gameId);
+
 /// "popup/panel/close"
 std::string pathOf(const core::DrawingBase& drawing);
 

@@ -116,17 +116,6 @@ protected:
     hall::RoomEntry m_entered{};
 };
 
-/// The lobby's tile of a game, wherever its tab has put it.
-screens::LobbyGameButton* tileOf(core::DrawingBase& under, int gameId) {
-    for (core::DrawingBase* child : under.getChildren()) {
-        if (auto* tile = dynamic_cast<screens::LobbyGameButton*>(child); tile && tile->getGameId() == gameId)
-            return tile;
-        if (auto* found = tileOf(*child, gameId))
-            return found;
-    }
-    return nullptr;
-}
-
 // A row's cards take their die by their place among six and the colour of their kind by their place among three.
 TEST(DealerCards, SevenTablesOfARowWearTheirDiceAndKindsInTurn) {
     const int faces[] = {1, 2, 3, 4, 5, 6, 1};
@@ -175,7 +164,7 @@ TEST_F(DealerList, FromTheLobbysDiceTabThreeTapsReachATable) {
     wait(2500ms);
     tap("view_dice/btn_unselect");
     wait(1s);
-    auto* tile = tileOf(core::getRootNode(), kDealerGameId);
+    auto* tile = drive::lobbyTile(kDealerGameId);
     ASSERT_NE(tile, nullptr);
     tap(tile->find("btn_chooseroom"));
     waitFor(States::GameLobby);
