@@ -15,6 +15,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace table {
 
@@ -24,6 +25,10 @@ constexpr int kFlightSlot = 1;
 constexpr base::Millis kFlight{500};
 constexpr int kBarSlot = 1;
 constexpr base::Millis kBarSlide{500};
+constexpr int kLeaveHoldSlot = 21;
+constexpr int kLeaveMoveSlot = 22;
+constexpr int kLeaveScaleSlot = 23;
+constexpr double kSeatedScale = 1.15;
 
 } // namespace
 
@@ -110,6 +115,13 @@ void SeatViews::show(Player& player) {
     seat.setName("seat_" + std::to_string(local));
     const core::Vec2 at = m_hooks.place(local);
     seat.setPos(at.x, at.y);
+    if (player.isUser()) {
+        m_userSeat = player.getSeatId();
+        m_userSeatAt = at;
+        // Sitting down again while the seat still leaves the bar.
+        for (const int slot : {kLeaveHoldSlot, kLeaveMoveSlot, kLeaveScaleSlot})
+            seat.removeProp(slot);
+    }
     ring(local).setPos(at.x + m_setup.ringOffset.x, at.y + m_setup.ringOffset.y);
     if (m_facing[player.getSeatId()] != local) {
         m_facing[player.getSeatId()] = local;
@@ -302,9 +314,10 @@ void SeatViews::showBottomBar() {
     if (seated == m_barShown || (seated && moving()))
         return;
     m_barShown = seated;
-    if (!seated)
+    if (!seated) {
+        emptiedSeatLeaves();
         slideBarOut();
-    else if (m_table.tableId.getReconn())
+    } else if (m_table.tableId.getReconn())
         for (core::DrawingBase* bar : barNodes())
             bar->show();
     else
@@ -326,6 +339,28 @@ void SeatViews::slideBarOut() {
                               {.duration = kBarSlide, .to = {0, bar->getSize().height}, .ease = core::Ease::SinOut})
             .setEvent({*bar, [bar] { bar->hide(); }});
     }
+}
+
+// The seat stays where the user's portrait was for as long as the bar slides, by an offset that holds, and a second
+// one then takes it back to its own place.
+void SeatViews::emptiedSeatLeaves() {
+    const int seatId = std::exchange(m_userSeat, 0);
+    core::DrawingBase* seat = viewOf(seatId);
+    const Player* player = m_table.seats.at(seatId);
+    if (!m_setup.emptiedSeatLeavesTheBar || !seat || !player)
+        return;
+    const core::Vec2 home = m_hooks.place(player->getLocalSeatId());
+    const core::Vec2 away{m_userSeatAt.x - home.x, m_userSeatAt.y - home.y};
+    seat->addPropTranslate(kLeaveHoldSlot, {.duration = kBarSlide, .from = away, .to = away});
+    seat->addPropTranslate(
+        kLeaveMoveSlot,
+        {.duration = kBarSlide, .delay = kBarSlide, .to = {-away.x, -away.y}, .ease = core::Ease::SinOut});
+    seat->addPropScale(kLeaveScaleSlot, {.duration = kBarSlide,
+                                         .delay = kBarSlide,
+                                         .from = kSeatedScale,
+                                         .to = 1,
+                                         .pivot = core::kCenterDrawing,
+                                         .ease = core::Ease::SinOut});
 }
 
 std::vector<core::DrawingBase*> SeatViews::barNodes() const {

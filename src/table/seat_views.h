@@ -79,6 +79,9 @@ public:
         /// Only the portraits of the seats taken as the user sits down fly: a seat taken while they are in the air
         /// shows its player at its own place, rather than a face coming in from the middle that nobody sent out.
         bool onlyTakenSeatsFly = false;
+        /// As the user stands, his emptied seat waits where he sat while the bar slides away, then moves to its place
+        /// on the cloth, shrinking from a little larger than itself.
+        bool emptiedSeatLeavesTheBar = false;
     };
 
     /// What the game's room decides.
@@ -138,6 +141,7 @@ private:
     void land(int seatId);
     void slideBarIn();
     void slideBarOut();
+    void emptiedSeatLeaves();
     /// The bar, and its shade where it has one of its own.
     std::vector<core::DrawingBase*> barNodes() const;
 
@@ -155,6 +159,8 @@ private:
     std::map<int, std::pair<std::string, core::Timer>> m_awaited;
     std::map<int, std::string> m_givenUp; ///< by server seat: the portrait that did not come in time
     bool m_barShown = false;
+    int m_userSeat = 0;        ///< the server seat where the user was last drawn
+    core::Vec2 m_userSeatAt{}; ///< and where
 };
 
 } // namespace table

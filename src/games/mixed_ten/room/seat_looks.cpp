@@ -58,7 +58,8 @@ table::SeatViews::Setup seatSetup() {
                                   .ringFolder = "mixedTen/anim/head_progress/",
                                   .ringSize = {130, 130},
                                   .platesWaitForPortraits = true,
-                                  .onlyTakenSeatsFly = true};
+                                  .onlyTakenSeatsFly = true,
+                                  .emptiedSeatLeavesTheBar = true};
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;
