@@ -324,11 +324,11 @@ void Board::holdTheBank(bool holds) {
     for (const auto& [name, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!holds && !sent);
-        // The banker's rest on grey, still named: they are the players', not his.
+        // The banker's rest on grey and wordless: they are the players', not his.
         button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
         if (!sent)
             button.removeProp(kFadeSlot);
-        button.find<ui::Text>("btn_title").setText(title.text());
+        button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
     }
 }
 
