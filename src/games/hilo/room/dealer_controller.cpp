@@ -860,7 +860,7 @@ void DealerController::settle() {
     Player& bank = *m_table.seats.at(DEALER_SEAT_ID);
     if (bank.getId() == m_roundBanker && end.dealerChip >= 0) {
         if (!bank.isUser())
-            bank.setChip(end.dealerChip);
+            bank.setChip(end.dealerChip + m_givenSinceEnd[bank.getId()]);
         bank.setWin(end.dealerWin);
     }
     showPool(end.awardPool, m_poolRatio);

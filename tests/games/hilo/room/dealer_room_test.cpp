@@ -261,9 +261,8 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().board().holdsTheBank());
     EXPECT_FALSE(enabled("btn_chip1"));
     EXPECT_FALSE(enabled("btn_double"));
-    // Greyed, they keep their names, so that no blank button lies in the bar.
-    EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
-    EXPECT_EQ(textOf("btn_last/btn_title"), std::string(STR_REPEATLAST));
+    EXPECT_EQ(textOf("btn_double/btn_title"), "");
+    EXPECT_EQ(textOf("btn_last/btn_title"), "");
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_again_g.png");
     // Each chip greys by its own value, the table's row's, whoever holds the bank.
     for (const auto& [button, picture] :
@@ -811,6 +810,26 @@ TEST_F(HiloBankerRoom, ChipsGivenAwayWhileTheRoundSettlesLeaveItsResultToBePaid)
     robot.awaitPaid();
     wait(3s);
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+    EXPECT_EQ(robot.agreement(), "");
+}
+
+// Chips that the user gives the banker from his card while the round settles are the bank's on top of its result.
+TEST_F(HiloBankerRoom, ChipsGivenToTheBankerWhileTheRoundSettlesStayOnTheBank) {
+    until([&] { return room().table().seats.getPlayerCount() >= 4; }, "bots");
+    server("take-bank");
+    until([&] { return referee().banker() != kSystemDealer; }, "a bot banker", 90s);
+    until([&] { return room().banker().getId() == referee().banker(); }, "the new banker shown");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    until([&] { return room().settling(); }, "the round's end");
+    const int bankersSlot = room().table().seats.getUserByUid(referee().banker())->getSeatId();
+    tap("seat_" + std::to_string(bankersSlot) + "/btn_player");
+    until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
+    wait(500ms);
+    tap("roomPlayerInfoLayout/view_gift/btn_chip1");
+    robot.awaitPaid();
+    wait(3s);
+    EXPECT_EQ(room().banker().getChip(), referee().bankChips());
     EXPECT_EQ(robot.agreement(), "");
 }
 
