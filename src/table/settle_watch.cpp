@@ -8,6 +8,7 @@ namespace table {
 
 void SettleWatch::open() {
     m_open = true;
+    hall::httpModule().moneySettled();
 }
 
 void SettleWatch::close() {

@@ -66,12 +66,28 @@ void onHttpResponse(WebCommand command, HttpErrorType outcome, const std::string
 } // namespace
 
 HttpModule::HttpModule()
-    : m_httpManager(own<HttpManager>(HttpManager::Owner{postDataOrganizer, urlOrganizer, onHttpResponse})) {
+    : m_httpManager(own<HttpManager>(HttpManager::Owner{
+          postDataOrganizer, urlOrganizer,
+          [this](WebCommand command, HttpErrorType outcome, const std::string& text, const Json& request) {
+              onHttpResponse(command, outcome, text, request);
+              if (outcome == HttpErrorType::SUCCESSED)
+                  askAgainAfterAnOldTotal(command, text);
+          }})) {
     core::listen<message::loginserver>(*this, [this](const message::loginserver&) { sendWaitingReports(); });
 }
 
 bool HttpModule::execute(WebCommand command, const Json& data, Earlier earlier) {
+    m_sentInEpoch[command] = m_moneyEpoch;
     return m_httpManager.execute(command, data, earlier);
+}
+
+void HttpModule::askAgainAfterAnOldTotal(WebCommand command, const std::string& text) {
+    const auto sent = m_sentInEpoch.find(command);
+    if (sent == m_sentInEpoch.end() || sent->second == m_moneyEpoch)
+        return;
+    const WebAnswer answer{.command = command, .isSuccess = true, .envelope = Json::parse(text)};
+    if (answer.ok() && answer.data()["money"].toInt64())
+        execute(WebCommand::GET_USER_MONEY);
 }
 
 void HttpModule::reportWhenReady(WebCommand command, const Json& data) {

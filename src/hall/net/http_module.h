@@ -4,6 +4,8 @@
 #include "hall/net/http_manager.h"
 #include "hall/net/web_answer.h"
 
+#include <map>
+
 namespace hall {
 
 /// The web-API client. It signs and addresses each request, and dispatches each outcome as a WebAnswer.
@@ -37,12 +39,19 @@ public:
     /// Where the command would go now; empty for one that the table lacks.
     std::string addressOf(WebCommand command);
 
+    /// A table's round has just settled. An answer to a request sent before now may tell the user's money as it was
+    /// before the round, however late it lands, so a good answer that tells money brings a question for it after.
+    void moneySettled() { ++m_moneyEpoch; }
+
 private:
     void sendWaitingReports();
+    void askAgainAfterAnOldTotal(WebCommand command, const std::string& text);
 
     HttpManager& m_httpManager;
     std::string m_hostUrl;
     std::vector<std::pair<WebCommand, base::Json>> m_waiting;
+    int m_moneyEpoch = 0;
+    std::map<WebCommand, int> m_sentInEpoch; ///< the newest request of each command
 };
 
 inline HttpModule& httpModule() {

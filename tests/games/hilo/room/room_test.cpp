@@ -469,17 +469,21 @@ TEST_F(HiloRoom, ChipsAddedWhileTheRoundSettlesLeaveItsWinToBePaid) {
 // A gift bought in the last seconds of the betting, its answer slow: the total that it tells predates the round's
 // settling though it lands after the round's end, and the round's win is still paid.
 TEST_F(HiloRoom, ASlowAnswerToldBeforeTheRoundSettledLeavesItsWinToBePaid) {
-    server("dice 1 2 3");
-    robot.awaitBetting();
-    robot.bet(1, "btn_small");
-    wait(12s); // three seconds left
-    server("delay GiftSystem.buyGift 7000");
-    hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
-                               {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
-    robot.awaitPaid();
-    wait(8s);
-    EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
-    EXPECT_EQ(robot.agreement(), "");
+    // Landing before the payout, and after it.
+    for (const int late : {7000, 16000}) {
+        SCOPED_TRACE(late);
+        server("dice 1 2 3");
+        robot.awaitBetting();
+        robot.bet(1, "btn_small");
+        wait(12s); // three seconds left
+        server("delay GiftSystem.buyGift " + std::to_string(late));
+        hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
+                                   {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
+        robot.awaitPaid();
+        wait(std::chrono::milliseconds(late));
+        EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
+        EXPECT_EQ(robot.agreement(), "");
+    }
 }
 
 TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
