@@ -118,7 +118,9 @@ void SeatViews::show(Player& player) {
     if (player.isUser()) {
         m_userSeat = player.getSeatId();
         m_userSeatAt = at;
-        // Sitting down again while the seat still leaves the bar.
+    }
+    // Whoever takes the seat while it still leaves the bar sits at its place at once.
+    if (!player.isEmpty()) {
         for (const int slot : {kLeaveHoldSlot, kLeaveMoveSlot, kLeaveScaleSlot})
             seat.removeProp(slot);
     }

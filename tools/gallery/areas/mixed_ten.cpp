@@ -400,8 +400,8 @@ void showBankrupt(Stage& stage) {
 }
 
 // Stood up between hands, as a server does one who idles: the user's bar slides down out of the screen, and his seat
-// stands empty at the foot of the table. (Too few chips would open a popup over it.)
-void showStandUp(Stage& stage) {
+// stands empty where he sat, then moves to the foot of the table. (Too few chips would open a popup over it.)
+void standUp(Stage& stage) {
     logIn(stage);
     auto& robot = stage.root().own<RobotHolder>(stage).robot;
     robot.sitAtATable();
@@ -414,7 +414,16 @@ void showStandUp(Stage& stage) {
                                                      .reason = wire::StandUpReason::Idle,
                                                      .money = hall::MyUserData().getMoney()});
     stage.until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "the stand-up");
+}
+
+void showStandUp(Stage& stage) {
+    standUp(stage);
     stage.wait(100ms); // the bar on its way down
+}
+
+void showEmptiedSeatLeaving(Stage& stage) {
+    standUp(stage);
+    stage.wait(750ms); // the bar gone, the seat on its way to the cloth
 }
 
 // A bot throws a prop at the user, and buys a gift, which flies to its seat.
@@ -483,6 +492,7 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/level-reward", showLevelReward);
     catalog.addScreen("mixed_ten/bankrupt", showBankrupt);
     catalog.addScreen("mixed_ten/stand-up", showStandUp);
+    catalog.addScreen("mixed_ten/stand-up-seat-leaving", showEmptiedSeatLeaving);
     catalog.addScreen("mixed_ten/prop", [](Stage& stage) { showThrow(stage, "bot prop 2001", 700ms); });
     catalog.addScreen("mixed_ten/gift", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 600ms); });
     catalog.addScreen("mixed_ten/gift-in-flight", [](Stage& stage) { showThrow(stage, "bot gift 1 1", 250ms); });
