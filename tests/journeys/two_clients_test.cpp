@@ -97,8 +97,15 @@ TEST_F(TwoClients, OneCreatesARoomTheOtherJoinsByItsCodeAndTheyPlayAHand) {
     script += fmt::format("until view_code {}\nuntil btn_ready\ntap btn_ready\n", *code);
     // The second player stays at the table until this test has seen the hand through.
     script += "wait 3600000\n";
-    const fs::path folder = fs::temp_directory_path() / fmt::format("wongphai-two-{}", getpid());
-    SecondClient second(folder, sandboxServer().url(), script);
+    // The folder goes once the second client has ended, which still writes to it until then.
+    struct Folder {
+        fs::path path;
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } const folder{fs::temp_directory_path() / fmt::format("wongphai-two-{}", getpid())};
+    SecondClient second(folder.path, sandboxServer().url(), script);
 
     sandbox::Table* table = sandboxServer().module<sandbox::PrivateRooms>().tableOf(*code);
     ASSERT_TRUE(table);
@@ -115,7 +122,6 @@ TEST_F(TwoClients, OneCreatesARoomTheOtherJoinsByItsCodeAndTheyPlayAHand) {
     EXPECT_GT(robot.playHand([&robot] { EXPECT_EQ(robot.differences(), ""); }), 0);
     EXPECT_TRUE(sandboxServer().hall.isOnline(other)) << "the second player saw the hand through at the table";
     EXPECT_TRUE(table->has(other));
-    fs::remove_all(folder);
 }
 
 } // namespace
