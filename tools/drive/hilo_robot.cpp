@@ -9,6 +9,7 @@
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
+#include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
@@ -170,6 +171,19 @@ std::string HiloRobot::playRounds(Run run) {
             m_driver.server(fmt::format("chips {}", run.topUp));
     }
     return {};
+}
+
+void HiloRobot::winsWhileAGiftsAnswerIsLate(std::chrono::milliseconds late) {
+    using namespace std::chrono_literals;
+    m_driver.server("dice 1 2 3");
+    awaitBetting();
+    bet(1, "btn_small");
+    m_driver.wait(12s); // three seconds left
+    m_driver.server("delay GiftSystem.buyGift " + std::to_string(late.count()));
+    hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
+                               {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
+    awaitPaid();
+    m_driver.wait(late);
 }
 
 Chips HiloRobot::awayWhileAWinSettles() {

@@ -63,6 +63,10 @@ public:
     /// still settles. The stake, which small pays as much again.
     ::hilo::Chips awayWhileAWinSettles();
 
+    /// Bets on small with dice that win it, and three seconds before the betting ends buys a gift whose answer the
+    /// sandbox holds back for `late`; waits for the payout and as long again.
+    void winsWhileAGiftsAnswerIsLate(std::chrono::milliseconds late);
+
     /// How a run of cuts goes: the connection goes after one packet of a round, then after two, and so on, each time
     /// from the betting of a round on.
     struct Cuts {

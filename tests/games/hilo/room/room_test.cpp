@@ -472,15 +472,7 @@ TEST_F(HiloRoom, ASlowAnswerToldBeforeTheRoundSettledLeavesItsWinToBePaid) {
     // Landing before the payout, and after it.
     for (const int late : {7000, 16000}) {
         SCOPED_TRACE(late);
-        server("dice 1 2 3");
-        robot.awaitBetting();
-        robot.bet(1, "btn_small");
-        wait(12s); // three seconds left
-        server("delay GiftSystem.buyGift " + std::to_string(late));
-        hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY,
-                                   {{"giftArr", base::Json{{"1", base::Json{{"1", 1}}}}}});
-        robot.awaitPaid();
-        wait(std::chrono::milliseconds(late));
+        robot.winsWhileAGiftsAnswerIsLate(std::chrono::milliseconds(late));
         EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
         EXPECT_EQ(robot.agreement(), "");
     }
