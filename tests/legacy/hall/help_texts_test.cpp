@@ -74,5 +74,27 @@ TEST(HelpTextsTest, ThePatternNamesByGame) {
     EXPECT_EQ(fanxing(MahjongGame::SHMJ).back(), "抢杠胡");
 }
 
+// Numbers are what a score line names a pattern by, so a name in the wrong place names the wrong pattern.
+TEST(HelpTextsTest, ThePatternNamesStandAtTheirNumbers) {
+    struct Case {
+        MahjongGame game;
+        std::size_t number;
+        const char* name;
+    };
+    const Case cases[] = {
+        {MahjongGame::GBMJ, 43, "无番和"}, {MahjongGame::GBMJ, 48, "双暗杠"}, {MahjongGame::GBMJ, 49, "碰碰和"},
+        {MahjongGame::GBMJ, 69, "独听"},   {MahjongGame::GBMJ, 79, "坎张"},   {MahjongGame::GBMJ, 83, "听牌"},
+        {MahjongGame::GDMJ, 31, "抢杠胡"}, {MahjongGame::GDMJ, 32, "清一色"}, {MahjongGame::GDMJ, 37, "十八罗汉"},
+        {MahjongGame::GDMJ, 40, "七对胡"}, {MahjongGame::GDMJ, 42, "天和"},   {MahjongGame::SHMJ, 10, "开宝"},
+    };
+    for (const Case& c : cases) {
+        const auto names = fanxing(c.game);
+        ASSERT_LE(c.number, names.size());
+        EXPECT_EQ(names[c.number - 1], c.name) << c.number;
+    }
+    const auto gb = fanxing(MahjongGame::GBMJ);
+    EXPECT_EQ(std::ranges::count(gb, std::string("无番和")), 1);
+}
+
 } // namespace
 } // namespace legacy::mahjong
