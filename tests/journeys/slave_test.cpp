@@ -65,6 +65,22 @@ TEST_F(SlaveJourney, EachRefusalLeavesTheTableAsItWas) {
     EXPECT_EQ(robot.differences(), "");
 }
 
+// A player who lets the time to say ready go by is stood up: his seat stays empty for him, and a tap on it seats him
+// again, asked to get ready once more.
+TEST_F(SlaveJourney, StoodUpForNotSayingReadyHeTapsTheEmptySeatAndSitsAgain) {
+    until("btn_ready");
+    const int seat = me().getSeatId();
+    until([&] { return robot.room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
+    wait(3s);
+    EXPECT_EQ(robot.room().table().seats.getPlayerCount(), SEAT_COUNT - 1);
+    EXPECT_TRUE(robot.room().table().seats.at(seat)->isEmpty());
+    tap("seat_4/btn_player");
+    until([&] { return robot.room().table().seats.getMySeatId() == seat; }, "seated again");
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return robot.room().table().state.getStart(); }, "the match", 30s);
+}
+
 // A player who lets his turn go by is played for by the server, his hand locked, until he takes it back; a bot's
 // pass is marked on its seat until the trick is over.
 TEST_F(SlaveJourney, TheServerPlaysForAPlayerWhoWaitsUntilHeTakesHisCardsBack) {

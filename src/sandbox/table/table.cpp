@@ -12,6 +12,8 @@ using wire::SitDownCode;
 
 constexpr Millis kLongestAbsence = 60s;
 constexpr Millis kBotArrival = 600ms;
+// Long enough to see the table go on without him and tap the seat again.
+constexpr Millis kSeatKeptForTheIdle = 30s;
 
 } // namespace
 
@@ -152,6 +154,7 @@ void Table::takeSeat(Uid uid, int seat) {
     m_seats[seat - 1] = uid;
     m_members.at(uid).stake = m_room.leastChips;
     m_members.at(uid).standsAside = false;
+    m_members.at(uid).seatKept = {};
     tellSeated(uid, seat);
     onSeated(uid);
 }
@@ -183,7 +186,14 @@ void Table::standUp(Uid uid, wire::StandUpReason reason) {
     if (m_bots.isBot(uid)) {
         remove(uid);
     } else {
-        m_members.at(uid).standsAside = m_idleOnlyWatch && reason == wire::StandUpReason::Idle;
+        Member& member = m_members.at(uid);
+        member.standsAside = false;
+        if (m_idleOnlyWatch && reason == wire::StandUpReason::Idle) {
+            member.seatKept = m_server.timers.after(kSeatKeptForTheIdle, [this, uid] {
+                m_members.at(uid).standsAside = true;
+                reviewSeats();
+            });
+        }
         vacate(uid);
     }
     reviewSeats();

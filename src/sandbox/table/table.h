@@ -196,8 +196,9 @@ protected:
     Server& m_server;
     Bots& m_bots;
     PacketRouter m_packets;
-    /// A person stood up for not getting ready only watches from then on, until he sits again: bots take his place
-    /// as if he had gone. Off unless the game asks for it.
+    /// A person stood up for not getting ready only watches from then on, until he sits again: his seat waits for
+    /// him a while, as the players of a real table would, and then bots take his place as if he had gone. Off unless
+    /// the game asks for it.
     bool m_idleOnlyWatch = false;
 
 private:
@@ -207,6 +208,7 @@ private:
         bool present = false; ///< has been shown the table, and is still connected
         bool leaving = false;
         bool standsAside = false; ///< was stood up for not getting ready, and holds no place for bots to keep free
+        Lease seatKept;           ///< until then his seat still waits for him
         Chips stake = 0;
         Lease absence;
     };

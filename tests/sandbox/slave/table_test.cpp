@@ -196,6 +196,33 @@ TEST_F(SlaveTables, TheNextMatchWaitsForTheLastOnesResult) {
     EXPECT_LE(clock.ticks() - over, 4600ms);
 }
 
+// A player stood up for letting the time to get ready go by finds his seat free for a while, as a real table would
+// leave it, and sits there again; stood up once more and gone longer, he finds a bot in it and the match played
+// without him.
+TEST_F(SlaveTables, AnIdlePlayersSeatWaitsForHimAWhile) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    send(me, wire::SitDownReq{1, 0});
+    const auto seatedCount = [&] { return static_cast<int>(tableOf(me)->seated().size()); };
+    advanceUntil([&] { return seatedCount() == kSeats; });
+    const auto standsUp = [&] {
+        advanceUntil([&] { return tableOf(me)->seatOf(me.uid) == 0; });
+        EXPECT_EQ(lastReceived<wire::StandUpRsp>(me).reason, wire::StandUpReason::Idle);
+    };
+    standsUp();
+    advance(20s, 500ms);
+    EXPECT_EQ(seatedCount(), kSeats - 1) << "a bot took his seat";
+    EXPECT_FALSE(tableOf(me)->isBusy());
+    send(me, wire::SitDownReq{1, 0});
+    EXPECT_EQ(tableOf(me)->seatOf(me.uid), 1);
+
+    standsUp();
+    advanceUntil([&] { return tableOf(me)->isBusy(); });
+    EXPECT_EQ(seatedCount(), kSeats);
+    EXPECT_EQ(tableOf(me)->seatOf(me.uid), 0);
+    EXPECT_FALSE(tableOf(me)->isPlaying(me.uid));
+}
+
 // The lowest room takes up to 200,000 chips to a seat, the most itself included; the bots that fill its tables carry no
 // more than that either.
 TEST_F(SlaveTables, ASeatIsRefusedToMoreChipsThanTheRoomsMostAndBotsCarryNoMore) {
