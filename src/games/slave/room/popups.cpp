@@ -76,12 +76,15 @@ std::string wonText(base::Chips winMoney, base::Chips fee) {
 void GameResultPopu::initView(const GameResultArgs& args) {
     closeOnClick("btn_close");
     std::vector<Player*> live = args.players;
-    onClick("btn_ready", [this, live] {
+    onClick("btn_ready", [this, live, saidReady = args.saidReady] {
         table::send(ReadyReq{});
         for (Player* player : live) {
             if (player->isUser())
                 player->setReady(false);
         }
+        // The table's own ready button goes with the popup, not when the server answers.
+        if (saidReady)
+            saidReady();
         dismiss();
     });
     // The seconds left to say ready run on beside the button, so that a player reading the result sees his seat

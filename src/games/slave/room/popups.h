@@ -27,6 +27,8 @@ struct GameResultArgs {
     base::Chips fee = 0;
     /// The seconds the user has left to say ready, counted on his seat, or nothing once he has.
     std::function<std::optional<int>()> readyLeft{};
+    /// The user has said ready here: the table marks his seat so at once, as its own button does.
+    std::function<void()> saidReady{};
 };
 
 /// Registers the room's popups for the life of `room`.

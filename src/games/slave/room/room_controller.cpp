@@ -98,12 +98,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     table::followUsersChips(*this, m_table, [this] { show(); });
     onClick("btn_ready", [this] {
         table::send(ReadyReq{});
-        // The seat is marked ready at once, its seconds put away.
-        if (Player* me = m_table.seats.getMyPlayer()) {
-            me->setReady(false).setBeReady(true);
-            m_seats->stopCountdown(me->getSeatId());
-        }
-        show();
+        markReady();
     });
 
     on(&RoomController::onLoginError);
@@ -400,6 +395,15 @@ void RoomController::countDownReady(const std::vector<ReadyTime>& times) {
     }
 }
 
+// The seat is marked ready as soon as the user says so, its seconds put away.
+void RoomController::markReady() {
+    if (Player* me = m_table.seats.getMyPlayer()) {
+        me->setReady(false).setBeReady(true);
+        m_seats->stopCountdown(me->getSeatId());
+    }
+    show();
+}
+
 void RoomController::onSeatTapped(int seatId) {
     table::tapSeat(m_table, *m_talk, *m_stay, seatId);
 }
@@ -562,7 +566,8 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
                             if (!me || me->getBeReady() || m_table.state.getStart())
                                 return std::nullopt;
                             return m_seats->readyLeft(me->getSeatId());
-                        }};
+                        },
+                        .saidReady = [this] { markReady(); }};
     const auto mine = std::ranges::find(over.user, MyUserData().getId(), &RoundResult::uid);
     const Player* me = m_table.seats.getMyPlayer();
     if (mine == over.user.end() || mine->turnExp <= 0 || !me) {

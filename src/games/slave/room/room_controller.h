@@ -55,6 +55,7 @@ private:
     void onUserLoggedIn(const UserLoggedIn& login);
     void onUserLoggedOut(const UserLoggedOut& logout);
     void onSeatTapped(int seatId);
+    void markReady();
     void acceptInvitation(const hall::message::acceptPrivateRoomInvite& invitation);
     /// The seat shows the seconds its player has left to say ready, counting down.
     void countDownReady(Player& player, int seconds);

@@ -38,6 +38,7 @@
 #include "ui/image.h"
 #include "ui/scroll_view.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace slave {
@@ -568,11 +569,16 @@ TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
     const std::string row = std::array{"king_bg", "queen_bg", "people_bg", "slave_bg"}[mine - ranked.begin()];
     EXPECT_EQ(textOf(row + "/text_money"), wonText((*mine)->getWinMoney(), (*mine)->getFee()));
     EXPECT_EQ(textOf(row + "/view_totalscore/text_score"), std::to_string((*mine)->getTotalScore()));
-    EXPECT_TRUE(shows("btn_ready"));
+    EXPECT_TRUE(shows("gameResultLayout/btn_ready"));
+    EXPECT_TRUE(shows("roomLayout/btn_ready"));
+    // The server is slow to answer: the table's own ready button has gone with the popup all the same, and the seat
+    // shows its player ready.
+    server(fmt::format("refuse {:#x}", CLIENT_COMMAND_READY));
     tap("gameResultLayout/btn_ready");
-    // The bots are ready already, so the next match may start at once.
-    until([&] { return room().table().seats.getMyPlayer()->getBeReady() || room().table().state.getStart(); },
-          "the user ready");
+    step();
+    EXPECT_FALSE(shows("roomLayout/btn_ready"));
+    EXPECT_TRUE(room().table().seats.getMyPlayer()->getBeReady());
+    server("mend");
     until([] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) == nullptr; },
           "the result closed");
 }
@@ -1388,8 +1394,8 @@ TEST_F(SlaveTableTest, TheFewCardsWarningGivesWayToTheRankOfTheRound) {
 }
 
 // A user who reads the result past the time to get ready is stood up, the seconds running beside its ready button,
-// and the result goes with his seat: its ready button no longer has a match to ask for. The table does not wait for
-// him: a bot takes his place and the next match is played while he watches.
+// and the result goes with his seat: its ready button no longer has a match to ask for. The table waits a while for
+// him, then a bot takes his place and the next match is played while he watches.
 TEST_F(SlaveTableTest, StoodUpForNotSayingReadyTheUserLosesTheResultWithTheSeat) {
     drive::SlaveRobot robot = atAFullTable();
     robot.playMatch();
@@ -1446,10 +1452,21 @@ TEST_F(SlaveTableTest, AResultToldBetweenMatchesIsTheLastRounds) {
         EXPECT_EQ(player->getStatus().at(2), player->getSeatId()) << player->getSeatId();
 }
 
+/// SLAVE_SEED gives each of several runs a game of its own: the sandbox's deals and bots take their chance from it.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("SLAVE_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
+class SlaveCutRun : public SlaveTableTest {
+protected:
+    SlaveCutRun() : SlaveTableTest({.engine = {.seed = seedOfTheRun(1)}}) {}
+};
+
 // The connection is cut after one packet of a match, a different one each time: the table comes back as the sandbox
 // keeps it, in the deal, the exchange or the play, and the match is played to its end. SLAVE_CUTS=N cuts after each of
 // the first N packets in turn; a dozen spread over a match by default.
-TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
+TEST_F(SlaveCutRun, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
     std::vector<int> cuts{1, 2, 3, 4, 6, 9, 14, 22, 35, 50, 80, 120, 160};
     if (const char* count = std::getenv("SLAVE_CUTS")) {
         cuts.clear();
@@ -1472,7 +1489,7 @@ TEST_F(SlaveTableTest, CutAfterAPacketTheTableComesBackAndTheMatchEnds) {
             server("drop " + std::to_string(cut));
             robot.playMatch([&] { exchanges += room().table().seats.getMyPlayer()->getTribute() != 0; });
         } catch (const std::exception& failure) {
-            FAIL() << "cut after packet " << cut << ": " << failure.what();
+            FAIL() << "cut after packet " << cut << " of seed " << seedOfTheRun(1) << ": " << failure.what();
         }
         ASSERT_EQ(robot.differences(), "") << "cut after packet " << cut;
     }
@@ -1502,12 +1519,6 @@ TEST_P(SlaveMatches, AMatchPlaysAsTheSandboxPlaysIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SlaveMatches, testing::Values(3, 7, 42));
-
-/// SLAVE_SEED gives each of several runs a game of its own.
-std::uint64_t seedOfTheRun(std::uint64_t usual) {
-    const char* seed = std::getenv("SLAVE_SEED");
-    return seed ? std::strtoull(seed, nullptr, 10) : usual;
-}
 
 class SlaveLongRun : public SlaveMatches {
 protected:
