@@ -137,6 +137,19 @@ void SlaveRobot::playUntil(const std::function<bool()>& holds) {
     throw Failure("the match went by");
 }
 
+bool SlaveRobot::playUntilInMatch(const std::function<bool()>& holds) {
+    for (int moves = 0; moves < kMostMovesOfAMatch; ++moves) {
+        m_driver.until([&] { return holds() || !inMatch() || myTurn() || owesReturn() || playedFor(); },
+                       "the user's turn", 120s);
+        if (holds())
+            return true;
+        if (!inMatch())
+            return false;
+        move();
+    }
+    throw Failure("the match went by");
+}
+
 bool SlaveRobot::playedFor() const {
     return m_driver.shows("btn_trusteeship");
 }

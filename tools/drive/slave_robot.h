@@ -39,6 +39,9 @@ public:
     /// Plays the user's moves until `holds` on his turn or in the exchange.
     void playUntil(const std::function<bool()>& holds);
 
+    /// The same within the match under way: false once it is over without `holds`.
+    bool playUntilInMatch(const std::function<bool()>& holds);
+
     /// Waits for the deal's cards to land.
     void settle();
 
