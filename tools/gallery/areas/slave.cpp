@@ -51,6 +51,34 @@ bool stamping(const Stage& stage) {
     return false;
 }
 
+// The hand that most often makes the user the king of a first round.
+constexpr std::string_view kKingsHand = "3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks";
+// One that leaves him holding cards long after the others.
+constexpr std::string_view kSlowHand = "4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd";
+
+// Plays match after match until `holds`, the user dealt `first` in each first round and `second` in each second. The
+// others' hands are chance, and a profile that has played before meets other deals than a new one, so that a single
+// match may well not bring what an entry shows.
+void playMatchesUntil(drive::SlaveRobot& robot, std::string_view first, std::optional<std::string_view> second,
+                      const std::function<bool()>& holds) {
+    constexpr int kMatches = 12;
+    for (int match = 0; match < kMatches; ++match) {
+        robot.stackHand(first);
+        robot.awaitDeal();
+        if (second)
+            robot.stackHand(*second);
+        if (robot.playUntilInMatch(holds))
+            return;
+    }
+    throw drive::Failure("no match brought what the entry shows");
+}
+
+// The second round's exchange, the user the first round's king: he has two cards to give back.
+bool kingGivesBack(const drive::SlaveRobot& robot) {
+    const slave::Player* me = room().table().seats.getMyPlayer();
+    return robot.owesReturn() && me && me->getTribute() == 2;
+}
+
 } // namespace
 
 void addSlave(Catalog& catalog) {
@@ -129,9 +157,7 @@ void addSlave(Catalog& catalog) {
          {std::pair{"slave/room-exchange-early", 150ms}, std::pair{"slave/room-exchange", 1500ms}}) {
         catalog.addScreen(name, [moment](Stage& stage) {
             auto robot = seated(stage);
-            robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
-            robot.awaitDeal();
-            robot.playUntil([&robot] { return robot.owesReturn(); });
+            playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
             stage.wait(moment);
         });
     }
@@ -141,7 +167,7 @@ void addSlave(Catalog& catalog) {
          {std::pair{"slave/room-exchange-flight", 250ms}, std::pair{"slave/room-exchange-pulse", 1300ms}}) {
         catalog.addScreen(name, [moment](Stage& stage) {
             auto robot = seated(stage);
-            robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
+            robot.stackHand(kKingsHand);
             robot.awaitDeal();
             robot.playUntil([] {
                 const slave::Player* me = room().table().seats.getMyPlayer();
@@ -174,13 +200,8 @@ void addSlave(Catalog& catalog) {
     // clock running.
     catalog.addScreen("slave/room-give-back", [](Stage& stage) {
         auto robot = seated(stage);
-        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
-        robot.awaitDeal();
-        robot.playUntil([&robot] { return robot.owesReturn(); });
+        playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
         robot.settle();
-        // The king gives back two; a shot of another's exchange under this name would mislead.
-        if (room().table().seats.getMyPlayer()->getTribute() != 2)
-            throw drive::Failure("the user is not the king of the first round");
         const auto& slots = room().hand().slots();
         for (const slave::Card card : sandbox::slave::chooseReturn(room().hand().cards(), slave::Rank::King)) {
             const auto found = std::ranges::find(slots, card, &slave::HandState::Slot::card);
@@ -193,11 +214,7 @@ void addSlave(Catalog& catalog) {
     // which stays grey and still, the slave's stamp in his bar.
     catalog.addScreen("slave/room-dethroned", [](Stage& stage) {
         auto robot = seated(stage);
-        robot.stackHand("3c 2c 2d 2h 2s Ac Ad Ah As Kc Kd Kh Ks");
-        stage.tap("btn_ready");
-        robot.awaitDeal();
-        robot.stackHand("4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
-        robot.playUntil([] {
+        playMatchesUntil(robot, kKingsHand, kSlowHand, [] {
             const slave::Player* me = room().table().seats.getMyPlayer();
             return me && me->getKingToSlave();
         });
@@ -264,10 +281,8 @@ void addSlave(Catalog& catalog) {
                                         wire::SendChatRsp{.mid = hall::MyUserData().getId(), .msg = "เร็วหน่อยสิจ๊ะ"});
         stage.wait(700ms);
     });
-    // A user stood up for not saying ready watches the table: his seat stands empty and his bar has gone.
+    // A user stood up for not saying ready watches the table: his seat waits for him, and he is told to tap it.
     catalog.addScreen("slave/room-stood-up", [](Stage& stage) {
-        // Three bots, so that none takes the place he left.
-        stage.server("bots 3");
         seated(stage);
         stage.until([] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);
         stage.wait(1s);
@@ -285,7 +300,7 @@ void addSlave(Catalog& catalog) {
         auto robot = dealt(stage);
         robot.playMatch();
         stage.until("view_anim/view_exp");
-        stage.wait(600ms);
+        stage.wait(900ms);
     });
     catalog.addScreen("slave/rules", [](Stage& stage) {
         stage.logIn();
