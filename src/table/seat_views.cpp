@@ -366,6 +366,8 @@ void SeatViews::emptiedSeatLeaves() {
 }
 
 std::vector<core::DrawingBase*> SeatViews::barNodes() const {
+    if (m_setup.bottomBar.empty())
+        return {};
     std::vector<core::DrawingBase*> nodes{&m_table.screen.find(m_setup.bottomBar)};
     if (!m_setup.bottomShade.empty())
         nodes.push_back(&m_table.screen.find(m_setup.bottomShade));

@@ -68,8 +68,10 @@ public:
         std::string_view ringLayer = "view_rings";
         std::string ringFolder;
         core::Size ringSize;
-        core::Vec2 ringOffset{};                    ///< from the seat's corner, for a ring wider than the seat
-        std::string_view bottomBar = "view_bottom"; ///< the user's own bar, which slides in once the user is seated
+        core::Vec2 ringOffset{}; ///< from the seat's corner, for a ring wider than the seat
+        /// The user's own bar, which slides in once the user is seated; none for a table that seats the user on the
+        /// cloth with the others.
+        std::string_view bottomBar = "view_bottom";
         /// The bar's shade, where it lies under the seats so that the user's own portrait in the bar stays bright
         /// while the bar's controls lie over them: it comes, goes and slides with the bar.
         std::string_view bottomShade;

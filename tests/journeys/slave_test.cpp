@@ -74,8 +74,10 @@ TEST_F(SlaveJourney, StoodUpForNotSayingReadyHeTapsTheEmptySeatAndSitsAgain) {
     wait(3s);
     EXPECT_EQ(robot.room().table().seats.getPlayerCount(), SEAT_COUNT - 1);
     EXPECT_TRUE(robot.room().table().seats.at(seat)->isEmpty());
+    EXPECT_TRUE(shows("img_sit_hint"));
     tap("seat_4/btn_player");
     until([&] { return robot.room().table().seats.getMySeatId() == seat; }, "seated again");
+    EXPECT_FALSE(shows("img_sit_hint"));
     until("btn_ready");
     tap("btn_ready");
     until([&] { return robot.room().table().state.getStart(); }, "the match", 30s);
@@ -88,10 +90,12 @@ TEST_F(SlaveJourney, TheServerPlaysForAPlayerWhoWaitsUntilHeTakesHisCardsBack) {
     until([&] { return robot.playedFor(); }, "the server's play", 120s);
     EXPECT_TRUE(shows("view_trusteeship/img_trustee_tips"));
     EXPECT_FALSE(robot.room().hand().touchable());
-    // The band stands in the user's bar below the hand, which stays in sight and lifts nothing under a finger.
+    // The band stands over the hand, where the turn's buttons stood, and the hand stays in sight and lifts nothing
+    // under a finger.
     const auto& band = find("view_trusteeship");
     const auto& hand = find("view_hand");
-    EXPECT_GE(band.getAbsolutePos().y, hand.getAbsolutePos().y + hand.getSize().height);
+    EXPECT_LE(band.getAbsolutePos().y + band.getSize().height, hand.getAbsolutePos().y + hand.getSize().height);
+    EXPECT_LE(band.getAbsolutePos().y + band.getSize().height, hand.getAbsolutePos().y + 30);
     tapAt(robot.room().handView().pointOf(0));
     EXPECT_TRUE(robot.room().hand().selected().empty());
     tap("btn_trusteeship");

@@ -25,19 +25,26 @@ constexpr double kClosedUp = 0.6; ///< of each card's distance from the middle, 
 constexpr core::Millis kExchangeFlight{500};
 constexpr float kPileScale = 0.65F;    ///< of a card at the partner's seat
 constexpr double kExchangeClose = 0.4; ///< of each card's distance from the middle, as the received cards sort in
-// A received card's light dims to half and comes back, ten steps of 30 ms each way.
+// A received card glows gold and comes back, ten steps of 30 ms each way: warmed, not dimmed, so that it never looks
+// like a card that cannot be played.
 constexpr core::Millis kPulseTick{30};
 constexpr int kPulseStep = 10;
 constexpr int kPulseLow = 128;
 constexpr int kPulseHigh = 255;
+constexpr core::Color kGlow{255, 206, 110};
 
 // A dealt card takes 3 ms for each unit of its way from the middle of the row.
 core::Millis dealTime(float way) {
     return core::Millis{static_cast<core::Millis::rep>(std::floor(3 * way))};
 }
 
-core::Color dimmedBy(core::Color tint, int brightness) {
-    return {tint.r * brightness / kPulseHigh, tint.g * brightness / kPulseHigh, tint.b * brightness / kPulseHigh};
+// At full brightness the tint itself; at the pulse's low, the tint warmed all the way to the glow.
+core::Color glowing(core::Color tint, int brightness) {
+    const int warmth = (kPulseHigh - brightness) * kPulseHigh / (kPulseHigh - kPulseLow);
+    const auto warm = [warmth](int channel, int glow) {
+        return channel - (channel - channel * glow / kPulseHigh) * warmth / kPulseHigh;
+    };
+    return {warm(tint.r, kGlow.r), warm(tint.g, kGlow.g), warm(tint.b, kGlow.b)};
 }
 
 } // namespace
@@ -81,7 +88,7 @@ void HandView::redraw() {
         image.setPos({x, slot.selected ? 0.0F : kLift});
         const bool dimmed = !slot.enabled || slot.grey;
         const core::Color tint = !dimmed ? kFullColour : slot.grey && slot.enabled ? kSweptTint : kDisabledTint;
-        image.setColor(holds(m_pulsing, slot.card) ? dimmedBy(tint, m_brightness) : tint);
+        image.setColor(holds(m_pulsing, slot.card) ? glowing(tint, m_brightness) : tint);
         x += step();
     }
 }

@@ -22,7 +22,6 @@ constexpr core::Millis kBadgeFlies{2600};
 constexpr core::Millis kCoinFrame{150};
 constexpr int kCoinFrames = 12;
 constexpr double kCrownSwell = 1.8;
-constexpr float kBadgeBelowCrown = 110;
 constexpr float kCoinRing = 102;
 constexpr std::array<core::Vec2, 5> kStars{{{0, -90}, {-120, -40}, {-150, 60}, {120, -40}, {150, 60}}};
 
@@ -78,10 +77,10 @@ void KingSwap::play(core::DrawingBase& newKing, core::DrawingBase& formerKing, i
 // The two meet: the badge becomes the slave's, the crown swells in a burst of light, stars and coins.
 void KingSwap::collide() {
     auto& scene = *m_scene;
+    // The badge becomes the slave's behind the swelling crown, which it would otherwise seem to name; it shows once
+    // the crown has flown to its new head, and then goes to the old one.
     auto& slave = scene.find<ui::Image>("img_slave");
     slave.setFile({badge(4)});
-    // The slave's badge drops clear of the crown as it swells, so that neither hides the other.
-    slave.setPos(slave.getPos() + core::Vec2{0, kBadgeBelowCrown});
     const core::Vec2 middle = scene.getSize().center();
     auto& light = scene.add<ui::Image>("zarn/room/anim/change/light.png");
     light.setName("img_light");
@@ -114,8 +113,8 @@ void KingSwap::collide() {
             spin.frames.emplace_back("zarn/room/anim/change/" + std::to_string(frame) + ".png");
         coin.playAnimation(std::move(spin));
     }
-    // The light and the stars lie under the two pieces.
-    scene.find("img_king").setLevel(10);
+    // The light and the stars lie under the two pieces, and the badge under the crown.
+    scene.find("img_king").setLevel(11);
     slave.setLevel(10);
     auto& crown = scene.find("img_king");
     crown.addPropScale(kScaleSlot, {.duration = kBurst, .from = 1, .to = kCrownSwell, .pivot = core::kCenterDrawing});

@@ -22,9 +22,9 @@ constexpr core::Millis kFlashFrame{80};
 constexpr int kSpinSlot = 2;
 constexpr int kSpinFadeSlot = 12;
 constexpr core::Millis kSpin{400};
-// The middle of the ellipse that both arrows lie on, in each arrow's own units.
-constexpr core::Vec2 kLeftArrowPivot{184, 106};
-constexpr core::Vec2 kRightArrowPivot{-84, 106};
+// The middle of the circle that both arrows lie on, in each arrow's own units.
+constexpr core::Vec2 kLeftArrowPivot{130, 106};
+constexpr core::Vec2 kRightArrowPivot{-30, 106};
 
 } // namespace
 

@@ -45,23 +45,18 @@ bool isRank(int rank) {
     return rank >= static_cast<int>(Rank::King) && rank <= static_cast<int>(Rank::Slave);
 }
 
-// The user's rank stands in his bar, beside his name, low enough that a stamp falling onto it from above stays clear
-// of his hand, which a dethroned king still holds. Another's stands beside the portrait toward the middle, where
-// the count of his cards was until he went out; a dethroned king, who still holds cards, wears it beyond his count.
+// A rank stands beside the portrait toward the middle, where the count of cards was until the player went out; a
+// dethroned king, who still holds cards, wears it beyond his count. The user's count is his hand, so his stands
+// beside the portrait.
 core::Vec2 rankPlace(const Player& player) {
-    if (player.isUser())
-        return {394, 60};
     const bool left = player.getLocalSeatId() == 1 || player.getLocalSeatId() == MY_LOCAL_SEAT_ID;
-    const float beyondCount = player.getCardNumber() > 0 ? 66.0F : 0.0F;
+    const float beyondCount = !player.isUser() && player.getCardNumber() > 0 ? 66.0F : 0.0F;
     return {left ? 118.0F + beyondCount : -108.0F - beyondCount, 32};
 }
 
 // The first round's rank stands level with the portrait on its outer side, clear of the portrait and its ring, and of
-// the count, the warning, the countdown and the round's own rank toward the middle; the user's, whose outer side is
-// the screen's edge, stands above his portrait, where his countdown stands only between matches.
+// the count, the warning, the countdown and the round's own rank toward the middle.
 core::Vec2 firstRankPlace(const Player& player) {
-    if (player.isUser())
-        return {3, -52};
     const bool left = player.getLocalSeatId() == 1 || player.getLocalSeatId() == MY_LOCAL_SEAT_ID;
     return {left ? -116.0F : 122.0F, 35};
 }

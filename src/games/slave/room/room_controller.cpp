@@ -72,11 +72,11 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
     // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle; the
-    // user's in the bar beyond his plate, so that it hides neither the cards of his hand nor his name and chips.
+    // user's a little higher and further in, clear of his seconds to get ready and of the plate above.
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .leftPlaces = {1, MY_LOCAL_SEAT_ID},
-                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {274, 72}}},
+                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {20, -14}}},
                                                            .presentColumns = {16, 17, 18, 19},
                                                            .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
@@ -87,6 +87,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     UIEx::follow(*this, m_table.state.ante, [this](Int64) {
         find<ui::Text>("img_info/text_ante").setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(ante())));
     });
+    find<ui::Text>("img_sit_hint/text_sit_hint").setText(strings::zarn::SIT_HINT);
     onClick("btn_back", [this] { onBack(); });
     // A mark on the task button while rewards wait.
     UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
@@ -293,6 +294,7 @@ void RoomController::onSitDown(const SitDownRsp& answer) {
     if (!table::answerSitDown(m_table, *m_stay, static_cast<wire::SitDownCode>(answer.retcode), answer.seatId,
                               answer.money, answer.chip))
         return;
+    m_stoodUp = false;
     m_seats->playSitdownAnim(false);
     // The user's own seconds start a little short of the table's, for the flight to his seat.
     if (Player* me = m_table.seats.getMyPlayer(); me && !m_table.state.getStart())
@@ -318,6 +320,8 @@ void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
 void RoomController::onStandUp(const StandUpRsp& answer) {
     if (answer.code != 0)
         return;
+    // One stood up for his chips is told where to find a room; any other may sit down again here.
+    m_stoodUp = answer.reason != wire::StandUpReason::TooFewChips;
     if (table::userStoodUp(m_table, answer.seatId)) {
         m_table.inThisGame = false;
         m_hand.clear();
@@ -470,28 +474,21 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
 
 void RoomController::show() {
     m_seats->showAll();
-    // A user stood up watches as any watcher does: his bar, with his name and chips, goes with his seat.
-    m_seats->showBottomBar();
     const Player* me = m_table.seats.getMyPlayer();
     find("btn_ready").setVisible(me && me->getReady() && !me->getBeReady() && !m_table.state.getStart());
+    // A user stood up is shown the way back to a seat while one stands free.
+    const bool free = std::ranges::any_of(m_table.seats.all(), [](const Player* player) { return player->isEmpty(); });
+    find("img_sit_hint").setVisible(m_stoodUp && !me && free);
     m_handView->redraw();
     m_panel->show();
 }
 
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
-        // The user's own place stays in the bar while it is his or stands empty, also after he is stood up; a watcher
-        // sees another player there on the cloth.
-        .place =
-            [this](int local) {
-                const bool another = std::ranges::any_of(m_table.seats.all(), [local](const Player* player) {
-                    return !player->isEmpty() && !player->isUser() && player->getLocalSeatId() == local;
-                });
-                return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0 || !another);
-            },
+        .place = [this](int local) { return seatPlace(root().getSize(), local); },
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
-                showOwnSeat(root(), seat, *m_table.seats.at(seatId), m_table.state.getRound());
+                showOwnSeat(seat, *m_table.seats.at(seatId), m_table.state.getRound());
                 showRanks(seat, *m_table.seats.at(seatId), m_table.state.getRound(),
                           m_flow && m_flow->rankHeld(seatId));
             },
@@ -578,10 +575,12 @@ void RoomController::showExpResult(const GameOver& over, std::vector<std::shared
     auto& exp = table::addExperience(layer, mine->turnExp);
     exp.setName("view_exp");
     const auto seat = m_seats->rectOf(me->getSeatId());
-    // Beside the top of his portrait, above his name, which it would cover.
+    // Level with his portrait on the felt, beyond the seconds to say ready that stand beside it.
+    constexpr float kBeyondCountdown = 84;
     const float height = exp.getSize().height;
-    exp.setPos(
-        layer.convertSurfacePointToView(seat ? core::Vec2{seat->x + seat->width + 6, seat->y - height} : core::Vec2{}));
+    exp.setPos(layer.convertSurfacePointToView(
+        seat ? core::Vec2{seat->x + seat->width + kBeyondCountdown, seat->y + (seat->height - height) / 2}
+             : core::Vec2{}));
     exp.addPropTransparency(12, {.duration = 1000ms, .from = 0, .to = 1});
     exp.addPropTranslate(1, {.duration = 1000ms, .to = {0, -10}})
         .setEvent({*this, [this, &exp, args = std::move(args)]() mutable {

@@ -12,15 +12,14 @@ namespace slave {
 
 namespace {
 
-// On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar.
+// On the cloth, which keeps its size in the middle of any screen; the user's own place, the lower left, is on it too,
+// across from the lower right one, so that each side of the table has its two.
 constexpr core::Size kCloth{1280, 720};
-// The upper seats just below the top's buttons and the lower ones a little down, so that the right side's two stand
+// The upper seats just below the top's buttons and the lower ones a little down, so that each side's two stand
 // apart, the lower one's ring clear of the upper one's plate.
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{{{150, 100}, {1010, 100}, {1010, 292}, {150, 292}}};
 // The upper seats stand on the felt's top edge, which a taller screen keeps below the top's buttons.
 constexpr std::array<int, 2> kTopPlaces{1, 2};
-// The portrait and its turn ring stand whole inside the bar, clear of the screen's edge.
-constexpr core::Vec2 kInTheBar{24, 126}; ///< from the bottom left of the screen
 constexpr core::Size kCard{112, 150};
 constexpr int kFewCards = 3;
 constexpr int kWarningFrames = 4;
@@ -33,12 +32,11 @@ table::SeatFacing facing(int local) {
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "img_cards", .at = {left ? 118.0F : -68.0F, 25}},
             {.node = "img_warning", .at = {left ? 180.0F : -110.0F, 36}},
-            // Between matches, where the count of cards stands in a round; the user's above his portrait, clear of
-            // his plate in the bar and of the bubble of what he says, which opens from his portrait's right, and his
-            // hourglass beside it, off the portrait's rim.
-            {.node = "img_readytime",
-             .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{14, -66} : core::Vec2{left ? 124.0F : -62.0F, 31}},
-            {.node = "img_being_ready", .at = local == MY_LOCAL_SEAT_ID ? core::Vec2{72, -58} : core::Vec2{78, -8}}};
+            // A pass is marked below the count, toward the middle, off the portrait and clear of the name.
+            {.node = "img_pass", .at = {left ? 130.0F : -120.0F, 84}},
+            // Between matches, where the count of cards stands in a round.
+            {.node = "img_readytime", .at = {left ? 124.0F : -62.0F, 31}},
+            {.node = "img_being_ready", .at = {78, -8}}};
 }
 
 } // namespace
@@ -51,25 +49,22 @@ table::SeatViews::Setup seatSetup() {
                                   .ringFolder = "zarn/room/head_progress/",
                                   .ringSize = {128, 128},
                                   // Round the portrait, its rim as wide on every side.
-                                  .ringOffset = {-9, -9}};
+                                  .ringOffset = {-9, -9},
+                                  // The user sits on the cloth with the others.
+                                  .bottomBar = {}};
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;
 }
 
-core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
-    return table::ClothPlaces{.cloth = kCloth,
-                              .places = kPlaces,
-                              .ownPlace = MY_LOCAL_SEAT_ID,
-                              .inTheBar = kInTheBar,
-                              .barInsetLikeTheCloth = true,
-                              .topPlaces = kTopPlaces}
-        .at(screen, local, userSeated);
+core::Vec2 seatPlace(core::Size screen, int local) {
+    return table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_LOCAL_SEAT_ID, .topPlaces = kTopPlaces}
+        .at(screen, local, false);
 }
 
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int round) {
+void showOwnSeat(core::DrawingBase& seat, const Player& player, int round) {
     auto& chips = seat.find<ui::Text>("img_nickbg/text_chip");
-    chips.setVisible(!player.isEmpty() && !player.isUser());
+    chips.setVisible(!player.isEmpty());
     chips.setText(ToolKit::formatMoney(player.getChip()));
     const bool counted = !player.isEmpty() && !player.isUser() && player.getCardNumber() > 0;
     seat.find("img_cards").setVisible(counted);
@@ -91,7 +86,6 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     warning.setVisible(warned);
     seat.find("img_pass").setVisible(!player.isEmpty() && player.getPass());
     seat.find("img_ai").setVisible(!player.isEmpty() && !player.isUser() && player.getAi());
-    table::showUserInTheBar(screen, seat, player);
 }
 
 core::Size cardSize() {

@@ -8,13 +8,11 @@ namespace slave {
 /// Slave's seat: its layout and art, with the gift toward the middle of the table.
 table::SeatViews::Setup seatSetup();
 
-/// The four places round the table, clockwise from the upper left to the user's own at the lower left, which moves
-/// into the bottom bar once the user is seated.
-core::Vec2 seatPlace(core::Size screen, int local, bool userSeated);
+/// The four places round the table, clockwise from the upper left to the user's own at the lower left.
+core::Vec2 seatPlace(core::Size screen, int local);
 
-/// The chips on the name plate, or for the user in the bottom bar, and the cards that the seat still holds in the
-/// round under way.
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int round);
+/// The chips on the name plate, and the cards that the seat still holds in the round under way.
+void showOwnSeat(core::DrawingBase& seat, const Player& player, int round);
 
 /// A card of the user's hand, as drawn.
 core::Size cardSize();

@@ -679,10 +679,12 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
     const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
                             effects::AnimChat::bubbleSize()};
     EXPECT_TRUE(bubble.intersection(rectOf(find(countdown))).empty());
-    // Nor does it hide the cards of his hand, nor his name and chips, and it stays on the screen.
-    EXPECT_GE(bubble.y, rectOf(find("view_hand")).bottom());
-    EXPECT_TRUE(bubble.intersection(find("img_bar_plate").getScreenRect()).empty());
-    EXPECT_LE(bubble.bottom(), room().root().getSize().height);
+    // Nor does it hide the cards of his hand, nor his name and chips, nor the plate of the seat above.
+    EXPECT_LE(bubble.bottom(), rectOf(find("view_hand")).y);
+    for (const int local : {1, MY_LOCAL_SEAT_ID}) {
+        EXPECT_TRUE(bubble.intersection(rectOf(find("seat_" + std::to_string(local) + "/img_nickbg"))).empty())
+            << local;
+    }
 }
 
 // The task button opens the tasks from the table, and is marked while rewards wait.
@@ -757,7 +759,7 @@ TEST_F(SlaveTableTest, ASeatShowsTheSecondsLeftToSayReady) {
     EXPECT_FALSE(shows("seat_4/img_readytime"));
 }
 
-// The user's seat and his chips are one figure: chips that reach or leave him while seated show on his seat and bar.
+// The user's seat and his chips are one figure: chips that reach or leave him while seated show on his seat's plate.
 TEST_F(SlaveTableTest, TheUsersSeatFollowsHisChips) {
     atAFullTable();
     // The sitting was told to the phone's advert partner.
@@ -768,7 +770,7 @@ TEST_F(SlaveTableTest, TheUsersSeatFollowsHisChips) {
     const Player& me = *room().table().seats.getMyPlayer();
     MyUserData().setMoney(49'500);
     EXPECT_EQ(me.getChip(), 49'500);
-    EXPECT_EQ(textOf("view_bottom/text_money"), ToolKit::formatMoney(49'500));
+    EXPECT_EQ(textOf("seat_4/img_nickbg/text_chip"), ToolKit::formatMoney(49'500));
 }
 
 // A player who goes out while the server plays for him is played for no more: the user's band goes and his hand is
@@ -884,8 +886,8 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
-// A user stood up keeps his empty place where he sat, at the lower left, and his bar goes; a watcher who finds another
-// player there sees him on the cloth.
+// A user stood up keeps his empty place where he sat, at the lower left, and is told to tap a free seat to sit again;
+// another player who takes it sits at the same place, and with no seat free the hint goes.
 TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     atAFullTable();
     until([&] { return !room().seatsMoving(); }, "the seats at rest");
@@ -897,14 +899,15 @@ TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     until([&] { return room().table().seats.getMySeatId() == 0; }, "the user stood up");
     step();
     EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
-    // He watches as any watcher does: his bar, with his name and chips, goes with his seat.
-    until([&] { return !shows("view_bottom"); }, "the bar gone");
+    EXPECT_TRUE(shows("seat_4/text_empty"));
+    EXPECT_EQ(textOf("img_sit_hint/text_sit_hint"), strings::zarn::SIT_HINT.text());
     EXPECT_EQ(room().table().seats.at(seat)->getLocalSeatId(), MY_LOCAL_SEAT_ID);
     sandboxServer().hall.send(MyUserData().getId(),
                               BroadcastSitDown{.uid = 77, .seatId = seat, .chip = 5'000, .userInfo = "{}"});
     until([&] { return room().table().seats.at(seat)->getId() == 77; }, "another player there");
     step();
-    EXPECT_NE(find("seat_4").getAbsolutePos(), sat);
+    EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
+    EXPECT_FALSE(shows("img_sit_hint"));
 }
 
 // Another player's card offers the chips that the room's row lists, to give him.
@@ -969,7 +972,7 @@ TEST_F(SlaveTableTest, AFourDoublesTheStakeWithAFlash) {
 }
 
 // A player who goes out wears his rank beside his portrait, toward the middle and level with it, clear of the seat
-// above or below; the user wears his in the bar.
+// above or below.
 TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
     drive::SlaveRobot robot = atAFullTable();
     robot.awaitDeal();
@@ -1003,8 +1006,8 @@ TEST_F(SlaveTableTest, EachRankStandsBesideItsPortrait) {
     EXPECT_EQ(robot.differences(), "");
 }
 
-// The user's rank, stamped in his bar while he still holds cards, as a dethroned king does, falls from above its
-// place without passing under his hand.
+// The user's rank, stamped beside his portrait while he still holds cards, as a dethroned king does, falls from above
+// its place without passing under his hand.
 TEST_F(SlaveTableTest, TheUsersStampFallsClearOfHisHand) {
     drive::SlaveRobot robot = atAFullTable();
     robot.awaitDeal();
@@ -1059,27 +1062,23 @@ bool apart(const core::Rect& one, const core::Rect& other) {
     return one.intersection(other).empty();
 }
 
-// On every screen the user's seat and his plate stand in line with the buttons at the top; the cards left after the
-// first round, and in the second each seat's first-round rank, lie in sight, clear of every portrait with its turn
-// ring, of every plate, count, warning and rank of the round, and of the buttons.
+// On every screen the user sits on the felt's left across from the lower right seat, below the upper left one; the
+// cards left after the first round, and in the second each seat's first-round rank, lie in sight, clear of every
+// portrait with its turn ring, of every plate, count, warning and rank of the round, and of the buttons.
 TEST_P(SlaveOnAScreen, TheUsersSeatKeepsInLineAndTheRanksAndCardsLeftKeepClear) {
     drive::SlaveRobot robot = atAFullTable();
-    until([&] { return !room().seatsMoving() && shows("view_bottom"); }, "the seats at rest");
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
     const auto screenRect = [&](std::string_view name) { return find(name).getScreenRect(); };
-    // As the top's buttons are to the cloth, so the user's portrait and plate are to the bar.
-    EXPECT_FLOAT_EQ(screenRect("seat_4").x - screenRect("btn_back").x, 16);
-    EXPECT_FLOAT_EQ(screenRect("img_bar_plate").x - screenRect("seat_4").x, 126);
-    // The turn ring round his portrait stands whole beside his plate.
-    const core::Rect ring = room().find("view_rings/ring_4").getScreenRect();
-    EXPECT_LE(ring.right(), screenRect("img_bar_plate").x);
-    EXPECT_LE(ring.bottom(), room().root().getSize().height);
+    EXPECT_FLOAT_EQ(screenRect("seat_4").y, screenRect("seat_3").y);
+    EXPECT_FLOAT_EQ(screenRect("seat_4").x, screenRect("seat_1").x);
+    EXPECT_LT(screenRect("seat_4").right(), room().root().getSize().width / 2);
+    EXPECT_TRUE(apart(screenRect("seat_4/img_nickbg"), screenRect("view_hand")));
 
     const core::Rect screen{{}, room().root().getSize()};
     // Whatever stands on the table now, each portrait with its turn ring.
     const auto standing = [&] {
         std::vector<std::pair<std::string, core::Rect>> parts;
-        for (const std::string_view button :
-             {"btn_back", "btn_chat", "btn_rule", "btn_task", "img_info", "img_bar_plate"})
+        for (const std::string_view button : {"btn_back", "btn_chat", "btn_rule", "btn_task", "img_info"})
             parts.emplace_back(button, screenRect(button));
         for (int local = 1; local <= SEAT_COUNT; ++local) {
             const std::string seat = "seat_" + std::to_string(local);
@@ -1122,11 +1121,11 @@ TEST_P(SlaveOnAScreen, TheUsersSeatKeepsInLineAndTheRanksAndCardsLeftKeepClear) 
     EXPECT_EQ(robot.differences(), "");
 }
 
-// On a screen of any shape the top's buttons keep to its top, the felt runs from below them to the user's bar, and the
-// upper seats stand on its top edge as the lower right one stands beside the pile.
+// On a screen of any shape the top's buttons keep to its top, the felt runs from below them to the hand, which lies
+// across its lower edge, and the upper seats stand on its top edge as the lower ones stand beside the pile.
 TEST_P(SlaveOnAScreen, TheButtonsKeepToTheTopAndTheFeltFillsTheScreensHeight) {
     atAFullTable();
-    until([&] { return !room().seatsMoving() && shows("view_bottom"); }, "the seats at rest");
+    until([&] { return !room().seatsMoving(); }, "the seats at rest");
     const auto screenRect = [&](std::string_view name) { return find(name).getScreenRect(); };
     const float height = room().root().getSize().height;
     for (const std::string_view button : {"btn_back", "btn_chat", "btn_rule", "btn_task", "img_info"})
@@ -1137,9 +1136,13 @@ TEST_P(SlaveOnAScreen, TheButtonsKeepToTheTopAndTheFeltFillsTheScreensHeight) {
     for (const std::string_view seat : {"seat_1", "seat_2"})
         EXPECT_FLOAT_EQ(screenRect(seat).y - felt.y, 10) << seat;
     const core::Rect pile = screenRect("view_cloth/view_outcard");
-    const core::Rect lowerRight = screenRect("seat_3/btn_player");
-    EXPECT_GT(lowerRight.bottom(), pile.y);
-    EXPECT_LT(lowerRight.y, pile.bottom());
+    for (const std::string_view seat : {"seat_3/btn_player", "seat_4/btn_player"}) {
+        EXPECT_GT(screenRect(seat).bottom(), pile.y) << seat;
+        EXPECT_LT(screenRect(seat).y, pile.bottom()) << seat;
+    }
+    const core::Rect hand = screenRect("view_hand");
+    EXPECT_LT(hand.y, felt.bottom());
+    EXPECT_GT(hand.bottom(), felt.bottom());
 }
 
 // A card lifted anywhere in a full hand, the last one too, stays clear of every seat's portrait, plate and count, and
