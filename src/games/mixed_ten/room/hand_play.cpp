@@ -25,7 +25,7 @@ constexpr int kLongestTurn = 60;
 constexpr core::Vec2 kNewPileOffset{120, 40};
 constexpr core::Vec2 kSeatCardOffset{20, 20};
 constexpr float kTopDiscardTipX = 30;
-constexpr float kTopDiscardTipY = 400;
+constexpr float kTopDiscardTipY = 410;
 constexpr int kClockFrames = 4;
 constexpr float kClockNumberY = 4;
 constexpr float kClockNumberShaken = 6;
@@ -192,7 +192,10 @@ void HandPlay::setTipsVisible(bool wanted) {
     m_screen.find("img_getcard_tips1").setVisible(visible);
     auto& top = m_screen.find("img_getcard_tips2");
     const auto topPos = m_pile.getDisCardPos();
-    top.setVisible(visible && topPos.has_value());
+    // A dead card pairs with nothing, so the hint never offers one, though the server would let it be taken.
+    const auto& pile = m_pile.cards();
+    const bool worthTaking = pile && !pile->empty() && !isDead(pile->back(), m_table.wild());
+    top.setVisible(visible && topPos.has_value() && worthTaking);
     if (topPos) {
         // Under the top card, and never past the pile's panel into the right-hand seats.
         const core::Vec2 at = top.getParent()->convertSurfacePointToView(*topPos);

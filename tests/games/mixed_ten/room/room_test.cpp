@@ -82,6 +82,24 @@ TEST_F(MixedTenRoom, TheDealShowsTheWildCardAndSortsTheHandWithItsBadges) {
     EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
 }
 
+// Sixes are wild, so fours are dead, and each bot throws its four away: the top of the pile pairs with nothing, and
+// the hint that points to the pile to take from it stays away, while the one over the new pile still shows.
+TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
+    server("mixed-ten-deck 6d | Ks Qd 8h 2c 7s | 4c Ac 3h 10h Jh | 4d As 3c 10c Jd | 4h Ad 3d 10s Jc | "
+           "4s 9c Qh Kc 5h | 5c");
+    robot.awaitDeal();
+    ASSERT_TRUE(robot.playTurn());
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn again", 120s);
+    robot.settle();
+    const auto& pile = play().pile().cards();
+    ASSERT_TRUE(pile && !pile->empty());
+    ASSERT_TRUE(isDead(pile->back(), table().wild())) << toString(*pile);
+    EXPECT_TRUE(pile->size() > 0 &&
+                play().pile().slot(std::min(pile->size(), MAX_DIS_CARD)).badgeShown(CardNode::kDead));
+    EXPECT_TRUE(shows("img_getcard_tips1"));
+    EXPECT_FALSE(shows("img_getcard_tips2"));
+}
+
 // A tapped card raises and lights the discard button; the discard takes it to the pile, and the button goes grey.
 TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
     server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
