@@ -141,6 +141,9 @@ void SeatViews::show(Player& player) {
     seat.find("img_headbg").setVisible(!empty && !away);
     seat.find("img_nickbg").setVisible(!empty && !away);
     seat.find("btn_gift").setVisible(!empty && !away);
+    // A frame that flies with the portrait goes wherever the portrait is.
+    if (!m_setup.portraitFrame.empty())
+        seat.find(m_setup.portraitFrame).setVisible(!empty);
     showPortrait(seat, player);
     if (!empty)
         seat.find<ui::Text>("text_nick").setText(ToolKit::formatNick(player.getNick(), m_setup.nickLength));
@@ -283,18 +286,29 @@ core::Vec2 SeatViews::towardsCentre(core::DrawingBase& head) const {
 
 void SeatViews::fly(Player& player) {
     const int seatId = player.getSeatId();
-    auto& head = m_views.at(seatId)->find("view_phead");
+    core::DrawingBase& seat = *m_views.at(seatId);
+    auto& head = seat.find("view_phead");
+    // The portrait's frame goes with it, by the same way, so that no bare face crosses the table.
+    core::DrawingBase* frame = m_setup.portraitFrame.empty() ? nullptr : &seat.find(m_setup.portraitFrame);
+    const auto along = [frame](const core::Tween<core::Vec2>& way) {
+        if (!frame)
+            return;
+        frame->removeProp(kFlightSlot);
+        frame->addPropTranslate(kFlightSlot, way);
+    };
     m_flights.insert(seatId);
     if (m_setup.platesWaitForPortraits)
         show(player);
-    head.addPropTranslate(kFlightSlot, {.duration = kFlight, .to = towardsCentre(head), .ease = core::Ease::SinOut})
-        .setEvent({head, [this, &head, seatId] {
+    const core::Tween<core::Vec2> out{.duration = kFlight, .to = towardsCentre(head), .ease = core::Ease::SinOut};
+    along(out);
+    head.addPropTranslate(kFlightSlot, out)
+        .setEvent({head, [this, &head, seatId, along] {
                        m_table.seats.reLocateSeat();
                        m_hooks.turned();
-                       head.addPropTranslate(
-                               kFlightSlot,
-                               {.duration = kFlight, .from = towardsCentre(head), .ease = core::Ease::SinOut})
-                           .setEvent({head, [this, seatId] { land(seatId); }});
+                       const core::Tween<core::Vec2> back{
+                           .duration = kFlight, .from = towardsCentre(head), .ease = core::Ease::SinOut};
+                       along(back);
+                       head.addPropTranslate(kFlightSlot, back).setEvent({head, [this, seatId] { land(seatId); }});
                    }});
 }
 

@@ -84,6 +84,8 @@ public:
         /// As the user stands, his emptied seat waits where he sat while the bar slides away, then moves to its place
         /// on the cloth, shrinking from a little larger than itself.
         bool emptiedSeatLeavesTheBar = false;
+        /// A frame drawn over the portrait, which flies with it when the user sits down.
+        std::string_view portraitFrame;
     };
 
     /// What the game's room decides.

@@ -152,7 +152,8 @@ void showTable(Stage& stage) {
     auto& layout = stage.root().addChild(ui::SceneLoader::load("view/mixedTen/roomLayout"));
     layout.setSize(stage.root().getSize());
     constexpr int kWild = 3;
-    layout.find("btn_remainCards").setVisible(true);
+    for (const char* shown : {"btn_remainCards", "img_wild_bg", "img_discard_bg"})
+        layout.find(shown).setVisible(true);
     // The count and the pot drawn as the room draws them, centred in their places.
     table::showNumber(layout.find("view_remain"), "mixedTen/room/remain/", 31);
     auto& pot = layout.find("view_totalchip");

@@ -47,6 +47,8 @@ void DiscardPile::show(const CardList& visible) {
             card.showWildMarks(m_wild);
         card.setClickAble(i + 1 == visible.size());
     }
+    if (core::DrawingBase* empty = m_view.findChildByName("img_discard_empty"))
+        empty->setVisible(visible.empty());
     showBuriedMarks(visible.size());
 }
 

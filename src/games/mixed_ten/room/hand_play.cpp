@@ -76,6 +76,7 @@ bool HandPlay::isMine(int uid) const {
 void HandPlay::startHand() {
     removeMyCards();
     m_screen.find("btn_remainCards").show();
+    showHolders(true);
     m_table.onlineData.setRemaincards(0);
     setWinEnable(false);
 }
@@ -390,6 +391,12 @@ void HandPlay::playOthersDisCardAnim(Card card, int seatId) {
 
 // ---- Between hands
 
+// Between hands the wild card's holder and the discard row would stand empty, under the count to the next hand.
+void HandPlay::showHolders(bool shown) {
+    m_screen.find("img_wild_bg").setVisible(shown);
+    m_screen.find("img_discard_bg").setVisible(shown);
+}
+
 void HandPlay::clearGame() {
     // A card of mine still on its way lands, so that a win declared at once shows all six; the flip lands before the
     // wild card is put away. What other players' cards are doing belongs to the hand that has ended.
@@ -406,6 +413,7 @@ void HandPlay::clearGame() {
     m_screen.find("view_wild").hide();
     m_pile.cleanDisCard();
     m_screen.find("btn_remainCards").hide();
+    showHolders(false);
     m_table.onlineData.setRemainBtnEnable(false);
     showButtons(false);
     hideClock();
@@ -422,6 +430,7 @@ void HandPlay::restore(const TableSnapshot& snapshot, const CardList& myCards) {
     m_hand.setVisible(true);
     m_hand.setHandCardEnable(false);
     removeMyCards();
+    showHolders(snapshot.status == TableStatus::Playing);
     if (snapshot.status != TableStatus::Playing)
         return;
     const HandInPlay& hand = snapshot.hand;

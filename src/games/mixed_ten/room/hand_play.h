@@ -85,6 +85,7 @@ private:
     void playOthersDisCardAnim(Card card, int seatId);
     void setTipsVisible(bool wanted);
     void showButtons(bool shown);
+    void showHolders(bool shown);
     void setWinEnable(bool enable);
     void playClockAnim(int totalSeconds, int seatId);
     void hideClock();

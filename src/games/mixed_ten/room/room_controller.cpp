@@ -235,8 +235,12 @@ core::Vec2 RoomController::seatPos(int seatId) const {
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
         .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
-        .showOwn = [this](core::DrawingBase& seat,
-                          int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId)); },
+        .showOwn =
+            [this](core::DrawingBase& seat, int seatId) {
+                showOwnSeat(root(), seat, *m_table.seats.at(seatId));
+                // The bar's nick and chips go as the user stands, and its button for more chips with them.
+                find("view_bottom/btn_addChip").setVisible(m_table.seats.getMySeatId() != 0);
+            },
         .saidReady = [](int) { return true; },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
         .invite = [this] { m_private->invite(); },

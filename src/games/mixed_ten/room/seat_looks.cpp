@@ -59,7 +59,8 @@ table::SeatViews::Setup seatSetup() {
                                   .ringSize = {130, 130},
                                   .platesWaitForPortraits = true,
                                   .onlyTakenSeatsFly = true,
-                                  .emptiedSeatLeavesTheBar = true};
+                                  .emptiedSeatLeavesTheBar = true,
+                                  .portraitFrame = "img_headbg"};
     for (int local = 1; local <= SEAT_COUNT; ++local)
         setup.facings.push_back(facing(local));
     return setup;

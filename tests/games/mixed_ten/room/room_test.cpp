@@ -7,8 +7,10 @@
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
 #include "games/mixed_ten/room/room_controller.h"
+#include "games/mixed_ten/run_seed.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/mixed_ten_table.h"
 #include "sandbox/server.h"
@@ -30,6 +32,8 @@ using hall::MyUserData;
 
 class MixedTenRoom : public support::HallTest {
 protected:
+    explicit MixedTenRoom(std::uint64_t seed = 1) : HallTest({.engine = {.seed = seed}}) {}
+
     void SetUp() override {
         logIn();
         robot.sitAtATable();
@@ -100,6 +104,33 @@ TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
     EXPECT_FALSE(shows("img_getcard_tips2"));
 }
 
+// The warning of a leave in the middle of a hand opens as every popup does, in 600 ms: the back key passes a popup
+// that is still opening, so only within that time does it reach the table's own leave question; once the warning
+// stands, the key closes it and opens nothing.
+TEST_F(MixedTenRoom, TheLeaveWarningOpensInThePopupsTimeAndTheBackKeyThenClosesIt) {
+    robot.awaitDeal();
+    ASSERT_TRUE(room().table().inThisGame);
+    wait(1s); // the bar's coming in
+    tap("btn_more");
+    wait(300ms);
+    tap("img_moreBg/btn_back");
+    until("lobbyConfirmPopuLayout");
+    const hall::GameWindow* warning = hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyConfirmPopu);
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(warning->isPlayAnim());
+    int frames = 0;
+    for (; warning->isPlayAnim(); ++frames) {
+        ASSERT_LT(frames, 120) << "the opening never ends";
+        step();
+    }
+    // The opening began at most a frame before the popup was first seen.
+    EXPECT_LE(frames * 1000 / engine::Engine::kFrameRate, 600);
+    back();
+    wait(500ms);
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
+    EXPECT_EQ(hall::windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu), nullptr);
+}
+
 // A tapped card raises and lights the discard button; the discard takes it to the pile, and the button goes grey.
 TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
     server("mixed-ten-deck 3d | Ks Kd 8h 2c 7s | Qs Qd 5c 5h 9c | 4c");
@@ -127,8 +158,15 @@ TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
     EXPECT_FALSE(room().find<ui::Button>("btn_dis").getEnable());
 }
 
+// The long run and the cut runs take the sandbox's chance from MIXED_TEN_SEED when it is set: the bots seated, their
+// cards and their play, so that a run that fails with a new seed can be played again as it went.
+class MixedTenLongRun : public MixedTenRoom {
+protected:
+    MixedTenLongRun() : MixedTenRoom(seedOfTheRun(1)) {}
+};
+
 // MIXED_TEN_HANDS=1000 plays a long run; by default three hands.
-TEST_F(MixedTenRoom, ManyHandsPlayedByTapsAndDragsKeepTheTableEqualToTheSandbox) {
+TEST_F(MixedTenLongRun, ManyHandsPlayedByTapsAndDragsKeepTheTableEqualToTheSandbox) {
     const char* wanted = std::getenv("MIXED_TEN_HANDS");
     const int hands = wanted ? std::atoi(wanted) : 3;
     for (int hand = 0; hand < hands; ++hand) {
@@ -147,7 +185,7 @@ TEST_F(MixedTenRoom, ManyHandsPlayedByTapsAndDragsKeepTheTableEqualToTheSandbox)
 
 // The connection goes after one packet of a hand, then after two, and so on: the table that comes back must be the
 // sandbox's, the hand must play on to its end, and no payout is credited twice or lost. MIXED_TEN_CUTS gives more.
-TEST_F(MixedTenRoom, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
+TEST_F(MixedTenLongRun, ACutAfterEachPacketOfAHandBringsBackTheSandboxsTable) {
     const char* wanted = std::getenv("MIXED_TEN_CUTS");
     const int cuts = wanted ? std::atoi(wanted) : 12;
     const auto connected = [] { return hall::GameSocketMgr().isSocketOpen(); };
