@@ -16,17 +16,30 @@ constexpr int kLevel = 60;
 constexpr std::string_view kCoinName = "particleMoney";
 constexpr std::string_view kSnowName = "particleSnow";
 
-void destroyEmitter(std::string_view name) {
-    if (core::DrawingBase* emitter = core::getRootNode().getChildByName(name))
+void destroyEmitter(std::string_view name, core::DrawingBase& parent = core::getRootNode()) {
+    if (core::DrawingBase* emitter = parent.getChildByName(name))
         emitter->destroy();
 }
 
-void hang(core::Owned<ParticleNode> emitter, std::string_view name) {
+void hang(core::Owned<ParticleNode> emitter, std::string_view name, core::DrawingBase& parent = core::getRootNode(),
+          int level = kLevel) {
     if (!emitter)
         return;
     emitter->setName(std::string(name));
     emitter->setPickable(false);
-    core::getRootNode().addChild(std::move(emitter)).setLevel(kLevel);
+    parent.addChild(std::move(emitter)).setLevel(level);
+}
+
+core::Owned<ParticleNode> coinShower() {
+    const core::Display& screen = core::display();
+    const float maxNum = 50 + 20 * static_cast<float>(core::runtime().engine().random().real());
+    const core::AtlasMap& coins = core::atlas("pintu/coin_pin");
+    auto emitter = ParticleSystem::getInstance().create(
+        &coins, &makeParticle<ParticleMoney>, {}, false, kParticleTypeBlast, maxNum,
+        {.h = screen.height / 2, .w = screen.width, .rotation = 4, .scale = 0.8f, .maxIndex = 7});
+    if (emitter)
+        emitter->resume();
+    return emitter;
 }
 
 } // namespace
@@ -40,15 +53,12 @@ void play(Type type) {
 
 void playDropCoin() {
     destroyEmitter(kCoinName);
-    const core::Display& screen = core::display();
-    const float maxNum = 50 + 20 * static_cast<float>(core::runtime().engine().random().real());
-    const core::AtlasMap& coins = core::atlas("pintu/coin_pin");
-    auto emitter = ParticleSystem::getInstance().create(
-        &coins, &makeParticle<ParticleMoney>, {}, false, kParticleTypeBlast, maxNum,
-        {.h = screen.height / 2, .w = screen.width, .rotation = 4, .scale = 0.8f, .maxIndex = 7});
-    if (emitter)
-        emitter->resume();
-    hang(std::move(emitter), kCoinName);
+    hang(coinShower(), kCoinName);
+}
+
+void playDropCoin(core::DrawingBase& layer) {
+    destroyEmitter(kCoinName, layer);
+    hang(coinShower(), kCoinName, layer, 0);
 }
 
 void playDropSnow() {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace core {
+class DrawingBase;
+}
+
 /// Ready-made particles over the whole screen. They belong to no screen and make no sound, and each replaces the last
 /// of its kind.
 namespace effects::AnimationParticles {
@@ -9,6 +13,9 @@ enum Type { DropCoin = 1, DropSnow = 2 };
 void play(Type type);
 
 void playDropCoin();
+
+/// The same shower inside a layer of a screen, under whatever the screen lays over that layer.
+void playDropCoin(core::DrawingBase& layer);
 
 /// Snow falls until stopDropSnow().
 void playDropSnow();

@@ -247,6 +247,36 @@ void showMyWin(Stage& stage) {
     stage.wait(std::chrono::milliseconds(2600));
 }
 
+// A moment after the user's win: the coins rain round its banner.
+void showMyWinsCoins(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    stage.tap("btn_remainCards");
+    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    stage.until("btn_win");
+    stage.wait(std::chrono::milliseconds(200));
+    stage.tap("btn_win");
+    stage.until("gameWinLayout");
+    stage.wait(std::chrono::milliseconds(450));
+}
+
+// A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.
+void showStakes(Stage& stage) {
+    logIn(stage);
+    auto& robot = stage.root().own<RobotHolder>(stage).robot;
+    robot.sitAtATable();
+    stage.server(std::string(kStackedDeal));
+    stage.until([&] { return robot.round() != nullptr; }, "the hand's start");
+    stage.until(
+        [&] {
+            return robot.room().table().seats.getMyPlayer() &&
+                   robot.room().table().seats.getMyPlayer()->getWin().value_or(0) < 0;
+        },
+        "the stakes");
+    stage.wait(std::chrono::milliseconds(150));
+}
+
 // The next player takes the ace from the new pile, which pairs with the nine, and wins: the banner shows that
 // player's head and the six cards with their badges.
 void showOthersWin(Stage& stage) {
@@ -559,6 +589,8 @@ void addMixedTen(Catalog& catalog) {
     catalog.addScreen("mixed_ten/wild-ten", showWildTen);
     catalog.addScreen("mixed_ten/room-win-tip", showWinTip);
     catalog.addScreen("mixed_ten/room-my-win", showMyWin);
+    catalog.addScreen("mixed_ten/room-my-win-coins", showMyWinsCoins);
+    catalog.addScreen("mixed_ten/room-stakes", showStakes);
     catalog.addScreen("mixed_ten/room-others-win", showOthersWin);
     catalog.addScreen("mixed_ten/room-playing", showPlaying);
     catalog.addScreen("mixed_ten/room-trustee", showTrustee);

@@ -73,12 +73,26 @@ void CardNode::showBadge(std::string_view name, bool show) {
         auto& image = root().add<ui::Image>(std::string(badge.file));
         image.setName(std::string(name));
         image.setPos(badge.at.x, badge.at.y);
+        if (name != kTip)
+            image.setTransparency(m_cornerCovered ? 0 : 1);
     }
 }
 
 bool CardNode::badgeShown(std::string_view name) const {
     const auto* badge = root().getChildByName(name);
     return badge && badge->getVisible();
+}
+
+void CardNode::setCornerCovered(bool covered) {
+    m_cornerCovered = covered;
+    for (const std::string_view name : {kWild, kDead}) {
+        if (auto* badge = root().getChildByName(name))
+            badge->setTransparency(covered ? 0 : 1);
+    }
+}
+
+bool CardNode::badgeInSight(std::string_view name) const {
+    return badgeShown(name) && (name == kTip || !m_cornerCovered);
 }
 
 void CardNode::setEnable(bool enable) {

@@ -51,6 +51,11 @@ public:
     /// A card that follows the finger hides its tip until it is put down.
     void showTipsFlag(bool show);
     bool badgeShown(std::string_view name) const;
+    /// A card laid over this one hides its corner: the wild and dead badges that stand there leave the sight, and
+    /// whoever covers the card shows them elsewhere.
+    void setCornerCovered(bool covered);
+    /// Shown, and not under a card laid over this one.
+    bool badgeInSight(std::string_view name) const;
 
     /// White when enabled, grey when not.
     void setEnable(bool enable);
@@ -86,6 +91,7 @@ private:
     CardState m_state = CardState::Unset;
     CardState m_lastState = CardState::Unset;
     bool m_tipped = false;
+    bool m_cornerCovered = false;
     bool m_enable = true;
     bool m_clickAble = true;
     bool m_selected = false;

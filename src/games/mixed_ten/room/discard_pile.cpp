@@ -63,14 +63,17 @@ core::Rect surfaceRect(const core::DrawingBase& node) {
 } // namespace
 
 // Each card of the row lies over the right of the one before, where its wild or dead badge stands. A covered card
-// shows only a strip at its left, its index at the top: its badge is drawn again over the row inside that strip,
-// below the index and hanging over the card's foot onto the pile's panel, as large as that room allows, so that it
-// reads at a glance and hides neither the index nor the card laid on it.
+// shows only a strip at its left, its index at the top: its badge leaves the corner, half under the next card, and
+// stands over the row inside that strip instead, below the index and hanging over the card's foot onto the pile's
+// panel, as large as that room allows, so that it reads at a glance and hides neither the index nor the card laid on
+// it. Each card wears one badge; the top card wears its own in its corner.
 void DiscardPile::showBuriedMarks(std::size_t shown) {
     constexpr float kGap = 2;
     core::DrawingBase& marks = m_view.find("view_marks");
     marks.removeAllChildren();
     const core::DrawingBase* panel = m_view.getParent();
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        m_slots[i]->setCornerCovered(i + 1 < shown);
     for (std::size_t i = 0; i + 1 < shown && i < m_slots.size(); ++i) {
         const CardNode& card = *m_slots[i];
         const core::Rect face = surfaceRect(card);

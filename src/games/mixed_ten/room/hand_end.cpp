@@ -183,7 +183,8 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
                                          m_play.removeMyCards();
                                  }});
     m_gameWinAnim->play(nodes, kWinShown, m_screen.find("view_cloth").getAbsolutePos());
-    effects::AnimationParticles::playDropCoin();
+    // The coins fall behind the banner, so that the six and the winner's name stay in sight.
+    effects::AnimationParticles::playDropCoin(m_screen.find("view_coins"));
     common::kEffectPlayer().play(common::Effects::AudioGetGold);
 }
 

@@ -218,12 +218,23 @@ GetChipAnim::GetChipAnim() {
         m_chips.push_back(&add<ui::Image>("mixedTen/anim/chip" + std::to_string(chip) + ".png"));
 }
 
+// Each chip shows from the moment it leaves, so that no stack waits over a face or over the figures beside a chip
+// icon, and goes once the last has landed.
+
 void GetChipAnim::play(core::Vec2 from, core::Vec2 to) {
     stop();
     setPos(getParent() ? getParent()->convertSurfacePointToView(from) : from);
     for (int chip = 0; chip < kChips; ++chip) {
-        auto& move = m_chips[static_cast<std::size_t>(chip)]->addPropTranslate(
-            kFlySlot, {.duration = base::Millis{400}, .delay = base::Millis{80} * (chip + 1), .to = to - from});
+        ui::Image& image = *m_chips[static_cast<std::size_t>(chip)];
+        const base::Millis leaves = base::Millis{80} * (chip + 1);
+        image.setVisible(false);
+        const core::Weak<ui::Image> shown(image);
+        image.later(leaves, [shown] {
+            if (ui::Image* each = shown.get())
+                each->setVisible(true);
+        });
+        auto& move =
+            image.addPropTranslate(kFlySlot, {.duration = base::Millis{400}, .delay = leaves, .to = to - from});
         if (chip + 1 < kChips)
             continue;
         move.setEvent({*this, [this] {

@@ -49,10 +49,10 @@ protected:
     int taken = 0;
 };
 
-// A card laid over a dead or wild one covers the right of it, where its badge stands: the badge shows again over the
-// row within the strip of the covered card that stays in sight, clear of that card's index and of the card laid on it,
-// large enough to read at a glance though it hangs over the card's foot, and never past the panel; the top card's own
-// is not doubled.
+// A card laid over a dead or wild one covers the right of it, where its badge stands: the badge leaves that corner and
+// shows over the row within the strip of the covered card that stays in sight, clear of that card's index and of the
+// card laid on it, large enough to read at a glance though it hangs over the card's foot, and never past the panel.
+// Each card wears one badge, the top card its own.
 TEST_F(Pile, TheBadgesOfCoveredCardsShowInTheirCardsVisibleStrip) {
     pile->setWild(6);
     throwAway("4s 6h Kd 4c");
@@ -65,8 +65,9 @@ TEST_F(Pile, TheBadgesOfCoveredCardsShowInTheirCardsVisibleStrip) {
         const core::Vec2 end = node.convertPointToSurface({node.getSize().width, node.getSize().height});
         return core::Rect{corner, core::Size{end.x - corner.x, end.y - corner.y}};
     };
-    const core::Rect badge = rectOf(*pile->slot(1).root().getChildByName(CardNode::kDead));
-    EXPECT_FALSE(badge.intersection(rectOf(pile->slot(2))).empty()) << "the next card covers the badge itself";
+    EXPECT_FALSE(pile->slot(1).badgeInSight(CardNode::kDead)) << "one badge a card";
+    EXPECT_FALSE(pile->slot(2).badgeInSight(CardNode::kWild));
+    EXPECT_TRUE(pile->slot(4).badgeInSight(CardNode::kDead)) << "the top card's own";
     for (std::size_t number = 1; number <= 2; ++number) {
         SCOPED_TRACE(number);
         const CardNode& covered = pile->slot(number);
@@ -85,6 +86,8 @@ TEST_F(Pile, TheBadgesOfCoveredCardsShowInTheirCardsVisibleStrip) {
     EXPECT_EQ(view.find("view_marks").getChildren().size(), 2U);
     pile->popDisCard();
     EXPECT_EQ(view.find("view_marks").getChildren().size(), 1U);
+    EXPECT_TRUE(pile->slot(2).badgeInSight(CardNode::kWild));
+    EXPECT_FALSE(pile->slot(1).badgeInSight(CardNode::kDead));
 }
 
 TEST_F(Pile, TheNewestSixShowAndOnlyTheTopCardCanBeTaken) {
