@@ -119,12 +119,67 @@ void PrivateRoomBillPopu::addEscapeWarning() {
     warning.align(core::kAlignLeft, icon.getSize().width + 5, 0);
 }
 
+namespace {
+
+constexpr std::string_view kFactGap = "        "; // between a fact's name and its value
+constexpr int kFacts = 2;
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \n") - first + 1);
+}
+
+struct RoomNews {
+    std::vector<std::pair<std::string, std::string>> facts; ///< name and value
+    std::string rest;
+};
+
+// The news gives each of the room's facts on a line of its own, its name and its value eight blanks apart, and then
+// its tip: the facts are told apart from the rest, so that they can stand in columns.
+RoomNews readNews(std::string_view content) {
+    RoomNews news;
+    std::string rest;
+    for (std::string_view left = content; !left.empty();) {
+        const auto end = left.find('\n');
+        const std::string_view line = left.substr(0, end);
+        left = end == std::string_view::npos ? std::string_view{} : left.substr(end + 1);
+        const auto gap = line.find(kFactGap);
+        if (gap != std::string_view::npos && !trimmed(line.substr(0, gap)).empty())
+            news.facts.emplace_back(trimmed(line.substr(0, gap)), trimmed(line.substr(gap)));
+        else
+            rest += std::string(line) + "\n";
+    }
+    news.rest = trimmed(rest);
+    return news;
+}
+
+} // namespace
+
 void PrivateRoomCreateSucPopu::initView(const PrivateRoomCreateSucArgs& args) {
     m_confirmFunc = args.confirmFunc;
     closeOnClick("btn_close");
     find<ui::Text>("btn_confirm/text_button").setText(args.confirm);
     find<ui::Text>("text_title").setText(args.title);
-    find<ui::TextView>("text_content").setText(args.content);
+    // The room's code and time read as a card of two columns, the tip under it.
+    RoomNews news = readNews(args.content);
+    if (news.facts.size() > kFacts) {
+        news.facts.clear();
+        news.rest = args.content;
+    }
+    find("img_facts").setVisible(!news.facts.empty());
+    for (int row = 1; row <= kFacts; ++row) {
+        const bool shown = row <= static_cast<int>(news.facts.size());
+        auto& fact = find("view_fact" + std::to_string(row));
+        fact.setVisible(shown);
+        if (!shown)
+            continue;
+        const auto& [name, value] = news.facts[static_cast<std::size_t>(row - 1)];
+        fact.find<ui::Text>("text_label").setText(name);
+        fact.find<ui::Text>("text_value").setText(value);
+    }
+    find<ui::TextView>("text_tip").setText(news.rest);
     onClick("btn_confirm", [this] {
         if (!m_confirmFunc) {
             dismiss();
