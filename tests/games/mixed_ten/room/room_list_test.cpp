@@ -138,8 +138,8 @@ TEST_F(MixedTenRoomListTest, EnteringARoomFindsATableAndTakesAFreeSeatAtTheFootO
     EXPECT_EQ(MyUserData().getMoney(), 50'000);
 }
 
-// While the portraits fly round to put the user at the foot of the table, no seat shows a plate, a ring or a gift
-// button for a face that is still in the air.
+// While the portraits fly round to put the user at the foot of the table, no seat shows a plate or a gift button for a
+// face that is still in the air; each face flies in its own frame.
 TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
     RoomController* entered = quickStartUntilThePortraitsFly();
     ASSERT_NE(entered, nullptr);
@@ -150,8 +150,12 @@ TEST_F(MixedTenRoomListTest, TheSeatsWaitForTheirPortraitsAfterTheSitDown) {
             if (!entered->find(seat + "/view_phead").hasProp(1))
                 continue;
             ++checked;
-            for (const char* part : {"/img_nickbg", "/btn_gift", "/btn_player/img_headbg"})
+            for (const char* part : {"/img_nickbg", "/btn_gift"})
                 EXPECT_FALSE(entered->find(seat + part).getVisible()) << seat << part;
+            const core::DrawingBase& frame = entered->find(seat + "/btn_player/img_headbg");
+            EXPECT_TRUE(frame.getVisible() && frame.hasProp(1)) << seat << " flies without its frame";
+            EXPECT_EQ(frame.getScreenRect().center(), entered->find(seat + "/view_phead").getScreenRect().center())
+                << seat;
         }
         step();
     }
