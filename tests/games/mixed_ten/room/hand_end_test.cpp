@@ -1,6 +1,7 @@
 #include "games/mixed_ten/room/hand_end.h"
 
 #include "common/sound_names.h"
+#include "core/root_node.h"
 #include "drive/mixed_ten_robot.h"
 #include "engine/audio.h"
 #include "games/mixed_ten/cards.h"
@@ -196,6 +197,22 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     ASSERT_EQ(nodes.size(), 6u);
     EXPECT_TRUE(std::all_of(nodes.begin(), nodes.end(), [](CardNode* node) { return node->getVisible(); }));
     EXPECT_EQ(hinted(), 0);
+}
+
+// The coins of the user's win fall in the layer under its banner, not over the whole screen, which would hide it.
+TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallBehindItsBanner) {
+    drawOnTheOwnTurn();
+    tell(Won{.winType = WinType::Won,
+             .uid = me().getId(),
+             .seatId = me().getSeatId(),
+             .cards = play().hand().cards(),
+             .winChip = 500});
+    wait(200ms);
+    ASSERT_TRUE(shows("gameWinLayout"));
+    EXPECT_EQ(core::getRootNode().getChildByName("particleMoney"), nullptr) << "over the whole screen";
+    const core::DrawingBase* coins = room().find("view_coins").getChildByName("particleMoney");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->getVisible());
 }
 
 // The win banner says what the winner takes, and the banner of a drawn hand why nobody won and what the stakes do.
