@@ -19,6 +19,7 @@
 #include "ui/button.h"
 #include "ui/mask.h"
 #include "ui/text.h"
+#include "wire/table_packets.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +103,27 @@ TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
                 play().pile().slot(std::min(pile->size(), MAX_DIS_CARD)).badgeShown(CardNode::kDead));
     EXPECT_TRUE(shows("img_getcard_tips1"));
     EXPECT_FALSE(shows("img_getcard_tips2"));
+}
+
+// The wild card's holder and the discard row stand on the felt only while a hand is played, the empty row saying what
+// it is for; between hands the count to the next one lies over bare felt. A user stood up by the server takes the
+// bar's add-chips button with him, as its nick and chips go.
+TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarEmptiesAsTheUserStands) {
+    robot.awaitDeal();
+    EXPECT_TRUE(shows("img_wild_bg"));
+    EXPECT_TRUE(shows("img_discard_bg"));
+    EXPECT_TRUE(shows("img_discard_empty")) << "before the first discard";
+    robot.playHand();
+    robot.awaitBetweenHands();
+    EXPECT_FALSE(shows("img_wild_bg"));
+    EXPECT_FALSE(shows("img_discard_bg"));
+    EXPECT_TRUE(shows("view_bottom/btn_addChip"));
+    sandboxServer().hall.send(MyUserData().getId(), wire::StandUpRsp{.code = 0,
+                                                                     .seatId = table().seats.getMySeatId(),
+                                                                     .reason = wire::StandUpReason::Idle,
+                                                                     .money = MyUserData().getMoney()});
+    until([&] { return table().seats.getMySeatId() == 0; }, "the stand-up");
+    EXPECT_FALSE(shows("view_bottom/btn_addChip"));
 }
 
 // The warning of a leave in the middle of a hand opens as every popup does, in 600 ms: the back key passes a popup
