@@ -218,10 +218,14 @@ void RoomList::showChips(base::Chips chips) {
 }
 
 void RoomList::initLevel() {
-    auto& bar = find("img_player").find("img_progress");
+    auto& card = find("img_player");
+    auto& bar = card.find("img_progress");
     const float empty = bar.getSize().width;
     const auto& user = MyUserData();
     screens::fillLevelBar(bar, empty, kFullBar, screens::levelPercent(user.getLevel(), user.getExp()));
+    // A card that writes the level beside its bar, as the hall's does.
+    if (auto* level = dynamic_cast<ui::Text*>(card.findChildByName("text_level")))
+        level->setText(fmt::format("Lv.{}", user.getLevel()));
 }
 
 void RoomList::loadRoomList() {

@@ -10,9 +10,11 @@ namespace {
 
 using std::chrono::seconds;
 
-// How long the clients' animations take.
-constexpr Millis kCountdown = 3200ms;
-constexpr Millis kDealTime = 1500ms;
+// How long the clients' animations take. The first round's cards come once the count of 3, 2, 1 has run out and the
+// start has swelled in, and play begins once the start has faded and the dealt hand has fanned out: the hand never
+// opens under the start, nor the way round spins in across it.
+constexpr Millis kCountdown = 3800ms;
+constexpr Millis kDealTime = 1700ms;
 constexpr Millis kExchangeTime = 2600ms;
 constexpr Millis kLastPlayTime = 1000ms;
 constexpr Millis kBetweenRounds = 4000ms;
@@ -133,8 +135,8 @@ void SlaveTable::deal() {
         m_nextStep = m_server.timers.after(kDealTime, [this, leader] { beginPlay(leader); });
         return;
     }
-    // Before the deal's fan has ended, so that the givers' highest cards are raised when it does.
-    nameTribute();
+    // Once the dealt hand has fanned out: the exchange asks for cards that the player can see.
+    m_nextStep = m_server.timers.after(kDealTime, [this] { nameTribute(); });
 }
 
 Hands SlaveTable::nextHands() {

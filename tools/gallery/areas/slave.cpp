@@ -94,7 +94,7 @@ void addSlave(Catalog& catalog) {
         stage.until([] { return room().table().state.getStart(); }, "the start", 60s);
         stage.wait(1200ms);
     });
-    // The count has run out: the start swells in over the table as the hand comes.
+    // The count has run out: the start swells in over the table before the hand comes.
     catalog.addScreen("slave/room-go", [](Stage& stage) {
         seated(stage);
         stage.tap("btn_ready");

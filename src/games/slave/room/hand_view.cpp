@@ -32,6 +32,9 @@ constexpr int kPulseStep = 10;
 constexpr int kPulseLow = 128;
 constexpr int kPulseHigh = 255;
 constexpr core::Color kGlow{255, 206, 110};
+// A dealt card still waiting on the middle one lies under every card that has left it, so that the pile never shows
+// as a sliver between two cards on their way.
+constexpr int kWaitingLevel = -1;
 
 // A dealt card takes 3 ms for each unit of its way from the middle of the row.
 core::Millis dealTime(float way) {
@@ -109,17 +112,23 @@ void HandView::playDeal(std::function<void()> landed) {
         core::DrawingBase& card = *cards[place];
         const float way = std::abs(midX - card.getPos().x);
         const float reach = place < middle ? leftReach : rightReach;
+        const core::Millis waiting = dealTime(reach - way);
         card.addPropTranslate(
-            kDealSlot,
-            {.duration = dealTime(way), .delay = dealTime(reach - way), .from = {midX - card.getPos().x, 0}, .to = {}});
+            kDealSlot, {.duration = dealTime(way), .delay = waiting, .from = {midX - card.getPos().x, 0}, .to = {}});
+        if (waiting > core::Millis{0}) {
+            card.setLevel(kWaitingLevel);
+            card.later(waiting, [&card] { card.setLevel(0); });
+        }
     }
     m_landed = std::move(landed);
     m_deal = after(dealTime(std::max(leftReach, rightReach)), [this] { endDeal(); });
 }
 
 void HandView::endDeal() {
-    for (core::DrawingBase* card : m_row.getChildren())
+    for (core::DrawingBase* card : m_row.getChildren()) {
         card->removeProp(kDealSlot);
+        card->setLevel(0);
+    }
     m_hand.lock(HandState::Lock::Animation, false);
     if (auto landed = std::exchange(m_landed, {}))
         landed();

@@ -9,6 +9,8 @@
 #include "ui/image.h"
 #include "ui/node.h"
 
+#include <algorithm>
+
 namespace slave {
 namespace {
 
@@ -145,6 +147,11 @@ protected:
 
     float offsetOf(std::size_t place) { return row.getChildren().at(place)->getPose().offset.x; }
     float xOf(std::size_t place) { return row.getChildren().at(place)->getPos().x; }
+    // Where a card of the row comes in the order of drawing, the lowest first.
+    std::ptrdiff_t drawnAt(std::size_t place) {
+        const auto order = row.drawOrder();
+        return std::ranges::find(order, row.getChildren().at(place)) - order.begin();
+    }
 
     ui::Node& row = core::getRootNode().add<ui::Node>();
     HandState hand;
@@ -166,13 +173,19 @@ TEST_F(SlaveHandViewTest, TheDealFansOutFromTheMiddleCard) {
     wait(core::Millis{static_cast<int>(3 * reach) / 2});
     EXPECT_GT(offsetOf(1), 0) << "the second card is still on its way";
     EXPECT_NEAR(xOf(5) + offsetOf(5), mid, 0.5) << "the card next to the middle waits for the others";
+    // The cards still on the middle one lie under those on their way, whichever half they belong to.
+    EXPECT_LT(drawnAt(5), drawnAt(1)) << "a waiting card of the left half under one that has left";
+    EXPECT_LT(drawnAt(7), drawnAt(1)) << "a waiting card of the right half under one of the left that has left";
+    EXPECT_LT(drawnAt(6), drawnAt(0)) << "the middle card under all";
     wait(core::Millis{static_cast<int>(3 * reach) / 2 - 40});
     EXPECT_FALSE(landed);
     wait(60ms);
     EXPECT_TRUE(landed);
     EXPECT_TRUE(hand.touchable());
-    for (std::size_t place = 0; place < 12; ++place)
+    for (std::size_t place = 0; place < 12; ++place) {
         EXPECT_EQ(offsetOf(place), 0) << place;
+        EXPECT_EQ(drawnAt(place), static_cast<std::ptrdiff_t>(place)) << "landed, the row lies in its order";
+    }
 }
 
 // A hand that the server plays for stays untouched after the deal; an empty hand deals nothing and calls nothing.
