@@ -97,8 +97,6 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     stake.setVisible(false);
-    figures.find("text_all").setVisible(false);
-    figures.find("img_all").setVisible(false);
     const auto showMine = [&stake, &mine, &model](auto, auto) {
         const Chips shown = model.getChip() + model.getPaid();
         stake.setVisible(model.getChip() > 0 && !model.getTaken());

@@ -935,11 +935,14 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesHasItsChipsAndItsThrowOnce) 
     EXPECT_EQ(room().table().seats.at(MY_SEAT_ID)->getChip(), wallet);
     ASSERT_NE(room().getMySeatId(), 0);
     EXPECT_EQ(room().table().seats.at(room().getMySeatId())->getChip(), wallet);
-    const auto& rows = room().history().throws();
+    const std::vector<Dice> rows = robot.historyShown();
     const auto& past = referee().history();
-    ASSERT_EQ(rows.size(), std::min(past.size(), History::kShown));
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        EXPECT_EQ(rows[index], past[past.size() - 1 - index].dice()) << index;
+    ASSERT_GE(rows.size(), past.size()) << "the panel keeps every throw since the table was seen";
+    for (std::size_t index = 0; index < past.size(); ++index) {
+        Dice dice = past[past.size() - 1 - index].dice();
+        std::ranges::sort(dice);
+        EXPECT_EQ(rows[index], dice) << index;
+    }
 }
 
 // The banker away while his round settles comes back to it as one who never left: the bank leaves him too poor, then

@@ -7,6 +7,7 @@
 #include "engine/io.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
@@ -152,8 +153,34 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     until([&] { return !history.panelOpen(); }, "the panel put away by its cross");
 }
 
+// A snapshot's throws, the oldest first, stand in the panel the newest on top, with the newest on the button; each
+// round's throw then takes the top of the panel and the button once the bowl is open. Nothing beside the board lists
+// the earlier throws.
+TEST_F(HiloRoom, TheHistoryShowsTheNewestThrowOnTopAfterASnapshotAndAfterEachRound) {
+    const std::vector<PastThrow> snapshot{{1, 2, 3}, {6, 6, 6}};
+    server("dice 5 4 2");
+    robot.awaitBetting();
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "login");
+        if (relogin)
+            sandboxServer().hall.send(MyUserData().getId(),
+                                      ReloginSnapshot{.table = {.gameStatus = TableStatus::Idle}, .history = snapshot});
+        else
+            sandboxServer().hall.send(MyUserData().getId(),
+                                      LoginSnapshot{.table = {.gameStatus = TableStatus::Idle}, .pokerLog = snapshot});
+        until([&] { return robot.historyShown().size() == 2; }, "the snapshot's throws");
+        EXPECT_EQ(robot.latestThrowShown(), (Dice{6, 6, 6}));
+        EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{6, 6, 6}, {1, 2, 3}}));
+    }
+    EXPECT_EQ(robot.room().root().findChildByName("view_strip"), nullptr);
+    until([&] { return robot.room().bowl().isOpen(); }, "the open bowl", 40s);
+    until([&] { return robot.historyShown().size() == 3; }, "the round's throw");
+    EXPECT_EQ(robot.latestThrowShown(), (Dice{2, 4, 5}));
+    EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{2, 4, 5}, {6, 6, 6}, {1, 2, 3}}));
+}
+
 // Before its first throw a table says on the history button that it has none yet; a snapshot without past throws
-// empties the button and the strip.
+// empties the button.
 TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     const auto& none = robot.room().find("btn_history/text_none");
     sandboxServer().hall.send(MyUserData().getId(),
@@ -161,7 +188,7 @@ TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     until([&] { return none.getVisible(); }, "no throw yet");
     EXPECT_EQ(robot.room().find<ui::Text>("btn_history/text_none").getText(), strings::hilo::STR_NO_THROW_YET.text());
     EXPECT_FALSE(robot.room().find("btn_history/img_1").getVisible());
-    EXPECT_TRUE(robot.room().find("view_strip").getChildren().empty());
+    EXPECT_TRUE(robot.historyShown().empty());
     server("dice 2 2 3");
     until([&] { return !none.getVisible(); }, "the first throw");
     EXPECT_TRUE(robot.room().find("btn_history/img_1").getVisible());

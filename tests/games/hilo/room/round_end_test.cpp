@@ -94,7 +94,6 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheOpenBowlLeavesTheBoardIn
     robot.awaitBetting();
     robot.bet(1, "btn_small");
     const auto& mine = robot.room().find<ui::Text>("fig_small/text_mine");
-    const auto& all = robot.room().find("fig_small/text_all");
     EXPECT_TRUE(mine.getVisible());
     const Player* other = nullptr;
     for (const Player* player : robot.room().table().seats.all())
@@ -106,8 +105,18 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheOpenBowlLeavesTheBoardIn
         small = area->area.button == "btn_small" ? area : small;
     ASSERT_NE(small, nullptr);
     until([&] { return small->getAllChip() == 600; }, "the table's stake on small");
-    EXPECT_FALSE(all.getVisible()) << "the table's total is never shown";
-    EXPECT_FALSE(robot.room().find("fig_small/img_all").getVisible());
+    // Nothing on the area is written with the total: only the user's own stake.
+    std::vector<std::string> written;
+    for (const core::DrawingBase* part : robot.room().find("fig_small").getChildren()) {
+        if (const auto* text = dynamic_cast<const ui::Text*>(part); text && text->isShown())
+            written.push_back(text->getText());
+        for (const core::DrawingBase* inner : part->getChildren()) {
+            if (const auto* text = dynamic_cast<const ui::Text*>(inner); text && text->isShown())
+                written.push_back(text->getText());
+        }
+    }
+    EXPECT_THAT(written, testing::Not(testing::Contains("600"))) << "the table's total is never shown";
+    EXPECT_THAT(written, testing::Contains("100"));
     for (const auto& [stake, shown] : std::vector<std::pair<Chips, std::string>>{
              {100, "100"}, {2'000, "2000"}, {16'680, "16680"}, {125'000, "125.00k"}}) {
         const_cast<BetArea&>(*small).setChip(stake);
