@@ -623,6 +623,35 @@ TEST_F(HiloBankerRoom, RoundsHeldAtTheBankAreNoIdleRounds) {
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
 }
 
+// One who waits in the bank's queue plays for the bank: he is not asked whether he still plays. Asked while he was no
+// one's, the question goes once the bank comes to him, as a banker is never asked.
+TEST_F(HiloBankerRoom, AUserInTheBanksQueueIsNotAskedAndTheBankPutsTheQuestionAway) {
+    const auto asked = [&] {
+        return shows("lobbyConfirmPopuLayout/text_content") &&
+               textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::NOT_OPERATION_IN_ROOM_TIP);
+    };
+    until(asked, "the question", 200s);
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the question answered");
+    // In the queue, as the server answers one who joins it.
+    sandboxServer().hall.send(MyUserData().getId(), BeDealerRsp{BeDealerCode::Queued});
+    for (int round = 0; round < 5; ++round) {
+        robot.awaitStatus(TableStatus::Settling);
+        wait(2s); // as long as the question would take to come
+        ASSERT_FALSE(asked()) << "asked at round " << round + 1 << " in the queue";
+        robot.awaitStatus(TableStatus::Shaking);
+    }
+    // Out of the queue he is asked again, and with the bank's chips he joins it for real while the question stands.
+    sandboxServer().hall.send(MyUserData().getId(), BePlayerRsp{0});
+    until(asked, "the question again", 200s);
+    server("chips 900000000");
+    until([] { return MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+    table::send(BeDealerReq{});
+    until([&] { return room().isSelfDealer(); }, "the bank his", 90s);
+    until([&] { return !asked(); }, "the question put away", 2s);
+}
+
 TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
     for (int round = 0; round < 4; ++round) {
         robot.awaitBetting();
