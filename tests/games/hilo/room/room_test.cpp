@@ -35,6 +35,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -48,6 +49,8 @@ class HiloEntry : public support::HallTest {};
 
 class HiloRoom : public support::HallTest {
 protected:
+    explicit HiloRoom(std::uint64_t seed = 1) : HallTest({.engine = {.seed = seed}}) {}
+
     void SetUp() override {
         logIn();
         robot.sitAtATable();
@@ -293,7 +296,6 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
     EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
 }
 
-// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 // Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
 // server's wallets do.
 TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
@@ -505,15 +507,28 @@ TEST_F(HiloRoom, ASlowAnswerToldBeforeTheRoundSettledLeavesItsWinToBePaid) {
     }
 }
 
-TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
+/// HILO_SEED gives a run the dice, the bots and the robot's bets of its own, and replays them.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("HILO_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
+class HiloLongRun : public HiloRoom {
+protected:
+    HiloLongRun() : HiloRoom(seedOfTheRun(1)) {}
+};
+
+// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other dice, bots and bets.
+TEST_F(HiloLongRun, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // Never four rounds in a row without a bet, the round sat down in among them, which would cost the seat.
     EXPECT_EQ(robot.playRounds({.seed = 1, .betEvery = 3, .topUp = 50'000}), "");
 }
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
 // back must be the sandbox's, with no win paid twice or lost.
-// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on, some two rounds of them.
-TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
+// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on, some two rounds of them; HILO_SEED gives the
+// run its own dice.
+TEST_F(HiloLongRun, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     const std::string found = robot.cutAfterEachPacket({.cuts = 20, .also = [&]() -> std::string {
                                                             if (robot.room().table().seats.getMySeatId() == 0)
                                                                 return "the user is no longer seated";
