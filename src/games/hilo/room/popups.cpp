@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
 #include "games/hilo/room/bank_queue_popup.h"
 #include "games/hilo/room/players_popup.h"
 #include "hall/bridge/native_event.h"
@@ -83,7 +84,7 @@ void GameResultPopu::initView(const GameResultArgs& args) {
     figure.addPropScaleSolid(1, scale);
     figure.align(core::kAlignTopLeft, 0, (room.height - size.height * scale) / 2);
     hall::UserData& user = hall::MyUserData();
-    find<ui::Text>("text_nick").setText(ToolKit::formatNick(user.getNick(), 14));
+    ToolKit::formatTextLength(user.getNick(), find<ui::Text>("text_nick"), find("view_nick").getSize().width);
     auto& head = find("view_phead");
     head.removeAllChildren();
     UIEx::follow(head, user.headName, [&head](const std::string& face) {
