@@ -79,10 +79,10 @@ enum class AnteForm { Whole, Decimal };
 /// An amount of a room list: below a thousand as it is, then in thousands, millions or billions with "K", "M", "B".
 std::string anteText(base::Chips amount, AnteForm form);
 
-/// The common dress of a tile: the picture of its place among the six drawn, the ante, and the least chips after the
-/// game's own caption, both amounts in the game's form.
+/// The common dress of a tile of the card games: the picture of its place among the six drawn, the ante, and the least
+/// chips after the game's own caption, both amounts in the form that the game names.
 void dressAnteTile(core::DrawingBase& tile, const hall::GameRoom& room, int place, std::string_view limitCaption,
-                   AnteForm form = AnteForm::Whole);
+                   AnteForm form);
 
 /// The room that quick start picks for a game that goes by the quick-start limit alone: the first room whose limit
 /// reaches the chips, else the last; none when there are no rooms. A room's minimum is not consulted, so a player short

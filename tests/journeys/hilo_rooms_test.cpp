@@ -149,7 +149,7 @@ TEST_F(HiloBankerJourney, FromTheLobbyToABetInThreeTaps) {
     sitFromTheLobby();
     awaitBetting();
     tap("btn_small");
-    until([this] { return shows("fig_small/text_mine", "1k"); }, "the stake");
+    until([this] { return shows("fig_small/text_mine", "1000"); }, "the stake");
 }
 
 // Every refused bet leaves the board as it was. The server's codes as a script forces them: the third of the bank
@@ -198,10 +198,10 @@ TEST_F(HiloBankerJourney, BetsTheTableRefusesOfItself) {
     tap("btn_chip1");
     for (int bet = 0; bet < sandbox::hilo::RoundBets::kMostBets; ++bet)
         tap("btn_small");
-    until([this] { return shows("fig_small/text_mine", "50k"); }, "fifty bets staked");
+    until([this] { return shows("fig_small/text_mine", "50000"); }, "fifty bets staked");
     tap("btn_small");
     awaitNotice(kBetLimit);
-    expect("fig_small/text_mine", "50k");
+    expect("fig_small/text_mine", "50000");
 }
 
 // Every refused request for the bank has its notice. With too few chips for the fee the room offers the shop before
@@ -344,7 +344,7 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
     player.bet(1, "btn_small");
     player.bet(1, "btn_big");
     tap("btn_double");
-    until(stakes("2k"), "the bets doubled");
+    until(stakes("2000"), "the bets doubled");
     until("gameResultLayout/btn_close");
     wait(1s);
     tap("gameResultLayout/btn_close");
@@ -356,7 +356,7 @@ TEST_F(HiloBankerJourney, ARoundsBetsItsPopupsAndTheTablesTalk) {
 
     awaitBetting();
     tap("btn_last");
-    until(stakes("2k"), "the bets repeated");
+    until(stakes("2000"), "the bets repeated");
 
     tap("btn_rule");
     until("hiloRuleLayout/btn_close");

@@ -124,6 +124,29 @@ protected:
     }
 };
 
+// The walk's count of what a player can reach holds a room's popups from the moment it opens, Hi-Lo's too, whose tags
+// run from its game's own hundreds: each is reached or said never to be. The banker table's own popups, which the
+// nine-seat room links as well, are not counted there.
+TEST_F(MonkeyAtATable, TheNineSeatHiloRoomsPopupsCountAmongWhatIsToBeReached) {
+    logIn();
+    drive::HiloRobot robot(*this);
+    robot.sitAtATable();
+    drive::Monkey monkey(*this, 5, 0);
+    monkey.walk(1);
+    std::set<int> counted;
+    const auto count = [&counted](const std::string& name) {
+        if (name.starts_with("popup "))
+            counted.insert(std::atoi(name.c_str() + 6));
+    };
+    for (const auto& [name, shown] : monkey.reached())
+        count(name);
+    for (const std::string& name : monkey.neverReached())
+        count(name);
+    EXPECT_TRUE(counted.contains(100701) && counted.contains(100702)) << monkey.report();
+    for (const int bankers : {100703, 100704, 100705, 100706})
+        EXPECT_FALSE(counted.contains(bankers)) << bankers;
+}
+
 TEST_F(MonkeyAtATable, TheNineSeatHiloRoomsPopupsAreAllMet) {
     logIn();
     drive::HiloRobot robot(*this);

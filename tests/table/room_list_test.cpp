@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/user_level.h"
 #include "common/toolkit.h"
+#include "core/display.h"
 #include "core/event_dispatcher.h"
 #include "games/dummy/protocol/commands.h"
 #include "games/dummy/room/room_controller.h"
@@ -13,8 +14,10 @@
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/image.h"
 #include "ui/scroll_view.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace table {
@@ -305,20 +308,52 @@ TEST_F(RoomListTest, TheOnlineCountsFollowTheGameLoginAnswer) {
     EXPECT_EQ(textOf("room_3/view_online"), "0");
 }
 
-// Hi-Lo's five rooms all stand on the first page, each tile whole, and nothing lies beyond them to scroll to.
-TEST_F(RoomListTest, HiLosFiveRoomsAllShowOnTheFirstPage) {
+// Hi-Lo's cards stand three above and two below, each with the dice and the name of its level, and the ante written
+// whole after its caption with no minimum beside it; a sixth room wears the fifth one's pictures at the list's corner.
+TEST_F(RoomListTest, HiLosCardsStandInTwoRowsWithTheirLevelsAndWholeAntes) {
     hall::app().getGame(hilo::kGameId)->enterLobby();
     waitFor(States::GameLobby);
     until("btn_quickStart");
+    // Once the screen has its online counts: the sandbox's rooms, the second with an ante of 2,500, and a sixth.
     wait(1s);
-    ASSERT_EQ(tiles().size(), 5U);
+    const auto row = [](int level, std::string_view ante) {
+        return fmt::format("[{}, 1, {}, 7, 15, 9, 0, 1000, 0, 100, 500, 1000, 5000, 100, 100000, 1000, 5000, 10000]",
+                           level, ante);
+    };
+    roomListArrives(hilo::kGameId, fmt::format("{}, {}, {}, {}, {}, {}", row(1, "100"), row(2, "2500"), row(3, "10000"),
+                                               row(4, "100000"), row(5, "1000000"), row(6, "5")));
+    ASSERT_EQ(tiles().size(), 6U);
+    const std::vector<core::Vec2> places{{150, 45}, {510, 25}, {870, 45}, {330, 225}, {700, 225}, {0, 0}};
     const core::Rect frame = find("view_roomList").getScreenRect();
-    for (int place = 1; place <= 5; ++place) {
-        const core::Rect tile = find(RoomList::tileName(place) + "/btn_bg").getScreenRect();
-        EXPECT_GE(tile.x, frame.x) << place;
-        EXPECT_LE(tile.x + tile.width, frame.x + frame.width) << place;
+    const float scale = core::display().layoutScale;
+    for (int place = 1; place <= 6; ++place) {
+        SCOPED_TRACE(place);
+        const std::string card = RoomList::tileName(place);
+        const core::Rect rect = find(card).getScreenRect();
+        EXPECT_NEAR((rect.x - frame.x) / scale, places[place - 1].x, 1);
+        EXPECT_NEAR((rect.y - frame.y) / scale, places[place - 1].y, 1);
+        const std::string level = std::to_string(std::min(place, 5));
+        EXPECT_EQ(find<ui::Image>(card + "/img_level").getFile(),
+                  core::ImageSource("lobbyRoom/dice/dice_level_" + level + ".png"));
+        EXPECT_EQ(find<ui::Image>(card + "/img_levelText").getFile(),
+                  core::ImageSource("lobbyRoom/dice/text_level_" + level + ".png"));
+        EXPECT_TRUE(shows(card + "/img_level") && shows(card + "/img_levelText"));
+        EXPECT_EQ(find(card).findChildByName("text_minlimit"), nullptr);
     }
-    EXPECT_FALSE(shows("btn_scroll_right"));
+    EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน100");
+    EXPECT_EQ(textOf("room_2/text_ante"), "เดิมพัน2500");
+    EXPECT_EQ(textOf("room_5/text_ante"), "เดิมพัน1000000");
+    // The five cards of the first screen lie inside the list, and none covers another's ante.
+    for (int place = 1; place <= 5; ++place) {
+        const core::Rect ante = find(RoomList::tileName(place) + "/img_anteBg").getScreenRect();
+        EXPECT_EQ(ante.intersection(frame), ante) << place;
+        for (int other = 1; other <= 5; ++other) {
+            if (other != place) {
+                EXPECT_TRUE(find(RoomList::tileName(other) + "/btn_bg").getScreenRect().intersection(ante).empty())
+                    << place << " under " << other;
+            }
+        }
+    }
 }
 
 } // namespace

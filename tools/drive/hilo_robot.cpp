@@ -16,6 +16,7 @@
 #include "sandbox/hall/hall_server.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
+#include "ui/image.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,47 @@ int me() {
     return hall::MyUserData().getId();
 }
 
+/// The face that a die's picture shows, from the number its file name ends in; 0 for none.
+int faceIn(const ui::Image& die) {
+    const std::string& file = die.getFile().file;
+    const std::size_t dot = file.rfind('.');
+    const std::size_t from = file.find_last_not_of("0123456789", dot == std::string::npos ? 0 : dot - 1) + 1;
+    return dot == std::string::npos || from >= dot ? 0 : std::stoi(file.substr(from, dot - from));
+}
+
+/// The dice that three pictures named `prefix` 1 to 3 show, from the lowest.
+Dice diceIn(const core::DrawingBase& holder, std::string_view prefix) {
+    Dice dice{};
+    for (int die = 0; die < 3; ++die)
+        dice[static_cast<std::size_t>(die)] =
+            faceIn(holder.find<ui::Image>(std::string(prefix) + std::to_string(die + 1)));
+    return dice;
+}
+
+Dice lowestFirst(Dice dice) {
+    std::ranges::sort(dice);
+    return dice;
+}
+
 } // namespace
+
+std::optional<Dice> HiloRobot::latestThrowShown() const {
+    const auto& button = screen().find("btn_history");
+    if (!button.find("img_1").getVisible())
+        return std::nullopt;
+    return diceIn(button, "img_");
+}
+
+std::vector<Dice> HiloRobot::historyShown() const {
+    std::vector<const core::DrawingBase*> rows;
+    for (const core::DrawingBase* row : screen().find("view_history/sc_history").getChildren())
+        rows.push_back(row);
+    std::ranges::sort(rows, {}, [](const core::DrawingBase* row) { return row->getPos().y; });
+    std::vector<Dice> shown;
+    for (const core::DrawingBase* row : rows)
+        shown.push_back(diceIn(*row, "img_p"));
+    return shown;
+}
 
 RoomController& HiloRobot::room() const {
     auto* controller = dynamic_cast<RoomController*>(hall::StateChange::currentController());
@@ -339,14 +380,19 @@ std::string HiloRobot::differences() {
     if (const auto* dealer = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee());
         dealer && (!settled || bare) && dealerRoom().awardPool() != dealer->awardPool())
         found += fmt::format("the pool shows {} for {}; ", dealerRoom().awardPool(), dealer->awardPool());
-    const auto& rows = shown.history().throws();
+    // The button shows the latest throw and the panel every throw since the table was seen, the newest on top; the
+    // sandbox keeps the last few, which the panel's top rows must be.
     const auto& past = referee().history();
+    const std::optional<Dice> latest = latestThrowShown();
+    if (past.empty() != !latest || (latest && *latest != lowestFirst(past.back().dice())))
+        found += "the history button differs; ";
+    const std::vector<Dice> rows = historyShown();
     for (std::size_t index = 0; index < rows.size() && index < past.size(); ++index) {
-        if (rows[index] != past[past.size() - 1 - index].dice())
+        if (rows[index] != lowestFirst(past[past.size() - 1 - index].dice()))
             found += fmt::format("history row {} differs; ", index);
     }
-    if (rows.size() != std::min(past.size(), History::kShown))
-        found += fmt::format("history has {} rows for {}; ", rows.size(), std::min(past.size(), History::kShown));
+    if (rows.size() < past.size())
+        found += fmt::format("history has {} rows for {}; ", rows.size(), past.size());
     return found;
 }
 

@@ -4,8 +4,10 @@
 #include "games/hilo/room/models.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hilo {
 class DealerController;
@@ -86,9 +88,14 @@ public:
     /// it was cut after, or "" when nothing did.
     std::string cutAfterEachPacket(Cuts run);
 
-    /// What the screen shows otherwise than the sandbox: each seat's chips, the user's stakes, the history. Empty when
-    /// nothing.
+    /// What the screen shows otherwise than the sandbox: each seat's chips, the user's stakes, the history's button and
+    /// panel. Empty when nothing.
     std::string differences();
+
+    /// The throw on the history button, its dice from the lowest; none before the first.
+    std::optional<::hilo::Dice> latestThrowShown() const;
+    /// The rows of the history panel from the top, each throw's dice from the lowest.
+    std::vector<::hilo::Dice> historyShown() const;
 
     /// The differences that last a moment, long enough for a packet on its way to arrive: a bot may bet just
     /// before the sandbox is asked.

@@ -10,6 +10,8 @@
 #include "engine/text_editor.h"
 #include "games/dummy/protocol/commands.h"
 #include "games/dummy/room/popups.h"
+#include "games/hilo/room/dealer_controller.h"
+#include "games/hilo/room/popups.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/base_controller.h"
 #include "hall/shell/game_window.h"
@@ -36,7 +38,6 @@ namespace {
 using hall::StateChange;
 using hall::windowManager;
 
-constexpr int kMostTagNumber = 2000; // a game numbers its popups from 1000
 constexpr const char* kStateNames[] = {"none", "Load", "Lobby", "GameLobby", "GameRoom"};
 constexpr int kStates = 4;
 constexpr long kReportEvery = 10'000;
@@ -440,9 +441,15 @@ void Monkey::learnLinkedTags() {
         return std::ranges::any_of(dummy::WindowTag::kNeverOpened,
                                    [tag](hall::AnyTag unopened) { return unopened.number == tag; });
     };
-    for (int tag = 1; tag < kMostTagNumber; ++tag)
-        if (windowManager().isLinked(hall::AnyTag{tag}) && !neverOpened(tag))
-            m_linkedTags.insert(tag);
+    // The nine-seat Hi-Lo room links the banker table's popups as well.
+    const bool atABankerTable = dynamic_cast<const ::hilo::DealerController*>(StateChange::currentController());
+    const auto bankerOnly = [atABankerTable](int tag) {
+        return !atABankerTable && std::ranges::any_of(::hilo::WindowTag::kBankerTableOnly,
+                                                      [tag](hall::AnyTag only) { return only.number == tag; });
+    };
+    for (const hall::AnyTag tag : windowManager().linkedTags())
+        if (!neverOpened(tag.number) && !bankerOnly(tag.number))
+            m_linkedTags.insert(tag.number);
 }
 
 const std::string& Monkey::classNameOf(const std::type_info& type) {

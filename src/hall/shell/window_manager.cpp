@@ -36,6 +36,15 @@ void WindowManager::addRow(core::Object& owner, AnyTag tag, const WindowConfig& 
     m_rows.push_back({owner, tag, config, make});
 }
 
+std::vector<AnyTag> WindowManager::linkedTags() const {
+    std::vector<AnyTag> tags;
+    for (const Row& row : m_rows) {
+        if (row.owner && std::ranges::find(tags, row.tag) == tags.end())
+            tags.push_back(row.tag);
+    }
+    return tags;
+}
+
 const WindowManager::Row* WindowManager::findRow(AnyTag tag) const {
     const auto found =
         std::find_if(m_rows.rbegin(), m_rows.rend(), [tag](const Row& row) { return row.owner && row.tag == tag; });

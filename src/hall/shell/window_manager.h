@@ -56,6 +56,8 @@ public:
 
     /// Whether the tag has a class to build, so that a control leading to it has something to open.
     bool isLinked(AnyTag tag) const { return findRow(tag) != nullptr; }
+    /// Every tag that has a class to build, the hall's and those of the games' rooms that live, each once.
+    std::vector<AnyTag> linkedTags() const;
 
     /// The tag's popup, open or hidden, or null.
     GameWindow* containsWindowByTag(AnyTag tag) const;

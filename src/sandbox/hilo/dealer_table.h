@@ -2,6 +2,8 @@
 
 #include "sandbox/hilo/hilo_table.h"
 
+#include <algorithm>
+
 namespace sandbox::hilo {
 
 inline constexpr Millis kDealerShakeTime = 5s;
@@ -42,6 +44,7 @@ protected:
     Millis shakeTime() const override { return m_isNewBanker ? kNewDealerShakeTime : kDealerShakeTime; }
     Millis openingTime() const override { return kBankerOpens; }
     int idleRoundsAllowed() const override { return kWarnedIdleRounds; }
+    bool waitsForTheBank(Uid uid) const override { return std::ranges::find(m_queue, uid) != m_queue.end(); }
     void announceStart() override;
     bool mayBet(Uid uid) const override { return has(uid) && uid != m_banker; }
     std::optional<Chips> betCap() const override { return bankChips() / 3; }

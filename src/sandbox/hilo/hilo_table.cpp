@@ -141,6 +141,10 @@ void HiloTable::countIdleRounds() {
     for (const Uid uid : seated()) {
         if (m_bots.isBot(uid) || m_bets.hasBets(uid))
             continue;
+        if (waitsForTheBank(uid)) {
+            m_idleRounds[uid] = 0;
+            continue;
+        }
         // One who was cut off keeps the seat, and has the whole count again on coming back.
         if (isPresent(uid))
             ++m_idleRounds[uid];

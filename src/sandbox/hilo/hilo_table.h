@@ -66,6 +66,8 @@ protected:
     virtual Millis openingTime() const { return {}; }
     /// Round ends in a row without a bet after which a seated person is stood up.
     virtual int idleRoundsAllowed() const { return kIdleRounds; }
+    /// One who waits for the bank plays for it: his rounds without a bet are not idle.
+    virtual bool waitsForTheBank(Uid /*uid*/) const { return false; }
     virtual void announceStart() { broadcast(GameStarted{}); }
     virtual bool mayBet(Uid uid) const { return seatOf(uid) != 0; }
     virtual std::optional<Chips> betCap() const { return std::nullopt; }

@@ -35,13 +35,15 @@ void openTheBankerList(Stage& stage) {
     stage.until("row2_room_1/btn_bg");
 }
 
-// Seated at a nine-seat table with the user's stakes on three areas, one of each size.
+// Seated at a nine-seat table with the user's stakes on three areas, one of each size, one of them of five figures.
 drive::HiloRobot betOnThreeAreas(Stage& stage) {
     stage.logIn();
     stage.setANewPlayersChips();
     drive::HiloRobot robot(stage);
     robot.sitAtATable();
     robot.awaitBetting();
+    robot.bet(4, "btn_small");
+    robot.bet(4, "btn_small");
     robot.bet(2, "btn_small");
     robot.bet(1, "btn_point3");
     robot.bet(1, "btn_two6");
@@ -58,7 +60,7 @@ void sitDown(Stage& stage) {
 } // namespace
 
 void addHilo(Catalog& catalog) {
-    // The table while it takes bets: the user's stakes and the table's on the board, the clock running.
+    // The table while it takes bets: the user's stakes on the board, the clock running.
     catalog.addScreen("hilo/room-betting", [](Stage& stage) {
         betOnThreeAreas(stage);
         stage.wait(3s);
@@ -99,7 +101,7 @@ void addHilo(Catalog& catalog) {
         showResult(stage, "dice 2 3 2", {{1, "btn_small"}, {1, "btn_point2"}});
     });
     catalog.addScreen("hilo/result-loss", [](Stage& stage) { showResult(stage, "dice 6 6 5", {{3, "btn_small"}}); });
-    // The rooms of the nine-seat game, as its tile's choose button opens them.
+    // The rooms of the nine-seat game, as its tile's choose button opens them: three cards above and two below.
     catalog.addScreen("hilo/room-list", [](Stage& stage) {
         stage.logIn();
         stage.setANewPlayersChips();
@@ -163,10 +165,13 @@ void addHilo(Catalog& catalog) {
         stage.back();
         stage.wait(800ms);
     });
-    // Every throw since the table was seen, drawn in from the right edge by the history button.
+    // Every throw since the table was seen, the newest on top, drawn in from the right edge by the history button.
     catalog.addScreen("hilo/history", [](Stage& stage) {
-        sitDown(stage);
-        stage.until("btn_history/img_1");
+        stage.logIn();
+        stage.setANewPlayersChips();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        stage.until([&] { return robot.historyShown().size() >= 3; }, "three throws", 200s);
         stage.tap("btn_history");
         stage.wait(800ms);
     });

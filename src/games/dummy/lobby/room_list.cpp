@@ -9,7 +9,7 @@ namespace dummy {
 namespace {
 
 void dressTile(core::DrawingBase& tile, const hall::GameRoom& room, int place) {
-    table::dressAnteTile(tile, room, place, strings::dummy::LIMIT.text());
+    table::dressAnteTile(tile, room, place, strings::dummy::LIMIT.text(), table::AnteForm::Whole);
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "games/hilo/lobby/dealer_list.h"
 
 #include "common/image_number.h"
-#include "common/toolkit.h"
 #include "effects/alarm_tip.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "strings/common.h"
 #include "strings/table.h"
 #include "ui/button.h"
 #include "ui/image.h"
-#include "ui/text.h"
 
 #include <string>
 
@@ -62,8 +60,6 @@ void dressCard(core::DrawingBase& card, const hall::GameRoom& room, int place) {
         card.find<ui::Button>("btn_bg").setFile(core::ImageSource("lobbyRoom/dice/table_bg2.png"));
         card.find<ui::Image>("btn_bg/assetIcon").setFile(core::ImageSource("lobbyRoom/dice/asset30M.png"));
     }
-    // The least chips to sit at the table, as the refusal of a tap names them.
-    card.find<ui::Text>("btn_bg/assetIcon/text_stake").setText(ToolKit::formatChip(room.minchip));
     showKindAndNumber(card.find("btn_bg/roomTypeView"), room, place);
 }
 

@@ -4,7 +4,7 @@
 
 namespace hilo {
 
-/// Hi-Lo's room list: a row of tiles from the smallest ante up.
+/// Hi-Lo's room list: a card for each room, three above and two below, from the smallest ante up.
 table::RoomListLook roomListLook();
 
 } // namespace hilo

@@ -92,33 +92,19 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
                            betTapped(false);
                            table::send(BetReq{id.type, id.param, selectedAnte()});
                        }});
-    // The user's stake lies on the area like a chip, on gold; the table's shows beneath it, on blue, once others have
-    // staked there too, so an area that only the user backs shows its amount once. Both are written as chips are, short
-    // enough for their pills: 100k, 1.5m.
+    // The user's stake lies on the area like a chip, on gold, written as every amount of the room is. What the whole
+    // table staked there is kept on the model and never shown.
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
-    auto& all = figures.find<ui::Text>("text_all");
-    auto& allPill = figures.find("img_all");
     stake.setVisible(false);
-    all.setVisible(false);
-    allPill.setVisible(false);
     const auto showMine = [&stake, &mine, &model](auto, auto) {
         const Chips shown = model.getChip() + model.getPaid();
         stake.setVisible(model.getChip() > 0 && !model.getTaken());
-        mine.setText(ToolKit::formatChip(shown));
-    };
-    const auto showAll = [&all, &allPill, &model](auto, auto) {
-        all.setVisible(model.getAllChip() > model.getChip() + model.getPaid() && !model.getTaken());
-        allPill.setVisible(all.getVisible());
-        all.setText(ToolKit::formatChip(model.getAllChip()));
+        mine.setText(ToolKit::formatMoney(shown));
     };
     UIEx::bind(mine, model.chip, showMine);
     UIEx::bind(mine, model.paid, showMine);
     UIEx::bind(mine, model.taken, showMine);
-    UIEx::bind(all, model.allChip, showAll);
-    UIEx::bind(all, model.chip, showAll);
-    UIEx::bind(all, model.paid, showAll);
-    UIEx::bind(all, model.taken, showAll);
     auto& times = figures.find<ui::Text>("text_times");
     times.setVisible(false);
     // A multiple above one is stamped on the area: it drops from three times its size.

@@ -50,6 +50,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace hilo {
@@ -139,6 +140,15 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     onAnswer(*this, WebCommand::GIFT_GET_BADGE, [this](const WebAnswer& answer) {
         if (answer.ok() && answer.data()["badge"].exists())
             wearBadge(static_cast<int>(answer.data()["dealerId"].asInt64()), answer.data()["badge"]["icon"].asText());
+    });
+    // Whether the user waits for the bank, as the queue's answers tell it.
+    on<BeDealerRsp>([this](const BeDealerRsp& answer) {
+        if (answer.error_code == BeDealerCode::Queued)
+            m_queued = true;
+    });
+    on<GetDealersRsp>([this](const GetDealersRsp& queue) {
+        m_queued = std::ranges::any_of(queue.users | std::views::drop(1),
+                                       [](const ListedPlayer& entry) { return entry.id == me(); });
     });
     on<wire::SendPropRsp>([this](const wire::SendPropRsp& prop) {
         const base::Json info = base::Json::parse(prop.msg_info);
@@ -503,6 +513,9 @@ void DealerController::takeBanker(const Banker& banker) {
         slot.setChip(banker.chip);
     } else if (banker.uid == me()) {
         table::seatUser(slot, banker.chip);
+        // The banker plays every round: the question whether he still plays is not his.
+        m_queued = false;
+        closeIdleQuestion();
     } else if (banker.uid > 0) {
         table::seatOther(slot, banker.uid, banker.userInfo, banker.chip);
     } else {
@@ -529,8 +542,17 @@ void DealerController::showBankerControls() {
 void DealerController::onBePlayer(const BePlayerRsp& answer) {
     if (answer.error_code != 0)
         return;
+    // Out of the queue, or giving up the bank, which stays his until the round ends.
+    m_queued = false;
     m_gaveUp = true;
     showBankerControls();
+}
+
+void DealerController::closeIdleQuestion() {
+    m_idleWarning = {};
+    if (m_idleQuestion)
+        m_idleQuestion->dismiss({.direct = true});
+    m_idleQuestion = {};
 }
 
 void DealerController::tapBeDealer() {
@@ -919,19 +941,23 @@ void DealerController::clearGame() {
 // the question is whether he stays at the table.
 void DealerController::countIdleRound() {
     const bool tapped = std::exchange(m_tappedThisRound, false);
-    m_idleRounds = tapped || isSelfDealer() ? 0 : m_idleRounds + 1;
+    m_idleRounds = tapped || isSelfDealer() || m_queued ? 0 : m_idleRounds + 1;
 }
 
 // The fourth round in a row without a tap on the board: the user is asked whether he is still playing. The banker
 // plays every round.
 void DealerController::warnIdle() {
-    if (isSelfDealer() || m_idleRounds <= kIdleRoundsWarned)
+    if (isSelfDealer() || m_queued || m_idleRounds <= kIdleRoundsWarned)
         return;
     m_idleRounds = 0;
+    // Another question already open is not this one, and stays when the bank comes to him.
+    const bool otherOpen = windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu) != nullptr;
     windowManager().showWindow(hall::WindowTag::LobbyExitPopu, {.content = strings::hilo::NOT_OPERATION_IN_ROOM_TIP,
                                                                 .confirm = STR_EXIT_GAME_CONFIRM,
                                                                 .cancel = std::string(STR_EXIT_GAME_CANCEL),
                                                                 .confirmFunc = {*this, [this] { m_stay->exit(); }}});
+    if (!otherOpen)
+        m_idleQuestion = windowManager().containsWindowByTag(hall::WindowTag::LobbyExitPopu);
 }
 
 // ---- The table's buttons

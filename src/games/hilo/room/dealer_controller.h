@@ -6,6 +6,7 @@
 #include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/honour.h"
 #include "hall/data/images.h"
+#include "hall/shell/game_window.h"
 
 #include <map>
 
@@ -63,6 +64,7 @@ private:
     void takeBanker(const Banker& banker);
     void showBankerControls();
     void onBePlayer(const BePlayerRsp& answer);
+    void closeIdleQuestion();
     void tapBeDealer();
     void shakeCup();
     void peek();
@@ -125,9 +127,11 @@ private:
     bool m_gaveUp = false;        ///< the user has given up the bank, which stays his until the next round start
     int m_idleRounds = 0;
     bool m_tappedThisRound = false;
+    bool m_queued = false; ///< the user waits in the bank's queue: he plays for the bank, so no round of his is idle
     BankBanner* m_banner = nullptr;
     core::Timer m_idleWarning;
-    hall::ImgData* m_badge = nullptr; ///< the picture of the banker's badge, no address while he wears none
+    core::Weak<hall::GameWindow> m_idleQuestion; ///< the warning while it is open
+    hall::ImgData* m_badge = nullptr;            ///< the picture of the banker's badge, no address while he wears none
 };
 
 } // namespace hilo

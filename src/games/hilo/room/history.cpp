@@ -17,7 +17,7 @@ namespace hilo {
 namespace {
 
 constexpr float kRowHeight = 54;
-/// The panel has room for its rows larger than the strip beside the board.
+/// The panel draws its rows larger than their layout.
 constexpr float kPanelScale = 1.4F;
 constexpr float kRowX = 33; ///< a row in the middle of the panel's list
 constexpr int kPanelScaleSlot = 2;
@@ -51,7 +51,7 @@ core::Owned<core::DrawingBase> rowOf(const Dice& dice) {
     auto row = ui::SceneLoader::load("view/hilo/historyItemLayout");
     const Dice faces = sorted(dice);
     for (int die = 0; die < 3; ++die)
-        row->find<ui::Image>("img_die" + std::to_string(die + 1))
+        row->find<ui::Image>("img_p" + std::to_string(die + 1))
             .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(faceOf(faces[die])) + ".png"));
     const int total = dice[0] + dice[1] + dice[2];
     row->find<ui::Text>("text_total").setText(std::to_string(total), {.color = colourOf(total)});
@@ -63,7 +63,6 @@ core::Owned<core::DrawingBase> rowOf(const Dice& dice) {
 
 History::History(core::DrawingBase& screen)
     : m_button(screen.find<ui::Button>("btn_history")),
-      m_strip(screen.find("view_strip")),
       m_panel(screen.find("view_history")),
       m_sheet(screen.find("view_history/img_historybg")),
       m_catcher(screen.find<ui::Button>("btn_touch")),
@@ -98,16 +97,12 @@ void History::replace(const std::vector<PastThrow>& throws) {
     for (const PastThrow& past : throws)
         add(past.dice());
     showLatest();
-    showStrip();
 }
 
 void History::add(const Dice& dice) {
     m_throws.push_front(dice);
-    while (m_throws.size() > kShown)
-        m_throws.pop_back();
     addRow(dice);
     showLatest();
-    showStrip();
 }
 
 // The button takes the latest throw, its dice from the lowest; before the first it says that there is none yet.
@@ -119,15 +114,6 @@ void History::showLatest() {
         if (!m_throws.empty())
             image.setFile(core::ImageSource("hilo/room/history/" +
                                             std::to_string(faceOf(sorted(m_throws.front())[die])) + ".png"));
-    }
-}
-
-void History::showStrip() {
-    m_strip.removeAllChildren();
-    float y = 0;
-    for (std::size_t each = 1; each < m_throws.size(); ++each) {
-        m_strip.addChild(rowOf(m_throws[each])).setPos(0, y);
-        y += kRowHeight;
     }
 }
 

@@ -17,22 +17,19 @@ class ScrollView;
 
 namespace hilo {
 
-/// The last rounds' dice, the newest first, each with its total and whether it was small, eleven or big: the latest on
-/// the history button, the few before it in the strip beside the board, and every throw since the table was seen in
-/// the panel that the button draws in from the right edge.
+/// The table's past throws: the latest on the history button, and every throw since the table was seen in the panel
+/// that the button draws in from the right edge, the newest on top, each with its total and whether it was small,
+/// eleven or big.
 class History : public core::Object {
 public:
-    /// The latest and those that the strip holds below it.
-    static constexpr std::size_t kShown = 7;
-
-    /// `screen` holds the button, the strip, the panel and the catcher that closes it.
+    /// `screen` holds the button, the panel and the catcher that closes it.
     explicit History(core::DrawingBase& screen);
 
     /// The server's list, the oldest first, in place of what shows.
     void replace(const std::vector<PastThrow>& throws);
     void add(const Dice& dice);
 
-    /// The newest first, as many as the button and the strip show.
+    /// Every throw since the table was seen, the newest first, as the panel lists them.
     const std::deque<Dice>& throws() const { return m_throws; }
     bool panelOpen() const;
     /// How many throws the panel lists.
@@ -48,11 +45,9 @@ public:
 
 private:
     void showLatest();
-    void showStrip();
     void addRow(const Dice& dice);
 
     ui::Button& m_button;
-    core::DrawingBase& m_strip;
     core::DrawingBase& m_panel;
     core::DrawingBase& m_sheet;
     ui::Button& m_catcher;

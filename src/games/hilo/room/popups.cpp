@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
 #include "games/hilo/room/bank_queue_popup.h"
 #include "games/hilo/room/players_popup.h"
 #include "hall/bridge/native_event.h"
@@ -69,16 +70,21 @@ void GameResultPopu::initView(const GameResultArgs& args) {
     closeOnClick("btn_close");
     const bool loss = args.win < 0;
     const std::string set = loss ? "2.png" : "1.png";
-    find<ui::Image>("img_panel").setFile(core::ImageSource(std::string(kResult) + "bg" + set));
+    find<ui::Image>("img_bg").setFile(core::ImageSource(std::string(kResult) + "bg" + set));
     find<ui::Image>("img_title").setFile(core::ImageSource(std::string(kResult) + "title" + set));
     auto& holder = find("view_money");
     holder.removeAllChildren();
     auto& figure = holder.add<common::ImageNumber>(resultDigits(loss));
     figure.setName("text_result");
     figure.setNumber(resultFigure(args.win));
-    figure.align(core::kAlignCenter);
+    // A long figure shrinks to its place beside the portrait rather than run off the panel.
+    const core::Size room = holder.getSize();
+    const core::Size size = figure.getLayout().size;
+    const float scale = size.width > room.width ? room.width / size.width : 1.0F;
+    figure.addPropScaleSolid(1, scale);
+    figure.align(core::kAlignTopLeft, 0, (room.height - size.height * scale) / 2);
     hall::UserData& user = hall::MyUserData();
-    find<ui::Text>("text_nick").setText(ToolKit::formatNick(user.getNick(), 14));
+    ToolKit::formatTextLength(user.getNick(), find<ui::Text>("text_nick"), find("view_nick").getSize().width);
     auto& head = find("view_phead");
     head.removeAllChildren();
     UIEx::follow(head, user.headName, [&head](const std::string& face) {

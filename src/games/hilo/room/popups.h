@@ -32,6 +32,9 @@ inline constexpr hall::Tag<> RoomPlayersPopu{kGamePopuStart + 3};
 inline constexpr hall::Tag<BeDealerArgs> RoomBeDealerPopu{kGamePopuStart + 4};
 inline constexpr hall::Tag<HonourArgs> DealerHonourEmblemPopu{kGamePopuStart + 5};
 inline constexpr hall::Tag<> DealerRulePopu{kGamePopuStart + 6};
+/// The banker table's own popups: the nine-seat room links them too, and nothing there opens them.
+inline constexpr std::array<hall::AnyTag, 4> kBankerTableOnly{RoomPlayersPopu, RoomBeDealerPopu, DealerHonourEmblemPopu,
+                                                              DealerRulePopu};
 } // namespace WindowTag
 
 /// Registers the room's popups for the life of `room`.

@@ -147,7 +147,7 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
     show();
 }
 
-// The strip takes the snapshot's history too: rounds that ended while the connection was away belong on it. One who
+// The history takes the snapshot's list too: rounds that ended while the connection was away belong in it. One who
 // bet in the round that settles is told how it ended for him.
 void RoomController::onReloginSnapshot(const ReloginSnapshot& snapshot) {
     applyTable(snapshot.table, snapshot.history);

@@ -9,7 +9,7 @@ class StringListId;
 
 namespace hilo {
 
-/// The nine-seat Hi-Lo table: the seats round the board, the bowl, the clock and the history strip.
+/// The nine-seat Hi-Lo table: the seats round the board, the bowl, the clock and the history of the throws.
 ///
 /// A round is the server's: its start shakes the bowl, the betting clock runs while the server takes bets, and its end
 /// lifts the bowl, lights the winning areas and pays each seat that still holds the winner. A snapshot paints the

@@ -63,9 +63,10 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     chips.setVisible(!player.isEmpty() && !player.isUser());
     chips.setText(ToolKit::formatMoney(player.getChip()));
     auto& win = seat.find<ui::Text>("text_win");
-    const std::optional<Chips> won = player.isEmpty() ? std::nullopt : player.getWin();
-    win.setVisible(won && *won > 0);
-    win.setText(won ? "+" + ToolKit::formatMoney(*won) : std::string());
+    // A seat that won nothing, or is empty, shows no win.
+    const Chips won = player.isEmpty() ? 0 : player.getWin().value_or(0);
+    win.setVisible(won > 0);
+    win.setText(won > 0 ? "+" + ToolKit::formatMoney(won) : std::string());
     table::showUserInTheBar(screen, seat, player);
 }
 

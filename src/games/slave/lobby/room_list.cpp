@@ -9,7 +9,7 @@ namespace slave {
 namespace {
 
 void dressTile(core::DrawingBase& tile, const hall::GameRoom& room, int place) {
-    table::dressAnteTile(tile, room, place, strings::zarn::LIMIT.text());
+    table::dressAnteTile(tile, room, place, strings::zarn::LIMIT.text(), table::AnteForm::Whole);
 }
 
 } // namespace

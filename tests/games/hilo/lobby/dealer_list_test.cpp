@@ -154,9 +154,9 @@ TEST_F(DealerList, TwoRowsShowTheSandboxsTablesWithTheirHeadCounts) {
     EXPECT_LT(normal[0]->room.tableId, normal[1]->room.tableId);
     EXPECT_EQ(find<ui::Image>("room_2/btn_bg/assetIcon").getFile().file, "lobbyRoom/dice/asset10M.png");
     EXPECT_EQ(find<ui::Image>("row2_room_2/btn_bg/assetIcon").getFile().file, "lobbyRoom/dice/asset30M.png");
-    // Each card names the least chips to sit there, as a tap below them is told.
-    EXPECT_EQ(textOf("room_2/btn_bg/assetIcon/text_stake"), ToolKit::formatChip(normal[1]->room.minchip));
-    EXPECT_EQ(textOf("row2_room_2/btn_bg/assetIcon/text_stake"), ToolKit::formatChip(advanced[1]->room.minchip));
+    // The badge is the picture alone: nothing is written over it.
+    EXPECT_TRUE(find("room_2/btn_bg/assetIcon").getChildren().empty());
+    EXPECT_TRUE(find("row2_room_2/btn_bg/assetIcon").getChildren().empty());
     EXPECT_EQ(find<ui::Image>("room_3/btn_bg/img_level").getFile().file, "lobbyRoom/dice/dice_level_3.png");
 }
 

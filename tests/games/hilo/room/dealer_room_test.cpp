@@ -37,6 +37,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -51,6 +52,8 @@ constexpr base::Millis kOpening = 1500ms;
 
 class HiloBankerRoom : public support::HallTest {
 protected:
+    explicit HiloBankerRoom(std::uint64_t seed = 1) : HallTest({.engine = {.seed = seed}}) {}
+
     void SetUp() override {
         logIn();
         robot.sitAtABankerTable();
@@ -575,8 +578,19 @@ TEST_F(HiloBankerRoom, ASlowAnswerToldBeforeTheRoundSettledLeavesItsResultToBePa
     }
 }
 
-// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
-TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
+/// HILO_SEED gives a run the dice, the bots and the robot's bets of its own, and replays them.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("HILO_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
+class HiloBankerLongRun : public HiloBankerRoom {
+protected:
+    HiloBankerLongRun() : HiloBankerRoom(seedOfTheRun(1)) {}
+};
+
+// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other dice, bots and bets.
+TEST_F(HiloBankerLongRun, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // A bet every other round at least, which keeps the seat.
     EXPECT_EQ(robot.playRounds({.seed = 2, .betEvery = 2, .topUp = 500'000}), "");
 }
@@ -584,8 +598,9 @@ TEST_F(HiloBankerRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
 // The connection goes after one packet of a round, then after two, and so on: the table that comes back must be
 // the sandbox's, with no win paid twice or lost, and the user still in his seat.
 // HILO_CUTS=60 cuts after each of the first sixty packets from a bet on. Every other cut is tapped back at once, and
-// four more cut the connection inside a settling round, from its end to its last seconds.
-TEST_F(HiloBankerRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
+// four more cut the connection inside a settling round, from its end to its last seconds. HILO_SEED gives the run its
+// own dice.
+TEST_F(HiloBankerLongRun, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     const std::string found = robot.cutAfterEachPacket(
         {.cuts = 14,
          // A cut that comes rounds later leaves them without a bet, and the user is asked whether he still plays.
@@ -621,6 +636,35 @@ TEST_F(HiloBankerRoom, RoundsHeldAtTheBankAreNoIdleRounds) {
     robot.awaitStatus(TableStatus::Settling);
     wait(2s); // as long as the question would take to come
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
+}
+
+// One who waits in the bank's queue plays for the bank: he is not asked whether he still plays. Asked while he was no
+// one's, the question goes once the bank comes to him, as a banker is never asked.
+TEST_F(HiloBankerRoom, AUserInTheBanksQueueIsNotAskedAndTheBankPutsTheQuestionAway) {
+    const auto asked = [&] {
+        return shows("lobbyConfirmPopuLayout/text_content") &&
+               textOf("lobbyConfirmPopuLayout/text_content") == std::string(strings::hilo::NOT_OPERATION_IN_ROOM_TIP);
+    };
+    until(asked, "the question", 200s);
+    wait(kOpening);
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    until([&] { return !shows("lobbyConfirmPopuLayout"); }, "the question answered");
+    // In the queue, as the server answers one who joins it.
+    sandboxServer().hall.send(MyUserData().getId(), BeDealerRsp{BeDealerCode::Queued});
+    for (int round = 0; round < 5; ++round) {
+        robot.awaitStatus(TableStatus::Settling);
+        wait(2s); // as long as the question would take to come
+        ASSERT_FALSE(asked()) << "asked at round " << round + 1 << " in the queue";
+        robot.awaitStatus(TableStatus::Shaking);
+    }
+    // Out of the queue he is asked again, and with the bank's chips he joins it for real while the question stands.
+    sandboxServer().hall.send(MyUserData().getId(), BePlayerRsp{0});
+    until(asked, "the question again", 200s);
+    server("chips 900000000");
+    until([] { return MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+    table::send(BeDealerReq{});
+    until([&] { return room().isSelfDealer(); }, "the bank his", 90s);
+    until([&] { return !asked(); }, "the question put away", 2s);
 }
 
 TEST_F(HiloBankerRoom, FourRoundsWithoutABetAskAndConfirmingLeavesTheTable) {
@@ -895,7 +939,7 @@ TEST_F(HiloBankerRoom, ABankerBackFromAwayTakesNoSeat) {
 
 // The user holds the bank while the connection goes after each packet of a round in turn: the bank, its chips and
 // every seat's come back as the sandbox has them. A banker cut off for a round end loses the bank, and asks again.
-TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
+TEST_F(HiloBankerLongRun, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
     server("chips 900000000");
     const std::string found = robot.cutAfterEachPacket(
         {.cuts = 6,
@@ -904,7 +948,8 @@ TEST_F(HiloBankerRoom, ACutWhileTheUserHoldsTheBankBringsBackTheSandboxsTable) {
                  if (room().isSelfDealer())
                      return;
                  askForTheBank();
-                 until([&] { return room().isSelfDealer(); }, "the user's bank", 90s);
+                 // A bot that took the bank meanwhile holds it for up to four rounds before the queue's turn.
+                 until([&] { return room().isSelfDealer(); }, "the user's bank", 180s);
              },
          .bet = false,
          .also = [&]() -> std::string {
@@ -935,11 +980,14 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesHasItsChipsAndItsThrowOnce) 
     EXPECT_EQ(room().table().seats.at(MY_SEAT_ID)->getChip(), wallet);
     ASSERT_NE(room().getMySeatId(), 0);
     EXPECT_EQ(room().table().seats.at(room().getMySeatId())->getChip(), wallet);
-    const auto& rows = room().history().throws();
+    const std::vector<Dice> rows = robot.historyShown();
     const auto& past = referee().history();
-    ASSERT_EQ(rows.size(), std::min(past.size(), History::kShown));
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        EXPECT_EQ(rows[index], past[past.size() - 1 - index].dice()) << index;
+    ASSERT_GE(rows.size(), past.size()) << "the panel keeps every throw since the table was seen";
+    for (std::size_t index = 0; index < past.size(); ++index) {
+        Dice dice = past[past.size() - 1 - index].dice();
+        std::ranges::sort(dice);
+        EXPECT_EQ(rows[index], dice) << index;
+    }
 }
 
 // The banker away while his round settles comes back to it as one who never left: the bank leaves him too poor, then

@@ -7,6 +7,7 @@
 #include "engine/io.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/board.h"
+#include "games/hilo/room/bowl.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
@@ -34,6 +35,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -47,6 +49,8 @@ class HiloEntry : public support::HallTest {};
 
 class HiloRoom : public support::HallTest {
 protected:
+    explicit HiloRoom(std::uint64_t seed = 1) : HallTest({.engine = {.seed = seed}}) {}
+
     void SetUp() override {
         logIn();
         robot.sitAtATable();
@@ -152,8 +156,34 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     until([&] { return !history.panelOpen(); }, "the panel put away by its cross");
 }
 
+// A snapshot's throws, the oldest first, stand in the panel the newest on top, with the newest on the button; each
+// round's throw then takes the top of the panel and the button once the bowl is open. Nothing beside the board lists
+// the earlier throws.
+TEST_F(HiloRoom, TheHistoryShowsTheNewestThrowOnTopAfterASnapshotAndAfterEachRound) {
+    const std::vector<PastThrow> snapshot{{1, 2, 3}, {6, 6, 6}};
+    server("dice 5 4 2");
+    robot.awaitBetting();
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "login");
+        if (relogin)
+            sandboxServer().hall.send(MyUserData().getId(),
+                                      ReloginSnapshot{.table = {.gameStatus = TableStatus::Idle}, .history = snapshot});
+        else
+            sandboxServer().hall.send(MyUserData().getId(),
+                                      LoginSnapshot{.table = {.gameStatus = TableStatus::Idle}, .pokerLog = snapshot});
+        until([&] { return robot.historyShown().size() == 2; }, "the snapshot's throws");
+        EXPECT_EQ(robot.latestThrowShown(), (Dice{6, 6, 6}));
+        EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{6, 6, 6}, {1, 2, 3}}));
+    }
+    EXPECT_EQ(robot.room().root().findChildByName("view_strip"), nullptr);
+    until([&] { return robot.room().bowl().isOpen(); }, "the open bowl", 40s);
+    until([&] { return robot.historyShown().size() == 3; }, "the round's throw");
+    EXPECT_EQ(robot.latestThrowShown(), (Dice{2, 4, 5}));
+    EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{2, 4, 5}, {6, 6, 6}, {1, 2, 3}}));
+}
+
 // Before its first throw a table says on the history button that it has none yet; a snapshot without past throws
-// empties the button and the strip.
+// empties the button.
 TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     const auto& none = robot.room().find("btn_history/text_none");
     sandboxServer().hall.send(MyUserData().getId(),
@@ -161,7 +191,7 @@ TEST_F(HiloRoom, ATableWithoutPastThrowsSaysSoOnItsHistoryButton) {
     until([&] { return none.getVisible(); }, "no throw yet");
     EXPECT_EQ(robot.room().find<ui::Text>("btn_history/text_none").getText(), strings::hilo::STR_NO_THROW_YET.text());
     EXPECT_FALSE(robot.room().find("btn_history/img_1").getVisible());
-    EXPECT_TRUE(robot.room().find("view_strip").getChildren().empty());
+    EXPECT_TRUE(robot.historyShown().empty());
     server("dice 2 2 3");
     until([&] { return !none.getVisible(); }, "the first throw");
     EXPECT_TRUE(robot.room().find("btn_history/img_1").getVisible());
@@ -266,7 +296,6 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
     EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
 }
 
-// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other choices.
 // Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
 // server's wallets do.
 TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
@@ -478,15 +507,28 @@ TEST_F(HiloRoom, ASlowAnswerToldBeforeTheRoundSettledLeavesItsWinToBePaid) {
     }
 }
 
-TEST_F(HiloRoom, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
+/// HILO_SEED gives a run the dice, the bots and the robot's bets of its own, and replays them.
+std::uint64_t seedOfTheRun(std::uint64_t usual) {
+    const char* seed = std::getenv("HILO_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : usual;
+}
+
+class HiloLongRun : public HiloRoom {
+protected:
+    HiloLongRun() : HiloRoom(seedOfTheRun(1)) {}
+};
+
+// HILO_ROUNDS=1000 plays a long run; HILO_SEED gives it other dice, bots and bets.
+TEST_F(HiloLongRun, ManyRoundsOfTappedBetsKeepTheTableEqualToTheSandbox) {
     // Never four rounds in a row without a bet, the round sat down in among them, which would cost the seat.
     EXPECT_EQ(robot.playRounds({.seed = 1, .betEvery = 3, .topUp = 50'000}), "");
 }
 
 // The connection goes after one packet of a round, then after two, and so on through the round: the table that comes
 // back must be the sandbox's, with no win paid twice or lost.
-// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on, some two rounds of them.
-TEST_F(HiloRoom, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
+// HILO_CUTS=60 cuts after each of the first sixty packets from a bet on, some two rounds of them; HILO_SEED gives the
+// run its own dice.
+TEST_F(HiloLongRun, ACutAfterEachPacketOfARoundBringsBackTheSandboxsTable) {
     const std::string found = robot.cutAfterEachPacket({.cuts = 20, .also = [&]() -> std::string {
                                                             if (robot.room().table().seats.getMySeatId() == 0)
                                                                 return "the user is no longer seated";

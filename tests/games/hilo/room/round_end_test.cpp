@@ -66,23 +66,62 @@ TEST_F(HiloRoundEnd, ChipsFlyInAndOutAndTheResultTellsTheNet) {
     EXPECT_EQ(result(), nullptr);
 }
 
-// The user's stake shows once on an area that only he backs; the table's figure comes once another player stakes there
-// too. The bowl opens at the head of the table, and leaves every area of the board in sight.
-TEST_F(HiloRoundEnd, AnAreaShowsItsAmountOnceAndTheOpenBowlLeavesTheBoardInSight) {
+// The result's panel is the popup's background: a tap on it puts the result away, and a tap on the table around it,
+// where a stray finger lands, leaves it.
+TEST_F(HiloRoundEnd, ATapOnTheResultsPanelClosesItAndOneBesideItDoesNot) {
     server("dice 1 2 3");
     robot.awaitBetting();
     robot.bet(1, "btn_small");
-    const auto& mine = robot.room().find("fig_small/text_mine");
-    const auto& all = robot.room().find("fig_small/text_all");
+    until([&] { return result() != nullptr && !result()->isPlayAnim(); }, "the result");
+    const core::Rect panel = result()->find("img_bg").getScreenRect();
+    EXPECT_NEAR(panel.width / core::display().layoutScale, 581, 1);
+    EXPECT_NEAR(panel.height / core::display().layoutScale, 294, 1);
+    EXPECT_EQ(result()->find<ui::Image>("img_bg").getFile().file, "hilo/room/result/bg1.png");
+    for (const core::Vec2 beside : {core::Vec2{panel.x / 2, panel.center().y}, core::Vec2{panel.center().x, 4}}) {
+        tapAt(beside);
+        wait(500ms);
+        ASSERT_NE(result(), nullptr) << "a tap beside the panel at " << beside.x << ", " << beside.y;
+    }
+    tapAt(panel.center());
+    until([&] { return result() == nullptr; }, "the result put away");
+}
+
+// The user's stake is written as every amount of the room, five digits whole; what the whole table staked on an area
+// is never shown, also once another player stakes there. The bowl opens at the head of the table, and leaves every
+// area of the board in sight.
+TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheOpenBowlLeavesTheBoardInSight) {
+    server("dice 1 2 3");
+    robot.awaitBetting();
+    robot.bet(1, "btn_small");
+    const auto& mine = robot.room().find<ui::Text>("fig_small/text_mine");
     EXPECT_TRUE(mine.getVisible());
-    EXPECT_FALSE(all.getVisible()) << "the table's figure would only repeat the user's";
     const Player* other = nullptr;
     for (const Player* player : robot.room().table().seats.all())
         other = !player->isEmpty() && !player->isUser() ? player : other;
     ASSERT_NE(other, nullptr);
     sandboxServer().hall.send(MyUserData().getId(), OtherBet{other->getSeatId(), BetRecord{14, 1, 500}});
-    until([&] { return all.getVisible(); }, "the table's figure");
-    EXPECT_EQ(robot.room().find<ui::Text>("fig_small/text_all").getText(), "600");
+    const BetArea* small = nullptr;
+    for (const BetArea* area : robot.room().board().areas())
+        small = area->area.button == "btn_small" ? area : small;
+    ASSERT_NE(small, nullptr);
+    until([&] { return small->getAllChip() == 600; }, "the table's stake on small");
+    // Nothing on the area is written with the total: only the user's own stake.
+    std::vector<std::string> written;
+    for (const core::DrawingBase* part : robot.room().find("fig_small").getChildren()) {
+        if (const auto* text = dynamic_cast<const ui::Text*>(part); text && text->isShown())
+            written.push_back(text->getText());
+        for (const core::DrawingBase* inner : part->getChildren()) {
+            if (const auto* text = dynamic_cast<const ui::Text*>(inner); text && text->isShown())
+                written.push_back(text->getText());
+        }
+    }
+    EXPECT_THAT(written, testing::Not(testing::Contains("600"))) << "the table's total is never shown";
+    EXPECT_THAT(written, testing::Contains("100"));
+    for (const auto& [stake, shown] : std::vector<std::pair<Chips, std::string>>{
+             {100, "100"}, {2'000, "2000"}, {16'680, "16680"}, {125'000, "125.00k"}}) {
+        const_cast<BetArea&>(*small).setChip(stake);
+        EXPECT_EQ(mine.getText(), shown);
+    }
     until([&] { return robot.room().bowl().isOpen(); }, "the open bowl");
     const core::Rect bowl = robot.room().find("view_bowl").getScreenRect();
     const core::Rect board = robot.room().find("view_board").getScreenRect();
@@ -155,7 +194,7 @@ TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensTop) {
     }
 }
 
-// Each area tells what it wins on and pays, and holds the user's stake and the table's, all large enough to read on
+// Each area tells what it wins on and pays, and holds the user's stake, all large enough to read on
 // any of the screens: not under 13 pixels as drawn. Every figure lies inside its area's border; the stakes lie clear
 // of the spot where the chips rest and of the multiple, so neither hides the other.
 TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
@@ -164,11 +203,10 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
     const float pixels = core::display().layoutScale;
     float smallest = 1000;
     std::string smallestLabel;
-    // The widest figures that a stake is written in, and a multiple stamped on every area as on a won one.
+    // The widest figure of a stake written whole, and a multiple stamped on every area as on a won one.
     for (const BetArea* shown : robot.room().board().areas()) {
         auto& area = const_cast<BetArea&>(*shown);
-        area.setChip(125'000);
-        area.setAllChip(9'990'000);
+        area.setChip(99'999);
         area.setWintimes(12);
     }
     wait(500ms);
@@ -188,7 +226,7 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
 
         const core::DrawingBase& figures = find("view_figures/fig_" + name);
         std::vector<std::pair<std::string, core::Rect>> labels;
-        for (const char* label : {"text_name", "text_rate", "text_times", "text_mine", "text_all"}) {
+        for (const char* label : {"text_name", "text_rate", "text_times", "text_mine"}) {
             const auto* text = dynamic_cast<const ui::Text*>(figures.findChildByName(label));
             if (!text)
                 continue;
@@ -204,7 +242,7 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
                 text->getRes<core::ResText>().getStyle().fontSize * line.height / text->getSize().height;
             labels.emplace_back(label, core::Rect{line.x, line.y + (line.height - letters) / 2, line.width, letters});
         }
-        for (const char* pill : {"img_mine", "img_all"})
+        for (const char* pill : {"img_mine"})
             labels.emplace_back(pill, figures.find(pill).getScreenRect());
         for (const auto& [label, rect] : labels)
             EXPECT_TRUE(within(rect)) << label << " out of its area's border: " << show(rect) << " in " << show(inside);
@@ -215,7 +253,7 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         };
         EXPECT_TRUE(rectOf("text_times").intersection(rectOf("text_name")).empty()) << "the multiple over the name";
         for (const auto& [label, rect] : labels) {
-            if (label == "text_mine" || label == "text_all")
+            if (label == "text_mine")
                 continue;
             EXPECT_TRUE(rect.intersection(chips).empty()) << label << " over the chips";
             for (const auto& [other, pill] : labels) {
