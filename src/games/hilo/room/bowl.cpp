@@ -251,12 +251,10 @@ void Bowl::open(const Dice& dice, Then then, bool withTip) {
     m_step = after(kEndTipBounce, bring);
 }
 
-// The large bowl grows out of the small one and settles at the head of the table, clear of the board.
+// The large bowl grows out of the small one and settles in the middle of the table, the croupier still in her place.
 void Bowl::growOut() {
     m_out = true;
     m_small.setVisible(false);
-    // The bowl stands in the croupier's place while it is out.
-    m_croupier.setVisible(false);
     m_bowl.setVisible(true);
     common::kEffectPlayer().play(AUDIO::AudioMove);
     const core::Vec2 from = m_outOf->getAbsolutePos() - m_bowl.getAbsolutePos();

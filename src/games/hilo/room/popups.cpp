@@ -10,6 +10,7 @@
 #include "hall/data/user_data.h"
 #include "hall/settings.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/hilo/dealer.h"
 #include "ui/image.h"
 #include "ui/mask.h"
@@ -117,13 +118,15 @@ void DealerHonourEmblemPopu::initView(const HonourArgs& args) {
 
 void HiloRulePopu::initView() {
     closeOnClick("btn_close");
-    auto& rules = find<ui::ScrollView>("sc_rule");
+    auto& rules = find<ui::ScrollViewEx>("sc_rule");
     float top = 0;
     for (const std::string_view file : pictures()) {
         auto& picture = rules.addChild(core::make<ui::Image>(core::ImageSource(std::string(file))));
         picture.setPos(0, top);
         top += picture.getSize().height;
     }
+    // The rules run on below the frame: the chevron says so until their end is in sight, and the cut lines fade.
+    screens::addScrollCue(rules);
 }
 
 } // namespace hilo

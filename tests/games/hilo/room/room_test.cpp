@@ -127,6 +127,22 @@ TEST_F(HiloRoom, TheCroupierShakesLargeAndIsBackBeforeTheBetting) {
     EXPECT_FALSE(robot.room().find("view_clock").getVisible()) << "the betting opens after the shake";
 }
 
+// The open brings the large bowl to the middle of the table: the croupier and the tip beside her stay where the
+// player can see and reach them, and nothing of the bowl lies over either.
+TEST_F(HiloRoom, TheOpenBowlLeavesTheCroupierAndHerTipInSight) {
+    const auto& bowl = robot.room().find("view_bowl");
+    robot.awaitBetting();
+    until([&] { return bowl.getVisible(); }, "the bowl out");
+    wait(600ms);
+    for (const char* name : {"btn_dealer", "btn_send_chips_to_dealer"}) {
+        const auto& node = robot.room().find(name);
+        EXPECT_TRUE(node.getVisible()) << name;
+        for (const char* part : {"view_bowl/img_dish", "view_bowl/view_dice"})
+            EXPECT_TRUE(node.getScreenRect().intersection(robot.room().find(part).getScreenRect()).empty())
+                << name << " under " << part;
+    }
+}
+
 // The history button shows the latest throw from its lowest die; a tap on it draws in the panel of every throw since
 // the table was seen, newest on top and marked new, and a tap anywhere else, or on its cross, puts the panel away.
 TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem) {

@@ -125,7 +125,8 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheOpenBowlLeavesTheBoardIn
     until([&] { return robot.room().bowl().isOpen(); }, "the open bowl");
     const core::Rect bowl = robot.room().find("view_bowl").getScreenRect();
     const core::Rect board = robot.room().find("view_board").getScreenRect();
-    EXPECT_LE(bowl.y + bowl.height, board.y + 1) << "the bowl stands above the board";
+    EXPECT_NEAR(bowl.center().x, board.x + board.width * 506 / 1010, 2) << "the bowl in the middle of the table";
+    EXPECT_GT(bowl.y, board.y) << "the bowl in the middle of the table";
 }
 
 // The experience that a round gave floats up as a figure that ends in the word, not in a point.
@@ -156,10 +157,10 @@ protected:
     drive::HiloRobot robot{*this};
 };
 
-// On a taller screen and a wider one as on the usual, the board keeps its shape in the middle of the felt that the
-// bar leaves, and the banner that ends the betting stays clear of the stakes; the round plays out as the sandbox has
-// it.
-TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesItsStakesInSight) {
+// On a taller screen and a wider one as on the usual, the board keeps its shape on the felt between the seats at the
+// head of the table and the bar, across the felt's width, and the banner that ends the betting stands in the middle
+// of the screen, clear of the user's bar; the round plays out as the sandbox has it.
+TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesTheBarInSight) {
     robot.sitAtATable();
     robot.awaitBetting();
     robot.bet(1, "btn_small");
@@ -167,31 +168,36 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesItsStake
     const core::Rect board = find("view_board").getScreenRect();
     const core::Rect felt = find("img_table").getScreenRect();
     const float bar = find("view_bottom").getScreenRect().y;
-    EXPECT_FLOAT_EQ(board.width / board.height, 874.f / 404) << "its shape";
-    const float middle = (felt.y + std::min(felt.bottom(), bar)) / 2;
-    EXPECT_NEAR(board.y + board.height / 2, middle, 12 * board.width / 874) << "in the middle of the felt";
+    EXPECT_FLOAT_EQ(board.width / board.height, 1010.f / 430) << "its shape";
+    EXPECT_GE(board.y, find("btn_dealer").getScreenRect().bottom()) << "under the head of the table";
+    EXPECT_LE(board.bottom(), bar) << "above the bar";
+    EXPECT_GE(board.width, .8f * felt.width) << "across the felt";
     EXPECT_EQ(find("view_figures").getScreenRect(), board);
 
     until("img_end_tip");
     wait(200ms);
     const core::Rect banner = find("img_end_tip").getScreenRect();
-    EXPECT_TRUE(banner.intersection(board).empty()) << "over the stakes";
-    EXPECT_GE(banner.bottom(), bar) << "over the user's bar";
+    const core::Rect screen = find("view_corners").getParent()->getScreenRect();
+    EXPECT_NEAR(banner.center().x, screen.center().x, 2) << "in the middle";
+    EXPECT_NEAR(banner.center().y, screen.center().y, 2) << "in the middle";
+    EXPECT_LT(banner.bottom(), bar) << "over the user's bar";
     robot.awaitPaid();
     EXPECT_EQ(robot.agreement(), "");
 }
 
-// The corner buttons keep to the screen's top, whatever its height, and inside the cloth's width on a wide one.
-TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensTop) {
+// The corner buttons keep to the screen's corners, whatever its shape, as the user's bar keeps to its edges.
+TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensCorners) {
     robot.sitAtATable();
     robot.awaitBetting();
-    const core::Rect felt = find("img_table").getScreenRect();
+    const float unit = core::display().layoutScale;
+    const float width = static_cast<float>(GetParam().width);
     for (const std::string_view button : {"btn_back", "btn_rule", "btn_chat", "btn_task"}) {
         const core::Rect rect = find(button).getScreenRect();
-        EXPECT_LE(rect.y, 16) << button;
-        EXPECT_GE(rect.x, felt.x - 20) << button;
-        EXPECT_LE(rect.right(), felt.right() + 80) << button;
+        EXPECT_LE(rect.y, 16 * unit) << button;
     }
+    EXPECT_LE(find("btn_back").getScreenRect().x, 16 * unit);
+    EXPECT_GE(find("btn_chat").getScreenRect().right(), width - 16 * unit);
+    EXPECT_TRUE(find("btn_task").getScreenRect().intersection(find("btn_chat").getScreenRect()).empty());
 }
 
 // Each area tells what it wins on and pays, and holds the user's stake, all large enough to read on
