@@ -20,14 +20,18 @@ constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The side columns keep their gifts toward the screen's edge, clear of the board. A round's return lies over the
-// portrait, clear of the plate of the seat above, save on the user's own in the bar, which has room above it.
+// portrait, clear of the plate of the seat above, save on the user's own in the bar, which has room above it, and on
+// the bank's, whose sums run long: they stand beside its portrait, above the bank's button, and leave the face clear.
 table::SeatFacing facing(int slot) {
     const bool giftOnTheRight = (slot > 3 && slot <= DEALER_SEAT_COUNT) || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
     const bool inTheBar = slot == MY_SEAT_ID;
+    table::NodeFacing win{.node = "text_win", .at = {0, inTheBar ? -30.f : 34.f}, .anchor = core::kAlignTop};
+    if (slot == DEALER_SEAT_ID)
+        win = {.node = "text_win", .at = {104, 2}};
     return {{.node = "btn_gift",
              .at = {-14, -6},
              .anchor = giftOnTheRight ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            {.node = "text_win", .at = {0, inTheBar ? -30.f : 34.f}, .anchor = core::kAlignTop}};
+            win};
 }
 
 } // namespace

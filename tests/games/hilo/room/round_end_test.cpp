@@ -189,14 +189,11 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesTheBarIn
 TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensCorners) {
     robot.sitAtATable();
     robot.awaitBetting();
-    const float unit = core::display().layoutScale;
-    const float width = static_cast<float>(GetParam().width);
-    for (const std::string_view button : {"btn_back", "btn_rule", "btn_chat", "btn_task"}) {
-        const core::Rect rect = find(button).getScreenRect();
-        EXPECT_LE(rect.y, 16 * unit) << button;
-    }
-    EXPECT_LE(find("btn_back").getScreenRect().x, 16 * unit);
-    EXPECT_GE(find("btn_chat").getScreenRect().right(), width - 16 * unit);
+    const float width = find("view_corners").getParent()->getScreenRect().right();
+    for (const std::string_view button : {"btn_back", "btn_rule", "btn_chat", "btn_task"})
+        EXPECT_LE(find(button).getScreenRect().y, 16) << button;
+    EXPECT_LE(find("btn_back").getScreenRect().x, 16);
+    EXPECT_GE(find("btn_chat").getScreenRect().right(), width - 16);
     EXPECT_TRUE(find("btn_task").getScreenRect().intersection(find("btn_chat").getScreenRect()).empty());
 }
 
