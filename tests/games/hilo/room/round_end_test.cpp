@@ -87,9 +87,8 @@ TEST_F(HiloRoundEnd, ATapOnTheResultsPanelClosesItAndOneBesideItDoesNot) {
 }
 
 // The user's stake is written as every amount of the room, five digits whole; what the whole table staked on an area
-// is never shown, also once another player stakes there. The bowl opens at the head of the table, and leaves every
-// area of the board in sight.
-TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheOpenBowlLeavesTheBoardInSight) {
+// is never shown, also once another player stakes there. The bowl opens in the middle of the table.
+TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheBowlOpensInTheMiddleOfTheTable) {
     server("dice 1 2 3");
     robot.awaitBetting();
     robot.bet(1, "btn_small");
