@@ -27,7 +27,7 @@ table::SeatFacing facing(int slot) {
     const bool inTheBar = slot == MY_SEAT_ID;
     table::NodeFacing win{.node = "text_win", .at = {0, inTheBar ? -30.f : 34.f}, .anchor = core::kAlignTop};
     if (slot == DEALER_SEAT_ID)
-        win = {.node = "text_win", .at = {104, 2}};
+        win = {.node = "text_win", .at = {134, -3}};
     return {{.node = "btn_gift",
              .at = {-14, -6},
              .anchor = giftOnTheRight ? core::kAlignBottomRight : core::kAlignBottomLeft},

@@ -194,6 +194,21 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     EXPECT_EQ(room().banker().getChip(), referee().bankChips());
 }
 
+// What the bank takes in a round runs long; it stands beside the bank's portrait, clear of the face, of the bank's
+// button and of the screen's edge.
+TEST_F(HiloBankerRoom, TheBanksWinStandsBesideItsPortrait) {
+    const std::string bank = "seat_" + std::to_string(DEALER_SEAT_ID);
+    const auto& win = room().find<ui::Text>(bank + "/text_win");
+    server("dice 2 2 4");
+    robot.awaitBetting();
+    robot.bet(3, "btn_big");
+    until([&] { return win.isShown(); }, "the bank's win");
+    const core::Rect figure = win.getScreenRect();
+    EXPECT_TRUE(figure.intersection(room().find(bank + "/btn_player").getScreenRect()).empty()) << "over the face";
+    EXPECT_TRUE(figure.intersection(room().find("view_top/btn_bedealer").getScreenRect()).empty());
+    EXPECT_GE(figure.y, 0);
+}
+
 // A banker who puts on his badge wears it at the head of the table, in place of the bank's star; a table seen anew
 // asks for it again.
 TEST_F(HiloBankerRoom, TheBankersBadgeIsWornAtTheHeadOfTheTable) {
