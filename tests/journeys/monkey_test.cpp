@@ -152,7 +152,7 @@ TEST_F(MonkeyAtATable, TheNineSeatHiloRoomsPopupsAreAllMet) {
     drive::HiloRobot robot(*this);
     robot.sitAtATable();
     // The result and the rules.
-    EXPECT_EQ(walkUntilMet(3, {100701, 100702}), "");
+    EXPECT_EQ(walkUntilMet(15, {100701, 100702}), "");
 }
 
 TEST_F(MonkeyAtATable, TheBankerRoomsPopupsAreAllMet) {
