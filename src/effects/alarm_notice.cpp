@@ -27,7 +27,7 @@ class NoticeBox : public ui::Node {
 public:
     static constexpr std::string_view kName = "AlarmNotice";
 
-    NoticeBox(std::string_view str, Options options) : m_options(std::move(options)) {
+    NoticeBox(std::string_view str, Options options) : m_options(std::move(options)), m_str(str) {
         setName(std::string(kName));
         setPickable(false);
         auto& background = add<ui::Image>("animation/awardTipBg.png");
@@ -53,9 +53,11 @@ public:
     }
 
     const Options& options() const { return m_options; }
+    const std::string& str() const { return m_str; }
 
 private:
     Options m_options;
+    std::string m_str;
     core::Timer m_dots;
     core::Timer m_close;
 };
@@ -75,6 +77,11 @@ void play(std::string_view str, Options params) {
 
 void stop() {
     if (NoticeBox* box = onShow())
+        box->destroy();
+}
+
+void stopShowing(std::string_view str) {
+    if (NoticeBox* box = onShow(); box && box->str() == str)
         box->destroy();
 }
 

@@ -19,6 +19,9 @@ void play(std::string_view str, Options params = {});
 
 void stop();
 
+/// stop(), only while this very text is on show.
+void stopShowing(std::string_view str);
+
 /// Plays another text with the options of the notice on show. False, and nothing happens, without both.
 bool updateTip(std::string_view tip);
 

@@ -97,7 +97,7 @@ public:
     Accounts accounts{db, clock};
     Wallet wallet{db, clock};
     Bag bag{db};
-    Sessions sessions{random.fork()};
+    Sessions sessions{db, random.fork()};
 
     HttpRouter http{options.webPort, faults, timers};
     FileHost files;

@@ -28,9 +28,12 @@ TEST_F(SandboxHall, ALoginMustMatchALiveWebLogin) {
     EXPECT_EQ(received<wire::LoginServerRsp>(player).at(0).isInTable, 0);
     EXPECT_EQ(received<wire::HeatBeatRsp>(player).size(), 1u);
 
+    // The web login outlives the server, as a real one's does.
     restart();
     join(player);
-    EXPECT_FALSE(isConnected(player));
+    EXPECT_TRUE(isConnected(player));
+    EXPECT_EQ(received<wire::LoginServerRsp>(player).size(), 1u);
+    EXPECT_EQ(call(player, "PerInfo.getMoneyAfterPay")["code"], 1);
 }
 
 TEST_F(SandboxHall, ATableGetsItsPlayersPacketsFirstAndOutlastsTheConnection) {

@@ -5,7 +5,9 @@
 #include "hall/data/user_data.h"
 #include "hall/net/common_php_processer.h"
 #include "hall/net/common_processer.h"
+#include "hall/net/messages.h"
 #include "hall/net/php_manager.h"
+#include "hall/net/reconnect_notice.h"
 #include "hall/settings.h"
 #include "hall/shell/app.h"
 #include "wire/hall_packets.h"
@@ -17,15 +19,23 @@ constexpr int kNetEndian = 1;
 constexpr int kReconnectAttempts = 5;
 constexpr base::Millis kReconnectPeriod = 3s;
 
+// A server that restarts is back in a moment, one that is down for longer need not be asked ten times a second.
+constexpr base::Millis kFirstRetryPause = 500ms;
+constexpr base::Millis kLongestRetryPause = 4s;
+
 } // namespace
 
-SocketMgr::SocketMgr() : GameSocket(settings().socketName, core::PROTOCOL_TYPE_QE, kNetEndian) {
+SocketMgr::SocketMgr()
+    : GameSocket(settings().socketName, core::PROTOCOL_TYPE_QE, kNetEndian),
+      m_retryPause(kFirstRetryPause),
+      m_notice(own<ReconnectNotice>([this] { tryAgainNow(); })) {
     // Made before any screen, so that it fills the models before a screen hears the same web answer.
     own<CommonPhpProcesser>();
     addCommonSocketProcesser(own<CommonProcesser>());
     setHeartBeatCmd(wire::Command::HeatBeatReq);
     core::System::setEventTouchRawEnable(true);
     core::listen<core::Event::RawTouch>(*this, [this] { tryReconnect(); });
+    core::listen<message::loginserver>(*this, [this](const message::loginserver&) { onHallLogin(); });
 }
 
 void SocketMgr::openSocket() {
@@ -40,11 +50,14 @@ void SocketMgr::openSocket() {
 }
 
 void SocketMgr::closeSocketSync() {
-    GameSocket::closeSocketSync();
-    m_isSocketOpening = false;
+    m_needed = false;
+    m_retryTimer.reset();
+    m_notice.over();
+    closeForAnotherAttempt();
 }
 
 void SocketMgr::tryReconnect() {
+    m_needed = true;
     const bool retries = core::System::getPlatform() != core::Platform::Android;
     if (retries && !isSocketOpen() && !m_reconnectTimer) {
         m_repeatCount = kReconnectAttempts;
@@ -68,6 +81,7 @@ void SocketMgr::sendPacket(const core::OutPacket& packet) {
 void SocketMgr::onSocketConnected() {
     GameSocket::onSocketConnected();
     endAttempts(false);
+    m_retryTimer.reset();
     app().onSocketConnected();
 }
 
@@ -79,12 +93,13 @@ void SocketMgr::onSocketReconnecting() {
 void SocketMgr::onSocketConnectFailed() {
     GameSocket::onSocketConnectFailed();
     endAttempts(false);
+    tryAgainLater();
 }
 
-// The heartbeat goes on after a connection that the server ended, so its time-out brings the player back.
 void SocketMgr::onSocketClosed() {
     GameSocket::onSocketClosed();
     endAttempts(false);
+    tryAgainLater();
 }
 
 void SocketMgr::onTimeout() {
@@ -107,8 +122,38 @@ void SocketMgr::onReconnectTimer() {
 }
 
 void SocketMgr::reopen() {
-    closeSocketSync();
+    closeForAnotherAttempt();
     openSocket();
+}
+
+void SocketMgr::closeForAnotherAttempt() {
+    GameSocket::closeSocketSync();
+    m_isSocketOpening = false;
+}
+
+// The pause grows only until the hall logs in again, so a server that takes the connection and then refuses the login
+// is not asked at once, over and over.
+void SocketMgr::tryAgainLater() {
+    if (!m_needed || m_retryTimer)
+        return;
+    m_notice.trying();
+    m_retryTimer = after(m_retryPause, [this] {
+        if (isSocketClosed())
+            reopen();
+    });
+    m_retryPause = std::min(2 * m_retryPause, kLongestRetryPause);
+}
+
+void SocketMgr::tryAgainNow() {
+    m_retryTimer.reset();
+    m_retryPause = kFirstRetryPause;
+    tryReconnect();
+    m_notice.trying();
+}
+
+void SocketMgr::onHallLogin() {
+    m_retryPause = kFirstRetryPause;
+    m_notice.over();
 }
 
 void sendHallLogin() {

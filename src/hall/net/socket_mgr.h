@@ -5,8 +5,12 @@
 
 namespace hall {
 
+class ReconnectNotice;
+
 /// The one connection of the hall, on which the game rooms speak too. It logs in whenever it connects, and any touch
-/// on the screen makes it try again when it is closed. A packet sent while it is not open is lost.
+/// on the screen makes it try again when it is closed. From a reconnect until it is closed on purpose the hall needs
+/// it: a connection that fails or is lost is tried again, soon at first and then every few seconds, and the player
+/// is told. A packet sent while it is not open is lost.
 class SocketMgr : public GameSocket {
 public:
     SocketMgr();
@@ -16,6 +20,8 @@ public:
 
     /// Connects to the first usable address of the login answer, if there is one.
     void openSocket();
+
+    /// On purpose: nothing is tried again until the next tryReconnect().
     void closeSocketSync() override;
     void tryReconnect();
 
@@ -31,10 +37,18 @@ private:
     void endAttempts(bool stillOpening);
     void onReconnectTimer();
     void reopen();
+    void closeForAnotherAttempt();
+    void tryAgainLater();
+    void tryAgainNow();
+    void onHallLogin();
 
     bool m_isSocketOpening = false;
     core::Timer m_reconnectTimer;
     int m_repeatCount = 0;
+    bool m_needed = false;
+    core::Timer m_retryTimer;
+    base::Millis m_retryPause;
+    ReconnectNotice& m_notice;
 };
 
 inline SocketMgr& GameSocketMgr() {

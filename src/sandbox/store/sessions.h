@@ -1,19 +1,20 @@
 #pragma once
 
 #include "base/random.h"
+#include "base/sqlite.h"
 #include "sandbox/store/accounts.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sandbox {
 
-/// The live web logins, one for each player. They end with the server.
+/// The live web logins, one for each player. They outlive the server, as a real one's do, so that a client stays
+/// logged in while the server restarts. Only digests of the keys and devices are kept.
 class Sessions {
 public:
-    explicit Sessions(base::Random random) : m_random(random) {}
+    Sessions(base::sql::Database& db, base::Random random);
 
     /// Gives the new session key; the player's earlier one stops working.
     std::string open(Uid uid, std::string deviceId);
@@ -27,13 +28,8 @@ public:
     std::optional<Uid> newest() const { return m_newest; }
 
 private:
-    struct Session {
-        std::string key;
-        std::string deviceId;
-    };
-
+    base::sql::Database& m_db;
     base::Random m_random;
-    std::map<Uid, Session> m_sessions;
     std::optional<Uid> m_newest;
 };
 

@@ -2,6 +2,7 @@
 #include "hall/net/messages.h"
 #include "hall/net/net_test.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/messages.h"
 
 namespace hall {
 namespace {
@@ -65,18 +66,20 @@ TEST_P(ConnectionJourney, ASilentServerEndsInATimeOutAndANewLogin) {
     EXPECT_THAT(commands, ElementsAre(0x116, 0x2008, 0x116, 0x2008, 0x2008));
 }
 
-TEST_P(ConnectionJourney, ADroppedConnectionComesBackAtATouchOrByItself) {
+TEST_P(ConnectionJourney, ADroppedConnectionComesBackByItself) {
     server("drop");
-    wait(5s);
-    EXPECT_TRUE(GameSocketMgr().isSocketClosed());
-    tapAt(kEmptyCorner);
-    wait(100ms);
+    wait(1s);
     EXPECT_EQ(logins.size(), 1u);
-
-    server("drop");
-    wait(30'200ms);
-    EXPECT_EQ(logins.size(), 2u);
     EXPECT_TRUE(GameSocketMgr().isSocketOpen());
+
+    // Closed on purpose, it stays closed until it is asked for again.
+    GameSocketMgr().closeSocketSync();
+    wait(30s);
+    EXPECT_TRUE(GameSocketMgr().isSocketClosed());
+    EXPECT_EQ(logins.size(), 1u);
+    GameSocketMgr().tryReconnect();
+    wait(100ms);
+    EXPECT_EQ(logins.size(), 2u);
 }
 
 // Without an address an attempt neither connects nor fails, so only the timer can end the series.
@@ -99,19 +102,51 @@ TEST_P(ConnectionJourney, OnlyOffAndroidATimerTriesFiveMoreTimes) {
     EXPECT_TRUE(GameSocketMgr().isSocketClosed());
 }
 
-TEST_P(ConnectionJourney, AFailedAttemptIsNotRepeatedAndLaterAddressesAreNotTried) {
+// A server that refuses the connection, as one that is down does: the first usable address is tried again and again,
+// never a later one, and the player is told while it lasts.
+TEST_P(ConnectionJourney, ARefusedConnectionIsTriedAgainUntilTheServerAnswers) {
     const HallAddress good = MyUserData().getAddrList().at(0);
     GameSocketMgr().closeSocketSync();
     MyUserData().setAddrList({{"127.0.0.1", "1"}, good});
     GameSocketMgr().tryReconnect();
-    wait(100ms);
-    MyUserData().setAddrList({{"", good.port}, {"127.0.0.1", "port"}, good});
-    wait(20s);
-    EXPECT_TRUE(GameSocketMgr().isSocketClosed());
+    wait(1s);
+    EXPECT_TRUE(shows("AlarmNotice", "กำลังเชื่อมต่อใหม่"));
+    wait(60s);
+    EXPECT_TRUE(logins.empty());
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout/btn_confirm", "ลองใหม่"));
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout/btn_cancel", "ออก"));
 
-    tapAt(kEmptyCorner);
-    wait(100ms);
+    // The pause between attempts has grown, but only to a few seconds.
+    MyUserData().setAddrList({{"", good.port}, {"127.0.0.1", "port"}, good});
+    wait(4'100ms);
     EXPECT_EQ(logins.size(), 1u);
+    wait(1s);
+    EXPECT_FALSE(shows("AlarmNotice"));
+    EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
+}
+
+TEST_F(SocketTest, TheQuestionTriesAgainAtOnceOrLeavesTheApp) {
+    const auto& logins = record<message::loginserver>();
+    const auto& exits = record<message::LobbyExitGame>();
+    const HallAddress good = MyUserData().getAddrList().at(0);
+    GameSocketMgr().closeSocketSync();
+    MyUserData().setAddrList({{"127.0.0.1", "1"}});
+    GameSocketMgr().tryReconnect();
+    wait(60s);
+    MyUserData().setAddrList({good});
+    wait(1s);
+    tap("lobbyConfirmPopuLayout/btn_confirm");
+    wait(200ms);
+    EXPECT_EQ(logins.size(), 1u) << "tried again at once, not after the pause";
+
+    GameSocketMgr().closeSocketSync();
+    MyUserData().setAddrList({{"127.0.0.1", "1"}});
+    GameSocketMgr().tryReconnect();
+    wait(19s);
+    EXPECT_TRUE(exits.empty());
+    tap("lobbyConfirmPopuLayout/btn_cancel");
+    wait(1s);
+    EXPECT_EQ(exits.size(), 1u);
 }
 
 TEST_F(SocketTest, AnyPacketInTimeCountsAsTheAnswerToAProbe) {

@@ -1,0 +1,256 @@
+#include "base/files.h"
+#include "core/event_dispatcher.h"
+#include "core/runtime.h"
+#include "drive/dummy_robot.h"
+#include "drive/hall_driver.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/net/messages.h"
+#include "hall/net/socket_mgr.h"
+#include "hall/shell/state_change.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+extern char** environ;
+
+namespace journeys {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using Wall = std::chrono::steady_clock;
+using engine::Platform;
+
+bool isFree(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return bound;
+}
+
+/// Two free loopback ports, for the web and the hall. JOURNEY_PORTS=FIRST-LAST keeps them to a range; otherwise the
+/// system picks them, as it picks the sandbox's own when it is asked for none.
+std::pair<int, int> freePorts() {
+    int first = 20'000;
+    int last = 60'999;
+    if (const char* range = std::getenv("JOURNEY_PORTS"); range && std::sscanf(range, "%d-%d", &first, &last) == 2) {
+        std::vector<int> found;
+        for (int port = first; port <= last && found.size() < 2; ++port) {
+            if (isFree(port))
+                found.push_back(port);
+        }
+        if (found.size() < 2)
+            throw std::runtime_error("no two free ports in JOURNEY_PORTS");
+        return {found[0], found[1]};
+    }
+    std::vector<int> sockets;
+    std::vector<int> ports;
+    for (int each = 0; each < 2; ++each) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        sockets.push_back(probe);
+        ports.push_back(ntohs(address.sin_port));
+    }
+    for (const int probe : sockets)
+        close(probe);
+    return {ports[0], ports[1]};
+}
+
+/// The stand-in server in a process of its own, which can be killed and started again on the same ports and folder.
+class OutsideServer {
+public:
+    OutsideServer()
+        : m_folder(fs::temp_directory_path() / fmt::format("wongphai-restart-{}", getpid())), m_ports(freePorts()) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        start();
+    }
+
+    ~OutsideServer() {
+        kill();
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    OutsideServer(const OutsideServer&) = delete;
+    OutsideServer& operator=(const OutsideServer&) = delete;
+
+    std::string config() const { return (m_folder / "join.json").string(); }
+    std::string profile() const { return (m_folder / "profile").string(); }
+
+    /// Once it has printed how to join it, which it does when it listens.
+    void start() {
+        const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "wongphai-sandbox").string();
+        const std::string web = std::to_string(m_ports.first);
+        const std::string hall = std::to_string(m_ports.second);
+        const std::string state = (m_folder / "state").string();
+        const std::string out = (m_folder / "started.json").string();
+        const std::string log = (m_folder / "sandbox.log").string();
+        std::vector<const char*> argv{program.c_str(), "--port",  web.c_str(),   "--hall-port",
+                                      hall.c_str(),    "--state", state.c_str(), nullptr};
+        fs::remove(out);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        const int failed =
+            posix_spawn(&m_pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv.data()), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0)
+            throw std::runtime_error("the sandbox did not start");
+        const auto deadline = Wall::now() + 30s;
+        while (base::readFile(out).value_or("").empty()) {
+            if (Wall::now() > deadline || waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+                throw std::runtime_error("the sandbox printed nothing: " + base::readFile(log).value_or(""));
+            std::this_thread::sleep_for(10ms);
+        }
+        fs::copy_file(out, config(), fs::copy_options::overwrite_existing);
+    }
+
+    /// As a crash would end it: nothing is closed in order.
+    void kill() {
+        if (m_pid == 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+
+private:
+    fs::path m_folder;
+    std::pair<int, int> m_ports;
+    pid_t m_pid = 0;
+};
+
+/// A player on a server in another process, which is killed and started again while he plays: in the lobby, in the
+/// middle of a hand of Dummy and in the middle of a round of Hi-Lo. He is told while the hall tries again, and comes
+/// back by himself once the server answers.
+class ServerRestart : public testing::TestWithParam<Platform> {
+protected:
+    ServerRestart()
+        : m_driver(app::Launch{.engine = {.platform = GetParam(), .profile = m_server.profile()},
+                               .config = m_server.config()}) {
+        core::listen<hall::message::loginserver>(core::runtime().owner(), [this] { ++m_logins; });
+    }
+
+    drive::HallDriver& driver() { return m_driver; }
+
+    /// On the clock of the wall: the server keeps its own time.
+    void untilNow(const std::function<bool()>& holds, std::string_view what, Wall::duration patience = 120s) {
+        const auto deadline = Wall::now() + patience;
+        while (!holds()) {
+            if (Wall::now() > deadline)
+                throw drive::Failure(fmt::format("waited in vain for {}", what));
+            m_driver.step();
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    void logIn() {
+        m_driver.reachLobby();
+        m_driver.tap("btn_visitor");
+        untilNow([this] { return m_logins > 0; }, "the hall login");
+        untilNow([this] { return m_driver.shows("view_ui"); }, "the lobby");
+    }
+
+    bool toldOfTheAttempts() { return m_driver.shows("AlarmNotice", "กำลังเชื่อมต่อใหม่"); }
+
+    /// Kills the server, lets the player's hall try for `down` on the wall's clock, and starts the server again.
+    /// Gives how long after the start the hall logged in again; the player has not touched the screen.
+    Wall::duration restart(Wall::duration down) {
+        const int before = m_logins;
+        m_server.kill();
+        const auto killed = Wall::now();
+        if (down > 0s) {
+            untilNow([this] { return toldOfTheAttempts(); }, "the notice of the attempts", 20s);
+            while (Wall::now() < killed + down) {
+                m_driver.step();
+                std::this_thread::sleep_for(5ms);
+            }
+            EXPECT_FALSE(hall::GameSocketMgr().isSocketOpen());
+        }
+        m_server.start();
+        const auto started = Wall::now();
+        untilNow([&] { return m_logins > before; }, "the hall login after the restart", 60s);
+        const auto back = Wall::now() - started;
+        std::printf("[ measured ] %s: the hall logged in again %lld ms after the server started again\n",
+                    std::string(engine::nameOf(GetParam())).c_str(),
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(back).count()));
+        untilNow([this] { return !toldOfTheAttempts(); }, "the notice gone");
+        return back;
+    }
+
+    OutsideServer m_server;
+    drive::HallDriver m_driver;
+    int m_logins = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(On, ServerRestart, testing::Values(Platform::Android, Platform::Ios, Platform::Desktop),
+                         [](const auto& each) { return std::string(engine::nameOf(each.param)); });
+
+TEST_P(ServerRestart, InTheLobbyTheHallComesBackByItself) {
+    logIn();
+    EXPECT_LT(restart(8s), 10s);
+    // Back within a moment, before the hall has been refused even once.
+    EXPECT_LT(restart(0s), 10s);
+    EXPECT_TRUE(hall::GameSocketMgr().isSocketOpen());
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
+}
+
+TEST_P(ServerRestart, AtADummyTableTheRoomComesBackAndTheHandIsPlayedOut) {
+    logIn();
+    drive::DummyRobot robot(driver());
+    robot.takeASeat();
+    untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
+    m_driver.tap("btn_ready");
+    untilNow([this] { return m_driver.shows("btn_get_new"); }, "the user's turn", 180s);
+
+    EXPECT_LT(restart(6s), 10s);
+    // The restarted server has no table for him: the room finds him another, and he sits down there.
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    untilNow([&] { return robot.room().table().seats.getMySeatId() != 0; }, "a seat again", 30s);
+    untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
+    m_driver.tap("btn_ready");
+    // His turns run out, and the server plays them for him from then on, to the end of the hand.
+    untilNow([this] { return m_driver.shows("gameResultLayout"); }, "the hand's result", 300s);
+}
+
+TEST_P(ServerRestart, AtAHiloTableTheHallComesBackAndTheNextRoundIsPlayed) {
+    logIn();
+    m_driver.wait(2500ms);
+    m_driver.tapAt({700, 470});
+    untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
+    m_driver.tap("btn_small");
+    untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake");
+
+    EXPECT_LT(restart(6s), 10s);
+    // The restarted server has lost its tables: the room leaves for the lobby, from where a tap seats him again.
+    untilNow([] { return hall::StateChange::currentState() == hall::States::Lobby; }, "the lobby");
+    untilNow([this] { return m_driver.shows("view_ui"); }, "the lobby");
+    m_driver.wait(2500ms);
+    m_driver.tapAt({700, 470});
+    untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
+    m_driver.tap("btn_small");
+    untilNow([this] { return m_driver.shows("gameResultLayout/btn_close"); }, "the round's result", 120s);
+}
+
+} // namespace
+} // namespace journeys
