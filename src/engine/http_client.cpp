@@ -4,8 +4,11 @@
 #include "engine/http_transfer.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -45,32 +48,58 @@ public:
     Multi& operator=(const Multi&) = delete;
 
     ~Multi() {
-        if (!m_handle)
+        if (!m_started)
             return;
-        curl_multi_cleanup(m_handle);
+        reset();
         curl_global_cleanup();
     }
 
     CURLM* handle() {
-        if (!m_handle) {
+        if (!m_started) {
             curl_global_init(CURL_GLOBAL_DEFAULT);
-            m_handle = curl_multi_init();
+            m_started = true;
         }
+        if (!m_handle)
+            m_handle = curl_multi_init();
         return m_handle;
     }
 
+    /// Closes the connections that it keeps; none of its transfers may be running.
+    void reset() {
+        if (m_handle)
+            curl_multi_cleanup(std::exchange(m_handle, nullptr));
+    }
+
 private:
+    bool m_started = false;
     CURLM* m_handle = nullptr;
 };
+
+/// The peer has closed the connection, or it is gone: what would be read next is its end.
+bool hasEnded(int socket) {
+    char next = 0;
+    const auto read = recv(socket, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
 
 } // namespace
 
 struct HttpClient::Parts {
     explicit Parts(const base::Clock& clock) : clock(clock) {}
 
+    /// libcurl looks at the connections that it keeps only when a request starts. While none is on its way, one
+    /// that the server has closed, as a server that is killed does, would be held half closed until the next.
+    void dropEndedConnections() {
+        if (std::ranges::any_of(kept, hasEnded)) {
+            multi.reset();
+            kept.clear();
+        }
+    }
+
     const base::Clock& clock;
     Multi multi;
     std::vector<std::shared_ptr<Job>> jobs;
+    std::set<int> kept; ///< the sockets of connections that libcurl may keep
 };
 
 HttpClient::HttpClient(const base::Clock& clock) : m_parts(std::make_unique<Parts>(clock)) {}
@@ -94,12 +123,18 @@ void HttpClient::abort(const Transfer& transfer) {
 
 bool HttpClient::poll() {
     std::erase_if(m_parts->jobs, [](const auto& job) { return !job->wanted(); });
-    if (m_parts->jobs.empty())
+    if (m_parts->jobs.empty()) {
+        m_parts->dropEndedConnections();
         return false;
+    }
 
     int running = 0;
     curl_multi_perform(m_parts->multi.handle(), &running);
     HttpTransfer::collectFinished(m_parts->multi.handle());
+    for (const auto& job : m_parts->jobs) {
+        if (job->transfer && job->transfer->ended() && job->transfer->keptConnection())
+            m_parts->kept.insert(*job->transfer->keptConnection());
+    }
 
     bool moved = false;
     for (const auto& job : std::vector(m_parts->jobs)) {

@@ -190,6 +190,8 @@ void HttpTransfer::collectFinished(void* multi) {
 void HttpTransfer::onCurlDone(int code) {
     if (const auto result = static_cast<CURLcode>(code); result != CURLE_OK)
         fail(errorOf(result), curl_easy_strerror(result));
+    if (const auto kept = m_curl->info<curl_socket_t>(CURLINFO_ACTIVESOCKET); kept != CURL_SOCKET_BAD)
+        m_keptConnection = kept;
     if (!m_response)
         m_response = {.status = static_cast<int>(m_curl->info<long>(CURLINFO_RESPONSE_CODE)),
                       .body = std::move(m_body)};

@@ -26,6 +26,9 @@ public:
 
     bool ended() const { return m_response.has_value(); }
 
+    /// The socket of the connection that libcurl keeps for the next request, once the transfer has ended.
+    std::optional<int> keptConnection() const { return m_keptConnection; }
+
     /// The outcome of a transfer that has ended. A good download takes its place now.
     HttpResponse conclude();
 
@@ -50,6 +53,7 @@ private:
     std::int64_t m_activity = 0;
     std::int64_t m_received = 0; ///< of the body
     bool m_connected = false;
+    std::optional<int> m_keptConnection;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -74,6 +75,26 @@ std::pair<int, int> freePorts() {
     return {ports[0], ports[1]};
 }
 
+/// Connections of this machine to the port that the peer has closed and this end has not: the state CLOSE_WAIT.
+int halfClosedTo(int port) {
+    constexpr int kCloseWait = 8;
+    int count = 0;
+    std::istringstream table(base::readFile("/proc/net/tcp").value_or(""));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned local = 0;
+        unsigned localPort = 0;
+        unsigned remote = 0;
+        unsigned remotePort = 0;
+        unsigned state = 0;
+        if (std::sscanf(line.c_str(), " %*d: %x:%x %x:%x %x", &local, &localPort, &remote, &remotePort, &state) == 5 &&
+            static_cast<int>(remotePort) == port && static_cast<int>(state) == kCloseWait)
+            ++count;
+    }
+    return count;
+}
+
 /// The stand-in server in a process of its own, which can be killed and started again on the same ports and folder.
 class OutsideServer {
 public:
@@ -95,6 +116,7 @@ public:
 
     std::string config() const { return (m_folder / "join.json").string(); }
     std::string profile() const { return (m_folder / "profile").string(); }
+    int webPort() const { return m_ports.first; }
 
     /// Once it has printed how to join it, which it does when it listens.
     void start() {
@@ -186,21 +208,29 @@ protected:
                 std::this_thread::sleep_for(5ms);
             }
             EXPECT_FALSE(hall::GameSocketMgr().isSocketOpen());
+            EXPECT_EQ(halfClosedTo(m_server.webPort()), 0) << "web connections to the server that is gone";
         }
         m_server.start();
-        const auto started = Wall::now();
+        const auto started = m_started = Wall::now();
         untilNow([&] { return m_logins > before; }, "the hall login after the restart", 60s);
         const auto back = Wall::now() - started;
-        std::printf("[ measured ] %s: the hall logged in again %lld ms after the server started again\n",
-                    std::string(engine::nameOf(GetParam())).c_str(),
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(back).count()));
+        measured("the hall logged in again");
         untilNow([this] { return !toldOfTheAttempts(); }, "the notice gone");
         return back;
+    }
+
+    /// Prints how long after the last start of the server `what` came.
+    void measured(std::string_view what) const {
+        std::printf("[ measured ] %s: %s %lld ms after the server started again\n",
+                    std::string(engine::nameOf(GetParam())).c_str(), std::string(what).c_str(),
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Wall::now() - m_started).count()));
     }
 
     OutsideServer m_server;
     drive::HallDriver m_driver;
     int m_logins = 0;
+    Wall::time_point m_started;
 };
 
 INSTANTIATE_TEST_SUITE_P(On, ServerRestart, testing::Values(Platform::Android, Platform::Ios, Platform::Desktop),
@@ -227,6 +257,7 @@ TEST_P(ServerRestart, AtADummyTableTheRoomComesBackAndTheHandIsPlayedOut) {
     // The restarted server has no table for him: the room finds him another, and he sits down there.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
     untilNow([&] { return robot.room().table().seats.getMySeatId() != 0; }, "a seat again", 30s);
+    measured("the table's snapshot showed him seated");
     untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
     m_driver.tap("btn_ready");
     // His turns run out, and the server plays them for him from then on, to the end of the hand.
@@ -245,6 +276,7 @@ TEST_P(ServerRestart, AtAHiloTableTheHallComesBackAndTheNextRoundIsPlayed) {
     // The restarted server has lost its tables: the room leaves for the lobby, from where a tap seats him again.
     untilNow([] { return hall::StateChange::currentState() == hall::States::Lobby; }, "the lobby");
     untilNow([this] { return m_driver.shows("view_ui"); }, "the lobby");
+    measured("the lobby showed");
     m_driver.wait(2500ms);
     m_driver.tapAt({700, 470});
     untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);

@@ -183,6 +183,8 @@ void RoomController::onHallLogin(const message::loginserver& login) {
         StateChange::changeState(m_table.stateFrom);
         return;
     }
+    // The hand that he sat in is gone with the table, as a server that restarted has forgotten it.
+    m_flow->clearTable();
     clearSeats();
     getTableId();
 }

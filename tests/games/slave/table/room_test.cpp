@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
+#include "core/event_dispatcher.h"
 #include "core/image_source.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
@@ -1297,6 +1298,17 @@ TEST_F(SlaveTableTest, ACutOnTheTurnComesBackWithTheRingPartWay) {
     EXPECT_LT(ringTurn(), 360.0 / 15);
     robot.playMatch();
     EXPECT_EQ(robot.differences(), "");
+}
+
+// The server that restarted has forgotten the table: what lay on it goes with it, and another table is asked for.
+TEST_F(SlaveTableTest, AHallLoginAtNoTableClearsTheHandThatWasPlayed) {
+    drive::SlaveRobot robot = atAFullTable();
+    robot.awaitDeal();
+    robot.playUntil([&] { return !find("view_cloth/view_outcard").getChildren().empty(); });
+    core::dispatch(hall::message::loginserver{});
+    EXPECT_TRUE(find("view_cloth/view_outcard").getChildren().empty());
+    for (int seat = 1; seat <= 4; ++seat)
+        EXPECT_FALSE(shows("ring_" + std::to_string(seat))) << seat;
 }
 
 TEST_F(SlaveTableTest, ACutInTheExchangeComesBackToIt) {
