@@ -258,7 +258,7 @@ void showMyWinsCoins(Stage& stage) {
     stage.wait(std::chrono::milliseconds(200));
     stage.tap("btn_win");
     stage.until("gameWinLayout");
-    stage.wait(std::chrono::milliseconds(1500));
+    stage.wait(std::chrono::milliseconds(1000));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.
