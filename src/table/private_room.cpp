@@ -94,6 +94,7 @@ PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(st
             tip.hide();
         }
         m_table.screen.find("btn_hidebillList").show();
+        m_hooks.billShown(true);
         auto& panel = m_table.screen.find("img_billBg");
         panel.show();
         panel.addPropTranslate(kBillSlideSlot,
@@ -101,6 +102,7 @@ PrivateRoom::PrivateRoom(Table& table, Hooks hooks) : m_table(table), m_hooks(st
     });
     screen.onClick("btn_hidebillList", [this, width] {
         m_table.screen.find("btn_hidebillList").hide();
+        m_hooks.billShown(false);
         auto& panel = m_table.screen.find("img_billBg");
         panel.addPropTranslate(kBillSlideSlot, {.duration = kBillSlide, .to = {width, 0}, .ease = kBillEase})
             .setEvent({panel, [&panel] {

@@ -43,6 +43,8 @@ public:
         std::function<void()> created = [] {};
         /// Where the bill opens over the tip that points to its button, the bill puts the tip away.
         bool billCoversTip = false;
+        /// The bill panel opens (true) or starts to close (false), for a game whose table shows something under it.
+        std::function<void(bool open)> billShown = [](bool) {};
     };
 
     PrivateRoom(Table& table, Hooks hooks);

@@ -36,8 +36,10 @@ using namespace hall;
 namespace {
 
 constexpr float kTileGap = 20;
-constexpr float kRowEdge = 78;    ///< room for a scroll arrow at either end of a row, clear of the tiles' frames
-constexpr float kSharedGap = 20;  ///< the least between tiles that share the list's width
+constexpr float kRowEdge = 78;   ///< room for a scroll arrow at either end of a row, clear of the tiles' frames
+constexpr float kSharedGap = 20; ///< the least between tiles that share the list's width
+/// A row that nearly holds one more whole tile draws its tiles that much smaller to hold it.
+constexpr float kNearlyFits = 0.85F;
 constexpr float kFullBar = 164;   ///< the experience bar's width at a whole level
 constexpr float kIconToCount = 5; ///< between the online icon and its count
 constexpr int kScaleSlot = 1;
@@ -155,9 +157,39 @@ void RoomList::scrollOn(int towards) {
     const double hidden = std::max(0.0, list.getViewLength() - list.getFrameLength());
     // One tile and its gap further on, or back, never past either end.
     const std::vector<core::DrawingBase*> tiles = list.getChildren();
-    const double pitch = tiles.empty() ? list.getFrameLength() / 2 : tiles.front()->getSize().width + kTileGap;
+    const double pitch = m_window > 0    ? m_pitch
+                         : tiles.empty() ? list.getFrameLength() / 2
+                                         : tiles.front()->getSize().width + kTileGap;
     list.scrollWithDistance(std::clamp(list.getOffset() - towards * pitch, -hidden, 0.0));
     showScrollArrows();
+}
+
+// A row longer than the screen shows whole tiles at rest: the list narrows to as many as the well holds between the
+// arrows, in its middle, drawn a little smaller where one more nearly fits, and the arrows move it a tile at a time.
+void RoomList::showWholeTiles(ui::ScrollView& list) {
+    const std::vector<core::DrawingBase*> tiles = list.getChildren();
+    const core::Size tile = tiles.front()->getSize();
+    const float well = find("view_roomList").getSize().width;
+    const float room = well - 2 * kRowEdge;
+    const float fits = (room + kTileGap) / (tile.width + kTileGap) + 0.001F;
+    int shown = std::max(1, static_cast<int>(fits));
+    float scale = 1;
+    if (fits - static_cast<float>(shown) >= kNearlyFits) {
+        ++shown;
+        scale = (room - static_cast<float>(shown - 1) * kTileGap) / (static_cast<float>(shown) * tile.width);
+    }
+    m_window = shown;
+    m_pitch = tile.width * scale + kTileGap;
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if (scale < 1)
+            tiles[index]->addPropScaleSolid(kScaleSlot, scale);
+        tiles[index]->setPos({static_cast<float>(index) * m_pitch, tile.height * (1 - scale) / 2});
+    }
+    const float window = static_cast<float>(shown) * m_pitch - kTileGap;
+    list.setFillParent(false, true);
+    list.setSize({window, list.getSize().height});
+    list.setPos({(well - window) / 2, list.getPos().y});
+    list.setViewLength(static_cast<double>(tiles.size()) * m_pitch - kTileGap);
 }
 
 core::Vec2 RoomList::sharedPlace(core::DrawingBase& tile, int place, core::Size list) const {
@@ -231,6 +263,12 @@ void RoomList::initLevel() {
 void RoomList::loadRoomList() {
     auto& list = roomList(*this);
     list.removeAllChildren();
+    // A window narrowed for the last list opens to the whole well again.
+    if (m_window > 0) {
+        list.setPos({0, list.getPos().y});
+        list.setFillParent();
+        m_window = 0;
+    }
     if (m_look.tables) {
         loadTables(list);
         return;
@@ -256,11 +294,20 @@ void RoomList::loadRoomList() {
         list.setViewLength(list.getFrameLength());
     else if (!m_look.placeOf && centreShortRow(list))
         list.setViewLength(list.getFrameLength());
+    else if (!m_look.placeOf && list.getViewLength() + kTileGap > list.getFrameLength())
+        showWholeTiles(list);
     // A row longer than the screen ends as it begins, with room for the arrow beside its last tile.
     else if (list.getViewLength() + kTileGap > list.getFrameLength())
         list.setViewLength(list.getViewLength() + kRowEdge);
-    if (m_sharing == 0 && suggestedTile)
+    if (m_sharing == 0 && suggestedTile && m_window > 0) {
+        // One step of the arrows at a time, so that the suggested room's tile ends the window whole.
+        const auto tiles = list.getChildren();
+        const auto place = static_cast<double>(std::ranges::find(tiles, suggestedTile) - tiles.begin());
+        const double hidden = list.getViewLength() - list.getFrameLength();
+        list.scrollWithDistance(-std::clamp((place + 1 - m_window) * m_pitch, 0.0, hidden));
+    } else if (m_sharing == 0 && suggestedTile) {
         list.scrollItemToView(*suggestedTile);
+    }
     // Until the hall has rooms, the well says so and quick start is greyed; a tap still answers with its notice.
     screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
     find<ui::Button>("btn_quickStart").setIsGray(rooms.empty(), true);

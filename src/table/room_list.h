@@ -117,6 +117,7 @@ private:
     void onTablesChanged();
     core::Property<int>& tableOnline(int tableId);
     core::DrawingBase& addTile(ui::ScrollView& list, const ListedTable& table, core::Property<int>& online);
+    void showWholeTiles(ui::ScrollView& list);
     /// Where a tile stands, and how large, when the rooms share the list's width.
     core::Vec2 sharedPlace(core::DrawingBase& tile, int place, core::Size list) const;
     void onGameLogin(const base::Json& data);
@@ -133,7 +134,9 @@ private:
     /// The tables that the tiles show, by row, place and id: a new count for the same tables only changes figures.
     std::vector<std::tuple<int, int, int>> m_shownTables;
     core::Timer m_arrowWatch;
-    int m_sharing = 0; ///< the rooms that share the list's width, 0 while they are laid out by `placeOf`
+    int m_sharing = 0;  ///< the rooms that share the list's width, 0 while they are laid out by `placeOf`
+    int m_window = 0;   ///< the whole tiles that a row longer than the screen shows at once, 0 for any other row
+    double m_pitch = 0; ///< from one of those tiles to the next
 };
 
 } // namespace table

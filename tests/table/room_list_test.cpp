@@ -111,7 +111,7 @@ TEST_F(RoomListTest, TilesStandInOneRowAndAShorterListDropsTheSurplus) {
                                     "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]");
     const auto shown = tiles();
     ASSERT_EQ(shown.size(), 5U);
-    const float expected[] = {78, 364, 650, 936, 1222};
+    const float expected[] = {0, 286, 572, 858, 1144};
     for (std::size_t index = 0; index < shown.size(); ++index) {
         EXPECT_EQ(shown[index]->getName(), RoomList::tileName(static_cast<int>(index) + 1));
         EXPECT_FLOAT_EQ(shown[index]->getPos().x, expected[index]) << index;
@@ -142,9 +142,50 @@ TEST_F(RoomListOnAWidePhone, ARowThatFitsStandsInTheMiddle) {
                                     "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000], "
                                     "[6, 10000, 8000000, 100000000]");
     ASSERT_EQ(tiles().size(), 6U);
-    EXPECT_FLOAT_EQ(tiles().front()->getPos().x, 78);
+    EXPECT_FLOAT_EQ(tiles().front()->getPos().x, 0);
     EXPECT_GT(list().getViewLength(), list().getFrameLength());
 }
+
+/// The tiles that lie partly in the list's window: none, when the list shows whole tiles only.
+std::vector<std::string> cutTiles(ui::ScrollView& list) {
+    const core::Rect window = list.getScreenRect();
+    std::vector<std::string> cut;
+    for (const core::DrawingBase* tile : list.getChildren()) {
+        const core::Rect rect = tile->getScreenRect();
+        const bool inside = rect.x >= window.x - 0.5F && rect.right() <= window.right() + 0.5F;
+        const bool outside = rect.right() <= window.x + 0.5F || rect.x >= window.right() - 0.5F;
+        if (!inside && !outside)
+            cut.push_back(tile->getName());
+    }
+    return cut;
+}
+
+class RoomListOnEveryScreen : public RoomListTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    RoomListOnEveryScreen() : RoomListTest({.engine = {.screen = {GetParam().first, GetParam().second}}}) {}
+};
+
+// A row longer than the screen shows whole tiles at rest, with its arrows beside them, never on one; a step of the
+// arrows brings the next tile in whole.
+TEST_P(RoomListOnEveryScreen, ALongRowShowsWholeTiles) {
+    MyUserData().setMoney(50'000);
+    openRoomList();
+    roomListArrives(dummy::kGameId, "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
+                                    "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000], "
+                                    "[6, 10000, 8000000, 100000000], [7, 20000, 16000000, 200000000]");
+    wait(300ms);
+    ASSERT_TRUE(shows("btn_scroll_right"));
+    EXPECT_THAT(cutTiles(list()), testing::IsEmpty());
+    EXPECT_GE(find("btn_scroll_right").getScreenRect().x, list().getScreenRect().right());
+    tap("btn_scroll_right");
+    wait(300ms);
+    EXPECT_THAT(cutTiles(list()), testing::IsEmpty()) << "after a step";
+    EXPECT_TRUE(shows("btn_scroll_left"));
+    EXPECT_LE(find("btn_scroll_left").getScreenRect().right(), list().getScreenRect().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoomListOnEveryScreen,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}));
 
 TEST_F(RoomListTest, WithNoRoomsTheListIsEmptyAndQuickStartSaysSo) {
     openRoomList();

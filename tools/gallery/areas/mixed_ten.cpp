@@ -247,7 +247,7 @@ void showMyWin(Stage& stage) {
     stage.wait(std::chrono::milliseconds(2600));
 }
 
-// A moment after the user's win: the coins rain round its banner.
+// A moment after the user's win, once its six have gathered on its banner: the coins rain on the cloth behind it.
 void showMyWinsCoins(Stage& stage) {
     auto& robot = sitDown(stage);
     awaitOwnTurn(stage, robot);
@@ -258,7 +258,7 @@ void showMyWinsCoins(Stage& stage) {
     stage.wait(std::chrono::milliseconds(200));
     stage.tap("btn_win");
     stage.until("gameWinLayout");
-    stage.wait(std::chrono::milliseconds(450));
+    stage.wait(std::chrono::milliseconds(1000));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.

@@ -369,7 +369,7 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         band.setSize(kWaitingBandWidth, band.getSize().height);
     }
     m_waiting->play();
-    m_waiting->setVisible(!m_waitingAside);
+    m_waiting->setVisible(!m_waitingAside && !m_waitingUnderBill);
     m_waitingClock = m_screen.every(kWaitingTick, [this] {
         if (++m_waitingTicks % kWaitingTicksASecond == 0) {
             if (m_waitingSeconds <= 0) {
@@ -385,7 +385,13 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
 void HandEnd::keepWaitingAside(bool aside) {
     m_waitingAside = aside;
     if (m_waiting)
-        m_waiting->setVisible(!aside);
+        m_waiting->setVisible(!m_waitingAside && !m_waitingUnderBill);
+}
+
+void HandEnd::keepWaitingUnderTheBill(bool open) {
+    m_waitingUnderBill = open;
+    if (m_waiting)
+        m_waiting->setVisible(!m_waitingAside && !m_waitingUnderBill);
 }
 
 void HandEnd::hideWaitingBeginAnim() {

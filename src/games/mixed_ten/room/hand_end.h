@@ -55,6 +55,8 @@ public:
     void hideWaitingBeginAnim();
     /// While the portraits cross the middle of the table the count keeps out of their way, and runs on unseen.
     void keepWaitingAside(bool aside);
+    /// The private room's bill opens over the middle of the table: the count runs on unseen while it is open.
+    void keepWaitingUnderTheBill(bool open);
 
     /// Chips are still on their way to or from the pot, or a payout waits to fly.
     bool paying() const;
@@ -108,6 +110,7 @@ private:
     int m_waitingSeconds = 0;
     int m_waitingTicks = 0;
     bool m_waitingAside = false;
+    bool m_waitingUnderBill = false;
 };
 
 } // namespace mixed_ten

@@ -103,7 +103,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
             .askLeavingBill = [] { table::send(LeaveBillReq{}); },
             .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
             .exitRoom = [] { table::send(wire::ExitRoomReq{}); },
-            .created = [] { effects::AlarmTip::play(strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text()); }});
+            .created = [] { effects::AlarmTip::play(strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text()); },
+            // The bill opens over the tip that points at its button and over the end of the count's band.
+            .billCoversTip = true,
+            .billShown = [this](bool open) { m_end->keepWaitingUnderTheBill(open); }});
     // The server plays out the hand of a player who leaves it for an invitation.
     m_private->acceptsInHand = true;
     m_private->timeUpAsks = STR_PRIVATE_ROOM_RENEWAL_CONFIRM;

@@ -22,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace mixed_ten {
@@ -199,7 +200,7 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     EXPECT_EQ(hinted(), 0);
 }
 
-// The coins of the user's win fall in the layer under its banner, not over the whole screen, which would hide it.
+// The coins of the user's win fall on the cloth under its banner, not over the whole screen, which would hide it.
 TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallBehindItsBanner) {
     drawOnTheOwnTurn();
     tell(Won{.winType = WinType::Won,
@@ -213,6 +214,19 @@ TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallBehindItsBanner) {
     const core::DrawingBase* coins = room().find("view_coins").getChildByName("particleMoney");
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(coins->getVisible());
+    // They fall on the cloth: the seats' names and chips, the user's bar and the banner are painted over them.
+    std::vector<const core::DrawingBase*> painted;
+    const std::function<void(const core::DrawingBase&)> walk = [&](const core::DrawingBase& node) {
+        painted.push_back(&node);
+        for (const core::DrawingBase* child : node.drawOrder())
+            walk(*child);
+    };
+    walk(core::getRootNode());
+    const auto paintedAt = [&](std::string_view name) {
+        return std::ranges::find(painted, &room().find(name)) - painted.begin();
+    };
+    EXPECT_LT(paintedAt("view_coins"), paintedAt("view_players"));
+    EXPECT_LT(paintedAt("view_coins"), paintedAt("view_bottom"));
 }
 
 // The win banner says what the winner takes, and the banner of a drawn hand why nobody won and what the stakes do.

@@ -80,22 +80,18 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()));
     EXPECT_NE(MyUserData().getMoney(), robot.room().table().seats.getMyPlayer()->getChip());
 
-    // Opened during the count to the next hand, the bill paints over the count's dark band, and leaves the tip that
-    // points to its button to be read.
+    // Opened during the count to the next hand, the bill stands alone over the middle of the table: the count runs on
+    // out of sight, and the tip that points to its button, which the panel's close button would cross, is put away.
     EXPECT_GT(paintedAt(robot.room().find("img_billBg")), paintedAt(robot.room().find("view_anim")));
-    const auto rectOf = [&](std::string_view name) {
-        const core::DrawingBase& node = robot.room().find(name);
-        return core::Rect{node.getAbsolutePos(), node.getSize()};
-    };
+    ASSERT_TRUE(shows("view_anim/text_loading"));
     tap("btn_bill");
     wait(400ms); // the panel slides in
-    EXPECT_TRUE(shows("img_billTip/text_tip"));
-    EXPECT_TRUE(rectOf("img_billBg").intersection(rectOf("img_billTip")).empty());
-    // The count's words stay in sight beside it, with room for a count of two digits.
-    ASSERT_TRUE(shows("view_anim/text_loading"));
-    EXPECT_GE(rectOf("img_billBg").x, rectOf("view_anim/text_loading").right() + 30);
+    EXPECT_TRUE(shows("img_billBg/btn_hidebillList"));
+    EXPECT_FALSE(shows("img_billTip/text_tip"));
+    EXPECT_FALSE(shows("view_anim/text_loading"));
     tap("btn_hidebillList");
     wait(400ms);
+    EXPECT_TRUE(shows("view_anim/text_loading")) << "the count comes back while it runs";
     const std::string cost = robot.billedCost(MyUserData().getId());
     EXPECT_EQ(robot.leaveForTheLastBill(), cost.starts_with("+") ? cost.substr(1) : cost);
     EXPECT_EQ(hall::StateChange::currentState(), States::GameRoom) << "the bill, not the exit answer, leaves the room";

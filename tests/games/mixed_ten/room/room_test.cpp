@@ -78,12 +78,15 @@ TEST_F(MixedTenRoom, TheDealShowsTheWildCardAndSortsTheHandWithItsBadges) {
     // The user's turn: the new pile and the hints light up, the hand waits for the draw.
     until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
     EXPECT_TRUE(room().find("img_getcard_tips1").getVisible());
+    // The word how to throw a card waits for the draw, clear of the tags that say where to draw.
+    EXPECT_FALSE(shows("view_btns/text_tips"));
     EXPECT_FALSE(nodes.front()->getPickable());
     tap("btn_remainCards");
     until([&] { return play().hand().cards().size() == 6; }, "the draw");
     robot.settle();
     EXPECT_EQ(robot.agreement(), "");
     EXPECT_FALSE(room().find("img_getcard_tips1").getVisible());
+    EXPECT_TRUE(shows("view_btns/text_tips"));
     EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
 }
 
