@@ -131,7 +131,7 @@ void Hall::welcomeNewcomers() {
 void Hall::startSandbox() {
     const sandbox::Options options{.dataFolder = m_engine.paths().data(),
                                    .stateFolder = base::joinPath(m_engine.paths().profile(), "sandbox")};
-    m_sandbox = std::make_unique<sandbox::Server>(options, m_engine.clock(), m_engine.random().fork());
+    m_sandbox = sandbox::startServer(options, m_engine.clock(), m_engine.random().fork());
     m_sandboxPoller = m_engine.addPoller([this] { return m_sandbox->poll(); });
     m_settings.server = m_sandbox->url();
 }

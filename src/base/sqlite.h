@@ -86,6 +86,11 @@ public:
     /// Several statements without parameters, such as a schema.
     void runScript(Statement script);
 
+    /// Runs a schema of "CREATE ... IF NOT EXISTS" statements once each table that it names and the file already has
+    /// is found to have the columns that it declares. One of another shape, from another program or version, throws
+    /// Error::corruption, since every query of it would fail.
+    void defineTables(Statement schema);
+
     /// Gives the number of rows changed.
     int run(Statement statement, Parameters parameters = {});
 
@@ -106,6 +111,9 @@ private:
 /// Any other failure throws an Error that names the file.
 Database openOrSetAside(const std::string& path, std::string_view what,
                         const std::function<void(Database&)>& prepare = {});
+
+/// Moves a damaged file to PATH.damaged and drops its journal; `what` and `reason` name it in the log.
+void setAside(const std::string& path, std::string_view what, std::string_view reason);
 
 /// All or nothing: what is not committed is rolled back. Transactions may nest.
 class Transaction {
