@@ -112,13 +112,29 @@ std::string Value::asText() const {
 
 Database::Database(const std::string& path) {
     try {
+        open(path, false);
+    } catch (const Error& error) {
+        const int kind = error.code() & 0xff;
+        if (kind != SQLITE_FULL && kind != SQLITE_IOERR)
+            throw;
+        // The index of the write-ahead log lies beside the file, and a full disk has no room for it. One program alone
+        // can keep it in memory, and so read what is saved, and go on while its writes fail.
+        log::warn("{}: no room beside the file ({}); it is opened for this program alone", path, error.what());
+        open(path, true);
+    }
+}
+
+void Database::open(const std::string& path, bool alone) {
+    try {
         const int code = sqlite3_open(path.c_str(), &m_handle);
         check(m_handle, code);
         sqlite3_busy_timeout(m_handle, kBusyTimeoutMs);
+        if (alone)
+            runScript("PRAGMA locking_mode = EXCLUSIVE");
         // With a write-ahead log a commit is atomic without waiting for the disk, which would stall a frame.
         runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     } catch (const Error&) {
-        sqlite3_close(m_handle);
+        sqlite3_close(std::exchange(m_handle, nullptr));
         throw;
     }
 }

@@ -76,7 +76,8 @@ class Database {
 public:
     static constexpr const char* kInMemory = ":memory:";
 
-    /// Opens or creates the file, whose folder must exist.
+    /// Opens or creates the file, whose folder must exist. On a disk too full for the log's index beside it, the file
+    /// is opened for this program alone.
     explicit Database(const std::string& path);
     Database(Database&& other) noexcept;
     Database(const Database&) = delete;
@@ -103,6 +104,8 @@ public:
     std::int64_t lastInsertId() const;
 
 private:
+    void open(const std::string& path, bool alone);
+
     sqlite3* m_handle = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 namespace engine {
@@ -107,6 +108,40 @@ TEST_F(Profile, StoresOfAnotherShapeAreSetAsideAndANewOneKeepsWhatIsSaved) {
         EXPECT_TRUE(base::fileExists(home / "stores.db.damaged")) << schema;
         EXPECT_EQ(Stores(home.path()).getInt("game", "n"), 7) << schema;
     }
+}
+
+// A full disk has no room for the log's index that a store keeps beside its file: the saved values are read all the
+// same, and a save fails, as it would after a write that found no room.
+TEST_F(Profile, StoresOnAFullDiskAreReadAndTheirSavesFail) {
+    {
+        Stores stores(home.path());
+        stores.setInt("game", "n", 7);
+        ASSERT_TRUE(stores.save("game"));
+    }
+    ASSERT_FALSE(base::fileExists(home / "stores.db-shm"));
+    const auto size = static_cast<rlim_t>(base::fileSize(home / "stores.db").value());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // No file may grow: the disk is full.
+        const rlimit full{.rlim_cur = size, .rlim_max = size};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        int failures = 0;
+        try {
+            Stores stores(home.path());
+            failures += stores.getInt("game", "n") != 7;
+            stores.setString("game", "nick", std::string(100'000, 'x'));
+            failures += stores.save("game");
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            failures = 100;
+        }
+        ::_exit(failures);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Stores(home.path()).getInt("game", "n"), 7);
 }
 
 TEST_F(Profile, SecretsLastButAreNeverInTheClear) {
