@@ -439,7 +439,7 @@ TEST_F(MixedTenFromTheLobby, AFailedDownloadSaysSoOnTheTileAndATapTriesAgain) {
         until([&] { return hall::app().getGameStatus(kGameId).getDownloadFailed(); }, "the failure", 60s);
         screens::LobbyGameButton& tile = *tiles().front();
         EXPECT_TRUE(tile.find("text_status").isShown());
-        EXPECT_EQ(tile.find<ui::Text>("text_status").getText(), STR_GAME_DOWNLOAD_RETRY.text());
+        EXPECT_EQ(tile.find<ui::Text>("text_status").getText(), STR_GAME_DOWNLOAD_FAILED.text());
         EXPECT_FALSE(tile.find("text_gameName").isShown());
         EXPECT_FALSE(tile.find("img_progressBg").isShown());
         EXPECT_FALSE(hall::app().isGameInstalled(kGameId));

@@ -139,7 +139,10 @@ void LobbyGameButton::showProgress(int percent) {
     const bool busy = percent < hall::LobbyGame::kComplete;
     const bool failed = !busy && m_record.getDownloadFailed();
     auto& status = find<ui::Text>("text_status");
-    status.setText(failed ? STR_GAME_DOWNLOAD_RETRY : STR_LOAING);
+    // The small tile has no room for the hint to tap again; its tap does all the same.
+    status.setText(!failed ? STR_LOAING.text()
+                   : m_big ? STR_GAME_DOWNLOAD_RETRY.text()
+                           : STR_GAME_DOWNLOAD_FAILED.text());
     status.setVisible(busy || failed);
     find("img_progressBg").setVisible(busy);
     find("text_gameName").setVisible(!busy && !failed);
