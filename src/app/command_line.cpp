@@ -35,6 +35,10 @@ std::optional<engine::PixelSize> sizeNamed(std::string_view text) {
     return engine::PixelSize{width, height};
 }
 
+std::optional<std::string> folderNamed(const std::string& path) {
+    return path.empty() ? std::nullopt : std::optional(path);
+}
+
 std::optional<std::string> existingFile(const std::string& path) {
     return base::fileExists(path) ? std::optional(path) : std::nullopt;
 }
@@ -69,7 +73,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         ->addParsed("--platform", options.platform, engine::platformNamed, "android, ios or desktop",
                     "The device to behave as: android (the default), ios or desktop")
         ->type_name("NAME");
-    option("--profile", options.profile, "The folder of saved data", "DIR");
+    // An empty name would play on a folder that is gone at the end, keeping nothing.
+    m_parser->addParsed("--profile", options.profile, folderNamed, "the name of a folder", "The folder of saved data")
+        ->type_name("DIR");
     m_parser->addParsed("--config", launch.config, existingFile, "a file", "A file of settings")->type_name("FILE");
     m_parser->addParsed("--seed", options.seed, wholeNumber<std::uint64_t>, "a whole number", "Fixes all chance")
         ->type_name("N");

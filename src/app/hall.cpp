@@ -16,19 +16,30 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 namespace app {
 
 namespace {
 
-void readInto(hall::Settings& settings, const std::string& file) {
-    const auto text = base::readFile(file);
-    if (!text)
+// A settings file is a few kilobytes; anything past this is a wrong file, and must not be read whole.
+constexpr std::size_t kLargestSettings = std::size_t{1} << 20;
+
+std::string settingsText(const std::string& file) {
+    if (base::folderExists(file))
+        throw hall::SettingsError(fmt::format("{}: is a folder, not a file", file));
+    std::ifstream in(file, std::ios::binary);
+    std::string text(kLargestSettings + 1, '\0');
+    if (in)
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in && !in.eof())
         throw hall::SettingsError(fmt::format("{}: cannot be read", file));
-    try {
-        settings.read(*text);
-    } catch (const hall::SettingsError& error) {
-        throw hall::SettingsError(fmt::format("{}: {}", file, error.what()));
-    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestSettings)
+        throw hall::SettingsError(fmt::format("{}: is larger than 1 MiB, which no settings file is", file));
+    if (text.empty())
+        throw hall::SettingsError(fmt::format("{}: is empty", file));
+    return text;
 }
 
 phone::AppInfo appInfoOf(const hall::Settings& settings) {
@@ -37,12 +48,21 @@ phone::AppInfo appInfoOf(const hall::Settings& settings) {
 
 } // namespace
 
+void readSettingsFile(hall::Settings& settings, const std::string& file) {
+    const std::string text = settingsText(file);
+    try {
+        settings.read(text);
+    } catch (const hall::SettingsError& error) {
+        throw hall::SettingsError(fmt::format("{}: {}", file, error.what()));
+    }
+}
+
 hall::Settings loadSettings(engine::Engine& engine, const std::string& configFile) {
     hall::Settings settings;
     // Never from the update folder: a download must not be able to name the servers.
-    readInto(settings, engine.paths().folder(engine::Folder::Script) + "settings.json");
+    readSettingsFile(settings, engine.paths().folder(engine::Folder::Script) + "settings.json");
     if (!configFile.empty())
-        readInto(settings, configFile);
+        readSettingsFile(settings, configFile);
     return settings;
 }
 
@@ -111,7 +131,7 @@ void Hall::welcomeNewcomers() {
 void Hall::startSandbox() {
     const sandbox::Options options{.dataFolder = m_engine.paths().data(),
                                    .stateFolder = base::joinPath(m_engine.paths().profile(), "sandbox")};
-    m_sandbox = std::make_unique<sandbox::Server>(options, m_engine.clock(), m_engine.random().fork());
+    m_sandbox = sandbox::startServer(options, m_engine.clock(), m_engine.random().fork());
     m_sandboxPoller = m_engine.addPoller([this] { return m_sandbox->poll(); });
     m_settings.server = m_sandbox->url();
 }

@@ -19,6 +19,9 @@ class Server;
 
 namespace app {
 
+/// Takes the keys of a settings file of at most 1 MiB. Throws a hall::SettingsError that names the file.
+void readSettingsFile(hall::Settings& settings, const std::string& file);
+
 /// The settings file of the data tree, with the keys of `configFile` over it. Throws hall::SettingsError.
 hall::Settings loadSettings(engine::Engine& engine, const std::string& configFile = {});
 

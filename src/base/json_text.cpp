@@ -13,8 +13,12 @@ namespace base {
 /// Grows a Json from the parser's events.
 class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit JsonBuilder(std::size_t length) : size(length) {}
+
     Json root;
     std::string error;
+    /// Of the text, which the parser reads one byte past when it ends too soon.
+    std::size_t size;
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
@@ -43,8 +47,14 @@ public:
     }
 
     // The parser's own message quotes the text, which may hold a secret.
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
-        error = fmt::format("malformed JSON at byte {}", position);
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& problem) override {
+        constexpr int kNumberOverflow = 406;
+        if (problem.id == kNumberOverflow)
+            error = fmt::format("a number too large to hold at byte {}", position);
+        else if (position > size)
+            error = fmt::format("the JSON ends after {} bytes, before it is complete", size);
+        else
+            error = fmt::format("malformed JSON at byte {}", position);
         return false;
     }
 
@@ -176,7 +186,7 @@ std::string_view bareKindOf(const Json& value) {
 Json Json::parse(std::string_view text, std::string* error) {
     // One stray byte in a nickname must not cost the whole answer.
     const std::string valid = utf8::sanitize(text);
-    JsonBuilder builder;
+    JsonBuilder builder(valid.size());
     const bool parsed = nlohmann::json::sax_parse(valid, &builder);
     if (parsed && builder.root.isContainer())
         return std::move(builder.root);

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -111,13 +112,29 @@ std::string Value::asText() const {
 
 Database::Database(const std::string& path) {
     try {
+        open(path, false);
+    } catch (const Error& error) {
+        const int kind = error.code() & 0xff;
+        if (kind != SQLITE_FULL && kind != SQLITE_IOERR)
+            throw;
+        // The index of the write-ahead log lies beside the file, and a full disk has no room for it. One program alone
+        // can keep it in memory, and so read what is saved, and go on while its writes fail.
+        log::warn("{}: no room beside the file ({}); it is opened for this program alone", path, error.what());
+        open(path, true);
+    }
+}
+
+void Database::open(const std::string& path, bool alone) {
+    try {
         const int code = sqlite3_open(path.c_str(), &m_handle);
         check(m_handle, code);
         sqlite3_busy_timeout(m_handle, kBusyTimeoutMs);
+        if (alone)
+            runScript("PRAGMA locking_mode = EXCLUSIVE");
         // With a write-ahead log a commit is atomic without waiting for the disk, which would stall a frame.
         runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     } catch (const Error&) {
-        sqlite3_close(m_handle);
+        sqlite3_close(std::exchange(m_handle, nullptr));
         throw;
     }
 }
@@ -147,6 +164,26 @@ std::vector<Row> Database::query(Statement statement, Parameters parameters) {
 
 std::optional<Row> Database::queryRow(Statement statement, Parameters parameters) {
     return Cursor(m_handle, statement, parameters).next();
+}
+
+void Database::defineTables(Statement schema) {
+    Database declared(kInMemory);
+    declared.runScript(schema);
+    // Each column's name, declared type, whether it may be null and its place in the primary key.
+    constexpr Statement kColumns = "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid";
+    const auto columns = [&kColumns](Database& database, const Value& table) {
+        std::vector<std::string> found;
+        for (const Row& column : database.query(kColumns, {table}))
+            found.push_back(fmt::format("{} {} {} {}", column[0].asText(), column[1].asText(), column[2].asInt(),
+                                        column[3].asInt()));
+        return found;
+    };
+    for (const Row& table : declared.query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        const std::vector<std::string> ours = columns(*this, table[0]);
+        if (!ours.empty() && ours != columns(declared, table[0]))
+            throw Error::corruption(fmt::format("its table {} has another shape", table[0].asText()));
+    }
+    runScript(schema);
 }
 
 Value Database::queryValue(Statement statement, Parameters parameters) {
@@ -195,15 +232,19 @@ Database openSettingAside(const std::string& path, std::string_view what,
     } catch (const Error& error) {
         if (!error.damaged())
             throw;
-        log::warn("{}: the file is damaged ({}); it is set aside as {}.damaged", what, error.what(), path);
+        setAside(path, what, error.what());
     }
-    movePath(path, path + ".damaged");
-    for (const char* companion : {"-wal", "-shm"})
-        removePath(path + companion);
     return openChecked(path, prepare);
 }
 
 } // namespace
+
+void setAside(const std::string& path, std::string_view what, std::string_view reason) {
+    log::warn("{}: the file is damaged ({}); it is set aside as {}.damaged", what, reason, path);
+    movePath(path, path + ".damaged");
+    for (const char* companion : {"-wal", "-shm"})
+        removePath(path + companion);
+}
 
 Database openOrSetAside(const std::string& path, std::string_view what, const std::function<void(Database&)>& prepare) {
     try {

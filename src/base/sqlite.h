@@ -76,7 +76,8 @@ class Database {
 public:
     static constexpr const char* kInMemory = ":memory:";
 
-    /// Opens or creates the file, whose folder must exist.
+    /// Opens or creates the file, whose folder must exist. On a disk too full for the log's index beside it, the file
+    /// is opened for this program alone.
     explicit Database(const std::string& path);
     Database(Database&& other) noexcept;
     Database(const Database&) = delete;
@@ -85,6 +86,11 @@ public:
 
     /// Several statements without parameters, such as a schema.
     void runScript(Statement script);
+
+    /// Runs a schema of "CREATE ... IF NOT EXISTS" statements once each table that it names and the file already has
+    /// is found to have the columns that it declares. One of another shape, from another program or version, throws
+    /// Error::corruption, since every query of it would fail.
+    void defineTables(Statement schema);
 
     /// Gives the number of rows changed.
     int run(Statement statement, Parameters parameters = {});
@@ -98,6 +104,8 @@ public:
     std::int64_t lastInsertId() const;
 
 private:
+    void open(const std::string& path, bool alone);
+
     sqlite3* m_handle = nullptr;
 };
 
@@ -106,6 +114,9 @@ private:
 /// Any other failure throws an Error that names the file.
 Database openOrSetAside(const std::string& path, std::string_view what,
                         const std::function<void(Database&)>& prepare = {});
+
+/// Moves a damaged file to PATH.damaged and drops its journal; `what` and `reason` name it in the log.
+void setAside(const std::string& path, std::string_view what, std::string_view reason);
 
 /// All or nothing: what is not committed is rolled back. Transactions may nest.
 class Transaction {

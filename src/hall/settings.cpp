@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 namespace hall {
@@ -103,8 +104,13 @@ public:
     }
 
     void into(int& number) const {
-        const bool fits = m_value.asInt64() >= 0 && m_value.asInt64() <= std::numeric_limits<int>::max();
-        require(m_value.kind() == Json::Kind::Integer && fits, "a whole number that is not negative");
+        constexpr int kLargest = std::numeric_limits<int>::max();
+        // A whole number past 64 bits arrives as a real.
+        const bool whole = m_value.kind() == Json::Kind::Integer ||
+                           (m_value.kind() == Json::Kind::Real && m_value.asDouble() == std::trunc(m_value.asDouble()));
+        if (whole && m_value.asDouble() > kLargest)
+            throw SettingsError(fmt::format("\"{}\" is too large: at most {}", m_path, kLargest));
+        require(m_value.kind() == Json::Kind::Integer && m_value.asInt64() >= 0, "a whole number that is not negative");
         number = m_value.asInt();
     }
 

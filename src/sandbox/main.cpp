@@ -27,15 +27,15 @@ std::string defaultState() {
 
 void serve(const sandbox::Options& options, std::uint64_t seed) {
     const base::Clock clock = base::Clock::real();
-    sandbox::Server server(options, clock, base::Random(seed));
-    std::puts(base::Json{{"server", server.url()}}.dump().c_str());
+    const std::unique_ptr<sandbox::Server> server = sandbox::startServer(options, clock, base::Random(seed));
+    std::puts(base::Json{{"server", server->url()}}.dump().c_str());
     std::fflush(stdout);
     base::log::info("Save that line as a file and start each client with --config FILE --profile FOLDER. Ctrl+C ends.");
 
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopping = 1; });
     while (!stopping) {
-        if (!server.poll())
+        if (!server->poll())
             std::this_thread::sleep_for(2ms);
     }
 }

@@ -23,7 +23,25 @@ Server::Server(Options given, const base::Clock& time, base::Random chance)
       random(chance),
       db(base::sql::openOrSetAside(databaseIn(options.stateFolder), "The sandbox's database")),
       files(http, base::joinPath(options.stateFolder, "files"), options.dataFolder) {
-    addModules(*this);
+    try {
+        addModules(*this);
+    } catch (...) {
+        // Each module may use those added before it, up to its end.
+        while (!m_modules.empty())
+            m_modules.pop_back();
+        throw;
+    }
+}
+
+std::unique_ptr<Server> startServer(const Options& options, const base::Clock& clock, base::Random random) {
+    try {
+        return std::make_unique<Server>(options, clock, random);
+    } catch (const base::sql::Error& error) {
+        if (!error.damaged())
+            throw;
+        base::sql::setAside(databaseIn(options.stateFolder), "The sandbox's database", error.what());
+    }
+    return std::make_unique<Server>(options, clock, random);
 }
 
 Server::~Server() {

@@ -38,7 +38,8 @@ public:
 /// has no thread, and takes all its time and chance from what it is given. docs/sandbox.md says how to add to it.
 class Server {
 public:
-    /// Throws when a port, the state folder or a catalogue cannot be had.
+    /// Throws when a port, the state folder or a catalogue cannot be had, and a damaged base::sql::Error when the
+    /// database holds a table of another shape: startServer() deals with that.
     Server(Options options, const base::Clock& clock, base::Random random);
     ~Server();
 
@@ -107,6 +108,10 @@ public:
 private:
     std::vector<std::unique_ptr<Module>> m_modules;
 };
+
+/// A server over the state folder. A database whose tables have another shape than the modules declare is set aside
+/// and the server built again over a new one, as a damaged one is.
+std::unique_ptr<Server> startServer(const Options& options, const base::Clock& clock, base::Random random);
 
 /// Adds every module, each after those that it uses.
 void addModules(Server& server);

@@ -1,3 +1,4 @@
+#include "base/crypto.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/sqlite.h"
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -107,6 +110,40 @@ TEST_F(Profile, StoresOfAnotherShapeAreSetAsideAndANewOneKeepsWhatIsSaved) {
     }
 }
 
+// A full disk has no room for the log's index that a store keeps beside its file: the saved values are read all the
+// same, and a save fails, as it would after a write that found no room.
+TEST_F(Profile, StoresOnAFullDiskAreReadAndTheirSavesFail) {
+    {
+        Stores stores(home.path());
+        stores.setInt("game", "n", 7);
+        ASSERT_TRUE(stores.save("game"));
+    }
+    ASSERT_FALSE(base::fileExists(home / "stores.db-shm"));
+    const auto size = static_cast<rlim_t>(base::fileSize(home / "stores.db").value());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // No file may grow: the disk is full.
+        const rlimit full{.rlim_cur = size, .rlim_max = size};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        int failures = 0;
+        try {
+            Stores stores(home.path());
+            failures += stores.getInt("game", "n") != 7;
+            stores.setString("game", "nick", std::string(100'000, 'x'));
+            failures += stores.save("game");
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            failures = 100;
+        }
+        ::_exit(failures);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Stores(home.path()).getInt("game", "n"), 7);
+}
+
 TEST_F(Profile, SecretsLastButAreNeverInTheClear) {
     EXPECT_TRUE(Secrets(home.path()).set("sesskey", "fb-0451"));
     const std::string deviceId = Secrets(home.path()).deviceId();
@@ -132,6 +169,69 @@ TEST_F(Profile, SecretsWithoutTheirKeyAreSetAside) {
     EXPECT_TRUE(base::fileExists(home / "secrets.damaged"));
     EXPECT_TRUE(secrets.set("sesskey", "second"));
     EXPECT_EQ(Secrets(home.path()).get("sesskey"), "second");
+}
+
+// Each way that a file of the pair can be lost: the guest keeps his account through the copy of the device id, and
+// only the loss of the store itself is told.
+TEST_F(Profile, ADamagedProtectedFileIsSetAsideAndTheDeviceIdComesBack) {
+    const auto randomBytes = [](const std::string& path) { base::writeFile(path, base::secureRandomBytes(48)); };
+    const auto cutShort = [](const std::string& path) {
+        const std::string bytes = base::readFile(path).value();
+        base::writeFile(path, bytes.substr(0, bytes.size() / 2));
+    };
+    const auto folderInstead = [](const std::string& path) {
+        base::removePath(path);
+        base::writeFile(path + "/inside", "x");
+    };
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> damages{
+        {"random bytes", randomBytes}, {"cut short", cutShort}, {"a folder", folderInstead}};
+    for (const char* file : {"secrets", "secrets.key", "device", "device.key"}) {
+        for (const auto& [damage, apply] : damages) {
+            base::TempFolder profile;
+            std::string deviceId;
+            {
+                Secrets first(profile.path());
+                ASSERT_TRUE(first.set("sesskey", "fb-0451"));
+                deviceId = first.deviceId();
+                EXPECT_FALSE(first.takeSetAside());
+            }
+            apply(profile / file);
+            const bool ofTheStore = std::string_view(file).starts_with("secrets");
+
+            Secrets again(profile.path());
+            EXPECT_EQ(again.deviceId(), deviceId) << file << ", " << damage;
+            EXPECT_EQ(again.get("sesskey"), ofTheStore ? "" : "fb-0451") << file << ", " << damage;
+            EXPECT_EQ(again.takeSetAside(), ofTheStore) << file << ", " << damage;
+            EXPECT_FALSE(again.takeSetAside());
+            EXPECT_TRUE(base::fileExists(profile / (std::string(file) + ".damaged")) ||
+                        base::folderExists(profile / (std::string(file) + ".damaged")))
+                << file << ", " << damage;
+            EXPECT_EQ(Secrets(profile.path()).deviceId(), deviceId) << file << ", " << damage;
+        }
+    }
+}
+
+TEST_F(Profile, AProtectedStoreThatCannotBeWrittenStopsTheStart) {
+    base::writeFile(home / "plain", "a file where the folder should be");
+    try {
+        Secrets secrets(home / "plain/dict");
+        ADD_FAILURE() << "started with " << secrets.deviceId();
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(home / "plain/dict/secrets"));
+    }
+
+    // With both files gone the guest is a new one, and is told.
+    std::string deviceId;
+    {
+        Secrets first(home / "lost");
+        deviceId = first.deviceId();
+    }
+    for (const char* file : {"secrets", "device"})
+        base::writeFile(base::joinPath(home / "lost", file), "damaged");
+    Secrets fresh(home / "lost");
+    EXPECT_NE(fresh.deviceId(), deviceId);
+    EXPECT_EQ(fresh.deviceId().size(), 32u);
+    EXPECT_TRUE(fresh.takeSetAside());
 }
 
 TEST_F(Profile, TheUpdateFolderIsSearchedFirstAndNoNameLeadsOut) {

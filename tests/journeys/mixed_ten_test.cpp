@@ -19,8 +19,10 @@
 #include "screens/lobby/lobby_game_button.h"
 #include "strings/private_table.h"
 #include "strings/table.h"
+#include "strings/update.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
 
@@ -416,6 +418,40 @@ TEST_F(MixedTenFromTheLobby, TheTileDownloadsTheGameAndAHandIsPlayedAtTheTableIt
     robot.awaitDeal();
     robot.playHand();
     EXPECT_EQ(robot.chipDifferences(), "");
+}
+
+// A download that runs past the size its update announced, or whose archive has another digest, fails on the tile in
+// words; the next tap fetches it again, and the package comes.
+TEST_F(MixedTenFromTheLobby, AFailedDownloadSaysSoOnTheTileAndATapTriesAgain) {
+    logIn();
+    wait(2s); // the lobby's coming in
+    until([&] { return !tiles().empty(); }, "the Mixed Ten tile");
+    const std::string archive = sandboxServer().options.stateFolder + "/files/updates/update_1006_100_153_0.zip";
+    const std::string whole = base::readFile(archive).value();
+    std::string changed = whole;
+    changed[whole.size() / 2] ^= 1;
+    const std::pair<const char*, std::string> damages[] = {{"past its size", whole + "tail"},
+                                                           {"wrong digest", changed}};
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(base::writeFile(archive, bytes));
+        tapTheTile();
+        until([&] { return hall::app().getGameStatus(kGameId).getDownloadFailed(); }, "the failure", 60s);
+        screens::LobbyGameButton& tile = *tiles().front();
+        EXPECT_TRUE(tile.find("text_status").isShown());
+        EXPECT_EQ(tile.find<ui::Text>("text_status").getText(), STR_GAME_DOWNLOAD_FAILED.text());
+        EXPECT_FALSE(tile.find("text_gameName").isShown());
+        EXPECT_FALSE(tile.find("img_progressBg").isShown());
+        EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
+        wait(3s); // the notice goes
+    }
+    ASSERT_TRUE(base::writeFile(archive, whole));
+    tapTheTile();
+    until([&] { return hall::app().isGameInstalled(kGameId); }, "the package", 60s);
+    screens::LobbyGameButton& tile = *tiles().front();
+    EXPECT_FALSE(tile.find("text_status").isShown());
+    EXPECT_TRUE(tile.find("text_gameName").isShown());
+    EXPECT_FALSE(hall::app().getGameStatus(kGameId).getDownloadFailed());
 }
 
 } // namespace

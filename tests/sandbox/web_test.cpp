@@ -1,11 +1,13 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/sqlite.h"
 #include "base/strings.h"
 #include "sandbox/modules/updates.h"
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +62,31 @@ TEST_F(SandboxWeb, ADamagedDatabaseIsSetAsideAndAnUnreadableOneNamed) {
     base::removePath(path);
     ASSERT_TRUE(base::makeFolders(path + "/in-the-way"));
     EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path)));
+}
+
+// A file from another program or an older build: every query of the odd table would fail, so the file goes.
+TEST_F(SandboxWeb, ADatabaseWithTablesOfAnotherShapeIsSetAsideAndNamed) {
+    base::log::Capture log;
+    const std::string path = server->options.stateFolder + "/sandbox.db";
+    const base::sql::Statement shapes[] = {
+        "CREATE TABLE accounts (uid INTEGER PRIMARY KEY, name TEXT)",
+        "CREATE TABLE friendships (uid INTEGER, friend INTEGER)",
+        "CREATE TABLE ledger (id INTEGER PRIMARY KEY, amount INTEGER)",
+    };
+    for (const base::sql::Statement& shape : shapes) {
+        server.reset();
+        base::removePath(path);
+        base::removePath(path + ".damaged");
+        base::sql::Database(path).runScript(shape);
+        log.clear();
+
+        restart();
+        EXPECT_TRUE(log.contains(path + ".damaged")) << shape.text;
+        EXPECT_TRUE(base::fileExists(path + ".damaged")) << shape.text;
+        const Player player = logIn("phone-a");
+        EXPECT_EQ(player.login["isCreate"], 1) << shape.text;
+        EXPECT_EQ(call(player, "Friends.getFriendsList", {{"gameid", 1002}})["code"], 1) << shape.text;
+    }
 }
 
 TEST_F(SandboxWeb, AFacebookUserHasAnAccountOfTheirOwn) {
@@ -133,6 +160,38 @@ TEST_F(SandboxWeb, TheUpdateServerOffersWhatIsNewerAndCanGoSilent) {
     advance(30s, 1s);
     EXPECT_FALSE(*never);
     EXPECT_NE(logIn("phone").uid, 0);
+}
+
+// A game that is not installed is packed at its first query in every run; the archive from the run before serves as it
+// is, and one that cannot be kept leaves only that game without a download until a later query.
+TEST_F(SandboxWeb, AGamesArchiveIsWrittenOnceAndOneThatCannotBeKeptIsUnavailable) {
+    const auto query = [this] {
+        const std::string version = "100"; // no package
+        return request(server->url() + "/Api/Client/onlineUpdateInfo?apkVersion=0&branchSign=tressik_hall_1006" +
+                       "&hallVersion=182&subGameVersion=" + version +
+                       "&time=7&sign=" + base::md5("sandy0tressik_hall_1006182" + version + "7sandy"));
+    };
+    const auto inode = [](const std::string& path) {
+        struct stat facts {};
+        return ::stat(path.c_str(), &facts) == 0 ? facts.st_ino : 0;
+    };
+    const Json offer = Json::parse(query()->value().body);
+    ASSERT_EQ(offer["errorCode"], 204) << offer.dump();
+    const std::string archive = server->options.stateFolder + "/files/updates/update_1006_100_153_0.zip";
+    ASSERT_EQ(base::md5(base::readFile(archive).value()), offer["fullMD5"].asText());
+    const auto written = inode(archive);
+
+    restart();
+    EXPECT_EQ(Json::parse(query()->value().body)["fullMD5"], offer["fullMD5"]);
+    EXPECT_EQ(inode(archive), written);
+
+    restart();
+    base::removePath(archive);
+    ASSERT_TRUE(base::writeFile(archive + "/in-the-way", "x"));
+    EXPECT_EQ(query()->value().status, 500);
+    EXPECT_NE(logIn("phone").uid, 0);
+    base::removePath(archive);
+    EXPECT_EQ(Json::parse(query()->value().body)["fullMD5"], offer["fullMD5"]);
 }
 
 TEST_F(SandboxWeb, ServesStoredFilesAndNothingOutsideItsFolders) {

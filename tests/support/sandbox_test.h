@@ -38,7 +38,7 @@ protected:
     /// A new server over the same accounts.
     void restart() {
         server.reset();
-        server.emplace(sandbox::Options{m_paths.data(), m_state.path()}, clock, base::Random(++m_seed));
+        server = sandbox::startServer(sandbox::Options{m_paths.data(), m_state.path()}, clock, base::Random(++m_seed));
     }
 
     /// Polls both sides until nothing moves.
@@ -155,7 +155,7 @@ private:
     std::uint64_t m_seed = 0;
 
 protected:
-    std::optional<sandbox::Server> server;
+    std::unique_ptr<sandbox::Server> server;
 
 private:
     engine::HttpClient m_http{clock};

@@ -10,6 +10,7 @@ void LobbyGame::init(const base::Json& data) {
 }
 
 void LobbyGame::setUnZipProgress(int percent) {
+    setDownloadFailed(false);
     setProgress(percent);
     if (percent >= kComplete)
         setStatus(GameStatus::Installed).setUnzipDiskFile(true);

@@ -30,10 +30,12 @@ public:
     PROPERTY(std::int64_t, speed, Speed, 0);
     PROPERTY(UpdateState, updateState, UpdateState, UpdateState::Unchecked);
     PROPERTY(bool, autoDownload, AutoDownload, false);
+    PROPERTY(bool, downloadFailed, DownloadFailed, false); ///< The last download failed, and a tap tries again.
 
     void init(const base::Json& data);
 
-    /// At 100 the game counts as installed. Observers see the progress before the status.
+    /// At 100 the game counts as installed. Observers see the progress before the status. A download that starts or
+    /// ends is no longer one that failed.
     void setUnZipProgress(int percent);
 
     /// Ends an unpacking that went wrong: only a game that had a version before can still be played.

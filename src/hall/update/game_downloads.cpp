@@ -225,6 +225,7 @@ void GameVersionManager::downloadGameFail(int gameId) {
     if (app().getGameCurVersion(gameId) == kNoPackageVersion) {
         notice(STR_DOWNLOAD_GAME_ERROR, gameId);
         status.setStatus(GameStatus::NotInstalled);
+        status.setDownloadFailed(true);
         return;
     }
     UpdateInfo& info = mGameUpdateInfo[gameSign(gameId)];
@@ -233,6 +234,8 @@ void GameVersionManager::downloadGameFail(int gameId) {
         info.checkUpdate = UpdateKind::None;
     }
     status.setUpdateState(UpdateState::Settled);
+    // Only a forced update keeps the game shut until it is fetched: the others play the version they have.
+    status.setDownloadFailed(info.updateType == kForcedUpdate);
 }
 
 } // namespace hall

@@ -14,7 +14,7 @@ std::string rewardKey(std::int64_t activity) {
 
 Activities::Activities(Server& server, Login& login, CashPoints& cashPoints)
     : m_server(server), m_cashPoints(cashPoints), m_catalogue(server.catalogue("activities")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS activity_states (
             uid INTEGER NOT NULL, id INTEGER NOT NULL, status INTEGER NOT NULL, joined INTEGER NOT NULL DEFAULT 0,
             PRIMARY KEY (uid, id));)");

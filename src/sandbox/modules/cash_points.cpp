@@ -14,7 +14,7 @@ constexpr int kUnlimited = -1;
 } // namespace
 
 CashPoints::CashPoints(Server& server) : m_server(server), m_catalogue(server.catalogue("cash_goods")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS cash_points (uid INTEGER PRIMARY KEY, points INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS cash_exchanges (
             id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, goods INTEGER NOT NULL, time INTEGER NOT NULL,

@@ -18,7 +18,7 @@ constexpr int kPrivateRoomLevel = 100;
 
 Friends::Friends(Server& server, Bots& bots, Tables& tables, PrivateRooms& rooms)
     : m_server(server), m_bots(bots), m_tables(tables), m_rooms(rooms) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS friendships (uid INTEGER, fid INTEGER, PRIMARY KEY (uid, fid));
         CREATE TABLE IF NOT EXISTS friend_asks (uid INTEGER, fid INTEGER, PRIMARY KEY (uid, fid));
         CREATE TABLE IF NOT EXISTS chip_gifts (

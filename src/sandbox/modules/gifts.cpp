@@ -21,7 +21,7 @@ std::vector<Uid> idsOf(const Json& list) {
 } // namespace
 
 Gifts::Gifts(Server& server, Tables& tables) : m_server(server), m_tables(tables), m_gifts(server.catalogue("gifts")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS gifts_owned (
             uid INTEGER, type INTEGER, id INTEGER, expires INTEGER NOT NULL, PRIMARY KEY (uid, type, id));
         CREATE TABLE IF NOT EXISTS gifts_worn (uid INTEGER PRIMARY KEY, type INTEGER, id INTEGER))");

@@ -5,8 +5,8 @@
 namespace sandbox {
 
 LevelRewards::LevelRewards(Server& server) : m_server(server) {
-    server.db.runScript("CREATE TABLE IF NOT EXISTS level_rewards (uid INTEGER NOT NULL, level INTEGER NOT NULL,"
-                        " PRIMARY KEY (uid, level))");
+    server.db.defineTables("CREATE TABLE IF NOT EXISTS level_rewards (uid INTEGER NOT NULL, level INTEGER NOT NULL,"
+                           " PRIMARY KEY (uid, level))");
     server.web.on("Level.upGrade", std::bind_front(&LevelRewards::upgrade, this));
 }
 

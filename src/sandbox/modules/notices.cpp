@@ -20,7 +20,7 @@ Json dated(Json entry, const base::Clock& clock) {
 } // namespace
 
 Notices::Notices(Server& server) : m_server(server), m_catalogue(server.catalogue("notices")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS notice_marks (
             uid INTEGER NOT NULL, kind TEXT NOT NULL, id INTEGER NOT NULL,
             seen INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (uid, kind, id));)");

@@ -1,5 +1,6 @@
 #include "sandbox/modules/older_hall.h"
 
+#include "base/log.h"
 #include "base/utf8.h"
 #include "base/zip.h"
 #include "sandbox/modules/friends.h"
@@ -27,7 +28,7 @@ HttpResponse crashAnswer(int code) {
 
 OlderHall::OlderHall(Server& server, Friends& friends, PrivateRooms& rooms)
     : m_server(server), m_friends(friends), m_rooms(rooms) {
-    server.db.runScript("CREATE TABLE IF NOT EXISTS real_names (uid INTEGER PRIMARY KEY, name TEXT, idcard TEXT)");
+    server.db.defineTables("CREATE TABLE IF NOT EXISTS real_names (uid INTEGER PRIMARY KEY, name TEXT, idcard TEXT)");
     server.web.on("Award.getLoginReward", std::bind_front(&OlderHall::loginReward, this));
     server.web.on("Account.realName", std::bind_front(&OlderHall::realName, this));
     server.web.on("Friends.friendRoomList", std::bind_front(&OlderHall::buddyRooms, this));
@@ -40,7 +41,7 @@ OlderHall::OlderHall(Server& server, Friends& friends, PrivateRooms& rooms)
         const std::string list = std::string(pack) + ": chi peng gang hu\n";
         if (!server.files.store(std::string("voice/") + pack + ".zip",
                                 base::zip::pack({{std::string("audio/") + pack + "/voices.txt", list}})))
-            throw std::runtime_error("the voice packs cannot be kept");
+            base::log::warn("The voice pack {} cannot be kept, so it cannot be downloaded", pack);
     }
 }
 

@@ -32,7 +32,7 @@ std::int64_t orderInProof(const std::string& proof) {
 } // namespace
 
 Payments::Payments(Server& server) : m_server(server), m_catalogue(server.catalogue("payments")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS orders (
             id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, goods INTEGER NOT NULL, pmode INTEGER NOT NULL,
             credited INTEGER NOT NULL DEFAULT 0);)");

@@ -20,9 +20,9 @@ bool isPhoneNumber(const std::string& phone) {
 } // namespace
 
 PhoneAccounts::PhoneAccounts(Server& server, Login& login) : m_server(server) {
-    server.db.runScript("CREATE TABLE IF NOT EXISTS phone_accounts (phone TEXT PRIMARY KEY, digest TEXT);"
-                        "CREATE TABLE IF NOT EXISTS phone_codes (phone TEXT, act TEXT, code TEXT, until INTEGER,"
-                        " PRIMARY KEY (phone, act))");
+    server.db.defineTables("CREATE TABLE IF NOT EXISTS phone_accounts (phone TEXT PRIMARY KEY, digest TEXT);"
+                           "CREATE TABLE IF NOT EXISTS phone_codes (phone TEXT, act TEXT, code TEXT, until INTEGER,"
+                           " PRIMARY KEY (phone, act))");
     server.web.onBeforeLogin("Account.sendSecurityCode", std::bind_front(&PhoneAccounts::sendCode, this));
     server.web.onBeforeLogin("Account.resetPassword", std::bind_front(&PhoneAccounts::resetPassword, this));
     login.setPhoneLogin(std::bind_front(&PhoneAccounts::logIn, this));

@@ -3,7 +3,7 @@
 namespace sandbox {
 
 RedeemCodes::RedeemCodes(Server& server) : m_server(server), m_codes(server.catalogue("redeem_codes")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS redeemed (code TEXT NOT NULL, uid INTEGER NOT NULL, PRIMARY KEY (code, uid));)");
     server.web.on("Invite.checkConversionCode", std::bind_front(&RedeemCodes::redeem, this));
 }

@@ -6,7 +6,7 @@
 namespace sandbox {
 
 SignIn::SignIn(Server& server, Login& login) : m_server(server), m_run(server.catalogue("sign_in")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS sign_runs (uid INTEGER PRIMARY KEY, last_day INTEGER NOT NULL, days INTEGER NOT NULL);)");
     login.answering.add([this](const WebCall& call, Json& data) { offer(call, data); });
     server.web.on("Sign.singnIn", std::bind_front(&SignIn::sign, this));

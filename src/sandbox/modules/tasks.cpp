@@ -17,7 +17,7 @@ std::string claimKey(int task) {
 } // namespace
 
 Tasks::Tasks(Server& server, Tables& tables) : m_server(server), m_tasks(server.catalogue("tasks")) {
-    server.db.runScript(R"(
+    server.db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS task_progress (
             uid INTEGER NOT NULL, task INTEGER NOT NULL, done INTEGER NOT NULL, PRIMARY KEY (uid, task));)");
     server.web.on("Task.getAllTask", std::bind_front(&Tasks::list, this));

@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/strings.h"
 
 #include <fmt/core.h>
@@ -31,8 +32,10 @@ Updates::Updates(Server& server) : m_server(server), m_salt(server.catalogue("up
          {"/Api/Client/onlineUpdateInfo", "/Api/Client/testUpdateInfo", "/Api/Client/onlineUpdateInfoForTest"}) {
         server.http.add(path, Service::Update, "update", [this](const HttpRequest& request) {
             queried(request.path);
-            if (const auto sign = request.query.find("branchSign"); sign != request.query.end())
-                packWhenAsked(sign->second);
+            // A package that cannot be kept, on a full disk, is not there for now: the client asks again later.
+            if (const auto sign = request.query.find("branchSign");
+                sign != request.query.end() && !packWhenAsked(sign->second))
+                return HttpResponse{HttpResponse::Failed};
             return HttpResponse{HttpResponse::Ok, replyTo(request.query).dump()};
         });
     }
@@ -72,15 +75,22 @@ bool Updates::serves(int gameId) const {
     return m_unpacked.contains(branch) || m_offers["tressik_hall_" + branch].exists();
 }
 
-void Updates::packWhenAsked(std::string_view branchSign) {
+bool Updates::packWhenAsked(std::string_view branchSign) {
     for (const auto& [branch, package] : m_unpacked) {
         if (branchSign == "tressik_hall_" + branch) {
             const std::string name = branch; // publish() forgets the entry
             const Package whole = package;
-            publish(name, kNoPackage, whole.version, packageFiles(whole.path, whole.version));
-            return;
+            try {
+                publish(name, kNoPackage, whole.version, packageFiles(whole.path, whole.version));
+            } catch (const std::runtime_error& error) {
+                base::log::warn("Game {} cannot be downloaded for now: {}", name, error.what());
+                m_unpacked[name] = whole;
+                return false;
+            }
+            return true;
         }
     }
+    return true;
 }
 
 // The package holds the game's own files of the data tree, as the baker lists them, and its version.

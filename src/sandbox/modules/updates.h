@@ -47,7 +47,8 @@ private:
         int version = 0;
     };
 
-    void packWhenAsked(std::string_view branchSign);
+    /// False when the package cannot be kept.
+    bool packWhenAsked(std::string_view branchSign);
     std::vector<base::zip::Entry> packageFiles(const std::string& path, int version) const;
     bool isSigned(base::FormFields query) const;
     Json replyTo(base::FormFields query) const;

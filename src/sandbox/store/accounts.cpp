@@ -29,7 +29,7 @@ Account accountOf(const base::sql::Row& row) {
 } // namespace
 
 Accounts::Accounts(base::sql::Database& db, const base::Clock& clock) : m_db(db), m_clock(clock) {
-    m_db.runScript(R"(
+    m_db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS accounts (
             id INTEGER PRIMARY KEY, login_type INTEGER, site_id TEXT, name TEXT, sex INTEGER, icon TEXT,
             level INTEGER, exp INTEGER, wins INTEGER, losses INTEGER, draws INTEGER,

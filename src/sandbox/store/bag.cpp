@@ -3,7 +3,7 @@
 namespace sandbox {
 
 Bag::Bag(base::sql::Database& db) : m_db(db) {
-    m_db.runScript(R"(
+    m_db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS props (
             uid INTEGER, prop INTEGER, number INTEGER NOT NULL CHECK (number >= 0), PRIMARY KEY (uid, prop)))");
 }

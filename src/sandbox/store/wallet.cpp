@@ -7,7 +7,7 @@ namespace sandbox {
 
 // The ledger is the only record: a balance is that of the player's last line.
 Wallet::Wallet(base::sql::Database& db, const base::Clock& clock) : m_db(db), m_clock(clock) {
-    m_db.runScript(R"(
+    m_db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS ledger (
             id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, amount INTEGER NOT NULL, balance INTEGER NOT NULL,
             reason TEXT NOT NULL, time INTEGER NOT NULL);

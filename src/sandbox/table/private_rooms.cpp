@@ -22,8 +22,8 @@ constexpr int kBillsListed = 20;
 
 PrivateRooms::PrivateRooms(Server& server, Tables& tables)
     : m_server(server), m_tables(tables), m_terms(server.catalogue("private_rooms")) {
-    server.db.runScript("CREATE TABLE IF NOT EXISTS bills (uid INTEGER NOT NULL, bill TEXT NOT NULL,"
-                        " seen INTEGER NOT NULL DEFAULT 0)");
+    server.db.defineTables("CREATE TABLE IF NOT EXISTS bills (uid INTEGER NOT NULL, bill TEXT NOT NULL,"
+                           " seen INTEGER NOT NULL DEFAULT 0)");
     PacketRouter& packets = server.hall.packets;
     packets.on<wire::PrivateRoomCreateReq>(std::bind_front(&PrivateRooms::create, this));
     packets.on<wire::PrivateRoomEnterReq>(std::bind_front(&PrivateRooms::enter, this));

@@ -24,7 +24,11 @@ std::string FileHost::url(std::string_view path) const {
 
 bool FileHost::store(std::string_view path, std::string_view bytes) {
     const auto target = base::pathInside(m_storeFolder, path);
-    return target && base::writeFile(*target, bytes);
+    if (!target)
+        return false;
+    // Archives are packed anew at every start, alike each time: the one kept from before serves, unwritten.
+    return (base::fileSize(*target) == bytes.size() && base::readFile(*target) == bytes) ||
+           base::writeFile(*target, bytes);
 }
 
 HttpResponse FileHost::serve(std::string_view path) const {

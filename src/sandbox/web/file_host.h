@@ -15,7 +15,8 @@ public:
     /// The address of "images/sandbox/rose.png" or of a stored file; empty for an empty path.
     std::string url(std::string_view path) const;
 
-    /// Keeps an upload or a packed archive, also over a restart. False for an unsafe path or a full disk.
+    /// Keeps an upload or a packed archive, also over a restart; a file that holds the bytes already stays as it is.
+    /// False for an unsafe path or a full disk.
     [[nodiscard]] bool store(std::string_view path, std::string_view bytes);
 
 private:

@@ -1,7 +1,9 @@
 #include "screens/lobby/lobby_controller.h"
 
 #include "common/sound_players.h"
+#include "core/engine_io.h"
 #include "core/event_dispatcher.h"
+#include "effects/alarm_tip.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/base_info.h"
 #include "hall/data/game_setting.h"
@@ -23,6 +25,7 @@
 #include "screens/lobby/game_tab.h"
 #include "screens/lobby/marquee.h"
 #include "strings/common.h"
+#include "strings/lobby.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
@@ -112,6 +115,9 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
     }
     UIEx::bind(*this, MySwitchData().lobbyBg, [this](const std::string& url, const std::string&) { showLobbyBg(url); });
     MySwitchData().setLobbyBg(MySwitchData().getLobbyBg());
+    // Whatever login the protected store kept is gone: say so before the player wonders where his account went.
+    if (core::engineIo().secrets.takeSetAside())
+        effects::AlarmTip::play(STR_SAVED_LOGIN_UNREADABLE);
 }
 
 // A background that is not on the phone yet is fetched now and shown from the next visit of the lobby on.

@@ -10,6 +10,7 @@
 #include "hall/update/update.h"
 #include "strings/common.h"
 #include "strings/lobby.h"
+#include "strings/update.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 #include "ui/text.h"
@@ -50,7 +51,10 @@ LobbyGameButton::LobbyGameButton(int gameId, bool big)
     UIEx::bind(*this, m_record.status, [this](GameStatus, GameStatus) { showStatus(); });
     UIEx::bind(*this, m_record.choose, [this](bool shown, bool) { find("btn_chooseroom").setVisible(shown); });
     UIEx::bind(*this, m_record.progress, [this](int percent, int) { showProgress(percent); });
+    UIEx::bind(*this, m_record.downloadFailed, [this](bool, bool) { showProgress(m_record.getProgress()); });
     m_record.setId(gameId);
+    if (m_record.getDownloadFailed())
+        showProgress(m_record.getProgress());
 
     setOnClick({*this, [this] {
                     if (mayEnter() && m_onClick)
@@ -125,16 +129,23 @@ void LobbyGameButton::showStatus() {
     case GameStatus::Installed:
         picture.setPos(m_picturePlace);
         m_record.setChoose(true);
-        find("text_status").setVisible(false);
+        // A forced update that failed still says so.
+        find("text_status").setVisible(m_record.getDownloadFailed());
         break;
     }
 }
 
 void LobbyGameButton::showProgress(int percent) {
     const bool busy = percent < hall::LobbyGame::kComplete;
-    find("text_status").setVisible(busy);
+    const bool failed = !busy && m_record.getDownloadFailed();
+    auto& status = find<ui::Text>("text_status");
+    // The small tile has no room for the hint to tap again; its tap does all the same.
+    status.setText(!failed ? STR_LOAING.text()
+                   : m_big ? STR_GAME_DOWNLOAD_RETRY.text()
+                           : STR_GAME_DOWNLOAD_FAILED.text());
+    status.setVisible(busy || failed);
     find("img_progressBg").setVisible(busy);
-    find("text_gameName").setVisible(!busy);
+    find("text_gameName").setVisible(!busy && !failed);
     if (busy) {
         const float width = (m_barWidth - m_barMinimum.width) * static_cast<float>(percent) / 100 + m_barMinimum.width;
         find("img_progress").setSize(width, m_barMinimum.height);

@@ -1,3 +1,6 @@
+#include "app/hall.h"
+#include "base/crypto.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "core/event_dispatcher.h"
 #include "core/events.h"
@@ -12,6 +15,7 @@
 #include "hall/shell/error_screen.h"
 #include "hall/shell/load_controller.h"
 #include "phone/native_protocol.h"
+#include "strings/lobby.h"
 #include "support/hall_test.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +103,26 @@ TEST(ConfigTest, AFileThatNamesAServerLeavesTheSandboxOutAndABadOneIsNamedWithIt
                 testing::ThrowsMessage<SettingsError>(HasSubstr(R"(config.json: "LOCAL_NET")")));
 }
 
+TEST(ConfigTest, AFileThatIsNoSettingsFileIsRefusedWithItsName) {
+    const base::TempFolder folder;
+    base::writeFile(folder / "empty.json", "");
+    base::writeFile(folder / "huge.json", R"({"appName": ")" + std::string(std::size_t{1} << 20, 'x') + R"("})");
+    base::writeFile(folder / "cut.json", R"({"appName": "Wong Phai", "versionCode": 12, "p)");
+    base::makeFolders(folder / "folder.json");
+    const std::pair<std::string, std::string> cases[] = {
+        {"empty.json", "empty.json: is empty"},
+        {"huge.json", "huge.json: is larger than 1 MiB"},
+        {"cut.json", "cut.json: not a JSON object: the JSON ends after 46 bytes"},
+        {"folder.json", "folder.json: is a folder"},
+        {"none.json", "none.json: cannot be read"},
+    };
+    for (const auto& [file, said] : cases) {
+        hall::Settings settings;
+        EXPECT_THAT([&] { app::readSettingsFile(settings, folder / file); },
+                    testing::ThrowsMessage<SettingsError>(HasSubstr(said)));
+    }
+}
+
 TEST(RelaunchTest, TheAccountAndTheSettingsSurvive) {
     const base::TempFolder profile;
     int id = 0;
@@ -114,6 +138,26 @@ TEST(RelaunchTest, TheAccountAndTheSettingsSurvive) {
     EXPECT_EQ(MyUserData().getId(), id);
     EXPECT_EQ(MyUserData().getMoney(), 123456);
     EXPECT_EQ(second.engine().audio().getMusicVolume(), 0.25F);
+}
+
+// The protected store holds the login; once it is damaged the player hears of it, and a guest still comes back as
+// himself through the copy of his device id.
+TEST(RelaunchTest, ADamagedProtectedStoreIsToldAndTheGuestKeepsHisAccount) {
+    const base::TempFolder profile;
+    int id = 0;
+    {
+        drive::HallDriver first({.engine = {.profile = profile.path()}});
+        first.logIn();
+        id = MyUserData().getId();
+        EXPECT_FALSE(first.shows("AlarmTip"));
+    }
+    base::writeFile(profile / "dict/secrets", base::secureRandomBytes(300));
+    drive::HallDriver second({.engine = {.seed = 2, .profile = profile.path()}});
+    second.reachLobby();
+    EXPECT_THAT(second.textOf("AlarmTip"), HasSubstr(STR_SAVED_LOGIN_UNREADABLE.text()));
+    second.logIn();
+    EXPECT_EQ(MyUserData().getId(), id);
+    EXPECT_TRUE(base::fileExists(profile / "dict/secrets.damaged"));
 }
 
 class ErrorScreenTest : public support::HallTest {

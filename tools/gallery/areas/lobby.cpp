@@ -1,6 +1,11 @@
+#include "strings/lobby.h"
+
 #include "app/registry.h"
+#include "base/files.h"
+#include "effects/alarm_tip.h"
 #include "gallery/catalog.h"
 #include "hall/data/game_setting.h"
+#include "hall/data/lobby_game.h"
 #include "hall/data/room_state.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -10,6 +15,7 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "hall/update/game_version_manager.h"
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
 #include "strings/share.h"
@@ -97,6 +103,22 @@ void addLobby(Catalog& catalog) {
         stage.wait(1000ms);
     });
     catalog.addScreen("lobby/hall", enterHall);
+    // Mixed Ten comes by download; its archive is changed on the server, so that the digest fails as the tile is
+    // tapped.
+    catalog.addScreen("lobby/download-failed", [](Stage& stage) {
+        enterHall(stage);
+        const std::string archive =
+            stage.sandboxServer().options.stateFolder + "/files/updates/update_1006_100_153_0.zip";
+        base::writeFile(archive, "not the archive that the update named");
+        hall::MyGameVerManager().updateGameFromNet(1006);
+        stage.until([] { return hall::app().getGameStatus(1006).getDownloadFailed(); }, "the failure");
+        stage.wait(300ms);
+    });
+    catalog.addScreen("lobby/saved-login-unreadable", [](Stage& stage) {
+        stage.until("btn_visitor");
+        effects::AlarmTip::play(STR_SAVED_LOGIN_UNREADABLE);
+        stage.wait(500ms);
+    });
     catalog.addScreen("lobby/largest", showLargest);
     catalog.addScreen("lobby/message-bar", [](Stage& stage) {
         stage.logIn();
