@@ -5,7 +5,7 @@
 namespace sandbox {
 
 Sessions::Sessions(base::sql::Database& db, base::Random random) : m_db(db), m_random(random) {
-    m_db.runScript(R"(
+    m_db.defineTables(R"(
         CREATE TABLE IF NOT EXISTS sessions (
             uid INTEGER PRIMARY KEY, key_digest TEXT NOT NULL, device_digest TEXT NOT NULL))");
 }
