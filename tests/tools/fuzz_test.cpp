@@ -18,7 +18,8 @@ int runsOf(const std::string& target) {
     return found != runs.end() ? found->second : 150;
 }
 
-/// The short form of a fuzz target: its seeds, then changes of them drawn from a fixed seed. A fault aborts.
+/// The short form of a fuzz target: its seeds and the inputs that once found a fault, then changes of the seeds drawn
+/// from a fixed seed. A fault aborts.
 class FuzzTarget : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzTarget, ReadsItsSeedsAndTheirChangesUnharmed) {
@@ -28,6 +29,8 @@ TEST_P(FuzzTarget, ReadsItsSeedsAndTheirChangesUnharmed) {
     ASSERT_GE(seeds.size(), 3U) << "the program's writers gave too few examples";
     for (const std::string& seed : seeds)
         target->feed(seed);
+    for (const std::string& found : target->cases())
+        target->feed(found);
     base::Random random(kSeed);
     for (int run = 0; run < runsOf(GetParam()); ++run)
         target->feed(mutate(random.pick(seeds), seeds, random));
