@@ -72,7 +72,7 @@ int heldRounds(int rounds, std::string_view packet) {
 
 // A hand of the pack: no card twice, and no more than a deal gives.
 bool dealable(const Cards& hand) {
-    Cards sorted = sortedByRank(hand);
+    const Cards sorted = sortedByRank(hand);
     return sorted.size() <= static_cast<std::size_t>(kHandSize) &&
            std::ranges::adjacent_find(sorted, [](Card a, Card b) { return a.byte == b.byte; }) == sorted.end();
 }
