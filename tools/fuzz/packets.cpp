@@ -92,7 +92,14 @@ std::vector<std::vector<Said>> slaveCases(HallDriver& driver) {
     slave::GameOver over;
     over.user.push_back({});
     over.user.back().uid = me;
-    return {{said(doubled)}, {said(repeated), said(turn)}, {said(late), said(doubled), said(over)}};
+    // The end of the match's last round shows its result, the win less the fee on each row.
+    slave::GameStarted last;
+    last.uid1 = me;
+    last.round = drive::SlaveRobot(driver).room().table().state.getTotalRound();
+    slave::GameOver lost = over;
+    lost.user.back().winMoney = std::numeric_limits<wire::Int64>::min();
+    lost.user.back().fee = 1;
+    return {{said(doubled)}, {said(repeated), said(turn)}, {said(late), said(doubled), said(over)}, {said(lost)}};
 }
 
 /// Every kind of push, the two announcements and the server's retirement.

@@ -54,6 +54,10 @@ void showHead(core::DrawingBase& holder, Player& player) {
     head.align(core::kAlignCenter);
 }
 
+std::string signedMoney(base::Chips won) {
+    return (won >= 0 ? "+" : "") + ToolKit::formatMoney(won);
+}
+
 } // namespace
 
 void zarnPopuInit(core::Object& room) {
@@ -79,8 +83,7 @@ base::Chips netWon(base::Chips winMoney, base::Chips fee) {
 }
 
 std::string wonText(base::Chips winMoney, base::Chips fee) {
-    const base::Chips won = netWon(winMoney, fee);
-    return (won >= 0 ? "+" : "") + ToolKit::formatMoney(won);
+    return signedMoney(netWon(winMoney, fee));
 }
 
 void GameResultPopu::initView(const GameResultArgs& args) {
@@ -149,8 +152,8 @@ void GameResultPopu::fillRow(core::DrawingBase& row, const Player& player) {
     points.setText(std::to_string(player.getTotalScore()));
     fitCell(total, label, points);
     auto& money = row.find<ui::Text>("view_money/text_money");
-    money.setText(wonText(player.getWinMoney(), player.getFee()));
     const base::Chips won = netWon(player.getWinMoney(), player.getFee());
+    money.setText(signedMoney(won));
     money.setColor(won > 0 ? kGain : won < 0 ? kLoss : kEven);
     row.find("view_money/img_bankrupt").setVisible(player.getChip() < kBankrupt);
     showHead(row.find("img_headbg"), shown);
