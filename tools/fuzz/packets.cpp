@@ -92,10 +92,7 @@ std::vector<std::vector<Said>> slaveCases(HallDriver& driver) {
     slave::GameOver over;
     over.user.push_back({});
     over.user.back().uid = me;
-    // The end of the match's last round shows its result, the win less the fee on each row.
-    slave::GameStarted last;
-    last.uid1 = me;
-    last.round = drive::SlaveRobot(driver).room().table().state.getTotalRound();
+    // Between matches an end is the last match's, and shows its result: the win less the fee on each row.
     slave::GameOver lost = over;
     lost.user.back().winMoney = std::numeric_limits<wire::Int64>::min();
     lost.user.back().fee = 1;
