@@ -18,7 +18,8 @@ int runsOf(const std::string& target) {
     return found != runs.end() ? found->second : 150;
 }
 
-/// The short form of a fuzz target: its seeds, then changes of them drawn from a fixed seed. A fault aborts.
+/// The short form of a fuzz target: its seeds, then changes of them drawn from a fixed seed, and the inputs that once
+/// found a fault. A fault aborts.
 class FuzzTarget : public testing::TestWithParam<std::string> {};
 
 TEST_P(FuzzTarget, ReadsItsSeedsAndTheirChangesUnharmed) {
@@ -31,6 +32,13 @@ TEST_P(FuzzTarget, ReadsItsSeedsAndTheirChangesUnharmed) {
     base::Random random(kSeed);
     for (int run = 0; run < runsOf(GetParam()); ++run)
         target->feed(mutate(random.pick(seeds), seeds, random));
+}
+
+// Each input that once found a fault is read again where the target starts, as the run that found it began there.
+TEST_P(FuzzTarget, ReadsTheInputsThatOnceFoundAFaultUnharmed) {
+    const std::vector<std::string> cases = makeTarget(GetParam())->cases();
+    for (const std::string& found : cases)
+        makeTarget(GetParam())->feed(found);
 }
 
 // The fuzzer ends its run with exit(), which runs the exit handlers and destroys the statics, latest first. A target

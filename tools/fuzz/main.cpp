@@ -19,6 +19,10 @@ int writeSeeds(const std::string& folder) {
         if (!base::writeFile(base::joinPath(folder, "seed" + std::to_string(number++)), seed))
             return 1;
     }
+    for (const std::string& found : g_target->cases()) {
+        if (!base::writeFile(base::joinPath(folder, "case" + std::to_string(number++)), found))
+            return 1;
+    }
     std::printf("%d seeds in %s\n", number, folder.c_str());
     return 0;
 }

@@ -1,8 +1,14 @@
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
 #include "drive/hilo_robot.h"
+#include "drive/mixed_ten_robot.h"
+#include "drive/slave_robot.h"
 #include "fuzz/survive.h"
 #include "fuzz/targets.h"
+#include "games/hilo/protocol/server_packets.h"
+#include "games/hilo/room/room_controller.h"
+#include "games/slave/protocol/server_packets.h"
+#include "games/slave/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
@@ -11,6 +17,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace fuzz {
@@ -18,6 +25,14 @@ namespace {
 
 using drive::HallDriver;
 using hall::States;
+
+/// One packet as the sandbox sends it: the command and the body.
+using Said = std::pair<int, std::string>;
+
+template <class Packet>
+Said said(const Packet& packet) {
+    return {Packet::kCommand, wire::encode(packet)};
+}
 
 /// A place in the program where every reader of a protocol listens. A new game joins with one row in protocols().
 struct Protocol {
@@ -27,7 +42,62 @@ struct Protocol {
     States state = States::Lobby;
     /// Plays there a while, so that the server says what it says there.
     std::function<void(HallDriver&)> play;
+    /// The runs of packets that once found a fault there, made once the user is in place.
+    std::function<std::vector<std::vector<Said>>(HallDriver&)> cases{};
 };
+
+constexpr auto kMostChips = std::numeric_limits<wire::Int64>::max();
+constexpr auto kMostInt = std::numeric_limits<wire::Int>::max();
+
+/// Stakes and wins that the server tells, each at the top of the range, so that their sums pass it.
+std::vector<std::vector<Said>> hiloCases(HallDriver& driver) {
+    const hilo::BetRecord small{hilo::BET_TYPE_BIG_OR_SMALL, 1, kMostChips};
+    std::vector<Said> stakes;
+    hilo::GameEnd end;
+    end.dice = {1, 2, 3};
+    for (const hilo::Player* player : drive::HiloRobot(driver).room().table().seats.all()) {
+        if (player->isEmpty())
+            continue;
+        if (!player->isUser())
+            stakes.push_back(said(hilo::OtherBet{player->getSeatId(), small}));
+        const hilo::EndBet won{hilo::BET_TYPE_BIG_OR_SMALL, 1, 1, kMostChips, kMostChips};
+        end.user.push_back({player->getSeatId(), player->getId(), {won, won}});
+    }
+    require(!stakes.empty(), "no other player at the Hi-Lo table");
+    stakes.push_back(stakes.front());
+    // A round's end is paid out on the seats when the next round starts.
+    return {stakes, {said(end), said(hilo::GameStarted{})}};
+}
+
+/// A multiplier, a dealt hand and round numbers that the server names out of their range.
+std::vector<std::vector<Said>> slaveCases(HallDriver& driver) {
+    const int me = hall::MyUserData().getId();
+    int other = 0;
+    for (const slave::Player* player : drive::SlaveRobot(driver).room().table().seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            other = player->getId();
+    }
+    slave::CardsPlayed doubled;
+    doubled.curBigUser = me;
+    doubled.times = kMostInt;
+    const slave::HandDealt repeated{slave::Cards(40, slave::Card(slave::Suit::Hearts, 7))};
+    // Another's play and the user's turn: his hand is searched for what beats it.
+    slave::CardsPlayed turn;
+    turn.curBigUser = other;
+    turn.nextOutUser = me;
+    turn.cards = {slave::Card(slave::Suit::Clubs, 5)};
+    slave::GameStarted late;
+    late.uid1 = me;
+    late.round = kMostInt;
+    slave::GameOver over;
+    over.user.push_back({});
+    over.user.back().uid = me;
+    // Between matches an end is the last match's, and shows its result: the win less the fee on each row.
+    slave::GameOver lost = over;
+    lost.user.back().winMoney = std::numeric_limits<wire::Int64>::min();
+    lost.user.back().fee = 1;
+    return {{said(doubled)}, {said(repeated), said(turn)}, {said(late), said(doubled), said(over)}, {said(lost)}};
+}
 
 /// Every kind of push, the two announcements and the server's retirement.
 void hearTheHall(HallDriver& driver) {
@@ -60,6 +130,24 @@ std::vector<Protocol> protocols() {
              robot.awaitBetting();
              robot.bet(1, "btn_small");
              robot.awaitPaid();
+             driver.server("bot chat สวัสดี");
+             driver.server("bot face 1");
+             driver.wait(2s);
+         },
+         hiloCases},
+        {"slave", [](HallDriver& driver) { drive::SlaveRobot(driver).sitAtATable(); }, States::GameRoom,
+         [](HallDriver& driver) {
+             drive::SlaveRobot(driver).playMatch();
+             driver.server("bot chat สวัสดี");
+             driver.server("bot face 1");
+             driver.wait(2s);
+         },
+         slaveCases},
+        {"mixed_ten", [](HallDriver& driver) { drive::MixedTenRobot(driver).sitAtATable(); }, States::GameRoom,
+         [](HallDriver& driver) {
+             drive::MixedTenRobot robot(driver);
+             robot.awaitDeal();
+             robot.playHand();
              driver.server("bot chat สวัสดี");
              driver.server("bot face 1");
              driver.wait(2s);
@@ -98,6 +186,25 @@ public:
                 seeds.insert(std::exchange(run, {}));
         }
         return {seeds.begin(), seeds.end()};
+    }
+
+    std::vector<std::string> cases() override {
+        if (!m_protocol.cases)
+            return {};
+        if (!inside())
+            reenter();
+        std::vector<std::string> inputs;
+        for (const std::vector<Said>& run : m_protocol.cases(*m_driver)) {
+            std::string input;
+            for (const auto& [command, body] : run) {
+                const auto picked = std::ranges::find(m_commands, command);
+                require(picked != m_commands.end(),
+                        fmt::format("a case sends {:#x}, which is not read there", command));
+                input += record(picked - m_commands.begin(), body);
+            }
+            inputs.push_back(std::move(input));
+        }
+        return inputs;
     }
 
     void feed(std::string_view input) override {

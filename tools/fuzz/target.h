@@ -17,6 +17,10 @@ public:
     /// First examples, made by the program's own writers, for the fuzzer to start from.
     virtual std::vector<std::string> seeds() = 0;
 
+    /// Inputs that once found a fault, kept so that it stays mended: the short form reads them after the seeds, and
+    /// the long form starts from them too.
+    virtual std::vector<std::string> cases() { return {}; }
+
     /// Reads one input. A fault ends the process with a message, so that the fuzzer keeps the input.
     virtual void feed(std::string_view input) = 0;
 };

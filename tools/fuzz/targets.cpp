@@ -1,5 +1,7 @@
 #include "fuzz/targets.h"
 
+#include "base/digest.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +36,10 @@ std::unique_ptr<Target> makeTarget(std::string_view name) {
 }
 
 Target* startForTheRun(std::string_view name) {
+    // A library that cleans up in an exit handler of its own registers it at its first use. The program's tear-down
+    // may still sign a last web request, so the digests are used once before our handler is registered, and theirs
+    // runs after it.
+    base::md5("");
     g_running = makeTarget(name);
     // Handlers run latest first, so this one runs before the destructors of every static made so far.
     std::atexit([] { g_running.reset(); });

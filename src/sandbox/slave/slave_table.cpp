@@ -99,7 +99,9 @@ void SlaveTable::startIfReady() {
         m_nextStep = m_server.timers.after(m_resultUntil - now, [this] { startIfReady(); });
         return;
     }
-    Match& match = m_match.emplace();
+    // From a value: inside its own class a nested struct with default member values does not yet count as
+    // default-constructible to every compiler.
+    Match& match = m_match.emplace(Match{});
     m_ended.reset();
     for (const Uid uid : seated())
         match.uids[seatOf(uid) - 1] = uid;

@@ -9,6 +9,7 @@
 #include "engine/images.h"
 #include "games/hilo/protocol/requests.h"
 #include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/told_sum.h"
 #include "games/hilo/rules/chips.h"
 #include "hall/data/user_data.h"
 #include "strings/bets.h"
@@ -195,9 +196,9 @@ void Board::onBet(const BetRsp& answer) {
     BetArea* area = areaOf(answer.bet.id());
     if (!area || answer.bet.money <= 0)
         return;
-    m_book[area->area.id] += answer.bet.money;
-    area->setChip(area->getChip() + answer.bet.money);
-    area->setAllChip(area->getAllChip() + answer.bet.money);
+    m_book[area->area.id] = toldSum(m_book[area->area.id], answer.bet.money);
+    area->setChip(toldSum(area->getChip(), answer.bet.money));
+    area->setAllChip(toldSum(area->getAllChip(), answer.bet.money));
     // A user who watches may bet too: his stake is booked and shown, with no seat's chips to take it from.
     Player* me = m_table.seats.getMyPlayer();
     if (me)
@@ -216,7 +217,7 @@ bool Board::onOtherBet(const OtherBet& bet, bool loud) {
     const bool unseen = unseenSeat != 0 && bet.seatId == unseenSeat;
     if (!area || !player || (player->isEmpty() && !unseen) || player->isUser() || bet.bet.money <= 0)
         return false;
-    area->setAllChip(area->getAllChip() + bet.bet.money);
+    area->setAllChip(toldSum(area->getAllChip(), bet.bet.money));
     if (!player->isEmpty())
         player->addChip(-bet.bet.money);
     if (const core::DrawingBase* seat = m_seatNode(bet.seatId))
@@ -274,8 +275,8 @@ void Board::payOnto(AreaId id, Chips gain, bool mine) {
     if (!area)
         return;
     if (mine)
-        area->setPaid(area->getPaid() + gain);
-    area->setAllChip(area->getAllChip() + gain);
+        area->setPaid(toldSum(area->getPaid(), gain));
+    area->setAllChip(toldSum(area->getAllChip(), gain));
 }
 
 core::DrawingBase& Board::betNodeOf(AreaId id) const {

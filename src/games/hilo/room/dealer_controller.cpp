@@ -24,6 +24,7 @@
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
+#include "games/hilo/room/told_sum.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -653,7 +654,7 @@ void DealerController::chipsGiven(int giver, int receiver, Chips amount) {
         MyUserData().addMoney(amount);
     } else {
         target->addChip(amount);
-        m_givenSinceEnd[receiver] += amount;
+        m_givenSinceEnd[receiver] = toldSum(m_givenSinceEnd[receiver], amount);
     }
     if (from && to)
         m_chips->give(*from, *to, amount);
@@ -903,9 +904,9 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
     for (const SeatRecord& record : table.user) {
         Chips paid = 0;
         for (const BetRecord& bet : record.bet)
-            paid += payout(bet.id(), bet.money, winners);
+            paid = toldSum(paid, payout(bet.id(), bet.money, winners));
         if (record.uid == me()) {
-            MyUserData().setMoney(mine ? record.chip + *mine : MyUserData().getMoney() + paid);
+            MyUserData().setMoney(mine ? toldSum(record.chip, *mine) : toldSum(MyUserData().getMoney(), paid));
             continue;
         }
         Player* player = m_table.seats.at(slotOf(record.seatId));

@@ -11,6 +11,7 @@
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/result_step.h"
 #include "games/hilo/room/room_parts.h"
+#include "games/hilo/room/told_sum.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/shell/state_change.h"
@@ -61,7 +62,7 @@ void HiloScreen::buildTable(Payout::Hooks hooks) {
     m_payout = &own<Payout>(m_table, *m_board, *m_chips, root(), std::move(hooks));
     followUsersChips(*this, m_table, *m_board,
                      {.told = [this] { m_moneyTold = true; },
-                      .added = [this](Chips amount) { m_addedSinceEnd += amount; },
+                      .added = [this](Chips amount) { m_addedSinceEnd = toldSum(m_addedSinceEnd, amount); },
                       .changed =
                           [this] {
                               if (m_seats)

@@ -4,6 +4,7 @@
 #include "common/sound_players.h"
 #include "games/hilo/protocol/commands.h"
 #include "games/hilo/room/popups.h"
+#include "games/hilo/room/told_sum.h"
 #include "hall/data/coin_shower.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -55,7 +56,7 @@ void ResultStep::showMissed(Chips net) {
 void ResultStep::showMine(const EndSeat& mine, std::optional<Chips> settled) {
     Chips net = 0;
     for (const EndBet& bet : mine.bet)
-        net += std::max<Chips>(bet.win, 0) - std::max<Chips>(bet.chip, 0);
+        net = toldSum(net, std::max<Chips>(bet.win, 0) - std::max<Chips>(bet.chip, 0));
     showNet(settled.value_or(net), false);
 }
 

@@ -20,6 +20,7 @@
 #include "games/hilo/room/room_parts.h"
 #include "games/hilo/room/seat_looks.h"
 #include "games/hilo/room/server_readers.h"
+#include "games/hilo/room/told_sum.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
@@ -289,7 +290,7 @@ void RoomController::settle() {
             continue;
         Chips paid = 0;
         for (const EndBet& bet : record.bet)
-            paid += std::max<Chips>(bet.win, 0);
+            paid = toldSum(paid, std::max<Chips>(bet.win, 0));
         player->addChip(paid);
     }
     m_board->closeBook();
@@ -306,7 +307,7 @@ void RoomController::showReturns(const std::vector<EndSeat>& records) {
             continue;
         Chips returned = 0;
         for (const EndBet& bet : record.bet)
-            returned += std::max<Chips>(bet.win, 0);
+            returned = toldSum(returned, std::max<Chips>(bet.win, 0));
         player->setWin(returned);
     }
     show();
@@ -326,7 +327,7 @@ void RoomController::settleSnapshot(const TableRecord& table, const std::vector<
             continue;
         Chips paid = 0;
         for (const BetRecord& bet : record.bet)
-            paid += payout(bet.id(), bet.money, winners);
+            paid = toldSum(paid, payout(bet.id(), bet.money, winners));
         player->addChip(paid);
         player->setWin(paid);
     }

@@ -1,6 +1,7 @@
 #include "games/hilo/rules/areas.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace hilo {
 
@@ -94,7 +95,11 @@ base::Chips payout(AreaId id, base::Chips stake, const std::vector<AreaId>& winn
     const int times = timesListed(winners, id);
     if (!area || times == 0 || stake <= 0)
         return 0;
-    return stake + stake * area->multiple * times;
+    // A stake that the server tells may be past what any payout can hold: the payout stops at the end of the range.
+    base::Chips paid = 0;
+    if (__builtin_mul_overflow(stake, 1 + static_cast<base::Chips>(area->multiple) * times, &paid))
+        return std::numeric_limits<base::Chips>::max();
+    return paid;
 }
 
 } // namespace hilo

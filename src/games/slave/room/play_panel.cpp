@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace slave {
 
 namespace {
@@ -122,7 +124,8 @@ void PlayPanel::showTurn() {
 }
 
 int PlayPanel::doublings(int from, int to) {
-    int reached = std::max(from, 1);
+    // Wide enough to double past any multiplier the server can name.
+    std::int64_t reached = std::max(from, 1);
     int count = 0;
     do {
         reached *= 2;

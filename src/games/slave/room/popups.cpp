@@ -1,5 +1,6 @@
 #include "games/slave/room/popups.h"
 
+#include "base/log.h"
 #include "common/toolkit.h"
 #include "games/slave/protocol/requests.h"
 #include "hall/data/user_data.h"
@@ -13,6 +14,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace slave {
 
@@ -52,6 +54,10 @@ void showHead(core::DrawingBase& holder, Player& player) {
     head.align(core::kAlignCenter);
 }
 
+std::string signedMoney(base::Chips won) {
+    return (won >= 0 ? "+" : "") + ToolKit::formatMoney(won);
+}
+
 } // namespace
 
 void zarnPopuInit(core::Object& room) {
@@ -68,9 +74,16 @@ std::vector<std::shared_ptr<Player>> rankByTotal(std::vector<std::shared_ptr<Pla
     return players;
 }
 
+base::Chips netWon(base::Chips winMoney, base::Chips fee) {
+    base::Chips won = 0;
+    if (!__builtin_sub_overflow(winMoney, fee, &won))
+        return won;
+    base::log::warn("slave: a win of {} less a fee of {} is past the range of chips", winMoney, fee);
+    return fee < 0 ? std::numeric_limits<base::Chips>::max() : std::numeric_limits<base::Chips>::min();
+}
+
 std::string wonText(base::Chips winMoney, base::Chips fee) {
-    const base::Chips won = winMoney - fee;
-    return (won >= 0 ? "+" : "") + ToolKit::formatMoney(won);
+    return signedMoney(netWon(winMoney, fee));
 }
 
 void GameResultPopu::initView(const GameResultArgs& args) {
@@ -139,8 +152,8 @@ void GameResultPopu::fillRow(core::DrawingBase& row, const Player& player) {
     points.setText(std::to_string(player.getTotalScore()));
     fitCell(total, label, points);
     auto& money = row.find<ui::Text>("view_money/text_money");
-    money.setText(wonText(player.getWinMoney(), player.getFee()));
-    const base::Chips won = player.getWinMoney() - player.getFee();
+    const base::Chips won = netWon(player.getWinMoney(), player.getFee());
+    money.setText(signedMoney(won));
     money.setColor(won > 0 ? kGain : won < 0 ? kLoss : kEven);
     row.find("view_money/img_bankrupt").setVisible(player.getChip() < kBankrupt);
     showHead(row.find("img_headbg"), shown);

@@ -37,6 +37,9 @@ void zarnPopuInit(core::Object& room);
 /// The players of a match, most points first.
 std::vector<std::shared_ptr<Player>> rankByTotal(std::vector<std::shared_ptr<Player>> players);
 
+/// The chips a player won: the win less the fee, both told by the server, held to the range of chips.
+base::Chips netWon(base::Chips winMoney, base::Chips fee);
+
 /// What a row shows as the chips a player won: the win less the fee, with its sign.
 std::string wonText(base::Chips winMoney, base::Chips fee);
 

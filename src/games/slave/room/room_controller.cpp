@@ -1,5 +1,6 @@
 #include "games/slave/room/room_controller.h"
 
+#include "base/log.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
@@ -41,6 +42,8 @@
 #include "ui/image.h"
 #include "ui/text.h"
 
+#include <algorithm>
+
 namespace slave {
 
 using namespace hall;
@@ -55,6 +58,24 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
 
 // The answer carries no ready time of its own.
 constexpr int kReadySecondsAfterReconnect = 15;
+
+// No table plays a longer match. Each seat's ranks and points keep a place for every round, so a round number past
+// it, which only a faulty server sends, is held to it.
+constexpr int kMostRounds = 64;
+
+int heldRounds(int rounds, std::string_view packet) {
+    if (rounds <= kMostRounds)
+        return rounds;
+    base::log::warn("slave: {} names round {}, past the {} of the longest match", packet, rounds, kMostRounds);
+    return kMostRounds;
+}
+
+// A hand of the pack: no card twice, and no more than a deal gives.
+bool dealable(const Cards& hand) {
+    const Cards sorted = sortedByRank(hand);
+    return sorted.size() <= static_cast<std::size_t>(kHandSize) &&
+           std::ranges::adjacent_find(sorted, [](Card a, Card b) { return a.byte == b.byte; }) == sorted.end();
+}
 
 bool isSeat(int seatId) {
     return seatId >= 1 && seatId <= SEAT_COUNT;
@@ -205,8 +226,9 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
         table::changeTable(m_table, [this] { getTableId(); });
         return;
     }
-    m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound());
-    m_table.state.setRound(std::max(snapshot.round, 0));
+    m_table.state.setTotalRound(snapshot.totalRound > 0 ? heldRounds(snapshot.totalRound, "the login")
+                                                        : m_table.state.getTotalRound());
+    m_table.state.setRound(heldRounds(std::max(snapshot.round, 0), "the login"));
     if (snapshot.readyTimeout > 0)
         m_table.state.setReadyTime(snapshot.readyTimeout);
     if (snapshot.baseChips > 0)
@@ -243,8 +265,10 @@ void RoomController::onLoginSnapshot(const LoginSnapshot& snapshot) {
 void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
     m_loading->stop();
     clearSeats();
-    m_table.state.setTotalRound(snapshot.totalRound > 0 ? snapshot.totalRound : m_table.state.getTotalRound())
-        .setRound(std::max(snapshot.curRound, 0))
+    m_table.state
+        .setTotalRound(snapshot.totalRound > 0 ? heldRounds(snapshot.totalRound, "the table seen again")
+                                               : m_table.state.getTotalRound())
+        .setRound(heldRounds(std::max(snapshot.curRound, 0), "the table seen again"))
         .setStart(snapshot.curRound > 0)
         .setReadyTime(kReadySecondsAfterReconnect);
     const auto moneyOf = [&](int uid) -> std::optional<Chips> {
@@ -436,6 +460,11 @@ void RoomController::onUserReady(const UserReady& ready) {
 
 // The seats that the start names are dealt in; their counts come with the deal.
 void RoomController::onGameStarted(const GameStarted& started) {
+    if (started.round > kMostRounds) {
+        base::log::warn("slave: a start of round {} refused, past the {} of the longest match", started.round,
+                        kMostRounds);
+        return;
+    }
     m_flow->onGameStarted(started);
     m_table.state.setStart(true).setRound(started.round);
     m_hand.clear();
@@ -454,6 +483,10 @@ void RoomController::onGameStarted(const GameStarted& started) {
 }
 
 void RoomController::onHandDealt(const HandDealt& dealt) {
+    if (!dealable(dealt.cards)) {
+        base::log::warn("slave: a deal of {} refused, no hand of the pack", toString(dealt.cards));
+        return;
+    }
     // Every seat is dealt a whole hand: a count that a cut, or coming to watch, before the deal left at nothing is
     // whole again.
     for (Player* player : m_table.seats.all()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace slave {
 
@@ -47,6 +48,9 @@ bool beatsRun(const Play& play, const Play& table) {
 }
 
 void addCombinations(CardGroups& plays, const Cards& group, std::size_t size) {
+    // A value has four cards; a bigger group only comes of a hand that repeats cards, and makes no play.
+    if (group.size() > std::size(kSuits))
+        return;
     // Each subset of a value group of at most four cards, by a bit mask over it.
     for (unsigned mask = 1; mask < (1u << group.size()); ++mask) {
         if (static_cast<std::size_t>(std::popcount(mask)) != size)

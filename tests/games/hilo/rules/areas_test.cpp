@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace hilo {
@@ -98,6 +99,10 @@ TEST(HiloAreas, AWinReturnsTheStakeAndItsMultipleForEachListing) {
     EXPECT_EQ(payout({12, 0}, 100, calPoint({6, 4, 1})), 700);
     EXPECT_EQ(payout({19, 2}, 100, calPoint({6, 4, 6})), 500);
     EXPECT_EQ(payout({14, 1}, 0, winners), 0);
+    // The server tells the stakes: one past what any payout can hold gets the most there is.
+    constexpr base::Chips kMost = std::numeric_limits<base::Chips>::max();
+    EXPECT_EQ(payout({14, 1}, kMost, winners), kMost);
+    EXPECT_EQ(payout({15, 6}, kMost / 3, calPoint({6, 6, 6})), kMost);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace slave {
 namespace {
 
@@ -13,7 +15,9 @@ TEST(SlaveTimesFlash, FlashesOnceForEachDoublingOfTheRise) {
         int flashes;
     };
     for (const Case& test :
-         {Case{1, 2, 1}, Case{1, 4, 2}, Case{1, 8, 3}, Case{2, 16, 3}, Case{4, 6, 1}, Case{0, 2, 1}, Case{-1, 4, 2}}) {
+         {Case{1, 2, 1}, Case{1, 4, 2}, Case{1, 8, 3}, Case{2, 16, 3}, Case{4, 6, 1}, Case{0, 2, 1}, Case{-1, 4, 2},
+          // The server names the multiplier; the widest it can name is reached too.
+          Case{1, std::numeric_limits<int>::max(), 31}, Case{1 << 30, std::numeric_limits<int>::max(), 1}}) {
         EXPECT_EQ(PlayPanel::doublings(test.from, test.to), test.flashes) << test.from << " to " << test.to;
     }
 }

@@ -131,6 +131,16 @@ TEST(SlaveEnabling, DimsEveryCardThatTakesPartInNoBeatingPlay) {
         EXPECT_EQ(toString(playableCards(cards(c.hand), cards(c.table))), c.playable) << c.hand << " on " << c.table;
 }
 
+// Only a hostile server deals a card twice; a value that comes more often than the four suits makes no play, and
+// reading such a hand ends at once.
+TEST(SlaveEnabling, GivesNoPlayOfAValueDealtMoreOftenThanItHasSuits) {
+    for (const std::size_t copies : {5, 20, 32, 40}) {
+        Cards hand(copies, card("7h"));
+        hand.push_back(card("9c"));
+        EXPECT_EQ(toString(playableCards(hand, cards("5c"))), "9c") << copies;
+    }
+}
+
 TEST(SlaveEnabling, OpensTheFirstRoundWithTheThreeOfClubs) {
     const Cards hand = cards("3c 3h 4c 5c 6c 9d 9s 2s");
     EXPECT_EQ(toString(playableCards(hand, {}, true)), "3c 3h 4c 5c 6c");

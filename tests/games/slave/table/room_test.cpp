@@ -1,6 +1,7 @@
 #include "strings/zarn/room.h"
 
 #include "base/json.h"
+#include "base/log.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
@@ -41,6 +42,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace slave {
 namespace {
@@ -264,6 +267,32 @@ TEST_F(SlaveTableTest, AThreeRoundMatchComesBack) {
     EXPECT_EQ(ranks[1], 1);
     EXPECT_EQ(ranks[2], 2);
     EXPECT_EQ(ranks[3], 0);
+}
+
+// Only a faulty server names a round past the longest match or deals a card twice: the table refuses the packet, stays
+// as it was and says so once in the log. A login that names such a match holds it to the longest.
+TEST_F(SlaveTableTest, AStartPastTheLongestMatchAndADealOfRepeatedCardsAreRefused) {
+    [[maybe_unused]] drive::SlaveRobot robot = atAFullTable();
+    const int me = MyUserData().getId();
+    const base::log::Capture log;
+    sandboxServer().hall.send(me, GameStarted{.uid1 = me, .round = std::numeric_limits<int>::max()});
+    sandboxServer().hall.send(me, HandDealt{Cards(40, card("7h"))});
+    wait(500ms);
+    const auto lines = [&](std::string_view piece) {
+        return std::ranges::count_if(
+            log.lines(), [piece](const std::string& line) { return line.find(piece) != std::string::npos; });
+    };
+    EXPECT_EQ(lines("a start of round 2147483647 refused"), 1);
+    EXPECT_EQ(lines("no hand of the pack"), 1);
+    EXPECT_FALSE(room().table().state.getStart());
+    EXPECT_EQ(room().table().state.getRound(), 0);
+    EXPECT_FALSE(room().table().seats.getMyPlayer()->getCards());
+
+    LoginSnapshot snapshot{.totalRound = std::numeric_limits<int>::max(), .round = 1 << 30};
+    sandboxServer().hall.send(me, snapshot);
+    wait(500ms);
+    EXPECT_EQ(room().table().state.getTotalRound(), 64);
+    EXPECT_EQ(room().table().state.getRound(), 64);
 }
 
 // A cut in the count of 3, 2, 1 before the first deal leaves every seat dealt its whole hand when the deal comes, each
