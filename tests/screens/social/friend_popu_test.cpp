@@ -11,8 +11,11 @@
 #include "strings/player_card.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/scroll_view.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace screens {
 namespace {
@@ -145,7 +148,12 @@ TEST_F(FriendPopuTest, AnAcceptedApplicantBecomesAFriendAndARefusalThatFailsCome
     EXPECT_FALSE(shows(row("apply", bot(3))));
     EXPECT_TRUE(shows("view_apply/img_noData"));
     openTab("view_btnFriend");
-    EXPECT_TRUE(dynamic_cast<core::DrawingBase&>(find(row("friend", bot(3)))).getVisible());
+    // The new friend's row is in the list, perhaps below the rows in sight.
+    auto& friends = dynamic_cast<ui::ScrollView&>(*find("view_friendList").getChildren().front());
+    const auto rows = friends.getChildren();
+    const auto added = std::ranges::find(rows, row("friend", bot(3)), &core::DrawingBase::getName);
+    ASSERT_NE(added, rows.end());
+    EXPECT_TRUE((*added)->getVisible());
 }
 
 TEST_F(FriendPopuTest, TwoQuickAcceptsAreBothSeenThrough) {
