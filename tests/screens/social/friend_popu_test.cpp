@@ -1,5 +1,6 @@
 #include "screens/social/friend_popu.h"
 
+#include "common/toolkit.h"
 #include "hall/data/friends.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
@@ -296,7 +297,7 @@ TEST_F(FriendPopuTest, TheCardActsOnTheListItIsOpenedFromAndTakesOnlyItsOwnProfi
     expect("playerInfoLayout/text_coin", std::to_string(sandboxServer().wallet.balance(bot(2))));
     back();
     wait(1s);
-    expect(row("friend", bot(2)) + "/text_chip", std::to_string(sandboxServer().wallet.balance(bot(2))));
+    expect(row("friend", bot(2)) + "/text_chip", ToolKit::formatMoney(sandboxServer().wallet.balance(bot(2))));
 }
 
 } // namespace
