@@ -110,23 +110,34 @@ void AnimChat::play(const Params& params) {
                                                                       .color = kTextColor,
                                                                       .multiLines = core::kTextMultiLines});
     };
-    ui::Text* written = &write(kFontSize);
+    float fontSize = kFontSize;
+    ui::Text* written = &write(fontSize);
     // A narrowed bubble takes a phrase a little too long for it on one line, in letters a little smaller, rather
     // than wrap it and scroll.
-    for (float fontSize = kFontSize - 1;
-         params.width && fontSize >= kSmallestFontSize && written->getSize().height > region.height; --fontSize) {
+    for (float smaller = kFontSize - 1;
+         params.width && smaller >= kSmallestFontSize && written->getSize().height > region.height; --smaller) {
         written->destroy();
-        written = &write(fontSize);
+        written = &write(fontSize = smaller);
     }
     if (params.width && written->getSize().height > region.height) {
         written->destroy();
-        written = &write(kFontSize);
+        written = &write(fontSize = kFontSize);
     }
     ui::Text& text = *written;
     // A line that fits stands in the middle of the body. A taller text shows through the body, from its top, and
     // scrolls until its last line stands at the body's foot; nothing of it hangs out of the bubble.
     const float height = text.getSize().height;
-    const core::Rect window{body.x, body.y + kWindowInset, body.width, body.height - 2 * kWindowInset};
+    core::Rect window{body.x, body.y + kWindowInset, body.width, body.height - 2 * kWindowInset};
+    if (height > region.height) {
+        // The window holds whole lines, so that a line waiting its turn never shows cut through its letters.
+        ui::Text& probe = write(fontSize);
+        probe.setText("ก");
+        const float line = probe.getSize().height;
+        probe.destroy();
+        const float lines = std::max(1.0F, std::floor(window.height / line));
+        window.y = body.y + (body.height - lines * line) / 2;
+        window.height = lines * line;
+    }
     inner.setClip(window);
     core::Millis stay = kStay;
     if (height <= region.height) {

@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 
 namespace effects {
@@ -272,6 +273,15 @@ TEST_F(EffectsTest, ATallTextShowsOnlyInsideTheBubbleAndScrollsToItsLastLine) {
     constexpr std::string_view kTexts[] = {"ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก",
                                            "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก ขอให้ได้ไพ่สวยๆ ทุกตาเลยนะจ๊ะ"};
     const core::Vec2 at{100, 200};
+    auto& probe = screen().add<AnimChat>();
+    probe.play({.chatInfo = "ก", .pos = at});
+    const float lineHeight = textOf(probe)->getScreenRect().height;
+    probe.destroy();
+    // What shows of the text is whole lines, so that none waiting its turn is cut through its letters.
+    const auto expectWholeLines = [lineHeight](const ui::Text& text) {
+        const float shown = core::visibleRect(text).height;
+        EXPECT_NEAR(shown, lineHeight * std::round(shown / lineHeight), 1.5) << "whole lines only";
+    };
     for (const auto& [tail, body] : kBubbleBodies) {
         for (const std::string_view line : kTexts) {
             SCOPED_TRACE(fmt::format("tail {} {}", int(tail), line));
@@ -282,12 +292,16 @@ TEST_F(EffectsTest, ATallTextShowsOnlyInsideTheBubbleAndScrollsToItsLastLine) {
             const core::Rect inside{at.x + body.x, at.y + body.y, body.width, body.height};
             const core::Rect first = text->getScreenRect();
             ASSERT_GT(first.height, 60) << "two lines at least";
-            EXPECT_EQ(core::visibleRect(*text).intersection(inside), core::visibleRect(*text));
-            EXPECT_NEAR(first.y, inside.y, 3) << "the first line at the body's top";
+            const core::Rect window = core::visibleRect(*text);
+            EXPECT_EQ(window.intersection(inside), window);
+            EXPECT_NEAR(first.y, window.y, 0.5) << "the first line at the window's top";
+            EXPECT_NEAR(window.y - inside.y, inside.bottom() - window.bottom(), 1) << "the window in the body's middle";
+            expectWholeLines(*text);
             advance(1500ms + 20ms * static_cast<int>(std::lround(first.height)) + 100ms);
             const core::Rect last = text->getScreenRect();
             EXPECT_EQ(core::visibleRect(*text).intersection(inside), core::visibleRect(*text));
-            EXPECT_NEAR(last.bottom(), inside.bottom(), 3) << "the last line at the body's foot";
+            EXPECT_NEAR(last.bottom(), window.bottom(), 0.5) << "the last line at the window's foot";
+            expectWholeLines(*text);
             chat.destroy();
         }
     }

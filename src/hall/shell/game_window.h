@@ -50,6 +50,10 @@ public:
     /// False when it is hidden, or in the middle of an animation.
     virtual bool dismiss(const Dismissal& how = {});
 
+    /// The back key: closes the panel that the popup has laid over itself last, or else the popup, and gives false
+    /// where dismiss() would refuse.
+    virtual bool onKeyBack() { return dismiss(); }
+
     /// Sends a web command, and shows a loading indicator until it is answered or the next one is sent.
     void execHttpCmd(WebCommand command, const base::Json& data = {}, const WebRequestOptions& options = {});
 

@@ -115,8 +115,8 @@ std::vector<core::Weak<GameWindow>> WindowManager::topmostFirst() const {
 }
 
 bool WindowManager::onKeyBack() {
-    return std::ranges::any_of(topmostFirst(),
-                               [](const auto& window) { return window && window->isBackHide() && window->dismiss(); });
+    return std::ranges::any_of(
+        topmostFirst(), [](const auto& window) { return window && window->isBackHide() && window->onKeyBack(); });
 }
 
 void WindowManager::dealWithStateChange() {

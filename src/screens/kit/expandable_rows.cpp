@@ -27,7 +27,7 @@ int restack(ui::ScrollViewEx& list) {
     }
     list.setViewLength(y);
     // A row cut at the list's foot is marked as more to come.
-    addScrollCue(list, CuePlace::Middle);
+    addScrollCue(list);
     return visible;
 }
 

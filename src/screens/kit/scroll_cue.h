@@ -6,14 +6,14 @@ class ScrollViewEx;
 
 namespace screens {
 
-/// Puts a chevron over the foot of a vertical list that has no scroll bar, in the list's parent, while rows lie below
-/// its frame; a tap on it brings the next frame's worth into view. Call it once the list has its rows, for one list of
-/// a parent. Where the parent holds images named "img_fadeTop" and "img_fadeFoot" over the frame's edges, each shows
-/// only while rows lie beyond its edge, so that a line cut there fades out rather than ends hard.
-/// The chevron stands in the foot's right corner, or in its middle for lists whose rows keep a button of their own
-/// at their right end.
-enum class CuePlace { Corner, Middle };
-void addScrollCue(ui::ScrollViewEx& list, CuePlace place = CuePlace::Corner);
+/// Marks a vertical list that has no scroll bar as having more below, in the list's parent: while rows lie below its
+/// frame, a gold chevron stands under the middle of the last row in sight, where no row keeps a button or an arrow of
+/// its own, and a tap on it brings the next frame's worth into view. A list of rows of one height then ends at a
+/// row's edge rather than on a sliver of the next, and a list of rows of many heights leaves the chevron a strip of
+/// its own. Call it once the list has its rows, for one list of a parent. Where the parent holds images named
+/// "img_fadeTop" and "img_fadeFoot" over the frame's edges, each shows only while rows lie beyond its edge, so that a
+/// line cut there fades out rather than ends hard.
+void addScrollCue(ui::ScrollViewEx& list);
 /// Shows or hides the list's chevron and fades after its rows have grown or shrunk without a scroll.
 void refreshScrollCue(ui::ScrollViewEx& list);
 

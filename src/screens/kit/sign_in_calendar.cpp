@@ -43,9 +43,13 @@ std::optional<core::ImageSource> pictureOf(PrizeType type, const char* kind) {
     return core::atlas(atlasName())[fmt::format("attendence.{}_{}.png", kind, int(type))];
 }
 
+constexpr float kDigitOverlap = -2;
+
 void addAmount(core::DrawingBase& row, std::int64_t amount, core::Align side) {
     auto& number = row.add<common::ImageNumber>(common::digitsOf(atlasName(), "attendence.number."));
-    number.setNumber(formatNumber(amount));
+    // The digits' pictures carry a margin for their edge; drawn that much closer, chips and props fit side by side
+    // in the activity centre's smaller cells.
+    number.setNumber(formatNumber(amount), kDigitOverlap);
     number.setAlign(side);
 }
 

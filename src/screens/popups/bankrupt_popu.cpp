@@ -11,6 +11,7 @@
 #include "hall/pay/pay.h"
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/bankrupt.h"
 #include "strings/lobby.h"
 #include "ui/button.h"
@@ -126,8 +127,11 @@ void BankruptPopu::restack() {
         row.setY(y);
         y += kRowHeight;
     }
-    auto& list = find<ui::ScrollView>("sv_inner");
+    auto& list = find<ui::ScrollViewEx>("sv_inner");
     list.setViewLength(y);
+    // The frame holds four rows and the top of a fifth, which fades into the panel while more lies below.
+    list.setOnScrolled({list, [&list](double) { refreshScrollCue(list); }});
+    refreshScrollCue(list);
 }
 
 void BankruptPopu::chooseChannel() {

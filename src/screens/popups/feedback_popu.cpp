@@ -16,6 +16,7 @@
 #include "hall/shell/base_game.h"
 #include "phone/native_protocol.h"
 #include "screens/kit/empty_note.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/feedback.h"
 #include "ui/edit_box.h"
 #include "ui/image.h"
@@ -406,8 +407,11 @@ void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
 }
 
 void FeedbackPopu::updateFeedbackList() {
-    auto& list = find<ui::ScrollView>("sc_feedback");
+    auto& list = find<ui::ScrollViewEx>("sc_feedback");
     const int count = stackFeedbackItems(list, mServiceList);
+    // A question cut at the well's foot fades into it while more lies below.
+    list.setOnScrolled({list, [&list](double) { refreshScrollCue(list); }});
+    refreshScrollCue(list);
     if (auto* well = list.getParent())
         showEmptyNote(*well, count == 0, STR_FEEDBACK_NO_QUESTION.text(), kQuestionColour);
 }

@@ -1,5 +1,6 @@
 #include "screens/social/friend_popu.h"
 
+#include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
 #include "core/runtime.h"
 #include "effects/alarm_tip.h"
@@ -254,7 +255,8 @@ void FriendPopu::wirePerson(core::DrawingBase& row, const Entry& entry, ProfileO
     const float room = row.find("view_nick").getSize().width - kNickRoom;
     ToolKit::formatTextLength(entry->getName(), row.find<ui::Text>("text_name"), room);
     auto& chip = row.find<ui::Text>("text_chip");
-    UIEx::follow(chip, entry->money, [&chip](base::Chips now) { chip.setText(std::to_string(now)); });
+    // Counted as the lobby counts the player's own chips, so that a friend's ten digits read at a glance.
+    UIEx::follow(chip, entry->money, [&chip](base::Chips now) { chip.setText(ToolKit::formatMoney(now)); });
 }
 
 void FriendPopu::bindVisible(core::DrawingBase& row, const Entry& entry, PagedList& list,

@@ -246,7 +246,30 @@ void PrivateRoomPopu::hideEnterCodeFrame() {
     popOut(find("img_inputCodeFrame"), "img_inputBg");
 }
 
+bool PrivateRoomPopu::onKeyBack() {
+    if (!getVisible() || isPlayAnim())
+        return dismiss();
+    if (m_popped == &find("img_inputCodeFrame")) {
+        putKeypadAway();
+        return true;
+    }
+    if (m_popped) {
+        popOut(*m_popped, "img_chooseBg");
+        return true;
+    }
+    if (!m_billsShown)
+        return dismiss();
+    if (auto& detail = find("view_billDetail"); detail.getVisible()) {
+        detail.setVisible(false);
+        find("view_roomAndBill").setVisible(true);
+    } else {
+        hideBills();
+    }
+    return true;
+}
+
 void PrivateRoomPopu::popIn(core::DrawingBase& frame, std::string_view panelName) {
+    m_popped = &frame;
     auto& panel = frame.find(panelName);
     frame.setVisible(true);
     coverChrome(true);
@@ -254,6 +277,8 @@ void PrivateRoomPopu::popIn(core::DrawingBase& frame, std::string_view panelName
 }
 
 void PrivateRoomPopu::popOut(core::DrawingBase& frame, std::string_view panelName) {
+    if (m_popped == &frame)
+        m_popped = nullptr;
     coverChrome(false);
     auto& panel = frame.find(panelName);
     panel
@@ -373,27 +398,31 @@ void PrivateRoomPopu::initBillFrame() {
             kSlideSlot, {.duration = kSlide, .ease = core::Ease::SinOut, .start = {width, 0}, .change = {-width, 0}});
         find("btn_hide").setVisible(true);
         find("view_btns").setVisible(false);
+        m_billsShown = true;
         MyUserData().setHasUnReadBill(false);
     });
-    onClick("btn_hide", [this] {
-        find("img_tip").setVisible(false);
-        find("btn_hide").setVisible(false);
-        auto& bills = find("img_billBg");
-        const float width = bills.getSize().width;
-        bills
-            .addPropTranslateWithEasing(
-                kSlideSlot, {.duration = kSlide, .ease = core::Ease::SinOut, .start = {0, 0}, .change = {width, 0}})
-            .setEvent({bills, [this, &bills] {
-                           bills.setVisible(false);
-                           bills.removeProp(kSlideSlot);
-                           find("view_btns").setVisible(true);
-                       }});
-    });
+    onClick("btn_hide", [this] { hideBills(); });
     auto& back = panel.find("view_billDetail").find<ui::Button>("btn_back");
     back.setOnClick({back, [this] {
                          find("view_billDetail").setVisible(false);
                          find("view_roomAndBill").setVisible(true);
                      }});
+}
+
+void PrivateRoomPopu::hideBills() {
+    m_billsShown = false;
+    find("img_tip").setVisible(false);
+    find("btn_hide").setVisible(false);
+    auto& bills = find("img_billBg");
+    const float width = bills.getSize().width;
+    bills
+        .addPropTranslateWithEasing(
+            kSlideSlot, {.duration = kSlide, .ease = core::Ease::SinOut, .start = {0, 0}, .change = {width, 0}})
+        .setEvent({bills, [this, &bills] {
+                       bills.setVisible(false);
+                       bills.removeProp(kSlideSlot);
+                       find("view_btns").setVisible(true);
+                   }});
 }
 
 void PrivateRoomPopu::initBillAndRoom() {

@@ -48,6 +48,9 @@ public:
     /// The banner of a game, or none for a game that has none: the id comes from the server.
     static std::string gameNameImage(int gameId);
 
+    /// A panel of its own (the keypad, the game chooser, the bills) goes before the popup does.
+    bool onKeyBack() override;
+
 private:
     void initView(const hall::PrivateRoomArgs& args) override;
 
@@ -67,11 +70,14 @@ private:
     void popOut(core::DrawingBase& frame, std::string_view panelName);
     void chooseGame(int gameId);
     bool enterPrivateRoom(int gameId, bool isCreate, int code = 0);
+    void hideBills();
     void initBillAndRoom();
     void showBillDetail(const Bill& bill);
 
     std::string m_code;
     std::optional<int> m_createGameId;
+    core::DrawingBase* m_popped = nullptr; ///< the keypad or the chooser while it is open and not on its way out
+    bool m_billsShown = false;
     std::vector<Room> m_rooms;
     std::vector<Bill> m_bills;
 };

@@ -7,6 +7,8 @@
 #include "support/hall_test.h"
 #include "ui/scroll_view.h"
 
+#include <algorithm>
+
 namespace screens {
 namespace {
 
@@ -80,7 +82,11 @@ TEST_F(UserTestWithAGameClosed, AShortListOfResultsSaysThatTheClosedGamesWillSho
     // One of the hall's games is closed: the note stands under the open games' rows.
     auto& list = dynamic_cast<ui::ScrollView&>(find("sv_gameInfo"));
     const core::DrawingBase& row = find("sv_gameInfo/1008");
-    const core::DrawingBase& note = find("sv_gameInfo/note_closed_games");
+    // The note may lie below the rows in sight, and still stands where they end.
+    const auto rows = list.getChildren();
+    const auto found = std::ranges::find(rows, std::string_view("note_closed_games"), &core::DrawingBase::getName);
+    ASSERT_NE(found, rows.end());
+    const core::DrawingBase& note = **found;
     const auto rowsHeight = [&] {
         float height = 0;
         for (const core::DrawingBase* each : list.getChildren()) {

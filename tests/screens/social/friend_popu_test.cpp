@@ -1,5 +1,6 @@
 #include "screens/social/friend_popu.h"
 
+#include "common/toolkit.h"
 #include "hall/data/friends.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
@@ -11,8 +12,11 @@
 #include "strings/player_card.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/scroll_view.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace screens {
 namespace {
@@ -145,7 +149,12 @@ TEST_F(FriendPopuTest, AnAcceptedApplicantBecomesAFriendAndARefusalThatFailsCome
     EXPECT_FALSE(shows(row("apply", bot(3))));
     EXPECT_TRUE(shows("view_apply/img_noData"));
     openTab("view_btnFriend");
-    EXPECT_TRUE(dynamic_cast<core::DrawingBase&>(find(row("friend", bot(3)))).getVisible());
+    // The new friend's row is in the list, perhaps below the rows in sight.
+    auto& friends = dynamic_cast<ui::ScrollView&>(*find("view_friendList").getChildren().front());
+    const auto rows = friends.getChildren();
+    const auto added = std::ranges::find(rows, row("friend", bot(3)), &core::DrawingBase::getName);
+    ASSERT_NE(added, rows.end());
+    EXPECT_TRUE((*added)->getVisible());
 }
 
 TEST_F(FriendPopuTest, TwoQuickAcceptsAreBothSeenThrough) {
@@ -288,7 +297,7 @@ TEST_F(FriendPopuTest, TheCardActsOnTheListItIsOpenedFromAndTakesOnlyItsOwnProfi
     expect("playerInfoLayout/text_coin", std::to_string(sandboxServer().wallet.balance(bot(2))));
     back();
     wait(1s);
-    expect(row("friend", bot(2)) + "/text_chip", std::to_string(sandboxServer().wallet.balance(bot(2))));
+    expect(row("friend", bot(2)) + "/text_chip", ToolKit::formatMoney(sandboxServer().wallet.balance(bot(2))));
 }
 
 } // namespace

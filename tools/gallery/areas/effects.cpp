@@ -118,9 +118,11 @@ void addEffects(Catalog& catalog) {
     });
     catalog.add("effects/chat", [](Stage& stage) {
         table(stage);
-        stage.root().add<effects::AnimChat>().play({.chatInfo = "สวัสดีจ้า!", .seat = 1, .pos = core::Vec2{280, 360}});
+        // Each bubble beside its speaker, its tail at the height of his face.
         stage.root().add<effects::AnimChat>().play(
-            {.chatInfo = "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก", .seat = 10, .pos = core::Vec2{620, 100}});
+            {.chatInfo = "สวัสดีจ้า!", .seat = 5, .isGame = true, .pos = core::Vec2{272, 465}});
+        stage.root().add<effects::AnimChat>().play(
+            {.chatInfo = "ฝากเนื้อฝากตัวด้วยน๊า! วันนี้โชคดีมาก", .seat = 2, .isGame = true, .pos = core::Vec2{718, 175}});
         stage.wait(500ms);
     });
     for (const auto& [moment, wait] : {std::pair{"start", 150ms}, {"middle", 700ms}}) {

@@ -153,7 +153,7 @@ void openFbInvite(Stage& stage, int friends, hall::FbInvitePage to = hall::FbInv
 // Pulls the list up by most of its height, as a thumb would, and lets it come to rest.
 void scrollList(Stage& stage, int pulls) {
     for (int i = 0; i < pulls; ++i) {
-        stage.drag({800, 560}, {800, 200}, 250ms);
+        stage.drag({800, 500}, {800, 140}, 250ms);
         stage.wait(900ms);
     }
 }

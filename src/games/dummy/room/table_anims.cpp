@@ -14,6 +14,7 @@ namespace {
 
 constexpr core::Millis kTick = 100ms;
 constexpr float kBurstSize = 210;
+constexpr float kTokenLift = 45; ///< how far a token stands above the middle of its square
 constexpr int kFadeSlot = 2;
 constexpr int kRiseSlot = 2;
 constexpr int kLabelFadeSlot = 3;
@@ -201,11 +202,12 @@ void KnockAnim::stopSteps() {
 
 // ---- A token
 
-// A token's layout is a little lower than the burst's square; it sits in its middle, so that the room centres both.
+// A token's layout is a little lower than the burst's square. It stands in the square's upper part: centred on a
+// seat's panel, it leaves the foot of the panel, where the user's hint and meld buttons lie, in sight.
 TokenAnim::TokenAnim(std::string_view layoutName, bool bonus, std::string_view sound) : m_bonus(bonus), m_sound(sound) {
     load(layoutName);
     ui::Node::setSize(kBurstSize, kBurstSize);
-    layout().align(core::kAlignCenter);
+    layout().align(core::kAlignCenter).pos(0, -kTokenLift);
 }
 
 void TokenAnim::play(int value) {
