@@ -37,6 +37,8 @@ namespace {
 constexpr int kFramesForAPacket = 10;
 /// The banker room tells the others' bets in batches, each up to half a second after its first bet.
 constexpr int kFramesForABatch = 45;
+/// However the bets keep coming, a table agrees within this many frames or not at all.
+constexpr int kMostFramesAgreeing = 600;
 /// Cuts inside a settling round go this much later, one after another, while its end plays and after.
 constexpr Millis kLaterIntoTheSettling = 3s;
 
@@ -349,12 +351,17 @@ std::string HiloRobot::afterTheCut(const Cuts& run, bool backWhileSettling) {
     return run.also ? run.also() : "";
 }
 
+// The moment runs from the last change: bots go on betting while a batch is on its way, and each new bet is
+// a new batch's, half a second behind it.
 std::string HiloRobot::agreement() {
     std::string found = differences();
     const bool batched = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee()) != nullptr;
-    for (int frame = 0; !found.empty() && frame < (batched ? kFramesForABatch : kFramesForAPacket); ++frame) {
+    const int patience = batched ? kFramesForABatch : kFramesForAPacket;
+    for (int frame = 0, unchanged = 0; !found.empty() && unchanged < patience && frame < kMostFramesAgreeing; ++frame) {
         m_driver.step();
-        found = differences();
+        std::string now = differences();
+        unchanged = now == found ? unchanged + 1 : 0;
+        found = std::move(now);
     }
     return found;
 }

@@ -100,8 +100,8 @@ public:
     /// The rows of the history panel from the top, each throw's dice from the lowest.
     std::vector<::hilo::Dice> historyShown() const;
 
-    /// The differences that last a moment, long enough for a packet on its way to arrive: a bot may bet just
-    /// before the sandbox is asked.
+    /// The differences that last a moment unchanged, long enough for a packet on its way to arrive: a bot may bet
+    /// just before the sandbox is asked, and again while his bet is on its way.
     std::string agreement();
 
     ::hilo::RoomController& room() const;
