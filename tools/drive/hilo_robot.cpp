@@ -7,12 +7,15 @@
 #include "games/hilo/room/hilo_screen.h"
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/payout.h"
+#include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "hall/shell/game_window.h"
+#include "hall/shell/window_manager.h"
 #include "sandbox/hall/hall_server.h"
 #include "sandbox/hilo/hilo_game.h"
 #include "sandbox/server.h"
@@ -34,6 +37,8 @@ namespace {
 constexpr int kFramesForAPacket = 10;
 /// The banker room tells the others' bets in batches, each up to half a second after its first bet.
 constexpr int kFramesForABatch = 45;
+/// However the bets keep coming, a table agrees within this many frames or not at all.
+constexpr int kMostFramesAgreeing = 600;
 /// Cuts inside a settling round go this much later, one after another, while its end plays and after.
 constexpr Millis kLaterIntoTheSettling = 3s;
 
@@ -150,6 +155,7 @@ void HiloRobot::holdTheBank() {
     constexpr Millis kOpening = 1500ms;
     m_driver.server("chips 900000000");
     m_driver.until([] { return hall::MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+    putAwayTheHonour();
     m_driver.tap("view_top/btn_bedealer");
     m_driver.until("roomBeDealerLayout/queue_1");
     m_driver.wait(kOpening);
@@ -157,6 +163,18 @@ void HiloRobot::holdTheBank() {
     m_driver.until("roomBeDealerLayout/queue_2");
     m_driver.tap("roomBeDealerLayout/btn_close");
     m_driver.until([&] { return dealerRoom().isSelfDealer(); }, "the user at the head of the table", 90s);
+}
+
+void HiloRobot::putAwayTheHonour() {
+    const auto honour = [] {
+        return hall::windowManager().containsWindowByTag(::hilo::WindowTag::DealerHonourEmblemPopu);
+    };
+    if (!honour())
+        return;
+    // A tap while it still swells in is lost, as it is for a player.
+    m_driver.until([&] { return !honour()->isPlayAnim(); }, "the honour shown");
+    m_driver.tap("shade");
+    m_driver.until([&] { return !honour() && !m_driver.shows("shade"); }, "the honour put away");
 }
 
 void HiloRobot::awaitStatus(TableStatus status, Millis patience) {
@@ -333,12 +351,17 @@ std::string HiloRobot::afterTheCut(const Cuts& run, bool backWhileSettling) {
     return run.also ? run.also() : "";
 }
 
+// The moment runs from the last change: bots go on betting while a batch is on its way, and each new bet is
+// a new batch's, half a second behind it.
 std::string HiloRobot::agreement() {
     std::string found = differences();
     const bool batched = dynamic_cast<const sandbox::hilo::DealerTable*>(&referee()) != nullptr;
-    for (int frame = 0; !found.empty() && frame < (batched ? kFramesForABatch : kFramesForAPacket); ++frame) {
+    const int patience = batched ? kFramesForABatch : kFramesForAPacket;
+    for (int frame = 0, unchanged = 0; !found.empty() && unchanged < patience && frame < kMostFramesAgreeing; ++frame) {
         m_driver.step();
-        found = differences();
+        std::string now = differences();
+        unchanged = now == found ? unchanged + 1 : 0;
+        found = std::move(now);
     }
     return found;
 }

@@ -38,6 +38,9 @@ public:
     /// At a banker table, with the bank's chips given him, asks for the bank through its button and its queue and waits
     /// until he holds it.
     void holdTheBank();
+    /// The honour of three rounds won at the bank stays over the table until the player puts it away; he who plays
+    /// on taps beside it, on the shade. Nothing when it is not up.
+    void putAwayTheHonour();
 
     /// Waits until the sandbox's table is in that part of a round.
     void awaitStatus(::hilo::TableStatus status, Millis patience = 40s);
@@ -97,8 +100,8 @@ public:
     /// The rows of the history panel from the top, each throw's dice from the lowest.
     std::vector<::hilo::Dice> historyShown() const;
 
-    /// The differences that last a moment, long enough for a packet on its way to arrive: a bot may bet just
-    /// before the sandbox is asked.
+    /// The differences that last a moment unchanged, long enough for a packet on its way to arrive: a bot may bet
+    /// just before the sandbox is asked, and again while his bet is on its way.
     std::string agreement();
 
     ::hilo::RoomController& room() const;

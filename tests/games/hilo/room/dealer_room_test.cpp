@@ -67,6 +67,7 @@ protected:
     /// Through the bank's button and its queue.
     void askForTheBank() {
         until([] { return MyUserData().getMoney() >= 5'000'000; }, "the bank's chips");
+        robot.putAwayTheHonour();
         tap("view_top/btn_bedealer");
         until("roomBeDealerLayout/queue_1");
         wait(kOpening);
