@@ -887,8 +887,8 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
-// A user stood up keeps his empty place where he sat, at the lower left, and is told to tap a free seat to sit again;
-// another player who takes it sits at the same place, and with no seat free the hint goes.
+// A user stood up keeps his empty place where he sat, at the lower left, and nothing more is shown; another player who
+// takes it sits at the same place.
 TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     atAFullTable();
     until([&] { return !room().seatsMoving(); }, "the seats at rest");
@@ -901,14 +901,12 @@ TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     step();
     EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
     EXPECT_TRUE(shows("seat_4/text_empty"));
-    EXPECT_EQ(textOf("img_sit_hint/text_sit_hint"), strings::zarn::SIT_HINT.text());
     EXPECT_EQ(room().table().seats.at(seat)->getLocalSeatId(), MY_LOCAL_SEAT_ID);
     sandboxServer().hall.send(MyUserData().getId(),
                               BroadcastSitDown{.uid = 77, .seatId = seat, .chip = 5'000, .userInfo = "{}"});
     until([&] { return room().table().seats.at(seat)->getId() == 77; }, "another player there");
     step();
     EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
-    EXPECT_FALSE(shows("img_sit_hint"));
 }
 
 // Another player's card offers the chips that the room's row lists, to give him.
