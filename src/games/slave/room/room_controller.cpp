@@ -464,7 +464,10 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     }
     me->setCards(dealt.cards);
     m_hand.deal(dealt.cards);
-    m_handView->playDeal([this] { show(); });
+    m_handView->playDeal([this] {
+        m_flow->onHandLanded();
+        show();
+    });
     m_flow->onHandDealt();
 }
 

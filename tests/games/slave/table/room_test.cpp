@@ -550,6 +550,51 @@ TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
     EXPECT_EQ(firstDrawn(), cardFile(room().hand().cards().front()));
 }
 
+// Named a giver while his cards are still fanning out, the user sees them land as dealt: his highest rise and are
+// fixed only once they have landed. Named after that, he has them raised at once.
+TEST_F(SlaveTableTest, AGiversHighestCardsRiseWhenTheDealHasLanded) {
+    atAFullTable();
+    std::vector<int> others;
+    for (const Player* player : room().table().seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            others.push_back(player->getId());
+    }
+    ASSERT_EQ(others.size(), 3U);
+    const Cards dealt = cards("4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
+    const TributeRoles roles{.kingUid = others[0],
+                             .queenUid = others[1],
+                             .peopleUid = others[2],
+                             .slaveUid = MyUserData().getId(),
+                             .largessTimer = 10};
+    const auto raisedAndFixed = [&] {
+        Cards fixed;
+        for (const HandState::Slot& slot : room().hand().slots()) {
+            if (slot.selected && !slot.enabled)
+                fixed.push_back(slot.card);
+        }
+        return sortedByRank(fixed);
+    };
+    sandboxServer().hall.send(MyUserData().getId(), HandDealt{dealt});
+    until([&] { return !room().hand().empty(); }, "the deal");
+    ASSERT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    sandboxServer().hall.send(MyUserData().getId(), roles);
+    until([&] { return room().table().seats.getMyPlayer()->getTribute() == -2; }, "the roles");
+    ASSERT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    EXPECT_TRUE(room().hand().selected().empty());
+    until([&] { return !room().hand().isLocked(HandState::Lock::Animation); }, "the cards landed");
+    EXPECT_EQ(raisedAndFixed(), sortedByRank(highestCards(dealt, 2)));
+
+    // Roles that come once the hand has landed raise the highest at once.
+    room().table().seats.getMyPlayer()->setTribute(0);
+    sandboxServer().hall.send(MyUserData().getId(), HandDealt{dealt});
+    until([&] { return room().hand().selected().empty(); }, "a new deal");
+    until([&] { return !room().hand().isLocked(HandState::Lock::Animation); }, "the cards landed");
+    EXPECT_TRUE(room().hand().selected().empty());
+    sandboxServer().hall.send(MyUserData().getId(), roles);
+    until([&] { return !raisedAndFixed().empty(); }, "the highest raised");
+    EXPECT_EQ(raisedAndFixed(), sortedByRank(highestCards(dealt, 2)));
+}
+
 // Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
 // beat and every count of cards are the sandbox's, and after the match so are the ranks of both rounds and the chips.
 TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
@@ -1203,6 +1248,8 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
         robot.playUntil([&] { return me.getTribute() != 0 && room().table().state.getRound() == 2; });
         ASSERT_EQ(me.getTribute(), test.tribute);
         EXPECT_TRUE(shows("view_largess/img_timer/img_seconds"));
+        // The roles come while the cards fan out; a slave's are raised once they are down.
+        robot.settle();
         const Cards dealt = room().hand().cards();
         if (test.tribute < 0) {
             EXPECT_EQ(sortedByRank(room().hand().selected()), sortedByRank(highestCards(dealt, 2)));
