@@ -293,7 +293,9 @@ std::string SlaveRobot::differences() {
         if (seat >= 1 && sorted(room().hand().cards()) != sorted(round->hands()[seat - 1]))
             found += fmt::format("the hand shows {} for {}; ", toString(sorted(room().hand().cards())),
                                  toString(sorted(round->hands()[seat - 1])));
-        if (room().flow().lastOutCards() != round->table())
+        // A round decided by its last play leaves nothing to beat: a snapshot taken before its result names that
+        // play's owner next as well, and the table lays no pile for it.
+        if (!round->over() && room().flow().lastOutCards() != round->table())
             found += fmt::format("the play to beat is {} for {}; ", toString(room().flow().lastOutCards()),
                                  toString(round->table()));
         for (const Player* player : seats.all()) {
