@@ -74,10 +74,8 @@ TEST_F(SlaveJourney, StoodUpForNotSayingReadyHeTapsTheEmptySeatAndSitsAgain) {
     wait(3s);
     EXPECT_EQ(robot.room().table().seats.getPlayerCount(), SEAT_COUNT - 1);
     EXPECT_TRUE(robot.room().table().seats.at(seat)->isEmpty());
-    EXPECT_TRUE(shows("img_sit_hint"));
     tap("seat_4/btn_player");
     until([&] { return robot.room().table().seats.getMySeatId() == seat; }, "seated again");
-    EXPECT_FALSE(shows("img_sit_hint"));
     until("btn_ready");
     tap("btn_ready");
     until([&] { return robot.room().table().state.getStart(); }, "the match", 30s);

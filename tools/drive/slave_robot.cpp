@@ -4,6 +4,7 @@
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
 #include "hall/data/user_data.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
@@ -21,6 +22,8 @@ namespace {
 
 // Two rounds of thirteen cards: far fewer moves than this.
 constexpr int kMostMovesOfAMatch = 200;
+// A pick that a cut spoils is made again on the hand that comes back, and once more if a second cut spoils that.
+constexpr int kMostPicksOfAReturn = 3;
 
 int me() {
     return hall::MyUserData().getId();
@@ -177,18 +180,38 @@ void SlaveRobot::settle() {
     m_driver.until([this] { return !room().hand().isLocked(HandState::Lock::Animation); }, "the hand to settle");
 }
 
+bool SlaveRobot::linked() const {
+    return m_driver.sandboxServer().hall.isOnline(me()) && hall::GameSocketMgr().isSocketOpen();
+}
+
+// The king and the queen pick their cards one tap each. Cut off meanwhile, the player sees the table come back dealt
+// again as the server keeps it, and a tap that it caught between press and lift has lifted nothing: he picks again.
 void SlaveRobot::giveBack() {
-    settle();
-    const Player* mine = room().table().seats.getMyPlayer();
-    const Rank rank = mine->getTribute() == 2 ? Rank::King : Rank::Queen;
-    const Cards chosen = referee::chooseReturn(room().hand().cards(), rank);
-    for (const Card card : sorted(room().hand().selected()))
-        tapCard(card);
-    for (const Card card : chosen)
-        tapCard(card);
-    if (sorted(room().hand().selected()) != sorted(chosen))
-        throw Failure(
-            fmt::format("tapping lifted {} to give back {}", toString(room().hand().selected()), toString(chosen)));
+    for (int attempt = 1;; ++attempt) {
+        settle();
+        bool cut = !linked();
+        const Player* mine = room().table().seats.getMyPlayer();
+        const Rank rank = mine->getTribute() == 2 ? Rank::King : Rank::Queen;
+        const Cards chosen = referee::chooseReturn(room().hand().cards(), rank);
+        for (const Card card : sorted(room().hand().selected())) {
+            tapCard(card);
+            cut = cut || !linked();
+        }
+        for (const Card card : chosen) {
+            tapCard(card);
+            cut = cut || !linked();
+        }
+        if (sorted(room().hand().selected()) == sorted(chosen))
+            break;
+        if (!cut || attempt == kMostPicksOfAReturn)
+            throw Failure(
+                fmt::format("tapping lifted {} to give back {}", toString(room().hand().selected()), toString(chosen)));
+        m_driver.until([this] { return linked(); }, "the way back", 30s);
+        // The table's own answer follows the hall's login.
+        m_driver.wait(1s);
+        if (!owesReturn())
+            return;
+    }
     m_driver.tap("btn_largess");
     m_driver.until([this] { return !owesReturn(); }, "the return sent");
 }
@@ -270,7 +293,9 @@ std::string SlaveRobot::differences() {
         if (seat >= 1 && sorted(room().hand().cards()) != sorted(round->hands()[seat - 1]))
             found += fmt::format("the hand shows {} for {}; ", toString(sorted(room().hand().cards())),
                                  toString(sorted(round->hands()[seat - 1])));
-        if (room().flow().lastOutCards() != round->table())
+        // A round decided by its last play leaves nothing to beat: a snapshot taken before its result names that
+        // play's owner next as well, and the table lays no pile for it.
+        if (!round->over() && room().flow().lastOutCards() != round->table())
             found += fmt::format("the play to beat is {} for {}; ", toString(room().flow().lastOutCards()),
                                  toString(round->table()));
         for (const Player* player : seats.all()) {

@@ -71,6 +71,8 @@ private:
     void tapCard(::slave::Card card);
     void play();
     void giveBack();
+    /// The server and the client both hold the user's connection.
+    bool linked() const;
 
     HallDriver& m_driver;
     int m_sweeps = 0;

@@ -137,8 +137,9 @@ void SlaveTable::deal() {
         m_nextStep = m_server.timers.after(kDealTime, [this, leader] { beginPlay(leader); });
         return;
     }
-    // Once the dealt hand has fanned out: the exchange asks for cards that the player can see.
-    m_nextStep = m_server.timers.after(kDealTime, [this] { nameTribute(); });
+    // Before the deal's fan has ended, as a table server names them, so that the givers' highest cards are raised
+    // when it does.
+    nameTribute();
 }
 
 Hands SlaveTable::nextHands() {

@@ -153,11 +153,9 @@ TEST_F(SlaveTables, BotsFillTheTableAndAMatchOfTwoRoundsIsPaidOnce) {
     EXPECT_THAT(received<BroadcastSitDown>(me), SizeIs(3));
     ASSERT_THAT(heard.deals, SizeIs(2));
     EXPECT_THAT(heard.deals[0].cards, SizeIs(kHandSize));
-    // The roles come once the deal's fan has ended, so that the exchange asks for cards in sight, and only in the
-    // second round.
+    // The roles come before the deal's fan has ended, and only in the second round.
     ASSERT_THAT(heard.roles, SizeIs(1));
-    EXPECT_GE(heard.rolesAt[0] - heard.dealtAt[1], 1200ms);
-    EXPECT_LE(heard.rolesAt[0] - heard.dealtAt[1], 2s);
+    EXPECT_LE(heard.rolesAt[0] - heard.dealtAt[1], 1200ms);
     ASSERT_THAT(heard.exchanges, SizeIs(1));
     EXPECT_TRUE(heard.errors.empty());
 

@@ -281,7 +281,7 @@ void addSlave(Catalog& catalog) {
                                         wire::SendChatRsp{.mid = hall::MyUserData().getId(), .msg = "เร็วหน่อยสิจ๊ะ"});
         stage.wait(700ms);
     });
-    // A user stood up for not saying ready watches the table: his seat waits for him, and he is told to tap it.
+    // A user stood up for not saying ready watches the table: his seat waits for him, empty, until he taps it.
     catalog.addScreen("slave/room-stood-up", [](Stage& stage) {
         seated(stage);
         stage.until([] { return room().table().seats.getMySeatId() == 0; }, "stood up", 40s);

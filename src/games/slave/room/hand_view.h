@@ -32,6 +32,8 @@ public:
     /// The dealt hand fans out from the middle card of the row, each half landing at once, 3 ms for each unit of the
     /// way of its outermost card; the hand is not touched until every card has landed. An empty hand calls nothing.
     void playDeal(std::function<void()> landed);
+    /// The dealt cards are still on their way.
+    bool dealing() const { return static_cast<bool>(m_deal); }
 
     /// The order button has turned the hand's order: the row closes up to 40 % of its width, changes its order and
     /// opens again, 400 ms in all, untouched meanwhile.

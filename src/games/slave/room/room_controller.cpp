@@ -108,7 +108,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     UIEx::follow(*this, m_table.state.ante, [this](Int64) {
         find<ui::Text>("img_info/text_ante").setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(ante())));
     });
-    find<ui::Text>("img_sit_hint/text_sit_hint").setText(strings::zarn::SIT_HINT);
     onClick("btn_back", [this] { onBack(); });
     // A mark on the task button while rewards wait.
     UIEx::follow(*this, MyUserData().taskAward, [this](int count) {
@@ -320,7 +319,6 @@ void RoomController::onSitDown(const SitDownRsp& answer) {
     if (!table::answerSitDown(m_table, *m_stay, static_cast<wire::SitDownCode>(answer.retcode), answer.seatId,
                               answer.money, answer.chip))
         return;
-    m_stoodUp = false;
     m_seats->playSitdownAnim(false);
     // The user's own seconds start a little short of the table's, for the flight to his seat.
     if (Player* me = m_table.seats.getMyPlayer(); me && !m_table.state.getStart())
@@ -346,8 +344,6 @@ void RoomController::onBroadcastSitDown(const BroadcastSitDown& sat) {
 void RoomController::onStandUp(const StandUpRsp& answer) {
     if (answer.code != 0)
         return;
-    // One stood up for his chips is told where to find a room; any other may sit down again here.
-    m_stoodUp = answer.reason != wire::StandUpReason::TooFewChips;
     if (table::userStoodUp(m_table, answer.seatId)) {
         m_table.inThisGame = false;
         m_hand.clear();
@@ -501,7 +497,10 @@ void RoomController::onHandDealt(const HandDealt& dealt) {
     }
     me->setCards(dealt.cards);
     m_hand.deal(dealt.cards);
-    m_handView->playDeal([this] { show(); });
+    m_handView->playDeal([this] {
+        m_flow->onHandLanded();
+        show();
+    });
     m_flow->onHandDealt();
 }
 
@@ -511,9 +510,6 @@ void RoomController::show() {
     m_seats->showAll();
     const Player* me = m_table.seats.getMyPlayer();
     find("btn_ready").setVisible(me && me->getReady() && !me->getBeReady() && !m_table.state.getStart());
-    // A user stood up is shown the way back to a seat while one stands free.
-    const bool free = std::ranges::any_of(m_table.seats.all(), [](const Player* player) { return player->isEmpty(); });
-    find("img_sit_hint").setVisible(m_stoodUp && !me && free);
     m_handView->redraw();
     m_panel->show();
 }

@@ -81,7 +81,6 @@ private:
     RoundFlow* m_flow = nullptr;
     PlayPanel* m_panel = nullptr;
     std::optional<table::AcceptedInvitation> m_invitation; ///< the next exit answer goes on to it
-    bool m_stoodUp = false; ///< the server took the user's seat, and he has not sat down since
 };
 
 } // namespace slave

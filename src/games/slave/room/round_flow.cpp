@@ -125,10 +125,13 @@ void RoundFlow::stopCountDown() {
 void RoundFlow::onHandDealt() {
     if (!m_parts.start.findChildByName("img_start"))
         stopCountDown();
-    // Tribute roles that came before the hand lock its highest cards now.
+    m_parts.show();
+}
+
+// A giver named while his cards fanned out, or before they came, has his highest raised and fixed once they are down.
+void RoundFlow::onHandLanded() {
     if (const Player* me = m_table.seats.getMyPlayer(); me && me->getTribute() < 0)
         m_parts.hand.lockHighest(-me->getTribute());
-    m_parts.show();
 }
 
 void RoundFlow::clearTable() {
@@ -154,8 +157,9 @@ void RoundFlow::onTributeRoles(const TributeRoles& roles) {
     }
     m_returnSent = false;
     if (const Player* me = m_table.seats.getMyPlayer()) {
-        // The givers' highest cards are raised and fixed for them; the dealt hand may still be on its way.
-        if (me->getTribute() < 0 && !m_parts.hand.empty())
+        // The givers' highest cards are raised and fixed for them, at once when the dealt hand is down; the end of
+        // its fan does it otherwise.
+        if (me->getTribute() < 0 && !m_parts.hand.empty() && !m_parts.handView.dealing())
             m_parts.hand.lockHighest(-me->getTribute());
         m_parts.tribute.show(me->getTribute(), m_table.state.getTributeTime());
     }

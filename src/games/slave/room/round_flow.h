@@ -49,8 +49,10 @@ public:
     const Cards& lastOutCards() const { return m_lastOutCards; }
 
     void onGameStarted(const GameStarted& started);
-    /// After the user's hand is dealt.
+    /// After the user's hand is dealt, as it starts to fan out.
     void onHandDealt();
+    /// The dealt cards have landed.
+    void onHandLanded();
     /// A reconnection has put the table in the middle of a round: the trick and the turn as the server keeps them.
     void restore(const ReconnectSnapshot& snapshot);
 

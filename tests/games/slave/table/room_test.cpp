@@ -579,6 +579,51 @@ TEST_F(SlaveTableTest, TheOrderButtonWaitsForTheDeal) {
     EXPECT_EQ(firstDrawn(), cardFile(room().hand().cards().front()));
 }
 
+// Named a giver while his cards are still fanning out, the user sees them land as dealt: his highest rise and are
+// fixed only once they have landed. Named after that, he has them raised at once.
+TEST_F(SlaveTableTest, AGiversHighestCardsRiseWhenTheDealHasLanded) {
+    atAFullTable();
+    std::vector<int> others;
+    for (const Player* player : room().table().seats.all()) {
+        if (!player->isEmpty() && !player->isUser())
+            others.push_back(player->getId());
+    }
+    ASSERT_EQ(others.size(), 3U);
+    const Cards dealt = cards("4c 4d 5c 5d 6c 6h 7c 7d 8c 8d 9h 10c Jd");
+    const TributeRoles roles{.kingUid = others[0],
+                             .queenUid = others[1],
+                             .peopleUid = others[2],
+                             .slaveUid = MyUserData().getId(),
+                             .largessTimer = 10};
+    const auto raisedAndFixed = [&] {
+        Cards fixed;
+        for (const HandState::Slot& slot : room().hand().slots()) {
+            if (slot.selected && !slot.enabled)
+                fixed.push_back(slot.card);
+        }
+        return sortedByRank(fixed);
+    };
+    sandboxServer().hall.send(MyUserData().getId(), HandDealt{dealt});
+    until([&] { return !room().hand().empty(); }, "the deal");
+    ASSERT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    sandboxServer().hall.send(MyUserData().getId(), roles);
+    until([&] { return room().table().seats.getMyPlayer()->getTribute() == -2; }, "the roles");
+    ASSERT_TRUE(room().hand().isLocked(HandState::Lock::Animation));
+    EXPECT_TRUE(room().hand().selected().empty());
+    until([&] { return !room().hand().isLocked(HandState::Lock::Animation); }, "the cards landed");
+    EXPECT_EQ(raisedAndFixed(), sortedByRank(highestCards(dealt, 2)));
+
+    // Roles that come once the hand has landed raise the highest at once.
+    room().table().seats.getMyPlayer()->setTribute(0);
+    sandboxServer().hall.send(MyUserData().getId(), HandDealt{dealt});
+    until([&] { return room().hand().selected().empty(); }, "a new deal");
+    until([&] { return !room().hand().isLocked(HandState::Lock::Animation); }, "the cards landed");
+    EXPECT_TRUE(room().hand().selected().empty());
+    sandboxServer().hall.send(MyUserData().getId(), roles);
+    until([&] { return !raisedAndFixed().empty(); }, "the highest raised");
+    EXPECT_EQ(raisedAndFixed(), sortedByRank(highestCards(dealt, 2)));
+}
+
 // Two rounds against the bots, tapped and swept on the screen: after each of the user's moves the hand, the play to
 // beat and every count of cards are the sandbox's, and after the match so are the ranks of both rounds and the chips.
 TEST_F(SlaveTableTest, AWholeMatchPlaysOnTheScreenAsTheSandboxPlaysIt) {
@@ -916,8 +961,8 @@ TEST_F(SlaveTableTest, AnInvitationIsRefusedInAMatchAndTakenBetweenMatches) {
     until([] { return hall::StateChange::currentState() != States::GameRoom; }, "leaving the table");
 }
 
-// A user stood up keeps his empty place where he sat, at the lower left, and is told to tap a free seat to sit again;
-// another player who takes it sits at the same place, and with no seat free the hint goes.
+// A user stood up keeps his empty place where he sat, at the lower left, and nothing more is shown; another player who
+// takes it sits at the same place.
 TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     atAFullTable();
     until([&] { return !room().seatsMoving(); }, "the seats at rest");
@@ -930,14 +975,12 @@ TEST_F(SlaveTableTest, AUserStoodUpLeavesHisPlaceEmptyWhereHeSat) {
     step();
     EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
     EXPECT_TRUE(shows("seat_4/text_empty"));
-    EXPECT_EQ(textOf("img_sit_hint/text_sit_hint"), strings::zarn::SIT_HINT.text());
     EXPECT_EQ(room().table().seats.at(seat)->getLocalSeatId(), MY_LOCAL_SEAT_ID);
     sandboxServer().hall.send(MyUserData().getId(),
                               BroadcastSitDown{.uid = 77, .seatId = seat, .chip = 5'000, .userInfo = "{}"});
     until([&] { return room().table().seats.at(seat)->getId() == 77; }, "another player there");
     step();
     EXPECT_EQ(find("seat_4").getAbsolutePos(), sat);
-    EXPECT_FALSE(shows("img_sit_hint"));
 }
 
 // Another player's card offers the chips that the room's row lists, to give him.
@@ -1234,6 +1277,8 @@ TEST_F(SlaveTableTest, TheExchangeGoesUpFromTheSlaveAndBackFromTheKing) {
         robot.playUntil([&] { return me.getTribute() != 0 && room().table().state.getRound() == 2; });
         ASSERT_EQ(me.getTribute(), test.tribute);
         EXPECT_TRUE(shows("view_largess/img_timer/img_seconds"));
+        // The roles come while the cards fan out; a slave's are raised once they are down.
+        robot.settle();
         const Cards dealt = room().hand().cards();
         if (test.tribute < 0) {
             EXPECT_EQ(sortedByRank(room().hand().selected()), sortedByRank(highestCards(dealt, 2)));
