@@ -32,6 +32,7 @@ constexpr Millis kPeekAfter = 50ms;
 constexpr Millis kRise = 300ms;
 constexpr float kRisen = 175;
 constexpr float kLidMargin = 8; ///< between the risen lid and the top of the screen
+constexpr float kLidAside = 60; ///< the risen lid leans to the left, clear of the betting clock beside it
 constexpr Millis kPeekHeld = 2300ms;
 constexpr float kPeekBelow = 15;  ///< the peek button's gap under the cup
 constexpr double kResting = .125; ///< of the cup's height: how far up the bar's spot its top stands
@@ -139,9 +140,10 @@ void Cup::peek(const Dice& dice) {
     m_peekButton.setVisible(false);
     m_peeking = true;
     setDice(dice);
-    // The lid rises as far as the top of the screen lets it, and stays in sight.
+    // The lid rises as far as the top of the screen lets it, and stays in sight; it is lifted off towards the left,
+    // as the clock counts on at its right.
     const float risen = std::clamp(m_lid.getScreenRect().y - kLidMargin, 0.f, kRisen);
-    m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {0, -risen}});
+    m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {-kLidAside, -risen}});
     m_step = after(kPeekAfter + kRise + kPeekHeld, [this] {
         m_lid.removeProp(kLiftSlot);
         m_peeking = false;

@@ -349,8 +349,11 @@ void RoomController::clearGame() {
 
 void RoomController::wireButtons() {
     onClick("btn_back", [this] { onBack(); });
-    // The ring of props hangs just below the croupier, clear of her face.
+    // The ring of props hangs just below the croupier, clear of her face, where the round's start banner lies: the
+    // banner runs its time unseen while the ring is open.
+    m_bowl->hushed = [] { return windowManager().containsWindowByTag(hall::WindowTag::DealerProsPopu); };
     onClick("btn_dealer", [this] {
+        m_bowl->hushStartTip();
         const core::Rect croupier = find("btn_dealer").getScreenRect();
         windowManager().showWindow(hall::WindowTag::DealerProsPopu,
                                    {.getMySeatId = {*this, [this] { return m_table.seats.getMySeatId(); }},

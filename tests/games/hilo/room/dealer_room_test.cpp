@@ -298,6 +298,11 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     wait(500ms);
     EXPECT_LT(find("img_cuptop").getScreenRect().y, find("img_cupbottom").getScreenRect().y - 100) << "the lid up";
     EXPECT_GE(find("img_cuptop").getScreenRect().y, 0) << "and in sight";
+    // The clock counts on beside the risen lid, not behind it: the lid's picture leaves 40 units of air at its sides,
+    // the clock's face 16 inside its box.
+    const core::Rect lid = find("img_cuptop").getScreenRect();
+    const core::Rect clock = room().find("view_clock").getScreenRect();
+    EXPECT_LE(lid.right() - 40, clock.x + 16) << "the risen lid clear of the clock";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");

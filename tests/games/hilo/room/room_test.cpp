@@ -362,6 +362,18 @@ TEST_F(HiloRoom, TheCroupiersPropsHangBelowHerWholeOnTheScreen) {
     EXPECT_LE(tray.y + tray.height, robot.room().root().getSize().height);
 }
 
+// The tray of props opens just under the croupier, where the round's start banner lies: while it is open the banner
+// runs its time unseen, so that half a banner never sticks out from under the tray.
+TEST_F(HiloRoom, TheCroupiersPropsHideTheRoundsStartBanner) {
+    const auto& banner = robot.room().find("roomStartTip");
+    until([&] { return banner.getVisible(); }, "a round's start", 60s);
+    tap("btn_dealer");
+    until("dealer_pros_popu/dealer_bg");
+    EXPECT_FALSE(banner.getVisible());
+    wait(1s);
+    EXPECT_FALSE(banner.getVisible()) << "nor does it come back while the tray is open";
+}
+
 // Another player's card offers the room's four amounts to give him.
 TEST_F(HiloRoom, APlayersCardOffersTheRoomsAmountsToGiveHim) {
     until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
