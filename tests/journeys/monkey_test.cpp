@@ -155,13 +155,23 @@ TEST_F(MonkeyAtATable, TheNineSeatHiloRoomsPopupsAreAllMet) {
     EXPECT_EQ(walkUntilMet(15, {100701, 100702}), "");
 }
 
-TEST_F(MonkeyAtATable, TheBankerRoomsPopupsAreAllMet) {
+// The result, the players list, the queue for the bank and the rules; the honour has a walk of its own. A walk that
+// wanders off the banker table seldom finds its way back, its tile lying behind the lobby's dice tab, so two walks
+// from the table share them.
+TEST_F(MonkeyAtATable, TheBankerRoomsResultPlayersAndQueueAreMet) {
     logIn();
     drive::HiloRobot robot(*this);
     robot.sitAtABankerTable();
     server("chips 900000000"); // enough to ask for the bank
-    // The result, the players list, the queue for the bank and the rules; the honour has a walk of its own.
-    EXPECT_EQ(walkUntilMet(4, {100701, 100703, 100704, 100706}), "");
+    EXPECT_EQ(walkUntilMet(4, {100701, 100703, 100704}), "");
+}
+
+TEST_F(MonkeyAtATable, TheBankerRoomsRulesAreMet) {
+    logIn();
+    drive::HiloRobot robot(*this);
+    robot.sitAtABankerTable();
+    server("chips 900000000");
+    EXPECT_EQ(walkUntilMet(15, {100701, 100704, 100706}), "");
 }
 
 TEST_F(MonkeyAtATable, TheMixedTenRoomsRulesAreMet) {
