@@ -43,7 +43,7 @@ void dressCard(core::DrawingBase& card, const hall::GameRoom& room, int place) {
 table::RoomListLook roomListLook() {
     return {.screen = "view/hilo/lobbyLayout",
             .tile = "view/hilo/roomListItemLayout",
-            .quickChoice = STR_QUICK_CHOOSE_ROOM,
+            .quickChoice = STR_EXIT_GAME_CONFIRM,
             .dress = dressCard,
             .placeOf = cardAt};
 }
