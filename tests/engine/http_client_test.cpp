@@ -69,21 +69,6 @@ TEST_F(HttpClientTest, PostsAFormAndGivesAnyStatusWithItsBody) {
     EXPECT_EQ(client.inFlight(), 0u);
 }
 
-/// Connections of this machine to the port that the peer has closed and this end has not (CLOSE_WAIT).
-int halfClosedTo(int port) {
-    constexpr unsigned kCloseWait = 8;
-    int count = 0;
-    std::istringstream table(base::readFile("/proc/net/tcp").value_or(""));
-    std::string line;
-    std::getline(table, line);
-    for (unsigned remotePort = 0, state = 0; std::getline(table, line);) {
-        if (std::sscanf(line.c_str(), " %*d: %*x:%*x %*x:%x %x", &remotePort, &state) == 2 &&
-            static_cast<int>(remotePort) == port && state == kCloseWait)
-            ++count;
-    }
-    return count;
-}
-
 // A server that is killed closes the connection that libcurl keeps for the next request.
 TEST_F(HttpClientTest, AKeptConnectionThatTheServerClosesIsClosedHereToo) {
     start({.url = peer.url()});
@@ -92,7 +77,7 @@ TEST_F(HttpClientTest, AKeptConnectionThatTheServerClosesIsClosedHereToo) {
     EXPECT_EQ(finish().body, "ok");
     transfer.reset();
     peer.hangUp();
-    EXPECT_TRUE(waitUntil([&] { return halfClosedTo(peer.port()) == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return support::halfClosedTo(peer.port()) == 0; }));
 }
 
 TEST_F(HttpClientTest, UploadsAFileAmongOtherFields) {

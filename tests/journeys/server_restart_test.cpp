@@ -7,6 +7,7 @@
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
+#include "support/loopback.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -75,26 +76,6 @@ std::pair<int, int> freePorts() {
     return {ports[0], ports[1]};
 }
 
-/// Connections of this machine to the port that the peer has closed and this end has not: the state CLOSE_WAIT.
-int halfClosedTo(int port) {
-    constexpr int kCloseWait = 8;
-    int count = 0;
-    std::istringstream table(base::readFile("/proc/net/tcp").value_or(""));
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        unsigned local = 0;
-        unsigned localPort = 0;
-        unsigned remote = 0;
-        unsigned remotePort = 0;
-        unsigned state = 0;
-        if (std::sscanf(line.c_str(), " %*d: %x:%x %x:%x %x", &local, &localPort, &remote, &remotePort, &state) == 5 &&
-            static_cast<int>(remotePort) == port && static_cast<int>(state) == kCloseWait)
-            ++count;
-    }
-    return count;
-}
-
 /// The stand-in server in a process of its own, which can be killed and started again on the same ports and folder.
 class OutsideServer {
 public:
@@ -102,7 +83,14 @@ public:
         : m_folder(fs::temp_directory_path() / fmt::format("wongphai-restart-{}", getpid())), m_ports(freePorts()) {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
-        start();
+        // Free ports are free only when asked: another test may take them before the sandbox binds them, so the first
+        // start tries others. A restart keeps its ports, which is the point of it.
+        for (int attempt = 1; !launch(); ++attempt) {
+            if (attempt == 5)
+                throw std::runtime_error("the sandbox printed nothing: " +
+                                         base::readFile(m_folder / "sandbox.log").value_or(""));
+            m_ports = freePorts();
+        }
     }
 
     ~OutsideServer() {
@@ -120,6 +108,23 @@ public:
 
     /// Once it has printed how to join it, which it does when it listens.
     void start() {
+        if (!launch())
+            throw std::runtime_error("the sandbox printed nothing: " +
+                                     base::readFile(m_folder / "sandbox.log").value_or(""));
+    }
+
+    /// As a crash would end it: nothing is closed in order.
+    void kill() {
+        if (m_pid == 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+
+private:
+    /// False when the sandbox ends, or prints nothing, before it listens.
+    bool launch() {
         const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "wongphai-sandbox").string();
         const std::string web = std::to_string(m_ports.first);
         const std::string hall = std::to_string(m_ports.second);
@@ -140,23 +145,20 @@ public:
             throw std::runtime_error("the sandbox did not start");
         const auto deadline = Wall::now() + 30s;
         while (base::readFile(out).value_or("").empty()) {
-            if (Wall::now() > deadline || waitpid(m_pid, nullptr, WNOHANG) == m_pid)
-                throw std::runtime_error("the sandbox printed nothing: " + base::readFile(log).value_or(""));
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = 0;
+                return false;
+            }
+            if (Wall::now() > deadline) {
+                kill();
+                return false;
+            }
             std::this_thread::sleep_for(10ms);
         }
         fs::copy_file(out, config(), fs::copy_options::overwrite_existing);
+        return true;
     }
 
-    /// As a crash would end it: nothing is closed in order.
-    void kill() {
-        if (m_pid == 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = 0;
-    }
-
-private:
     fs::path m_folder;
     std::pair<int, int> m_ports;
     pid_t m_pid = 0;
@@ -208,7 +210,7 @@ protected:
                 std::this_thread::sleep_for(5ms);
             }
             EXPECT_FALSE(hall::GameSocketMgr().isSocketOpen());
-            EXPECT_EQ(halfClosedTo(m_server.webPort()), 0) << "web connections to the server that is gone";
+            EXPECT_EQ(support::halfClosedTo(m_server.webPort()), 0) << "web connections to the server that is gone";
         }
         m_server.start();
         const auto started = m_started = Wall::now();

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "base/files.h"
+
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -22,6 +26,21 @@ inline bool pollUntil(const std::function<void()>& poll, const std::function<boo
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+}
+
+/// Connections of this machine to the port that the peer has closed and this end has not: the state CLOSE_WAIT.
+inline int halfClosedTo(int port) {
+    constexpr unsigned kCloseWait = 8;
+    int count = 0;
+    std::istringstream table(base::readFile("/proc/net/tcp").value_or(""));
+    std::string line;
+    std::getline(table, line);
+    for (unsigned remotePort = 0, state = 0; std::getline(table, line);) {
+        if (std::sscanf(line.c_str(), " %*d: %*x:%*x %*x:%x %x", &remotePort, &state) == 2 &&
+            static_cast<int>(remotePort) == port && state == kCloseWait)
+            ++count;
+    }
+    return count;
 }
 
 /// The far end of one real TCP connection at a time, worked by hand so that a test can make it misbehave.

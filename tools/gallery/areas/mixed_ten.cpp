@@ -234,8 +234,8 @@ void showWinTip(Stage& stage) {
     stage.wait(std::chrono::milliseconds(200));
 }
 
-// My win: the six cards gather in pairs under the banner, and the pot's chips fly to me.
-void showMyWin(Stage& stage) {
+// On the user's own turn: a card drawn from the new pile, then a tap on the win button once it lights.
+void declareMyWin(Stage& stage) {
     auto& robot = sitDown(stage);
     awaitOwnTurn(stage, robot);
     stage.tap("btn_remainCards");
@@ -244,19 +244,17 @@ void showMyWin(Stage& stage) {
     stage.until("btn_win");
     stage.wait(std::chrono::milliseconds(200));
     stage.tap("btn_win");
+}
+
+// My win: the six cards gather in pairs under the banner, and the pot's chips fly to me.
+void showMyWin(Stage& stage) {
+    declareMyWin(stage);
     stage.wait(std::chrono::milliseconds(2600));
 }
 
 // A moment after the user's win, once its six have gathered on its banner: the coins rain on the cloth behind it.
 void showMyWinsCoins(Stage& stage) {
-    auto& robot = sitDown(stage);
-    awaitOwnTurn(stage, robot);
-    stage.tap("btn_remainCards");
-    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
-    robot.settle();
-    stage.until("btn_win");
-    stage.wait(std::chrono::milliseconds(200));
-    stage.tap("btn_win");
+    declareMyWin(stage);
     stage.until("gameWinLayout");
     stage.wait(std::chrono::milliseconds(1000));
 }
