@@ -30,8 +30,11 @@ void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
     for (int day = 1; day <= RegisterReward::kDays; ++day) {
         const auto index = std::size_t(day - 1);
         find<ui::Text>(fmt::format("text_title{}", day)).setText(kDayTitles[index]);
+        // A day that the server names no reward for still promises one, rather than standing blank.
+        const bool named = !args.awardList[index].empty();
         find<ui::TextView>(fmt::format("text{}", day))
-            .setText(STR_REGISTER_REWARD(args.awardList[index], args.propList[index]));
+            .setText(named ? STR_REGISTER_REWARD(args.awardList[index], args.propList[index])
+                           : STR_REGISTER_REWARD_UNNAMED.text());
     }
     // The cross leaves the reward for the next login, as the back key does.
     closeOnClick("btn_close");

@@ -58,8 +58,10 @@ void BankruptPopu::initView(const BankruptArgs& args) {
     find<ui::Text>("button_text3").setText(STR_GET_BROKEN);
     find<ui::Text>("button_text1").setText(STR_NOW_GO);
     const auto& user = MyUserData();
-    find<ui::TextView>("content1").setText(STR_INVITE_INFO(user.getInvitemoney(), user.getSuccessmoney()));
-    find<ui::TextView>("content3").setText(STR_BANKRUPT_TIP(0));
+    find<ui::TextView>("content1")
+        .setText(
+            STR_INVITE_INFO(ToolKit::skipMoney(user.getInvitemoney()), ToolKit::skipMoney(user.getSuccessmoney())));
+    find<ui::TextView>("content3").setText(STR_BANKRUPT_TIP(ToolKit::skipMoney(0)));
     closeOnClick("btn_close");
     onClick("btn_invite", [this] {
         dismiss({.direct = true});
@@ -108,13 +110,14 @@ void BankruptPopu::initView(const BankruptArgs& args) {
 }
 
 void BankruptPopu::setCallbackText(base::Chips perReward, const std::string& second) {
-    find<ui::TextView>("content_callback").setText(STR_BANKRUPT_CALLBACK_TIP1(perReward) + "\n\n" + second);
+    find<ui::TextView>("content_callback")
+        .setText(STR_BANKRUPT_CALLBACK_TIP1(ToolKit::skipMoney(perReward)) + "\n\n" + second);
 }
 
 void BankruptPopu::showGrant(std::optional<base::Chips> amount) {
     find("img_relief").setVisible(amount.has_value());
     if (amount)
-        find<ui::TextView>("content3").setText(STR_BANKRUPT_TIP(*amount));
+        find<ui::TextView>("content3").setText(STR_BANKRUPT_TIP(ToolKit::skipMoney(*amount)));
     restack();
 }
 
@@ -129,7 +132,7 @@ void BankruptPopu::restack() {
     }
     auto& list = find<ui::ScrollViewEx>("sv_inner");
     list.setViewLength(y);
-    // The frame holds four rows and the top of a fifth, which fades into the panel while more lies below.
+    // The frame holds four whole rows, and the fourth fades into the panel while more lies below.
     list.setOnScrolled({list, [&list](double) { refreshScrollCue(list); }});
     refreshScrollCue(list);
 }

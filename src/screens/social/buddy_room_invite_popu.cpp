@@ -1,6 +1,7 @@
 #include "screens/social/buddy_room_invite_popu.h"
 
 #include "common/image_number.h"
+#include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
@@ -8,6 +9,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
 #include "screens/kit/portrait.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/invitations.h"
 #include "ui/button.h"
 #include "ui/scene_loader.h"
@@ -70,7 +72,7 @@ void BuddyRoomInvitePopu::onGetBuddyOnlineList(const base::Json& data) {
 }
 
 void BuddyRoomInvitePopu::initInviteList() {
-    auto& list = find<ui::ScrollView>("sv_buddyList");
+    auto& list = find<ui::ScrollViewEx>("sv_buddyList");
     list.removeAllChildren();
     m_countdowns.clear();
     auto& empty = find("view_text");
@@ -87,6 +89,9 @@ void BuddyRoomInvitePopu::initInviteList() {
         y += row->getSize().height;
         list.addChild(std::move(row));
     }
+    list.setViewLength(y);
+    // The frame ends on a whole row, and a chevron says that more friends lie below.
+    addScrollCue(list);
 }
 
 core::Owned<core::DrawingBase> BuddyRoomInvitePopu::makeRow(const Buddy& buddy) {
@@ -104,7 +109,8 @@ core::Owned<core::DrawingBase> BuddyRoomInvitePopu::makeRow(const Buddy& buddy) 
     item.find("img_female").setVisible(buddy->getSex() != Sex::Male);
     ToolKit::formatTextLength(buddy->getName(), item.find<ui::Text>("text_name"),
                               item.find<ui::Text>("text_name").getSize().width);
-    item.find<ui::Text>("text_money").setText(std::to_string(buddy->getMoney()));
+    // The whole amount, its thousands marked, so that ten digits still read at a glance.
+    item.find<ui::Text>("text_money").setText(ToolKit::skipMoney(buddy->getMoney()));
     auto& roomInfo = item.find<ui::Text>("text_roomInfo");
     roomInfo.setVisible(buddy->getGameId() != 0);
     roomInfo.setText(buddy->getGameName());

@@ -14,6 +14,7 @@
 #include "hall/net/php_manager.h"
 #include "phone/native_protocol.h"
 #include "screens/kit/portrait.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/common.h"
 #include "strings/invitations.h"
 #include "ui/button.h"
@@ -152,7 +153,7 @@ void FbInvitePopu::initInviteView() {
     page.find("invite_tip1").setVisible(false);
     page.find("invite_tip2").setVisible(false);
     page.find<ui::Text>("text_tip1").setText(STR_INVITE_TIP1);
-    page.find<ui::Text>("text_tip2").setText(STR_INVITE_TIP2(kDefaultTopReward));
+    page.find<ui::Text>("text_tip2").setText(STR_INVITE_TIP2(ToolKit::skipMoney(kDefaultTopReward)));
     page.find<ui::Text>("text_tip").setText(STR_NO_INVITE_FRIEND);
     auto& selectAll = page.find<ui::Button>("btn_selectAll");
     selectAll.setOnClick({selectAll, [this] { toggleSelectAll(m_invite); }});
@@ -312,6 +313,8 @@ void FbInvitePopu::rebuild(Tab& tab) {
     tab.list = &list;
     tab.built = 0;
     loadPage(tab);
+    // The grid's frame ends on a whole row of friends, and a chevron says that more lie below.
+    addScrollCue(list);
     showCount(tab);
 }
 
@@ -326,6 +329,7 @@ void FbInvitePopu::loadPage(Tab& tab) {
         tab.list->addChild(std::move(cell));
     }
     tab.built = last;
+    refreshScrollCue(*tab.list);
 }
 
 core::Owned<core::DrawingBase> FbInvitePopu::makeEntry(Tab& tab, const Entry& entry) {
@@ -356,7 +360,8 @@ core::Owned<core::DrawingBase> FbInvitePopu::makeEntry(Tab& tab, const Entry& en
         nick.setText(ToolKit::formatNick(name, ios ? kNickOnIos : kNickElsewhere));
     });
     auto& money = item.find<ui::Text>("text_money");
-    UIEx::follow(money, entry->money, [&money](base::Chips reward) { money.setText(fmt::format("+{}", reward)); });
+    UIEx::follow(money, entry->money,
+                 [&money](base::Chips reward) { money.setText("+" + ToolKit::skipMoney(reward)); });
     auto& background = item.find<ui::Image>("img_check");
     UIEx::follow(background, entry->check, [this, &tab, &background](bool checked) {
         background.setFile(
@@ -389,7 +394,7 @@ void FbInvitePopu::showCount(Tab& tab) {
     count.setVisible(checked > 0);
     sum.setVisible(checked > 0);
     count.setText(STR_INVITE_NUM1(checked));
-    sum.setText(STR_INVITE_NUM2(ToolKit::formatMoney(checked * tab.reward)));
+    sum.setText(STR_INVITE_NUM2(ToolKit::skipMoney(checked * tab.reward)));
 }
 
 std::vector<FbInvitePopu::Entry> FbInvitePopu::chosen(const Tab& tab) const {
@@ -454,7 +459,8 @@ void FbInvitePopu::onGetInviteTaskProgress(const Json& data) {
         stages.push_back({stage["threshold"].asInt(), stage["rewardtype"].asInt(), stage["rewardNum"].asInt64()});
     find(m_invite.view)
         .find<ui::Text>("text_tip2")
-        .setText(STR_INVITE_TIP2(stages.empty() ? base::Chips(kDefaultTopReward) : stages.back().rewardNum));
+        .setText(STR_INVITE_TIP2(
+            ToolKit::skipMoney(stages.empty() ? base::Chips(kDefaultTopReward) : stages.back().rewardNum)));
     m_inviteTaskData = std::move(stages);
 }
 

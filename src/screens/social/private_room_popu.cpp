@@ -218,12 +218,21 @@ void PrivateRoomPopu::putKeypadAway() {
     hideEnterCodeFrame();
 }
 
+// Box 1 holds the last digit typed, box 2 the one before it. The boxes that hold digits take the places at the
+// left, in typing order, and the empty ones the places after them, so that a code fills up from the left.
 void PrivateRoomPopu::showCode() {
     auto& boxes = find("img_inputText");
     const std::size_t length = m_code.size();
+    if (m_boxSlots.empty()) {
+        for (std::size_t i = 1; i <= kCodeLength; ++i)
+            m_boxSlots.push_back(boxes.find(fmt::format("view_{}", i)).getPos().x);
+        std::ranges::sort(m_boxSlots);
+    }
     for (std::size_t i = 1; i <= kCodeLength; ++i) {
-        const std::string shown = i <= length ? std::string(1, m_code[length - i]) : std::string();
-        boxes.find(fmt::format("view_{}", i)).find<ui::Text>("text_num").setText(shown);
+        const bool filled = i <= length;
+        auto& box = boxes.find(fmt::format("view_{}", i));
+        box.find<ui::Text>("text_num").setText(filled ? std::string(1, m_code[length - i]) : std::string());
+        box.setPos(m_boxSlots[filled ? length - i : i - 1], box.getPos().y);
     }
 }
 

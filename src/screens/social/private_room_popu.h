@@ -75,6 +75,7 @@ private:
     void showBillDetail(const Bill& bill);
 
     std::string m_code;
+    std::vector<float> m_boxSlots; ///< where the layout put the six boxes, from the left
     std::optional<int> m_createGameId;
     core::DrawingBase* m_popped = nullptr; ///< the keypad or the chooser while it is open and not on its way out
     bool m_billsShown = false;

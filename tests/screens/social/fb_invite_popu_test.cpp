@@ -81,6 +81,7 @@ protected:
 TEST_F(FbInviteTest, TheFirstFiftyAreChosenAndInvitingThemPaysOnceAndLeavesTheRest) {
     open();
     expect("view_invite/invite_tip1", STR_INVITE_NUM1(50));
+    expect("view_invite/invite_tip2", STR_INVITE_NUM2("25,000")); // 500 a friend, the thousands marked
     tap("view_friends/friend_1/btn_check");
     expect("view_invite/invite_tip1", STR_INVITE_NUM1(49));
     tap("view_friends/friend_1/btn_check");
@@ -161,7 +162,7 @@ TEST_F(FbInviteTest, TheSandboxPaysARecallOncePerFriendAndDay) {
     open(hall::FbInvitePage::Recall);
     const auto bots = static_cast<int>(std::min<std::size_t>(sandbox::FacebookFriends::kRecallable,
                                                              sandboxServer().module<sandbox::Bots>().all().size()));
-    expect("view_callback/invite_tip2", STR_INVITE_NUM2(ToolKit::formatMoney(bots * 1000)));
+    expect("view_callback/invite_tip2", STR_INVITE_NUM2(ToolKit::skipMoney(bots * 1000)));
     const base::Chips before = hall::MyUserData().getMoney();
     tap("view_callback/btn_callback");
     wait(500ms);

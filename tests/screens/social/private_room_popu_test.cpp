@@ -10,6 +10,8 @@
 #include "strings/private_rooms.h"
 #include "support/hall_test.h"
 
+#include <fmt/format.h>
+
 namespace screens {
 namespace {
 
@@ -73,6 +75,14 @@ TEST_F(PrivateRoomPopuTest, TheBoxesShowTheLastDigitFirstAndAWrongCodeIsCleared)
     expect("view_1/text_num", "2");
     expect("view_2/text_num", "4");
     expect("view_3/text_num", "");
+    // The code reads from the left in typing order: "4", then "2", then the empty boxes.
+    const auto left = [this](int box) { return find(fmt::format("view_{}", box)).getAbsolutePos().x; };
+    EXPECT_LT(left(2), left(1));
+    for (int empty = 3; empty <= 6; ++empty) {
+        EXPECT_LT(left(1), left(empty)) << "box " << empty;
+        EXPECT_LT(left(2), left(empty)) << "box " << empty;
+    }
+    EXPECT_LT(left(3), left(4));
     tap("btn_delete");
     step();
     expect("view_1/text_num", "4");

@@ -98,9 +98,10 @@ void addLobby(Catalog& catalog) {
         stage.tap("btn_visitor");
         stage.wait(900ms);
     });
+    // The entrance has played out: the last of the bottom buttons has slid in and settled, the chips' plus has turned.
     catalog.addScreen("lobby/entrance", [](Stage& stage) {
         stage.logIn();
-        stage.wait(1000ms);
+        stage.wait(2500ms);
     });
     catalog.addScreen("lobby/hall", enterHall);
     // Mixed Ten comes by download; its archive is changed on the server, so that the digest fails as the tile is
