@@ -24,12 +24,15 @@ protected:
 TEST_F(BankruptTest, ABrokePlayerTakesTheGrantAndItsRowGoes) {
     openBroke("200");
     ASSERT_TRUE(shows("img_relief"));
-    const float helpBefore = find("img_help").getPos().y;
+    // The help row waits below the four whole rows that the frame holds.
+    auto& help = find("sv_inner").find("img_help");
+    const float helpBefore = help.getPos().y;
     tap("btn_getRelief");
     wait(1s);
     EXPECT_EQ(hall::MyUserData().getMoney(), 5200);
     EXPECT_FALSE(shows("img_relief"));
-    EXPECT_LT(find("img_help").getPos().y, helpBefore); // the rows below moved up
+    EXPECT_LT(help.getPos().y, helpBefore); // the rows below moved up
+    EXPECT_TRUE(shows("img_help")) << "and the help row came into the frame";
 }
 
 TEST_F(BankruptTest, AnEmptyChipListIsAskedForOnceAndLeavesTheOfferBlank) {
@@ -78,7 +81,8 @@ TEST_F(BankruptTest, APlayerWithChipsIsOfferedNoGrant) {
 
 TEST_F(BankruptTest, AskingFriendsForHelpHidesItsRow) {
     openBroke("200");
-    dynamic_cast<ui::ScrollView&>(find("sv_inner")).scrollItemToView(find("img_help"));
+    auto& list = dynamic_cast<ui::ScrollView&>(find("sv_inner"));
+    list.scrollItemToView(list.find("img_help"));
     step();
     tap("btn_help");
     wait(1s);
