@@ -103,6 +103,9 @@ void SharePopu::initView(const ShareArgs& args) {
 }
 
 void SharePopu::showReward(const ShareArgs& args, const std::string& text) {
+    // The new level, the first value of its text, stands in the badge's star under "LV".
+    if (!args.strParam.empty())
+        find<ui::Text>("text_badgeLevel").setText(args.strParam.front().text);
     find("share_bgOuter").setVisible(true);
     find("share_bgInner").setVisible(false);
     find("btn_facebook").setPos(0, 25);

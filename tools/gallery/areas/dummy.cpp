@@ -325,6 +325,7 @@ void addDummy(Catalog& catalog) {
     });
     catalog.addScreen("popups/private-room-renewal", [](Stage& stage) {
         stage.logIn();
+        stage.wait(2500ms); // the lobby behind has finished its entrance
         hall::windowManager().showWindow(hall::WindowTag::PrivateRoomRenewalPopu,
                                          {.content = "ใช้บัตรเปิดห้อง 1 ใบเพื่อต่อเวลาของห้องนี้ไหมคะ?"});
         stage.wait(1000ms);

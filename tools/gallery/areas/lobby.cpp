@@ -308,11 +308,13 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/share-upgrade", [](Stage& stage) {
         enterHall(stage);
+        hall::MyUserData().setLevel(60); // the level the player has just reached
         openShare(stage,
                   {.content = STR_SHARE_UPGRADE, .strParam = {60}, .reward = hall::LevelReward{9'999'999'999'999, 12}});
     });
     catalog.addScreen("popups/share-upgrade-chips", [](Stage& stage) {
         enterHall(stage);
+        hall::MyUserData().setLevel(7);
         openShare(stage, {.content = STR_SHARE_UPGRADE, .strParam = {7}, .reward = hall::LevelReward{5000, 0}});
     });
     catalog.addScreen("popups/portrait", [](Stage& stage) {

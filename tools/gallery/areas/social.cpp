@@ -4,8 +4,12 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
+#include "ui/scroll_view.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gallery {
 
@@ -150,12 +154,29 @@ void openFbInvite(Stage& stage, int friends, hall::FbInvitePage to = hall::FbInv
     stage.wait(1500ms);
 }
 
-// Pulls the list up by most of its height, as a thumb would, and lets it come to rest.
-void scrollList(Stage& stage, int pulls) {
+// Pulls the list in `holder` up by most of its height, as a thumb would, lets it come to rest, and then lays it on
+// the row nearest its top edge, as a player reading the list leaves it, so that the shot shows whole rows.
+void scrollList(Stage& stage, int pulls, std::string_view holder) {
     for (int i = 0; i < pulls; ++i) {
         stage.drag({800, 500}, {800, 140}, 250ms);
         stage.wait(900ms);
     }
+    ui::ScrollViewEx* list = nullptr;
+    for (core::DrawingBase* child : stage.find(holder).getChildren()) {
+        if (auto* view = dynamic_cast<ui::ScrollViewEx*>(child); view && view->getVisible())
+            list = view;
+    }
+    if (!list)
+        return;
+    const double top = -list->getOffset();
+    double nearest = 0;
+    for (const core::DrawingBase* row : list->getChildren()) {
+        const double rowTop = row->getPos().y;
+        if (row->getVisible() && std::abs(rowTop - top) < std::abs(nearest - top))
+            nearest = rowTop;
+    }
+    list->scrollWithDistance(std::max(std::min(0.0, list->getFrameLength() - list->getViewLength()), -nearest));
+    stage.wait(300ms);
 }
 
 /// One open Dummy room and one bill of a hand won against a bot, in the bill panel.
@@ -188,7 +209,7 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/friends-200-scrolled", [](Stage& stage) {
         serveFriends(stage, kManyFriends);
         openFriends(stage, hall::FriendPage::Friends);
-        scrollList(stage, 12);
+        scrollList(stage, 12, "view_friendList");
     });
     catalog.addScreen("social/applications", [](Stage& stage) { openFriends(stage, hall::FriendPage::Apply); });
     catalog.addScreen("social/applications-empty", [](Stage& stage) {
@@ -198,7 +219,7 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/applications-200", [](Stage& stage) {
         serveApplications(stage, kManyFriends);
         openFriends(stage, hall::FriendPage::Apply);
-        scrollList(stage, 4);
+        scrollList(stage, 4, "view_apply");
     });
     catalog.addScreen("social/gifts", [](Stage& stage) { openFriends(stage, hall::FriendPage::Gifts); });
     catalog.addScreen("social/gifts-empty", [](Stage& stage) {
@@ -248,13 +269,13 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/invite-online-empty", [](Stage& stage) { openInvite(stage, 0); });
     catalog.addScreen("social/invite-online-200", [](Stage& stage) {
         openInvite(stage, kManyFriends);
-        scrollList(stage, 3);
+        scrollList(stage, 3, "view_buddyList");
     });
     catalog.addScreen("social/fb-invite", [](Stage& stage) { openFbInvite(stage, 60); });
     catalog.addScreen("social/fb-invite-empty", [](Stage& stage) { openFbInvite(stage, 0); });
     catalog.addScreen("social/fb-invite-200", [](Stage& stage) {
         openFbInvite(stage, kManyFriends);
-        scrollList(stage, 3);
+        scrollList(stage, 3, "view_friends");
     });
     catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
         openFbInvite(stage, 60);
