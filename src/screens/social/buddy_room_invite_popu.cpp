@@ -1,7 +1,6 @@
 #include "screens/social/buddy_room_invite_popu.h"
 
 #include "common/image_number.h"
-#include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/user_data.h"
@@ -109,8 +108,7 @@ core::Owned<core::DrawingBase> BuddyRoomInvitePopu::makeRow(const Buddy& buddy) 
     item.find("img_female").setVisible(buddy->getSex() != Sex::Male);
     ToolKit::formatTextLength(buddy->getName(), item.find<ui::Text>("text_name"),
                               item.find<ui::Text>("text_name").getSize().width);
-    // The whole amount, its thousands marked, so that ten digits still read at a glance.
-    item.find<ui::Text>("text_money").setText(ToolKit::skipMoney(buddy->getMoney()));
+    item.find<ui::Text>("text_money").setText(std::to_string(buddy->getMoney()));
     auto& roomInfo = item.find<ui::Text>("text_roomInfo");
     roomInfo.setVisible(buddy->getGameId() != 0);
     roomInfo.setText(buddy->getGameName());

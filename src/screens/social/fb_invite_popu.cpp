@@ -360,8 +360,7 @@ core::Owned<core::DrawingBase> FbInvitePopu::makeEntry(Tab& tab, const Entry& en
         nick.setText(ToolKit::formatNick(name, ios ? kNickOnIos : kNickElsewhere));
     });
     auto& money = item.find<ui::Text>("text_money");
-    UIEx::follow(money, entry->money,
-                 [&money](base::Chips reward) { money.setText("+" + ToolKit::skipMoney(reward)); });
+    UIEx::follow(money, entry->money, [&money](base::Chips reward) { money.setText(fmt::format("+{}", reward)); });
     auto& background = item.find<ui::Image>("img_check");
     UIEx::follow(background, entry->check, [this, &tab, &background](bool checked) {
         background.setFile(

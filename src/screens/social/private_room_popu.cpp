@@ -1,6 +1,7 @@
 #include "screens/social/private_room_popu.h"
 
 #include "common/constants.h"
+#include "common/toolkit.h"
 #include "common/toolkit_nodes.h"
 #include "core/event_dispatcher.h"
 #include "core/runtime.h"
@@ -482,7 +483,7 @@ void PrivateRoomPopu::showBillDetail(const Bill& bill) {
         ToolKit::formatTextLength(line.name, name, kDetailNameRoom);
         name.setAlign(core::kAlignLeft);
         name.setPos(kDetailInset, 0);
-        auto& cost = row.add<ui::Text>(std::to_string(line.cost), style);
+        auto& cost = row.add<ui::Text>(ToolKit::skipMoney(line.cost), style);
         cost.setAlign(core::kAlignRight);
         cost.setPos(kDetailInset, 0);
     }

@@ -141,7 +141,7 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
     until("btn_ready", 90s);
     robot.closeTheResult();
     tap("btn_ready");
-    until("bankruptLayout/btn_help");
+    until("bankruptLayout/sv_inner"); // the help row waits below the whole rows in the frame
     const auto& table = robot.room().table();
     EXPECT_EQ(table.seats.getMySeatId(), 0);
     wait(1s); // the popup's opening
