@@ -7,6 +7,7 @@
 #include "hall/data/chat_faces.h"
 #include "hall/data/room_state.h"
 #include "screens/kit/empty_note.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/chat.h"
 #include "strings/phrases.h"
 #include "ui/button.h"
@@ -199,6 +200,9 @@ void RoomChatPopu::buildFaces() {
         line.setPos(column * static_cast<float>(col) - line.getSize().width / 2, 0);
     }
     grid.setViewLength(kFaceRow * static_cast<float>(rows));
+    // Four whole rows in sight; a chevron under them says that more faces lie below.
+    if (auto* faces = dynamic_cast<ui::ScrollViewEx*>(&grid))
+        addScrollCue(*faces);
 }
 
 // With nothing to send the button is greyed; a tap still says that the line is empty.
