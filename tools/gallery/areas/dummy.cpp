@@ -148,6 +148,7 @@ void addDummy(Catalog& catalog) {
         stage.logIn();
         drive::DummyRobot(stage).sitAtATable();
         stage.until("btn_ready");
+        stage.wait(600ms); // the bottom bar slides in
     });
     catalog.addScreen("dummy/result-played", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
