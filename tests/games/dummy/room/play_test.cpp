@@ -384,6 +384,29 @@ TEST_P(DummyScreens, TheReadyPanelAndTheTurnsButtonsLeaveTheMeldsInSight) {
     expectButtonsClearOfThePanels();
 }
 
+// A token bursts over the middle of its seat's panel, above the pile as below it, and wholly on the screen.
+TEST_P(DummyScreens, ATokenBurstsOverTheMiddleOfItsSeatsPanel) {
+    robot.sitAtATable();
+    until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 60s);
+    const float screenHeight = robot.room().root().getSize().height;
+    for (const Player* player : robot.room().table().seats.all()) {
+        SCOPED_TRACE("seat " + std::to_string(player->getLocalSeatId()));
+        core::dispatch(TokenScored{
+            .uid = player->getId(), .seatId = player->getSeatId(), .flowerCard = Token::HeadCard, .score = 50});
+        wait(1500ms); // the token has dropped in and settled
+        const core::Rect card = robot.room()
+                                    .find("anim_token_" + std::to_string(player->getLocalSeatId()))
+                                    .find("img_card")
+                                    .getScreenRect();
+        const core::Rect panel = robot.room().find("view_panel_" + std::to_string(player->getSeatId())).getScreenRect();
+        EXPECT_NEAR(card.center().y, panel.center().y, 1);
+        EXPECT_NEAR(card.center().x, panel.center().x, 1);
+        EXPECT_GE(card.y, 0);
+        EXPECT_LE(card.bottom(), screenHeight);
+        wait(1500ms); // and gone
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DummyScreens,
                          testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
                                          engine::PixelSize{2340, 1080}),
