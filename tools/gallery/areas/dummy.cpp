@@ -41,6 +41,11 @@ drive::DummyRobot dealtRobot(Stage& stage, std::optional<std::string_view> deck 
     return robot;
 }
 
+/// The start's picture rises and fades while the cards are dealt; an entry about the hand itself waits for it to go.
+void awaitStartGone(Stage& stage) {
+    stage.until([&] { return !stage.shows("view_start"); }, "the start's picture gone");
+}
+
 /// Opens a private room of one's own, which shows its notice.
 drive::DummyRobot openPrivateRoom(Stage& stage) {
     drive::DummyRobot robot(stage);
@@ -143,6 +148,7 @@ void addDummy(Catalog& catalog) {
         stage.logIn();
         drive::DummyRobot(stage).sitAtATable();
         stage.until("btn_ready");
+        stage.wait(600ms); // the bottom bar slides in
     });
     catalog.addScreen("dummy/result-played", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
@@ -157,12 +163,14 @@ void addDummy(Catalog& catalog) {
     catalog.addScreen("dummy/pick-up-hint", [](Stage& stage) {
         dealtRobot(stage, kDeck);
         stage.until("btn_tips");
+        awaitStartGone(stage);
         stage.tap("btn_tips");
         stage.step();
     });
     catalog.addScreen("dummy/chat", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
         stage.until([&] { return !robot.room().hand().moving(); }, "the deal's fan-out");
+        awaitStartGone(stage);
         stage.server("bot chat รอแป๊ปนะ ขอคิดก่อน");
         stage.wait(600ms);
     });
@@ -177,7 +185,7 @@ void addDummy(Catalog& catalog) {
     });
     catalog.addScreen("dummy/long-melds", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage);
-        stage.until([&] { return !stage.shows("view_start"); }, "the start's picture gone");
+        awaitStartGone(stage);
         showLongMelds(robot);
         stage.wait(500ms);
     });
@@ -236,6 +244,7 @@ void addDummy(Catalog& catalog) {
     catalog.addScreen("dummy/draw", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage, kDeck);
         stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+        awaitStartGone(stage);
         const std::size_t held = robot.room().hand().cards().size();
         stage.tap("btn_get_new");
         stage.until([&] { return robot.room().hand().cards().size() > held; }, "the draw");

@@ -256,7 +256,9 @@ void showMyWin(Stage& stage) {
 void showMyWinsCoins(Stage& stage) {
     declareMyWin(stage);
     stage.until("gameWinLayout");
-    stage.wait(std::chrono::milliseconds(1000));
+    // The six land one after another until 1400 ms after the banner opens, and the coins are gone by then: this is
+    // the last of their rain, with five of the six on the banner and the last one rising to its place.
+    stage.wait(std::chrono::milliseconds(1250));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.

@@ -130,9 +130,11 @@ void CardBindings::restoreMelds(const Player& player, const TableRecord& record)
 }
 
 // Every draw takes the stock's top card away, for the user's own draw too; it stays gone until the next draw takes the
-// next one. Another player's card back takes the card in.
+// next one. Another player's card back takes the card in. The top card sinks into the pile, never below its foot.
 void CardBindings::playDraw(const Player& player) {
-    auto& stock = m_table.screen.find("btn_remain_cards/img_remain_cards");
+    auto& pile = m_table.screen.find("btn_remain_cards");
+    auto& stock = pile.find("img_remain_cards");
+    stock.setClip({0, 0, pile.getSize().width, pile.getSize().height});
     stock.addPropTranslate(kMoveSlot, {.duration = kDrawMove, .to = {0, kDrawRise}});
     stock.addPropTransparency(kFadeSlot, {.duration = kDrawMove, .delay = kStockDelay, .from = 1, .to = 0});
     if (player.isUser())

@@ -31,7 +31,8 @@ constexpr int kDragLevel = 100;
 /// A finger drags a card by this share of its width from the card's left edge.
 constexpr float kDragHold = 2.0f / 3;
 /// Where a panel lays its melds out, in the middle of its view; each meld keeps to a place of its own.
-constexpr core::Size kMeldArea{410, 185};
+constexpr core::Size kMeldArea{410, 185}; ///< the most of a panel that its melds take
+constexpr float kMeldMargin = 5;          ///< between a panel's melds and its edge
 constexpr core::Size kGroupSize{131, 55};
 constexpr float kCardSpace = 20;
 /// A card under the finger, or marked as dangerous to discard, is drawn this dim.
@@ -617,17 +618,17 @@ void MeldPanel::setMelds(const Groups& groups, const std::function<int(int)>& co
     if (groups.empty())
         return;
     // Three melds to a row, rows as close as the panel needs to hold them all.
-    core::Vec2 corner = (m_area.center() - kMeldArea.center());
+    const core::Size area{kMeldArea.width, std::min(kMeldArea.height, m_area.height - 2 * kMeldMargin)};
+    core::Vec2 corner = (m_area.center() - area.center());
     const float across = kMeldArea.width / 3 + 3;
     // Rows close up to hold them all, and stay as close for the rest of the table's life.
     const std::size_t rows = (groups.size() - 1) / 3 + 1;
     if (rows > 1)
-        m_rowSpace = std::min(m_rowSpace, (kMeldArea.height - kGroupSize.height) / static_cast<float>(rows - 1));
+        m_rowSpace = std::min(m_rowSpace, (area.height - kGroupSize.height) / static_cast<float>(rows - 1));
     const float down = m_rowSpace;
     // One row stands in the middle of the panel's height, away from both the pile and the seats' plates. More rows
-    // keep to the edge towards the pile, clear of the plates and of the buttons laid over the panel's far side; a
-    // full panel fills it from edge to edge.
-    const float spare = std::max(0.f, kMeldArea.height - kGroupSize.height - static_cast<float>(rows - 1) * down);
+    // keep to the edge towards the pile, clear of the plates; a full panel fills it from edge to edge.
+    const float spare = std::max(0.f, area.height - kGroupSize.height - static_cast<float>(rows - 1) * down);
     if (rows == 1)
         corner.y += spare / 2;
     else if (m_gather == Gather::Bottom)

@@ -331,7 +331,7 @@ void HandMoves::playKnock(const Player& knocker) {
     knock.play();
 }
 
-// Above the buttons and the hand, over the middle of the seat's melds.
+// Over the middle of the seat's melds, which the buttons and the hand below leave clear.
 void HandMoves::centreOnPanel(core::DrawingBase& burst, int seatId) {
     const core::Rect panel = m_melds.panelView(seatId).getScreenRect();
     const core::Vec2 corner = m_table.screen.find("view_anim")

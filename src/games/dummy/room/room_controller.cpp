@@ -91,9 +91,10 @@ std::shared_ptr<hall::HeadData> portraitOf(const Player& player) {
     return head;
 }
 
-// On a screen taller than the layout's, the felt grows above the pile: the meld panels there rise by a quarter of the
-// extra height, so that the gaps between the rim, those panels and the pile's strip stay alike. The strip keeps its
-// place between the seats on either side, and the panels below it their place above the action buttons.
+// On a screen taller than the layout's, the felt grows above and below the pile: the meld panels above it rise by a
+// quarter of the extra height and those below it sink as far, so that the gaps between the rim, the panels and the
+// pile's strip stay alike, and the panels below keep near the action buttons, which keep to the screen's foot. The
+// strip keeps its place between the seats on either side.
 void spreadCloth(core::DrawingBase& cloth, float screenHeight) {
     const float extra = screenHeight - kLayoutHeight;
     if (extra <= 0)
@@ -101,6 +102,10 @@ void spreadCloth(core::DrawingBase& cloth, float screenHeight) {
     for (const char* name : {"view_panel_1", "view_panel_4"}) {
         auto& panel = cloth.find(name);
         panel.setPos(panel.getPos().x, panel.getPos().y - extra / 4);
+    }
+    for (const char* name : {"view_panel_2", "view_panel_3"}) {
+        auto& panel = cloth.find(name);
+        panel.setPos(panel.getPos().x, panel.getPos().y + extra / 4);
     }
 }
 

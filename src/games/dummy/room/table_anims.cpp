@@ -14,7 +14,6 @@ namespace {
 
 constexpr core::Millis kTick = 100ms;
 constexpr float kBurstSize = 210;
-constexpr float kTokenLift = 45; ///< how far a token stands above the middle of its square
 constexpr int kFadeSlot = 2;
 constexpr int kRiseSlot = 2;
 constexpr int kLabelFadeSlot = 3;
@@ -207,7 +206,7 @@ void KnockAnim::stopSteps() {
 TokenAnim::TokenAnim(std::string_view layoutName, bool bonus, std::string_view sound) : m_bonus(bonus), m_sound(sound) {
     load(layoutName);
     ui::Node::setSize(kBurstSize, kBurstSize);
-    layout().align(core::kAlignCenter).pos(0, -kTokenLift);
+    layout().align(core::kAlignCenter);
 }
 
 void TokenAnim::play(int value) {

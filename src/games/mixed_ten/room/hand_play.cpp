@@ -61,9 +61,10 @@ HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
         table::send(DeclareWinReq{.uid = MyUserData().getId(), .seatId = me ? me->getSeatId() : 0});
     });
     // Both hints bob for as long as the table is open, over the new pile and over the top discard; they show only
-    // while the hints do.
+    // while the hints do. The second touches the discard's top right corner, where a face has neither index nor
+    // picture, so that the card it offers stays readable.
     m_screen.find("img_getcard_tips1").add<GuideAnim>().setPos(35, 40);
-    m_screen.find("img_getcard_tips2").add<GuideAnim>().setPos(35, -100);
+    m_screen.find("img_getcard_tips2").add<GuideAnim>().setPos(23, -200);
     setWinEnable(false);
 }
 

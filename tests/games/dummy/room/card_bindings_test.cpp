@@ -231,11 +231,13 @@ TEST_F(DummyCardBindings, ASeatsMeldRowsStayAsCloseAsTheyHadToBe) {
         TableRecord{.uid = MyUserData().getId(), .seatId = mySeat(), .cardNumber = 3, .groups = groups}};
     const std::string panel = "view_panel_" + std::to_string(mySeat()) + "/meld_panel/";
     const auto rowSpace = [&] { return find(panel + "meld_4").getPos().y - find(panel + "meld_1").getPos().y; };
+    // Four rows of melds 55 high fill the panel but for a margin of 5 at either edge.
+    const float fourRows = (find("view_panel_" + std::to_string(mySeat())).getSize().height - 10 - 55) / 3;
     core::dispatch(snapshot);
-    EXPECT_FLOAT_EQ(rowSpace(), (185.0f - 55) / 3) << "four rows";
+    EXPECT_FLOAT_EQ(rowSpace(), fourRows) << "four rows";
     snapshot.hand.updateUsers.front().groups.resize(4);
     core::dispatch(snapshot);
-    EXPECT_FLOAT_EQ(rowSpace(), (185.0f - 55) / 3) << "two rows, on the table that comes back";
+    EXPECT_FLOAT_EQ(rowSpace(), fourRows) << "two rows, on the table that comes back";
 }
 
 // A draw takes the stock's top card away, and another player's card back takes it in from above, large and fading.

@@ -339,13 +339,88 @@ TEST_F(DummyPlay, ANewOneShotKnockReplayCancelsTheStepsLeftOfTheLast) {
     EXPECT_EQ(aBot().getCardNumber(), 3);
 }
 
+// On a phone of any shape the ready panel and the buttons of either phase of the turn stand on open felt below the
+// meld panels, so that none of them covers a player's melds.
+class DummyScreens : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    DummyScreens() : HallTest({.engine = {.screen = GetParam()}}) {}
+    void SetUp() override { logIn(); }
+
+    void expectClearOfThePanels(const core::DrawingBase& control) const {
+        const core::Rect rect = control.getScreenRect();
+        for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+            const std::string panel = "view_panel_" + std::to_string(seat);
+            EXPECT_TRUE(rect.intersection(robot.room().find(panel).getScreenRect()).empty())
+                << control.getName() << " over " << panel;
+        }
+    }
+
+    void expectButtonsClearOfThePanels() const {
+        int shown = 0;
+        for (const core::DrawingBase* button : robot.room().find("view_buttons").getChildren()) {
+            if (!button->getVisible())
+                continue;
+            ++shown;
+            expectClearOfThePanels(*button);
+        }
+        EXPECT_GE(shown, 3);
+    }
+
+    drive::DummyRobot robot{*this};
+};
+
+TEST_P(DummyScreens, TheReadyPanelAndTheTurnsButtonsLeaveTheMeldsInSight) {
+    robot.sitAtATable();
+    until("btn_ready");
+    expectClearOfThePanels(robot.room().find("view_ready"));
+    server("deck " + deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    robot.awaitDeal();
+    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    until("btn_get_new");
+    expectButtonsClearOfThePanels();
+    tap("btn_get_new");
+    until([&] { return robot.room().section() == Section::SECTION_MAKE_DIS; }, "the draw");
+    until("btn_dis");
+    expectButtonsClearOfThePanels();
+}
+
+// A token bursts over the middle of its seat's panel, above the pile as below it, and wholly on the screen.
+TEST_P(DummyScreens, ATokenBurstsOverTheMiddleOfItsSeatsPanel) {
+    robot.sitAtATable();
+    until([&] { return robot.room().table().seats.getPlayerCount() == SEAT_COUNT; }, "a full table", 60s);
+    const float screenHeight = robot.room().root().getSize().height;
+    for (const Player* player : robot.room().table().seats.all()) {
+        SCOPED_TRACE("seat " + std::to_string(player->getLocalSeatId()));
+        core::dispatch(TokenScored{
+            .uid = player->getId(), .seatId = player->getSeatId(), .flowerCard = Token::HeadCard, .score = 50});
+        wait(1500ms); // the token has dropped in and settled
+        const core::Rect card = robot.room()
+                                    .find("anim_token_" + std::to_string(player->getLocalSeatId()))
+                                    .find("img_card")
+                                    .getScreenRect();
+        const core::Rect panel = robot.room().find("view_panel_" + std::to_string(player->getSeatId())).getScreenRect();
+        EXPECT_NEAR(card.center().y, panel.center().y, 1);
+        EXPECT_NEAR(card.center().x, panel.center().x, 1);
+        EXPECT_GE(card.y, 0);
+        EXPECT_LE(card.bottom(), screenHeight);
+        wait(1500ms); // and gone
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DummyScreens,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
+
 // Each panel is named by its server seat and stands where the layout has the panel of the seat's place, so the user's
 // melds lie before the user whichever seat the server gave, and a bot's burst over its own melds.
 TEST_F(DummyPlay, EachSeatsPanelStandsAtItsPlaceOnTheScreen) {
     robot.sitAtATable();
     dealUntilMyTurn(deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
     ASSERT_NE(mySeat(), MY_LOCAL_SEAT_ID) << "a seat whose number differs from its place";
-    const std::map<int, core::Vec2> places{{1, {496, 27}}, {2, {496, 356}}, {3, {62, 356}}, {4, {62, 27}}};
+    const std::map<int, core::Vec2> places{{1, {496, 27}}, {2, {496, 306}}, {3, {62, 306}}, {4, {62, 27}}};
     for (const Player* player : robot.room().table().seats.all())
         EXPECT_EQ(find("view_panel_" + std::to_string(player->getSeatId())).getPos(),
                   places.at(player->getLocalSeatId()))

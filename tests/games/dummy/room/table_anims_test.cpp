@@ -143,9 +143,8 @@ TEST_F(TableAnims, AKnockSizedForTheMiddleScalesItsWholeBurst) {
     EXPECT_GE(light.width, 260.0 * 350 / 210 - 1);
 }
 
-// The room centres a token's burst on a seat's melds: its lower layout stands in the burst's upper part, clear of the
-// buttons at the foot of the user's panel, and in its middle across. Each name and score has a picture of its own size,
-// which still stands at the foot of the card.
+// The room centres a token's burst on a seat's melds, and its layout stands in the burst's middle. Each name and score
+// has a picture of its own size, which still stands at the foot of the card.
 TEST_F(TableAnims, ATokenStandsInTheMiddleOfItsBurstWithItsNameAndScoreAtTheFootOfItsCard) {
     for (const int value : {1, 6, 8}) {
         for (const bool bonus : {true, false}) {
@@ -164,7 +163,7 @@ TEST_F(TableAnims, ATokenStandsInTheMiddleOfItsBurstWithItsNameAndScoreAtTheFoot
             advance(1500ms); // the card has landed and its labels have stopped swelling
             const core::Rect burst = anim->getScreenRect();
             const core::Rect layout = anim->getChildren().front()->getScreenRect();
-            EXPECT_NEAR(layout.y + layout.height / 2, burst.y + burst.height / 2 - 45, 0.01);
+            EXPECT_NEAR(layout.y + layout.height / 2, burst.y + burst.height / 2, 0.01);
             EXPECT_NEAR(layout.x + layout.width / 2, burst.x + burst.width / 2, 0.01);
             const core::Rect card = anim->find("img_card").getScreenRect();
             const core::Rect name = anim->find("img_name").getScreenRect();
