@@ -992,6 +992,15 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
     EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
 }
 
+// The banker table's server sends the empty slots of its history as 0-0-0: the panel lists only the throws.
+TEST_F(HiloBankerRoom, TheHistorysEmptySlotsAreNoThrows) {
+    sandboxServer().hall.send(MyUserData().getId(),
+                              DealerLoginSnapshot{.login = {.table = {.gameStatus = TableStatus::Idle},
+                                                            .pokerLog = {{0, 0, 0}, {1, 2, 3}, {0, 0, 0}, {6, 6, 6}}}});
+    until([&] { return robot.latestThrowShown() == Dice{6, 6, 6}; }, "the snapshot's throws");
+    EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{6, 6, 6}, {1, 2, 3}}));
+}
+
 // Back while his round settles, the user's chips are at once what the server settled, and the round's throw is in
 // the history once.
 TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesHasItsChipsAndItsThrowOnce) {

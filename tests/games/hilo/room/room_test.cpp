@@ -1,5 +1,6 @@
 #include "strings/hilo/room.h"
 
+#include "base/log.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "drive/hilo_robot.h"
@@ -196,6 +197,21 @@ TEST_F(HiloRoom, TheHistoryShowsTheNewestThrowOnTopAfterASnapshotAndAfterEachRou
     until([&] { return robot.historyShown().size() == 3; }, "the round's throw");
     EXPECT_EQ(robot.latestThrowShown(), (Dice{2, 4, 5}));
     EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{2, 4, 5}, {6, 6, 6}, {1, 2, 3}}));
+}
+
+// A row of the server's history that is not three dice of one to six has no total or kind to show: it is left out,
+// and the log says so once for each.
+TEST_F(HiloRoom, AHistoryRowThatIsNoThrowIsLeftOut) {
+    const base::log::Capture log;
+    sandboxServer().hall.send(MyUserData().getId(),
+                              LoginSnapshot{.table = {.gameStatus = TableStatus::Idle},
+                                            .pokerLog = {{1, 2, 3}, {0, 3, 4}, {7, 1, 1}, {5, 5, 6}}});
+    until([&] { return robot.latestThrowShown() == Dice{5, 5, 6}; }, "the snapshot's throws");
+    EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{5, 5, 6}, {1, 2, 3}}));
+    EXPECT_EQ(std::ranges::count_if(
+                  log.lines(),
+                  [](const std::string& line) { return line.find("left out of the history") != std::string::npos; }),
+              2);
 }
 
 // Before its first throw a table says on the history button that it has none yet; a snapshot without past throws

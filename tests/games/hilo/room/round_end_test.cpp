@@ -86,6 +86,26 @@ TEST_F(HiloRoundEnd, ATapOnTheResultsPanelClosesItAndOneBesideItDoesNot) {
     until([&] { return result() == nullptr; }, "the result put away");
 }
 
+// A win or an even round shows the gold panel and close button, a loss the plum ones; the portrait is cut round by
+// the room's own shape.
+TEST_F(HiloRoundEnd, TheResultsPicturesFollowTheOutcome) {
+    for (const auto& [win, set] : std::vector<std::pair<Chips, std::string>>{{0, "1"}, {300, "1"}, {-300, "2"}}) {
+        SCOPED_TRACE(win);
+        hall::windowManager().showWindow(WindowTag::GameResultPopu, {.win = win}, hall::WindowStyle::NORMAL);
+        until([&] { return result() != nullptr; }, "the result");
+        EXPECT_EQ(result()->find<ui::Image>("img_bg").getFile().file, "hilo/room/result/bg" + set + ".png");
+        EXPECT_EQ(result()->find<ui::Image>("img_title").getFile().file, "hilo/room/result/title" + set + ".png");
+        EXPECT_EQ(result()->find<ui::Image>("btn_close").getFile().file, "hilo/room/result/btn_close" + set + ".png");
+        const auto& head = result()->find("view_phead/img_head");
+        ASSERT_FALSE(head.getChildren().empty());
+        const auto* shape = dynamic_cast<const ui::Image*>(head.getChildren().front());
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->getFile().file, "hilo/head_mask.png");
+        tap("gameResultLayout/btn_close");
+        until([&] { return result() == nullptr; }, "the result closed");
+    }
+}
+
 // The user's stake is written as every amount of the room, five digits whole; what the whole table staked on an area
 // is never shown, also once another player stakes there. The bowl opens in the middle of the table.
 TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheBowlOpensInTheMiddleOfTheTable) {
