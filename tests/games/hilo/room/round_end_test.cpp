@@ -6,6 +6,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/history.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
@@ -205,6 +206,25 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesTheBarIn
 }
 
 // The corner buttons keep to the screen's corners, whatever its shape, as the user's bar keeps to its edges.
+// The history's panel, drawn in from the screen's right edge, stands below the plates of the seats at the head of the
+// table on every screen, and within it.
+TEST_P(HiloOnAScreen, TheHistoryPanelStandsBelowTheTopSeats) {
+    robot.sitAtATable();
+    tap("btn_history");
+    until([&] { return robot.room().history().panelOpen(); }, "the panel");
+    wait(1s);
+    const core::Rect panel = find("view_history/img_historybg").getScreenRect();
+    EXPECT_NEAR(panel.right(), core::display().width, 1) << "at the right edge";
+    EXPECT_LE(panel.bottom(), core::display().height);
+    for (const Player* player : robot.room().table().seats.all()) {
+        const int local = player->getLocalSeatId();
+        if (local != 1 && local != 2)
+            continue;
+        const core::Rect plate = player->ui->find("img_nickbg").getScreenRect();
+        EXPECT_GE(panel.y, plate.bottom()) << "under the plate of place " << local;
+    }
+}
+
 TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensCorners) {
     robot.sitAtATable();
     robot.awaitBetting();
