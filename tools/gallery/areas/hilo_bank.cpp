@@ -17,9 +17,10 @@ drive::HiloRobot atABankerTable(Stage& stage) {
     return robot;
 }
 
-/// With the bank's chips, through the bank's button into the queue, behind the house.
+/// With the bank's chips, through the bank's button into the queue for the house's bank. The condition line asks for
+/// more than the banker holds, and a challenger brings half as much again.
 void joinTheQueue(Stage& stage) {
-    stage.server("chips 900000000");
+    stage.server("chips 8000000000");
     stage.wait(500ms);
     stage.tap("view_top/btn_bedealer");
     stage.until("roomBeDealerLayout/queue_1");

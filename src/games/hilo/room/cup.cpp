@@ -18,7 +18,8 @@ namespace {
 // Slots of the motions: a new motion in a slot replaces the one there.
 constexpr int kMoveSlot = 1;
 constexpr int kScaleSlot = 2;
-constexpr int kLiftSlot = 11; ///< the peek's, clear of the shake's and the move's
+constexpr int kLiftSlot = 11;      ///< the peek's, clear of the shake's and the move's
+constexpr int kLiftScaleSlot = 12; ///< the peek's too
 
 constexpr Millis kDrop = 300ms;
 constexpr Millis kSettle = 300ms;
@@ -30,9 +31,10 @@ constexpr Millis kBeforeTheMove = 500ms;
 constexpr Millis kMove = 300ms;
 constexpr Millis kPeekAfter = 50ms;
 constexpr Millis kRise = 300ms;
-constexpr float kRisen = 175;
-constexpr float kLidMargin = 8; ///< between the risen lid and the top of the screen
-constexpr float kLidAside = 60; ///< the risen lid leans to the left, clear of the betting clock beside it
+constexpr float kRisen = 110;      ///< enough to show the dice, and below the banker's button and the betting clock
+constexpr float kLidMargin = 8;    ///< between the risen lid and the top of the screen
+constexpr float kLidAside = 34;    ///< the risen lid leans a little to the left, clear of the betting clock beside it
+constexpr double kLidLifted = .72; ///< the risen lid shrinks a little to fit between the button and the clock
 constexpr Millis kPeekHeld = 2300ms;
 constexpr float kPeekBelow = 15;  ///< the peek button's gap under the cup
 constexpr double kResting = .125; ///< of the cup's height: how far up the bar's spot its top stands
@@ -58,7 +60,7 @@ void Cup::standStill() {
     m_shaken = {};
     m_peeking = false;
     for (core::DrawingBase* node : {&m_cup, &m_base, &m_lid}) {
-        for (const int slot : {kMoveSlot, kScaleSlot, kLiftSlot})
+        for (const int slot : {kMoveSlot, kScaleSlot, kLiftSlot, kLiftScaleSlot})
             node->removeProp(slot);
     }
     m_peekButton.setVisible(false);
@@ -140,12 +142,16 @@ void Cup::peek(const Dice& dice) {
     m_peekButton.setVisible(false);
     m_peeking = true;
     setDice(dice);
-    // The lid rises as far as the top of the screen lets it, and stays in sight; it is lifted off towards the left,
-    // as the clock counts on at its right.
+    // The lid rises just off the dice, within the screen, and shrinks a little as it does, so that it stays between
+    // the banker's button at its left and the clock that counts on at its right.
     const float risen = std::clamp(m_lid.getScreenRect().y - kLidMargin, 0.f, kRisen);
     m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {-kLidAside, -risen}});
+    m_lid.addPropScale(
+        kLiftScaleSlot,
+        {.duration = kRise, .delay = kPeekAfter, .from = 1, .to = kLidLifted, .pivot = core::kCenterDrawing});
     m_step = after(kPeekAfter + kRise + kPeekHeld, [this] {
         m_lid.removeProp(kLiftSlot);
+        m_lid.removeProp(kLiftScaleSlot);
         m_peeking = false;
         toTheBar();
     });

@@ -51,6 +51,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <utility>
 
@@ -81,6 +82,15 @@ int me() {
 
 std::string dieFile(int face) {
     return "hilo/room/die_small_" + std::to_string(face) + ".png";
+}
+
+// The banker table's server keeps a slot for every round of its history and sends the empty ones as 0-0-0: they are
+// no throws.
+std::vector<PastThrow> pastThrowsOf(const std::vector<PastThrow>& history) {
+    std::vector<PastThrow> throws;
+    std::ranges::copy_if(history, std::back_inserter(throws),
+                         [](const PastThrow& past) { return past.p1 != 0 || past.p2 != 0 || past.p3 != 0; });
+    return throws;
 }
 
 } // namespace
@@ -360,7 +370,7 @@ void DealerController::applyTable(const TableRecord& table, const std::vector<Pa
         if (record.seatId != 0 && record.uid > 0)
             m_board->replay(record);
     }
-    m_history->replace(history);
+    m_history->replace(pastThrowsOf(history));
     // A round seen again goes on where it is: the shake and the opening of the bets are behind it, the clock runs on,
     // and the cup rests on the bar until the bowl comes out of it.
     m_table.hasGamePlaying = table.gameStatus != TableStatus::Idle;

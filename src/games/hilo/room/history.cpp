@@ -1,5 +1,6 @@
 #include "games/hilo/room/history.h"
 
+#include "base/log.h"
 #include "core/drawing_base.h"
 #include "strings/bets.h"
 #include "strings/hilo/room.h"
@@ -42,8 +43,8 @@ Dice sorted(Dice dice) {
     return dice;
 }
 
-int faceOf(int face) {
-    return isDie(face) ? face : 1;
+bool isThrow(const Dice& dice) {
+    return std::ranges::all_of(dice, isDie);
 }
 
 // One past throw: its dice from the lowest, its total and its kind.
@@ -52,7 +53,7 @@ core::Owned<core::DrawingBase> rowOf(const Dice& dice) {
     const Dice faces = sorted(dice);
     for (int die = 0; die < 3; ++die)
         row->find<ui::Image>("img_p" + std::to_string(die + 1))
-            .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(faceOf(faces[die])) + ".png"));
+            .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(faces[die]) + ".png"));
     const int total = dice[0] + dice[1] + dice[2];
     row->find<ui::Text>("text_total").setText(std::to_string(total), {.color = colourOf(total)});
     row->find<ui::Text>("text_kind").setText(kindOf(total));
@@ -99,7 +100,14 @@ void History::replace(const std::vector<PastThrow>& throws) {
     showLatest();
 }
 
+// Only three dice of one to six make a throw: a row with any other face would put a wrong total and kind in the
+// panel, so it is left out.
 void History::add(const Dice& dice) {
+    if (!isThrow(dice)) {
+        base::log::warn("hilo: a past throw of {}-{}-{} left out of the history, not three dice", dice[0], dice[1],
+                        dice[2]);
+        return;
+    }
     m_throws.push_front(dice);
     addRow(dice);
     showLatest();
@@ -112,8 +120,8 @@ void History::showLatest() {
         auto& image = m_button.find<ui::Image>("img_" + std::to_string(die + 1));
         image.setVisible(!m_throws.empty());
         if (!m_throws.empty())
-            image.setFile(core::ImageSource("hilo/room/history/" +
-                                            std::to_string(faceOf(sorted(m_throws.front())[die])) + ".png"));
+            image.setFile(
+                core::ImageSource("hilo/room/history/" + std::to_string(sorted(m_throws.front())[die]) + ".png"));
     }
 }
 

@@ -41,7 +41,7 @@ void showListedPlayer(core::DrawingBase& row, int id, const table::Profile& prof
     UIEx::follow(head, person.headName, [&head, &person](const std::string&) {
         head.removeAllChildren();
         auto& mask =
-            head.add<ui::Mask>(core::ImageSource(person.getHeadName()), core::ImageSource("common/head_bg.png"));
+            head.add<ui::Mask>(core::ImageSource(person.getHeadName()), core::ImageSource(std::string(kHeadMask)));
         mask.setSize(head.getSize());
     });
     person.checkHeadAndDownload();

@@ -12,6 +12,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/kit/scroll_cue.h"
 #include "strings/hilo/dealer.h"
+#include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
 #include "ui/node.h"
@@ -71,6 +72,7 @@ void GameResultPopu::initView(const GameResultArgs& args) {
     closeOnClick("btn_close");
     const bool loss = args.win < 0;
     const std::string set = loss ? "2.png" : "1.png";
+    find<ui::Button>("btn_close").setFile(core::ImageSource(std::string(kResult) + "btn_close" + set));
     find<ui::Image>("img_bg").setFile(core::ImageSource(std::string(kResult) + "bg" + set));
     find<ui::Image>("img_title").setFile(core::ImageSource(std::string(kResult) + "title" + set));
     auto& holder = find("view_money");
@@ -90,7 +92,7 @@ void GameResultPopu::initView(const GameResultArgs& args) {
     head.removeAllChildren();
     UIEx::follow(head, user.headName, [&head](const std::string& face) {
         head.removeAllChildren();
-        auto& mask = head.add<ui::Mask>(core::ImageSource(face), core::ImageSource("common/head_bg.png"));
+        auto& mask = head.add<ui::Mask>(core::ImageSource(face), core::ImageSource(std::string(kHeadMask)));
         mask.setName("img_head");
         mask.setSize(head.getSize());
     });

@@ -53,6 +53,9 @@ private:
 /// The text of the result's figure: a sign, then the money format.
 std::string resultFigure(base::Chips win);
 
+/// The shape that cuts every portrait of the room's popups round.
+inline constexpr std::string_view kHeadMask = "hilo/head_mask.png";
+
 /// The rules of Hi-Lo as one picture that scrolls: the board's areas, what wins each and what it pays.
 class HiloRulePopu : public hall::Popup<> {
 public:

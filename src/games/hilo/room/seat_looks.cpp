@@ -14,19 +14,21 @@ namespace {
 // right pair stands a little further out than the upper left, clear of the betting clock beside the croupier.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
-    {{800, 5}, {958, 5}, {1163, 174}, {1163, 334}, {590, 562}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
+    {{800, 5}, {958, 5}, {1163, 174}, {1163, 334}, {590, 607}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
 
 // The seats along the top keep the gift toward the middle of the table, those down the sides toward the screen's edge,
 // off the board and the history. The round's return lies along the portrait's top, clear of the face, the name
-// plates and the board, save on the user's own seat at the bottom, which has room above it.
+// plates and the board, save on the user's own seat at the bottom, which has room above it. The place at the bottom
+// stands below the board, with no room under it: its name plate lies beside the portrait.
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
     const bool side = local == 3 || local == 4 || local == 6 || local == 7;
     return {{.node = "btn_gift",
              .at = {-14, -6},
              .anchor = left != side ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop}};
+            {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop},
+            {.node = "img_nickbg", .at = local == 5 ? core::Vec2{106, 22} : core::Vec2{-15, 98}}};
 }
 
 constexpr int kWholeNick = 64;

@@ -296,13 +296,15 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().cup().peeking());
     EXPECT_FALSE(shows("view_cup/btn_peek"));
     wait(500ms);
-    EXPECT_LT(find("img_cuptop").getScreenRect().y, find("img_cupbottom").getScreenRect().y - 100) << "the lid up";
-    EXPECT_GE(find("img_cuptop").getScreenRect().y, 0) << "and in sight";
-    // The clock counts on beside the risen lid, not behind it: the lid's picture leaves 40 units of air at its sides,
-    // the clock's face 16 inside its box.
+    // The lid's picture, 300 by 240 at its full size, leaves 40 units of air at its sides and its rim lies on its row
+    // 198; the clock's face stands 16 inside its box.
     const core::Rect lid = find("img_cuptop").getScreenRect();
+    const float unit = lid.width / 300;
+    EXPECT_LT(lid.y + 198 * unit, find("img_dice1").getScreenRect().y) << "the lid up off the dice";
+    EXPECT_GE(lid.y, 0) << "and in sight";
     const core::Rect clock = room().find("view_clock").getScreenRect();
-    EXPECT_LE(lid.right() - 40, clock.x + 16) << "the risen lid clear of the clock";
+    EXPECT_LE(lid.right() - 40 * unit, clock.x + 16) << "the risen lid clear of the clock";
+    EXPECT_GE(lid.x + 40 * unit, find("view_top/btn_bedealer").getScreenRect().right()) << "and of the bank's button";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");
@@ -990,6 +992,15 @@ TEST_F(HiloBankerRoom, AUserBackWhileHisRoundSettlesIsShownItsResult) {
     const auto* result = hall::windowManager().findWindow<GameResultPopu>(WindowTag::GameResultPopu);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->find<common::ImageNumber>("text_result").shownText(), resultFigure(stake));
+}
+
+// The banker table's server sends the empty slots of its history as 0-0-0: the panel lists only the throws.
+TEST_F(HiloBankerRoom, TheHistorysEmptySlotsAreNoThrows) {
+    sandboxServer().hall.send(MyUserData().getId(),
+                              DealerLoginSnapshot{.login = {.table = {.gameStatus = TableStatus::Idle},
+                                                            .pokerLog = {{0, 0, 0}, {1, 2, 3}, {0, 0, 0}, {6, 6, 6}}}});
+    until([&] { return robot.latestThrowShown() == Dice{6, 6, 6}; }, "the snapshot's throws");
+    EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{6, 6, 6}, {1, 2, 3}}));
 }
 
 // Back while his round settles, the user's chips are at once what the server settled, and the round's throw is in

@@ -1,7 +1,9 @@
 #include "strings/hilo/room.h"
 
+#include "base/log.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
+#include "core/display.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "engine/io.h"
@@ -196,6 +198,21 @@ TEST_F(HiloRoom, TheHistoryShowsTheNewestThrowOnTopAfterASnapshotAndAfterEachRou
     until([&] { return robot.historyShown().size() == 3; }, "the round's throw");
     EXPECT_EQ(robot.latestThrowShown(), (Dice{2, 4, 5}));
     EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{2, 4, 5}, {6, 6, 6}, {1, 2, 3}}));
+}
+
+// A row of the server's history that is not three dice of one to six has no total or kind to show: it is left out,
+// and the log says so once for each.
+TEST_F(HiloRoom, AHistoryRowThatIsNoThrowIsLeftOut) {
+    const base::log::Capture log;
+    sandboxServer().hall.send(MyUserData().getId(),
+                              LoginSnapshot{.table = {.gameStatus = TableStatus::Idle},
+                                            .pokerLog = {{1, 2, 3}, {0, 3, 4}, {7, 1, 1}, {5, 5, 6}}});
+    until([&] { return robot.latestThrowShown() == Dice{5, 5, 6}; }, "the snapshot's throws");
+    EXPECT_EQ(robot.historyShown(), (std::vector<Dice>{{5, 5, 6}, {1, 2, 3}}));
+    EXPECT_EQ(std::ranges::count_if(
+                  log.lines(),
+                  [](const std::string& line) { return line.find("left out of the history") != std::string::npos; }),
+              2);
 }
 
 // Before its first throw a table says on the history button that it has none yet; a snapshot without past throws
@@ -599,6 +616,29 @@ TEST_F(HiloFirstEntry, IsCountedOnceADeviceInEachRoom) {
         }
     }
     EXPECT_TRUE(hall::gameSetting().getRegisterGame().ends_with(",1007,1009"));
+}
+
+// Stood up, the user looks at his place from the stand-by spot, 590 across and 247 below the table's centre: below the
+// board, and a player who takes that seat shows his plate beside his portrait, within the screen.
+TEST_F(HiloRoom, TheStandByPlaceStandsBelowTheBoardWithItsPlateInSight) {
+    const int seat = robot.room().table().seats.getMySeatId();
+    ASSERT_NE(seat, 0);
+    sandboxServer().hall.send(
+        MyUserData().getId(),
+        StandUpRsp{.code = 0, .seatId = seat, .reason = StandUpReason::OwnChoice, .money = MyUserData().getMoney()});
+    until([&] { return robot.room().table().seats.getMySeatId() == 0 && !robot.room().seatsMoving(); },
+          "the user stood up");
+    sandboxServer().hall.send(MyUserData().getId(), BroadcastSitDown{.uid = 424242, .seatId = seat, .chip = 5000});
+    until([&] { return shows("seat_5/img_nickbg"); }, "the newcomer's plate");
+    wait(1s);
+    const auto& place = find("seat_5");
+    const core::Rect portrait = place.find("btn_player").getScreenRect();
+    EXPECT_NEAR(portrait.x, 590, 1);
+    EXPECT_NEAR(portrait.y, core::display().cy + 247, 1);
+    EXPECT_GE(portrait.y, find("view_board").getScreenRect().bottom()) << "below the board";
+    const core::Rect plate = place.find("img_nickbg").getScreenRect();
+    EXPECT_LE(plate.bottom(), core::display().height) << "the plate within the screen";
+    EXPECT_GE(plate.x, portrait.right() - 1) << "beside the portrait";
 }
 
 // A row may give a chip a value that has no picture of its own: the button writes the value on a bare chip, and a

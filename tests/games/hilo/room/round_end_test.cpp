@@ -6,6 +6,7 @@
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
+#include "games/hilo/room/history.h"
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
@@ -84,6 +85,26 @@ TEST_F(HiloRoundEnd, ATapOnTheResultsPanelClosesItAndOneBesideItDoesNot) {
     }
     tapAt(panel.center());
     until([&] { return result() == nullptr; }, "the result put away");
+}
+
+// A win or an even round shows the gold panel and close button, a loss the plum ones; the portrait is cut round by
+// the room's own shape.
+TEST_F(HiloRoundEnd, TheResultsPicturesFollowTheOutcome) {
+    for (const auto& [win, set] : std::vector<std::pair<Chips, std::string>>{{0, "1"}, {300, "1"}, {-300, "2"}}) {
+        SCOPED_TRACE(win);
+        hall::windowManager().showWindow(WindowTag::GameResultPopu, {.win = win}, hall::WindowStyle::NORMAL);
+        until([&] { return result() != nullptr; }, "the result");
+        EXPECT_EQ(result()->find<ui::Image>("img_bg").getFile().file, "hilo/room/result/bg" + set + ".png");
+        EXPECT_EQ(result()->find<ui::Image>("img_title").getFile().file, "hilo/room/result/title" + set + ".png");
+        EXPECT_EQ(result()->find<ui::Image>("btn_close").getFile().file, "hilo/room/result/btn_close" + set + ".png");
+        const auto& head = result()->find("view_phead/img_head");
+        ASSERT_FALSE(head.getChildren().empty());
+        const auto* shape = dynamic_cast<const ui::Image*>(head.getChildren().front());
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->getFile().file, "hilo/head_mask.png");
+        tap("gameResultLayout/btn_close");
+        until([&] { return result() == nullptr; }, "the result closed");
+    }
 }
 
 // The user's stake is written as every amount of the room, five digits whole; what the whole table staked on an area
@@ -185,6 +206,25 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesTheBarIn
 }
 
 // The corner buttons keep to the screen's corners, whatever its shape, as the user's bar keeps to its edges.
+// The history's panel, drawn in from the screen's right edge, stands below the plates of the seats at the head of the
+// table on every screen, and within it.
+TEST_P(HiloOnAScreen, TheHistoryPanelStandsBelowTheTopSeats) {
+    robot.sitAtATable();
+    tap("btn_history");
+    until([&] { return robot.room().history().panelOpen(); }, "the panel");
+    wait(1s);
+    const core::Rect panel = find("view_history/img_historybg").getScreenRect();
+    EXPECT_NEAR(panel.right(), core::display().width, 1) << "at the right edge";
+    EXPECT_LE(panel.bottom(), core::display().height);
+    for (const Player* player : robot.room().table().seats.all()) {
+        const int local = player->getLocalSeatId();
+        if (local != 1 && local != 2)
+            continue;
+        const core::Rect plate = player->ui->find("img_nickbg").getScreenRect();
+        EXPECT_GE(panel.y, plate.bottom()) << "under the plate of place " << local;
+    }
+}
+
 TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensCorners) {
     robot.sitAtATable();
     robot.awaitBetting();
