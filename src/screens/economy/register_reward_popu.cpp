@@ -22,6 +22,13 @@ namespace {
 
 constexpr std::array kDayTitles{STR_REGISTER_REWARD_DAY1, STR_REGISTER_REWARD_DAY2, STR_REGISTER_REWARD_DAY3};
 
+/// A day that the server left out still says something, rather than leave its card half blank.
+std::string rewardText(const RegisterRewardArgs& args, std::size_t index) {
+    if (args.awardList[index].empty() && args.propList[index].empty())
+        return std::string(STR_REGISTER_REWARD_UNKNOWN);
+    return STR_REGISTER_REWARD(args.awardList[index], args.propList[index]);
+}
+
 } // namespace
 
 void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
@@ -30,8 +37,7 @@ void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
     for (int day = 1; day <= RegisterReward::kDays; ++day) {
         const auto index = std::size_t(day - 1);
         find<ui::Text>(fmt::format("text_title{}", day)).setText(kDayTitles[index]);
-        find<ui::TextView>(fmt::format("text{}", day))
-            .setText(STR_REGISTER_REWARD(args.awardList[index], args.propList[index]));
+        find<ui::TextView>(fmt::format("text{}", day)).setText(rewardText(args, index));
     }
     // The cross leaves the reward for the next login, as the back key does.
     closeOnClick("btn_close");

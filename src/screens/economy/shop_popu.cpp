@@ -310,6 +310,9 @@ core::Owned<core::DrawingBase> ShopPopu::initGoodsByCash(int pmode, const std::s
         icon.setY(icon.getPos().y + kPropIconDrop);
         tile->find("img_shadow").setVisible(false);
         tile->find<ui::Text>("text_goodcount").setText(prop->getName() + ":" + std::to_string(goods->getCount()));
+        // The rate line counts chips per unit of money, and a prop buys none: "1THB=0" would tell the player the
+        // goods are worth nothing.
+        tile->find("text_goodinfo").setVisible(false);
     } else {
         iconFile = fmt::format("shop.chip_{}.png", std::min(index, kChipPictures));
         setPicture(icon, shopFrame(iconFile));

@@ -95,6 +95,20 @@ TEST_F(ShopTest, PropsBoughtByTileAreCountedOnce) {
     EXPECT_EQ(sandboxServer().bag.count(hall::MyUserData().getId(), sandbox::Prop::Interactive), before + kPropGoods);
 }
 
+// A prop buys no chips, so its rate line would read "1THB=0"; chip tiles keep theirs.
+TEST_F(ShopTest, OnlyChipTilesShowAChipRate) {
+    open({.to = hall::ShopPage::Props});
+    int props = 0;
+    int chips = 0;
+    for (auto* info : findAll("text_goodinfo")) {
+        const bool onProps = info->getParent()->getParent() == &find("sv_prop");
+        (onProps ? props : chips) += 1;
+        EXPECT_EQ(info->getVisible(), !onProps) << dynamic_cast<ui::Text&>(*info).getText();
+    }
+    EXPECT_GT(props, 0);
+    EXPECT_GT(chips, 0);
+}
+
 TEST_F(ShopTest, ACardFormOrdersItsFirstGoods) {
     open({.pmode = 645});
     EXPECT_EQ(tilesOn("sv_money"), 1) << "one form for the whole list";
