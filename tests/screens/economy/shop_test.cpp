@@ -240,8 +240,11 @@ TEST_F(ShopTest, WithoutChannelsTheShopSaysSoAndShowsNoEmptyColumn) {
     sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) { return base::Json::array(); });
     hall::MyPayMode().clear();
     open();
-    EXPECT_TRUE(shows("view_shoplist/empty_note"));
+    ASSERT_TRUE(shows("img_popuBg/empty_note"));
     EXPECT_FALSE(shows("img_listBg"));
+    EXPECT_NEAR(find("img_popuBg/empty_note").getScreenRect().center().x, find("img_popuBg").getScreenRect().center().x,
+                1)
+        << "with no column beside it, the note stands in the middle";
 }
 
 TEST_F(ShopTest, ListsAreFetchedOnceAndATapOnTheSelectedChannelAsksNothing) {
