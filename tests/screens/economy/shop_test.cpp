@@ -101,7 +101,9 @@ TEST_F(ShopTest, OnlyChipTilesShowAChipRate) {
     int props = 0;
     int chips = 0;
     for (auto* info : findAll("text_goodinfo")) {
-        const bool onProps = info->getParent()->getParent() == &find("sv_prop");
+        bool onProps = false;
+        for (const auto* node = info; node && !onProps; node = node->getParent())
+            onProps = node->getName() == "sv_prop";
         (onProps ? props : chips) += 1;
         EXPECT_EQ(info->getVisible(), !onProps) << dynamic_cast<ui::Text&>(*info).getText();
     }
