@@ -131,8 +131,8 @@ void ActPopu::fillTemplate0(const ActRecord& activity, core::DrawingBase& page, 
     button.setPos(variant.button);
     button.setSize(variant.size);
     caption.setPos(variant.button.x + 5, variant.button.y - 5);
-    caption.setSize(variant.size);
-    caption.setText(captionOf(activity.rewardStatus));
+    // The caption's box takes the button's size, and its words are centred in that box, not in the layout's.
+    caption.setText(captionOf(activity.rewardStatus), {.width = variant.size.width, .height = variant.size.height});
     const auto frame = activity.rewardStatus == kRewardReady ? variant.ready : variant.notJoined;
     button.setFile(core::atlas("pintu/attendence")[std::string(frame)]);
     if (const auto background = activityBackground(activity.classname))

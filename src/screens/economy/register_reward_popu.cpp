@@ -22,6 +22,13 @@ namespace {
 
 constexpr std::array kDayTitles{STR_REGISTER_REWARD_DAY1, STR_REGISTER_REWARD_DAY2, STR_REGISTER_REWARD_DAY3};
 
+/// A day that the server left out still says something, rather than leave its card half blank.
+std::string rewardText(const RegisterRewardArgs& args, std::size_t index) {
+    if (args.awardList[index].empty() && args.propList[index].empty())
+        return std::string(STR_REGISTER_REWARD_UNKNOWN);
+    return STR_REGISTER_REWARD(args.awardList[index], args.propList[index]);
+}
+
 } // namespace
 
 void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
@@ -30,11 +37,7 @@ void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
     for (int day = 1; day <= RegisterReward::kDays; ++day) {
         const auto index = std::size_t(day - 1);
         find<ui::Text>(fmt::format("text_title{}", day)).setText(kDayTitles[index]);
-        // A day that the server names no reward for still promises one, rather than standing blank.
-        const bool named = !args.awardList[index].empty();
-        find<ui::TextView>(fmt::format("text{}", day))
-            .setText(named ? STR_REGISTER_REWARD(args.awardList[index], args.propList[index])
-                           : STR_REGISTER_REWARD_UNNAMED.text());
+        find<ui::TextView>(fmt::format("text{}", day)).setText(rewardText(args, index));
     }
     // The cross leaves the reward for the next login, as the back key does.
     closeOnClick("btn_close");

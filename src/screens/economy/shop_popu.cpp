@@ -179,8 +179,9 @@ void ShopPopu::initPayMode() {
     list.setViewLength(kChannelGap + m_channelHeight * float(shown));
     // The column shows five channels whole; a sixth, cut at the foot, is marked as more to come.
     addScrollCue(list);
-    showEmptyNote(find("view_shoplist"), shown == 0, STR_SHOP_NO_CHANNEL.text());
-    // Without a channel the column that would list them is not left standing empty beside the note.
+    // Without a channel the column that would list them is not left standing empty beside the note, and the note
+    // takes the middle of the whole popup rather than of the goods' side.
+    showEmptyNote(find("img_popuBg"), shown == 0, STR_SHOP_NO_CHANNEL.text());
     find("img_listBg").setVisible(shown > 0);
     if (!selected)
         return;
@@ -310,6 +311,9 @@ core::Owned<core::DrawingBase> ShopPopu::initGoodsByCash(int pmode, const std::s
         icon.setY(icon.getPos().y + kPropIconDrop);
         tile->find("img_shadow").setVisible(false);
         tile->find<ui::Text>("text_goodcount").setText(prop->getName() + ":" + std::to_string(goods->getCount()));
+        // The rate line counts chips per unit of money, and a prop buys none: "1THB=0" would tell the player the
+        // goods are worth nothing.
+        tile->find("text_goodinfo").setVisible(false);
     } else {
         iconFile = fmt::format("shop.chip_{}.png", std::min(index, kChipPictures));
         setPicture(icon, shopFrame(iconFile));

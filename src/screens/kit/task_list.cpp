@@ -169,11 +169,12 @@ core::DrawingBase& TaskList::initAttendenceItem() {
     item.find<ui::Image>("img_icon").setFile(taskFrame("icon_attendence.png"));
     item.find("view_award").setVisible(false);
     item.find<ui::Text>("text_title").setText(STR_ATTENDENCE_TASK);
-    item.find<ui::Text>("text_progress").setText("1/1");
-    setFill(item, kProgressLenMax);
+    // The bar tells the day's sign-in as it stands: a full "1/1" beside "go" would say it was done.
+    const bool signedToday = MyUserData().getAttendenceReward()->hasSigned;
+    item.find<ui::Text>("text_progress").setText(signedToday ? "1/1" : "0/1");
+    setFill(item, signedToday ? kProgressLenMax : kProgressLenMin);
     auto& button = item.find<ui::Button>("btn_task");
     button.setVisible(!m_options.inRoom);
-    const bool signedToday = MyUserData().getAttendenceReward()->hasSigned;
     button.setFile(buttonFrame(signedToday ? "btn_gray" : "btn_yellow"));
     button.setEnable(!signedToday);
     item.find<ui::Text>("text_btnTitle").setText(signedToday ? STR_GOT_TASK_AWARD : STR_DO_TASK);

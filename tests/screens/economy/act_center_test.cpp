@@ -269,6 +269,13 @@ TEST_F(ActCenterTest, TheLikeActivityTellsAGuestItNeedsFacebook) {
     open(hall::ActCenterTab::Any);
     tapTab("กดไลก์แฟนเพจ");
     EXPECT_EQ(pagesShown(), (std::vector<std::string>{"view4"}));
+    // The caption is set in a box of the button's size, undistorted, a little right of and below its middle.
+    auto& caption = dynamic_cast<ui::Text&>(find("view4/act_text2"));
+    EXPECT_EQ(caption.getSize(), caption.getResSize());
+    const auto button = find("view4/act_btn2").getScreenRect().center();
+    const auto words = caption.getScreenRect().center();
+    EXPECT_NEAR(words.x, button.x + 5, 1);
+    EXPECT_NEAR(words.y, button.y + 5, 1); // offsets from the page foot point up
     tap("view4/act_btn2");
     wait(1s);
     expect("text_content", "กิจกรรมนี้สำหรับผู้เล่นที่เข้าสู่ระบบด้วย Facebook ค่ะ");

@@ -10,9 +10,11 @@
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "screens/popups/notice.h"
+#include "strings/new_player.h"
 #include "strings/redeem.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/text_view.h"
 
 #include <fmt/core.h>
 
@@ -111,6 +113,23 @@ TEST_F(NewPlayerTest, TheGainButtonServesOnlyADayThatIsDue) {
     hall::windowManager().showWindow(hall::WindowTag::RegisterRewardPopu, hall::RegisterRewardArgs{});
     wait(1s);
     EXPECT_FALSE(dynamic_cast<ui::Button&>(find("registerRewardPopu/gain")).getEnable());
+}
+
+// A day that the answer leaves out says its reward is still to come; a day with only a prop shows the prop.
+TEST_F(NewPlayerTest, EveryDaysCardSaysSomething) {
+    logIn();
+    wait(2500ms);
+    hall::windowManager().closeWindowByTag(hall::WindowTag::RegisterRewardPopu, true);
+    hall::RegisterRewardArgs args;
+    args.awardList = {"20,000 ชิป", "", ""};
+    args.propList = {"", "ไอเทมโต้ตอบ 5 ชิ้น", ""};
+    hall::windowManager().showWindow(hall::WindowTag::RegisterRewardPopu, args);
+    wait(1s);
+    const std::string texts[] = {"20,000 ชิป\n", "\nไอเทมโต้ตอบ 5 ชิ้น", std::string(STR_REGISTER_REWARD_UNKNOWN)};
+    for (int day = 1; day <= 3; ++day)
+        EXPECT_EQ(dynamic_cast<ui::TextView&>(find(fmt::format("registerRewardPopu/text{}", day))).getText(),
+                  texts[day - 1])
+            << day;
 }
 
 TEST_F(NewPlayerTest, TheCrossLeavesTheRewardForTheNextLogin) {

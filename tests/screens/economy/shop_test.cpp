@@ -95,6 +95,22 @@ TEST_F(ShopTest, PropsBoughtByTileAreCountedOnce) {
     EXPECT_EQ(sandboxServer().bag.count(hall::MyUserData().getId(), sandbox::Prop::Interactive), before + kPropGoods);
 }
 
+// A prop buys no chips, so its rate line would read "1THB=0"; chip tiles keep theirs.
+TEST_F(ShopTest, OnlyChipTilesShowAChipRate) {
+    open({.to = hall::ShopPage::Props});
+    int props = 0;
+    int chips = 0;
+    for (auto* info : findAll("text_goodinfo")) {
+        bool onProps = false;
+        for (const auto* node = info; node && !onProps; node = node->getParent())
+            onProps = node->getName() == "sv_prop";
+        (onProps ? props : chips) += 1;
+        EXPECT_EQ(info->getVisible(), !onProps) << dynamic_cast<ui::Text&>(*info).getText();
+    }
+    EXPECT_GT(props, 0);
+    EXPECT_GT(chips, 0);
+}
+
 TEST_F(ShopTest, ACardFormOrdersItsFirstGoods) {
     open({.pmode = 645});
     EXPECT_EQ(tilesOn("sv_money"), 1) << "one form for the whole list";
@@ -226,8 +242,11 @@ TEST_F(ShopTest, WithoutChannelsTheShopSaysSoAndShowsNoEmptyColumn) {
     sandboxServer().web.replace("Payment.getPmode", [](const sandbox::WebCall&) { return base::Json::array(); });
     hall::MyPayMode().clear();
     open();
-    EXPECT_TRUE(shows("view_shoplist/empty_note"));
+    ASSERT_TRUE(shows("img_popuBg/empty_note"));
     EXPECT_FALSE(shows("img_listBg"));
+    EXPECT_NEAR(find("img_popuBg/empty_note").getScreenRect().center().x, find("img_popuBg").getScreenRect().center().x,
+                1)
+        << "with no column beside it, the note stands in the middle";
 }
 
 TEST_F(ShopTest, ListsAreFetchedOnceAndATapOnTheSelectedChannelAsksNothing) {

@@ -101,6 +101,26 @@ TEST_F(TaskTest, ATaskFollowedIntoADummyRoomIsFinishedByPlayAndCollectedOnce) {
     EXPECT_EQ(hall::MyUserData().getTaskAward(), waiting - 1);
 }
 
+// The sign-in row leads the list until the day is signed, then closes it, and its bar says which.
+TEST_F(TaskTest, TheSignInRowShowsTheDayAsItStands) {
+    auto signIn = hall::MyUserData().getAttendenceReward().value_or(hall::SignIn{});
+    for (const bool signedToday : {false, true}) {
+        signIn.hasSigned = signedToday;
+        hall::MyUserData().setAttendenceReward(signIn);
+        open();
+        const auto& rows = find("sc_task").getChildren();
+        auto& entry = *(signedToday ? rows.back() : rows.front());
+        ASSERT_EQ(dynamic_cast<ui::Text&>(entry.find("text_title")).getText(), std::string(STR_ATTENDENCE_TASK));
+        EXPECT_EQ(dynamic_cast<ui::Text&>(entry.find("text_progress")).getText(), signedToday ? "1/1" : "0/1");
+        EXPECT_FLOAT_EQ(entry.find("img_progress").getSize().width,
+                        signedToday ? TaskList::kProgressLenMax : TaskList::kProgressLenMin);
+        EXPECT_EQ(dynamic_cast<ui::Text&>(entry.find("text_btnTitle")).getText(),
+                  std::string(signedToday ? STR_GOT_TASK_AWARD : STR_DO_TASK));
+        hall::windowManager().closeWindowByTag(hall::WindowTag::TaskPopu, true);
+        wait(500ms);
+    }
+}
+
 TEST_F(TaskTest, FromARoomOnlyRewardsCanBeTaken) {
     server("task 102");
     wait(500ms);
