@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace slave {
@@ -27,6 +28,8 @@ constexpr core::Millis kSpin{400};
 // The middle of the circle that both arrows lie on, in each arrow's own units.
 constexpr core::Vec2 kLeftArrowPivot{130, 106};
 constexpr core::Vec2 kRightArrowPivot{-30, 106};
+// The stake's place on its plate while a round runs, the round and the multiplier beside it.
+constexpr float kAnteInset = 16;
 
 } // namespace
 
@@ -82,6 +85,15 @@ void PlayPanel::showTableInfo() {
         .setText(running && state.getTimes() > 0
                      ? std::string(strings::zarn::TABLE_TIMES(std::to_string(state.getTimes())))
                      : std::string());
+    // Between matches the stake stands alone, in the middle of its plate.
+    auto& plate = m_screen.find("img_info");
+    auto& ante = m_screen.find<ui::Text>("img_info/text_ante");
+    ante.setX(running ? kAnteInset : std::max(kAnteInset, (plate.getSize().width - ante.getTextSize().width) / 2));
+    // One who watches the table, a seat free, is told how to take it.
+    const bool watching = m_table.seats.getMySeatId() == 0 && m_table.seats.getPlayerCount() < SEAT_COUNT;
+    auto& tip = m_screen.find<ui::Text>("img_sit_tip/text_sit_tip");
+    tip.setText(watching ? std::string(strings::zarn::SIT_DOWN_TIP) : std::string());
+    m_screen.find("img_sit_tip").setVisible(watching);
 }
 
 // Both arrows sweep in about the middle of the pile, half a turn from the other side, twice.

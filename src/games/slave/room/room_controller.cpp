@@ -107,6 +107,7 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     // The table that holds the user may be of another room than the row he tapped: its own stake shows.
     UIEx::follow(*this, m_table.state.ante, [this](Int64) {
         find<ui::Text>("img_info/text_ante").setText(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(ante())));
+        m_panel->show();
     });
     onClick("btn_back", [this] { onBack(); });
     // A mark on the task button while rewards wait.

@@ -39,6 +39,7 @@
 #include "table/room_list.h"
 #include "ui/image.h"
 #include "ui/scroll_view.h"
+#include "ui/text.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -152,9 +153,11 @@ TEST_F(SlaveTableTest, ARoomsCardRefusesMoreChipsThanItsMost) {
 }
 
 // An empty seat tapped by a watcher with more chips than the room's most is refused before it is asked for; a user
-// stood up for too few chips, but not bankrupt, is told that no room suits them.
+// stood up for too few chips, but not bankrupt, is told that no room suits them, and the felt tells him how to sit
+// again.
 TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
     atAFullTable();
+    EXPECT_FALSE(shows("img_sit_tip"));
     const int seat = room().table().seats.getMySeatId();
     sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
     sandboxServer().hall.send(
@@ -167,6 +170,7 @@ TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
     hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu);
     wait(1s);
     ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+    EXPECT_TRUE(shows("img_sit_tip", strings::zarn::SIT_DOWN_TIP.text()));
 
     MyUserData().setMoney(200'001);
     const std::string place = "seat_" + std::to_string(room().table().seats.at(seat)->getLocalSeatId());
@@ -239,6 +243,10 @@ TEST_F(SlaveTableTest, TheLoginAnswerNamesTheStakeAndTheMostTimes) {
     wait(500ms);
     EXPECT_EQ(textOf("img_info/text_ante"), std::string(strings::zarn::TABLE_ANTE(ToolKit::formatMoney(1'000))));
     EXPECT_EQ(room().table().state.getMaxTimes(), 8);
+    // Between matches the plate holds the stake alone, in its middle.
+    const auto& ante = dynamic_cast<const ui::Text&>(find("img_info/text_ante"));
+    const core::Rect plate = rectOf(find("img_info"));
+    EXPECT_NEAR(rectOf(ante).x + ante.getTextSize().width / 2, plate.x + plate.width / 2, 2);
 }
 
 // A server may play more rounds to a match than two: a table found in the third comes back with every round's rank.
@@ -456,6 +464,8 @@ TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
     server("bots 4");
     const sandbox::Table& full = watchAFullTable();
     ASSERT_EQ(room().table().seats.getMySeatId(), 0);
+    // No seat is free to be told about.
+    EXPECT_FALSE(shows("img_sit_tip"));
 
     server("drop");
     until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
