@@ -89,11 +89,6 @@ void PlayPanel::showTableInfo() {
     auto& plate = m_screen.find("img_info");
     auto& ante = m_screen.find<ui::Text>("img_info/text_ante");
     ante.setX(running ? kAnteInset : std::max(kAnteInset, (plate.getSize().width - ante.getTextSize().width) / 2));
-    // One who watches the table, a seat free, is told how to take it.
-    const bool watching = m_table.seats.getMySeatId() == 0 && m_table.seats.getPlayerCount() < SEAT_COUNT;
-    auto& tip = m_screen.find<ui::Text>("img_sit_tip/text_sit_tip");
-    tip.setText(watching ? std::string(strings::zarn::SIT_DOWN_TIP) : std::string());
-    m_screen.find("img_sit_tip").setVisible(watching);
 }
 
 // Both arrows sweep in about the middle of the pile, half a turn from the other side, twice.

@@ -153,11 +153,10 @@ TEST_F(SlaveTableTest, ARoomsCardRefusesMoreChipsThanItsMost) {
 }
 
 // An empty seat tapped by a watcher with more chips than the room's most is refused before it is asked for; a user
-// stood up for too few chips, but not bankrupt, is told that no room suits them, and the felt tells him how to sit
-// again.
+// stood up for too few chips, but not bankrupt, is told that no room suits them; the emptied seat is all that the
+// stand-up shows.
 TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
     atAFullTable();
-    EXPECT_FALSE(shows("img_sit_tip"));
     const int seat = room().table().seats.getMySeatId();
     sandboxServer().module<sandbox::Tables>().tableOf(MyUserData().getId())->vacate(MyUserData().getId());
     sandboxServer().hall.send(
@@ -170,7 +169,6 @@ TEST_F(SlaveTableTest, TheSeatTapChecksTheMostAndTheStandUpSaysWhy) {
     hall::windowManager().closeWindowByTag(hall::WindowTag::LobbyExitPopu);
     wait(1s);
     ASSERT_EQ(room().table().seats.getMySeatId(), 0);
-    EXPECT_TRUE(shows("img_sit_tip", strings::zarn::SIT_DOWN_TIP.text()));
 
     MyUserData().setMoney(200'001);
     const std::string place = "seat_" + std::to_string(room().table().seats.at(seat)->getLocalSeatId());
@@ -464,8 +462,6 @@ TEST_F(SlaveTableTest, AWatcherCutOffComesBackToTheTableHeWatches) {
     server("bots 4");
     const sandbox::Table& full = watchAFullTable();
     ASSERT_EQ(room().table().seats.getMySeatId(), 0);
-    // No seat is free to be told about.
-    EXPECT_FALSE(shows("img_sit_tip"));
 
     server("drop");
     until([] { return !hall::GameSocketMgr().isSocketOpen(); }, "the cut");
