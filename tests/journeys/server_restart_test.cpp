@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
+#include "games/dummy/room/card_view.h"
 #include "games/dummy/room/room_controller.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
@@ -247,26 +248,38 @@ TEST_P(ServerRestart, InTheLobbyTheHallComesBackByItself) {
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
 }
 
-TEST_P(ServerRestart, AtADummyTableTheRoomComesBackAndTheHandIsPlayedOut) {
+TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
     logIn();
     drive::DummyRobot robot(driver());
     robot.takeASeat();
     untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
     m_driver.tap("btn_ready");
     untilNow([this] { return m_driver.shows("btn_get_new"); }, "the user's turn", 180s);
+    const auto sorted = [](dummy::CardList cards) { return dummy::CardTools::sortCardsByValue(std::move(cards)); };
+    const dummy::CardList hand = sorted(robot.room().hand().cards());
+    const dummy::CardList pile = robot.room().pile().cards();
+    ASSERT_FALSE(hand.empty());
 
     EXPECT_LT(restart(6s), 10s);
-    // The restarted server has no table for him: the room finds him another, and he sits down there.
+    // The restarted server kept the table: the same hand is back on the screen, on his turn, with no tap.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
-    untilNow([&] { return robot.room().table().seats.getMySeatId() != 0; }, "a seat again", 30s);
-    measured("the table's snapshot showed him seated");
-    untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
-    m_driver.tap("btn_ready");
-    // His turns run out, and the server plays them for him from then on, to the end of the hand.
+    untilNow(
+        [&] {
+            return sorted(robot.room().hand().cards()) == hand && robot.room().pile().cards() == pile &&
+                   m_driver.shows("btn_get_new");
+        },
+        "the same hand on his turn", 30s);
+    measured("the table's snapshot showed the same hand");
+    EXPECT_NE(robot.room().table().seats.getMySeatId(), 0);
+    m_driver.tap("btn_get_new");
+    // The server that came back holds the hand: it deals him the next card of the same stock.
+    untilNow([&] { return robot.room().hand().cards().size() == hand.size() + 1; }, "the card drawn", 30s);
+    EXPECT_TRUE(dummy::CardTools::removeCards(hand, robot.room().hand().cards()).empty());
+    // His turns run out from then on, and the server plays them for him to the end of the hand.
     untilNow([this] { return m_driver.shows("gameResultLayout"); }, "the hand's result", 300s);
 }
 
-TEST_P(ServerRestart, AtAHiloTableTheHallComesBackAndTheNextRoundIsPlayed) {
+TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {
     logIn();
     m_driver.wait(2500ms);
     m_driver.tapAt({700, 470});
@@ -275,15 +288,12 @@ TEST_P(ServerRestart, AtAHiloTableTheHallComesBackAndTheNextRoundIsPlayed) {
     untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake");
 
     EXPECT_LT(restart(6s), 10s);
-    // The restarted server has lost its tables: the room leaves for the lobby, from where a tap seats him again.
-    untilNow([] { return hall::StateChange::currentState() == hall::States::Lobby; }, "the lobby");
-    untilNow([this] { return m_driver.shows("view_ui"); }, "the lobby");
-    measured("the lobby showed");
-    m_driver.wait(2500ms);
-    m_driver.tapAt({700, 470});
-    untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
-    m_driver.tap("btn_small");
+    // The table is still his, with his stake on the board, and the round goes on to its result.
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake back", 30s);
+    measured("the table's snapshot showed the stake");
     untilNow([this] { return m_driver.shows("gameResultLayout/btn_close"); }, "the round's result", 120s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
 
 } // namespace
