@@ -3,11 +3,15 @@
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
+#include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/hilo/protocol/snapshots.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "hall/shell/window_tags.h"
 #include "support/loopback.h"
 
 #include <arpa/inet.h>
@@ -174,6 +178,8 @@ protected:
         : m_driver(app::Launch{.engine = {.platform = GetParam(), .profile = m_server.profile()},
                                .config = m_server.config()}) {
         core::listen<hall::message::loginserver>(core::runtime().owner(), [this] { ++m_logins; });
+        core::listen<dummy::ReconnectSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
+        core::listen<hilo::ReloginSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
     }
 
     drive::HallDriver& driver() { return m_driver; }
@@ -233,6 +239,7 @@ protected:
     OutsideServer m_server;
     drive::HallDriver m_driver;
     int m_logins = 0;
+    int m_snapshots = 0; ///< of a table that the user was at already
     Wall::time_point m_started;
 };
 
@@ -260,7 +267,10 @@ TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
     const dummy::CardList pile = robot.room().pile().cards();
     ASSERT_FALSE(hand.empty());
 
+    const int snapshots = m_snapshots;
     EXPECT_LT(restart(6s), 10s);
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
     // The restarted server kept the table: the same hand is back on the screen, on his turn, with no tap.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
     untilNow(
@@ -269,8 +279,8 @@ TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
                    m_driver.shows("btn_get_new");
         },
         "the same hand on his turn", 30s);
-    measured("the table's snapshot showed the same hand");
     EXPECT_NE(robot.room().table().seats.getMySeatId(), 0);
+    m_driver.wait(1s); // the question's closing animation still takes touches
     m_driver.tap("btn_get_new");
     // The server that came back holds the hand: it deals him the next card of the same stock.
     untilNow([&] { return robot.room().hand().cards().size() == hand.size() + 1; }, "the card drawn", 30s);
@@ -287,11 +297,13 @@ TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {
     m_driver.tap("btn_small");
     untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake");
 
+    const int snapshots = m_snapshots;
     EXPECT_LT(restart(6s), 10s);
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
     // The table is still his, with his stake on the board, and the round goes on to its result.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
     untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake back", 30s);
-    measured("the table's snapshot showed the stake");
     untilNow([this] { return m_driver.shows("gameResultLayout/btn_close"); }, "the round's result", 120s);
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
