@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
+#include "drive/hilo_robot.h"
 #include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/room_controller.h"
@@ -291,8 +292,8 @@ TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
 
 TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {
     logIn();
-    m_driver.wait(2500ms);
-    m_driver.tapAt({700, 470});
+    drive::HiloRobot robot(driver());
+    robot.enterTheFirstRoom();
     untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
     m_driver.tap("btn_small");
     untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake");
