@@ -50,6 +50,7 @@ void registerAll() {
     windowManager().link<screens::BankruptPopu>(WindowTag::BankruptPopu);
     windowManager().link<screens::LobbyConfirmPopu>(WindowTag::LobbyExitPopu);
     windowManager().link<screens::LobbyConfirmPopu>(WindowTag::LobbyConfirmPopu);
+    windowManager().link<screens::LobbyConfirmPopu>(WindowTag::ReconnectQuestion);
     windowManager().link<screens::LobbyExitGamePopu>(WindowTag::LobbyExitGamePopu);
     windowManager().link<screens::ShopBuyConfirmPopu>(WindowTag::ShopBuyConfirmPopu);
     windowManager().link<screens::ShopPinNoEdit>(WindowTag::ShopPinNoEdit);

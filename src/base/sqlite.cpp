@@ -117,9 +117,11 @@ Database::Database(const std::string& path) {
         const int kind = error.code() & 0xff;
         if (kind != SQLITE_FULL && kind != SQLITE_IOERR)
             throw;
-        // The index of the write-ahead log lies beside the file, and a full disk has no room for it. One program alone
-        // can keep it in memory, and so read what is saved, and go on while its writes fail.
-        log::warn("{}: no room beside the file ({}); it is opened for this program alone", path, error.what());
+        // The index of the write-ahead log lies beside the file, and a full disk, or one that fails to write, has no
+        // room for it. One program alone can keep it in memory, and so read what is saved, and go on while its writes
+        // fail.
+        const std::string_view why = kind == SQLITE_FULL ? "no room beside the file" : "cannot write beside the file";
+        log::warn("{}: {} ({}); it is opened for this program alone", path, why, error.what());
         open(path, true);
     }
 }

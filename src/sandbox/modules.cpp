@@ -68,6 +68,7 @@ void addModules(Server& server) {
     server.add<OlderHall>(friends, rooms);
     auto& cashPoints = server.add<CashPoints>();
     server.add<Activities>(login, cashPoints);
+    tables.restoreKept();
 }
 
 } // namespace sandbox

@@ -53,6 +53,8 @@ bool Server::poll() {
     bool moved = timers.poll();
     moved |= http.poll();
     moved |= hall.poll();
+    if (moved)
+        changed();
     return moved;
 }
 

@@ -49,6 +49,9 @@ public:
     /// Does whatever is due, and tells whether there was anything.
     bool poll();
 
+    /// After a poll that did something: what is kept as it changes is written then, once for all that changed.
+    Hook<> changed;
+
     template <class M, class... Args>
     M& add(Args&&... args) {
         auto module = std::make_unique<M>(*this, std::forward<Args>(args)...);

@@ -3,10 +3,16 @@
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
+#include "drive/hilo_robot.h"
+#include "games/dummy/protocol/snapshots.h"
+#include "games/dummy/room/card_view.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/hilo/protocol/snapshots.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/state_change.h"
+#include "hall/shell/window_manager.h"
+#include "hall/shell/window_tags.h"
 #include "support/loopback.h"
 
 #include <arpa/inet.h>
@@ -173,6 +179,8 @@ protected:
         : m_driver(app::Launch{.engine = {.platform = GetParam(), .profile = m_server.profile()},
                                .config = m_server.config()}) {
         core::listen<hall::message::loginserver>(core::runtime().owner(), [this] { ++m_logins; });
+        core::listen<dummy::ReconnectSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
+        core::listen<hilo::ReloginSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
     }
 
     drive::HallDriver& driver() { return m_driver; }
@@ -232,6 +240,7 @@ protected:
     OutsideServer m_server;
     drive::HallDriver m_driver;
     int m_logins = 0;
+    int m_snapshots = 0; ///< of a table that the user was at already
     Wall::time_point m_started;
 };
 
@@ -247,43 +256,57 @@ TEST_P(ServerRestart, InTheLobbyTheHallComesBackByItself) {
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
 }
 
-TEST_P(ServerRestart, AtADummyTableTheRoomComesBackAndTheHandIsPlayedOut) {
+TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
     logIn();
     drive::DummyRobot robot(driver());
     robot.takeASeat();
     untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
     m_driver.tap("btn_ready");
     untilNow([this] { return m_driver.shows("btn_get_new"); }, "the user's turn", 180s);
+    const auto sorted = [](dummy::CardList cards) { return dummy::CardTools::sortCardsByValue(std::move(cards)); };
+    const dummy::CardList hand = sorted(robot.room().hand().cards());
+    const dummy::CardList pile = robot.room().pile().cards();
+    ASSERT_FALSE(hand.empty());
 
+    const int snapshots = m_snapshots;
     EXPECT_LT(restart(6s), 10s);
-    // The restarted server has no table for him: the room finds him another, and he sits down there.
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
+    // The restarted server kept the table: the same hand is back on the screen, on his turn, with no tap.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
-    untilNow([&] { return robot.room().table().seats.getMySeatId() != 0; }, "a seat again", 30s);
-    measured("the table's snapshot showed him seated");
-    untilNow([this] { return m_driver.shows("btn_ready"); }, "the ready button");
-    m_driver.tap("btn_ready");
-    // His turns run out, and the server plays them for him from then on, to the end of the hand.
+    untilNow(
+        [&] {
+            return sorted(robot.room().hand().cards()) == hand && robot.room().pile().cards() == pile &&
+                   m_driver.shows("btn_get_new");
+        },
+        "the same hand on his turn", 30s);
+    EXPECT_NE(robot.room().table().seats.getMySeatId(), 0);
+    m_driver.wait(1s); // the question's closing animation still takes touches
+    m_driver.tap("btn_get_new");
+    // The server that came back holds the hand: it deals him the next card of the same stock.
+    untilNow([&] { return robot.room().hand().cards().size() == hand.size() + 1; }, "the card drawn", 30s);
+    EXPECT_TRUE(dummy::CardTools::removeCards(hand, robot.room().hand().cards()).empty());
+    // His turns run out from then on, and the server plays them for him to the end of the hand.
     untilNow([this] { return m_driver.shows("gameResultLayout"); }, "the hand's result", 300s);
 }
 
-TEST_P(ServerRestart, AtAHiloTableTheHallComesBackAndTheNextRoundIsPlayed) {
+TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {
     logIn();
-    m_driver.wait(2500ms);
-    m_driver.tapAt({700, 470});
+    drive::HiloRobot robot(driver());
+    robot.enterTheFirstRoom();
     untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
     m_driver.tap("btn_small");
     untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake");
 
+    const int snapshots = m_snapshots;
     EXPECT_LT(restart(6s), 10s);
-    // The restarted server has lost its tables: the room leaves for the lobby, from where a tap seats him again.
-    untilNow([] { return hall::StateChange::currentState() == hall::States::Lobby; }, "the lobby");
-    untilNow([this] { return m_driver.shows("view_ui"); }, "the lobby");
-    measured("the lobby showed");
-    m_driver.wait(2500ms);
-    m_driver.tapAt({700, 470});
-    untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
-    m_driver.tap("btn_small");
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
+    // The table is still his, with his stake on the board, and the round goes on to its result.
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake back", 30s);
     untilNow([this] { return m_driver.shows("gameResultLayout/btn_close"); }, "the round's result", 120s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
 
 } // namespace

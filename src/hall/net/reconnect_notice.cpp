@@ -34,24 +34,25 @@ void ReconnectNotice::trying() {
 void ReconnectNotice::over() {
     m_question.reset();
     effects::AlarmNotice::stopShowing(tip("reconnectingTips"));
-    if (asking())
-        windowManager().closeWindowByTag(WindowTag::LobbyExitPopu);
+    // The question is the hall's own, even while it is still opening.
+    if (m_asked)
+        windowManager().closeWindowByTag(WindowTag::ReconnectQuestion);
     m_asked = false;
 }
 
 void ReconnectNotice::ask() {
     m_asked = true;
-    windowManager().showWindow(WindowTag::LobbyExitPopu, {.content = tip("heartBeatTimeoutTips"),
-                                                          .confirm = STR_RECONNECT_AGAIN,
-                                                          .cancel = STR_RECONNECT_LEAVE.text(),
-                                                          .confirmFunc = {*this, [this] { retry(); }},
-                                                          .cancelFunc = {*this, [] { leave(); }},
-                                                          .close = false});
+    windowManager().showWindow(WindowTag::ReconnectQuestion, {.content = tip("heartBeatTimeoutTips"),
+                                                              .confirm = STR_RECONNECT_AGAIN,
+                                                              .cancel = STR_RECONNECT_LEAVE.text(),
+                                                              .confirmFunc = {*this, [this] { retry(); }},
+                                                              .cancelFunc = {*this, [] { leave(); }},
+                                                              .close = false});
 }
 
 // Once the question has gone, by an answer or the back key, a failure that follows tells of the attempts again.
 bool ReconnectNotice::asking() const {
-    return m_asked && windowManager().containsWindowByTag(WindowTag::LobbyExitPopu);
+    return m_asked && windowManager().containsWindowByTag(WindowTag::ReconnectQuestion);
 }
 
 void ReconnectNotice::retry() {

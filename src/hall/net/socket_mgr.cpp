@@ -34,7 +34,11 @@ SocketMgr::SocketMgr()
     addCommonSocketProcesser(own<CommonProcesser>());
     setHeartBeatCmd(wire::Command::HeatBeatReq);
     core::System::setEventTouchRawEnable(true);
-    core::listen<core::Event::RawTouch>(*this, [this] { tryReconnect(); });
+    // A touch hurries the attempts on while the hall needs its socket; one closed on purpose stays closed.
+    core::listen<core::Event::RawTouch>(*this, [this] {
+        if (m_needed)
+            tryReconnect();
+    });
     core::listen<message::loginserver>(*this, [this](const message::loginserver&) { onHallLogin(); });
 }
 
@@ -152,6 +156,8 @@ void SocketMgr::tryAgainNow() {
 }
 
 void SocketMgr::onHallLogin() {
+    // However it was opened, by a login or on coming back to the app, the hall needs it from now on.
+    m_needed = true;
     m_retryPause = kFirstRetryPause;
     m_notice.over();
 }

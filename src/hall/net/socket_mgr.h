@@ -7,10 +7,10 @@ namespace hall {
 
 class ReconnectNotice;
 
-/// The one connection of the hall, on which the game rooms speak too. It logs in whenever it connects, and any touch
-/// on the screen makes it try again when it is closed. From a reconnect until it is closed on purpose the hall needs
-/// it: a connection that fails or is lost is tried again, soon at first and then every few seconds, and the player
-/// is told. A packet sent while it is not open is lost.
+/// The one connection of the hall, on which the game rooms speak too. It logs in whenever it connects. From a
+/// reconnect or a hall login until it is closed on purpose the hall needs it: a connection that fails or is lost is
+/// tried again, soon at first and then every few seconds, and the player is told; a touch on the screen then tries
+/// at once. A packet sent while it is not open is lost.
 class SocketMgr : public GameSocket {
 public:
     SocketMgr();

@@ -41,6 +41,7 @@ constexpr Row kHallWindows[] = {
     {WindowTag::CashBuyNumChangePopu, {.layout = "cashBuyNumChangeLayout", .zOrder = 188}},
     {WindowTag::AttendencePopu, {.layout = "attendenceLayout", .zOrder = 228}},
     {WindowTag::LobbyConfirmPopu, {.layout = "lobbyConfirmPopuLayout", .zOrder = 290}},
+    {WindowTag::ReconnectQuestion, {.layout = "lobbyConfirmPopuLayout", .zOrder = 291}},
     {WindowTag::RoomPlayerInfoPopu, {.layout = "roomPlayerInfoLayout", .zOrder = 288}},
     {WindowTag::PrivateRoomPopu, {.layout = "privateRoomLayout", .zOrder = 180}},
     {WindowTag::BuddyRoomInvitePopu, {.layout = "buddyRoomInvitePopuLayout", .zOrder = 188}},

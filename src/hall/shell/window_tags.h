@@ -110,6 +110,9 @@ constexpr Tag<LobbyExitGameArgs> LobbyExitGamePopu{129};
 constexpr Tag<ShopBuyConfirmArgs> ShopBuyConfirmPopu{130};
 constexpr Tag<OfflineArgs> OfflinePopu{131};
 constexpr Tag<ActCenterArgs> ActCenterPopu{132};
+/// The hall's question after its attempts to reconnect have lasted a while: a tag of its own, so that it neither
+/// replaces nor closes another confirm dialog.
+constexpr Tag<ConfirmArgs> ReconnectQuestion{133};
 
 } // namespace WindowTag
 

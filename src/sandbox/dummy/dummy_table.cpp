@@ -13,7 +13,6 @@ using std::chrono::seconds;
 
 // How long the clients' animations take.
 constexpr Millis kCountdown = 3200ms;
-constexpr Millis kDealTime = 1200ms;
 constexpr Millis kOneShotReplay = 2200ms;
 constexpr Millis kKnockTime = 3000ms;
 constexpr Millis kTokenTime = 1200ms;
@@ -113,7 +112,9 @@ void DummyTable::deal() {
         if (!std::exchange(m_seatStates.at(uid).ready, true))
             broadcast(UserReady{uid});
     }
-    const Round& round = m_round.emplace(std::move(players), nextDeck(uids.size()), kTurnSeconds);
+    m_deck = nextDeck(uids.size());
+    m_moves.clear();
+    const Round& round = m_round.emplace(std::move(players), m_deck, kTurnSeconds);
     broadcast(DealBegun{round.headCard(), round.stockSize(), handSize(static_cast<int>(uids.size())), kDirection});
     for (const Round::Player& player : round.players())
         send(player.uid, HandDealt{player.hand});
@@ -165,6 +166,7 @@ void DummyTable::play(Uid uid, const Move& move) {
         send(uid, CardError{static_cast<int>(outcome.refusal)});
         return;
     }
+    m_moves.emplace_back(uid, move);
     if (m_round->over()) {
         m_turnOpen = false;
         announceEnding({outcome.announcements.begin(), outcome.announcements.end()});
@@ -240,6 +242,7 @@ void DummyTable::endHand() {
             m_settling->missedBy.insert(result.uid);
     }
     m_round.reset();
+    m_moves.clear();
     m_sawTheEnding.clear();
     for (const Uid uid : seated())
         awaitReady(uid);

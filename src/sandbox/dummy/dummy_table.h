@@ -26,6 +26,9 @@ public:
     bool isPlaying(Uid uid) const override { return m_round && m_round->find(uid); }
     bool isBusy() const override { return m_round || m_countingDown; }
 
+    /// A private room comes back with its code and bills, which are not kept: only ordinary tables are.
+    bool isKept() const override { return !room().isPrivate(); }
+
     void sendBill(Uid uid, const wire::RunningBill& bill) override { send(uid, GetBillRsp{bill}); }
     void sendBill(Uid uid, const wire::LeavingBill& bill) override { send(uid, LeaveBillRsp{bill}); }
 
@@ -67,6 +70,11 @@ private:
     void setAutoPlay(Uid uid, bool on);
     void endHand();
 
+    // Across a restart: the deal and the moves, which the referee plays again
+    Json keepHand() const override;
+    void restoreHand(const Json& hand, const Restart& restart) override;
+    void replay(const Json& round, const Restart& restart);
+
     // Snapshots
     void showTable(Uid uid, bool isBack) override;
     TableSnapshot describeTable() const;
@@ -79,6 +87,8 @@ private:
     std::map<Uid, Seat> m_seatStates;
     bool m_countingDown = false;
     std::optional<Round> m_round;
+    CardList m_deck;                           ///< that the hand under way was dealt from
+    std::vector<std::pair<Uid, Move>> m_moves; ///< of the hand under way, as the referee took them
     bool m_turnOpen = false;
     Millis m_turnEnd{};
     std::set<Uid> m_sawTheEnding; // came in while the last announcements were still being made
@@ -89,6 +99,8 @@ private:
 inline constexpr int kTurnSeconds = 20;
 inline constexpr int kReadySeconds = 25;
 inline constexpr int kResultSeconds = 12;
+/// How long the clients' deal takes before the first turn.
+inline constexpr Millis kDealTime = 1200ms;
 
 /// The next seat is to the player's left on screen.
 inline constexpr Direction kDirection = Direction::Clockwise;

@@ -1,5 +1,7 @@
 #include "sandbox/hilo/bets.h"
 
+#include "sandbox/table/kept.h"
+
 #include <algorithm>
 
 namespace sandbox::hilo {
@@ -78,6 +80,27 @@ std::vector<WinTimes> winningTimes(const Dice& dice) {
             times.push_back({area.id.type, area.id.param, listed * area.multiple});
     }
     return times;
+}
+
+Json RoundBets::keep() const {
+    Json kept = Json::array();
+    for (const Uid uid : m_order)
+        kept.push({{"uid", uid}, {"count", countOf(uid)}, {"bets", packed(m_bets.at(uid))}});
+    return kept;
+}
+
+void RoundBets::restore(const Json& kept) {
+    for (const Json& each : kept.items()) {
+        const Uid uid = each["uid"].asInt();
+        auto bets = unpacked<std::vector<BetRecord>>(each["bets"]);
+        const bool sound =
+            std::ranges::all_of(bets, [](const BetRecord& bet) { return findArea(bet.id()) && bet.money > 0; });
+        if (!sound || bets.empty() || hasBets(uid))
+            throw std::runtime_error("a kept bet that the board does not take");
+        m_order.push_back(uid);
+        m_counts[uid] = std::clamp(each["count"].asInt(), 1, kMostBets);
+        m_bets[uid] = std::move(bets);
+    }
 }
 
 } // namespace sandbox::hilo

@@ -43,6 +43,12 @@ public:
 
     Settled settle(Uid uid, const Dice& dice) const;
 
+    /// The bets as a kept table's row holds them, in the order of the bettors.
+    Json keep() const;
+
+    /// Takes back what keep() gave. Throws std::runtime_error for a bet that names no area or no money.
+    void restore(const Json& kept);
+
 private:
     std::optional<Chips> m_bankCap;
     std::map<Uid, std::vector<BetRecord>> m_bets;

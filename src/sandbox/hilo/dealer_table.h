@@ -27,6 +27,8 @@ public:
     DealerTable(const Setup& setup, const HiloRoom& room, Rigging& rigging);
 
     bool isPlaying(Uid uid) const override { return HiloTable::isPlaying(uid) || (uid == m_banker && isInRound()); }
+    /// Its tables stand open from the start, each with its bank and queue, which are not kept.
+    bool isKept() const override { return false; }
     /// The banker's: the most that the round's bets could take of the bank, whatever the dice.
     Chips chipsInPlay(Uid uid) const override;
 

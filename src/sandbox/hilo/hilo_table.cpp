@@ -52,6 +52,11 @@ void HiloTable::startIfIdle() {
         startRound();
 }
 
+void HiloTable::nextStep(Millis delay, std::function<void()> step) {
+    m_nextStepAt = m_server.clock.ticks() + delay;
+    m_nextStep = m_server.timers.after(delay, std::move(step));
+}
+
 void HiloTable::startRound() {
     m_status = TableStatus::Shaking;
     m_bets = RoundBets(betCap());
@@ -59,7 +64,7 @@ void HiloTable::startRound() {
     const auto roll = [this] { return m_server.random.between(1, 6); };
     m_dice = std::exchange(m_rigging.dice, std::nullopt).value_or(Dice{roll(), roll(), roll()});
     announceStart();
-    m_nextStep = m_server.timers.after(shakeTime(), [this] { openBetting(); });
+    nextStep(shakeTime(), [this] { openBetting(); });
 }
 
 void HiloTable::openBetting() {
@@ -67,8 +72,7 @@ void HiloTable::openBetting() {
     m_betEnd = m_server.clock.ticks() + kBetTime;
     broadcast(BetStarted{});
     letBotsBet();
-    m_nextStep = m_server.timers.after(kBetTime + openingTime() + std::exchange(m_rigging.lateResult, {}),
-                                       [this] { endRound(); });
+    nextStep(kBetTime + openingTime() + std::exchange(m_rigging.lateResult, {}), [this] { endRound(); });
 }
 
 void HiloTable::bet(Uid uid, const BetReq& request) {
@@ -111,7 +115,7 @@ void HiloTable::endRound() {
     m_history.push_back({static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])});
     if (m_history.size() > kHistoryLength)
         m_history.pop_front();
-    m_nextStep = m_server.timers.after(kResultTime, [this] { closeRound(); });
+    nextStep(kResultTime, [this] { closeRound(); });
 }
 
 void HiloTable::announceEnd(const std::vector<Settled>& settled) {

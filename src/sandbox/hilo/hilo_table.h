@@ -42,6 +42,7 @@ public:
     HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging, int seatCount = SEAT_COUNT);
 
     bool isPlaying(Uid uid) const override { return m_status != TableStatus::Settling && m_bets.hasBets(uid); }
+    bool isKept() const override { return true; }
     bool isBusy() const override { return m_status != TableStatus::Idle; }
     Chips chipsInPlay(Uid uid) const override { return stakesOnTheBoard(uid); }
     Chips stakesOnTheBoard(Uid uid) const override { return isBusy() && isPlaying(uid) ? m_bets.stakeOf(uid) : 0; }
@@ -83,6 +84,8 @@ protected:
     virtual std::vector<Uid> players() const { return seated(); }
 
     void showTable(Uid uid, bool isBack) override;
+    Json keepHand() const override;
+    void restoreHand(const Json& hand, const Restart& restart) override;
     LoginSnapshot loginSnapshot() const { return {describeTable(), pastThrows()}; }
     ReloginSnapshot reloginSnapshot(Uid uid) const;
 
@@ -105,6 +108,7 @@ private:
     void tellVacated(Uid uid, int seat) override;
 
     // The round
+    void nextStep(Millis delay, std::function<void()> step);
     void startRound();
     void openBetting();
     void bet(Uid uid, const BetReq& request);
@@ -129,6 +133,7 @@ private:
     std::map<Uid, bool> m_botWon;
     std::deque<PastThrow> m_history;
     Millis m_betEnd{};
+    Millis m_nextStepAt{};
     Lease m_nextStep;
     std::vector<Lease> m_botBets;
 };

@@ -249,7 +249,10 @@ void Table::payOut(const std::vector<HandResult>& results) {
     for (const HandResult& result : results)
         keepRecord(result);
     handPaid(results);
+    const int paid = m_handsPaid + 1;
+    m_server.db.run("UPDATE kept_tables SET paid = ? WHERE id = ?", {paid, m_id});
     together.commit();
+    m_handsPaid = paid;
 
     for (const HandResult& result : results) {
         m_members.at(result.uid).stake += result.won + result.paid;
@@ -272,6 +275,46 @@ void Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
         if (m_room.isPrivate())
             m_server.tellBalance(uid);
     }
+}
+
+Json Table::keep() const {
+    Json members = Json::array();
+    for (const auto& [uid, member] : m_members) {
+        members.push({{"uid", uid},
+                      {"profile", member.profile},
+                      {"seat", seatOf(uid)},
+                      {"stake", member.stake},
+                      {"leaving", member.leaving}});
+    }
+    return {{"members", members}, {"bots", m_fixedBotCount}, {"paid", m_handsPaid}, {"hand", keepHand()}};
+}
+
+void Table::restore(const Json& kept, const Restart& restart) {
+    m_handsPaid = kept["paid"].asInt();
+    m_fixedBotCount = kept["bots"].toInt();
+    for (const Json& each : kept["members"].items()) {
+        const Uid uid = each["uid"].asInt();
+        const int seat = each["seat"].asInt();
+        if (uid == 0 || has(uid) || m_server.hall.roomOf(uid) || seat < 0 || seat > seatCount() ||
+            (seat > 0 && m_seats[seat - 1] != 0))
+            throw std::runtime_error("a member or a seat that does not fit the table");
+        Member& member = admit(uid, each["profile"].asText());
+        member.stake = each["stake"].asInt64();
+        member.leaving = each["leaving"].asBool();
+        if (seat > 0)
+            m_seats[seat - 1] = uid;
+    }
+    for (auto& [uid, member] : m_members) {
+        if (m_bots.isBot(uid))
+            continue;
+        // One who was leaving is played for until the hand ends, as before.
+        if (member.leaving)
+            member.present = false;
+        else
+            loseConnection(uid);
+    }
+    restoreHand(kept["hand"], restart);
+    reviewSeats();
 }
 
 void Table::keepRecord(const HandResult& result) {

@@ -22,6 +22,17 @@ struct RoomRules {
     bool isPrivate() const { return level == wire::BUDDY_ROOM_LEVEL; }
 };
 
+/// How a table kept in the database comes back after the server was stopped, at whatever moment.
+struct Restart {
+    Millis keptAt{}; ///< the ticks when the row was written, on the clock of the server that wrote it
+    Millis now{};
+    /// The hand that the row holds has been paid since it was written: it is over, and is not played again.
+    bool handPaid = false;
+
+    /// A moment of the old clock on the new one: what was left of a timer is left again.
+    Millis moved(Millis moment) const { return now + (moment - keptAt); }
+};
+
 /// What one hand did to one player.
 struct HandResult {
     Uid uid = 0;
@@ -109,6 +120,20 @@ public:
 
     void refuseNextSitDown(wire::SitDownCode code) { m_refusal = code; }
 
+    /// Whether the table is kept in the database as it changes, to come back after a restart of the server.
+    virtual bool isKept() const { return false; }
+
+    /// Its members, seats and the hand under way, as a restart takes them back; deadlines are on the clock's ticks.
+    Json keep() const;
+
+    /// Takes back what keep() gave, on a new server: the people come back as players who were cut off just now.
+    /// Throws std::runtime_error for a row that does not fit the table.
+    void restore(const Json& kept, const Restart& restart);
+
+    /// The hands paid at this table: the database counts them in the payment's own transaction, so that a restart
+    /// knows whether the hand that a row holds was paid after it was written.
+    int handsPaid() const { return m_handsPaid; }
+
     /// Gives up the seat, if the player has one, and tells the table.
     void vacate(Uid uid);
 
@@ -142,6 +167,12 @@ public:
     Hook<> deserted;
 
 protected:
+    /// The game's own part of keep(): the hand under way, and the state between hands.
+    virtual Json keepHand() const { return {}; }
+
+    /// Takes back the game's part once the members and seats are in place; the people are cut off.
+    virtual void restoreHand(const Json& /*hand*/, const Restart& /*restart*/) {}
+
     /// A snapshot of the table; `isBack` for a player who had a seat here already.
     virtual void showTable(Uid uid, bool isBack) = 0;
     virtual void onSeated(Uid uid) = 0;
@@ -230,6 +261,7 @@ private:
     std::optional<int> m_fixedBotCount;
     std::optional<wire::SitDownCode> m_refusal;
     Lease m_nextBot;
+    int m_handsPaid = 0;
 };
 
 } // namespace sandbox

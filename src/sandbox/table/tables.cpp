@@ -1,5 +1,7 @@
 #include "sandbox/table/tables.h"
 
+#include "base/log.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -11,9 +13,20 @@ constexpr int kRefused = 1;
 // A client that was given a table and never came must not keep it open.
 constexpr Millis kTimeToArrive = 30s;
 
+// A row of another version is dropped at the start rather than read wrongly.
+constexpr int kKeptVersion = 1;
+
 } // namespace
 
 Tables::Tables(Server& server, Games& games, Bots& bots) : m_server(server), m_games(games), m_bots(bots) {
+    // A row a table, written as it changes. `paid` counts its hands paid, in the payment's own transaction.
+    server.db.defineTables(R"(
+        CREATE TABLE IF NOT EXISTS kept_tables (
+            id INTEGER PRIMARY KEY, game INTEGER NOT NULL, level INTEGER NOT NULL, version INTEGER NOT NULL,
+            kept_at INTEGER NOT NULL, paid INTEGER NOT NULL, state TEXT NOT NULL))");
+    // Tables opened before the kept ones are back must not take their ids.
+    m_lastId = std::max(m_lastId, server.db.queryValue("SELECT MAX(id) FROM kept_tables").asInt());
+    server.changed.add([this] { keepChanged(); });
     PacketRouter& packets = server.hall.packets;
     packets.on<wire::GetTableIdReq>(std::bind_front(&Tables::assignTable, this));
     packets.on<wire::LoginGameReq>(std::bind_front(&Tables::logIn, this));
@@ -54,13 +67,21 @@ std::optional<RoomRules> Tables::findRoom(int gameId, int level) const {
     return std::nullopt;
 }
 
+Table& Tables::place(std::unique_ptr<Table> made) {
+    const int id = made->id();
+    const RoomRules room = made->room();
+    Table& table = *(m_tables[id] = std::move(made));
+    table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
+    if (!room.isPrivate() && !m_served.at(room.gameId).standing)
+        table.deserted.add([this, id] { closeIfDeserted(id, 0ms); });
+    return table;
+}
+
 Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
     const int id = ++m_lastId;
-    Table& table = *(m_tables[id] = m_served.at(room.gameId).makeTable({m_server, m_bots, id, room}));
-    table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
+    Table& table = place(m_served.at(room.gameId).makeTable({m_server, m_bots, id, room}));
     if (room.isPrivate() || m_served.at(room.gameId).standing)
         return table;
-    table.deserted.add([this, id] { closeIfDeserted(id, 0ms); });
     closeIfDeserted(id, kTimeToArrive);
     if (firstBot)
         table.seatBot(firstBot);
@@ -70,7 +91,75 @@ Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
 }
 
 void Tables::close(Table& table) {
-    m_tables.erase(table.id());
+    const int id = table.id();
+    m_tables.erase(id);
+    if (m_keptRows.erase(id) > 0)
+        m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+}
+
+void Tables::keepChanged() {
+    for (const auto& [id, table] : m_tables) {
+        if (!table->isKept())
+            continue;
+        std::string state = table->keep().dump();
+        std::string& written = m_keptRows[id];
+        if (state == written)
+            continue;
+        try {
+            m_server.db.run("INSERT OR REPLACE INTO kept_tables VALUES (?, ?, ?, ?, ?, ?, ?)",
+                            {id, table->room().gameId, table->room().level, kKeptVersion,
+                             m_server.clock.ticks().count(), table->handsPaid(), state});
+            written = std::move(state);
+        } catch (const base::sql::Error& error) {
+            // The table plays on; it is written again at its next change.
+            base::log::warn("The sandbox could not keep table {}: {}", id, error.what());
+        }
+    }
+}
+
+void Tables::restoreKept() {
+    const auto rows =
+        m_server.db.query("SELECT id, game, level, version, kept_at, paid, state FROM kept_tables ORDER BY id");
+    for (const base::sql::Row& row : rows) {
+        const int id = row[0].asInt();
+        try {
+            if (row[3].asInt() != kKeptVersion)
+                throw std::runtime_error("it was kept by another version");
+            std::string error = "it is empty";
+            const Json kept = Json::parse(row[6].asText(), &error);
+            if (!kept.isObject())
+                throw std::runtime_error("its state is no JSON object: " + error);
+            const Restart restart{Millis(row[4].asInt64()), m_server.clock.ticks(),
+                                  row[5].asInt() > kept["paid"].asInt()};
+            restoreRow(id, row[1].asInt(), row[2].asInt(), kept, restart);
+            // Written again as it is now, with its people cut off.
+            m_keptRows[id].clear();
+        } catch (const std::exception& error) {
+            base::log::warn("The sandbox drops table {} that its database kept, since {}", id, error.what());
+            m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+        }
+    }
+    keepChanged();
+}
+
+void Tables::restoreRow(int id, int gameId, int level, const Json& kept, const Restart& restart) {
+    const std::optional<RoomRules> room = findRoom(gameId, level);
+    if (!room)
+        throw std::runtime_error("its room is not served");
+    std::unique_ptr<Table> made = m_served.at(gameId).makeTable({m_server, m_bots, id, *room});
+    if (!made->isKept())
+        throw std::runtime_error("its room is not kept");
+    Table& table = place(std::move(made));
+    try {
+        table.restore(kept, restart);
+    } catch (...) {
+        m_tables.erase(id);
+        throw;
+    }
+    if (table.people().empty()) {
+        m_tables.erase(id);
+        throw std::runtime_error("nobody is at it");
+    }
 }
 
 void Tables::closeIfDeserted(int id, Millis delay) {

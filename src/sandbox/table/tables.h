@@ -36,11 +36,18 @@ public:
 
     void addGame(Game game);
 
+    /// Opens again the tables that the database kept, once every game has been added. A row that cannot be read
+    /// back (another version, damage, a room that is gone) is dropped with a line in the log.
+    void restoreKept();
+
     /// In the order of the room list; none for a game that is not served.
     std::vector<RoomRules> roomsOf(int gameId) const;
 
     /// An ordinary table closes when its last person has gone; a private one has to be closed.
     Table& open(const RoomRules& room, std::optional<Uid> firstBot = {});
+
+    /// Writes the row of each kept table whose state has changed since it was last written.
+    void keepChanged();
     void close(Table& table);
 
     void enter(Table& table, Uid uid, const std::string& profile);
@@ -72,6 +79,8 @@ private:
     Table* tableToFollow(Uid followed);
     Table* find(int id) const;
     void closeIfDeserted(int id, Millis delay);
+    Table& place(std::unique_ptr<Table> table);
+    void restoreRow(int id, int gameId, int level, const Json& kept, const Restart& restart);
     void countHeads(int gameId, Json& online) const;
 
     void addCommands();
@@ -82,6 +91,7 @@ private:
     Bots& m_bots;
     std::map<int, Game> m_served;
     std::map<int, std::unique_ptr<Table>> m_tables;
+    std::map<int, std::string> m_keptRows; ///< what each kept table's row holds, as written
     int m_lastId = 1000;
     std::optional<int> m_botCount;
     std::map<std::string, int> m_refusals;

@@ -3,6 +3,9 @@
 #include "hall/net/net_test.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/messages.h"
+#include "hall/shell/popup_args.h"
+#include "hall/shell/window_manager.h"
+#include "hall/shell/window_tags.h"
 
 namespace hall {
 namespace {
@@ -123,6 +126,50 @@ TEST_P(ConnectionJourney, ARefusedConnectionIsTriedAgainUntilTheServerAnswers) {
     wait(1s);
     EXPECT_FALSE(shows("AlarmNotice"));
     EXPECT_FALSE(shows("lobbyConfirmPopuLayout"));
+}
+
+// While the hall needs its socket a touch tries at once, whatever the pause has grown to; closed on purpose, as at a
+// logout or a pause, it stays closed however the screen is touched.
+TEST_F(SocketTest, ATouchTriesAtOnceOnlyWhileTheSocketIsNeeded) {
+    const auto& logins = record<message::loginserver>();
+    const HallAddress good = MyUserData().getAddrList().at(0);
+    MyUserData().setAddrList({{"127.0.0.1", "1"}});
+    server("drop");
+    // Before the question, whose shade a touch would answer.
+    wait(15s);
+    ASSERT_TRUE(logins.empty());
+    ASSERT_FALSE(GameSocketMgr().isSocketOpen());
+    EXPECT_FALSE(GameSocketMgr().isSocketOpening());
+    MyUserData().setAddrList({good});
+    wait(200ms);
+    tapAt(kEmptyCorner);
+    wait(200ms);
+    EXPECT_EQ(logins.size(), 1u) << "a touch tries at once";
+
+    GameSocketMgr().closeSocketSync();
+    for (int touch = 0; touch < 5; ++touch) {
+        tapAt(kEmptyCorner);
+        wait(1s);
+    }
+    EXPECT_TRUE(GameSocketMgr().isSocketClosed());
+    EXPECT_EQ(logins.size(), 1u);
+}
+
+// The question has a tag of its own: a confirm dialog that was open before it stays, and stays after it has gone.
+TEST_F(SocketTest, TheQuestionLeavesAnotherConfirmDialogAlone) {
+    windowManager().showWindow(WindowTag::LobbyExitPopu, {.content = "ออกจากเกมไหมคะ", .confirm = "ออก"});
+    wait(1s);
+    const HallAddress good = MyUserData().getAddrList().at(0);
+    MyUserData().setAddrList({{"127.0.0.1", "1"}});
+    server("drop");
+    wait(30s);
+    ASSERT_TRUE(windowManager().containsWindowByTag(WindowTag::ReconnectQuestion));
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout/text_content", "ออกจากเกมไหมคะ"));
+    MyUserData().setAddrList({good});
+    wait(5s);
+    EXPECT_FALSE(windowManager().containsWindowByTag(WindowTag::ReconnectQuestion));
+    EXPECT_TRUE(windowManager().containsWindowByTag(WindowTag::LobbyExitPopu));
+    EXPECT_TRUE(shows("lobbyConfirmPopuLayout/text_content", "ออกจากเกมไหมคะ"));
 }
 
 TEST_F(SocketTest, TheQuestionTriesAgainAtOnceOrLeavesTheApp) {
