@@ -43,9 +43,10 @@ core::DrawingBase& table(Stage& stage) {
 }
 
 constexpr int kFacesARow = 7;
-constexpr float kFacesLeft = 286;
-constexpr float kFacesTop = 122;
 constexpr core::Size kFacePitch{101, 110};
+constexpr float kFaceSize = 100;
+constexpr float kFacesWide = (kFacesARow - 1) * kFacePitch.width + kFaceSize;
+constexpr float kFacesHigh = 3 * kFacePitch.height + kFaceSize; ///< four rows
 
 constexpr int kChips = 24;
 constexpr core::Vec2 kPile{500, 330}; ///< the top left corner of the first stack's lowest chip
@@ -75,8 +76,9 @@ struct Kind {
     float count = 40;
     core::Millis settle = 1500ms; ///< until the shot
     int type = effects::kParticleTypeForever;
-    core::Vec2 origin{200, 200}; ///< in the emitter
-    core::Vec2 pos{340, 120};    ///< of the emitter on the screen
+    core::Vec2 origin{200, 200};            ///< in the emitter
+    core::Vec2 pos{340, 120};               ///< of the emitter on the screen
+    std::optional<core::Vec2> fromCentre{}; ///< in place of `pos`, the emitter's place from the screen's centre
 };
 
 std::vector<Kind> particleKinds() {
@@ -96,7 +98,8 @@ std::vector<Kind> particleKinds() {
          450ms,
          kParticleTypeBlast,
          {0, 0},
-         {640, 360}},
+         {},
+         core::Vec2{0, 0}},
         // The ring goes round by slot: born together, the blossoms close it. It frames the banner of a win.
         {"flower",
          &makeParticle<ParticleFlower>,
@@ -107,7 +110,8 @@ std::vector<Kind> particleKinds() {
          350ms,
          kParticleTypeBlast,
          {0, 0},
-         {290, 275}},
+         {},
+         core::Vec2{-350, -85}},
         {"leaf", &makeParticle<ParticleLeaf>, "pintu/leaf", {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
         {"money",
          &makeParticle<ParticleMoney>,
@@ -124,7 +128,8 @@ std::vector<Kind> particleKinds() {
          250ms,
          kParticleTypeBlast,
          {0, 0},
-         {640, 360}},
+         {},
+         core::Vec2{0, 0}},
         {"rain",
          &makeParticle<ParticleRain>,
          "animation/particles/drop.png",
@@ -179,8 +184,11 @@ void addEffects(Catalog& catalog) {
                 const hall::FaceConfig config = *hall::faceConfig(face);
                 // Every face at once, a sheet of seven a row on the felt between the two seats.
                 const int row = (face - 1) / kFacesARow;
-                const core::Vec2 place{kFacesLeft + static_cast<float>((face - 1) % kFacesARow) * kFacePitch.width,
-                                       kFacesTop + static_cast<float>(row) * kFacePitch.height};
+                const core::Size screen = stage.root().getSize();
+                const float between = (kSender.x + effects::AnimationFriend::kSeatSize.width + kReceiver.x) / 2;
+                const core::Vec2 corner{between - kFacesWide / 2, (screen.height - kFacesHigh) / 2};
+                const core::Vec2 place{corner.x + static_cast<float>((face - 1) % kFacesARow) * kFacePitch.width,
+                                       corner.y + static_cast<float>(row) * kFacePitch.height};
                 stage.root().add<effects::AnimFace>().play({.faceName = std::bind_front(hall::faceFrameName, face),
                                                             .num = config.imgCount,
                                                             .playCount = config.playCount,
@@ -218,7 +226,11 @@ void addEffects(Catalog& catalog) {
             emitter->resume();
             if (kind.name == "flower")
                 stage.root().add<ui::Image>("animation/fx/award_banner.png").setAlign(core::kAlignCenter);
-            stage.root().addChild(std::move(emitter)).setPos(kind.options.w >= 1280 ? 0 : kind.pos.x, kind.pos.y);
+            const core::Size screen = stage.root().getSize();
+            const core::Vec2 place = kind.fromCentre
+                                         ? core::Vec2{screen.width / 2, screen.height / 2} + *kind.fromCentre
+                                         : core::Vec2{kind.options.w >= 1280 ? 0 : kind.pos.x, kind.pos.y};
+            stage.root().addChild(std::move(emitter)).setPos(place.x, place.y);
             stage.wait(kind.settle);
         });
     }
