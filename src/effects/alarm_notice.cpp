@@ -17,6 +17,8 @@ constexpr int kLevel = 51;
 constexpr int kFadeSlot = 0;
 constexpr float kTopLift = 180;
 constexpr float kFontSize = 36;
+/// Red on cream reads at a glance only in strong strokes.
+constexpr std::string_view kFont = ui::kFontTextBold;
 constexpr core::Color kTextColor{198, 12, 0};
 constexpr core::Millis kDotsPeriod = 200ms;
 constexpr core::Millis kFadeIn = 300ms;
@@ -33,14 +35,17 @@ public:
         auto& background = add<ui::Image>("animation/awardTipBg.png");
         setSize(background.getSize());
         background.align(core::kAlignCenter);
-        auto& text = add<ui::Text>(str, core::TextOptions{.fontSize = kFontSize, .color = kTextColor});
+        auto& text = add<ui::Text>(
+            str, core::TextOptions{.fontName = std::string(kFont), .fontSize = kFontSize, .color = kTextColor});
         text.align(core::kAlignCenter);
         setAlign(core::kAlignCenter);
         setPos(0, m_options.isTop ? -kTopLift : 0);
         if (m_options.loading) {
-            auto& dots = add<ui::Text>(
-                "", core::TextOptions{
-                        .size = {160, 0}, .align = core::kAlignLeft, .fontSize = kFontSize, .color = kTextColor});
+            auto& dots = add<ui::Text>("", core::TextOptions{.size = {160, 0},
+                                                             .align = core::kAlignLeft,
+                                                             .fontName = std::string(kFont),
+                                                             .fontSize = kFontSize,
+                                                             .color = kTextColor});
             dots.align(core::kAlignCenter, text.getSize().width / 2 + 85, 0);
             m_dots = every(kDotsPeriod, [&dots, tick = 0]() mutable { dots.setText(kDots[tick++ % kDots.size()]); });
         }

@@ -80,19 +80,41 @@ core::Rect bodyOf(AnimChat::Tail tail, core::Size size) {
     return {kEdge, kEdge, size.width - 2 * kEdge, kBodyHeight};
 }
 
+// How far a bubble narrowed to its line lies in from the left edge of the full one: it keeps to its speaker's side.
+float narrowedShift(AnimChat::Tail tail, float narrowing) {
+    return tail == AnimChat::Tail::Right || tail == AnimChat::Tail::TopRight ? narrowing : 0;
+}
+
 } // namespace
 
 core::Size AnimChat::bubbleSize() {
     return kBubbleSize;
 }
 
+float AnimChat::fittedWidth(std::string_view line, Tail tail, int seat) {
+    const float full = kBubbleSize.width;
+    // The tail in the middle of the bottom edge lies in the part that a narrower bubble would squeeze.
+    if (tail == Tail::Center)
+        return full;
+    const float margin = (seat == kWideSeat ? kWideMargin : kMargin) - kEdge;
+    const core::Rect body = bodyOf(tail, kBubbleSize);
+    const ui::Text probe(std::string(line), core::TextOptions{.fontSize = kFontSize});
+    const float needs = std::ceil(probe.getSize().width) + 2 * margin + (full - body.width);
+    return std::clamp(needs, kEnds.left + kEnds.right, full);
+}
+
 void AnimChat::play(const Params& params) {
     reload(params.pos);
     const Tail tail = params.tail.value_or(tailOfSeat(params.seat, params.isGame));
-    const core::Size size{params.width.value_or(kBubbleSize.width), kBubbleSize.height};
-    auto& bubble = add<ui::Image>(bubbleFile(tail),
-                                  core::ImageOptions{.grid9 = params.width ? std::optional(kEnds) : std::nullopt});
+    // A short line gets a bubble no wider than it needs; where a table gives a width, that holds.
+    const float width = params.width.value_or(fittedWidth(params.chatInfo, tail, params.seat));
+    const bool stretched = width != kBubbleSize.width;
+    const core::Size size{width, kBubbleSize.height};
+    auto& bubble = add<ui::Image>(
+        bubbleFile(tail), core::ImageOptions{.grid9 = params.width || stretched ? std::optional(kEnds) : std::nullopt});
     bubble.setSize(size);
+    const float shift = params.width ? 0 : narrowedShift(tail, kBubbleSize.width - width);
+    bubble.pos(shift, 0);
     const bool tailOnTop = tail == Tail::TopLeft || tail == Tail::TopRight;
     if (tailOnTop)
         bubble.addPropRotateSolid(kTurnSlot, 180, core::Pivot(size.width / 2, size.height / 2));
@@ -103,6 +125,8 @@ void AnimChat::play(const Params& params) {
 
     // The text keeps upright over a turned bubble, in its body below the tail.
     auto& inner = tailOnTop ? add<ui::Node>() : bubble.add<ui::Node>();
+    if (tailOnTop)
+        inner.pos(shift, 0);
     const auto write = [&](float fontSize) -> ui::Text& {
         return inner.add<ui::Text>(params.chatInfo, core::TextOptions{.size = {region.width, 0},
                                                                       .align = core::kAlignLeft,

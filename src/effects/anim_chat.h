@@ -23,8 +23,12 @@ public:
         std::optional<float> width{};
     };
 
-    /// The same for every tail, unless a width is given.
+    /// The most a bubble takes, for every tail, unless a width is given. A line shorter than its body gets a bubble
+    /// only as wide as it needs, on the speaker's side of this box.
     static core::Size bubbleSize();
+
+    /// How wide the bubble of one line is, without a width given; a text that wraps takes the whole width.
+    static float fittedWidth(std::string_view line, Tail tail, int seat = 0);
 
     /// A seat that has no bubble gets the left one.
     void play(const Params& params);

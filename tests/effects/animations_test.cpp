@@ -253,17 +253,29 @@ const ui::Text* textOf(const core::DrawingBase& node) {
 }
 
 // The body is the bubble less its tail, 14 units and the picture's margin: beside a speaker on the side toward him,
-// below him at the top, and elsewhere at the bottom. A line stands in its middle, as far from either end.
+// below him at the top, and elsewhere at the bottom. A line stands in its middle, as far from either end. A short line
+// gets a bubble no wider than it needs, on its speaker's side of the full one; the tail in the middle of the bottom
+// edge keeps the full width.
 TEST_F(EffectsTest, ALineStandsInTheMiddleOfTheBubblesBodyWhicheverWayTheTailPoints) {
+    const float full = AnimChat::bubbleSize().width;
     for (const auto& [tail, body] : kBubbleBodies) {
+        SCOPED_TRACE(fmt::format("tail {}", int(tail)));
         auto& chat = screen().add<AnimChat>();
         chat.play({.chatInfo = "เร็วหน่อยสิจ๊ะ", .pos = core::Vec2{100, 200}, .tail = tail});
         const ui::Text* text = textOf(chat);
         ASSERT_NE(text, nullptr);
+        const core::Rect bubble = chat.getChildren().at(0)->getScreenRect();
+        const bool narrowed = tail != AnimChat::Tail::Center;
+        EXPECT_EQ(bubble.width < full - 80, narrowed) << bubble.width;
+        const bool onTheRight = tail == AnimChat::Tail::Right || tail == AnimChat::Tail::TopRight;
+        EXPECT_NEAR(onTheRight ? bubble.right() : bubble.x, onTheRight ? 100 + full : 100, 0.5);
+        const float bodyLeft = bubble.x + body.x;
+        const float bodyRight = bubble.right() - (full - body.right());
         const core::Rect shown = core::visibleRect(*text);
-        EXPECT_NEAR(shown.y + shown.height / 2, 200 + body.y + body.height / 2, 2) << "tail " << int(tail);
-        EXPECT_NEAR(shown.x, 100 + body.x + 12, 1) << "tail " << int(tail);
-        EXPECT_NEAR(text->getSize().width, body.width - 24, 1) << "tail " << int(tail);
+        EXPECT_NEAR(shown.y + shown.height / 2, 200 + body.y + body.height / 2, 2);
+        EXPECT_NEAR(shown.x, bodyLeft + 12, 1);
+        EXPECT_NEAR(text->getSize().width, bodyRight - bodyLeft - 24, 1);
+        EXPECT_LE(text->getTextSize().width, text->getSize().width + 0.5) << "the line fits its body";
     }
 }
 

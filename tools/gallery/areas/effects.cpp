@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace gallery {
 
 namespace {
@@ -40,6 +42,17 @@ core::DrawingBase& table(Stage& stage) {
     return felt;
 }
 
+constexpr int kFacesARow = 7;
+constexpr core::Size kFacePitch{101, 110};
+constexpr float kFaceSize = 100;
+constexpr float kFacesWide = (kFacesARow - 1) * kFacePitch.width + kFaceSize;
+constexpr float kFacesHigh = 3 * kFacePitch.height + kFaceSize; ///< four rows
+
+constexpr int kChips = 24;
+constexpr core::Vec2 kPile{500, 330}; ///< the top left corner of the first stack's lowest chip
+constexpr float kStackPitch = 56;
+constexpr float kChipRise = 6; ///< a chip over the one below it on its stack
+
 struct Prop {
     PropId id;
     std::string_view name;
@@ -47,11 +60,11 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {PropId::Egg, "egg", 1400ms},          {PropId::PourWater, "water", 1500ms}, {PropId::Rose, "rose", 2200ms},
-    {PropId::Kiss, "kiss", 1100ms},        {PropId::Cheers, "cheers", 2000ms},   {PropId::Tomato, "tomato", 1600ms},
-    {PropId::Dog, "dog", 2000ms},          {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 1900ms},
-    {PropId::Tissue, "tissue", 1500ms},    {PropId::Ghost, "ghost", 2200ms},     {PropId::Pumpkin, "pumpkin", 2500ms},
-    {PropId::AddFriend, "friend", 1100ms},
+    {PropId::Egg, "egg", 1400ms},         {PropId::PourWater, "water", 1500ms}, {PropId::Rose, "rose", 2200ms},
+    {PropId::Kiss, "kiss", 1100ms},       {PropId::Cheers, "cheers", 2000ms},   {PropId::Tomato, "tomato", 1600ms},
+    {PropId::Dog, "dog", 2000ms},         {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 1900ms},
+    {PropId::Tissue, "tissue", 1500ms},   {PropId::Ghost, "ghost", 2200ms},     {PropId::Pumpkin, "pumpkin", 2500ms},
+    {PropId::AddFriend, "friend", 950ms},
 };
 
 struct Kind {
@@ -62,6 +75,10 @@ struct Kind {
     bool colours = false;
     float count = 40;
     core::Millis settle = 1500ms; ///< until the shot
+    int type = effects::kParticleTypeForever;
+    core::Vec2 origin{200, 200};            ///< in the emitter
+    core::Vec2 pos{340, 120};               ///< of the emitter on the screen
+    std::optional<core::Vec2> fromCentre{}; ///< in place of `pos`, the emitter's place from the screen's centre
 };
 
 std::vector<Kind> particleKinds() {
@@ -71,24 +88,58 @@ std::vector<Kind> particleKinds() {
          &makeParticle<ParticleBubble>,
          "animation/particles/bubble.png",
          {.h = 400, .w = 600, .scaleFlag = true}},
-        {"firework", &makeParticle<ParticleFireWork>, "animation/particles/spark.png", {.h = 300, .w = 300}},
-        // The ring goes round by slot, and a slot is taken again only when its blossom fades: a ring of as many
-        // blossoms as live at once closes.
+        // A firework is one burst from the middle of the screen, all its sparks at once.
+        {"firework",
+         &makeParticle<ParticleFireWork>,
+         "animation/particles/spark.png",
+         {.h = 330, .w = 330},
+         false,
+         60,
+         450ms,
+         kParticleTypeBlast,
+         {0, 0},
+         {},
+         core::Vec2{0, 0}},
+        // The ring goes round by slot: born together, the blossoms close it. It frames the banner of a win.
         {"flower",
          &makeParticle<ParticleFlower>,
          "animation/particles/flower.png",
-         {.h = 300, .w = 500, .rotation = 6},
+         {.h = 170, .w = 700, .rotation = 6},
          false,
-         20,
-         3s},
+         36,
+         350ms,
+         kParticleTypeBlast,
+         {0, 0},
+         {},
+         core::Vec2{-350, -85}},
         {"leaf", &makeParticle<ParticleLeaf>, "pintu/leaf", {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
         {"money",
          &makeParticle<ParticleMoney>,
          "pintu/coin_pin",
          {.h = 360, .w = 1280, .rotation = 4, .scale = 0.8f, .maxIndex = 7}},
-        // Rays with colours are clear, for a blend of their own: plain, they show as they travel.
-        {"rays", &makeParticle<ParticleRadialLine>, "animation/particles/ray.png", {.r = 260}, false, 24},
-        {"rain", &makeParticle<ParticleRain>, "animation/particles/drop.png", {.h = 300, .w = 600}, true},
+        // Rays with colours are clear, for a blend of their own: plain, they show as they travel. Born together, a
+        // slot for each angle, they leave their source as one ring.
+        {"rays",
+         &makeParticle<ParticleRadialLine>,
+         "animation/particles/ray.png",
+         {.r = 300},
+         false,
+         24,
+         250ms,
+         kParticleTypeBlast,
+         {0, 0},
+         {},
+         core::Vec2{0, 0}},
+        {"rain",
+         &makeParticle<ParticleRain>,
+         "animation/particles/drop.png",
+         {.h = 300, .w = 1280},
+         true,
+         70,
+         2500ms,
+         kParticleTypeForever,
+         {200, 200},
+         {0, 90}},
         {"snow", &makeParticle<ParticleSnow>, "animation/snow/snow_1.png", {.h = 300, .w = 1280, .rotation = 4}},
     };
 }
@@ -112,8 +163,9 @@ void addEffects(Catalog& catalog) {
     });
     catalog.add("effects/money", [](Stage& stage) {
         table(stage);
-        stage.root().add<effects::AnimAddMoney>().play({.money = 12500, .pos = core::Vec2{420, 300}});
-        stage.root().add<effects::AnimAddMoney>().play({.money = -1500, .pos = core::Vec2{860, 300}});
+        // Each amount over the felt beside its player, toward the middle of the table.
+        stage.root().add<effects::AnimAddMoney>().play({.money = 12500, .pos = kSender + core::Vec2{210, 30}});
+        stage.root().add<effects::AnimAddMoney>().play({.money = -1500, .pos = kReceiver + core::Vec2{-90, 52}});
         stage.wait(1000ms);
     });
     catalog.add("effects/chat", [](Stage& stage) {
@@ -130,9 +182,13 @@ void addEffects(Catalog& catalog) {
             table(stage);
             for (int face = 1; face <= hall::kFaceCount; ++face) {
                 const hall::FaceConfig config = *hall::faceConfig(face);
-                const int row = (face - 1) / 9;
-                const core::Vec2 place{40 + static_cast<float>((face - 1) % 9) * 135,
-                                       150 + static_cast<float>(row) * 140};
+                // Every face at once, a sheet of seven a row on the felt between the two seats.
+                const int row = (face - 1) / kFacesARow;
+                const core::Size screen = stage.root().getSize();
+                const float between = (kSender.x + effects::AnimationFriend::kSeatSize.width + kReceiver.x) / 2;
+                const core::Vec2 corner{between - kFacesWide / 2, (screen.height - kFacesHigh) / 2};
+                const core::Vec2 place{corner.x + static_cast<float>((face - 1) % kFacesARow) * kFacePitch.width,
+                                       corner.y + static_cast<float>(row) * kFacePitch.height};
                 stage.root().add<effects::AnimFace>().play({.faceName = std::bind_front(hall::faceFrameName, face),
                                                             .num = config.imgCount,
                                                             .playCount = config.playCount,
@@ -164,11 +220,17 @@ void addEffects(Catalog& catalog) {
     });
     for (const Kind& kind : particleKinds()) {
         catalog.add(fmt::format("effects/particle_{}", kind.name), [kind](Stage& stage) {
-            auto emitter =
-                effects::ParticleSystem::getInstance().create(textureOf(kind), kind.kind, {200, 200}, kind.colours,
-                                                              effects::kParticleTypeForever, kind.count, kind.options);
+            auto emitter = effects::ParticleSystem::getInstance().create(
+                textureOf(kind), kind.kind, kind.origin, kind.colours, kind.type, kind.count, kind.options);
             emitter->start();
-            stage.root().addChild(std::move(emitter)).setPos(kind.options.w >= 1280 ? 0 : 340, 120);
+            emitter->resume();
+            if (kind.name == "flower")
+                stage.root().add<ui::Image>("animation/fx/award_banner.png").setAlign(core::kAlignCenter);
+            const core::Size screen = stage.root().getSize();
+            const core::Vec2 place = kind.fromCentre
+                                         ? core::Vec2{screen.width / 2, screen.height / 2} + *kind.fromCentre
+                                         : core::Vec2{kind.options.w >= 1280 ? 0 : kind.pos.x, kind.pos.y};
+            stage.root().addChild(std::move(emitter)).setPos(place.x, place.y);
             stage.wait(kind.settle);
         });
     }
@@ -176,19 +238,22 @@ void addEffects(Catalog& catalog) {
         table(stage);
         auto& batch = stage.root().add<effects::QuadBatch>(core::atlas("pintu/chip"), "chip.png");
         const std::string_view chips[] = {"100.png", "500.png", "1000.png", "5000.png", "10000.png"};
-        for (int chip = 0; chip < 60; ++chip) {
-            const int index = batch.add(chips[chip % 5], kSender);
-            const float angle = static_cast<float>(chip * 37 % 90);
-            const int row = chip / 10;
-            batch.move(index, {.duration = 300ms,
-                               .delay = chip * 12ms,
-                               .easingX = core::Ease::SinOut,
-                               .easingY = core::Ease::SinOut,
-                               .from = kSender,
-                               .to = {560 + static_cast<float>(chip % 10) * 18, 300 + static_cast<float>(row) * 16},
-                               .turn = effects::QuadTurn{core::Ease::SinIn, angle, angle + 60}});
+        // Thrown from beside the player's portrait, the chips land in the middle on a stack of their value, each a
+        // little above the last: the last ones are still in the air.
+        const core::Vec2 from = kSender + core::Vec2{100, 8};
+        for (int chip = 0; chip < kChips; ++chip) {
+            const int stack = chip % 5;
+            const core::Vec2 to =
+                kPile + core::Vec2{static_cast<float>(stack) * kStackPitch, -static_cast<float>(chip / 5) * kChipRise};
+            batch.move(batch.add(chips[stack], from), {.duration = 300ms,
+                                                       .delay = chip * 20ms,
+                                                       .easingX = core::Ease::SinOut,
+                                                       .easingY = core::Ease::SinOut,
+                                                       .from = from,
+                                                       .to = to,
+                                                       .turn = effects::QuadTurn{core::Ease::SinIn, -90, 0}});
         }
-        stage.wait(600ms);
+        stage.wait(680ms);
     });
 }
 
