@@ -77,7 +77,8 @@ void addHilo(Catalog& catalog) {
         robot.bet(1, "btn_small");
         robot.bet(1, "btn_point3");
         robot.awaitPaid();
-        stage.wait(500ms);
+        // The won chips have reached the seats, before the result is told.
+        stage.wait(1000ms);
     });
     // The betting time is up: its banner over the table, the stakes still in sight.
     catalog.addScreen("hilo/room-end", [](Stage& stage) {
