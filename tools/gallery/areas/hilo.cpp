@@ -2,6 +2,7 @@
 #include "drive/hilo_robot.h"
 #include "gallery/catalog.h"
 #include "games/hilo/lobby/dealer_game.h"
+#include "games/hilo/room/board.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
 #include "hall/shell/app.h"
@@ -76,7 +77,8 @@ void addHilo(Catalog& catalog) {
         robot.bet(1, "btn_small");
         robot.bet(1, "btn_point3");
         robot.awaitPaid();
-        stage.wait(500ms);
+        // The won chips have reached the seats, before the result is told.
+        stage.wait(1000ms);
     });
     // The betting time is up: its banner over the table, the stakes still in sight.
     catalog.addScreen("hilo/room-end", [](Stage& stage) {
@@ -93,8 +95,9 @@ void addHilo(Catalog& catalog) {
         stage.server("dice 6 6 5");
         robot.awaitBetting();
         robot.bet(2, "btn_big");
-        stage.until([&] { return robot.room().settling(); }, "the result");
-        stage.wait(2s);
+        // Once the lid has flown off and faded, the winning areas light.
+        stage.until([&] { return robot.room().board().areaOf({14, 2})->getLighted(); }, "the lid off");
+        stage.wait(300ms);
     });
     // What the round gave the user, over the table.
     catalog.addScreen("hilo/result-win", [](Stage& stage) {

@@ -120,9 +120,12 @@ void addHiloBank(Catalog& catalog) {
         stage.until("lobbyConfirmPopuLayout/btn_confirm", 200s);
         stage.wait(1s);
     });
-    // The honour of three rounds won in a row at the bank, as the banker sees it.
+    // The honour of three rounds won in a row at the bank, as the banker sees it: only he is offered it, over a table
+    // whose latest throw is in.
     catalog.addScreen("hilo/bank-honour", [](Stage& stage) {
-        atABankerTable(stage);
+        drive::HiloRobot robot = holdingTheBank(stage);
+        robot.awaitBetting();
+        robot.awaitPaid();
         // As at a round's end, when no other banner is up.
         stage.until([&stage] { return !stage.shows("roomStartTip") && !stage.shows("beDealerAnimLayout"); },
                     "a quiet table");

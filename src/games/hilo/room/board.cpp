@@ -148,7 +148,7 @@ void Board::wireChip(int index, ui::Button& button) {
 }
 
 void Board::tapChip(int index) {
-    if (m_holdsBank)
+    if (m_holdsBank || m_closed)
         return;
     if (hall::MyUserData().getMoney() < m_chips[static_cast<std::size_t>(index)]->getAnte()) {
         effects::AlarmTip::play(strings::hilo::STR_LESS_THAN_CHIP);
@@ -180,7 +180,7 @@ void Board::followMoney(Chips money) {
     for (int index = 0; index < static_cast<int>(m_chips.size()); ++index) {
         Bet& chip = *m_chips[static_cast<std::size_t>(index)];
         const bool affordable = chip.getAnte() <= money;
-        chip.setAvailable(affordable && !m_holdsBank);
+        chip.setAvailable(affordable && !m_holdsBank && !m_closed);
         if (affordable)
             dearest = index;
     }
@@ -290,10 +290,27 @@ void Board::clearRound() {
     clearAreas();
     m_book.clear();
     m_doubled = m_repeated = false;
+    m_closed = false;
     for (const char* name : {"btn_double", "btn_last"}) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!m_holdsBank);
         button.removeProp(kFadeSlot);
+    }
+    for (std::size_t index = 0; index < m_chips.size(); ++index)
+        m_root.find<ui::Button>("btn_chip" + std::to_string(index + 1)).setEnable(!m_holdsBank);
+    followMoney(m_money);
+}
+
+void Board::closeBetting() {
+    m_closed = true;
+    for (std::size_t index = 0; index < m_chips.size(); ++index)
+        m_root.find<ui::Button>("btn_chip" + std::to_string(index + 1)).setEnable(false);
+    followMoney(m_money);
+    for (const char* name : {"btn_double", "btn_last"}) {
+        auto& button = m_root.find<ui::Button>(name);
+        button.setEnable(false);
+        button.removeProp(kFadeSlot);
+        button.addPropTransparency(kFadeSlot, {.from = kSentAgainAlpha, .to = kSentAgainAlpha});
     }
 }
 
@@ -301,7 +318,7 @@ void Board::holdTheBank(bool holds) {
     m_holdsBank = holds;
     for (std::size_t index = 0; index < m_chips.size(); ++index) {
         auto& button = m_root.find<ui::Button>("btn_chip" + std::to_string(index + 1));
-        button.setEnable(!holds);
+        button.setEnable(!holds && !m_closed);
         // Written again, so that the picture and the selection mark follow.
         m_chips[index]->setIsSelected(m_chips[index]->getIsSelected());
     }
@@ -310,10 +327,10 @@ void Board::holdTheBank(bool holds) {
                                                                             {"btn_last", STR_REPEATLAST, m_repeated}};
     for (const auto& [name, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
-        button.setEnable(!holds && !sent);
+        button.setEnable(!holds && !sent && !m_closed);
         // The banker's rest on grey and wordless: they are the players', not his.
         button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
-        if (!sent)
+        if (!sent && !m_closed)
             button.removeProp(kFadeSlot);
         button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());
     }

@@ -43,6 +43,9 @@ public:
 
     /// Takes every stake and light off the board, for a new round or a table shown anew.
     void clearRound();
+    // Betting is over for the round: the chips and the two resend buttons rest, greyed, until the next round.
+    void closeBetting();
+    bool bettingClosed() const { return m_closed; }
     /// The areas alone, bare: the book and double and repeat stay as the round left them.
     void clearAreas();
 
@@ -105,6 +108,7 @@ private:
     bool m_doubled = false;  ///< double has sent the book this round
     bool m_repeated = false; ///< repeat has
     bool m_holdsBank = false;
+    bool m_closed = false;
     Chips m_money = 0; ///< what the chips were last greyed for
 };
 

@@ -790,6 +790,7 @@ void DealerController::onGameEnd(const DealerGameEnd& end) {
     m_outcomeShown = false;
     // The dice leave the cup for the bowl, and once the bowl goes the cup is back on the bar for the table to see.
     m_cup->hide();
+    m_board->closeBetting();
     // The banker has nothing to wait for: his own bowl opens at once.
     m_bowl->open(end.round.dice.dice(),
                  {.shown = {*this, [this] { showOutcome(); }},

@@ -260,6 +260,7 @@ void RoomController::onGameEnd(const GameEnd& end) {
     settle();
     m_bowl->stopClock();
     common::kEffectPlayer().play(common::Effects::AudioEndBet);
+    m_board->closeBetting();
     m_pending = end;
     m_moneyTold = false;
     m_addedSinceEnd = 0;

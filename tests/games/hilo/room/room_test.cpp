@@ -302,6 +302,23 @@ TEST_F(HiloRoom, DoubleAndRepeatSendTheRoundsStakesAgain) {
     EXPECT_EQ(robot.agreement(), "");
 }
 
+// Once the betting is over the chips and the two resend buttons rest greyed, and a tap on a chip changes nothing; the
+// next round's betting brings them all back.
+TEST_F(HiloRoom, ChipsAndResendButtonsRestFromTheBettingsEndToTheNextRound) {
+    robot.awaitBetting();
+    robot.bet(1, "btn_big");
+    const auto button = [&](const char* name) -> ui::Button& { return dynamic_cast<ui::Button&>(find(name)); };
+    until([&] { return !button("btn_double").getEnable(); }, "the betting's end");
+    for (const char* name : {"btn_chip1", "btn_chip2", "btn_chip3", "btn_chip4", "btn_last"})
+        EXPECT_FALSE(button(name).getEnable()) << name;
+    ASSERT_EQ(robot.referee().status(), TableStatus::Settling);
+    robot.awaitBetting();
+    for (const char* name : {"btn_chip1", "btn_chip2", "btn_double", "btn_last"})
+        EXPECT_TRUE(button(name).getEnable()) << name;
+    robot.bet(2, "btn_small");
+    until([&] { return area({14, 1}).getChip() > 0; }, "a bet in the next round");
+}
+
 // A bubble opens beside each of the nine places, toward the board, and stays on the screen along the top edge.
 TEST_F(HiloRoom, ALineShowsInABubbleBesideItsSeatWhereverItSits) {
     until([&] { return robot.room().table().seats.getPlayerCount() >= 5; }, "bots");
