@@ -7,7 +7,8 @@ namespace sandbox::hilo {
 
 namespace {
 
-Json countsOf(const std::map<Uid, auto>& counts) {
+template <class Count>
+Json countsOf(const std::map<Uid, Count>& counts) {
     Json kept = Json::array();
     for (const auto& [uid, count] : counts)
         kept.push(Json::array({uid, count}));
