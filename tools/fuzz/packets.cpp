@@ -6,6 +6,7 @@
 #include "fuzz/survive.h"
 #include "fuzz/targets.h"
 #include "games/hilo/protocol/server_packets.h"
+#include "games/hilo/room/dealer_controller.h"
 #include "games/hilo/room/room_controller.h"
 #include "games/slave/protocol/server_packets.h"
 #include "games/slave/room/room_controller.h"
@@ -46,6 +47,14 @@ struct Protocol {
     std::function<std::vector<std::vector<Said>>(HallDriver&)> cases{};
 };
 
+/// Not a packet: a record with this selector lets the table's time pass, as many tenths of a second as its length
+/// says, so that what a round's end starts (its payout, its result) is reached too.
+constexpr std::uint8_t kTimeSelector = 0xff;
+constexpr int kTimeCommand = -1;
+/// The time that the records of one input may let pass in all.
+constexpr base::Millis kMostTime = 8s;
+const Said kTimePasses{kTimeCommand, std::string(60, '\0')};
+
 constexpr auto kMostChips = std::numeric_limits<wire::Int64>::max();
 constexpr auto kMostInt = std::numeric_limits<wire::Int>::max();
 
@@ -66,7 +75,32 @@ std::vector<std::vector<Said>> hiloCases(HallDriver& driver) {
     require(!stakes.empty(), "no other player at the Hi-Lo table");
     stakes.push_back(stakes.front());
     // A round's end is paid out on the seats when the next round starts.
-    return {stakes, {said(end), said(hilo::GameStarted{})}};
+    return {stakes, {said(end), said(hilo::GameStarted{})}, {said(end), kTimePasses}};
+}
+
+/// At a banker table, a round's end that names every player and the bank with chips at the top of the range, chips
+/// given to each of them while it settles, and then the time its payout takes, or the next round.
+std::vector<std::vector<Said>> hiloDealerCases(HallDriver& driver) {
+    hilo::DealerGameEnd end;
+    end.round.dice = {1, 2, 3};
+    end.dealerChip = kMostChips;
+    end.dealerWin = kMostChips;
+    std::vector<Said> given{said(end)};
+    for (const hilo::Player* player : drive::HiloRobot(driver).dealerRoom().table().seats.all()) {
+        if (player->isEmpty())
+            continue;
+        const hilo::EndBet won{hilo::BET_TYPE_BIG_OR_SMALL, 1, 1, kMostChips, kMostChips};
+        end.round.user.push_back({{player->getSeatId(), player->getId(), {won, won}}, kMostChips, kMostChips, 0});
+        given.push_back(said(wire::SendPropRsp{wire::ThrowType::Chips, hall::MyUserData().getId(), player->getId(),
+                                               fmt::format(R"({{"addMoney":{}}})", kMostChips), ""}));
+    }
+    require(given.size() > 1, "nobody at the banker table");
+    given.front() = said(end);
+    // The round's end settles the seats when its payout is over, or when the next round starts.
+    std::vector<Said> started = given;
+    started.push_back(said(hilo::DealerGameStarted{}));
+    given.push_back(kTimePasses);
+    return {given, started};
 }
 
 /// A multiplier, a dealt hand and round numbers that the server names out of their range.
@@ -135,6 +169,16 @@ std::vector<Protocol> protocols() {
              driver.wait(2s);
          },
          hiloCases},
+        {"hilo_dealer", [](HallDriver& driver) { drive::HiloRobot(driver).sitAtABankerTable(); }, States::GameRoom,
+         [](HallDriver& driver) {
+             drive::HiloRobot robot(driver);
+             robot.awaitBetting();
+             robot.bet(1, "btn_small");
+             robot.awaitPaid();
+             driver.server("bot chat สวัสดี");
+             driver.wait(2s);
+         },
+         hiloDealerCases},
         {"slave", [](HallDriver& driver) { drive::SlaveRobot(driver).sitAtATable(); }, States::GameRoom,
          [](HallDriver& driver) {
              drive::SlaveRobot(driver).playMatch();
@@ -161,7 +205,8 @@ constexpr std::size_t kSeedRun = 4;
 constexpr base::Millis kAfterPackets = 200ms;
 
 /// An input is a run of packets: a byte that picks the command among those the place reads, a 16-bit length, and the
-/// body. Each goes out from the sandbox, so it travels the whole way: socket, frame, reader, handler, screen.
+/// body. Each goes out from the sandbox, so it travels the whole way: socket, frame, reader, handler, screen. A record
+/// whose byte is kTimeSelector sends nothing and lets the table's time pass instead.
 class PacketTarget : public Target {
 public:
     explicit PacketTarget(Protocol protocol) : m_protocol(std::move(protocol)) {}
@@ -197,6 +242,10 @@ public:
         for (const std::vector<Said>& run : m_protocol.cases(*m_driver)) {
             std::string input;
             for (const auto& [command, body] : run) {
+                if (command == kTimeCommand) {
+                    input += record(kTimeSelector, body);
+                    continue;
+                }
                 const auto picked = std::ranges::find(m_commands, command);
                 require(picked != m_commands.end(),
                         fmt::format("a case sends {:#x}, which is not read there", command));
@@ -212,13 +261,20 @@ public:
             reenter();
         sandbox::Server& server = m_driver->sandboxServer();
         const sandbox::Uid uid = server.player();
+        base::Millis timeLeft = kMostTime;
         for (std::size_t packets = 0; packets < kMostPackets && input.size() >= 3; ++packets) {
             const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(input[at]); };
-            const int command = m_commands[byte(0) % m_commands.size()];
             const std::size_t size = std::min<std::size_t>(byte(1) << 8 | byte(2), input.size() - 3);
-            server.hall.send(uid, command, std::string(input.substr(3, size)));
+            if (byte(0) == kTimeSelector) {
+                const base::Millis passing = std::min<base::Millis>(timeLeft, 100ms * static_cast<int>(size));
+                timeLeft -= passing;
+                survive(*m_driver, [&] { m_driver->wait(passing); });
+            } else {
+                const int command = m_commands[byte(0) % m_commands.size()];
+                server.hall.send(uid, command, std::string(input.substr(3, size)));
+                survive(*m_driver, [&] { m_driver->step(); });
+            }
             input.remove_prefix(3 + size);
-            survive(*m_driver, [&] { m_driver->step(); });
         }
         survive(*m_driver, [&] { m_driver->wait(kAfterPackets); });
     }

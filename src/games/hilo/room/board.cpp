@@ -99,7 +99,7 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     auto& mine = stake.find<ui::Text>("text_mine");
     stake.setVisible(false);
     const auto showMine = [&stake, &mine, &model](auto, auto) {
-        const Chips shown = model.getChip() + model.getPaid();
+        const Chips shown = base::saturatedSum(model.getChip(), model.getPaid());
         stake.setVisible(model.getChip() > 0 && !model.getTaken());
         mine.setText(ToolKit::formatMoney(shown));
     };

@@ -870,7 +870,7 @@ void DealerController::settle() {
             continue;
         if (record.seat.uid == me()) {
             if (!told)
-                MyUserData().setMoney(record.money + m_addedSinceEnd);
+                MyUserData().setMoney(toldSum(record.money, m_addedSinceEnd));
             for (Player* player : m_table.seats.all()) {
                 if (player->isUser())
                     player->setWin(record.win);
@@ -879,14 +879,14 @@ void DealerController::settle() {
         }
         Player* player = m_table.seats.at(slotOf(record.seat.seatId));
         if (player && player->getId() == record.seat.uid) {
-            player->setChip(record.money + m_givenSinceEnd[record.seat.uid]);
+            player->setChip(toldSum(record.money, m_givenSinceEnd[record.seat.uid]));
             player->setWin(record.win);
         }
     }
     // The user who held the bank this round has its result, even when a snapshot since names the next banker.
     if (m_roundBanker == me() && end.dealerChip >= 0) {
         if (!told)
-            MyUserData().setMoney(end.dealerChip + m_addedSinceEnd);
+            MyUserData().setMoney(toldSum(end.dealerChip, m_addedSinceEnd));
         m_bankersResult = end.dealerWin;
         // Too poor to go on, the bank passes on: the user is shown his fall before his result.
         m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;
@@ -894,7 +894,7 @@ void DealerController::settle() {
     Player& bank = *m_table.seats.at(DEALER_SEAT_ID);
     if (bank.getId() == m_roundBanker && end.dealerChip >= 0) {
         if (!bank.isUser())
-            bank.setChip(end.dealerChip + m_givenSinceEnd[bank.getId()]);
+            bank.setChip(toldSum(end.dealerChip, m_givenSinceEnd[bank.getId()]));
         bank.setWin(end.dealerWin);
     }
     showPool(end.awardPool, m_poolRatio);
