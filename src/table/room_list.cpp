@@ -70,8 +70,8 @@ bool centreShortRow(ui::ScrollView& list) {
     return true;
 }
 
-ui::ScrollView& roomList(core::DrawingBase& screen) {
-    return screen.find<ui::ScrollView>("view_roomList/sv_roomList");
+ui::ScrollView& roomList(core::DrawingBase& well) {
+    return well.find<ui::ScrollView>("sv_roomList");
 }
 
 } // namespace
@@ -130,7 +130,7 @@ RoomList::RoomList(BaseState& state, BaseGame* game, RoomListLook look)
 }
 
 void RoomList::addScrollArrows() {
-    auto& well = find("view_roomList");
+    auto& well = find(m_look.well);
     for (const int towards : {-1, 1}) {
         auto& arrow = well.add<ui::Button>(
             core::ImageSource(towards < 0 ? "lobbyRoom/btn_scroll_left.png" : "lobbyRoom/btn_scroll_right.png"));
@@ -145,15 +145,15 @@ void RoomList::addScrollArrows() {
 }
 
 void RoomList::showScrollArrows() {
-    const auto& list = roomList(*this);
+    const auto& list = roomList(find(m_look.well));
     const double hidden = list.getViewLength() - list.getFrameLength();
     const double offset = list.getOffset();
-    find("view_roomList/btn_scroll_left").setVisible(hidden > 1 && offset < -1);
-    find("view_roomList/btn_scroll_right").setVisible(hidden > 1 && offset > 1 - hidden);
+    find(m_look.well).find("btn_scroll_left").setVisible(hidden > 1 && offset < -1);
+    find(m_look.well).find("btn_scroll_right").setVisible(hidden > 1 && offset > 1 - hidden);
 }
 
 void RoomList::scrollOn(int towards) {
-    auto& list = roomList(*this);
+    auto& list = roomList(find(m_look.well));
     const double hidden = std::max(0.0, list.getViewLength() - list.getFrameLength());
     // One tile and its gap further on, or back, never past either end.
     const std::vector<core::DrawingBase*> tiles = list.getChildren();
@@ -169,7 +169,7 @@ void RoomList::scrollOn(int towards) {
 void RoomList::showWholeTiles(ui::ScrollView& list) {
     const std::vector<core::DrawingBase*> tiles = list.getChildren();
     const core::Size tile = tiles.front()->getSize();
-    const float well = find("view_roomList").getSize().width;
+    const float well = find(m_look.well).getSize().width;
     const float room = well - 2 * kRowEdge;
     const float fits = (room + kTileGap) / (tile.width + kTileGap) + 0.001F;
     int shown = std::max(1, static_cast<int>(fits));
@@ -261,7 +261,7 @@ void RoomList::initLevel() {
 }
 
 void RoomList::loadRoomList() {
-    auto& list = roomList(*this);
+    auto& list = roomList(find(m_look.well));
     list.removeAllChildren();
     // A window narrowed for the last list opens to the whole well again.
     if (m_window > 0) {
@@ -309,7 +309,7 @@ void RoomList::loadRoomList() {
         list.scrollItemToView(*suggestedTile);
     }
     // Until the hall has rooms, the well says so and quick start is greyed; a tap still answers with its notice.
-    screens::showEmptyNote(find("view_roomList"), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
+    screens::showEmptyNote(find(m_look.well), rooms.empty(), STR_ROOM_LIST_EMPTY.text());
     find<ui::Button>("btn_quickStart").setIsGray(rooms.empty(), true);
 }
 
@@ -322,7 +322,7 @@ void RoomList::loadTables(ui::ScrollView& list) {
         addTile(list, table, online);
         m_shownTables.emplace_back(table.row, table.place, table.room.tableId);
     }
-    screens::showEmptyNote(find("view_roomList"), tables.empty(), STR_ROOM_LIST_EMPTY.text());
+    screens::showEmptyNote(find(m_look.well), tables.empty(), STR_ROOM_LIST_EMPTY.text());
 }
 
 // The same tables with new counts only change their figures; a table more or less lays the rows out again.

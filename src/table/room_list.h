@@ -45,9 +45,10 @@ struct ListedTable {
 /// What sets one game's room list apart from another's: its two layouts, the caption of the dialog that offers a
 /// room to a player who is short of a room's minimum, and how a tile is dressed and placed.
 struct RoomListLook {
-    std::string_view screen; ///< the layout of the screen, such as "view/dummy/lobbyLayout"
-    std::string_view tile;   ///< the layout of one room's tile
-    std::string quickChoice; ///< the dialog's button, which picks a room by the player's chips
+    std::string_view screen;                 ///< the layout of the screen, such as "view/dummy/lobbyLayout"
+    std::string_view tile;                   ///< the layout of one room's tile
+    std::string quickChoice;                 ///< the dialog's button, which picks a room by the player's chips
+    std::string_view well = "view_roomList"; ///< the screen's node that frames the list, whose `sv_roomList` it is
 
     /// Fills in a tile's texts and pictures; `place` counts from 1 in the list's order.
     void (*dress)(core::DrawingBase& tile, const hall::GameRoom& room, int place) = nullptr;

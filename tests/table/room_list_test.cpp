@@ -363,9 +363,9 @@ TEST_F(RoomListTest, HiLosCardsStandInTwoRowsWithTheirLevelsAndWholeAntes) {
     };
     roomListArrives(hilo::kGameId, fmt::format("{}, {}, {}, {}, {}, {}", row(1, "100"), row(2, "2500"), row(3, "10000"),
                                                row(4, "100000"), row(5, "1000000"), row(6, "5")));
-    ASSERT_EQ(tiles().size(), 6U);
+    ASSERT_EQ(find("view_roomlist/sv_roomList").getChildren().size(), 6U);
     const std::vector<core::Vec2> places{{150, 45}, {510, 25}, {870, 45}, {330, 225}, {700, 225}, {0, 0}};
-    const core::Rect frame = find("view_roomList").getScreenRect();
+    const core::Rect frame = find("view_roomlist").getScreenRect();
     const float scale = core::display().layoutScale;
     for (int place = 1; place <= 6; ++place) {
         SCOPED_TRACE(place);

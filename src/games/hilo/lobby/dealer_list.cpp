@@ -98,6 +98,7 @@ table::RoomListLook listLook(Game& game) {
     return {.screen = "view/hilo/dealerlobbyLayout",
             .tile = "view/hilo/roomListItemLayoutEx",
             .quickChoice = STR_EXIT_GAME_CONFIRM,
+            .well = "view_roomlist",
             .dress = dressCard,
             .placeOf = cardAt,
             .tables = [&game] { return shownTables(game); },

@@ -44,6 +44,7 @@ table::RoomListLook roomListLook() {
     return {.screen = "view/hilo/lobbyLayout",
             .tile = "view/hilo/roomListItemLayout",
             .quickChoice = STR_EXIT_GAME_CONFIRM,
+            .well = "view_roomlist",
             .dress = dressCard,
             .placeOf = cardAt};
 }

@@ -25,10 +25,12 @@ constexpr int kPanelScaleSlot = 2;
 constexpr int kSlideSlot = 1;
 constexpr base::Millis kSlide = 300ms;
 
-std::string kindOf(int total) {
+// The row's caption of a total's kind, and its text.
+std::pair<std::string_view, std::string> kindOf(int total) {
     if (total == 11)
-        return strings::hilo::ELEVEN;
-    return total < 11 ? std::string(STR_SMALL) : std::string(STR_BIG);
+        return {"text_three", std::string(strings::hilo::ELEVEN)};
+    return total < 11 ? std::pair{std::string_view("text_small"), std::string(STR_SMALL)}
+                      : std::pair{std::string_view("text_big"), std::string(STR_BIG)};
 }
 
 // A total in the colour of its kind, so that a run of small or big reads at a glance.
@@ -53,10 +55,11 @@ core::Owned<core::DrawingBase> rowOf(const Dice& dice) {
     const Dice faces = sorted(dice);
     for (int die = 0; die < 3; ++die)
         row->find<ui::Image>("img_p" + std::to_string(die + 1))
-            .setFile(core::ImageSource("hilo/room/die_small_" + std::to_string(faces[die]) + ".png"));
+            .setFile(core::ImageSource("hilo/room/history/" + std::to_string(faces[die]) + ".png"));
     const int total = dice[0] + dice[1] + dice[2];
-    row->find<ui::Text>("text_total").setText(std::to_string(total), {.color = colourOf(total)});
-    row->find<ui::Text>("text_kind").setText(kindOf(total));
+    row->find<ui::Text>("text_number").setText(std::to_string(total), {.color = colourOf(total)});
+    const auto [caption, kind] = kindOf(total);
+    row->find<ui::Text>(caption).setText(kind);
     return row;
 }
 

@@ -99,7 +99,7 @@ protected:
         return found;
     }
 
-    std::vector<core::DrawingBase*> tiles() { return find("view_roomList/sv_roomList").getChildren(); }
+    std::vector<core::DrawingBase*> tiles() { return find("view_roomlist/sv_roomList").getChildren(); }
 
     const hall::RoomEntry& entered() {
         waitFor(States::GameRoom);
@@ -245,7 +245,7 @@ TEST_F(DealerList, ANewCountChangesTheFiguresAndANewTableLaysTheRowOut) {
                        {111, ids[5], kQuickLimit},
                        {111, 5001, 0}});
     ASSERT_EQ(tiles().size(), 7U);
-    find<ui::ScrollView>("view_roomList/sv_roomList").scrollItemToView(find("room_4"));
+    find<ui::ScrollView>("view_roomlist/sv_roomList").scrollItemToView(find("room_4"));
     wait(1s);
     EXPECT_EQ(textOf("room_4/view_online"), "2");
     EXPECT_EQ(textOf("room_4/roomTypeView"), "4");

@@ -261,7 +261,7 @@ TEST_F(HiloRoom, APastThrowsTotalIsInTheColourOfItsKind) {
     until([&] { return robot.room().find("view_history/sc_history").getChildren().size() == 4; }, "the rows");
     std::map<std::string, base::Color> colours;
     for (const core::DrawingBase* row : robot.room().find("view_history/sc_history").getChildren()) {
-        const auto& total = row->find<ui::Text>("text_total");
+        const auto& total = row->find<ui::Text>("text_number");
         colours[total.getText()] = total.getStyle().color;
     }
     EXPECT_EQ(colours["18"], base::Color::hex(0xdc2c03));
