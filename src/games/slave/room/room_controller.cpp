@@ -73,8 +73,22 @@ int heldRounds(int rounds, std::string_view packet) {
 // A hand of the pack: no card twice, and no more than a deal gives.
 bool dealable(const Cards& hand) {
     const Cards sorted = sortedByRank(hand);
-    return sorted.size() <= static_cast<std::size_t>(kHandSize) &&
+    return sorted.size() <= static_cast<std::size_t>(kHandSize) && std::ranges::all_of(sorted, &Card::valid) &&
            std::ranges::adjacent_find(sorted, [](Card a, Card b) { return a.byte == b.byte; }) == sorted.end();
+}
+
+// What a snapshot names of the user's hand, as far as it is cards of one pack: a card that is none, or one named
+// twice, is left out, and the log says so.
+Cards heldOf(const Cards& named) {
+    Cards held;
+    for (const Card card : named) {
+        if (card.valid() && std::ranges::find(held, card) == held.end() &&
+            held.size() < static_cast<std::size_t>(kHandSize))
+            held.push_back(card);
+    }
+    if (held.size() != named.size())
+        base::log::warn("slave: a hand of {} named by the snapshot, kept as {}", toString(named), toString(held));
+    return held;
 }
 
 bool isSeat(int seatId) {
@@ -296,8 +310,9 @@ void RoomController::onReconnectSnapshot(const ReconnectSnapshot& snapshot) {
         me->setChip(moneyOf(MyUserData().getId()).value_or(MyUserData().getMoney()));
         me->setReady(snapshot.status == PlayerState::Seated).setBeReady(snapshot.status >= PlayerState::Ready);
         me->setAi(snapshot.underAutoPlay()).setState(snapshot.status);
-        me->setCards(snapshot.cards).setCardNumber(static_cast<int>(snapshot.cards.size()));
-        m_hand.deal(snapshot.cards);
+        const Cards held = heldOf(snapshot.cards);
+        me->setCards(held).setCardNumber(static_cast<int>(held.size()));
+        m_hand.deal(held);
     }
     m_table.seats.reLocateSeat();
     // One whom the snapshot leaves unseated takes the first free seat, unless he came to watch a friend.

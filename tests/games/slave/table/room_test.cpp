@@ -288,11 +288,23 @@ TEST_F(SlaveTableTest, AStartPastTheLongestMatchAndADealOfRepeatedCardsAreRefuse
         return std::ranges::count_if(
             log.lines(), [piece](const std::string& line) { return line.find(piece) != std::string::npos; });
     };
+    // A card of no suit and value is no card of the pack either.
+    sandboxServer().hall.send(me, HandDealt{Cards{card("3c"), Card(0x4f)}});
+    wait(500ms);
     EXPECT_EQ(lines("a start of round 2147483647 refused"), 1);
-    EXPECT_EQ(lines("no hand of the pack"), 1);
+    EXPECT_EQ(lines("no hand of the pack"), 2);
     EXPECT_FALSE(room().table().state.getStart());
     EXPECT_EQ(room().table().state.getRound(), 0);
     EXPECT_FALSE(room().table().seats.getMyPlayer()->getCards());
+
+    // Coming back, the hand keeps only cards of the pack, each once.
+    ReconnectSnapshot back{.seatId = room().table().seats.getMySeatId(),
+                           .status = PlayerState::Playing,
+                           .cards = {card("7h"), card("7h"), Card(0xff), card("3c")}};
+    sandboxServer().hall.send(me, back);
+    wait(500ms);
+    EXPECT_EQ(lines("named by the snapshot, kept as"), 1);
+    EXPECT_EQ(room().table().seats.getMyPlayer()->getCards(), (Cards{card("7h"), card("3c")}));
 
     LoginSnapshot snapshot{.totalRound = std::numeric_limits<int>::max(), .round = 1 << 30};
     sandboxServer().hall.send(me, snapshot);
