@@ -6,6 +6,7 @@
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
+#include "games/slave/rules/beats.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
@@ -132,12 +133,20 @@ void addSlave(Catalog& catalog) {
         });
     }
     // The user's turn on a trick under way: the plays dimmed under the last one, the seats that passed, the cards
-    // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait.
+    // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait. The tap is on a card
+    // that beats the last play in a play of its own size, where one does, so that the raised play reads at a glance.
     catalog.addScreen("slave/room-turn", [](Stage& stage) {
         auto robot = dealt(stage);
         robot.playUntil([&robot] { return robot.myTurn() && room().pile().plays().size() >= 2; });
         const auto& slots = room().hand().slots();
-        const auto playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
+        const slave::Cards last = room().flow().lastOutCards();
+        const auto alike = [&](const auto& slot) {
+            return slot.enabled &&
+                   slave::completePlay(room().hand().cards(), last, slot.card, false).size() == last.size();
+        };
+        auto playable = std::ranges::find_if(slots, alike);
+        if (playable == slots.end())
+            playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
         if (playable != slots.end())
             stage.tapAt(room().handView().pointOf(static_cast<int>(playable - slots.begin())));
         stage.wait(600ms);
