@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "drive/scene.h"
 #include "gallery/exhibition.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/shell/state_change.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -105,6 +107,35 @@ TEST(Gallery, TableMenusAndClosesKeepClearOfTheTableAtEverySize) {
                                 "gameResultLayout/img_board", {"btn_back", "btn_task", "btn_rule", "btn_chat"}),
                     testing::IsEmpty());
     }
+}
+
+// The long melds are a table that a hand can come to: every card that it shows, in a meld, on the pile or in the
+// user's hand, is a card of the deck that lies nowhere else.
+TEST(Gallery, DummyLongMeldsShowEachCardOnce) {
+    Catalog catalog;
+    addAllAreas(catalog);
+    const Entry& entry = catalog.entries().at("dummy/long-melds");
+    Stage stage({}, entry.program);
+    entry.show(stage);
+    stage.step();
+    const auto& room = dynamic_cast<const dummy::RoomController&>(*hall::StateChange::currentController());
+    std::vector<int> shown;
+    for (const dummy::CardRow* row : {&room.hand(), &room.pile()}) {
+        for (const dummy::Card card : row->cards())
+            shown.push_back(card.byte);
+    }
+    for (int seat = 1; seat <= dummy::SEAT_COUNT; ++seat) {
+        for (const auto& group : room.meldsOf(seat)) {
+            for (const dummy::MeldedCard& card : group)
+                shown.push_back(card.cardByte.byte);
+        }
+    }
+    std::ranges::sort(shown);
+    std::vector<int> twice;
+    for (auto at = shown.begin(); (at = std::adjacent_find(at, shown.end())) != shown.end(); ++at)
+        twice.push_back(*at);
+    EXPECT_THAT(twice, testing::IsEmpty());
+    EXPECT_GT(shown.size(), 30U);
 }
 
 // A reader shoots a whole run on one profile: an entry after one that spent the room card, read the notices or
