@@ -231,7 +231,14 @@ void addDummy(Catalog& catalog) {
     // The room opens no tips while the beginner mode is off; the gallery shows the beginners' one at its table.
     catalog.addScreen("dummy/room-tips", [](Stage& stage) {
         stage.logIn();
-        drive::DummyRobot(stage).sitAtATable();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        // The table behind the dim is a full one at rest, no portrait still on its way to its seat.
+        stage.until(
+            [&] {
+                return robot.room().table().seats.getPlayerCount() == dummy::SEAT_COUNT && !robot.room().seatsMoving();
+            },
+            "a full table at rest", 30s);
         hall::windowManager().showWindow(dummy::WindowTag::DummyRoomTipsPopu, {.gameLevel = 101});
         stage.wait(800ms);
     });
