@@ -124,7 +124,7 @@ void addSlave(Catalog& catalog) {
     });
     // The hand as the deal brings it, with each other seat's count of cards: early, it fans out from its middle card;
     // late, it has landed.
-    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 500ms}, std::pair{"slave/room-dealt", 1600ms}}) {
+    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 1200ms}, std::pair{"slave/room-dealt", 1600ms}}) {
         catalog.addScreen(name, [moment](Stage& stage) {
             seated(stage);
             stage.tap("btn_ready");
@@ -149,7 +149,8 @@ void addSlave(Catalog& catalog) {
             playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
         if (playable != slots.end())
             stage.tapAt(room().handView().pointOf(static_cast<int>(playable - slots.begin())));
-        stage.wait(600ms);
+        // The ring has run a while round his portrait, so that it reads as the turn's clock rather than a mark on it.
+        stage.wait(3s);
     });
     // The user leads a new trick: he may not pass.
     catalog.addScreen("slave/room-lead", [](Stage& stage) {
@@ -161,9 +162,9 @@ void addSlave(Catalog& catalog) {
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
-    // Early, the panel swells in with its flash.
+    // Early, the new hand still fans out under the panel.
     for (const auto& [name, moment] :
-         {std::pair{"slave/room-exchange-early", 150ms}, std::pair{"slave/room-exchange", 1500ms}}) {
+         {std::pair{"slave/room-exchange-early", 900ms}, std::pair{"slave/room-exchange", 1500ms}}) {
         catalog.addScreen(name, [moment](Stage& stage) {
             auto robot = seated(stage);
             playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
