@@ -158,7 +158,8 @@ void addSlave(Catalog& catalog) {
         robot.playUntil([&robot] {
             return robot.myTurn() && room().flow().lastOutCards().empty() && room().hand().cards().size() < 13;
         });
-        stage.wait(600ms);
+        // As on his turn over a play, the ring has run a while.
+        stage.wait(3s);
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
