@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "drive/scene.h"
 #include "gallery/exhibition.h"
+#include "games/dummy/room/room_controller.h"
+#include "hall/shell/state_change.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -67,6 +69,73 @@ std::vector<std::string> textsShownBy(const Entry& entry, const app::Launch& lau
     std::vector<std::string> texts;
     drive::forEachShown([&](const core::DrawingBase& drawing) { texts.push_back(drawing.shownText()); });
     return texts;
+}
+
+// What is wrong with a control opened over a table, at one screen size: each shown drawing of `clear` that it meets,
+// and its leaving the drawing that should hold it, when one is named.
+std::vector<std::string> placeFaults(const Entry& entry, engine::PixelSize screen, std::string_view control,
+                                     std::string_view within, std::initializer_list<std::string_view> clear) {
+    const app::Launch launch{.engine = {.screen = screen}};
+    Stage stage(launch, entry.program);
+    entry.show(stage);
+    stage.step();
+    const base::Rect over = stage.find(control).getScreenRect();
+    std::vector<std::string> faults;
+    for (const std::string_view path : clear) {
+        for (const core::DrawingBase* drawing : drive::findShown(path)) {
+            if (!over.intersection(drawing->getScreenRect()).empty())
+                faults.push_back("over " + drive::pathOf(*drawing));
+        }
+    }
+    if (!within.empty() && stage.find(within).getScreenRect().intersection(over) != over)
+        faults.push_back("out of " + std::string(within));
+    return faults;
+}
+
+// The Dummy menu opens past the table's number and ante, and the Slave result's close button stands inside its
+// board, so that neither lies over the table's top buttons or a seat, on a tall screen or a wide one.
+TEST(Gallery, TableMenusAndClosesKeepClearOfTheTableAtEverySize) {
+    Catalog catalog;
+    addAllAreas(catalog);
+    for (const engine::PixelSize screen : {engine::PixelSize{1024, 768}, {1280, 720}, {2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        EXPECT_THAT(
+            placeFaults(catalog.entries().at("dummy/menu"), screen, "img_moreBg", {},
+                        {"img_table_id", "img_base_chip", "img_nickbg", "img_readytime", "img_cover", "img_headbg"}),
+            testing::IsEmpty());
+        EXPECT_THAT(placeFaults(catalog.entries().at("slave/result"), screen, "gameResultLayout/btn_close",
+                                "gameResultLayout/img_board", {"btn_back", "btn_task", "btn_rule", "btn_chat"}),
+                    testing::IsEmpty());
+    }
+}
+
+// The long melds are a table that a hand can come to: every card that it shows, in a meld, on the pile or in the
+// user's hand, is a card of the deck that lies nowhere else.
+TEST(Gallery, DummyLongMeldsShowEachCardOnce) {
+    Catalog catalog;
+    addAllAreas(catalog);
+    const Entry& entry = catalog.entries().at("dummy/long-melds");
+    Stage stage({}, entry.program);
+    entry.show(stage);
+    stage.step();
+    const auto& room = dynamic_cast<const dummy::RoomController&>(*hall::StateChange::currentController());
+    std::vector<int> shown;
+    for (const dummy::CardRow* row : {&room.hand(), &room.pile()}) {
+        for (const dummy::Card card : row->cards())
+            shown.push_back(card.byte);
+    }
+    for (int seat = 1; seat <= dummy::SEAT_COUNT; ++seat) {
+        for (const auto& group : room.meldsOf(seat)) {
+            for (const dummy::MeldedCard& card : group)
+                shown.push_back(card.cardByte.byte);
+        }
+    }
+    std::ranges::sort(shown);
+    std::vector<int> twice;
+    for (auto at = shown.begin(); (at = std::adjacent_find(at, shown.end())) != shown.end(); ++at)
+        twice.push_back(*at);
+    EXPECT_THAT(twice, testing::IsEmpty());
+    EXPECT_GT(shown.size(), 30U);
 }
 
 // A reader shoots a whole run on one profile: an entry after one that spent the room card, read the notices or

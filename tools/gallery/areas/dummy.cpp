@@ -2,6 +2,7 @@
 #include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
 #include "games/dummy/protocol/snapshots.h"
+#include "games/dummy/room/card_bindings.h"
 #include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "games/dummy/room/table_anims.h"
@@ -46,6 +47,22 @@ void awaitStartGone(Stage& stage) {
     stage.until([&] { return !stage.shows("view_start"); }, "the start's picture gone");
 }
 
+/// Whether a card back beside another player's portrait is still taking in a drawn card.
+bool coverTakingCard(Stage& stage) {
+    for (int local = 1; local <= dummy::SEAT_COUNT; ++local) {
+        if (stage.shows("seat_" + std::to_string(local) + "/img_cover_anim"))
+            return true;
+    }
+    return false;
+}
+
+/// A draw's card fades as it lands on the card back, and the stock's top card fades as it sinks; a still of either
+/// reads as a ghost card, so an entry waits for both to be over.
+void awaitDrawLanded(Stage& stage) {
+    stage.until([&] { return !coverTakingCard(stage); }, "the drawn card landed", 5s);
+    stage.wait(dummy::CardBindings::kStockDelay + dummy::CardBindings::kDrawMove);
+}
+
 /// Opens a private room of one's own, which shows its notice.
 drive::DummyRobot openPrivateRoom(Stage& stage) {
     drive::DummyRobot robot(stage);
@@ -75,21 +92,27 @@ void showResult(Stage& stage) {
 constexpr std::string_view kFiveRooms = "[1, 10, 1000, 100000], [2, 50, 30000, 500000], [3, 200, 150000, 2000000], "
                                         "[4, 1000, 800000, 10000000], [5, 5000, 4000000, 50000000]";
 
-/// The table as a reconnect finds it, every seat with long melds: a run of seven, one with a 10, sets of four.
+/// The table as a reconnect finds it late in a hand, every seat with long melds: a run of seven, sets of four. Each
+/// card of the deck lies in one place only: the melds, the pile, the user's hand, the others' hands or the stock.
+constexpr std::array<std::array<std::string_view, 3>, dummy::SEAT_COUNT> kLongMelds{{
+    {"5h 6h 7h 8h 9h 10h Jh", "Qc Qd Qh Qs", "8c 9c 10c Jc"},
+    {"4c 4d 4h 4s", "8d 9d 10d Jd", ""},
+    {"Kc Kd Kh Ks", "6c 6d 6s", ""},
+    {"7s 8s 9s", "Ac Ad Ah", ""},
+}};
+constexpr std::string_view kLongMeldsPile = "2d 7d";
+constexpr std::string_view kLongMeldsHand = "3d 5d 10s Js";
+constexpr int kLongMeldsOthersHeld = 3;
+constexpr int kLongMeldsStock = 1;
+
 void showLongMelds(drive::DummyRobot& robot) {
-    constexpr std::array<std::array<std::string_view, 3>, dummy::SEAT_COUNT> kMelds{{
-        {"5h 6h 7h 8h 9h 10h Jh", "Qc Qd Qh Qs", "8c 9c 10c Jc"},
-        {"9d 10d Jd Qd Kd Ad", "4c 4d 4h 4s", "2c 3c 4c 5c 6c 7c"},
-        {"10s Js Qs Ks As", "6c 6d 6h"},
-        {"2h 3h 4h 5h", "3s 4s 5s 6s 7s 8s 9s", "Kc Kh Ks"},
-    }};
     dummy::ReconnectSnapshot snapshot;
     snapshot.gameLevel = 1;
     snapshot.status = dummy::TableStatus::Playing;
     snapshot.baseChip = 10;
-    snapshot.hand.remainCount = 12;
-    snapshot.hand.disCardTable = dummy::parseCards("2d 7d").value();
-    snapshot.myCardTable = dummy::parseCards("3d 5d 8d Jh").value();
+    snapshot.hand.remainCount = kLongMeldsStock;
+    snapshot.hand.disCardTable = dummy::parseCards(kLongMeldsPile).value();
+    snapshot.myCardTable = dummy::parseCards(kLongMeldsHand).value();
     snapshot.isHasIncard = dummy::OwnTurn::NotMine;
     snapshot.isTrustee = 0;
     for (const dummy::Player* player : robot.room().table().seats.all()) {
@@ -102,10 +125,11 @@ void showLongMelds(drive::DummyRobot& robot) {
                                  .chip = player->getChip(),
                                  .userInfo = profile.text(),
                                  .playerStatus = 1});
+        const int held = player->isUser() ? static_cast<int>(snapshot.myCardTable.size()) : kLongMeldsOthersHeld;
         dummy::TableRecord record{
-            .uid = player->getId(), .seatId = player->getSeatId(), .cardNumber = 4, .curScore = 0};
+            .uid = player->getId(), .seatId = player->getSeatId(), .cardNumber = held, .curScore = 0};
         // Each seat's running score is what its melds are worth, as the server would have counted them.
-        for (const std::string_view meld : kMelds[static_cast<std::size_t>(player->getSeatId() - 1)]) {
+        for (const std::string_view meld : kLongMelds[static_cast<std::size_t>(player->getSeatId() - 1)]) {
             if (meld.empty())
                 continue;
             auto& group = record.groups.emplace_back();
@@ -207,7 +231,14 @@ void addDummy(Catalog& catalog) {
     // The room opens no tips while the beginner mode is off; the gallery shows the beginners' one at its table.
     catalog.addScreen("dummy/room-tips", [](Stage& stage) {
         stage.logIn();
-        drive::DummyRobot(stage).sitAtATable();
+        drive::DummyRobot robot(stage);
+        robot.sitAtATable();
+        // The table behind the dim is a full one at rest, no portrait still on its way to its seat.
+        stage.until(
+            [&] {
+                return robot.room().table().seats.getPlayerCount() == dummy::SEAT_COUNT && !robot.room().seatsMoving();
+            },
+            "a full table at rest", 30s);
         hall::windowManager().showWindow(dummy::WindowTag::DummyRoomTipsPopu, {.gameLevel = 101});
         stage.wait(800ms);
     });
@@ -239,8 +270,10 @@ void addDummy(Catalog& catalog) {
             "the penalty");
         // The token as it stands once its name and score have swollen and settled again, with the leaves still falling.
         stage.wait(1500ms);
+        awaitDrawLanded(stage);
     });
-    // The drawn card sliding into the hand from the right, fading in, as the stock's top card sinks away.
+    // The drawn card in its place at the right end of the hand, once it has slid and faded in and the stock's top card
+    // has sunk away.
     catalog.addScreen("dummy/draw", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage, kDeck);
         stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
@@ -248,25 +281,18 @@ void addDummy(Catalog& catalog) {
         const std::size_t held = robot.room().hand().cards().size();
         stage.tap("btn_get_new");
         stage.until([&] { return robot.room().hand().cards().size() > held; }, "the draw");
-        stage.wait(100ms);
+        stage.wait(dummy::CardBindings::kEntry);
+        awaitDrawLanded(stage);
     });
-    // The next player draws: the card back beside the portrait takes the card in from above, large and fading.
+    // The next player has drawn: the card back beside the portrait has taken the card in, and the stock is one lower.
     catalog.addScreen("dummy/others-draw", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(stage, "deck 2h 3h 4h 5h 7s 8s Ks | 2d 3d 4d 6c 7c 9d Jc | Jh Jd Qh Qd Qc "
                                                     "Kh Kc | 2c 3c 4c 5c 6d 8c 9c | Kd 10s");
         stage.until([&] { return robot.myTurn(); }, "the user's turn", 30s);
         while (robot.myTurn())
             robot.playMove();
-        stage.until(
-            [&] {
-                for (int local = 1; local <= dummy::SEAT_COUNT; ++local) {
-                    if (stage.shows("seat_" + std::to_string(local) + "/img_cover_anim"))
-                        return true;
-                }
-                return false;
-            },
-            "a card back taking a card", 30s);
-        stage.wait(200ms);
+        stage.until([&] { return coverTakingCard(stage); }, "a card back taking a card", 30s);
+        awaitDrawLanded(stage);
     });
     // A hand that goes down whole at once: the first of its melds is on the table, the second on its way.
     catalog.addScreen("dummy/one-shot-knock", [](Stage& stage) {

@@ -6,6 +6,7 @@
 #include "games/slave/room/popups.h"
 #include "games/slave/room/room_controller.h"
 #include "games/slave/room/round_flow.h"
+#include "games/slave/rules/beats.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
@@ -123,7 +124,7 @@ void addSlave(Catalog& catalog) {
     });
     // The hand as the deal brings it, with each other seat's count of cards: early, it fans out from its middle card;
     // late, it has landed.
-    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 500ms}, std::pair{"slave/room-dealt", 1600ms}}) {
+    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 1200ms}, std::pair{"slave/room-dealt", 1600ms}}) {
         catalog.addScreen(name, [moment](Stage& stage) {
             seated(stage);
             stage.tap("btn_ready");
@@ -132,15 +133,24 @@ void addSlave(Catalog& catalog) {
         });
     }
     // The user's turn on a trick under way: the plays dimmed under the last one, the seats that passed, the cards
-    // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait.
+    // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait. The tap is on a card
+    // that beats the last play in a play of its own size, where one does, so that the raised play reads at a glance.
     catalog.addScreen("slave/room-turn", [](Stage& stage) {
         auto robot = dealt(stage);
         robot.playUntil([&robot] { return robot.myTurn() && room().pile().plays().size() >= 2; });
         const auto& slots = room().hand().slots();
-        const auto playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
+        const slave::Cards last = room().flow().lastOutCards();
+        const auto alike = [&](const auto& slot) {
+            return slot.enabled &&
+                   slave::completePlay(room().hand().cards(), last, slot.card, false).size() == last.size();
+        };
+        auto playable = std::ranges::find_if(slots, alike);
+        if (playable == slots.end())
+            playable = std::ranges::find_if(slots, [](const auto& slot) { return slot.enabled; });
         if (playable != slots.end())
             stage.tapAt(room().handView().pointOf(static_cast<int>(playable - slots.begin())));
-        stage.wait(600ms);
+        // The ring has run a while round his portrait, so that it reads as the turn's clock rather than a mark on it.
+        stage.wait(3s);
     });
     // The user leads a new trick: he may not pass.
     catalog.addScreen("slave/room-lead", [](Stage& stage) {
@@ -148,13 +158,14 @@ void addSlave(Catalog& catalog) {
         robot.playUntil([&robot] {
             return robot.myTurn() && room().flow().lastOutCards().empty() && room().hand().cards().size() < 13;
         });
-        stage.wait(600ms);
+        // As on his turn over a play, the ring has run a while.
+        stage.wait(3s);
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
-    // Early, the panel swells in with its flash.
+    // Early, the new hand still fans out under the panel.
     for (const auto& [name, moment] :
-         {std::pair{"slave/room-exchange-early", 150ms}, std::pair{"slave/room-exchange", 1500ms}}) {
+         {std::pair{"slave/room-exchange-early", 900ms}, std::pair{"slave/room-exchange", 1500ms}}) {
         catalog.addScreen(name, [moment](Stage& stage) {
             auto robot = seated(stage);
             playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });

@@ -37,7 +37,7 @@ constexpr float kTokenStep = 45;
 constexpr int kBeginnersLevel = 101;
 constexpr std::string_view kTipsFolder = "dummy/room/roomLevelTips/";
 constexpr std::string_view kTipsStore = "DummyRoomTipsPopu";
-const core::Rect kNoMoreTipsBox{409, 297, 36, 30};
+const core::Rect kNoMoreTipsBox{404, 297, 36, 30};
 const core::Color kGain = core::Color::hex(0x9af072);
 const core::Color kLoss = core::Color::hex(0xff8577);
 

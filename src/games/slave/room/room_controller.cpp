@@ -531,6 +531,15 @@ void RoomController::show() {
 }
 
 void RoomController::buildSeats() {
+    // The felt and the top's buttons widen with the seats on a wide screen.
+    const float spread = wideSpread(root().getSize());
+    for (const char* wide : {"view_felt", "view_top"}) {
+        auto& view = find(wide);
+        view.setWidth(view.getSize().width + 2 * spread);
+    }
+    // The sort button keeps to the felt's right rim, beyond the lower right seat.
+    auto& order = find("view_cloth/btn_order");
+    order.setX(order.getPos().x - spread);
     table::SeatViews::Hooks hooks{
         .place = [this](int local) { return seatPlace(root().getSize(), local); },
         .showOwn =

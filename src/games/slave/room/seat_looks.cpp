@@ -57,9 +57,18 @@ table::SeatViews::Setup seatSetup() {
     return setup;
 }
 
+// A wide phone leaves the cloth's sides bare; the felt takes up most of that room, short of the rounded corners.
+float wideSpread(core::Size screen) {
+    constexpr float kMostSpread = 130;
+    return std::clamp((screen.width - kCloth.width) / 2, 0.0F, kMostSpread);
+}
+
 core::Vec2 seatPlace(core::Size screen, int local) {
-    return table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_LOCAL_SEAT_ID, .topPlaces = kTopPlaces}
-        .at(screen, local, false);
+    const core::Vec2 place =
+        table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_LOCAL_SEAT_ID, .topPlaces = kTopPlaces}
+            .at(screen, local, false);
+    const bool left = local == 1 || local == MY_LOCAL_SEAT_ID;
+    return {place.x + (left ? -wideSpread(screen) : wideSpread(screen)), place.y};
 }
 
 void showOwnSeat(core::DrawingBase& seat, const Player& player, int round) {
