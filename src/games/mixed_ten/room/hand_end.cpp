@@ -368,6 +368,9 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         auto& band = m_waiting->find("shade_bg");
         band.setSize(kWaitingBandWidth, band.getSize().height);
     }
+    // The band is made once and shown again for each count: it shows this count's seconds from the start, never the
+    // last count's 0.
+    showWaitingSeconds();
     m_waiting->play();
     m_waiting->setVisible(!m_waitingAside && !m_waitingUnderBill);
     m_waitingClock = m_screen.every(kWaitingTick, [this] {
@@ -378,8 +381,12 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
             }
             --m_waitingSeconds;
         }
-        m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
+        showWaitingSeconds();
     });
+}
+
+void HandEnd::showWaitingSeconds() {
+    m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
 }
 
 void HandEnd::keepWaitingAside(bool aside) {

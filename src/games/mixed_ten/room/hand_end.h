@@ -78,6 +78,7 @@ private:
     void settle();
     bool toldSinceSettled(const Player& player) const;
     void closeWhenShown();
+    void showWaitingSeconds();
     void blinkPot();
     core::Vec2 chipPoint(int seatId) const;
     core::Vec2 potPoint() const;

@@ -304,6 +304,21 @@ TEST_F(MixedTenHandEnd, APayoutSoundsItsChipsOnce) {
               1);
 }
 
+// The count to the next hand is one band, shown again at each game over: it reads the new count's seconds from the
+// first moment, never the 0 at which the last count ended.
+TEST_F(MixedTenHandEnd, EachCountToTheNextHandReadsItsOwnSecondsFromTheStart) {
+    robot.awaitDeal();
+    const Player& other = someoneElse();
+    GameOver over{.users = {{.uid = me().getId(), .seatId = me().getSeatId()},
+                            {.uid = other.getId(), .seatId = other.getSeatId()}},
+                  .startTime = 1};
+    tell(over);
+    wait(3s); // 1, then 0, then the band goes
+    over.startTime = 5;
+    tell(over);
+    EXPECT_EQ(textOf("view_anim/text_loading"), strings::mixedTen::STR_WAIT_BEGIN.text() + " 5");
+}
+
 // A game over that comes without a win takes the pot's chips off the cloth.
 TEST_F(MixedTenHandEnd, AGameOverClearsThePotsChips) {
     robot.awaitDeal();
