@@ -264,7 +264,7 @@ void showMyWinsCoins(Stage& stage) {
     stage.until("gameWinLayout");
     // The six land one after another until 1400 ms after the banner opens, as the last of the coins' rain leaves
     // the cloth.
-    stage.wait(std::chrono::milliseconds(1420));
+    stage.wait(std::chrono::milliseconds(1360));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.
