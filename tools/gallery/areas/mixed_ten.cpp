@@ -75,7 +75,8 @@ void showDeck(Stage& stage) {
     }
 }
 
-// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer.
+// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer
+// over the new pile.
 void showFlights(Stage& stage) {
     stage.server("silent update");
     stage.step();
@@ -84,7 +85,9 @@ void showFlights(Stage& stage) {
     felt.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), {200, 300}, {500, 300});
     felt.add<OtherGetCardAnim>().play(std::nullopt, {600, 300}, {900, 100});
     felt.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), {1100, 500}, {800, 400});
-    felt.add<GuideAnim>().setPos(640, 520);
+    // The pointer bobs over the new pile, as on the user's turn.
+    felt.add<ui::Image>("mixedTen/room/remain_card.png").setPos(600, 420);
+    felt.add<GuideAnim>().setPos(622, 410);
     stage.wait(std::chrono::milliseconds(330));
 }
 
