@@ -180,6 +180,34 @@ TEST_F(MixedTenHandEnd, ChipsToldWhileAHandSettlesEndAsTheWallet) {
     EXPECT_EQ(me().getChip(), wallet()) << "after the start";
 }
 
+// The wallet holds the win as soon as the server settles: a total of it that the hall tells before the room has read
+// the win is not paid onto the seat a second time as the payout lands, not even for a moment.
+TEST_F(MixedTenHandEnd, ATotalToldBeforeTheWinShowsTheWinOnce) {
+    drawOnTheOwnTurn();
+    wait(2s); // the stake has left the seat
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    sandboxServer().wallet.pay(MyUserData().getId(), 500, "the win, settled");
+    hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+    until([&] { return MyUserData().getMoney() == wallet(); }, "the total told");
+    tell(Won{.winType = WinType::Won,
+             .uid = me().getId(),
+             .seatId = me().getSeatId(),
+             .cards = play().hand().cards(),
+             .winChip = 500});
+    Chips most = 0;
+    const auto watch = [&] {
+        most = std::max({most, me().getChip(), MyUserData().getMoney()});
+        return me().getWin().value_or(0) > 0;
+    };
+    until(watch, "the payout landed");
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        watch();
+    }
+    EXPECT_LE(most, wallet());
+    EXPECT_EQ(me().getChip(), wallet());
+}
+
 // A win declared while my drawn card still flies shows all six in my banner, with no hint to throw one.
 TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     drawOnTheOwnTurn(false);
