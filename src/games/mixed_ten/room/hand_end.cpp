@@ -266,10 +266,11 @@ bool HandEnd::toldSinceSettled(const Player& player) const {
 void HandEnd::closeWhenShown() {
     if (settling())
         return;
-    const bool asks = m_settle.isOpen();
+    if (!m_settle.isOpen())
+        return;
     m_settle.close();
     m_totalsAtSettle.reset();
-    m_totalsAgreed = totalsTold() + (asks ? 1 : 0);
+    m_totalsAgreed = totalsTold() + 1;
 }
 
 // The pot flashes as the chips leave it, and is empty 700 ms after they set out.

@@ -208,6 +208,25 @@ TEST_F(MixedTenHandEnd, ATotalToldBeforeTheWinShowsTheWinOnce) {
     EXPECT_EQ(me().getChip(), wallet());
 }
 
+// So does the start: a total told before the room hears it, which has the stake taken already, loses it only once.
+TEST_F(MixedTenHandEnd, ATotalToldBeforeTheStartTakesTheStakeOnce) {
+    robot.awaitDeal();
+    wait(3s); // the hand's own stake has left the seat, and the wallet has answered
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    ASSERT_TRUE(sandboxServer().wallet.charge(MyUserData().getId(), *table().baseChip, "the next stake"));
+    hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+    until([&] { return MyUserData().getMoney() == wallet(); }, "the total told");
+    tell(GameStarted{.totalChip = 200});
+    Chips least = me().getChip();
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        least = std::min({least, me().getChip(), MyUserData().getMoney()});
+    }
+    ASSERT_LT(me().getWin().value_or(0), 0) << "the stake shown";
+    EXPECT_GE(least, wallet());
+    EXPECT_EQ(me().getChip(), wallet());
+}
+
 // A win declared while my drawn card still flies shows all six in my banner, with no hint to throw one.
 TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     drawOnTheOwnTurn(false);
