@@ -55,7 +55,7 @@ void showHand(Stage& stage) {
     stage.wait(std::chrono::milliseconds(300));
 }
 
-// Every face of the deck in the server's suit order, and a byte that is no card, all on the felt's green.
+// Every face of the deck in the server's suit order, each once, on the felt's green.
 void showDeck(Stage& stage) {
     auto& felt = stage.root().add<ui::Image>("common/table.jpg");
     const core::Size screen = stage.root().getSize();
@@ -73,12 +73,10 @@ void showDeck(Stage& stage) {
         face.setSize(card);
         face.setPos(first.x + float(i % 13) * step, first.y + float(i / 13) * rowStep);
     }
-    auto& stray = felt.add<CardNode>(Card(0x0E));
-    stray.setSize(card);
-    stray.setPos(first.x + 13 * step, first.y + 1.5f * rowStep);
 }
 
-// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer.
+// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer
+// over the new pile.
 void showFlights(Stage& stage) {
     stage.server("silent update");
     stage.step();
@@ -87,7 +85,9 @@ void showFlights(Stage& stage) {
     felt.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), {200, 300}, {500, 300});
     felt.add<OtherGetCardAnim>().play(std::nullopt, {600, 300}, {900, 100});
     felt.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), {1100, 500}, {800, 400});
-    felt.add<GuideAnim>().setPos(640, 520);
+    // The pointer bobs over the new pile, as on the user's turn.
+    felt.add<ui::Image>("mixedTen/room/remain_card.png").setPos(600, 420);
+    felt.add<GuideAnim>().setPos(622, 410);
     stage.wait(std::chrono::milliseconds(330));
 }
 
@@ -103,6 +103,7 @@ void showHelp(Stage& stage, bool account) {
 
 // The banners stand where the room puts them, over the felt; the winning six of another player carry their badges.
 // Another player's banner wears that player's own face; the user's, without cards, wears the user's, as at the table.
+// The win banners say what the winner takes, as the room's do.
 void showBanner(Stage& stage, std::string_view which) {
     if (which == "title")
         logIn(stage);
@@ -119,16 +120,17 @@ void showBanner(Stage& stage, std::string_view which) {
         win.setPos(bannerAt.x, bannerAt.y);
         win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5,
                  OthersWinAnim::Winner{std::string(winner.name), faceOf(winner)});
+        win.setWinChip(500);
     } else if (which == "title") {
         auto& win = felt.add<GameWinAnim>();
         win.setPos(bannerAt.x, bannerAt.y);
         win.play({});
+        win.setWinChip(500);
     } else {
         auto& drawn = felt.add<GameLoseAnim>();
         drawn.setPos(bannerAt.x, bannerAt.y + 100);
         drawn.play();
     }
-    felt.add<GetChipAnim>().play({200, 600}, {screen.width / 2, screen.height / 2});
     stage.wait(std::chrono::milliseconds(620));
 }
 
@@ -235,7 +237,7 @@ void showWinTip(Stage& stage) {
 }
 
 // On the user's own turn: a card drawn from the new pile, then a tap on the win button once it lights.
-void declareMyWin(Stage& stage) {
+drive::MixedTenRobot& declareMyWin(Stage& stage) {
     auto& robot = sitDown(stage);
     awaitOwnTurn(stage, robot);
     stage.tap("btn_remainCards");
@@ -244,21 +246,28 @@ void declareMyWin(Stage& stage) {
     stage.until("btn_win");
     stage.wait(std::chrono::milliseconds(200));
     stage.tap("btn_win");
+    return robot;
 }
 
-// My win: the six cards gather in pairs under the banner, and the pot's chips fly to me.
+// My win: the six cards gather in pairs under the banner, and the pot's chips have flown to me. The seat shows the
+// payout as its chips land, two seconds after the win and their flight: from then on the bar agrees with the banner.
 void showMyWin(Stage& stage) {
-    declareMyWin(stage);
-    stage.wait(std::chrono::milliseconds(2600));
+    auto& robot = declareMyWin(stage);
+    const Player& me = *robot.room().table().seats.getMyPlayer();
+    const Chips before = me.getChip();
+    stage.until([&] { return me.getWin().value_or(0) > 0; }, "the payout landed");
+    if (me.getChip() != before + *me.getWin() || hall::MyUserData().getMoney() != me.getChip())
+        throw drive::Failure("the bar does not show the payout that landed");
+    stage.wait(std::chrono::milliseconds(200));
 }
 
 // A moment after the user's win, once its six have gathered on its banner: the coins rain on the cloth behind it.
 void showMyWinsCoins(Stage& stage) {
     declareMyWin(stage);
     stage.until("gameWinLayout");
-    // The six land one after another until 1400 ms after the banner opens, and the coins are gone by then: this is
-    // the last of their rain, with five of the six on the banner and the last one rising to its place.
-    stage.wait(std::chrono::milliseconds(1250));
+    // The six land one after another until 1400 ms after the banner opens, as the last of the coins' rain leaves
+    // the cloth.
+    stage.wait(std::chrono::milliseconds(1360));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.

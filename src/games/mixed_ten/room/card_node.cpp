@@ -25,13 +25,18 @@ constexpr Badge kBadges[] = {
     {CardNode::kTip, "mixedTen/card/tips_sign.png", {33, -35}},
 };
 
+constexpr const char* kMarks[] = {"img_value", "img_stype", "img_btype"};
+
 bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
 }
 
 } // namespace
 
+// A byte that is no card draws a plain face: the layout's own marks would read as a card of the deck.
 CardNode::CardNode(Card card) : CardFace("view/mixedTen/cardLayout", "mixedTen/card/common_card"), m_card(card) {
+    for (const char* mark : kMarks)
+        root().find(mark).setVisible(false);
     draw();
 }
 
@@ -43,9 +48,11 @@ void CardNode::createFromOld(Card card) {
 }
 
 void CardNode::draw() {
-    // A suit that no deck has draws as a byte that is no card: the face stays as it was.
-    if (m_card.suit() > Suit::Spades)
+    // A byte that is no card leaves the face as it was.
+    if (!m_card.valid())
         return;
+    for (const char* mark : kMarks)
+        root().find(mark).setVisible(true);
     setMarks({.rank = m_card.value(),
               .suit = static_cast<int>(m_card.suit()),
               .isRed = isRed(m_card.suit()),

@@ -41,7 +41,7 @@ constexpr int kRewardSid = 106;
 } // namespace
 
 HandEnd::HandEnd(hall::BaseController& screen, Table& table, HandPlay& play, Hooks hooks)
-    : m_screen(screen), m_table(table), m_play(play), m_hooks(std::move(hooks)) {
+    : m_screen(screen), m_table(table), m_play(play), m_hooks(std::move(hooks)), m_totalsAgreed(totalsTold()) {
     m_screen.find("img_chip_bg").hide();
     m_screen.onClick("btn_cancle_trustee", [] { table::send(CancelTrusteeReq{.uid = MyUserData().getId()}); });
 }
@@ -122,7 +122,8 @@ void HandEnd::onWon(const Won& won) {
         if (won.shootUid > 0 && won.shootSeatId > 0) {
             if (Player* shooter = m_table.seats.at(won.shootSeatId); shooter && !shooter->isEmpty()) {
                 shooter->setWin(won.shootMoney);
-                shooter->addChip(won.shootMoney);
+                if (!toldSinceSettled(*shooter))
+                    shooter->addChip(won.shootMoney);
             }
             m_table.onlineData.setTotalChip(m_table.onlineData.getTotalChip() - won.shootMoney);
             playSinglePayChipAnim(won.shootSeatId);
@@ -249,18 +250,27 @@ void HandEnd::settle() {
 }
 
 // Outside a private room the user's seat is his money: a total that the hall told after the server settled already
-// holds what the seat is still to show, so the seat keeps it. Amounts added meanwhile do not hold it.
+// holds what the seat is still to show, so the seat keeps it. Amounts added meanwhile do not hold it. A total told
+// after the seat last agreed with the wallet, yet before the room heard the settling, may hold it too: the server
+// settles the wallet before it tells the table, and the hall's word may come first. The seat keeps that one as well,
+// and the wallet, asked once the seats have shown the settling, decides.
 bool HandEnd::toldSinceSettled(const Player& player) const {
-    return player.isUser() && !m_table.room.isPrivate() && m_totalsAtSettle && *m_totalsAtSettle != totalsTold();
+    if (!player.isUser() || m_table.room.isPrivate() || !m_totalsAtSettle)
+        return false;
+    return *m_totalsAtSettle != totalsTold() || *m_totalsAtSettle > m_totalsAgreed;
 }
 
 // Once the seats show what the server settled, chips that the hall told the user meanwhile may still have crossed it
-// (a total on its way as the server settled): the wallet is asked again then, and its answer stands.
+// (a total on its way as the server settled): the wallet is asked again then, and its answer stands. From its answer
+// on, the seat and the wallet agree.
 void HandEnd::closeWhenShown() {
     if (settling())
         return;
+    if (!m_settle.isOpen())
+        return;
     m_settle.close();
     m_totalsAtSettle.reset();
+    m_totalsAgreed = totalsTold() + 1;
 }
 
 // The pot flashes as the chips leave it, and is empty 700 ms after they set out.
@@ -308,6 +318,7 @@ void HandEnd::dropPending() {
     m_pendingPayout.reset();
     m_settle.drop();
     m_totalsAtSettle.reset();
+    m_totalsAgreed = totalsTold(); // the snapshot's chips are the server's
     for (auto& [flight, payout] : std::exchange(m_flying, {})) {
         if (GetChipAnim* chips = flight.get())
             chips->destroy();
@@ -368,6 +379,9 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
         auto& band = m_waiting->find("shade_bg");
         band.setSize(kWaitingBandWidth, band.getSize().height);
     }
+    // The band is made once and shown again for each count: it shows this count's seconds from the start, never the
+    // last count's 0.
+    showWaitingSeconds();
     m_waiting->play();
     m_waiting->setVisible(!m_waitingAside && !m_waitingUnderBill);
     m_waitingClock = m_screen.every(kWaitingTick, [this] {
@@ -378,8 +392,12 @@ void HandEnd::showWaitingBeginAnim(int seconds) {
             }
             --m_waitingSeconds;
         }
-        m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
+        showWaitingSeconds();
     });
+}
+
+void HandEnd::showWaitingSeconds() {
+    m_waiting->setLoadingText(strings::mixedTen::STR_WAIT_BEGIN.text() + " " + std::to_string(m_waitingSeconds));
 }
 
 void HandEnd::keepWaitingAside(bool aside) {

@@ -78,6 +78,7 @@ private:
     void settle();
     bool toldSinceSettled(const Player& player) const;
     void closeWhenShown();
+    void showWaitingSeconds();
     void blinkPot();
     core::Vec2 chipPoint(int seatId) const;
     core::Vec2 potPoint() const;
@@ -97,6 +98,7 @@ private:
     std::vector<std::pair<core::Weak<GetChipAnim>, Payout>> m_flying; ///< payouts on their way
     table::SettleWatch m_settle;         ///< from the server's settling (a start, a win) until the seats have shown it
     std::optional<int> m_totalsAtSettle; ///< how many totals of the user's chips the hall had told by then
+    int m_totalsAgreed = 0;              ///< how many it had told once the seat last agreed with the wallet
     int m_stakesFlying = 0;
     core::Timer m_potBlink;
     int m_blinkTicks = 0;

@@ -62,13 +62,13 @@ bool isSeat(int seatId) {
 }
 
 // The new pile and the wild card lie beside the lower left seat's head, and the discard row beside the lower right
-// one's: their lines open below these, the bubble's top level with the seat's foot, its tail pointing up at the seat.
-// There a bubble stands between the seat's name plate and the discard and win buttons, a little narrower than usual.
+// one's: their lines open lower, level with the seat's name plate, between the plate and the discard and win buttons,
+// a little narrower than usual, their tails pointing at the plate.
 constexpr int kLowerRightSeat = 2;
 constexpr int kLowerLeftSeat = 4;
 constexpr float kBetweenPlateAndButtons = 250;
-constexpr core::Vec2 kBelowTheDiscards{-23, 152};
-constexpr core::Vec2 kBelowTheNewPile{26, 152};
+constexpr core::Vec2 kBesideTheRightPlate{-22, 150};
+constexpr core::Vec2 kBesideTheLeftPlate{22, 150};
 
 // How long the first look waits at most for the faces of those seated, and how often it looks.
 constexpr base::Millis kFacesWait{3000};
@@ -89,11 +89,10 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = SysChatArrayMixedTen.texts(),
                                                            .phraseSounds = kPhraseSounds,
                                                            .places = SEAT_COUNT,
-                                                           .bubbleShifts = {{kLowerRightSeat, kBelowTheDiscards},
-                                                                            {kLowerLeftSeat, kBelowTheNewPile}},
+                                                           .bubbleShifts = {{kLowerRightSeat, kBesideTheRightPlate},
+                                                                            {kLowerLeftSeat, kBesideTheLeftPlate}},
                                                            .bubbleWidths = {{kLowerRightSeat, kBetweenPlateAndButtons},
                                                                             {kLowerLeftSeat, kBetweenPlateAndButtons}},
-                                                           .tailUpPlaces = {kLowerRightSeat, kLowerLeftSeat},
                                                            .chipGiftsCredit = true});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(

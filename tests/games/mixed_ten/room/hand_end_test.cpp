@@ -180,6 +180,53 @@ TEST_F(MixedTenHandEnd, ChipsToldWhileAHandSettlesEndAsTheWallet) {
     EXPECT_EQ(me().getChip(), wallet()) << "after the start";
 }
 
+// The wallet holds the win as soon as the server settles: a total of it that the hall tells before the room has read
+// the win is not paid onto the seat a second time as the payout lands, not even for a moment.
+TEST_F(MixedTenHandEnd, ATotalToldBeforeTheWinShowsTheWinOnce) {
+    drawOnTheOwnTurn();
+    wait(2s); // the stake has left the seat
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    sandboxServer().wallet.pay(MyUserData().getId(), 500, "the win, settled");
+    hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+    until([&] { return MyUserData().getMoney() == wallet(); }, "the total told");
+    tell(Won{.winType = WinType::Won,
+             .uid = me().getId(),
+             .seatId = me().getSeatId(),
+             .cards = play().hand().cards(),
+             .winChip = 500});
+    Chips most = 0;
+    const auto watch = [&] {
+        most = std::max({most, me().getChip(), MyUserData().getMoney()});
+        return me().getWin().value_or(0) > 0;
+    };
+    until(watch, "the payout landed");
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        watch();
+    }
+    EXPECT_LE(most, wallet());
+    EXPECT_EQ(me().getChip(), wallet());
+}
+
+// So does the start: a total told before the room hears it, which has the stake taken already, loses it only once.
+TEST_F(MixedTenHandEnd, ATotalToldBeforeTheStartTakesTheStakeOnce) {
+    robot.awaitDeal();
+    wait(3s); // the hand's own stake has left the seat, and the wallet has answered
+    const auto wallet = [&] { return sandboxServer().wallet.balance(MyUserData().getId()); };
+    ASSERT_TRUE(sandboxServer().wallet.charge(MyUserData().getId(), *table().baseChip, "the next stake"));
+    hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+    until([&] { return MyUserData().getMoney() == wallet(); }, "the total told");
+    tell(GameStarted{.totalChip = 200});
+    Chips least = me().getChip();
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        least = std::min({least, me().getChip(), MyUserData().getMoney()});
+    }
+    ASSERT_LT(me().getWin().value_or(0), 0) << "the stake shown";
+    EXPECT_GE(least, wallet());
+    EXPECT_EQ(me().getChip(), wallet());
+}
+
 // A win declared while my drawn card still flies shows all six in my banner, with no hint to throw one.
 TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     drawOnTheOwnTurn(false);
@@ -302,6 +349,21 @@ TEST_F(MixedTenHandEnd, APayoutSoundsItsChipsOnce) {
                                 return sound.find(common::Effects::AudioGetChip) != std::string::npos;
                             }),
               1);
+}
+
+// The count to the next hand is one band, shown again at each game over: it reads the new count's seconds from the
+// first moment, never the 0 at which the last count ended.
+TEST_F(MixedTenHandEnd, EachCountToTheNextHandReadsItsOwnSecondsFromTheStart) {
+    robot.awaitDeal();
+    const Player& other = someoneElse();
+    GameOver over{.users = {{.uid = me().getId(), .seatId = me().getSeatId()},
+                            {.uid = other.getId(), .seatId = other.getSeatId()}},
+                  .startTime = 1};
+    tell(over);
+    wait(3s); // 1, then 0, then the band goes
+    over.startTime = 5;
+    tell(over);
+    EXPECT_EQ(textOf("view_anim/text_loading"), strings::mixedTen::STR_WAIT_BEGIN.text() + " 5");
 }
 
 // A game over that comes without a win takes the pot's chips off the cloth.

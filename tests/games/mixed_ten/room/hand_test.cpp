@@ -209,5 +209,22 @@ TEST_F(Hand, EmptyingTheHandForgetsTheRaisedCard) {
     EXPECT_EQ(hand.InCard(cards("7h").front()), nullptr);
 }
 
+// A byte that is no card shows a plain face, never one that reads as a card of the deck (the layout's own marks are
+// a two of hearts); a card turned into such a byte keeps the face it had.
+TEST_F(Hand, AByteThatIsNoCardShowsNoCardsMarks) {
+    const auto marked = [](const CardNode& card) {
+        return card.root().find("img_value").getVisible() || card.root().find("img_stype").getVisible() ||
+               card.root().find("img_btype").getVisible();
+    };
+    for (const std::uint8_t byte : {0x0E, 0x00, 0x4D}) {
+        const CardNode& stray = root().add<CardNode>(Card(byte));
+        EXPECT_FALSE(marked(stray)) << int(byte);
+    }
+    CardNode& card = root().add<CardNode>(cards("2h").front());
+    EXPECT_TRUE(marked(card));
+    card.createFromOld(Card(0x0E));
+    EXPECT_TRUE(marked(card));
+}
+
 } // namespace
 } // namespace mixed_ten

@@ -137,7 +137,7 @@ TEST_F(MixedTenTalk, ABotsPropFliesFromItsSeatToTheUsers) {
 
 // The seats beside the piles speak below them and leave them in sight: the lower left one below the new pile and the
 // wild card, the lower right one below the discard row, each clear of its own name plate and of the buttons. The
-// bubble opens below the speaker with its tail on its top edge, pointing up at him rather than down at the user's seat.
+// bubble stands level with the speaker's name plate, just beside it, its tail pointing at him rather than at the piles.
 TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
     struct Case {
         int local;
@@ -157,17 +157,19 @@ TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
         tell(wire::SendChatRsp{.mid = speaker()->getId(), .msg = "รอแป๊ปนะ ขอคิดก่อน"});
         const std::string name = "chat_" + std::to_string(each.local);
         until(name);
-        // The bubble's picture hangs its tail from its own bottom edge: that edge is drawn at the top.
         const core::DrawingBase& picture = *robot.room().find(name).getChildren().front();
         const core::Rect bubble{robot.room().find(name).getAbsolutePos(), picture.getSize()};
         for (const std::string& beside : each.beside)
             EXPECT_TRUE(bubble.intersection(robot.room().find(beside).getScreenRect()).empty()) << beside;
-        const float tailEdge = picture.convertPointToSurface({0, picture.getSize().height}).y;
-        EXPECT_NEAR(tailEdge, picture.convertPointToSurface({}).y - picture.getSize().height, 0.5)
-            << "tail at the bottom";
-        // Toward the seat: the bubble lies beside it on the side of the table's middle.
-        const core::Rect seat = robot.room().find("seat_" + std::to_string(each.local)).getScreenRect();
-        EXPECT_TRUE(each.local == 2 ? bubble.x + bubble.width <= seat.x + 1 : bubble.x >= seat.x + seat.width - 1);
+        // Toward the seat: the bubble lies beside its plate on the side of the table's middle, its tail, at the
+        // middle of that side, level with the plate.
+        const core::Rect plate =
+            robot.room().find("seat_" + std::to_string(each.local) + "/img_nickbg").getScreenRect();
+        const float gap = each.local == 2 ? plate.x - (bubble.x + bubble.width) : bubble.x - (plate.x + plate.width);
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 16);
+        EXPECT_GE(bubble.center().y, plate.y);
+        EXPECT_LE(bubble.center().y, plate.y + plate.height);
     }
 }
 
