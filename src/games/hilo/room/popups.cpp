@@ -19,6 +19,8 @@
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
+#include <limits>
+
 namespace hilo {
 
 namespace {
@@ -62,8 +64,13 @@ void hiloPopuInit(core::Object& room) {
         {.layout = "roomBeDealerLayout", .zOrder = kPopupLevel, .bgTouchHide = true, .folder = kFolder});
 }
 
+// The sign, then the amount; a loss at the very end of the range, which has no positive twin, is held to it.
 std::string resultFigure(base::Chips win) {
-    return (win < 0 ? "-" : "+") + ToolKit::formatMoney(win < 0 ? -win : win);
+    const base::Chips amount = win >= 0 ? win
+                               : win == std::numeric_limits<base::Chips>::min()
+                                   ? std::numeric_limits<base::Chips>::max()
+                                   : -win;
+    return (win < 0 ? "-" : "+") + ToolKit::formatMoney(amount);
 }
 
 // ---- The round's result

@@ -20,6 +20,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace hilo {
 namespace {
 
@@ -165,6 +167,8 @@ TEST(HiloResultFigure, ShowsASignAndTheMoneyFormat) {
     EXPECT_EQ(resultFigure(0), "+0");
     EXPECT_EQ(resultFigure(-1'234'567), "-1.23m");
     EXPECT_EQ(resultFigure(2'500), "+2500");
+    // A loss past the range that a server told is held to it.
+    EXPECT_EQ(resultFigure(std::numeric_limits<Chips>::min()), "-9223372036854775807");
 }
 
 } // namespace
