@@ -343,7 +343,9 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
     EXPECT_EQ(MyUserData().getMoney(), before - robot.room().table().room.listed.column(10));
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
                                            robot.referee().bets().stakeOf(MyUserData().getId()));
-    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    // On its way it passes over the board, and no area's figure covers it.
+    EXPECT_NE(robot.room().root().getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
 }
 
 // Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
