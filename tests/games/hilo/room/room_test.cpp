@@ -387,15 +387,16 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
     }
 }
 
-// The props for the croupier come on a tray just below her, whole on the screen, her face still in sight.
+// The props for the croupier come on a named tray just below her, whole on the screen, and she stays whole above it.
 TEST_F(HiloRoom, TheCroupiersPropsHangBelowHerWholeOnTheScreen) {
     tap("btn_dealer");
     until("dealer_pros_popu/dealer_bg");
     wait(500ms);
     const core::Rect croupier = find("btn_dealer").getScreenRect();
     const core::Rect tray = find("dealer_pros_popu/dealer_bg").getScreenRect();
-    EXPECT_GE(tray.y, croupier.y + croupier.height / 2);
+    EXPECT_GE(tray.y, croupier.y + croupier.height) << "the tray's edge across her";
     EXPECT_LE(tray.y + tray.height, robot.room().root().getSize().height);
+    EXPECT_EQ(textOf("dealer_pros_popu/dealer_bg/text_title"), strings::hilo::STR_DEALER_PROPS_TITLE.text());
 }
 
 // The tray of props opens just under the croupier, where the round's start banner lies: while it is open the banner
