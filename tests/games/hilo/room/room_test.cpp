@@ -348,6 +348,16 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
     EXPECT_EQ(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
 }
 
+// A tip while the table takes bets: her thanks and the clock's seconds both stay readable.
+TEST_F(HiloRoom, TheCroupiersThanksLeaveTheClocksSecondsInSight) {
+    robot.awaitBetting();
+    tap("btn_send_chips_to_dealer");
+    until("img_dealer_bubble");
+    ASSERT_TRUE(robot.room().find("view_clock").getVisible());
+    const core::Rect seconds = robot.room().find("view_clock/text_clock").getScreenRect();
+    EXPECT_TRUE(seconds.intersection(robot.room().find("img_dealer_bubble").getScreenRect()).empty());
+}
+
 // Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
 // server's wallets do.
 TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
