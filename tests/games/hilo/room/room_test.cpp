@@ -370,7 +370,7 @@ TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     hall::httpModule().execute(hall::WebCommand::GET_SEND_GAME_CHIP,
                                {{"fid", other->getId()}, {"gid", 1}, {"money", 1000}});
     until([&] { return other->getChip() == before + 1000; }, "the chips on his seat");
-    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_NE(robot.room().root().getChildByName("gift_chip"), nullptr) << "over the board's figures";
     EXPECT_EQ(robot.agreement(), "");
 }
 
