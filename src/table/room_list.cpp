@@ -361,6 +361,9 @@ core::DrawingBase& RoomList::addTile(ui::ScrollView& list, const ListedTable& ta
     auto& online = tile->find("view_online");
     auto& row = online.add<ui::Node>();
     auto& icon = row.add<ui::Image>("lobbyRoom/player_icon.png");
+    // A holder lower than the icon takes it scaled to its height, so that it keeps within the card's strip.
+    if (const float room = online.getSize().height; room > 0 && icon.getSize().height > room)
+        icon.setSize(icon.getSize() * (room / icon.getSize().height));
     auto& count = row.add<ui::Text>("", core::TextOptions{.fontSize = 24, .color = core::Color::hex(0xffffff)});
     UIEx::follow(count, heads, [&row, &icon, &count](int players) {
         count.setText(std::to_string(players));

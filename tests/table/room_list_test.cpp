@@ -384,9 +384,18 @@ TEST_F(RoomListTest, HiLosCardsStandInTwoRowsWithTheirLevelsAndWholeAntes) {
     EXPECT_EQ(textOf("room_1/text_ante"), "เดิมพัน100");
     EXPECT_EQ(textOf("room_2/text_ante"), "เดิมพัน2500");
     EXPECT_EQ(textOf("room_5/text_ante"), "เดิมพัน1000000");
-    // The five cards of the first screen lie inside the list, and none covers another's ante.
+    // The five cards of the first screen lie inside the list, and none covers another's ante. The players' icon keeps
+    // to its strip, under the ante.
     for (int place = 1; place <= 5; ++place) {
         const core::Rect ante = find(RoomList::tileName(place) + "/img_anteBg").getScreenRect();
+        const core::DrawingBase& online = find(RoomList::tileName(place) + "/view_online");
+        ASSERT_FALSE(online.getChildren().empty());
+        ASSERT_FALSE(online.getChildren().front()->getChildren().empty());
+        const core::Rect icon = online.getChildren().front()->getChildren().front()->getScreenRect();
+        const core::Rect strip = online.getScreenRect();
+        EXPECT_GE(icon.y, strip.y - 0.5F) << place;
+        EXPECT_LE(icon.y + icon.height, strip.y + strip.height + 0.5F) << place;
+        EXPECT_GE(icon.y, ante.y + ante.height) << place;
         EXPECT_EQ(ante.intersection(frame), ante) << place;
         for (int other = 1; other <= 5; ++other) {
             if (other != place) {

@@ -143,12 +143,21 @@ void addHilo(Catalog& catalog) {
         stage.until("img_croupier_large");
         stage.wait(1200ms);
     });
-    // The croupier thanks the player for a tip; a tap on her offers the props to throw at her.
+    // The croupier thanks the player for a tip, once its chip has reached her; a tap on her offers the props to throw
+    // at her.
     catalog.addScreen("hilo/croupier-tip", [](Stage& stage) {
-        sitDown(stage);
+        stage.logIn();
+        stage.setANewPlayersChips();
+        drive::HiloRobot robot(stage);
+        robot.sitAtATable();
+        // While the table takes bets, with the round's banners gone.
+        robot.awaitBetting();
+        stage.until([&stage] { return !stage.shows("img_bet_tip"); }, "the betting open", 5s);
+        stage.wait(500ms);
         stage.tap("btn_send_chips_to_dealer");
         stage.until("img_dealer_bubble");
-        stage.wait(600ms);
+        stage.until([&stage] { return !stage.shows("gift_chip"); }, "the tip at the croupier");
+        stage.wait(200ms);
     });
     catalog.addScreen("hilo/croupier-props", [](Stage& stage) {
         sitDown(stage);

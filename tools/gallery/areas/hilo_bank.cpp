@@ -141,14 +141,15 @@ void addHiloBank(Catalog& catalog) {
         stage.until("hiloRuleLayout/sc_rule");
         stage.wait(500ms);
     });
-    // The round paid against the bank: the lit areas and each seat's result.
+    // The round paid against the bank: the lit areas with what came back on them, once the won chips have reached the
+    // seats and before the result is told.
     catalog.addScreen("hilo/bank-result", [](Stage& stage) {
         drive::HiloRobot robot = atABankerTable(stage);
         stage.server("dice 2 2 4");
         robot.awaitBetting();
         robot.bet(1, "btn_small");
         robot.awaitPaid();
-        stage.wait(500ms);
+        stage.wait(1000ms);
     });
 }
 

@@ -79,6 +79,9 @@ void BankBanner::show(Kind kind, std::string_view nick, std::function<void()> th
     view.addPropScale(kShrinkSlot,
                       {.duration = kPop, .delay = kStays, .from = 1, .to = 0, .pivot = core::kCenterDrawing});
     view.addPropTransparency(kFadeSlot, {.duration = kFadeIn, .delay = kStays, .from = 1, .to = 0});
+    auto& shade = banner.find("img_shade");
+    shade.addPropTransparency(kShowSlot, {.duration = kPop, .from = 0, .to = 1});
+    shade.addPropTransparency(kFadeSlot, {.duration = kPop, .delay = kStays, .from = 1, .to = 0});
     const bool newBanker = kind == Kind::NewBanker;
     for (const Frames& frames : newBanker ? std::span<const Frames>(kNewBankerFrames) : std::span(kBankLostFrames)) {
         core::FrameAnimation run{
@@ -110,6 +113,8 @@ void BankBanner::hide() {
         auto& view = banner->find("View1");
         for (int slot : {kPopSlot, kShowSlot, kShrinkSlot, kFadeSlot})
             view.removeProp(slot);
+        for (int slot : {kShowSlot, kFadeSlot})
+            banner->find("img_shade").removeProp(slot);
         for (const auto& list : {std::span<const Frames>(kNewBankerFrames), std::span<const Frames>(kBankLostFrames)})
             for (const Frames& frames : list)
                 if (auto* image = dynamic_cast<core::DrawingImage*>(view.findChildByPath(frames.image)))

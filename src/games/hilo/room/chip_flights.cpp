@@ -51,7 +51,7 @@ core::Vec2 middleOf(const core::Rect& box, core::Size chip) {
 
 } // namespace
 
-ChipFlights::ChipFlights(core::DrawingBase& layer) : m_layer(layer) {
+ChipFlights::ChipFlights(core::DrawingBase& layer, core::DrawingBase& gifts) : m_layer(layer), m_gifts(gifts) {
     m_batch = &layer.add<effects::AnimBacth<ChipOwner>>(core::atlas("pintu/hilo_chip"), "hilo/room/chip.png");
     m_batch->setName("chip_batch");
 }
@@ -135,7 +135,7 @@ void ChipFlights::give(const core::DrawingBase& from, const core::DrawingBase& t
     const std::vector<base::Chips> split = getBetTypeByMoney(amount, kMostChips);
     const base::Chips value =
         std::ranges::find(kChipValues, amount) != kChipValues.end() || split.empty() ? amount : split.front();
-    table::flyGivenChip(m_layer, core::atlas("pintu/hilo_chip").find(frameOf(value)), from.getScreenRect(),
+    table::flyGivenChip(m_gifts, core::atlas("pintu/hilo_chip").find(frameOf(value)), from.getScreenRect(),
                         to.getScreenRect());
 }
 

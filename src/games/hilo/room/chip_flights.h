@@ -33,7 +33,8 @@ struct ChipOwner {
 /// empties the table.
 class ChipFlights : public core::Object {
 public:
-    explicit ChipFlights(core::DrawingBase& layer);
+    /// The table's chips lie in `layer`, under the board's figures; a given chip flies over everything, in `gifts`.
+    ChipFlights(core::DrawingBase& layer, core::DrawingBase& gifts);
 
     /// The most chips that one amount flies as; an area looks full long before.
     static constexpr std::size_t kMostChips = 30;
@@ -61,6 +62,7 @@ private:
     void land(int index, bool parked);
 
     core::DrawingBase& m_layer;
+    core::DrawingBase& m_gifts;
     effects::AnimBacth<ChipOwner>* m_batch = nullptr;
     int m_flying = 0;
     std::set<int> m_parked; ///< indexes of the chips gone off the table

@@ -837,11 +837,23 @@ void DealerController::showResult(const GameEnd& end) {
         m_banner->show(BankBanner::Kind::BankLost, MyUserData().getNick(), [this, end] { showResult(end); });
         return;
     }
+    showWins();
     m_result->show(end, m_usersResult);
     if (m_roundBanker != me())
         return;
     m_result->showBankers(m_bankersResult);
     countHonour(m_bankersResult > 0);
+}
+
+// The seats' results come with the round's result, as the board's figures of what came back go: a seat never shows
+// its result beside its stake and win still on the board.
+void DealerController::showWins() {
+    for (const SeatWin& told : std::exchange(m_wins, {})) {
+        Player* player = m_table.seats.at(told.slot);
+        if (player && player->getId() == told.uid)
+            player->setWin(told.win);
+    }
+    show();
 }
 
 void DealerController::showTopDice(const std::optional<Dice>& dice) {
@@ -862,6 +874,7 @@ void DealerController::settle() {
     const DealerGameEnd end = *std::exchange(m_pending, std::nullopt);
     ++m_roundsPaid;
     m_usersResult.reset();
+    m_wins.clear();
     const bool told = m_moneyTold;
     for (const DealerEndSeat& record : end.round.user) {
         if (record.seat.uid == me())
@@ -871,16 +884,16 @@ void DealerController::settle() {
         if (record.seat.uid == me()) {
             if (!told)
                 MyUserData().setMoney(toldSum(record.money, m_addedSinceEnd));
-            for (Player* player : m_table.seats.all()) {
-                if (player->isUser())
-                    player->setWin(record.win);
+            for (int slot = 1; slot <= m_table.seats.count(); ++slot) {
+                if (m_table.seats.at(slot)->isUser())
+                    m_wins.push_back({slot, me(), record.win});
             }
             continue;
         }
         Player* player = m_table.seats.at(slotOf(record.seat.seatId));
         if (player && player->getId() == record.seat.uid) {
             player->setChip(toldSum(record.money, m_givenSinceEnd[record.seat.uid]));
-            player->setWin(record.win);
+            m_wins.push_back({slotOf(record.seat.seatId), record.seat.uid, record.win});
         }
     }
     // The user who held the bank this round has its result, even when a snapshot since names the next banker.
@@ -890,12 +903,17 @@ void DealerController::settle() {
         m_bankersResult = end.dealerWin;
         // Too poor to go on, the bank passes on: the user is shown his fall before his result.
         m_bankLost = end.changesDealer() && end.dealerChip < kBankruptLine;
+        // Passing on, the bank stays his until the next round starts, and its button rests as if he had given it up.
+        if (end.changesDealer() && isSelfDealer()) {
+            m_gaveUp = true;
+            showBankerControls();
+        }
     }
     Player& bank = *m_table.seats.at(DEALER_SEAT_ID);
     if (bank.getId() == m_roundBanker && end.dealerChip >= 0) {
         if (!bank.isUser())
             bank.setChip(toldSum(end.dealerChip, m_givenSinceEnd[bank.getId()]));
-        bank.setWin(end.dealerWin);
+        m_wins.push_back({DEALER_SEAT_ID, bank.getId(), end.dealerWin});
     }
     showPool(end.awardPool, m_poolRatio);
     m_board->closeBook();
@@ -939,6 +957,7 @@ void DealerController::settleSnapshot(const TableRecord& table, const std::vecto
 // Stakes, lights, wins, the peek and the bowl go; the history and the slots stay.
 void DealerController::clearGame() {
     m_pending.reset();
+    m_wins.clear();
     m_unbatched.clear();
     clearTable();
     m_banner->hide();

@@ -91,6 +91,7 @@ private:
     void showOutcome();
     void showResult(const GameEnd& end);
     /// The bank's dice in order, or blank for a round whose dice are not yet in sight.
+    void showWins();
     void showTopDice(const std::optional<Dice>& dice);
     void settle();
     void clearGame();
@@ -116,6 +117,13 @@ private:
     Chips m_bankersResult = 0;          ///< the user's as the banker, for his result
     std::optional<Chips> m_usersResult; ///< the user's as a player, as the server settled it, for his result
     bool m_bankLost = false;            ///< the bank leaves the user for too few chips after this round
+    /// A seat's result of the round that ends, shown with the round's result while the slot still holds its player.
+    struct SeatWin {
+        int slot = 0;
+        int uid = 0;
+        Chips win = 0;
+    };
+    std::vector<SeatWin> m_wins;
     HonourCount m_honour;
     Chips m_pool = 0;
     /// Chips given to other players at the table since the round end, by user id: the end's amounts predate them.

@@ -52,7 +52,7 @@ HiloScreen::HiloScreen(hall::BaseState& state, const hall::RoomEntry& entry, int
 
 void HiloScreen::buildTable(Payout::Hooks hooks) {
     standOnTheFelt(root());
-    m_chips = &own<ChipFlights>(find("view_chiplevel"));
+    m_chips = &own<ChipFlights>(find("view_chiplevel"), root());
     const auto seatNode = [this](int seatId) { return m_seats->viewOf(seatId); };
     m_board = &own<Board>(m_table, root(), *m_chips, seatNode);
     m_bowl = &own<Bowl>(root());

@@ -55,8 +55,7 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
-constexpr float kUnderTheCroupier = 12; ///< how far the props' tray reaches up over her bowl
-constexpr std::size_t kTipColumn = 10;  ///< a tip is the row's smallest chip
+constexpr std::size_t kTipColumn = 10; ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
 const std::set<int> kFriendlyProps{static_cast<int>(effects::PropId::Rose), static_cast<int>(effects::PropId::Kiss),
@@ -358,7 +357,7 @@ void RoomController::wireButtons() {
         const core::Rect croupier = find("btn_dealer").getScreenRect();
         windowManager().showWindow(hall::WindowTag::DealerProsPopu,
                                    {.getMySeatId = {*this, [this] { return m_table.seats.getMySeatId(); }},
-                                    .top = croupier.y + croupier.height - kUnderTheCroupier},
+                                    .top = croupier.y + croupier.height},
                                    WindowStyle::NORMAL);
     });
     onClick("btn_send_chips_to_dealer", [this] { tipTheCroupier(); });

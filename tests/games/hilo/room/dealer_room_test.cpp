@@ -457,8 +457,11 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     EXPECT_EQ(textOf("beNonDealerAnimLayout/View1/Image5/text_name"), MyUserData().getNick());
     EXPECT_FALSE(shows("beDealerAnimLayout"));
     EXPECT_FALSE(shows("gameResultLayout")) << "the result over the banner";
+    EXPECT_TRUE(shows("beNonDealerAnimLayout/img_shade")) << "the table dims under the banner";
+    EXPECT_FALSE(enabled("view_top/btn_bedealer")) << "the bank's button rests while the bank is leaving him";
     until("gameResultLayout");
     until([&] { return !room().isSelfDealer(); }, "the bank passed on", 60s);
+    EXPECT_TRUE(enabled("view_top/btn_bedealer"));
 }
 
 // A line that says one of the hall's quick phrases is voiced, as at every table, though the chat offers the room's own.
@@ -850,7 +853,7 @@ TEST_F(HiloBankerRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     const Chips before = other->getChip();
     tap("roomPlayerInfoLayout/view_gift/btn_chip1");
     until([&] { return other->getChip() == before + room().table().room.listed.column(16); }, "the chips on his seat");
-    EXPECT_NE(room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_NE(room().root().getChildByName("gift_chip"), nullptr) << "over the board's figures";
     EXPECT_EQ(robot.agreement(), "");
 }
 
@@ -1050,6 +1053,38 @@ TEST_F(HiloBankerRoom, TheUsersStakeOnAWonAreaIsCollectedWithItsWin) {
     robot.awaitPaid();
     until([&] { return !room().roundEnd().running(); }, "the round's end played");
     EXPECT_EQ(room().chips().chipsIn({14, 1}), 0);
+}
+
+// A won stake is shown on its area with what came back, stake and all, until the round's result is told; only then do
+// the seats show their results, the player's net as the server settled it, and the board goes bare.
+TEST_F(HiloBankerRoom, TheSeatsResultsComeWithTheRoundsResultOnceTheBoardIsBare) {
+    server("dice 2 2 4");
+    robot.awaitBetting();
+    const Chips before = MyUserData().getMoney();
+    robot.bet(1, "btn_small");
+    const Chips stake = room().board().selectedAnte();
+    robot.awaitPaid();
+    const BetArea& small = area({14, 1});
+    const auto userSeats = [&] {
+        std::vector<const Player*> found;
+        for (const Player* player : room().table().seats.all()) {
+            if (player->isUser())
+                found.push_back(player);
+        }
+        return found;
+    };
+    ASSERT_FALSE(userSeats().empty());
+    EXPECT_EQ(small.getChip() + small.getPaid(), 2 * stake) << "the area shows what came back";
+    for (const Player* seat : userSeats())
+        EXPECT_EQ(seat->getWin(), std::nullopt)
+            << "no result beside the area's figure, slot " << seat->getLocalSeatId();
+    EXPECT_EQ(room().table().seats.at(DEALER_SEAT_ID)->getWin(), std::nullopt);
+    until([&] { return !room().roundEnd().running(); }, "the round's end played");
+    EXPECT_EQ(small.getChip() + small.getPaid(), 0) << "the board is bare";
+    for (const Player* seat : userSeats())
+        EXPECT_EQ(seat->getWin(), stake) << "the user's net, slot " << seat->getLocalSeatId();
+    EXPECT_EQ(MyUserData().getMoney(), before + stake);
+    EXPECT_TRUE(room().table().seats.at(DEALER_SEAT_ID)->getWin().has_value()) << "the bank's result";
 }
 
 // The question whether the user still plays waits for the end tip to land.

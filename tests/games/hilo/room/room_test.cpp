@@ -343,7 +343,19 @@ TEST_F(HiloRoom, ATipGoesToTheCroupierWhoSaysThankYou) {
     EXPECT_EQ(MyUserData().getMoney(), before - robot.room().table().room.listed.column(10));
     EXPECT_EQ(MyUserData().getMoney(), sandboxServer().wallet.balance(MyUserData().getId()) -
                                            robot.referee().bets().stakeOf(MyUserData().getId()));
-    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    // On its way it passes over the board, and no area's figure covers it.
+    EXPECT_NE(robot.room().root().getChildByName("gift_chip"), nullptr);
+    EXPECT_EQ(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+}
+
+// A tip while the table takes bets: her thanks and the clock's seconds both stay readable.
+TEST_F(HiloRoom, TheCroupiersThanksLeaveTheClocksSecondsInSight) {
+    robot.awaitBetting();
+    tap("btn_send_chips_to_dealer");
+    until("img_dealer_bubble");
+    ASSERT_TRUE(robot.room().find("view_clock").getVisible());
+    const core::Rect seconds = robot.room().find("view_clock/text_clock").getScreenRect();
+    EXPECT_TRUE(seconds.intersection(robot.room().find("img_dealer_bubble").getScreenRect()).empty());
 }
 
 // Chips given to a seated player fly from the giver's seat to his as one chip, and his seat takes them, as the
@@ -358,7 +370,7 @@ TEST_F(HiloRoom, ChipsGivenToAPlayerFlyToHisSeatAndAreHis) {
     hall::httpModule().execute(hall::WebCommand::GET_SEND_GAME_CHIP,
                                {{"fid", other->getId()}, {"gid", 1}, {"money", 1000}});
     until([&] { return other->getChip() == before + 1000; }, "the chips on his seat");
-    EXPECT_NE(robot.room().find("view_chiplevel").getChildByName("gift_chip"), nullptr);
+    EXPECT_NE(robot.room().root().getChildByName("gift_chip"), nullptr) << "over the board's figures";
     EXPECT_EQ(robot.agreement(), "");
 }
 
@@ -385,15 +397,16 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
     }
 }
 
-// The props for the croupier come on a tray just below her, whole on the screen, her face still in sight.
+// The props for the croupier come on a named tray just below her, whole on the screen, and she stays whole above it.
 TEST_F(HiloRoom, TheCroupiersPropsHangBelowHerWholeOnTheScreen) {
     tap("btn_dealer");
     until("dealer_pros_popu/dealer_bg");
     wait(500ms);
     const core::Rect croupier = find("btn_dealer").getScreenRect();
     const core::Rect tray = find("dealer_pros_popu/dealer_bg").getScreenRect();
-    EXPECT_GE(tray.y, croupier.y + croupier.height / 2);
+    EXPECT_GE(tray.y, croupier.y + croupier.height) << "the tray's edge across her";
     EXPECT_LE(tray.y + tray.height, robot.room().root().getSize().height);
+    EXPECT_EQ(textOf("dealer_pros_popu/dealer_bg/text_title"), strings::hilo::STR_DEALER_PROPS_TITLE.text());
 }
 
 // The tray of props opens just under the croupier, where the round's start banner lies: while it is open the banner
