@@ -112,6 +112,7 @@ bool GameWindow::show(WindowStyle style) {
         return false;
 
     setVisible(true);
+    takeTouches(true);
     m_animFlag = true;
     if (style == WindowStyle::NORMAL)
         onShowEnd();
@@ -126,12 +127,22 @@ bool GameWindow::dismiss(const Dismissal& how) {
 
     m_style = how.style.value_or(m_style);
     m_animFlag = true;
+    // A popup on its way out answers no more touches: a second tap would act on what the player has left.
+    takeTouches(false);
     removeProp(kAnimationSlot);
     if (how.direct || m_style == WindowStyle::NORMAL)
         onHidenEnd(how.isOtherDismiss);
     else
         afterAnimation(playClosing(*this, m_style), [this, how] { onHidenEnd(how.isOtherDismiss); });
     return true;
+}
+
+void GameWindow::takeTouches(bool taken) {
+    root().setPickable(taken);
+    if (taken)
+        setEventTouch({});
+    else
+        swallowTouches();
 }
 
 void GameWindow::afterAnimation(core::AnimBase& animation, std::function<void()> action) {

@@ -44,7 +44,8 @@ constexpr base::Color kHintColour{170, 140, 120};
 constexpr float kIconGap = 30;
 constexpr float kTextSize = 26;
 constexpr float kItemGap = 10;
-constexpr std::string_view kRuleName = "img_rule"; ///< the line under a question, which only parts it from the next
+constexpr std::string_view kRuleName = "img_rule"; ///< the line in the gap above a question, under the one before it
+constexpr float kRuleHeight = 4;
 constexpr float kChoiceRowGap = 15;
 constexpr float kPlatePad = 4;
 constexpr base::Insets kPlateGrid{14, 14, 14, 14};
@@ -86,8 +87,9 @@ FeedbackItem::FeedbackItem(float width, const FeedbackEntry& entry) {
     auto& line = add<ui::Image>(core::ImageSource("common/scene_hline.png"),
                                 core::ImageOptions{.grid9 = base::Insets{5, 5, 1, 1}});
     line.setName(std::string(kRuleName));
-    line.setSize(width, 4);
-    line.setPos(0, y + 10);
+    line.setSize(width, kRuleHeight);
+    // Above the question rather than under it, so that a frame ending after a whole question ends on no line.
+    line.setPos(0, -(kItemGap + kRuleHeight) / 2);
     setSize(width, height + 20);
 }
 
@@ -215,7 +217,7 @@ int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& e
     list.removeAllChildren();
     float y = 0;
     int count = 0;
-    FeedbackItem* last = nullptr;
+    FeedbackItem* first = nullptr;
     for (const FeedbackEntry& entry : std::views::reverse(entries)) {
         if (entry.question.empty())
             continue;
@@ -223,10 +225,11 @@ int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& e
         item.setName("feedback_" + std::to_string(++count));
         item.setPos(0, y);
         y += item.getSize().height + kItemGap;
-        last = &item;
+        if (!first)
+            first = &item;
     }
-    if (last)
-        last->find(kRuleName).setVisible(false);
+    if (first)
+        first->find(kRuleName).setVisible(false);
     list.setViewLength(y);
     return count;
 }

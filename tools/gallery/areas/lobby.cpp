@@ -304,7 +304,12 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/share", [](Stage& stage) {
         enterHall(stage);
-        openShare(stage, {.content = STR_SHARE_MULTIMILLIONAIRE, .strParam = {"วงไพ่"}});
+        // The ten millions that the popup celebrates are the balance behind it.
+        stage.server("chips 12500000");
+        hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+        stage.wait(1500ms);
+        if (!stage.shows("sharePopuLayout"))
+            openShare(stage, {.content = STR_SHARE_MULTIMILLIONAIRE, .strParam = {"วงไพ่"}});
     });
     catalog.addScreen("popups/share-upgrade", [](Stage& stage) {
         enterHall(stage);

@@ -290,6 +290,10 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/fb-invite-200", [](Stage& stage) {
         openFbInvite(stage, kManyFriends);
         scrollList(stage, 3, "view_friends");
+        // Back to where the fifty that one invitation takes end, the forty-ninth and fiftieth chosen beside the rest.
+        auto& list = dynamic_cast<ui::ScrollViewEx&>(stage.find("view_friends/sv_list"));
+        list.scrollWithDistance(-stage.find("view_friends/sv_list/friend_46").getPos().y);
+        stage.wait(600ms);
     });
     catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
         openFbInvite(stage, 60);
@@ -318,7 +322,7 @@ void addSocial(Catalog& catalog) {
         stage.wait(1500ms);
         // A guest's phone has no Facebook session to read friends from, and he turns its sign-in down.
         stage.tap("btn_simCancel");
-        stage.wait(1000ms);
+        stage.wait(5000ms); // past the notice that the list could not be read
     });
     catalog.addScreen("social/messenger-landing", [](Stage& stage) {
         stage.logIn();
