@@ -292,7 +292,8 @@ void addSocial(Catalog& catalog) {
         scrollList(stage, 3, "view_friends");
         // Back to where the fifty that one invitation takes end, the forty-ninth and fiftieth chosen beside the rest.
         auto& list = dynamic_cast<ui::ScrollViewEx&>(stage.find("view_friends/sv_list"));
-        list.scrollWithDistance(-stage.find("view_friends/sv_list/friend_46").getPos().y);
+        if (const core::DrawingBase* row = list.getChildByName("friend_46"))
+            list.scrollWithDistance(-row->getPos().y);
         stage.wait(600ms);
     });
     catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
