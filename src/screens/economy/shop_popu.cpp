@@ -38,7 +38,7 @@ constexpr float kChannelGap = 10;
 constexpr float kTileGap = 10;
 constexpr float kTileLeft = 20;
 constexpr float kPropIconDrop = 8;  ///< a prop stands lower, where a chip pile has its shadow
-constexpr float kPropNameDrop = 22; ///< and its name takes the place of the rate line, which a prop has not
+constexpr float kPropNameDrop = 12; ///< and its name takes the place of the rate line, which a prop has not
 constexpr float kPropNameWidth = 176;
 constexpr base::Color kChannelName{0xd2, 0xbd, 0xf5};
 constexpr base::Color kChosenName{0x5e, 0x30, 0x05}; ///< dark on the gold of the chosen tab
