@@ -23,6 +23,7 @@ constexpr core::Color kTextColor{198, 12, 0};
 constexpr core::Millis kDotsPeriod = 200ms;
 constexpr core::Millis kFadeIn = 300ms;
 constexpr std::array<std::string_view, 7> kDots{"", ".", "..", "...", "....", ".....", "......"};
+constexpr float kDotsGap = 5; ///< between the words and their dots
 
 /// The box on show, with the options it was played with.
 class NoticeBox : public ui::Node {
@@ -35,8 +36,8 @@ public:
         auto& background = add<ui::Image>("animation/awardTipBg.png");
         setSize(background.getSize());
         background.align(core::kAlignCenter);
-        auto& text = add<ui::Text>(
-            str, core::TextOptions{.fontName = std::string(kFont), .fontSize = kFontSize, .color = kTextColor});
+        const core::TextOptions look{.fontName = std::string(kFont), .fontSize = kFontSize, .color = kTextColor};
+        auto& text = add<ui::Text>(str, look);
         text.align(core::kAlignCenter);
         setAlign(core::kAlignCenter);
         setPos(0, m_options.isTop ? -kTopLift : 0);
@@ -46,7 +47,11 @@ public:
                                                              .fontName = std::string(kFont),
                                                              .fontSize = kFontSize,
                                                              .color = kTextColor});
-            dots.align(core::kAlignCenter, text.getSize().width / 2 + 85, 0);
+            // The words and the longest row of dots stand in the middle together, so the words move aside by half
+            // of what the dots take.
+            const float shift = (ui::Text(kDots.back(), look).getSize().width + kDotsGap) / 2;
+            text.align(core::kAlignCenter, -shift, 0);
+            dots.align(core::kAlignCenter, text.getSize().width / 2 - shift + kDotsGap + dots.getSize().width / 2, 0);
             m_dots = every(kDotsPeriod, [&dots, tick = 0]() mutable { dots.setText(kDots[tick++ % kDots.size()]); });
         }
         addPropTransparency(kFadeSlot, {.duration = kFadeIn, .from = 0, .to = 1});

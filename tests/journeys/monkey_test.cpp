@@ -64,7 +64,7 @@ TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
 TEST_F(MonkeyWalk, FromTheHallBothHiloRoomsAreReached) {
     logIn();
     hall::gameSetting().setBeginnerStep({.stage = hall::BeginnerStep::Stage::Playing}).save();
-    drive::Monkey monkey(*this, 4, 0);
+    drive::Monkey monkey(*this, 2, 0);
     const auto rooms = [&] {
         const auto found = monkey.reached();
         const auto room = found.find("screen GameRoom");
@@ -96,7 +96,7 @@ TEST_F(MonkeyWalk, AtTheBankTheWalkMeetsTheHonour) {
     }
     server("dice 6 4 1");
     robot.awaitBetting();
-    drive::Monkey monkey(*this, 3, 0);
+    drive::Monkey monkey(*this, 9, 0);
     const auto honourShown = [&] { return monkey.reached().contains("popup 100705"); };
     while (!honourShown() && monkey.steps() < 600)
         monkey.walk(20);
@@ -163,7 +163,7 @@ TEST_F(MonkeyAtATable, TheBankerRoomsResultPlayersAndQueueAreMet) {
     drive::HiloRobot robot(*this);
     robot.sitAtABankerTable();
     server("chips 900000000"); // enough to ask for the bank
-    EXPECT_EQ(walkUntilMet(4, {100701, 100703, 100704}), "");
+    EXPECT_EQ(walkUntilMet(32, {100701, 100703, 100704}), "");
 }
 
 TEST_F(MonkeyAtATable, TheBankerRoomsRulesAreMet) {

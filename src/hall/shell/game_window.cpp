@@ -6,6 +6,7 @@
 #include "hall/net/http_module.h"
 #include "hall/shell/window_manager.h"
 #include "ui/button.h"
+#include "ui/node.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@ constexpr int kCoveredSlot = 1003;
 constexpr core::Millis kChromeFadeTime = 200ms; // as the shade's
 constexpr int kCoveredPanelSlot = 1004;
 constexpr double kMostOfAPanel = 0.5; // of its area: a popup that covers this much hides the one beneath
+constexpr std::string_view kClosingGuard = "closing_guard";
 
 // The close buttons of the hall's and the games' panels, and the names that their title ribbons go by.
 constexpr std::array<std::string_view, 3> kCloseButtons{"btn_close", "btn_back", "close_btn"};
@@ -112,6 +114,7 @@ bool GameWindow::show(WindowStyle style) {
         return false;
 
     setVisible(true);
+    takeTouches(true);
     m_animFlag = true;
     if (style == WindowStyle::NORMAL)
         onShowEnd();
@@ -126,12 +129,30 @@ bool GameWindow::dismiss(const Dismissal& how) {
 
     m_style = how.style.value_or(m_style);
     m_animFlag = true;
+    // A popup on its way out answers no more touches: a second tap would act on what the player has left.
+    takeTouches(false);
     removeProp(kAnimationSlot);
     if (how.direct || m_style == WindowStyle::NORMAL)
         onHidenEnd(how.isOtherDismiss);
     else
         afterAnimation(playClosing(*this, m_style), [this, how] { onHidenEnd(how.isOtherDismiss); });
     return true;
+}
+
+void GameWindow::takeTouches(bool taken) {
+    core::DrawingBase* guard = getChildByName(kClosingGuard);
+    if (taken) {
+        if (guard)
+            removeChild(*guard);
+        return;
+    }
+    if (guard)
+        return;
+    // Over the whole screen, above the popup's own parts, for as long as the closing lasts.
+    auto& cover = add<ui::Node>();
+    cover.setName(std::string(kClosingGuard));
+    cover.setFillParent();
+    cover.swallowTouches();
 }
 
 void GameWindow::afterAnimation(core::AnimBase& animation, std::function<void()> action) {

@@ -89,6 +89,8 @@ private:
     core::DrawingBase* panel() const;
     std::vector<core::DrawingBase*> chrome() const;
 
+    /// While it closes, nothing of it answers a touch, and what lies beneath it gets none either.
+    void takeTouches(bool taken);
     void afterAnimation(core::AnimBase& animation, std::function<void()> action);
     Loading& loadingOn(core::DrawingBase& parent);
     void stopLoading(std::optional<WebCommand> command);

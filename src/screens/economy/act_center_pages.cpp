@@ -20,6 +20,9 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 namespace screens {
 
@@ -29,6 +32,22 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kNotJoined = 1;
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+
+/// A figure keeps the word after it on its line ("10,000 ชิป"), as a reader takes the two for one amount.
+std::string keepFiguresWithTheirUnits(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool glue = text[i] == ' ' && i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                          i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n';
+        if (glue)
+            kept += kNoBreakSpace;
+        else
+            kept += text[i];
+    }
+    return kept;
+}
 constexpr std::array kTemplatePages{"view6", "view7", "view8", "view9"};
 constexpr auto kFinishAfterLink = 10'000ms;
 
@@ -147,7 +166,7 @@ void ActPopu::fillTemplatePage(const ActRecord& activity, core::DrawingBase& pag
     }
     page.find<ui::Text>("act_btn_text").setText(captionOf(activity.rewardStatus));
     page.find<ui::Text>("act_view_title").setText(activity.name);
-    page.find<ui::TextView>("act_view_content").setText(activity.content);
+    page.find<ui::TextView>("act_view_content").setText(keepFiguresWithTheirUnits(activity.content));
     page.find<ui::Button>("act_btn").setOnClick({page, [this, activity] { onPageButton(activity); }});
 }
 

@@ -29,6 +29,8 @@ std::string rewardText(const RegisterRewardArgs& args, std::size_t index) {
     return STR_REGISTER_REWARD(args.awardList[index], args.propList[index]);
 }
 
+constexpr float kDayGoneBy = 0.45F;
+
 } // namespace
 
 void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
@@ -47,6 +49,9 @@ void RegisterRewardPopu::initView(const RegisterRewardArgs& args) {
     find<ui::Button>("gain").setEnable(args.day != 0);
     if (args.day != 0)
         selectReward(args.day);
+    // A day gone by fades back, so that it is not taken for one still to come.
+    for (int day = 1; day < args.day && day <= RegisterReward::kDays; ++day)
+        find(fmt::format("img_day{}", day)).setTransparency(kDayGoneBy);
 }
 
 void RegisterRewardPopu::selectReward(int day) {

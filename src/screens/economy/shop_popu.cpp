@@ -37,7 +37,9 @@ constexpr int kGooglePlay = 12;
 constexpr float kChannelGap = 10;
 constexpr float kTileGap = 10;
 constexpr float kTileLeft = 20;
-constexpr float kPropIconDrop = 14; ///< a prop stands lower, where a chip pile has its shadow
+constexpr float kPropIconDrop = 8;  ///< a prop stands lower, where a chip pile has its shadow
+constexpr float kPropNameDrop = 12; ///< and its name takes the place of the rate line, which a prop has not
+constexpr float kPropNameWidth = 176;
 constexpr base::Color kChannelName{0xd2, 0xbd, 0xf5};
 constexpr base::Color kChosenName{0x5e, 0x30, 0x05}; ///< dark on the gold of the chosen tab
 
@@ -310,7 +312,10 @@ core::Owned<core::DrawingBase> ShopPopu::initGoodsByCash(int pmode, const std::s
         setPicture(icon, found ? *found : core::ImageSource(iconFile));
         icon.setY(icon.getPos().y + kPropIconDrop);
         tile->find("img_shadow").setVisible(false);
-        tile->find<ui::Text>("text_goodcount").setText(prop->getName() + ":" + std::to_string(goods->getCount()));
+        auto& name = tile->find<ui::Text>("text_goodcount");
+        name.setWidth(kPropNameWidth);
+        name.setY(name.getPos().y + kPropNameDrop);
+        name.setText(prop->getName() + ":" + std::to_string(goods->getCount()));
         // The rate line counts chips per unit of money, and a prop buys none: "1THB=0" would tell the player the
         // goods are worth nothing.
         tile->find("text_goodinfo").setVisible(false);

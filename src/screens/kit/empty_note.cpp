@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kNoteName = "empty_note";
 constexpr core::Size kPicture{240, 200};
-constexpr float kLeastPictureHeight = 100;
+constexpr float kLeastPictureHeight = 72;
+constexpr float kMargin = 12; ///< above and below the note, so that it never lies on the well's edge
 constexpr float kLineHeight = 40;
 constexpr float kSideRoom = 40;
 constexpr float kLeastWidth = 200;
@@ -25,7 +26,7 @@ core::DrawingBase& makeNote(core::DrawingBase& host, base::Color colour) {
     auto& note = host.add<ui::Node>();
     note.setName(std::string(kNoteName));
     const float width = std::max(kLeastWidth, host.getSize().width - kSideRoom);
-    const float pictureHeight = std::min(kPicture.height, host.getSize().height - kLineHeight);
+    const float pictureHeight = std::min(kPicture.height, host.getSize().height - kLineHeight - 2 * kMargin);
     const bool pictured = pictureHeight >= kLeastPictureHeight;
     note.setSize(width, pictured ? pictureHeight + kLineHeight : kLineHeight);
     note.setAlign(core::kAlignCenter);

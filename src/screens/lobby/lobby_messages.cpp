@@ -108,7 +108,8 @@ void LobbyController::onLoginServer(const message::loginserver& login) {
 
 void LobbyController::onGiftSendBroadcast(const message::giftSendBroadcast& gift) {
     for (const int receiver : gift.receiver) {
-        if (receiver != MyUserData().getId())
+        // A gift that the player bought for himself comes from no friend.
+        if (receiver != MyUserData().getId() || gift.sender == receiver)
             continue;
         if (const auto item = MyUserData().findGift({gift.giftType, gift.giftId}))
             effects::AlarmTip::play(STR_GIFT_GET_FROM_FRIEND(gift.name, gift.sender.value_or(0), item->getName()));

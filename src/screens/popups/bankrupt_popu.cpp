@@ -27,7 +27,7 @@ using namespace hall;
 
 namespace {
 
-constexpr float kRowHeight = 116;
+constexpr float kRowHeight = 110;
 constexpr base::Chips kDefaultCallbackReward = 1000;
 constexpr int kTaskRewardGrant = 7; // the task that pays the grant when the popup is opened with state 0
 constexpr std::array<int, 2> kPreferredChannels{240, 741};
@@ -132,9 +132,8 @@ void BankruptPopu::restack() {
     }
     auto& list = find<ui::ScrollViewEx>("sv_inner");
     list.setViewLength(y);
-    // The frame holds four whole rows, and the fourth fades into the panel while more lies below.
-    list.setOnScrolled({list, [&list](double) { refreshScrollCue(list); }});
-    refreshScrollCue(list);
+    // The frame holds four whole rows, and the chevron below them says that more lies below.
+    addScrollCue(list);
 }
 
 void BankruptPopu::chooseChannel() {

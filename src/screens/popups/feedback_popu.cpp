@@ -44,6 +44,8 @@ constexpr base::Color kHintColour{170, 140, 120};
 constexpr float kIconGap = 30;
 constexpr float kTextSize = 26;
 constexpr float kItemGap = 10;
+constexpr std::string_view kRuleName = "img_rule"; ///< the line in the gap above a question, under the one before it
+constexpr float kRuleHeight = 4;
 constexpr float kChoiceRowGap = 15;
 constexpr float kPlatePad = 4;
 constexpr base::Insets kPlateGrid{14, 14, 14, 14};
@@ -84,8 +86,10 @@ FeedbackItem::FeedbackItem(float width, const FeedbackEntry& entry) {
     }
     auto& line = add<ui::Image>(core::ImageSource("common/scene_hline.png"),
                                 core::ImageOptions{.grid9 = base::Insets{5, 5, 1, 1}});
-    line.setSize(width, 4);
-    line.setPos(0, y + 10);
+    line.setName(std::string(kRuleName));
+    line.setSize(width, kRuleHeight);
+    // Above the question rather than under it, so that a frame ending after a whole question ends on no line.
+    line.setPos(0, -(kItemGap + kRuleHeight) / 2);
     setSize(width, height + 20);
 }
 
@@ -213,6 +217,7 @@ int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& e
     list.removeAllChildren();
     float y = 0;
     int count = 0;
+    FeedbackItem* first = nullptr;
     for (const FeedbackEntry& entry : std::views::reverse(entries)) {
         if (entry.question.empty())
             continue;
@@ -220,10 +225,33 @@ int stackFeedbackItems(ui::ScrollView& list, const std::vector<FeedbackEntry>& e
         item.setName("feedback_" + std::to_string(++count));
         item.setPos(0, y);
         y += item.getSize().height + kItemGap;
+        if (!first)
+            first = &item;
     }
+    if (first)
+        first->find(kRuleName).setVisible(false);
     list.setViewLength(y);
     return count;
 }
+
+namespace {
+
+/// The fade at the well's foot shows only over a question that the foot cuts, so that a rule or a gap never reads
+/// as the edge of another question.
+void fadeACutQuestion(ui::ScrollViewEx& list) {
+    refreshScrollCue(list);
+    core::DrawingBase* foot = list.getParent() ? list.getParent()->getChildByName("img_fadeFoot") : nullptr;
+    if (!foot || !foot->getVisible())
+        return;
+    const double frame = list.getFrameLength();
+    const bool cut = std::ranges::any_of(list.getChildren(), [&](const core::DrawingBase* item) {
+        const double top = item->getPos().y + list.getOffset();
+        return top < frame && top + item->getSize().height > frame + 1;
+    });
+    foot->setVisible(cut);
+}
+
+} // namespace
 
 void wireFeedbackPage(common::BaseLayer& page, std::string_view panel, const std::string& chosenTitle,
                       std::function<void()> send) {
@@ -409,9 +437,8 @@ void FeedbackPopu::requsetFeedbackListCallBack(const WebAnswer& answer) {
 void FeedbackPopu::updateFeedbackList() {
     auto& list = find<ui::ScrollViewEx>("sc_feedback");
     const int count = stackFeedbackItems(list, mServiceList);
-    // A question cut at the well's foot fades into it while more lies below.
-    list.setOnScrolled({list, [&list](double) { refreshScrollCue(list); }});
-    refreshScrollCue(list);
+    list.setOnScrolled({list, [&list](double) { fadeACutQuestion(list); }});
+    fadeACutQuestion(list);
     if (auto* well = list.getParent())
         showEmptyNote(*well, count == 0, STR_FEEDBACK_NO_QUESTION.text(), kQuestionColour);
 }

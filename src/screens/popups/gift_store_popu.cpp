@@ -22,10 +22,10 @@ using namespace hall;
 
 namespace {
 
-constexpr float kCellHeight = 184;
-constexpr float kRowGap = 15;
-constexpr core::Vec2 kGridOrigin{30, 10};
-constexpr float kPriceSize = 28;
+constexpr float kCellHeight = 164;
+constexpr float kRowGap = 16;
+constexpr core::Vec2 kGridOrigin{40, 10};
+constexpr float kPriceSize = 26;
 constexpr base::Color kPriceColour{0xfd, 0xf8, 0x51};
 constexpr float kPriceGap = 4;
 
@@ -143,7 +143,7 @@ void GiftStorePopu::loadGift() {
             return nullptr;
         return initGiftItem(gift);
     });
-    // Two rows stand whole; the third is cut at the foot, and the chevron says more follow.
+    // Two rows stand whole, and the chevron says more follow.
     addScrollCue(view);
     showEmpty();
 }

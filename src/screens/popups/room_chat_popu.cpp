@@ -117,9 +117,11 @@ void RoomChatPopu::initView(const RoomChatArgs& args) {
 
 core::Owned<core::DrawingBase> RoomChatPopu::createWordView(const std::vector<std::string>& words) {
     auto view = core::make<core::DrawingBase>();
+    // The rows stand in the middle of what the scroll bar leaves of the list.
+    const float room = find("word_list").getSize().width - kScrollBar;
     for (std::size_t i = 0; i < words.size(); ++i) {
         auto& row = view->add<ui::Button>(roomFrame("record_bg"));
-        row.setPos(kRowLeft, kRowTop + kRowStep * static_cast<float>(i));
+        row.setPos(std::max(kRowLeft, (room - row.getSize().width) / 2), kRowTop + kRowStep * static_cast<float>(i));
         row.enableAnim(false);
         row.setName(fmt::format("word_{}", i + 1));
         const float width = row.getSize().width - 2 * kRowInset;
@@ -151,8 +153,11 @@ void RoomChatPopu::buildRecords() {
     const auto& history = G_RoomCfg().getChatHistory();
     float y = kRowTop;
     int count = 0;
+    // A line spans what the scroll bar leaves of the list, with even margins.
+    const float lineWidth = find("record_list").getSize().width - kScrollBar - 2 * kRowLeft;
     for (const ChatRecord& record : std::views::reverse(history)) {
         auto& entry = list.add<ui::Image>(roomFrame("record_bg"), core::ImageOptions{.grid9 = kRowGrid});
+        entry.setSize(lineWidth, entry.getSize().height);
         entry.setName(fmt::format("record_{}", ++count));
         const float width = entry.getSize().width - 2 * kRowInset;
         // A player's nick and line are values, never a format.

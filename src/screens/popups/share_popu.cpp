@@ -13,7 +13,9 @@
 #include "ui/text.h"
 #include "ui/text_view.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace screens {
 
@@ -21,6 +23,9 @@ using namespace hall;
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr float kIconGap = 10;   ///< between a reward's picture and its amount
+constexpr float kRewardGap = 48; ///< between the chips and the props
 
 enum class Count { None, Day, Millionaire, Multimillionaire };
 
@@ -113,12 +118,32 @@ void SharePopu::showReward(const ShareArgs& args, const std::string& text) {
     if (!args.reward)
         return;
     find<ui::Text>("text_addChip").setText("+" + ToolKit::skipMoney(args.reward->chips));
+    auto& chips = find("view_chip");
+    const float chipsWidth = packRewardRow(chips, "img_chip", "text_addChip");
     if (args.reward->props != 0) {
         find<ui::Text>("text_addExpression").setText("+" + std::to_string(args.reward->props));
+        // The two amounts stand together in the middle of the box, whatever their lengths.
+        auto& props = find("view_expression");
+        const float propsWidth = packRewardRow(props, "img_prop", "text_addExpression");
+        const float left = -(chipsWidth + kRewardGap + propsWidth) / 2;
+        chips.setPos(left + chipsWidth / 2, 0);
+        props.setPos(left + chipsWidth + kRewardGap + propsWidth / 2, 0);
     } else {
         find("view_expression").setVisible(false);
-        find("view_chip").setPos(0, 0);
+        chips.setPos(0, 0);
     }
+}
+
+/// Sets the picture and the amount of a reward side by side in the middle of their view, and gives their width.
+float SharePopu::packRewardRow(core::DrawingBase& row, std::string_view picture, std::string_view amount) {
+    auto& icon = row.find(picture);
+    auto& text = row.find<ui::Text>(amount);
+    const float textWidth = std::min(text.getTextSize().width, text.getSize().width);
+    const float width = icon.getSize().width + kIconGap + textWidth;
+    const float left = (row.getSize().width - width) / 2;
+    icon.setPos(left, icon.getPos().y);
+    text.setPos(left + icon.getSize().width + kIconGap, text.getPos().y);
+    return width;
 }
 
 void SharePopu::onShare(const ShareArgs& args) {

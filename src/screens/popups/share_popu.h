@@ -17,6 +17,7 @@ public:
 private:
     void initView(const hall::ShareArgs& args) override;
     void showReward(const hall::ShareArgs& args, const std::string& text);
+    static float packRewardRow(core::DrawingBase& row, std::string_view picture, std::string_view amount);
     void onShare(const hall::ShareArgs& args);
 
     core::Timer m_autoClose;

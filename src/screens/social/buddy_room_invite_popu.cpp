@@ -112,6 +112,8 @@ core::Owned<core::DrawingBase> BuddyRoomInvitePopu::makeRow(const Buddy& buddy) 
     auto& roomInfo = item.find<ui::Text>("text_roomInfo");
     roomInfo.setVisible(buddy->getGameId() != 0);
     roomInfo.setText(buddy->getGameName());
+    // The game stands on a plate of its own, as a state of the row rather than a loose word.
+    item.find("img_roomInfo").setVisible(roomInfo.getVisible());
     bindInvite(item, buddy);
     bindCountdown(item, buddy);
 

@@ -51,6 +51,9 @@ constexpr base::Color kReached{0xD8, 0xD8, 0x00};
 constexpr base::Color kNotReached{0xff, 0xff, 0xff};
 constexpr auto kFold = 500ms;
 constexpr int kFoldSlot = 1;
+constexpr base::Insets kPopupGrid{72, 72, 72, 72}; ///< of the popup's frame, as its layout stretches it
+constexpr float kTaskShade = 0.55F;
+constexpr int kTaskLevel = 10; ///< above the pages and the tabs
 
 core::ImageSource friendFrame(std::string_view name) {
     return core::atlas("pintu/friend")[name];
@@ -447,6 +450,21 @@ void FbInvitePopu::initTaskPanel() {
     auto& panel = find("img_taskBg");
     panel.setVisible(false);
     panel.swallowTouches();
+    // While the panel is up the popup beneath it is dimmed as another popup's shade would dim it, and a tap on it
+    // puts the panel away.
+    auto& popup = find("img_popuBg");
+    auto& dim = popup.add<ui::Image>(friendFrame("friend.bg.png"), core::ImageOptions{.grid9 = kPopupGrid});
+    dim.setName("img_taskShade");
+    dim.setFillParent();
+    dim.setColor(0, 0, 0);
+    dim.setTransparency(kTaskShade);
+    dim.setVisible(false);
+    dim.setEventTouch({dim, [this](const core::TouchEvent& touch) {
+                           if (touch.isTap() && find<ui::Button>("btn_taskClose").getEnable())
+                               hideTaskPanel();
+                       }});
+    dim.setLevel(kTaskLevel - 1);
+    panel.setLevel(kTaskLevel);
     panel.find<ui::Text>("text_title").setText(STR_INVITE_SUCCESS_COUNT);
     auto& close = panel.find<ui::Button>("btn_taskClose");
     close.setOnClick({close, [this] { hideTaskPanel(); }});
@@ -492,11 +510,27 @@ void FbInvitePopu::showTaskPanel() {
     digits.addPropScaleSolid(0, 1.5, core::kCenterDrawing);
     panel.setVisible(true);
     panel.addPropScaleYWithEasing(kFoldSlot, {.duration = kFold, .ease = core::Ease::ExpOut, .start = 0, .change = 1});
+    find("img_taskShade").setVisible(true);
+    coverChrome(true);
+}
+
+bool FbInvitePopu::taskPanelShown() {
+    return find("img_taskBg").getVisible();
+}
+
+bool FbInvitePopu::onKeyBack() {
+    if (!getVisible() || isPlayAnim() || !taskPanelShown())
+        return dismiss();
+    if (find<ui::Button>("btn_taskClose").getEnable())
+        hideTaskPanel();
+    return true;
 }
 
 void FbInvitePopu::hideTaskPanel() {
     auto& panel = find("img_taskBg");
     panel.find<ui::Button>("btn_taskClose").setEnable(false);
+    find("img_taskShade").setVisible(false);
+    coverChrome(false);
     panel.addPropScaleYWithEasing(kFoldSlot, {.duration = kFold, .ease = core::Ease::ExpIn, .start = 1, .change = -1})
         .setEvent({panel, [this, &panel] {
                        panel.setVisible(false);

@@ -63,6 +63,7 @@ private:
 
     void initView(const hall::FbInviteArgs& args) override;
     void dtor() override;
+    bool onKeyBack() override;
 
     void initTabs();
     void selectTab(int tab);
@@ -88,6 +89,7 @@ private:
 
     void showTaskPanel();
     void hideTaskPanel();
+    bool taskPanelShown();
 
     Tab m_invite{.view = "view_invite", .listHolder = "view_friends"};
     Tab m_callback{.view = "view_callback", .listHolder = "view_callbackList"};

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace screens {
 
@@ -304,11 +305,16 @@ void PrivateRoomPopu::initChooseGameFrame() {
     frame.find<ui::Text>("text_title").setText(STR_PRIVATE_ROOM_CHOOSE_GAME);
     auto& list = frame.find<ui::ScrollView>("sv_gameList");
     list.removeAllChildren();
-    int index = 0;
+    std::vector<int> games;
     for (const int id : app().getGameIds()) {
         const GameSite* site = MyUserData().findGameSite(id);
-        if (id <= 0 || !site || !site->hasPrivate)
-            continue;
+        if (id > 0 && site && site->hasPrivate)
+            games.push_back(id);
+    }
+    const auto count = static_cast<int>(games.size());
+    int index = 0;
+    for (const int id : games) {
+        const GameSite* site = MyUserData().findGameSite(id);
         auto& item = list.addChild(ui::SceneLoader::load(common::hallLayout("privateRoomChooseGameItem")));
         item.setName(std::to_string(id));
         item.find<ui::Image>("img_game").setFile(core::ImageSource(fmt::format("privateRoom/game_{}.png", id)));
@@ -316,7 +322,9 @@ void PrivateRoomPopu::initChooseGameFrame() {
         const float column = list.getSize().width / kColumns;
         item.setAlign(core::kAlignTop);
         const int row = index / kColumns;
-        item.setPos(column * (static_cast<float>(index % kColumns) + 0.5F) - list.getSize().width / 2,
+        // A row that is not full stands in the middle, as the one button under it does.
+        const int inRow = std::min(kColumns, count - row * kColumns);
+        item.setPos(column * (static_cast<float>(index % kColumns) + 0.5F - static_cast<float>(inRow) / 2),
                     item.getSize().height * static_cast<float>(row));
         auto& bar = item.find("img_progressBg");
         auto& fill = bar.find("img_progress");

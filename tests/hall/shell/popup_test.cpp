@@ -81,6 +81,33 @@ TEST_F(PopupTest, APopupThatIsOpeningPassesTheBackKeyDownAndClosesOnlyDirectly) 
     EXPECT_EQ(window(kHigh).getScreenRect(), base::Rect(0, 0, 1280, 720));
 }
 
+TEST_F(PopupTest, AClosingPopupAnswersNoTouchAndLetsNoneThroughUntilItOpensAgain) {
+    addTag(kLow, {.zOrder = 180, .bgTouchHide = true});
+    addTag(kHigh, {.zOrder = 288, .autoRemove = false});
+    open(kLow, WindowStyle::NORMAL);
+    open(kHigh);
+    wait(620ms);
+    auto& panel = window(kHigh).find("img_popuBg");
+    panel.setEventTouch({panel, [this](const core::TouchEvent& touch) {
+                             if (touch.isTap())
+                                 journal += "tapped ";
+                         }});
+    taken();
+
+    EXPECT_TRUE(window(kHigh).dismiss());
+    wait(100ms);
+    tapAt(kPanel);
+    tapAt(kOutside);
+    EXPECT_EQ(taken(), "") << "neither the closing popup nor the one beneath it heard the taps";
+    wait(300ms);
+    EXPECT_EQ(taken(), "high.hidden ");
+
+    open(kHigh);
+    wait(620ms);
+    tapAt(kPanel);
+    EXPECT_EQ(taken(), "high.update high.shown tapped ");
+}
+
 TEST_F(PopupTest, TheShadeClosesTheHighestPopupThatAllowsItAndTheBackdropAnyPopup) {
     addTag(kLow, {.zOrder = 180, .bgTouchHide = true});
     addTag(kHigh, {.zOrder = 288});

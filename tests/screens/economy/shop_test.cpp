@@ -141,6 +141,8 @@ TEST_F(ShopTest, TheCardFormsListLiesInsideItWithRoomBesideTheLongestLine) {
         const base::Rect form = find("shopItemLayout1").getScreenRect();
         const base::Rect well = find("shopItemLayout1/img_listWell").getScreenRect();
         EXPECT_EQ(well.intersection(form), well) << pmode;
+        const base::Rect frame = find("shopItemLayout1").getParent()->getScreenRect();
+        EXPECT_EQ(form.intersection(frame), form) << pmode << ": the form ends inside the list's frame";
         const auto& goods = dynamic_cast<const ui::TextView&>(find("shopItemLayout1/tv_goods"));
         EXPECT_LE(goods.getTextSize().width + 2 * kMargin, well.width) << pmode;
         hall::windowManager().closeWindowByTag(hall::WindowTag::ShopPopu, true);

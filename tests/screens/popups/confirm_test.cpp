@@ -98,7 +98,7 @@ TEST_F(ConfirmTest, TheRenewalCountsOnlyItsFirstAnswerAndAlwaysCloses) {
     tap("btn_confirm");
     for (const auto* control : {"btn_cancel", "btn_confirm"}) {
         if (shows(control))
-            tap(control); // while it shrinks
+            tapAt(find(control).getScreenRect().center()); // while it shrinks, where its buttons still show
     }
     wait(1s);
     EXPECT_EQ(confirmed, 2);

@@ -11,6 +11,8 @@
 #include "ui/button.h"
 #include "ui/scroll_view.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 namespace screens {
@@ -93,6 +95,7 @@ TEST_F(GiftStoreTest, AGiftBoughtFromTheOwnProfileIsPaidForAndWorn) {
     tap("btn_buy");
     wait(1s);
     EXPECT_EQ(sender, user.getNick()) << "the notice names the buyer, not only his id";
+    EXPECT_EQ(notice(), "") << "a gift bought for oneself is no friend's";
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(user.getMoney(), before - 500);
     EXPECT_EQ(sandboxServer().wallet.balance(self()), before - 500);
@@ -118,6 +121,12 @@ TEST_F(GiftStoreTest, AGiftSentToAnotherPlayerIsWornByThem) {
     EXPECT_EQ(hall::MyUserData().getMoney(), before - 500);
     EXPECT_EQ(receivers, std::vector<int>{bot.id});
     EXPECT_EQ(sender, hall::MyUserData().getNick());
+}
+
+TEST_F(GiftStoreTest, AFriendsGiftIsToldWithHisNameAndId) {
+    const auto bot = sandboxServer().accounts.findByKey("bot:น้ำฝน").value();
+    core::dispatch(hall::message::giftSendBroadcast{bot.id, {self()}, 1, 1, bot.name});
+    EXPECT_EQ(notice(), fmt::format("{} (ID {}) ส่งดอกกุหลาบมาให้", bot.name, bot.id));
 }
 
 TEST_F(GiftStoreTest, TheChipsAreTestedBeforeAnythingIsSent) {
@@ -220,7 +229,7 @@ TEST_F(GiftStoreTest, ALongCatalogueComesInBatchesWithoutFreeGiftsOrTwins) {
     auto& list = find("svGift");
     const core::DrawingBase* sixteenth = list.getChildren()[15];
     EXPECT_EQ(sixteenth->getPos().x,
-              cellPos({.columns = 3, .origin = {30, 10}, .columnWidth = 680.F / 3, .rowPitch = 199}, 15).x);
+              cellPos({.columns = 3, .origin = {40, 10}, .columnWidth = 680.F / 3, .rowPitch = 180}, 15).x);
 }
 
 // A row cut at the list's foot is marked as more to come, until the last row is in sight; a row or two mark nothing.

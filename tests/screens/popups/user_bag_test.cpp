@@ -83,7 +83,7 @@ TEST_F(UserBagTest, AnEmptyBagSaysSoAndGreysTheGoodsThatThePlayerHasNoneOf) {
     sandboxServer().web.replace("GiftSystem.getUserGiftList", [](const sandbox::WebCall&) { return Json::array(); });
     openBag();
     ASSERT_TRUE(shows("view_bag_note/text_empty"));
-    expect("view_bag_note/text_empty", "กระเป๋ายังว่างอยู่ค่ะ");
+    expect("view_bag_note/text_empty", "ยังไม่มีไอเทมหรือของขวัญในกระเป๋าค่ะ");
     expect("pros_count_text", "0");
     EXPECT_NE(find("image_pros").getColor(), (core::Color{255, 255, 255}));
     EXPECT_NE(find("img_roomCard").getColor(), (core::Color{255, 255, 255}));

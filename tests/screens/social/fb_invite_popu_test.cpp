@@ -184,6 +184,26 @@ TEST_F(FbInviteTest, TheTaskPanelUnfoldsWithItsStagesAndFoldsAway) {
     wait(1s);
     EXPECT_FALSE(shows("img_taskBg"));
     EXPECT_TRUE(dynamic_cast<ui::Button&>(find("btn_inviteTask")).getEnable());
+
+    // The panel lies over the popup as a popup over another: it dims what is beneath, and the back key or a tap
+    // beside it puts only the panel away.
+    for (const bool byBack : {true, false}) {
+        tap("btn_inviteTask");
+        wait(1s);
+        ASSERT_TRUE(shows("img_taskBg"));
+        EXPECT_TRUE(shows("img_taskShade"));
+        if (byBack)
+            back();
+        else
+            tapAt({160, 600});
+        wait(1s);
+        EXPECT_FALSE(shows("img_taskBg")) << byBack;
+        EXPECT_FALSE(shows("img_taskShade")) << byBack;
+        EXPECT_TRUE(shows("lobbyFbInvitePopu")) << byBack;
+    }
+    back();
+    wait(1s);
+    EXPECT_FALSE(shows("lobbyFbInvitePopu"));
 }
 
 TEST_F(FbInviteTest, TheTaskStagesAreBoundedThenOpenEachReachedByTheCount) {

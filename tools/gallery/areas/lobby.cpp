@@ -165,7 +165,7 @@ void addLobby(Catalog& catalog) {
         enterHall(stage);
         stage.holdANewPlayersChips();
         stage.holdARoomCard();
-        for (const auto& [type, id] : {std::pair{1, 1}, {1, 3}, {2, 1}, {1, 21}, {2, 2}, {1, 2}}) {
+        for (const auto& [type, id] : {std::pair{1, 1}, {1, 3}, {2, 1}, {1, 21}, {1, 2}}) {
             const base::Json giftArr{{std::to_string(type), base::Json{{std::to_string(id), 1}}}};
             hall::httpModule().execute(hall::WebCommand::GIFT_STORE_BUY, {{"giftArr", giftArr}});
             stage.wait(300ms);
@@ -304,7 +304,12 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/share", [](Stage& stage) {
         enterHall(stage);
-        openShare(stage, {.content = STR_SHARE_MULTIMILLIONAIRE, .strParam = {"วงไพ่"}});
+        // The ten millions that the popup celebrates are the balance behind it.
+        stage.server("chips 12500000");
+        hall::httpModule().execute(hall::WebCommand::GET_USER_MONEY);
+        stage.wait(1500ms);
+        if (!stage.shows("sharePopuLayout"))
+            openShare(stage, {.content = STR_SHARE_MULTIMILLIONAIRE, .strParam = {"วงไพ่"}});
     });
     catalog.addScreen("popups/share-upgrade", [](Stage& stage) {
         enterHall(stage);

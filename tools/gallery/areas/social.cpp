@@ -31,6 +31,20 @@ const Person& castMember(int i) {
     return person(kCast[static_cast<std::size_t>(i) % std::size(kCast)]);
 }
 
+// The chips of a person, the same in every list: a bot's are those of his account, and the others' run from nothing
+// to billions.
+base::Chips chipsOf(const sandbox::Server& server, const Person& one) {
+    if (const auto bot = server.accounts.findByKey(fmt::format("bot:{}", one.name)))
+        return server.wallet.balance(bot->id);
+    constexpr std::pair<std::string_view, base::Chips> kOthers[] = {{"สมศักดิ์ศรีสวัสดิ์วงศ์ไพบูลย์", 3'703'703'703},
+                                                                    {"Jenny", 12'500},
+                                                                    {"阿明", 0},
+                                                                    {"Jennifer Lawrence-Smith", 987'654'321},
+                                                                    {"Somchai", 45'600'000}};
+    const auto found = std::ranges::find(kOthers, one.name, &std::pair<std::string_view, base::Chips>::first);
+    return found == std::end(kOthers) ? 0 : found->second;
+}
+
 // Names of every length, chips from nothing to billions, and every state a row can be in; each name has a face of
 // its own that fits it.
 base::Json someone(const sandbox::Server& server, int i) {
@@ -41,7 +55,7 @@ base::Json someone(const sandbox::Server& server, int i) {
                       {"name", name},
                       {"msex", one.sex},
                       {"micon", server.files.url("images/" + faceOf(one))},
-                      {"money", (i * 7'919LL) % 50 == 0 ? 0 : (i * 987'654'321LL) % 9'999'999'999LL},
+                      {"money", chipsOf(server, one)},
                       {"mltime", 1'705'000'000 - i * 86'400},
                       {"canSendMoney", i % 3 == 0 ? 0 : 1},
                       {"bankHelp", i % 11 == 0 ? 1 : 0},
@@ -276,6 +290,11 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/fb-invite-200", [](Stage& stage) {
         openFbInvite(stage, kManyFriends);
         scrollList(stage, 3, "view_friends");
+        // Back to where the fifty that one invitation takes end, the forty-ninth and fiftieth chosen beside the rest.
+        auto& list = dynamic_cast<ui::ScrollViewEx&>(stage.find("view_friends/sv_list"));
+        if (const core::DrawingBase* row = list.getChildByName("friend_46"))
+            list.scrollWithDistance(-row->getPos().y);
+        stage.wait(600ms);
     });
     catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
         openFbInvite(stage, 60);
@@ -302,6 +321,9 @@ void addSocial(Catalog& catalog) {
         stage.wait(2500ms);
         hall::windowManager().showWindow(hall::WindowTag::FbInvitePopu, {.to = hall::FbInvitePage::Recall});
         stage.wait(1500ms);
+        // A guest's phone has no Facebook session to read friends from, and he turns its sign-in down.
+        stage.tap("btn_simCancel");
+        stage.wait(5000ms); // past the notice that the list could not be read
     });
     catalog.addScreen("social/messenger-landing", [](Stage& stage) {
         stage.logIn();
