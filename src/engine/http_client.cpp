@@ -89,17 +89,18 @@ struct HttpClient::Parts {
 
     /// libcurl looks at the connections that it keeps only when a request starts. While none is on its way, one
     /// that the server has closed, as a server that is killed does, would be held half closed until the next.
+    /// Only a socket that libcurl has not closed is looked at: its number may be another connection's since.
     void dropEndedConnections() {
-        if (std::ranges::any_of(kept, hasEnded)) {
+        if (std::ranges::any_of(sockets.kept, hasEnded)) {
             multi.reset();
-            kept.clear();
+            sockets.kept.clear();
         }
     }
 
     const base::Clock& clock;
+    CurlSockets sockets; ///< outlives the multi handle, whose cleanup closes the connections it keeps
     Multi multi;
     std::vector<std::shared_ptr<Job>> jobs;
-    std::set<int> kept; ///< the sockets of connections that libcurl may keep
 };
 
 HttpClient::HttpClient(const base::Clock& clock) : m_parts(std::make_unique<Parts>(clock)) {}
@@ -108,7 +109,8 @@ HttpClient::~HttpClient() = default;
 
 HttpClient::Transfer HttpClient::start(HttpRequest request, OnDone onDone, OnProgress onProgress) {
     Transfer holder = std::make_shared<char>();
-    auto transfer = std::make_unique<HttpTransfer>(m_parts->multi.handle(), std::move(request), m_parts->clock.ticks());
+    auto transfer = std::make_unique<HttpTransfer>(m_parts->multi.handle(), std::move(request), m_parts->clock.ticks(),
+                                                   &m_parts->sockets);
     m_parts->jobs.push_back(
         std::make_shared<Job>(Job{holder, std::move(transfer), std::move(onDone), std::move(onProgress)}));
     return holder;
@@ -132,8 +134,9 @@ bool HttpClient::poll() {
     curl_multi_perform(m_parts->multi.handle(), &running);
     HttpTransfer::collectFinished(m_parts->multi.handle());
     for (const auto& job : m_parts->jobs) {
-        if (job->transfer && job->transfer->ended() && job->transfer->keptConnection())
-            m_parts->kept.insert(*job->transfer->keptConnection());
+        const std::optional<int> kept = job->transfer ? job->transfer->keptConnection() : std::nullopt;
+        if (kept && job->transfer->ended() && m_parts->sockets.open.contains(*kept))
+            m_parts->sockets.kept.insert(*kept);
     }
 
     bool moved = false;

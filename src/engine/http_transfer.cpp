@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -75,8 +77,12 @@ struct HttpTransfer::Curl {
     curl_slist* headers = nullptr;
 };
 
-HttpTransfer::HttpTransfer(void* multi, HttpRequest request, base::Millis now)
-    : m_request(std::move(request)), m_curl(std::make_unique<Curl>(multi)), m_started(now), m_lastActive(now) {
+HttpTransfer::HttpTransfer(void* multi, HttpRequest request, base::Millis now, CurlSockets* sockets)
+    : m_request(std::move(request)),
+      m_curl(std::make_unique<Curl>(multi)),
+      m_started(now),
+      m_lastActive(now),
+      m_sockets(sockets) {
     start();
 }
 
@@ -151,6 +157,25 @@ void HttpTransfer::setBody() {
 }
 
 void HttpTransfer::setCallbacks() {
+    if (m_sockets) {
+        // A connection outlives its transfer in libcurl's cache, and keeps these to the end.
+        const curl_opensocket_callback onOpen = [](void* book, curlsocktype, curl_sockaddr* address) {
+            const int made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+            if (made < 0)
+                return CURL_SOCKET_BAD;
+            static_cast<CurlSockets*>(book)->open.insert(made);
+            return made;
+        };
+        const curl_closesocket_callback onClose = [](void* book, curl_socket_t socket) {
+            static_cast<CurlSockets*>(book)->open.erase(socket);
+            static_cast<CurlSockets*>(book)->kept.erase(socket);
+            return close(socket);
+        };
+        m_curl->set(CURLOPT_OPENSOCKETFUNCTION, onOpen);
+        m_curl->set(CURLOPT_OPENSOCKETDATA, m_sockets);
+        m_curl->set(CURLOPT_CLOSESOCKETFUNCTION, onClose);
+        m_curl->set(CURLOPT_CLOSESOCKETDATA, m_sockets);
+    }
     m_curl->set(CURLOPT_PRIVATE, this);
     m_curl->set(CURLOPT_WRITEDATA, this);
     m_curl->set(CURLOPT_PREREQDATA, this);

@@ -3,14 +3,22 @@
 #include "engine/http_client.h"
 
 #include <optional>
+#include <set>
 
 namespace engine {
+
+/// The sockets of libcurl's connections, as its own callbacks open and close them. A number that it has closed may
+/// belong to another connection of the program a moment later, so only one still in `open` is looked at.
+struct CurlSockets {
+    std::set<int> open;
+    std::set<int> kept; ///< of connections that libcurl may keep for the next request
+};
 
 /// One request on its way through libcurl; only HttpClient uses it.
 class HttpTransfer {
 public:
     /// Joins the multi handle. A request that cannot be started is finished at once, with its error.
-    HttpTransfer(void* multi, HttpRequest request, base::Millis now);
+    HttpTransfer(void* multi, HttpRequest request, base::Millis now, CurlSockets* sockets = nullptr);
     ~HttpTransfer();
 
     /// Tells the transfers that libcurl has ended; the multi handle must have been run just before.
@@ -54,6 +62,7 @@ private:
     std::int64_t m_received = 0; ///< of the body
     bool m_connected = false;
     std::optional<int> m_keptConnection;
+    CurlSockets* m_sockets;
 };
 
 } // namespace engine

@@ -97,6 +97,7 @@ void Secrets::keepDeviceId(const base::Json& copy) {
     const std::string copied = copy[kDeviceId].asText();
     m_deviceId = get(kDeviceId);
     const bool known = isDeviceId(m_deviceId) || isDeviceId(copied);
+    m_deviceIdKept = known;
     if (!isDeviceId(m_deviceId))
         m_deviceId = isDeviceId(copied) ? copied : base::toHex(base::secureRandomBytes(kDeviceIdBytes));
     base::log::keepSecret(m_deviceId);

@@ -31,6 +31,7 @@ private:
     std::string m_keyPath;
     std::string m_key;
     bool m_setAside = false;
+    bool m_deviceIdKept = false;
 };
 
 /// The protected store, for session keys and passwords: an owner-only file, encrypted under a key of the profile's
@@ -54,6 +55,10 @@ public:
     /// True once after a start that found the store unreadable and set it aside, so that the player can be told.
     bool takeSetAside();
 
+    /// Whether the device id was found, in the store or in its copy, rather than made anew: a guest logs in as
+    /// himself with it.
+    bool keptDeviceId() const { return m_deviceIdKept; }
+
 private:
     void keepDeviceId(const base::Json& copy);
 
@@ -63,6 +68,7 @@ private:
     std::string m_deviceId;
     bool m_saved = true;
     bool m_setAside = false;
+    bool m_deviceIdKept = false;
 };
 
 } // namespace engine

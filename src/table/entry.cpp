@@ -7,8 +7,10 @@
 #include "hall/net/http_module.h"
 #include "hall/net/messages.h"
 #include "hall/shell/popup_args.h"
+#include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "strings/common.h"
+#include "strings/private_room.h"
 #include "strings/table.h"
 #include "table/private_room.h"
 #include "table/stay.h"
@@ -115,6 +117,14 @@ bool backAtTable(Table& table, const hall::message::loginserver& login) {
     effects::AlarmTip::play(STR_BACK_TO_GAME);
     const wire::RoomInfo& info = *login.roomInfo;
     table.tableId.init({info.tid, true, info.serverLvl, info.gameID});
+    return true;
+}
+
+bool leaveLostPrivateRoom(const Table& table) {
+    if (!table.room.isPrivate())
+        return false;
+    effects::AlarmTip::play(STR_PRIVATE_ROOM_GONE);
+    hall::StateChange::changeState(table.stateFrom);
     return true;
 }
 

@@ -57,6 +57,10 @@ void logInOrFollow(const Table& table);
 /// player is told that he goes back to it, and this answers true.
 bool backAtTable(Table& table, const hall::message::loginserver& login);
 
+/// After a reconnect that found the player at no table: a private room that he was in is gone, as with a server that
+/// restarted, and he is told so and taken back to where he came from. True when he was.
+bool leaveLostPrivateRoom(const Table& table);
+
 /// The shade over the table, playing in `layer` until the first snapshot paints the table and stops it.
 effects::ToastShade& showLoading(core::DrawingBase& layer);
 

@@ -4,12 +4,23 @@
 #include "drive/dummy_robot.h"
 #include "drive/hall_driver.h"
 #include "drive/hilo_robot.h"
+#include "drive/scene.h"
 #include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/card_view.h"
 #include "games/dummy/room/room_controller.h"
+#include "games/hilo/protocol/commands.h"
 #include "games/hilo/protocol/snapshots.h"
+#include "games/mixed_ten/protocol/broadcasts.h"
+#include "games/mixed_ten/protocol/snapshots.h"
+#include "games/mixed_ten/room/hand_play.h"
+#include "games/mixed_ten/room/room_controller.h"
+#include "games/slave/protocol/broadcasts.h"
+#include "games/slave/protocol/snapshots.h"
+#include "games/slave/room/room_controller.h"
+#include "games/slave/rules/tribute.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
+#include "hall/shell/app.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "hall/shell/window_tags.h"
@@ -181,6 +192,18 @@ protected:
         core::listen<hall::message::loginserver>(core::runtime().owner(), [this] { ++m_logins; });
         core::listen<dummy::ReconnectSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
         core::listen<hilo::ReloginSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
+        core::listen<hilo::DealerReloginSnapshot>(core::runtime().owner(), [this] { ++m_snapshots; });
+        core::listen<hilo::DealerGameEnd>(core::runtime().owner(), [this] { ++m_dealerEnds; });
+        core::listen<mixed_ten::ReconnectSnapshot>(core::runtime().owner(),
+                                                   [this](const mixed_ten::ReconnectSnapshot& back) {
+                                                       m_mixedTenHand = back.myCardTable;
+                                                       ++m_snapshots;
+                                                   });
+        core::listen<mixed_ten::GameOver>(core::runtime().owner(), [this] { ++m_mixedTenEnds; });
+        core::listen<slave::ReconnectSnapshot>(core::runtime().owner(), [this](const slave::ReconnectSnapshot& back) {
+            m_slaveHand = back.cards;
+            ++m_snapshots;
+        });
     }
 
     drive::HallDriver& driver() { return m_driver; }
@@ -240,7 +263,11 @@ protected:
     OutsideServer m_server;
     drive::HallDriver m_driver;
     int m_logins = 0;
-    int m_snapshots = 0; ///< of a table that the user was at already
+    int m_snapshots = 0;      ///< of a table that the user was at already
+    slave::Cards m_slaveHand; ///< as the last Slave snapshot gave it
+    int m_dealerEnds = 0;     ///< of banker table rounds
+    mixed_ten::CardList m_mixedTenHand;
+    int m_mixedTenEnds = 0;
     Wall::time_point m_started;
 };
 
@@ -306,6 +333,107 @@ TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
     untilNow([this] { return m_driver.shows("fig_small/text_mine", "100"); }, "the stake back", 30s);
     untilNow([this] { return m_driver.shows("gameResultLayout/btn_close"); }, "the round's result", 120s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+}
+
+TEST_P(ServerRestart, AtASlaveTableTheSameHandComesBackAndTheMatchIsPlayedOut) {
+    logIn();
+    hall::BaseGame* game = hall::app().getGame(slave::kGameId);
+    ASSERT_NE(game, nullptr);
+    game->enterLobby();
+    m_driver.waitFor(hall::States::GameLobby);
+    m_driver.until("room_1/btn_bg");
+    m_driver.tap("room_1/btn_bg");
+    m_driver.waitFor(hall::States::GameRoom);
+    const auto room = [] { return dynamic_cast<slave::RoomController*>(hall::StateChange::currentController()); };
+    untilNow([&] { return room() && room()->table().seats.getMySeatId() != 0; }, "a seat", 60s);
+    untilNow([&] { return m_driver.shows("btn_ready") || !room()->hand().empty(); }, "the ready button", 60s);
+    if (m_driver.shows("btn_ready"))
+        m_driver.tap("btn_ready");
+    const auto sorted = [](slave::Cards cards) { return slave::sortedByRank(std::move(cards)); };
+    untilNow([&] { return room()->hand().cards().size() == slave::kHandSize; }, "the dealt hand", 120s);
+    const slave::Cards hand = sorted(room()->hand().cards());
+
+    const int snapshots = m_snapshots;
+    EXPECT_LT(restart(6s), 10s);
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
+    // The restarted server kept the match: the hand that it gives back is the one dealt, and the table goes on.
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    EXPECT_TRUE(std::ranges::includes(hand, sorted(m_slaveHand), [](auto left, auto right) { return left < right; }))
+        << "no card that he was not dealt";
+    EXPECT_GE(m_slaveHand.size(), hand.size() - 1) << "at most the one play that his clock made for him";
+    EXPECT_NE(room()->table().seats.getMySeatId(), 0);
+    // His turns run out, and the server plays them for him to the end of the match of two rounds.
+    untilNow([this] { return m_driver.shows("gameResultLayout"); }, "the match's result", 400s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+}
+
+TEST_P(ServerRestart, AtAMixedTenTableTheSameHandComesBackAndIsPlayedOut) {
+    logIn();
+    m_driver.wait(2s);
+    // The game's first tap fetches its package.
+    core::DrawingBase* tile = drive::lobbyTile(mixed_ten::kGameId);
+    ASSERT_NE(tile, nullptr);
+    m_driver.tap(*tile);
+    untilNow([] { return hall::app().isGameInstalled(mixed_ten::kGameId); }, "the game's package", 180s);
+    m_driver.wait(1s);
+    if (hall::StateChange::currentState() != hall::States::GameLobby)
+        hall::app().getGame(mixed_ten::kGameId)->enterLobby();
+    m_driver.waitFor(hall::States::GameLobby);
+    m_driver.until("room_1/btn_bg");
+    m_driver.tap("room_1/btn_bg");
+    m_driver.waitFor(hall::States::GameRoom);
+    const auto room = [] { return dynamic_cast<mixed_ten::RoomController*>(hall::StateChange::currentController()); };
+    const auto sorted = [](mixed_ten::CardList cards) {
+        std::ranges::sort(cards, {}, &mixed_ten::Card::byte);
+        return cards;
+    };
+    untilNow([&] { return room() && room()->play().hand().cards().size() >= mixed_ten::kHandSize; }, "the dealt hand",
+             120s);
+    m_driver.wait(1s);
+    const mixed_ten::CardList hand = sorted(room()->play().hand().cards());
+
+    const int snapshots = m_snapshots;
+    EXPECT_LT(restart(6s), 10s);
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
+    const int ends = m_mixedTenEnds;
+    // The restarted server kept the hand: what it gives back differs by the one turn that his clock may have played.
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    const mixed_ten::CardList back = sorted(m_mixedTenHand);
+    std::vector<mixed_ten::Card> kept;
+    std::ranges::set_intersection(hand, back, std::back_inserter(kept), {}, &mixed_ten::Card::byte,
+                                  &mixed_ten::Card::byte);
+    EXPECT_GE(kept.size() + 1, hand.size()) << "the same hand, less at most one discard";
+    untilNow([&] { return m_mixedTenEnds > ends; }, "the hand's end", 300s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+}
+
+TEST_P(ServerRestart, AtABankerTableTheBetComesBackAndTheRoundIsPaid) {
+    logIn();
+    m_driver.wait(2s);
+    m_driver.tap("view_dice/btn_unselect");
+    m_driver.wait(1s);
+    core::DrawingBase* tile = drive::lobbyTile(hilo::kDealerGameId);
+    ASSERT_NE(tile, nullptr);
+    m_driver.tap(*tile);
+    m_driver.waitFor(hall::States::GameRoom);
+    untilNow([this] { return m_driver.shows("view_clock"); }, "the betting", 60s);
+    m_driver.tap("btn_small");
+    untilNow([this] { return m_driver.shows("fig_small/text_mine"); }, "the stake");
+    const std::string stake = m_driver.textOf("fig_small/text_mine");
+
+    const int snapshots = m_snapshots;
+    EXPECT_LT(restart(6s), 10s);
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the table's snapshot came");
+    const int before = m_dealerEnds;
+    // The table is still his, with his stake against the bank, and the round goes on to its result.
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    untilNow([&] { return m_driver.shows("fig_small/text_mine", stake) || m_dealerEnds > before; }, "the stake back",
+             30s);
+    untilNow([&] { return m_dealerEnds > before; }, "the round's result", 120s);
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
 

@@ -27,8 +27,9 @@ public:
     DealerTable(const Setup& setup, const HiloRoom& room, Rigging& rigging);
 
     bool isPlaying(Uid uid) const override { return HiloTable::isPlaying(uid) || (uid == m_banker && isInRound()); }
-    /// Its tables stand open from the start, each with its bank and queue, which are not kept.
-    bool isKept() const override { return false; }
+    /// Its tables stand open from the start: one that people were at comes back into a table of its level, with its
+    /// bank, queue and award pool.
+    bool isKept() const override { return true; }
     /// The banker's: the most that the round's bets could take of the bank, whatever the dice.
     Chips chipsInPlay(Uid uid) const override;
 
@@ -56,6 +57,8 @@ protected:
     int placeOf(Uid uid) const override;
     std::vector<Uid> players() const override;
     void showTable(Uid uid, bool isBack) override;
+    Json keepHand() const override;
+    void restoreHand(const Json& hand, const Restart& restart) override;
 
 private:
     void askForTheBank(Uid uid);

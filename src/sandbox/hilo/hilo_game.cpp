@@ -120,7 +120,7 @@ void HiloGame::addDealerGame(Server& server, Tables& tables) {
                     .rulesOf = [](const Json& row) { return readRoom(row, kDealerGameId).rules; },
                     .makeTable = [this](const Table::Setup& setup) -> std::unique_ptr<Table> {
                         auto table = std::make_unique<DealerTable>(setup, roomAt(setup.room.level), m_rigging);
-                        m_dealerTables.push_back(table.get());
+                        m_dealerTables.insert(setup.id);
                         return table;
                     },
                     .standing = true,
@@ -142,11 +142,21 @@ void HiloGame::addDealerGame(Server& server, Tables& tables) {
 
 // Everybody at the table counts once: the people, seated or watching, the seated bots and a bot at the bank.
 void HiloGame::countDealerHeads(Json& online) const {
-    for (const DealerTable* table : m_dealerTables) {
+    for (const DealerTable* table : dealerTables()) {
         online.push({{"tid", table->id()},
                      {"level", table->room().level},
                      {"onlineNumber", static_cast<int>(table->members().size())}});
     }
+}
+
+std::vector<const DealerTable*> HiloGame::dealerTables() const {
+    std::vector<const DealerTable*> tables;
+    for (const int id : m_dealerTables) {
+        // One that a restart could not bring back was never opened.
+        if (const auto* table = dynamic_cast<const DealerTable*>(m_tables.byId(id)))
+            tables.push_back(table);
+    }
+    return tables;
 }
 
 const DealerTable* HiloGame::dealerTableOf(Uid uid) const {

@@ -4,6 +4,7 @@
 #include "sandbox/table/tables.h"
 
 #include <map>
+#include <set>
 
 namespace sandbox::hilo {
 
@@ -21,7 +22,8 @@ public:
     /// The player's table, or null: what a test compares the screen with.
     const HiloTable* tableOf(Uid uid) const;
     const DealerTable* dealerTableOf(Uid uid) const;
-    const std::vector<const DealerTable*>& dealerTables() const { return m_dealerTables; }
+    /// In the order of their ids, those that a restart brought back first.
+    std::vector<const DealerTable*> dealerTables() const;
 
 private:
     void addDealerGame(Server& server, Tables& tables);
@@ -35,8 +37,8 @@ private:
     Tables& m_tables;
     std::vector<HiloRoom> m_rooms;
     Rigging m_rigging;
-    std::vector<const DealerTable*> m_dealerTables; ///< they stand open as long as the server runs
-    std::map<Uid, std::string> m_badges;            ///< the picture of each banker's badge, once he has earned it
+    std::set<int> m_dealerTables;        ///< they stand open as long as the server runs
+    std::map<Uid, std::string> m_badges; ///< the picture of each banker's badge, once he has earned it
 };
 
 /// One row of a Hi-Lo room list: 22 columns, the level first.

@@ -12,8 +12,7 @@ namespace {
 
 using std::chrono::seconds;
 
-// How long the clients' animations take: the stake, the wild card's flip and the deal come about a second apart.
-constexpr Millis kDealStep = 1000ms;
+// How long the clients' animations take.
 constexpr Millis kWinShown = 6s;
 constexpr Millis kDrawnHandShown = 5s;
 constexpr Millis kLeastTimeAfterAutoPlay = 3s;
@@ -85,7 +84,9 @@ void MixedTenTable::start() {
     std::vector<Round::Player> players;
     for (const Uid uid : uids)
         players.push_back({.uid = uid, .seatId = seatOf(uid)});
-    m_round.emplace(std::move(players), nextDeck(uids.size()));
+    m_deck = nextDeck(uids.size());
+    m_moves.clear();
+    m_round.emplace(std::move(players), m_deck);
     // The stakes go into the pot as the hand begins, as the table shows them leave the seats.
     std::vector<std::pair<Uid, Chips>> stakes;
     m_paid.clear();
@@ -96,8 +97,8 @@ void MixedTenTable::start() {
         m_paid[uid] = stake;
         m_pot += stake;
     }
-    takeStakes(stakes);
     m_settling.reset();
+    takeStakes(stakes);
     broadcast(GameStarted{static_cast<Int>(m_pot)});
     m_nextStep = m_server.timers.after(kDealStep, [this] { revealWild(); });
 }
@@ -172,6 +173,7 @@ void MixedTenTable::play(Uid uid, const Move& move) {
         base::log::info("table {} refuses move {} of {}: {}", id(), move.index(), uid, int(outcome.refusal));
         return;
     }
+    m_moves.emplace_back(uid, move);
     for (const Announcement& said : outcome.announcements)
         announce(said);
     if (m_round->over())
@@ -265,6 +267,7 @@ void MixedTenTable::gameOver() {
         over.expList.push_back({result.uid, static_cast<Int>(m_server.accounts.get(result.uid).exp)});
     broadcast(over);
     m_round.reset();
+    m_moves.clear();
     m_settling.reset();
     m_autoPlay.clear();
     m_forfeits.clear();

@@ -38,6 +38,9 @@ public:
     bool isPlaying(Uid uid) const override { return m_round && !m_round->over() && m_round->find(uid); }
     bool isBusy() const override { return m_round.has_value(); }
 
+    /// A private room comes back with its code and bills, which are not kept: only ordinary tables are.
+    bool isKept() const override { return !room().isPrivate(); }
+
     void sendBill(Uid uid, const wire::RunningBill& bill) override { send(uid, GetBillRsp{bill}); }
     void sendBill(Uid uid, const wire::LeavingBill& bill) override { send(uid, LeaveBillRsp{bill}); }
 
@@ -74,6 +77,11 @@ private:
     void gameOver();
     void setAutoPlay(Uid uid, bool on);
 
+    // Across a restart: the pot, the deal and the moves, which the referee plays again
+    Json keepHand() const override;
+    void restoreHand(const Json& hand, const Restart& restart) override;
+    void replay(const Json& round, const Restart& restart);
+
     // Snapshots
     void showTable(Uid uid, bool isBack) override;
     template <class Snapshot>
@@ -82,6 +90,8 @@ private:
 
     std::optional<StackedDeck>& m_stacked;
     std::optional<Round> m_round;
+    CardList m_deck;                           ///< that the hand under way was dealt from
+    std::vector<std::pair<Uid, Move>> m_moves; ///< of the hand under way, as the referee took them
     bool m_countingDown = false;
     Millis m_startAt{};
     Lease m_countdown;
@@ -100,5 +110,7 @@ private:
 
 inline constexpr int kTurnSeconds = 20;
 inline constexpr int kStartSeconds = 5;
+/// How long the clients' animations take: the stake, the wild card's flip and the deal come about a second apart.
+inline constexpr Millis kDealStep = 1000ms;
 
 } // namespace sandbox::mixed_ten

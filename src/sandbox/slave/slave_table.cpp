@@ -14,10 +14,7 @@ using std::chrono::seconds;
 // start has swelled in, and play begins once the start has faded and the dealt hand has fanned out: the hand never
 // opens under the start, nor the way round spins in across it.
 constexpr Millis kCountdown = 3800ms;
-constexpr Millis kDealTime = 1700ms;
 constexpr Millis kExchangeTime = 2600ms;
-constexpr Millis kLastPlayTime = 1000ms;
-constexpr Millis kBetweenRounds = 4000ms;
 // The experience rises for a second over the user's seat, then the result opens: it is read before the next match.
 constexpr Millis kResultTime = 4000ms;
 
@@ -131,15 +128,19 @@ void SlaveTable::deal() {
             send(uid, HandDealt{});
     }
     if (match.round == 1) {
-        const auto opener =
-            std::ranges::find_if(match.dealt, [](const Cards& hand) { return holds(hand, kThreeOfClubs); });
-        const int leader = static_cast<int>(opener - match.dealt.begin());
+        const int leader = firstLeader();
         m_nextStep = m_server.timers.after(kDealTime, [this, leader] { beginPlay(leader); });
         return;
     }
     // Before the deal's fan has ended, as a table server names them, so that the givers' highest cards are raised
     // when it does.
     nameTribute();
+}
+
+int SlaveTable::firstLeader() const {
+    const auto opener =
+        std::ranges::find_if(m_match->dealt, [](const Cards& hand) { return holds(hand, kThreeOfClubs); });
+    return static_cast<int>(opener - m_match->dealt.begin());
 }
 
 Hands SlaveTable::nextHands() {
@@ -213,6 +214,9 @@ void SlaveTable::exchangeIfChosen(bool timeUp) {
 void SlaveTable::beginPlay(int leader) {
     Match& match = *m_match;
     match.phase = Phase::Playing;
+    match.leader = leader;
+    match.timesBefore = match.times;
+    match.moves.clear();
     std::optional<Ranks> firstRound;
     if (match.round == kTotalRounds && !match.ranks.empty())
         firstRound = match.ranks.front();
@@ -269,6 +273,7 @@ void SlaveTable::onPass(Uid uid) {
 }
 
 void SlaveTable::afterMove(Uid uid, int seat, const Cards& played) {
+    m_match->moves.emplace_back(seat, played);
     const Round& round = *m_round;
     const Uid next = round.over() ? -1 : uidAt(round.current());
     const Byte newTrick = !round.over() && round.leads();

@@ -21,6 +21,11 @@ inline constexpr int kLargessSeconds = 10;
 inline constexpr int kFeePercent = 5;
 inline constexpr int kMaxTimes = 16;
 
+// How long the clients' animations take from the deal, the last play of a round and a round's end to what follows.
+inline constexpr Millis kDealTime = 1700ms;
+inline constexpr Millis kLastPlayTime = 1000ms;
+inline constexpr Millis kBetweenRounds = 4000ms;
+
 /// The next seat is the one to the player's left on screen.
 inline constexpr Direction kDirection = Direction::Clockwise;
 
@@ -52,6 +57,9 @@ public:
     bool isPlaying(Uid uid) const override { return m_match && m_match->holds(uid); }
     bool isBusy() const override { return m_match.has_value(); }
 
+    /// A private room comes back with its code and bills, which are not kept: only ordinary tables are.
+    bool isKept() const override { return !room().isPrivate(); }
+
 private:
     struct Seat {
         bool ready = false;
@@ -74,6 +82,10 @@ private:
         std::array<std::optional<Cards>, kSeats> returns; ///< chosen by the king and the queen
         Millis exchangeEnd{};
         std::array<Lease, kSeats> returnClocks; ///< of bots and automatic play
+        // The round under way as the referee took it, which a restart plays again
+        int leader = 0;
+        int timesBefore = 1;                      ///< the multiplier as the round began
+        std::vector<std::pair<int, Cards>> moves; ///< each seat's play, or a pass as no cards
 
         bool holds(Uid uid) const { return std::ranges::find(uids, uid) != uids.end(); }
         int indexOf(Uid uid) const;
@@ -115,6 +127,12 @@ private:
     void setAutoPlay(Uid uid, bool on);
     void endRound();
     void endMatch(GameOver over, HandsLeft left);
+
+    // Across a restart: the match as it stands, and the round's deal and moves, which the referee plays again
+    Json keepHand() const override;
+    void restoreHand(const Json& hand, const Restart& restart) override;
+    void restoreMatch(const Json& kept, const Restart& restart);
+    int firstLeader() const;
 
     // Snapshots
     void showTable(Uid uid, bool isBack) override;

@@ -263,16 +263,20 @@ void Table::payOut(const std::vector<HandResult>& results) {
 }
 
 void Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
+    base::sql::Transaction together(m_server.db);
     std::vector<Wallet::Change> changes;
     changes.reserve(stakes.size());
     for (const auto& [uid, stake] : stakes)
         changes.push_back({uid, -stake});
     if (!m_server.wallet.settle(changes, "stake at table " + std::to_string(m_id)))
         throw std::logic_error("a stake was taken that a player does not hold");
-    for (const auto& [uid, stake] : stakes) {
+    for (const auto& [uid, stake] : stakes)
         m_members.at(uid).stake -= stake;
-        // A private room's table shows only the stake, as the result does.
-        if (m_room.isPrivate())
+    keepNow();
+    together.commit();
+    // A private room's table shows only the stake, as the result does.
+    if (m_room.isPrivate()) {
+        for (const auto& [uid, stake] : stakes)
             m_server.tellBalance(uid);
     }
 }

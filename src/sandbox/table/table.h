@@ -165,6 +165,9 @@ public:
 
     /// The last person has gone.
     Hook<> deserted;
+    /// Asks for the table's row to be written at once, inside the transaction that is open: chips that leave the
+    /// wallets for a hand leave them with the row that holds it.
+    Hook<> keepNow;
 
 protected:
     /// The game's own part of keep(): the hand under way, and the state between hands.

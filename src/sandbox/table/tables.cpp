@@ -72,6 +72,7 @@ Table& Tables::place(std::unique_ptr<Table> made) {
     const RoomRules room = made->room();
     Table& table = *(m_tables[id] = std::move(made));
     table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
+    table.keepNow.add([this, &table] { keep(table); });
     if (!room.isPrivate() && !m_served.at(room.gameId).standing)
         table.deserted.add([this, id] { closeIfDeserted(id, 0ms); });
     return table;
@@ -98,22 +99,32 @@ void Tables::close(Table& table) {
 }
 
 void Tables::keepChanged() {
-    for (const auto& [id, table] : m_tables) {
-        if (!table->isKept())
-            continue;
-        std::string state = table->keep().dump();
+    for (const auto& [id, table] : m_tables)
+        keep(*table);
+}
+
+void Tables::keep(const Table& table) {
+    if (!table.isKept())
+        return;
+    const int id = table.id();
+    try {
+        // A table that stands open with nobody at it has nobody to bring back.
+        if (table.people().empty()) {
+            if (m_keptRows.erase(id) > 0)
+                m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+            return;
+        }
+        std::string state = table.keep().dump();
         std::string& written = m_keptRows[id];
         if (state == written)
-            continue;
-        try {
-            m_server.db.run("INSERT OR REPLACE INTO kept_tables VALUES (?, ?, ?, ?, ?, ?, ?)",
-                            {id, table->room().gameId, table->room().level, kKeptVersion,
-                             m_server.clock.ticks().count(), table->handsPaid(), state});
-            written = std::move(state);
-        } catch (const base::sql::Error& error) {
-            // The table plays on; it is written again at its next change.
-            base::log::warn("The sandbox could not keep table {}: {}", id, error.what());
-        }
+            return;
+        m_server.db.run("INSERT OR REPLACE INTO kept_tables VALUES (?, ?, ?, ?, ?, ?, ?)",
+                        {id, table.room().gameId, table.room().level, kKeptVersion, m_server.clock.ticks().count(),
+                         table.handsPaid(), state});
+        written = std::move(state);
+    } catch (const base::sql::Error& error) {
+        // The table plays on; it is written again at its next change.
+        base::log::warn("The sandbox could not keep table {}: {}", id, error.what());
     }
 }
 
@@ -159,6 +170,17 @@ void Tables::restoreRow(int id, int gameId, int level, const Json& kept, const R
     if (table.people().empty()) {
         m_tables.erase(id);
         throw std::runtime_error("nobody is at it");
+    }
+    // A game whose tables stand open from the start opened as many of this level again: the one that came back
+    // takes the place of one that nobody is at.
+    if (!m_served.at(gameId).standing)
+        return;
+    for (const auto& [each, other] : m_tables) {
+        if (each != id && other->room().level == level && other->room().gameId == gameId && other->members().empty() &&
+            !m_keptRows.contains(each)) {
+            m_tables.erase(each);
+            return;
+        }
     }
 }
 

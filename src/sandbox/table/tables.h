@@ -48,11 +48,15 @@ public:
 
     /// Writes the row of each kept table whose state has changed since it was last written.
     void keepChanged();
+    /// Writes the table's row if it is kept and has changed since it was last written.
+    void keep(const Table& table);
     void close(Table& table);
 
     void enter(Table& table, Uid uid, const std::string& profile);
 
     Table* tableOf(Uid uid) const;
+    /// Null for a table that is not open.
+    Table* byId(int id) const { return find(id); }
 
     /// The table of the console's player. Throws a CommandError when there is none.
     Table& playersTable() const;

@@ -115,8 +115,9 @@ LobbyController::LobbyController(BaseState& state) : BaseController(common::hall
     }
     UIEx::bind(*this, MySwitchData().lobbyBg, [this](const std::string& url, const std::string&) { showLobbyBg(url); });
     MySwitchData().setLobbyBg(MySwitchData().getLobbyBg());
-    // Whatever login the protected store kept is gone: say so before the player wonders where his account went.
-    if (core::engineIo().secrets.takeSetAside())
+    // The protected store could not be read: when the copy of the device id brought the guest's login back by itself
+    // nothing is lost and nothing is said; otherwise the player hears it before he wonders where his account went.
+    if (core::engineIo().secrets.takeSetAside() && !core::engineIo().secrets.keptDeviceId())
         effects::AlarmTip::play(STR_SAVED_LOGIN_UNREADABLE);
 }
 

@@ -140,24 +140,29 @@ TEST(RelaunchTest, TheAccountAndTheSettingsSurvive) {
     EXPECT_EQ(second.engine().audio().getMusicVolume(), 0.25F);
 }
 
-// The protected store holds the login; once it is damaged the player hears of it, and a guest still comes back as
-// himself through the copy of his device id.
-TEST(RelaunchTest, ADamagedProtectedStoreIsToldAndTheGuestKeepsHisAccount) {
-    const base::TempFolder profile;
-    int id = 0;
-    {
-        drive::HallDriver first({.engine = {.profile = profile.path()}});
-        first.logIn();
-        id = MyUserData().getId();
-        EXPECT_FALSE(first.shows("AlarmTip"));
+// The protected store holds the login. Once it is damaged, a guest still comes back as himself through the copy of his
+// device id, and is told nothing; one whose copy is gone too is a new guest, and hears that the saved login is lost.
+TEST(RelaunchTest, ADamagedProtectedStoreIsToldOnlyWhenTheLoginDoesNotComeBack) {
+    for (const bool copyLost : {false, true}) {
+        SCOPED_TRACE(copyLost ? "the copy lost too" : "the copy kept");
+        const base::TempFolder profile;
+        int id = 0;
+        {
+            drive::HallDriver first({.engine = {.profile = profile.path()}});
+            first.logIn();
+            id = MyUserData().getId();
+            EXPECT_FALSE(first.shows("AlarmTip"));
+        }
+        base::writeFile(profile / "dict/secrets", base::secureRandomBytes(300));
+        if (copyLost)
+            base::removePath(profile / "dict/device");
+        drive::HallDriver second({.engine = {.seed = 2, .profile = profile.path()}});
+        second.reachLobby();
+        EXPECT_EQ(second.shows("AlarmTip", STR_SAVED_LOGIN_UNREADABLE.text()), copyLost);
+        second.logIn();
+        EXPECT_EQ(MyUserData().getId() == id, !copyLost);
+        EXPECT_TRUE(base::fileExists(profile / "dict/secrets.damaged"));
     }
-    base::writeFile(profile / "dict/secrets", base::secureRandomBytes(300));
-    drive::HallDriver second({.engine = {.seed = 2, .profile = profile.path()}});
-    second.reachLobby();
-    EXPECT_THAT(second.textOf("AlarmTip"), HasSubstr(STR_SAVED_LOGIN_UNREADABLE.text()));
-    second.logIn();
-    EXPECT_EQ(MyUserData().getId(), id);
-    EXPECT_TRUE(base::fileExists(profile / "dict/secrets.damaged"));
 }
 
 class ErrorScreenTest : public support::HallTest {

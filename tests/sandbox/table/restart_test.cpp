@@ -1,6 +1,9 @@
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
 #include "sandbox/hilo/hilo_tables.h"
+#include "sandbox/mixed_ten/mixed_ten_game.h"
+#include "sandbox/mixed_ten/strategy.h"
+#include "sandbox/slave/slave_game.h"
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
@@ -48,11 +51,45 @@ protected:
     const dummy::Round* round(const Player& me) { return server->module<dummy::DummyGame>().roundOf(me.uid); }
     Chips chips(const Player& me) { return server->wallet.balance(me.uid); }
 
-    int handsPaidTo(const Player& me) {
+    int handsPaidTo(const Player& me, std::string_view kind = "hand at table") {
         int count = 0;
         for (const Wallet::Entry& entry : server->wallet.ledger(me.uid))
-            count += entry.reason.starts_with("hand at table");
+            count += entry.reason.starts_with(kind);
         return count;
+    }
+
+    /// Seated at a table of the game's first room, and ready where the game asks for it.
+    Player arriveAt(int gameId, const std::string& device = "mine") {
+        Player me = logIn(device);
+        join(me);
+        send(me, wire::GetTableIdReq{1, gameId});
+        send(me, wire::LoginGameReq{last<wire::GetTableIdRsp>(me).tableId, me.uid, me.sesskey, "{}"});
+        send(me, wire::SitDownReq{1, 0});
+        if (gameId == slave::kGameId)
+            send(me, slave::ReadyReq{});
+        return me;
+    }
+
+    const slave::SlaveTable* slaveTable(const Player& me) { return server->module<slave::SlaveGame>().tableOf(me.uid); }
+    const mixed_ten::Round* mixedTenRound(const Player& me) {
+        return server->module<mixed_ten::MixedTenGame>().roundOf(me.uid);
+    }
+    const hilo::DealerTable& bankerTable() { return *server->module<hilo::HiloGame>().dealerTables().front(); }
+
+    /// The player at the bank of the first banker table, in the betting of a round whose dice are given.
+    Player atTheBank() {
+        using namespace hilo;
+        Player me = logIn("mine");
+        join(me);
+        server->console.run("chips 500000000");
+        send(me, wire::LoginGameReq{bankerTable().id(), me.uid, me.sesskey, "{}"});
+        advanceUntil([&] { return bankerTable().status() == TableStatus::Shaking; });
+        send(me, BeDealerReq{});
+        advanceUntil([&] { return bankerTable().status() == TableStatus::Settling; });
+        server->console.run("dice 3 4 5");
+        advanceUntil(
+            [&] { return bankerTable().status() == TableStatus::Betting && bankerTable().banker() == me.uid; });
+        return me;
     }
 
     /// Plays the player's turns as a bot would until the hand is over.
@@ -162,6 +199,148 @@ TEST_F(KeptTables, HiloBetsComeBackAndTheRoundIsPaidOnce) {
     for (const EndBet& bet : paid->bet)
         won += bet.win;
     EXPECT_EQ(chips(me), before - 300 + won);
+}
+
+// The match's ranks, deal and moves come back: the same hands, the same trick and the same player to beat it.
+TEST_F(KeptTables, ASlaveRoundComesBackAtTheSameTrickAndTheMatchIsPaidOnce) {
+    const Player me = arriveAt(slave::kGameId);
+    advanceUntil([&] {
+        const slave::SlaveTable* table = slaveTable(me);
+        return table && table->round() && !table->round()->table().empty() && !table->round()->over();
+    });
+    const slave::Round& round = *slaveTable(me)->round();
+    const int seat = slaveTable(me)->seatOf(me.uid) - 1;
+    const slave::Cards hand = round.hands()[seat];
+    const slave::Cards trick = round.table();
+    const int current = round.current();
+    const Chips before = chips(me);
+
+    restart();
+    const auto snapshot = comeBack<slave::ReconnectSnapshot>(me);
+    EXPECT_EQ(snapshot.cards, hand);
+    EXPECT_EQ(snapshot.currOutCards, trick);
+    EXPECT_EQ(snapshot.curRound, 1);
+    ASSERT_NE(slaveTable(me)->round(), nullptr);
+    EXPECT_EQ(slaveTable(me)->round()->current(), current);
+    EXPECT_EQ(chips(me), before);
+
+    // His turns run out, and the server plays them for him to the match's end.
+    advanceUntil([&] { return handsPaidTo(me) > 0 && !slaveTable(me)->isBusy(); });
+    advance(10s);
+    EXPECT_EQ(handsPaidTo(me), 1);
+    const auto over = last<slave::GameOver>(me);
+    const auto mine = std::ranges::find_if(over.user, [&](const auto& record) { return record.uid == me.uid; });
+    ASSERT_NE(mine, over.user.end());
+    EXPECT_EQ(chips(me), before + mine->winMoney - mine->fee);
+}
+
+// The stakes that the pot holds left the wallets once, with the row that holds the hand; the pot is paid once.
+TEST_F(KeptTables, AMixedTenHandComesBackWithItsPotAndIsPaidOnce) {
+    using namespace mixed_ten;
+    const Player me = arriveAt(mixed_ten::kGameId);
+    advanceUntil([&] {
+        const Round* hand = mixedTenRound(me);
+        return hand && !hand->over() && hand->current().uid == me.uid && !received<TurnBegun>(me).empty();
+    });
+    send(me, GetCardReq{DrawFrom::NewPile});
+    const CardList hand = mixedTenRound(me)->find(me.uid)->hand;
+    const CardList pile = mixedTenRound(me)->pile();
+    const int stock = mixedTenRound(me)->stockSize();
+    const Chips pot = server->module<MixedTenGame>().tableOf(me.uid)->pot();
+    const Chips stake = server->module<MixedTenGame>().tableOf(me.uid)->room().ante;
+    const Chips before = chips(me);
+    ASSERT_EQ(handsPaidTo(me, "stake at table"), 1);
+
+    restart();
+    const auto snapshot = comeBack<mixed_ten::ReconnectSnapshot>(me);
+    EXPECT_EQ(snapshot.myCardTable, hand);
+    EXPECT_EQ(snapshot.hand.disCardTable, pile);
+    EXPECT_EQ(snapshot.hand.remainCount, stock);
+    EXPECT_EQ(snapshot.hand.totalChip, pot);
+    EXPECT_EQ(snapshot.hand.currentUid, me.uid);
+    EXPECT_EQ(chips(me), before);
+
+    std::vector<mixed_ten::GameOver> overs;
+    advanceUntil([&] {
+        const Round* round = mixedTenRound(me);
+        if (round && !round->over() && round->current().uid == me.uid)
+            std::visit([&](const auto& move) { send(me, move); }, chooseMove(viewOf(*round)));
+        std::ranges::move(received<mixed_ten::GameOver>(me), std::back_inserter(overs));
+        return !overs.empty();
+    });
+    EXPECT_EQ(handsPaidTo(me, "stake at table"), 1);
+    EXPECT_EQ(handsPaidTo(me), 1);
+    const auto& results = overs.front().users;
+    const auto mine = std::ranges::find_if(results, [&](const Settlement& each) { return each.uid == me.uid; });
+    ASSERT_NE(mine, results.end());
+    EXPECT_EQ(chips(me), before + stake + mine->turnMoney);
+}
+
+// The bank is the banker's own, and comes back to him with the round's bets against it.
+TEST_F(KeptTables, ABankerTableComesBackWithItsBankerAndTheRoundIsPaidOnce) {
+    using namespace hilo;
+    const Player me = atTheBank();
+    server->console.run("dice 6 6 5");
+    const Player other = logIn("other");
+    join(other);
+    send(other, wire::LoginGameReq{bankerTable().id(), other.uid, other.sesskey, "{}"});
+    send(other, BetReq{14, 1, 100});
+    ASSERT_EQ(last<BetRsp>(other).retcode, BetCode::Accepted);
+    const Chips before = chips(me);
+    const int id = bankerTable().id();
+    received<DealerGameEnd>(me); // of the rounds that the house held
+
+    restart();
+    // The bank is a place of its own, not a seat: its holder is shown the table as one who comes in.
+    const auto snapshot = comeBack<DealerLoginSnapshot>(me);
+    EXPECT_EQ(snapshot.bank.dealer.uid, me.uid);
+    EXPECT_EQ(snapshot.login.table.gameStatus, TableStatus::Betting);
+    EXPECT_EQ(bankerTable().id(), id);
+    EXPECT_EQ(server->module<HiloGame>().dealerTables().size(), 6u) << "as many tables stand open as before";
+    EXPECT_EQ(chips(me), before);
+
+    advanceUntil([&] { return bankerTable().status() == TableStatus::Settling; });
+    const std::vector<DealerGameEnd> ends = received<DealerGameEnd>(me);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(handsPaidTo(me), 1);
+    EXPECT_EQ(bankerTable().banker(), me.uid);
+}
+
+// Each keeper checks what it reads: a row that does not fit its game is dropped, and the player is at no table.
+TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
+    struct Case {
+        const char* damage;
+        std::function<Player()> arrive;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"a Slave match in a third round",
+         [this] {
+             const Player me = arriveAt(slave::kGameId);
+             advanceUntil([&] { return slaveTable(me) && slaveTable(me)->round(); });
+             return me;
+         },
+         "\"round\":1", "\"round\":3"},
+        {"a Mixed Ten stake past the ante",
+         [this] {
+             const Player me = arriveAt(mixed_ten::kGameId);
+             advanceUntil([&] { return mixedTenRound(me) != nullptr; });
+             return me;
+         },
+         "\"paid\":", "\"paid\":9"},
+        {"a bank held by one who is not there", [this] { return atTheBank(); }, "\"banker\":", "\"banker\":9"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.damage);
+        const Player me = each.arrive();
+        server->db.run("UPDATE kept_tables SET state = replace(state, ?, ?)",
+                       {std::string(each.from), std::string(each.to)});
+        restart();
+        join(me);
+        EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
+        EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables").asInt(), 0);
+    }
 }
 
 } // namespace

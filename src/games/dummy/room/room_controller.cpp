@@ -283,6 +283,8 @@ void RoomController::onHallLogin(const message::loginserver& login) {
         onPlaced();
         return;
     }
+    if (table::leaveLostPrivateRoom(m_table))
+        return;
     if (login.isInMatch > 0)
         return;
     clearSeats();

@@ -357,6 +357,8 @@ void RoomController::onHallLogin(const message::loginserver& login) {
         onPlaced();
         return;
     }
+    if (table::leaveLostPrivateRoom(m_table))
+        return;
     if (m_table.seats.getMySeatId() == 0) {
         StateChange::changeState(m_table.stateFrom);
         return;

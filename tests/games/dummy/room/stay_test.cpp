@@ -24,6 +24,7 @@
 #include "sandbox/table/table.h"
 #include "sandbox/table/tables.h"
 #include "strings/dummy/room.h"
+#include "strings/private_room.h"
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -382,6 +383,22 @@ TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
     robot.sitAtATable();
     server("retire");
     waitFor(States::Lobby);
+}
+
+// A private room does not outlive its server: a reconnect that finds the player at no table tells him so and takes him
+// back, rather than leaving him at its empty table or opening another room for another card.
+class DummyPrivateStay : public support::HallTest {
+protected:
+    drive::DummyRobot robot{*this};
+};
+
+TEST_F(DummyPrivateStay, ARoomGoneAfterAReconnectIsToldAndLeft) {
+    robot.createPrivateRoom();
+    hall::message::loginserver login;
+    login.isInTable = 0;
+    core::dispatch(login);
+    waitFor(States::Lobby);
+    EXPECT_TRUE(shows("AlarmTip", STR_PRIVATE_ROOM_GONE.text()));
 }
 
 // A tester sees the refusal's code and the reconnect as notices; a player sees neither.
