@@ -96,7 +96,10 @@ using ToastShadeTest = support::RuntimeTest;
 TEST_F(ToastShadeTest, TheMarksCircleTheSpadeAndTheDotsCountUntilItIsPlayedAgain) {
     common::loadStringTables();
     auto& shade = root().add<ToastShade>(ToastShadeOptions{.isShowBg = true, .loadingText = "x", .isTextAnim = true});
-    const auto mark = [&] { return shade.find("loading_white1").getScreenRect().center() - core::display().center(); };
+    const auto mark = [&] {
+        return shade.find("loading_white1").getScreenRect().center() -
+               shade.find("view_loading").getScreenRect().center();
+    };
     const auto text = [&] { return shade.find("text_loading").shownText(); };
 
     shade.play();

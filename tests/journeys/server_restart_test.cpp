@@ -376,6 +376,12 @@ TEST_P(ServerRestart, AtAMixedTenTableTheSameHandComesBackAndIsPlayedOut) {
     core::DrawingBase* tile = drive::lobbyTile(mixed_ten::kGameId);
     ASSERT_NE(tile, nullptr);
     m_driver.tap(*tile);
+    // Off Wi-Fi, as the iPhone here is, the game asks before it downloads.
+    if (GetParam() == Platform::Ios) {
+        untilNow([&] { return m_driver.shows("lobbyConfirmPopuLayout/btn_confirm"); }, "the download's question", 30s);
+        m_driver.wait(1s); // the popup's opening
+        m_driver.tap("lobbyConfirmPopuLayout/btn_confirm");
+    }
     untilNow([] { return hall::app().isGameInstalled(mixed_ten::kGameId); }, "the game's package", 180s);
     m_driver.wait(1s);
     if (hall::StateChange::currentState() != hall::States::GameLobby)

@@ -87,7 +87,7 @@ TEST_F(CashBuyNumChangeTest, ConfirmOrdersOnceWithTheQuantityEvenWhenTappedAgain
     tap("btn_confirm");
     EXPECT_EQ(orders, std::vector<int>{3});
     if (shows("btn_confirm"))
-        tap("btn_confirm"); // while it shrinks
+        tapAt(find("btn_confirm").getScreenRect().center()); // while it shrinks, where its button still shows
     wait(500ms);
     EXPECT_EQ(orders, std::vector<int>{3});
     EXPECT_FALSE(isOpen());

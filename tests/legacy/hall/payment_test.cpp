@@ -37,7 +37,7 @@ TEST_F(PayComfirmTest, EachButtonRunsItsFunctionOnceAnOpeningAlsoWhenTappedWhile
         EXPECT_EQ(textOf("content_text"), "ซื้อ 100,000 ชิป ราคา 35 บาท");
         tap(button);
         if (shows(button))
-            tap(button); // while it shrinks
+            tapAt(find(button).getScreenRect().center()); // while it shrinks, where its button still shows
         wait(500ms);
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(paid, std::string_view(button) == "btn_comfirm" ? 1 : 0);
