@@ -13,6 +13,9 @@ namespace gallery {
 
 namespace {
 
+/// A notice bar's word stands three seconds and slides away.
+constexpr base::Millis kRewardWordGone = 4000ms;
+
 void enterHall(Stage& stage) {
     stage.logIn();
     stage.wait(2500ms);
@@ -211,9 +214,11 @@ void addEconomy(Catalog& catalog) {
         urgentNoticesAfresh(stage);
         enterHall(stage);
     });
+    // Each notice is taken once the word for the reward of the one before has gone.
     catalog.addScreen("act-center/urgent-activity", [](Stage& stage) {
         urgentNoticesAfresh(stage);
         openFromLobby(stage, "view5/btn_readed");
+        stage.wait(kRewardWordGone);
     });
     catalog.addScreen("act-center/urgent-picture", [](Stage& stage) {
         urgentNoticesAfresh(stage);
@@ -221,7 +226,7 @@ void addEconomy(Catalog& catalog) {
         stage.tap("view5/btn_readed");
         stage.wait(1000ms);
         stage.tap("view5/btn_readed");
-        stage.wait(1500ms);
+        stage.wait(kRewardWordGone);
     });
     catalog.addScreen("cash/goods", [](Stage& stage) {
         enterWithPoints(stage);
