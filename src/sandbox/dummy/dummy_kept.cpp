@@ -6,10 +6,7 @@
 namespace sandbox::dummy {
 
 Json DummyTable::keepHand() const {
-    Json seats = Json::array();
-    for (const auto& [uid, seat] : m_seatStates)
-        seats.push({{"uid", uid}, {"ready", seat.ready}, {"autoPlay", seat.autoPlay}});
-    Json kept{{"seats", seats}};
+    Json kept{{"seats", keptReadiness(m_seatStates)}};
     if (m_settling)
         kept.set("settling", {{"result", packed(m_settling->result)}, {"end", m_settling->end.count()}});
     if (!m_round)
@@ -31,13 +28,7 @@ Json DummyTable::keepHand() const {
 void DummyTable::restoreHand(const Json& hand, const Restart& restart) {
     for (const Uid uid : seated())
         m_seatStates[uid] = {};
-    for (const Json& each : hand["seats"].items()) {
-        const auto seat = m_seatStates.find(each["uid"].asInt());
-        if (seat == m_seatStates.end())
-            throw std::runtime_error("readiness kept for a seat that nobody holds");
-        seat->second.ready = each["ready"].asBool();
-        seat->second.autoPlay = each["autoPlay"].asBool();
-    }
+    restoreReadiness(m_seatStates, hand["seats"]);
     const Json& round = hand["round"];
     if (round.exists() && !restart.handPaid) {
         replay(round, restart);

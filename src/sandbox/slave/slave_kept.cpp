@@ -39,10 +39,7 @@ constexpr int kMostPoints = 1000;
 } // namespace
 
 Json SlaveTable::keepHand() const {
-    Json seats = Json::array();
-    for (const auto& [uid, seat] : m_seatStates)
-        seats.push({{"uid", uid}, {"ready", seat.ready}, {"autoPlay", seat.autoPlay}});
-    Json kept{{"seats", seats}};
+    Json kept{{"seats", keptReadiness(m_seatStates)}};
     if (!m_match)
         return kept;
     const Match& match = *m_match;
@@ -78,13 +75,7 @@ Json SlaveTable::keepHand() const {
 void SlaveTable::restoreHand(const Json& hand, const Restart& restart) {
     for (const Uid uid : seated())
         m_seatStates[uid] = {};
-    for (const Json& each : hand["seats"].items()) {
-        const auto seat = m_seatStates.find(each["uid"].asInt());
-        if (seat == m_seatStates.end())
-            throw std::runtime_error("readiness kept for a seat that nobody holds");
-        seat->second.ready = each["ready"].asBool();
-        seat->second.autoPlay = each["autoPlay"].asBool();
-    }
+    restoreReadiness(m_seatStates, hand["seats"]);
     if (const Json& match = hand["match"]; match.exists() && !restart.handPaid) {
         restoreMatch(match, restart);
         return;

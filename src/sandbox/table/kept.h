@@ -54,4 +54,25 @@ Variant unpackedVariant(const base::Json& kept) {
     (std::make_index_sequence<std::variant_size_v<Variant>>());
 }
 
+/// The seats' readiness, for tables whose seats say whether each is ready and left to the server's play.
+template <class Seats>
+base::Json keptReadiness(const Seats& seats) {
+    base::Json kept = base::Json::array();
+    for (const auto& [uid, seat] : seats)
+        kept.push({{"uid", uid}, {"ready", seat.ready}, {"autoPlay", seat.autoPlay}});
+    return kept;
+}
+
+/// The seats' readiness as kept. Throws std::runtime_error for readiness kept for a seat that nobody holds.
+template <class Seats>
+void restoreReadiness(Seats& seats, const base::Json& kept) {
+    for (const base::Json& each : kept.items()) {
+        const auto seat = seats.find(each["uid"].asInt());
+        if (seat == seats.end())
+            throw std::runtime_error("readiness kept for a seat that nobody holds");
+        seat->second.ready = each["ready"].asBool();
+        seat->second.autoPlay = each["autoPlay"].asBool();
+    }
+}
+
 } // namespace sandbox
