@@ -30,10 +30,11 @@ void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int
     stage.wait(500ms);
 }
 
-// The banker room's table list.
+// The banker room's table list, with players at most tables.
 void openTheBankerList(Stage& stage) {
     stage.logIn();
     stage.setANewPlayersChips();
+    fillRooms(stage, ::hilo::kDealerGameId, std::array{5, 3, 2, 3, 2, 1});
     drive::bankerGame().enterLobby();
     stage.waitFor(hall::States::GameLobby);
     stage.until("row2_room_1/btn_bg");
@@ -120,8 +121,7 @@ void addHilo(Catalog& catalog) {
     // The banker room's tables, as its tile's choose button will open them: the normal ones above, the advanced below.
     catalog.addScreen("hilo/dealer-list", [](Stage& stage) {
         openTheBankerList(stage);
-        // The next online list, with players at most tables.
-        fillRooms(stage, ::hilo::kDealerGameId, std::array{5, 3, 2, 3, 2, 1});
+        // The next online list, as the list asks for it again while it stays open.
         stage.wait(8s);
         drive::bankerGame().getGameLogin();
         stage.wait(1s);
