@@ -397,6 +397,9 @@ TEST_F(RoomListTest, HiLosCardsStandInTwoRowsWithTheirLevelsAndWholeAntes) {
         EXPECT_LE(icon.y + icon.height, strip.y + strip.height + 0.5F) << place;
         EXPECT_GE(icon.y, ante.y + ante.height) << place;
         EXPECT_EQ(ante.intersection(frame), ante) << place;
+        // The level's ribbon ends above the ante's strip, with a breath between them.
+        const core::Rect ribbon = find(RoomList::tileName(place) + "/Image1").getScreenRect();
+        EXPECT_LE(ribbon.bottom(), ante.y - 4 * scale) << place;
         for (int other = 1; other <= 5; ++other) {
             if (other != place) {
                 EXPECT_TRUE(find(RoomList::tileName(other) + "/btn_bg").getScreenRect().intersection(ante).empty())

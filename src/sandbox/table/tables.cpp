@@ -293,17 +293,18 @@ void Tables::showThrow(wire::ThrowType type, Uid sender, Uid target, const Json&
         table->broadcast(wire::SendPropRsp{type, sender, target, info.dump()});
 }
 
-// Bots are always at hand, so every room counts them beside its people.
+// A room counts whoever is at its tables, people and bots alike, seated or watching: a bot waiting for a table is in
+// no room yet.
 void Tables::countHeads(int gameId, Json& online) const {
     if (const auto game = m_served.find(gameId); game != m_served.end() && game->second.countHeads) {
         game->second.countHeads(online);
         return;
     }
     for (const RoomRules& room : roomsOf(gameId)) {
-        std::size_t heads = m_bots.all().size();
+        std::size_t heads = 0;
         for (const auto& [id, table] : m_tables) {
             if (table->room().gameId == gameId && table->room().level == room.level)
-                heads += table->people().size();
+                heads += table->members().size();
         }
         online.push(Json::array({room.level, heads}));
     }

@@ -1,5 +1,6 @@
 #include "core/event_dispatcher.h"
 #include "drive/dummy_robot.h"
+#include "gallery/busy_rooms.h"
 #include "gallery/catalog.h"
 #include "games/dummy/protocol/snapshots.h"
 #include "games/dummy/room/card_bindings.h"
@@ -145,6 +146,7 @@ void showLongMelds(drive::DummyRobot& robot) {
 
 void openRoomList(Stage& stage) {
     stage.logIn();
+    fillRooms(stage, dummy::kGameId, std::array{4, 4, 3, 2, 2, 1});
     hall::app().getGame(dummy::kGameId)->enterLobby();
     stage.until("room_1/btn_bg");
     stage.wait(1s); // the online counts, and the room list that they may ask for

@@ -1,5 +1,6 @@
 #include "drive/banker_room.h"
 #include "drive/hilo_robot.h"
+#include "gallery/busy_rooms.h"
 #include "gallery/catalog.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/room/board.h"
@@ -8,6 +9,8 @@
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/window_manager.h"
+
+#include <array>
 
 namespace gallery {
 
@@ -27,10 +30,11 @@ void showResult(Stage& stage, const std::string& dice, std::vector<std::pair<int
     stage.wait(500ms);
 }
 
-// The banker room's table list.
+// The banker room's table list, with players at most tables.
 void openTheBankerList(Stage& stage) {
     stage.logIn();
     stage.setANewPlayersChips();
+    fillRooms(stage, ::hilo::kDealerGameId, std::array{5, 3, 2, 3, 2, 1});
     drive::bankerGame().enterLobby();
     stage.waitFor(hall::States::GameLobby);
     stage.until("row2_room_1/btn_bg");
@@ -108,6 +112,7 @@ void addHilo(Catalog& catalog) {
     catalog.addScreen("hilo/room-list", [](Stage& stage) {
         stage.logIn();
         stage.setANewPlayersChips();
+        fillRooms(stage, ::hilo::kGameId, std::array{7, 4, 3, 1, 1});
         hall::app().getGame(::hilo::kGameId)->enterLobby();
         stage.waitFor(hall::States::GameLobby);
         stage.until("room_1/btn_bg");
@@ -116,7 +121,7 @@ void addHilo(Catalog& catalog) {
     // The banker room's tables, as its tile's choose button will open them: the normal ones above, the advanced below.
     catalog.addScreen("hilo/dealer-list", [](Stage& stage) {
         openTheBankerList(stage);
-        // The next online list, with nobody at a table yet: the sandbox's bots sit only where a person sits.
+        // The next online list, as the list asks for it again while it stays open.
         stage.wait(8s);
         drive::bankerGame().getGameLogin();
         stage.wait(1s);

@@ -1,6 +1,7 @@
 #include "common/image_number.h"
 #include "drive/mixed_ten_robot.h"
 #include "effects/notice_bar.h"
+#include "gallery/busy_rooms.h"
 #include "gallery/catalog.h"
 #include "gallery/people.h"
 #include "games/mixed_ten/lobby/game.h"
@@ -28,6 +29,7 @@
 #include "wire/table_packets.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gallery {
 
@@ -192,6 +194,7 @@ void showRoomList(Stage& stage) {
     stage.sandboxServer().module<sandbox::Updates>().publish("1006", 100, 153, {{"scripts/mixedTen/version", "153"}});
     hall::app().registerGame<Game>("mixedTen");
     logIn(stage);
+    fillRooms(stage, kGameId, std::array{4, 4, 3, 2, 2, 1});
     hall::app().getGame(kGameId)->enterLobby();
     stage.until("room_1/btn_bg");
     stage.wait(1s); // the online counts, and the room list that they may ask for

@@ -1,4 +1,5 @@
 #include "drive/slave_robot.h"
+#include "gallery/busy_rooms.h"
 #include "gallery/catalog.h"
 #include "games/slave/room/hand_view.h"
 #include "games/slave/room/king_swap.h"
@@ -15,6 +16,8 @@
 #include "sandbox/slave/slave_table.h"
 #include "sandbox/slave/strategy.h"
 #include "wire/table_packets.h"
+
+#include <array>
 
 namespace gallery {
 
@@ -277,6 +280,7 @@ void addSlave(Catalog& catalog) {
     // The room list, reached from the lobby's tile.
     catalog.addScreen("slave/room-list", [](Stage& stage) {
         stage.logIn();
+        fillRooms(stage, slave::kGameId, std::array{4, 4, 3, 2});
         hall::app().getGame(slave::kGameId)->enterLobby();
         stage.until("btn_quickStart");
         stage.wait(1s); // the online counts, and the shade of the hall's popups

@@ -312,6 +312,24 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
     EXPECT_GE(smallest, 13) << smallestLabel;
 }
 
+// The croupier's tray of props hangs under the middle of her on any screen, and every prop keeps a breath inside the
+// tray's rim, which is drawn 12 units in from its edge.
+TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInsideItsRim) {
+    robot.sitAtATable();
+    tap("btn_dealer");
+    until("dealer_pros_popu/dealer_bg");
+    wait(300ms);
+    const core::DrawingBase& bg = find("dealer_pros_popu/dealer_bg");
+    const core::Rect tray = bg.getScreenRect();
+    EXPECT_NEAR(tray.center().x, find("btn_dealer").getScreenRect().center().x, 2) << "under her";
+    const float margin = 18 * tray.width / bg.getSize().width;
+    const core::Rect inside{tray.x + margin, tray.y + margin, tray.width - 2 * margin, tray.height - 2 * margin};
+    for (int button = 1; button <= 7; ++button) {
+        const core::Rect prop = find(fmt::format("dealer_pros_popu/dealer_pros_btn{}", button)).getScreenRect();
+        EXPECT_EQ(prop.intersection(inside), prop) << "prop " << button << " against the rim";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HiloOnAScreen,
                          testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
                                          engine::PixelSize{2340, 1080}),
