@@ -376,7 +376,8 @@ core::Owned<core::DrawingBase> FbInvitePopu::makeEntry(Tab& tab, const Entry& en
 }
 
 void FbInvitePopu::toggleSelectAll(Tab& tab) {
-    tab.selectAll = !tab.selectAll;
+    // An empty list has nobody to choose: its box stays clear rather than claim all are chosen.
+    tab.selectAll = !tab.selectAll && !tab.entries.empty();
     const bool few = tab.entries.size() <= kMostAtOnce;
     for (std::size_t i = 0; i < tab.entries.size(); ++i)
         tab.entries[i]->setCheck(tab.selectAll && (few || i < kMostAtOnce));
