@@ -93,6 +93,13 @@ core::AnimBase& playClosing(core::DrawingBase& popup, WindowStyle style) {
 
 } // namespace
 
+core::Rect restingRect(const core::DrawingBase& part) {
+    core::Vec2 corner = part.getUnalignPos();
+    for (const core::DrawingBase* parent = part.getParent(); parent; parent = parent->getParent())
+        corner = corner + parent->getUnalignPos();
+    return {corner, part.getSize()};
+}
+
 GameWindow::GameWindow(std::string_view layout) : BaseLayer(layout) {
     hide();
     setFillParent();
@@ -222,16 +229,26 @@ std::vector<core::DrawingBase*> GameWindow::chrome() const {
 
 void GameWindow::setCovered(bool covered, const GameWindow* by) {
     m_covered = covered;
-    showChrome(!m_covered && !m_ownCover);
     const core::DrawingBase* own = panel();
     const core::DrawingBase* over = covered && by ? by->panel() : nullptr;
+    // A dialog that leaves the title and the way out clear lets them stand, dimmed by its shade, so that the popup
+    // beneath never shows a bare frame; one that reaches them, with its panel or its own ribbon, takes them away.
+    const auto reaches = [this](const core::DrawingBase* part) { return meetsChrome(*part); };
+    m_chromeCovered = covered && (!over || meetsChrome(*over) || std::ranges::any_of(by->chrome(), reaches));
+    showChrome(!m_chromeCovered && !m_ownCover);
     const auto area = [](const core::DrawingBase& part) { return part.getSize().width * part.getSize().height; };
     showPanel(!own || !over || area(*over) < kMostOfAPanel * area(*own));
 }
 
-void GameWindow::coverChrome(bool covered) {
-    m_ownCover = covered;
-    showChrome(!m_covered && !m_ownCover);
+bool GameWindow::meetsChrome(const core::DrawingBase& other) const {
+    const core::Rect rect = restingRect(other);
+    return std::ranges::any_of(
+        chrome(), [&rect](const core::DrawingBase* part) { return !restingRect(*part).intersection(rect).empty(); });
+}
+
+void GameWindow::coverChrome(bool covered, const core::DrawingBase* panel) {
+    m_ownCover = covered && (!panel || meetsChrome(*panel));
+    showChrome(!m_chromeCovered && !m_ownCover);
 }
 
 void GameWindow::showChrome(bool shown) {

@@ -27,6 +27,9 @@ struct WebRequestOptions {
     core::DrawingBase* parentNode = nullptr; ///< of the loading indicator; the whole popup when null
 };
 
+/// Where a drawing stands on the screen once every motion has ended: an opening popup's scale is no part of it.
+core::Rect restingRect(const core::DrawingBase& part);
+
 /// What every popup does; a popup's class derives from Popup<> below. A touch on the layout's "img_bg" closes it, and
 /// "img_popuBg" keeps touches from that.
 class GameWindow : public common::BaseLayer {
@@ -65,8 +68,8 @@ protected:
     ui::Button& closeOnClick(std::string_view name);
 
     /// While the popup lays a panel of its own over itself (a keypad, a chooser), its title ribbon and close button
-    /// fade as they do under another popup.
-    void coverChrome(bool covered);
+    /// fade as they do under another popup; given the panel, only where it reaches them.
+    void coverChrome(bool covered, const core::DrawingBase* panel = nullptr);
 
 private:
     friend class WindowManager;
@@ -84,6 +87,8 @@ private:
     /// way out; they come back when it is on top again. Under one nearly its size the whole panel fades, for its edges
     /// would only frame the other's twice; a small dialog leaves it to show what the dialog is about.
     void setCovered(bool covered, const GameWindow* by = nullptr);
+    /// Whether the drawing, where it rests, reaches the title ribbon or the close button.
+    bool meetsChrome(const core::DrawingBase& other) const;
     void showChrome(bool shown);
     void showPanel(bool shown);
     core::DrawingBase* panel() const;
@@ -99,8 +104,9 @@ private:
     WindowConfig m_config;
     WindowStyle m_style = WindowStyle::NORMAL;
     bool m_animFlag = false;
-    bool m_covered = false;  ///< by another popup
-    bool m_ownCover = false; ///< by a panel of its own
+    bool m_covered = false;       ///< by another popup
+    bool m_chromeCovered = false; ///< the other popup lies over the title or the way out
+    bool m_ownCover = false;      ///< by a panel of its own
     bool m_chromeHidden = false;
     bool m_panelHidden = false;
     std::vector<Loading> m_loading;

@@ -173,7 +173,8 @@ core::DrawingBase& SignInCalendar::initRewardItem(const DayPrize& prize, int sta
     auto& reward = cell.find<ui::Image>("img_reward");
     auto& name = cell.find<ui::Image>("img_name");
     const auto rewardPicture = pictureOf(prize.type, "icon");
-    reward.setVisible(rewardPicture.has_value());
+    // A signed day's stamp stands where its picture was: a tall one, as the gift's bow, would show round it.
+    reward.setVisible(rewardPicture.has_value() && state != 3);
     name.setVisible(rewardPicture.has_value());
     if (rewardPicture) {
         setNatural(reward, *rewardPicture);
@@ -207,6 +208,7 @@ void SignInCalendar::onSetHallAttendence(const WebAnswer& answer) {
     core::DrawingBase& cell = *m_today;
     cell.find("img_attended").setVisible(true);
     cell.find("img_rewarded").setVisible(true);
+    cell.find("img_reward").setVisible(false);
     cell.find("img_unattended").setVisible(false);
     cell.find<ui::Button>("btn_bg").setEnable(false);
     const DayPrize prize = signIn->prizes[std::size_t(today - 1)];

@@ -45,6 +45,7 @@ LobbyGameButton::LobbyGameButton(int gameId, bool big)
     picture.setFile({std::string(kIconFolder) + iconName(gameId), shownIconFrame(big)});
     find<ui::Text>("text_status").setText(STR_LOAING);
     m_barWidth = find("img_progressBg").getSize().width;
+    m_busyPlace = find("text_status").getLayout().offset;
     m_barMinimum = find("img_progress").getSize();
 
     UIEx::bind(*this, m_record.id, [this](int id, int) { checkIcon(id); });
@@ -144,6 +145,9 @@ void LobbyGameButton::showProgress(int percent) {
                    : m_big ? STR_GAME_DOWNLOAD_RETRY.text()
                            : STR_GAME_DOWNLOAD_FAILED.text());
     status.setVisible(busy || failed);
+    // With no bar to ride over, the word of a failure takes the name's place, clear of the picture's emblem.
+    const core::Vec2 place = failed ? find("text_gameName").getLayout().offset : m_busyPlace;
+    status.align(status.getLayout().align, place.x, place.y);
     find("img_progressBg").setVisible(busy);
     find("text_gameName").setVisible(!busy && !failed);
     if (busy) {

@@ -37,6 +37,7 @@ private:
     core::DrawingBase* m_content = nullptr;
     core::Vec2 m_picturePlace{};
     float m_barWidth = 0;
+    core::Vec2 m_busyPlace{}; ///< where the busy text rides, above the bar
     core::Size m_barMinimum{};
     std::function<void(LobbyGameButton&)> m_onClick;
     std::function<void(LobbyGameButton&)> m_onChoose;

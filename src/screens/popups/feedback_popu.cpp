@@ -55,6 +55,13 @@ core::ImageSource feedbackFrame(std::string_view name) {
     return core::atlas("pintu/feedback")[name];
 }
 
+// A game is known by its lobby tile; one with no tile of the hall's shows its package's icon.
+core::ImageSource gameIcon(const BaseGame& game) {
+    if (const auto tile = core::atlas("pintu/feedback").find("feedback.game_" + std::to_string(game.getId()) + ".png"))
+        return *tile;
+    return core::ImageSource(game.getIconFile());
+}
+
 bool onIos() {
     return core::runtime().engine().platform() == engine::Platform::Ios;
 }
@@ -152,7 +159,7 @@ std::vector<FeedbackGame> feedbackGames(int otherGame) {
         if (id <= 0)
             continue;
         if (const BaseGame* game = app().getGame(id))
-            games.push_back({id, core::ImageSource(game->getIconFile()), game->getName()});
+            games.push_back({id, gameIcon(*game), game->getName()});
     }
     games.push_back({otherGame, feedbackFrame("feedback.game_666.png"), STR_OTHER.text()});
     return games;

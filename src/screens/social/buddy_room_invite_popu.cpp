@@ -112,8 +112,9 @@ core::Owned<core::DrawingBase> BuddyRoomInvitePopu::makeRow(const Buddy& buddy) 
     auto& roomInfo = item.find<ui::Text>("text_roomInfo");
     roomInfo.setVisible(buddy->getGameId() != 0);
     roomInfo.setText(buddy->getGameName());
-    // The game stands on a plate of its own, as a state of the row rather than a loose word.
-    item.find("img_roomInfo").setVisible(roomInfo.getVisible());
+    // The game stands on a plate of its own, as a state of the row rather than a loose word; a game that the list
+    // leaves unnamed gets no empty plate.
+    item.find("img_roomInfo").setVisible(roomInfo.getVisible() && !buddy->getGameName().empty());
     bindInvite(item, buddy);
     bindCountdown(item, buddy);
 

@@ -51,8 +51,6 @@ constexpr base::Color kReached{0xD8, 0xD8, 0x00};
 constexpr base::Color kNotReached{0xff, 0xff, 0xff};
 constexpr auto kFold = 500ms;
 constexpr int kFoldSlot = 1;
-constexpr base::Insets kPopupGrid{72, 72, 72, 72}; ///< of the popup's frame, as its layout stretches it
-constexpr float kTaskShade = 0.55F;
 constexpr int kTaskLevel = 10; ///< above the pages and the tabs
 
 core::ImageSource friendFrame(std::string_view name) {
@@ -376,7 +374,8 @@ core::Owned<core::DrawingBase> FbInvitePopu::makeEntry(Tab& tab, const Entry& en
 }
 
 void FbInvitePopu::toggleSelectAll(Tab& tab) {
-    tab.selectAll = !tab.selectAll;
+    // An empty list has nobody to choose: its box stays clear rather than claim all are chosen.
+    tab.selectAll = !tab.selectAll && !tab.entries.empty();
     const bool few = tab.entries.size() <= kMostAtOnce;
     for (std::size_t i = 0; i < tab.entries.size(); ++i)
         tab.entries[i]->setCheck(tab.selectAll && (few || i < kMostAtOnce));
@@ -450,14 +449,11 @@ void FbInvitePopu::initTaskPanel() {
     auto& panel = find("img_taskBg");
     panel.setVisible(false);
     panel.swallowTouches();
-    // While the panel is up the popup beneath it is dimmed as another popup's shade would dim it, and a tap on it
-    // puts the panel away.
+    // While the panel is up the popup beneath it is dimmed as another popup's shade would dim it, title ribbon and
+    // close button too, and a tap on it puts the panel away.
     auto& popup = find("img_popuBg");
-    auto& dim = popup.add<ui::Image>(friendFrame("friend.bg.png"), core::ImageOptions{.grid9 = kPopupGrid});
+    auto& dim = popup.add<ui::Image>(core::ImageSource("ui/shade2.png"));
     dim.setName("img_taskShade");
-    dim.setFillParent();
-    dim.setColor(0, 0, 0);
-    dim.setTransparency(kTaskShade);
     dim.setVisible(false);
     dim.setEventTouch({dim, [this](const core::TouchEvent& touch) {
                            if (touch.isTap() && find<ui::Button>("btn_taskClose").getEnable())
@@ -510,8 +506,13 @@ void FbInvitePopu::showTaskPanel() {
     digits.addPropScaleSolid(0, 1.5, core::kCenterDrawing);
     panel.setVisible(true);
     panel.addPropScaleYWithEasing(kFoldSlot, {.duration = kFold, .ease = core::Ease::ExpOut, .start = 0, .change = 1});
-    find("img_taskShade").setVisible(true);
-    coverChrome(true);
+    // The shade spans the screen from the popup's corner, wherever the popup stands on it.
+    auto& dim = find("img_taskShade");
+    const core::Rect popup = hall::restingRect(find("img_popuBg"));
+    dim.align(core::kAlignTopLeft, -popup.x, -popup.y);
+    dim.setSize(root().getSize());
+    dim.setVisible(true);
+    coverChrome(true, &panel);
 }
 
 bool FbInvitePopu::taskPanelShown() {

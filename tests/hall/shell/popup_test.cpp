@@ -211,6 +211,14 @@ TEST_F(PopupTest, OnlyTheTopmostPopupShowsItsTitleRibbonAndCloseButton) {
     windowManager().closeWindowByTag(kHigh, true);
     wait(250ms);
     EXPECT_EQ(chromeOf(kLow), (V{1, 1, 1}));
+
+    // A small dialog in the middle leaves the title and the way out in sight, under its shade.
+    writeScript("view/probe/dialog.xml", R"(<View name="popup" fill="both">
+        <View name="img_popuBg" width="300" height="120" nodeAlign="center"/></View>)");
+    addTag(kHigh, {.layout = "dialog", .zOrder = 180});
+    open(kHigh);
+    wait(650ms);
+    EXPECT_EQ(chromeOf(kLow), (V{1, 1, 1}));
 }
 
 // A popup nearly the size of the one beneath hides it, whose edges would frame it twice; a small dialog lets it show.

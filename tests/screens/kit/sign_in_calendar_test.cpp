@@ -91,6 +91,28 @@ TEST_F(SignInTest, TodayIsTheDayAfterTheSignedRunAndItsRowScrollsIntoView) {
     }
 }
 
+// The stamp covers the picture of a small prize only; a tall one, as the gift's, would show round it.
+TEST_F(SignInTest, ASignedDayShowsItsStampInPlaceOfItsPicture) {
+    enter();
+    hall::MyUserData().attendenceReward.edit() = hall::SignIn{
+        .hasSigned = false,
+        .signNum = 2,
+        .prizes = std::vector(7, hall::DayPrize{.type = hall::PrizeType::ChipsAndProps, .money = 1000, .props = 2})};
+    open();
+    const auto cells = dynamic_cast<ui::ScrollView&>(find("sv_attendence")).getChildren();
+    const auto stamped = [&](std::size_t day) {
+        const core::DrawingBase& cell = *cells.at(day - 1);
+        EXPECT_NE(cell.find("img_rewarded").getVisible(), cell.find("img_reward").getVisible()) << "day " << day;
+        return cell.find("img_rewarded").getVisible();
+    };
+    EXPECT_TRUE(stamped(1));
+    EXPECT_TRUE(stamped(2));
+    EXPECT_FALSE(stamped(3));
+    tap("btn_confirm");
+    wait(1s);
+    EXPECT_TRUE(stamped(3));
+}
+
 // A login that offered no sign-in leaves the popup nothing to show: it says so, and its button has nothing to do.
 TEST_F(SignInTest, WithoutTheDaysThePopupSaysSoAndItsButtonRests) {
     server("sign-in off");

@@ -1,6 +1,7 @@
 #include "sandbox/modules/feedback.h"
 
 #include "hall/data/user_data.h"
+#include "hall/shell/app.h"
 #include "hall/shell/window_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
@@ -10,6 +11,7 @@
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
 #include "ui/edit_box.h"
+#include "ui/image.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +111,24 @@ TEST_F(FeedbackTest, TheChooserStartsEmptyAndAsksForAChoice) {
     tap("btn_chooseSend");
     EXPECT_EQ(takeNotice(*this), STR_FEEDBACK_CHOOSE_FIRST.text());
     EXPECT_TRUE(tickets().empty());
+}
+
+// The two Hi-Lo rooms come from one package; the player tells them apart by their lobby tiles.
+TEST_F(FeedbackTest, EveryChoiceOfTheChooserShowsAPictureOfItsOwn) {
+    write(kQuestion);
+    tap("btn_confirm");
+    wait(300ms);
+    std::vector<std::pair<int, core::ImageSource>> pictures;
+    for (const int id : hall::app().getGameIds()) {
+        const std::string item = "select_" + std::to_string(id) + "/img_item";
+        if (id > 0 && shows(item))
+            pictures.emplace_back(id, dynamic_cast<ui::Image&>(find(item)).getFile());
+    }
+    ASSERT_TRUE(shows("select_1007") && shows("select_1009"));
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_FALSE(pictures[i].second == pictures[j].second)
+                << pictures[i].first << " and " << pictures[j].first << " look alike";
 }
 
 TEST_F(FeedbackTest, AfterARefusalOrALostAnswerTheSameQuestionMayBeSentAgain) {

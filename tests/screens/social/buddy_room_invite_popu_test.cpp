@@ -81,6 +81,8 @@ TEST_F(InviteListTest, EachRowShowsWhetherItsFriendCanBeInvitedAndCountsTheWaitD
     expect("buddy_12/text_tips", STR_BUDDY_SAME_ROOM);
     expect("buddy_12/text_roomInfo", "ดัมมี่");
     EXPECT_FALSE(shows("buddy_11/text_roomInfo"));
+    EXPECT_TRUE(shows("buddy_12/img_roomInfo"));
+    EXPECT_FALSE(shows("buddy_13/img_roomInfo")) << "a game the list leaves unnamed gets no empty plate";
     EXPECT_TRUE(invitable(13));
     EXPECT_TRUE(invitable(14));
 

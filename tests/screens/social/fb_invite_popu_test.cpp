@@ -7,6 +7,7 @@
 #include "sandbox/modules/facebook_friends.h"
 #include "sandbox/server.h"
 #include "sandbox/table/bots.h"
+#include "strings/common.h"
 #include "strings/invitations.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
@@ -98,6 +99,14 @@ TEST_F(FbInviteTest, TheFirstFiftyAreChosenAndInvitingThemPaysOnceAndLeavesTheRe
     // The ten left over are chosen again, and only they.
     EXPECT_TRUE(lastBuilt("view_friends", 10));
     expect("view_invite/invite_tip1", STR_INVITE_NUM1(10));
+}
+
+TEST_F(FbInviteTest, AnEmptyListIsNeverShownAsAllChosen) {
+    hall::MyUserData().setInviteFriend(std::vector<hall::InvitableFriend>{});
+    open();
+    EXPECT_TRUE(shows("view_invite/img_noFriend"));
+    expect("view_invite/btn_selectAll/text_select", STR_SELECT_ALL.text());
+    EXPECT_TRUE(dynamic_cast<ui::Button&>(find("view_invite/btn_selectAll")).isGray());
 }
 
 TEST_F(FbInviteTest, AFriendListThatFailsToLoadLeavesThePageEmptyWithItsButtonsAtRest) {

@@ -100,18 +100,20 @@ std::vector<Kind> particleKinds() {
          {0, 0},
          {},
          core::Vec2{0, 0}},
-        // The ring goes round by slot: born together, the blossoms close it. It frames the banner of a win.
+        // The ring goes round by slot: born together, the blossoms close it. It frames the banner of a win. Each edge
+        // takes a quarter of the slots, so the ring stands well clear of the banner above and below and the short
+        // edges hold their blossoms as far apart as the long ones nearly.
         {"flower",
          &makeParticle<ParticleFlower>,
          "animation/particles/flower.png",
-         {.h = 170, .w = 700, .rotation = 6},
+         {.h = 300, .w = 700, .rotation = 6},
          false,
-         36,
+         28,
          350ms,
          kParticleTypeBlast,
          {0, 0},
          {},
-         core::Vec2{-350, -85}},
+         core::Vec2{-350, -150}},
         {"leaf", &makeParticle<ParticleLeaf>, "pintu/leaf", {.h = 200, .w = 600, .rotation = 3, .maxIndex = 7}},
         {"money",
          &makeParticle<ParticleMoney>,

@@ -339,11 +339,11 @@ void addLobby(Catalog& catalog) {
         openFromHall(stage, "btn_feedback");
         askCustomerService(stage, "เข้าห้องดัมมี่แล้วหน้าจอค้างค่ะ ช่วยดูให้หน่อยนะคะ");
         askCustomerService(stage, "ได้รับชิปช่วยเหลือแล้ว แต่ยอดชิปยังไม่เปลี่ยนเลยค่ะ รบกวนตรวจสอบให้ด้วย");
+        // Every question has had its answer by the time the popup opens again, the newest on top.
         stage.tap("btn_close");
         stage.wait(150s);
         stage.tap("btn_feedback");
         stage.wait(1000ms);
-        askCustomerService(stage, "อยากให้เพิ่มโต๊ะส่วนตัวสำหรับเล่นกับเพื่อนค่ะ");
     });
     catalog.addScreen("popups/gift-store", [](Stage& stage) {
         openFromHall(stage, "btn_head");

@@ -27,10 +27,16 @@ void addShell(Catalog& catalog) {
     });
     catalog.addScreen("shell/error-without-text", [](Stage& stage) { showError(stage, ""); });
 
-    catalog.add("shell/notice", [](Stage&) {
+    // The bar and the shade come over whatever screen is up; here, the lobby.
+    catalog.addScreen("shell/notice", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
         effects::AlarmTip::play2Btn("ต้นข้าวขอเป็นเพื่อนกับคุณ", "common/btn_refuse.png", "common/btn_accept.png", {});
+        stage.wait(600ms);
     });
-    catalog.add("shell/loading", [](Stage& stage) {
+    catalog.addScreen("shell/loading", [](Stage& stage) {
+        stage.logIn();
+        stage.wait(2500ms);
         stage.root().add<effects::ToastShade>(effects::ToastShadeOptions{true, STR_LOAING.text(), true}).play();
         stage.wait(650ms);
     });
