@@ -31,8 +31,18 @@ constexpr float kClockNumberY = 4;
 constexpr float kClockNumberShaken = 6;
 constexpr float kClockOnTheRight = -120;
 constexpr float kClockOnTheLeft = 131;
+// An unusable button's word: grey letters on the grey art, with its rim darkened, as a switched-off button reads.
+constexpr core::Color kWordOutOfReach{178, 178, 178};
+constexpr float kOutOfReach = 0.82f;
 
 } // namespace
+
+void setActionEnable(ui::Button& button, bool enable) {
+    button.setEnable(enable);
+    button.setTransparency(enable ? 1.f : kOutOfReach);
+    for (core::DrawingBase* word : button.getChildren())
+        word->setColor(enable ? core::Color() : kWordOutOfReach);
+}
 
 HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
     : m_screen(screen),
@@ -210,7 +220,7 @@ void HandPlay::setTipsVisible(bool wanted) {
 }
 
 void HandPlay::setWinEnable(bool enable) {
-    m_screen.find<ui::Button>("btn_win").setEnable(enable);
+    setActionEnable(m_screen.find<ui::Button>("btn_win"), enable);
 }
 
 void HandPlay::onWinTips() {

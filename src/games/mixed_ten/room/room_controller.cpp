@@ -205,7 +205,8 @@ void RoomController::bindTable() {
         find<ui::Button>("btn_remainCards").setEnable(now.getRemainBtnEnable() && !now.getTrustee());
     };
     UIEx::follow(*this, online.remainBtnEnable, [newPileEnabled](bool) { newPileEnabled(); });
-    UIEx::follow(*this, online.disBtnEnable, [this](bool enable) { find<ui::Button>("btn_dis").setEnable(enable); });
+    UIEx::follow(*this, online.disBtnEnable,
+                 [this](bool enable) { setActionEnable(find<ui::Button>("btn_dis"), enable); });
     UIEx::follow(*this, online.outChecked, [this](bool checked) {
         find<ui::Button>("btn_checkbox")
             .setFile(checked ? "mixedTen/room/check_true.png" : "mixedTen/room/check_false.png");
