@@ -211,6 +211,21 @@ TEST_F(MixedTenRoom, TheTurnsButtonsReadLiveExactlyWhileTheyAct) {
     EXPECT_TRUE(readsLive("btn_win"));
 }
 
+// Every seat's turn ring, wider than its portrait, stands centred on it, the user's own in the bar too.
+TEST_F(MixedTenRoom, EachTurnRingIsCentredOnItsPortrait) {
+    robot.awaitDeal();
+    robot.settle();
+    const auto centre = [](const core::DrawingBase& node) {
+        return node.getAbsolutePos() + core::Vec2{node.getSize().width / 2, node.getSize().height / 2};
+    };
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const core::Vec2 ring = centre(room().find("view_rings/ring_" + std::to_string(local)));
+        const core::Vec2 portrait = centre(room().find("seat_" + std::to_string(local) + "/btn_player"));
+        EXPECT_NEAR(ring.x, portrait.x, 1) << "seat " << local;
+        EXPECT_NEAR(ring.y, portrait.y, 1) << "seat " << local;
+    }
+}
+
 // The long run and the cut runs take the sandbox's chance from MIXED_TEN_SEED when it is set: the bots seated, their
 // cards and their play, so that a run that fails with a new seed can be played again as it went.
 class MixedTenLongRun : public MixedTenRoom {
