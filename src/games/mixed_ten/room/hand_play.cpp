@@ -203,7 +203,7 @@ void HandPlay::setTipsVisible(bool wanted) {
     const bool visible = wanted && !m_covered;
     m_screen.find("img_getcard_tips1").setVisible(visible);
     // How to throw a card is the word for after the draw: while the tags say where to draw, it would only crowd them.
-    m_screen.find("view_btns/text_tips").setVisible(!wanted);
+    m_screen.find("view_btns/img_tips_bg").setVisible(!wanted);
     auto& top = m_screen.find("img_getcard_tips2");
     const auto topPos = m_pile.getDisCardPos();
     // A dead card pairs with nothing, so the hint never offers one, though the server would let it be taken.

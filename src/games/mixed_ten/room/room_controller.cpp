@@ -63,7 +63,7 @@ bool isSeat(int seatId) {
 
 // The new pile and the wild card lie beside the lower left seat's head, and the discard row beside the lower right
 // one's: their lines open lower, level with the seat's name plate, between the plate and the discard and win buttons,
-// a little narrower than usual, their tails pointing at the plate.
+// clear of both, their tails pointing at the plate.
 constexpr int kLowerRightSeat = 2;
 constexpr int kLowerLeftSeat = 4;
 constexpr float kBetweenPlateAndButtons = 250;
