@@ -154,7 +154,7 @@ void showFlights(Stage& stage) {
     };
     auto& flights = room.find("view_anim");
     flights.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), newPile, toHand);
-    flights.add<OtherGetCardAnim>().play(std::nullopt, newPile, seatAt(3));
+    flights.add<OtherGetCardAnim>().play(std::nullopt, newPile, seatAt(1));
     flights.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), seatAt(2),
                                          room.find("view_discard/view_card1").getAbsolutePos());
     stage.wait(std::chrono::milliseconds(330));
