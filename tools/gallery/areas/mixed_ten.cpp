@@ -41,16 +41,6 @@ void logIn(Stage& stage) {
     stage.holdANewPlayersChips();
 }
 
-void showHelp(Stage& stage, bool account) {
-    stage.reachLobby();
-    mixedTenPopuInit(stage.root());
-    hall::windowManager().showWindow(WindowTag::RoomHelpPopu);
-    stage.wait(std::chrono::milliseconds(400));
-    if (account)
-        stage.tap("view_accountBtn/btn_unselect");
-    stage.wait(std::chrono::milliseconds(200));
-}
-
 /// The robot that plays the table, for as long as the entry lasts.
 struct RobotHolder : core::Object {
     explicit RobotHolder(Stage& stage) : robot(stage) {}
@@ -201,6 +191,21 @@ void showTable(Stage& stage) {
     stage.tap("btn_remainCards");
     stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
     robot.settle();
+    stage.wait(std::chrono::milliseconds(200));
+}
+
+// The rules, opened from the table's menu over the table, on either of their pages.
+void showHelp(Stage& stage, bool account) {
+    logIn(stage);
+    stage.root().own<RobotHolder>(stage).robot.sitAtATable();
+    stage.wait(600ms); // the bottom bar slides in
+    stage.tap("btn_more");
+    stage.wait(250ms); // the menu drops
+    stage.tap("img_moreBg/btn_help");
+    stage.until("view_accountBtn/btn_unselect");
+    stage.wait(std::chrono::milliseconds(400));
+    if (account)
+        stage.tap("view_accountBtn/btn_unselect");
     stage.wait(std::chrono::milliseconds(200));
 }
 
