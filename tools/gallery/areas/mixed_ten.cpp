@@ -2,15 +2,12 @@
 #include "drive/mixed_ten_robot.h"
 #include "effects/notice_bar.h"
 #include "gallery/catalog.h"
-#include "gallery/people.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/card_flights.h"
-#include "games/mixed_ten/room/discard_pile.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
-#include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
 #include "hall/data/game_setting.h"
@@ -22,12 +19,7 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
-#include "table/widgets/digits.h"
-#include "ui/image.h"
-#include "ui/scene_loader.h"
 #include "wire/table_packets.h"
-
-#include <algorithm>
 
 namespace gallery {
 
