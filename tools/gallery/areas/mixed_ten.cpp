@@ -3,15 +3,12 @@
 #include "effects/notice_bar.h"
 #include "gallery/busy_rooms.h"
 #include "gallery/catalog.h"
-#include "gallery/people.h"
 #include "games/mixed_ten/lobby/game.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "games/mixed_ten/room/card_flights.h"
-#include "games/mixed_ten/room/discard_pile.h"
 #include "games/mixed_ten/room/hand_card_ui.h"
 #include "games/mixed_ten/room/hand_end.h"
 #include "games/mixed_ten/room/hand_play.h"
-#include "games/mixed_ten/room/popups.h"
 #include "games/mixed_ten/room/room_controller.h"
 #include "games/mixed_ten/room/win_anims.h"
 #include "hall/data/game_setting.h"
@@ -23,12 +20,8 @@
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
-#include "table/widgets/digits.h"
-#include "ui/image.h"
-#include "ui/scene_loader.h"
 #include "wire/table_packets.h"
 
-#include <algorithm>
 #include <array>
 
 namespace gallery {
@@ -43,150 +36,11 @@ void logIn(Stage& stage) {
     stage.holdANewPlayersChips();
 }
 
-// Threes are wild, so the seven is dead; the drawn queen waits for its partner and the eight has found its two.
-void showHand(Stage& stage) {
-    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
-    felt.setSize(stage.root().getSize());
-    constexpr Wild kWild = 3;
-    auto& hand = felt.add<HandCardUI>();
-    hand.setMyCards(RoomCardTools::sortByMixedTen(parseCards("Ks Kd 8h 2c 3s").value(), kWild));
-    hand.reconnectShowMyCard(kWild);
-    hand.InCard(parseCards("7c").value().front());
-    hand.setOutCardTipsVisible(true);
-    stage.tapAt({hand.nodes().at(1)->getPos().x + 50, 640});
-    stage.wait(std::chrono::milliseconds(300));
-}
-
-// Every face of the deck in the server's suit order, each once, on the felt's green.
-void showDeck(Stage& stage) {
-    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
-    const core::Size screen = stage.root().getSize();
-    felt.setSize(screen);
-    // Fourteen columns and four rows in the middle of the green, which lies within the rail.
-    const float step = screen.width * 0.74f / 14;
-    const float scale = step * 0.92f / CardConfig::width;
-    const core::Size card{CardConfig::width * scale, CardConfig::height * scale};
-    const float rowStep = std::min(screen.height * 0.64f / 4, card.height * 1.12f);
-    const core::Vec2 first{(screen.width - 13 * step - card.width) / 2,
-                           (screen.height - 3 * rowStep - card.height) / 2};
-    const CardList deck = fullDeck();
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        auto& face = felt.add<CardNode>(deck[i]);
-        face.setSize(card);
-        face.setPos(first.x + float(i % 13) * step, first.y + float(i / 13) * rowStep);
-    }
-}
-
-// Each flight caught on its way: the flip as its face widens, another player's draw, a discard, and the pointer
-// over the new pile.
-void showFlights(Stage& stage) {
-    stage.server("silent update");
-    stage.step();
-    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
-    felt.setSize(stage.root().getSize());
-    felt.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), {200, 300}, {500, 300});
-    felt.add<OtherGetCardAnim>().play(std::nullopt, {600, 300}, {900, 100});
-    felt.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), {1100, 500}, {800, 400});
-    // The pointer bobs over the new pile, as on the user's turn.
-    felt.add<ui::Image>("mixedTen/room/remain_card.png").setPos(600, 420);
-    felt.add<GuideAnim>().setPos(622, 410);
-    stage.wait(std::chrono::milliseconds(330));
-}
-
-void showHelp(Stage& stage, bool account) {
-    stage.reachLobby();
-    mixedTenPopuInit(stage.root());
-    hall::windowManager().showWindow(WindowTag::RoomHelpPopu);
-    stage.wait(std::chrono::milliseconds(400));
-    if (account)
-        stage.tap("view_accountBtn/btn_unselect");
-    stage.wait(std::chrono::milliseconds(200));
-}
-
-// The banners stand where the room puts them, over the felt; the winning six of another player carry their badges.
-// Another player's banner wears that player's own face; the user's, without cards, wears the user's, as at the table.
-// The win banners say what the winner takes, as the room's do.
-void showBanner(Stage& stage, std::string_view which) {
-    if (which == "title")
-        logIn(stage);
-    stage.server("silent update");
-    stage.step();
-    auto& felt = stage.root().add<ui::Image>("common/table.jpg");
-    felt.setSize(stage.root().getSize());
-    // On the cloth, which keeps its size in the middle of any screen, as the room places the banners.
-    const core::Size screen = stage.root().getSize();
-    const core::Vec2 bannerAt = core::Vec2{172, 160} + core::Vec2{(screen.width - 1280) / 2, (screen.height - 720) / 2};
-    if (which == "others") {
-        const Person& winner = person("เจ๊หงส์");
-        auto& win = felt.add<OthersWinAnim>();
-        win.setPos(bannerAt.x, bannerAt.y);
-        win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5,
-                 OthersWinAnim::Winner{std::string(winner.name), faceOf(winner)});
-        win.setWinChip(500);
-    } else if (which == "title") {
-        auto& win = felt.add<GameWinAnim>();
-        win.setPos(bannerAt.x, bannerAt.y);
-        win.play({});
-        win.setWinChip(500);
-    } else {
-        auto& drawn = felt.add<GameLoseAnim>();
-        drawn.setPos(bannerAt.x, bannerAt.y + 100);
-        drawn.play();
-    }
-    stage.wait(std::chrono::milliseconds(620));
-}
-
 /// The robot that plays the table, for as long as the entry lasts.
 struct RobotHolder : core::Object {
     explicit RobotHolder(Stage& stage) : robot(stage) {}
     drive::MixedTenRobot robot;
 };
-
-/// What the pile is bound to, for as long as the layout lives.
-struct TableState : core::Object {
-    OnlineData online;
-};
-
-// The room's layout with what lies in the middle of the table on the user's turn after the draw: the new pile and its
-// count, the wild three, the discard row with its top card lit, the pot, the hand with its badges and the buttons. The
-// seats are the room's to build.
-void showTable(Stage& stage) {
-    stage.server("silent update");
-    stage.step();
-    auto& layout = stage.root().addChild(ui::SceneLoader::load("view/mixedTen/roomLayout"));
-    layout.setSize(stage.root().getSize());
-    constexpr int kWild = 3;
-    for (const char* shown : {"btn_remainCards", "img_wild_bg", "img_discard_bg"})
-        layout.find(shown).setVisible(true);
-    // The count and the pot drawn as the room draws them, centred in their places.
-    table::showNumber(layout.find("view_remain"), "mixedTen/room/remain/", 31);
-    auto& pot = layout.find("view_totalchip");
-    pot.setVisible(true);
-    table::showMoney(pot, "mixedTen/room/bet/", 500);
-    layout.find("img_chip_bg").setVisible(true);
-
-    auto& wild = layout.find("view_wild");
-    wild.setVisible(true);
-    auto& wildCard = wild.add<CardNode>(Card(Suit::Hearts, kWild));
-    wildCard.setSize({CardConfig::width, CardConfig::height});
-    wildCard.showWildMarks(kWild);
-
-    auto& pile = layout.own<DiscardPile>(layout.find("view_discard"), layout.own<TableState>().online);
-    pile.setWild(kWild);
-    const CardList discarded = parseCards("Kc 9d 2h 7s").value();
-    for (const Card card : discarded)
-        pile.addDisCard(card);
-    pile.updateDisCardView();
-    pile.setDiscardsEnable(true);
-
-    auto& hand = layout.find("view_mycard").add<HandCardUI>();
-    hand.setMyCards(RoomCardTools::sortByMixedTen(parseCards("Ks Kd 8h 2c 3s").value(), kWild));
-    hand.reconnectShowMyCard(kWild);
-    hand.InCard(parseCards("7c").value().front());
-    hand.setOutCardTipsVisible(true);
-    layout.find("view_btns").setVisible(true);
-    stage.wait(std::chrono::milliseconds(200));
-}
 
 // The room list, with the sandbox's six rooms. The game is listed by its package once one is offered, and on the
 // desktop a listed package counts as installed.
@@ -217,6 +71,138 @@ drive::MixedTenRobot& sitDown(Stage& stage, std::string_view deal = kStackedDeal
 void awaitOwnTurn(Stage& stage, drive::MixedTenRobot& robot) {
     stage.until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn");
     robot.settle();
+}
+
+// ---- The table's pieces, each at a real table: its seats, its top bar and its cloth
+
+// The table as the room leaves it when a hand ends: the middle cleared, the user's cards gone, the seats as they sat.
+RoomController& aClearedTable(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    RoomController& room = robot.room();
+    room.play().clearGame();
+    room.play().removeMyCards();
+    room.find("img_chip_bg").setVisible(false);
+    return room;
+}
+
+// A place given on the cloth, which keeps its size in the middle of any screen, in the coordinates of `piece`'s parent.
+void placeOnTheCloth(RoomController& room, core::DrawingBase& piece, core::Vec2 at) {
+    const core::Vec2 onScreen = room.find("view_cloth").getAbsolutePos() + at;
+    piece.setPos(piece.getParent()->convertSurfacePointToView(onScreen));
+}
+
+// Threes are wild, so the drawn seven is dead: the hand marks what it would throw, and a tapped card stands raised.
+void showHand(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 7c");
+    awaitOwnTurn(stage, robot);
+    stage.tap("btn_remainCards");
+    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    const CardNode* card = robot.room().play().hand().getCurrentCard().at(1);
+    stage.tapAt(card->getAbsolutePos() + core::Vec2{50, 60});
+    stage.wait(std::chrono::milliseconds(300));
+}
+
+// Every face of the deck in the server's suit order, each once, laid out on the cleared cloth between the seats.
+void showDeck(Stage& stage) {
+    RoomController& room = aClearedTable(stage);
+    auto& cloth = room.find("view_cloth");
+    room.find("img_pot").setVisible(false);
+    // Thirteen columns and four rows, centred between the seats and between the top bar and the user's own.
+    constexpr int kColumns = 13;
+    constexpr float kStep = 68;
+    constexpr float kScale = kStep * 0.9f / CardConfig::width;
+    const core::Size card{CardConfig::width * kScale, CardConfig::height * kScale};
+    const float rowStep = card.height * 1.1f;
+    constexpr core::Vec2 kMiddle{640, 352};
+    const core::Vec2 first{kMiddle.x - ((kColumns - 1) * kStep + card.width) / 2,
+                           kMiddle.y - (3 * rowStep + card.height) / 2};
+    const CardList deck = fullDeck();
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        auto& face = cloth.add<CardNode>(deck[i]);
+        face.setSize(card);
+        face.setPos(first.x + float(i % kColumns) * kStep, first.y + float(i / kColumns) * rowStep);
+    }
+    stage.wait(std::chrono::milliseconds(100));
+}
+
+// Each flight caught on its way, on the user's turn: his draw turning face up as it comes to the hand, another
+// player's draw from the new pile, another's discard to the row, and the pointer over the new pile.
+void showFlights(Stage& stage) {
+    auto& robot = sitDown(stage);
+    awaitOwnTurn(stage, robot);
+    RoomController& room = robot.room();
+    const core::Vec2 newPile = room.find("btn_remainCards").getAbsolutePos() + core::Vec2{120, 40};
+    const core::Vec2 toHand = room.play().hand().getCurrentCard().back()->getAbsolutePos() + core::Vec2{120, 0};
+    const auto seatAt = [&](int local) {
+        return room.find("seat_" + std::to_string(local) + "/btn_player").getAbsolutePos() + core::Vec2{20, 20};
+    };
+    auto& flights = room.find("view_anim");
+    flights.add<EvertCardAnim>().play(Card(Suit::Hearts, 12), newPile, toHand);
+    flights.add<OtherGetCardAnim>().play(std::nullopt, newPile, seatAt(1));
+    flights.add<OtherDisCardAnim>().play(Card(Suit::Clubs, 7), seatAt(2),
+                                         room.find("view_discard/view_card1").getAbsolutePos());
+    stage.wait(std::chrono::milliseconds(330));
+}
+
+// The banners stand where the room puts them, over the cleared table. Another player's banner wears the face and the
+// name of a player seated there and carries his six with their badges; the user's, without cards, wears the user's.
+// The win banners say what the winner takes, as the room's do.
+void showBanner(Stage& stage, std::string_view which) {
+    RoomController& room = aClearedTable(stage);
+    if (which == "others") {
+        const Player* winner = nullptr;
+        for (const Player* player : room.table().seats.all()) {
+            if (!player->isEmpty() && !player->isUser() && !winner)
+                winner = player;
+        }
+        if (!winner)
+            throw drive::Failure("nobody else at the table");
+        auto& win = room.find("view_result_bg").add<OthersWinAnim>();
+        placeOnTheCloth(room, win, {172, 160});
+        win.play(parseCards("5s 5d Ks Kd 9h Ad").value(), 5,
+                 OthersWinAnim::Winner{winner->getNick(), winner->getHeadName()});
+        win.setWinChip(500);
+    } else if (which == "title") {
+        auto& win = room.find("view_mywin").add<GameWinAnim>();
+        placeOnTheCloth(room, win, {172, 160});
+        win.play({});
+        win.setWinChip(500);
+    } else {
+        auto& drawn = room.find("view_result_bg").add<GameLoseAnim>();
+        placeOnTheCloth(room, drawn, {172, 260});
+        drawn.play();
+    }
+    stage.wait(std::chrono::milliseconds(620));
+}
+
+// What lies in the middle of the table on the user's turn after the draw: the new pile and its count, the wild six,
+// the discard row with its top card lit, the pot, the hand with its badges and the buttons.
+void showTable(Stage& stage) {
+    auto& robot = sitDown(stage, "mixed-ten-deck 6d | Ks Qd 8h 2c 7s | | 5c");
+    robot.dragSometimes = false;
+    robot.playTurn();
+    awaitOwnTurn(stage, robot);
+    stage.tap("btn_remainCards");
+    stage.until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    stage.wait(std::chrono::milliseconds(200));
+}
+
+// The rules, opened from the table's menu over the table, on either of their pages.
+void showHelp(Stage& stage, bool account) {
+    logIn(stage);
+    stage.root().own<RobotHolder>(stage).robot.sitAtATable();
+    stage.wait(600ms); // the bottom bar slides in
+    stage.tap("btn_more");
+    stage.wait(250ms); // the menu drops
+    stage.tap("img_moreBg/btn_help");
+    stage.until("view_accountBtn/btn_unselect");
+    stage.wait(std::chrono::milliseconds(400));
+    if (account)
+        stage.tap("view_accountBtn/btn_unselect");
+    stage.wait(std::chrono::milliseconds(200));
 }
 
 // The own turn: the new pile and the top discard point where to draw.
@@ -613,9 +599,8 @@ void addMixedTen(Catalog& catalog) {
         stage.root().own<RobotHolder>(stage).robot.sitAtATable();
         stage.wait(1s);
     });
-    catalog.add("mixed_ten/hand", showHand);
-    catalog.add("mixed_ten/deck", showDeck);
-    // The flights sound as they go, so they need the hall behind them.
+    catalog.addScreen("mixed_ten/hand", showHand);
+    catalog.addScreen("mixed_ten/deck", showDeck);
     catalog.addScreen("mixed_ten/flights", showFlights);
     catalog.addScreen("mixed_ten/table-middle", showTable);
     catalog.addScreen("mixed_ten/help", [](Stage& stage) { showHelp(stage, false); });

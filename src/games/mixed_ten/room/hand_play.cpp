@@ -31,8 +31,18 @@ constexpr float kClockNumberY = 4;
 constexpr float kClockNumberShaken = 6;
 constexpr float kClockOnTheRight = -120;
 constexpr float kClockOnTheLeft = 131;
+// An unusable button's word: grey letters on the grey art, with its rim darkened, as a switched-off button reads.
+constexpr core::Color kWordOutOfReach{178, 178, 178};
+constexpr float kOutOfReach = 0.82f;
 
 } // namespace
+
+void setActionEnable(ui::Button& button, bool enable) {
+    button.setEnable(enable);
+    button.setTransparency(enable ? 1.f : kOutOfReach);
+    for (core::DrawingBase* word : button.getChildren())
+        word->setColor(enable ? core::Color() : kWordOutOfReach);
+}
 
 HandPlay::HandPlay(hall::BaseController& screen, Table& table, Hooks hooks)
     : m_screen(screen),
@@ -193,7 +203,7 @@ void HandPlay::setTipsVisible(bool wanted) {
     const bool visible = wanted && !m_covered;
     m_screen.find("img_getcard_tips1").setVisible(visible);
     // How to throw a card is the word for after the draw: while the tags say where to draw, it would only crowd them.
-    m_screen.find("view_btns/text_tips").setVisible(!wanted);
+    m_screen.find("view_btns/img_tips_bg").setVisible(!wanted);
     auto& top = m_screen.find("img_getcard_tips2");
     const auto topPos = m_pile.getDisCardPos();
     // A dead card pairs with nothing, so the hint never offers one, though the server would let it be taken.
@@ -210,7 +220,7 @@ void HandPlay::setTipsVisible(bool wanted) {
 }
 
 void HandPlay::setWinEnable(bool enable) {
-    m_screen.find<ui::Button>("btn_win").setEnable(enable);
+    setActionEnable(m_screen.find<ui::Button>("btn_win"), enable);
 }
 
 void HandPlay::onWinTips() {

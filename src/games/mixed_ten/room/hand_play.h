@@ -11,7 +11,15 @@ namespace hall {
 class BaseController;
 }
 
+namespace ui {
+class Button;
+}
+
 namespace mixed_ten {
+
+/// A turn's button, live or out of reach. Out of reach it takes the grey art and its word dims with it, so that a
+/// button the player cannot use yet never reads as a grey one he could.
+void setActionEnable(ui::Button& button, bool enable);
 
 /// A hand from the deal to the last discard: the wild card and its flip, the user's cards, the turn and its clock,
 /// the draws and discards of everyone with their flights, the discard pile, the win tip and the user's buttons. The

@@ -63,7 +63,7 @@ bool isSeat(int seatId) {
 
 // The new pile and the wild card lie beside the lower left seat's head, and the discard row beside the lower right
 // one's: their lines open lower, level with the seat's name plate, between the plate and the discard and win buttons,
-// a little narrower than usual, their tails pointing at the plate.
+// clear of both, their tails pointing at the plate.
 constexpr int kLowerRightSeat = 2;
 constexpr int kLowerLeftSeat = 4;
 constexpr float kBetweenPlateAndButtons = 250;
@@ -205,7 +205,8 @@ void RoomController::bindTable() {
         find<ui::Button>("btn_remainCards").setEnable(now.getRemainBtnEnable() && !now.getTrustee());
     };
     UIEx::follow(*this, online.remainBtnEnable, [newPileEnabled](bool) { newPileEnabled(); });
-    UIEx::follow(*this, online.disBtnEnable, [this](bool enable) { find<ui::Button>("btn_dis").setEnable(enable); });
+    UIEx::follow(*this, online.disBtnEnable,
+                 [this](bool enable) { setActionEnable(find<ui::Button>("btn_dis"), enable); });
     UIEx::follow(*this, online.outChecked, [this](bool checked) {
         find<ui::Button>("btn_checkbox")
             .setFile(checked ? "mixedTen/room/check_true.png" : "mixedTen/room/check_false.png");

@@ -57,6 +57,8 @@ table::SeatViews::Setup seatSetup() {
                                   .readyDigits = "mixedTen/room/remain/",
                                   .ringFolder = "mixedTen/anim/head_progress/",
                                   .ringSize = {130, 130},
+                                  // The ring is wider than the seat's portrait, and stands centred on it.
+                                  .ringOffset = {-10, -10},
                                   .platesWaitForPortraits = true,
                                   .onlyTakenSeatsFly = true,
                                   .emptiedSeatLeavesTheBar = true,

@@ -22,9 +22,12 @@ constexpr int kFadeSlot = 3;
 constexpr core::Size kHead{110, 110};
 constexpr std::string_view kHeadMask = "mixedTen/head_mask.png";
 constexpr float kTitleDrop = 300;
-// The drawn hand's line, under its title on the plate.
+// Under the drawn hand's title on the plate: the pot's chips, which go back to their players, and the line that says
+// so.
 constexpr float kCaptionWidth = 860;
-constexpr float kCaptionY = 225;
+constexpr float kCaptionY = 228;
+constexpr float kPotY = 102;
+constexpr float kPotScale = 1.6f;
 
 /// Shows the frames PREFIX1.png to PREFIXcount.png once, each for `step`, after `delay`.
 void playFrames(core::Object& owner, ui::Image& image, const std::string& prefix, int count, base::Millis step,
@@ -172,6 +175,7 @@ GameLoseAnim::GameLoseAnim()
     : m_light(add<ui::Image>("mixedTen/anim/lose_light.png")),
       m_bg(add<ui::Image>("mixedTen/anim/lose_bg.png")),
       m_title(add<ui::Image>("mixedTen/anim/lose_title.png")),
+      m_pot(add<ui::Image>("mixedTen/room/chip_pic.png")),
       m_caption(add<ui::Text>(strings::mixedTen::STR_DRAWN_HAND.text(),
                               core::TextOptions{.size = {kCaptionWidth, 0},
                                                 .align = core::kAlignCenter,
@@ -180,6 +184,8 @@ GameLoseAnim::GameLoseAnim()
     m_light.setPos(82, -260);
     m_bg.setSize(936, 320);
     m_title.setPos(306, -337);
+    m_pot.setSize(m_pot.getSize().width * kPotScale, m_pot.getSize().height * kPotScale);
+    m_pot.setPos((936 - m_pot.getSize().width) / 2, kPotY);
     m_caption.setName("txt_drawnHand");
     m_caption.setPos((936 - kCaptionWidth) / 2, kCaptionY);
     setVisible(false);
@@ -190,6 +196,7 @@ void GameLoseAnim::play(base::Millis time) {
     setVisible(true);
     m_light.setVisible(false);
     m_bg.setVisible(false);
+    m_pot.setVisible(false);
     m_caption.setVisible(false);
     startTicks(time);
     common::kEffectPlayer().play(common::Effects::AudioMTLose);
@@ -199,7 +206,7 @@ void GameLoseAnim::onTick(int tick) {
     if (tick != 2)
         return;
     m_title.addPropTranslate(kFlySlot, {.duration = base::Millis{400}, .to = {0, kTitleDrop}});
-    for (core::DrawingBase* shown : std::initializer_list<core::DrawingBase*>{&m_light, &m_bg, &m_caption}) {
+    for (core::DrawingBase* shown : std::initializer_list<core::DrawingBase*>{&m_light, &m_bg, &m_pot, &m_caption}) {
         shown->setVisible(true);
         shown->addPropTransparency(kFlySlot, {.duration = base::Millis{400}, .from = 0.0, .to = 1.0});
     }
@@ -207,7 +214,8 @@ void GameLoseAnim::onTick(int tick) {
 
 void GameLoseAnim::stop() {
     Banner::stop();
-    for (core::DrawingBase* shown : std::initializer_list<core::DrawingBase*>{&m_title, &m_light, &m_bg, &m_caption})
+    for (core::DrawingBase* shown :
+         std::initializer_list<core::DrawingBase*>{&m_title, &m_light, &m_bg, &m_pot, &m_caption})
         shown->removeProp(kFlySlot);
 }
 

@@ -109,6 +109,7 @@ private:
     ui::Image& m_light;
     ui::Image& m_bg;
     ui::Image& m_title;
+    ui::Image& m_pot;
     ui::Text& m_caption;
 };
 

@@ -183,6 +183,49 @@ TEST_F(MixedTenRoom, ADiscardByTheButtonAndByADragBothReachThePile) {
     EXPECT_FALSE(room().find<ui::Button>("btn_dis").getEnable());
 }
 
+// On the own turn a button reads live exactly while it acts: before the draw neither can, and both read as switched
+// off, words and all; a raised card lights the discard alone, and the server's tip the win.
+TEST_F(MixedTenRoom, TheTurnsButtonsReadLiveExactlyWhileTheyAct) {
+    const auto readsLive = [&](std::string_view name) {
+        const auto& button = room().find<ui::Button>(name);
+        const bool wordLit = std::ranges::all_of(
+            button.getChildren(), [](const core::DrawingBase* word) { return word->getColor() == core::Color(); });
+        const bool look = wordLit && button.getTransparency() == 1.f;
+        EXPECT_EQ(look, button.getEnable()) << name << " looks other than it acts";
+        return button.getEnable();
+    };
+    server("mixed-ten-deck 3d | Ks Kd 8h 2c 3s | Qs Qd 5c 5h 9c | 4c");
+    robot.awaitDeal();
+    until([&] { return table().onlineData.getRemainBtnEnable(); }, "the own turn");
+    robot.settle();
+    ASSERT_TRUE(room().find("view_btns").getVisible());
+    EXPECT_FALSE(readsLive("btn_dis")) << "nothing to throw before the draw";
+    EXPECT_FALSE(readsLive("btn_win"));
+    tap("btn_remainCards");
+    until([&] { return room().find<ui::Button>("btn_win").getEnable(); }, "the win tip");
+    robot.settle();
+    EXPECT_TRUE(readsLive("btn_win"));
+    EXPECT_FALSE(readsLive("btn_dis")) << "no card raised yet";
+    tapAt(play().hand().getCurrentCard().at(2)->getAbsolutePos() + core::Vec2{50, 60});
+    EXPECT_TRUE(readsLive("btn_dis"));
+    EXPECT_TRUE(readsLive("btn_win"));
+}
+
+// Every seat's turn ring, wider than its portrait, stands centred on it, the user's own in the bar too.
+TEST_F(MixedTenRoom, EachTurnRingIsCentredOnItsPortrait) {
+    robot.awaitDeal();
+    robot.settle();
+    const auto centre = [](const core::DrawingBase& node) {
+        return node.getAbsolutePos() + core::Vec2{node.getSize().width / 2, node.getSize().height / 2};
+    };
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        const core::Vec2 ring = centre(room().find("view_rings/ring_" + std::to_string(local)));
+        const core::Vec2 portrait = centre(room().find("seat_" + std::to_string(local) + "/btn_player"));
+        EXPECT_NEAR(ring.x, portrait.x, 1) << "seat " << local;
+        EXPECT_NEAR(ring.y, portrait.y, 1) << "seat " << local;
+    }
+}
+
 // The long run and the cut runs take the sandbox's chance from MIXED_TEN_SEED when it is set: the bots seated, their
 // cards and their play, so that a run that fails with a new seed can be played again as it went.
 class MixedTenLongRun : public MixedTenRoom {

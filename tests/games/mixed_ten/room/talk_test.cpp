@@ -136,15 +136,17 @@ TEST_F(MixedTenTalk, ABotsPropFliesFromItsSeatToTheUsers) {
 }
 
 // The seats beside the piles speak below them and leave them in sight: the lower left one below the new pile and the
-// wild card, the lower right one below the discard row, each clear of its own name plate and of the buttons. The
-// bubble stands level with the speaker's name plate, just beside it, its tail pointing at him rather than at the piles.
+// wild card, the lower right one below the discard row, each clear of its own name plate and well clear of the
+// buttons. The bubble stands level with the speaker's name plate, just beside it, its tail pointing at him rather than
+// at the piles.
 TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
     struct Case {
         int local;
         std::vector<std::string> beside;
+        std::string button;
     };
-    for (const Case& each : {Case{4, {"btn_remainCards", "img_wild_bg", "seat_4/img_nickbg", "btn_dis"}},
-                             Case{2, {"img_discard_bg", "seat_2/img_nickbg", "btn_win"}}}) {
+    for (const Case& each : {Case{4, {"btn_remainCards", "img_wild_bg", "seat_4/img_nickbg"}, "btn_dis"},
+                             Case{2, {"img_discard_bg", "seat_2/img_nickbg"}, "btn_win"}}) {
         SCOPED_TRACE("the seat at " + std::to_string(each.local));
         const auto speaker = [&]() -> const Player* {
             for (const Player* player : robot.room().table().seats.all()) {
@@ -161,6 +163,10 @@ TEST_F(MixedTenTalk, TheLowerSeatsLinesLeaveThePilesInSight) {
         const core::Rect bubble{robot.room().find(name).getAbsolutePos(), picture.getSize()};
         for (const std::string& beside : each.beside)
             EXPECT_TRUE(bubble.intersection(robot.room().find(beside).getScreenRect()).empty()) << beside;
+        const core::Rect button = robot.room().find(each.button).getScreenRect();
+        const float fromTheButton =
+            each.local == 2 ? bubble.x - (button.x + button.width) : button.x - (bubble.x + bubble.width);
+        EXPECT_GE(fromTheButton, 20) << "well clear of " << each.button;
         // Toward the seat: the bubble lies beside its plate on the side of the table's middle, its tail, at the
         // middle of that side, level with the plate.
         const core::Rect plate =
