@@ -51,9 +51,9 @@ core::Vec2 seatPlace(core::Size screen, int local) {
     case 2:
         return {screen.width - 130, screen.height / 2};
     case 3:
-        return {20, screen.height / 2};
+        return {45, screen.height / 2};
     default:
-        return {20, screen.height / 2 - 260};
+        return {45, screen.height / 2 - 260};
     }
 }
 
