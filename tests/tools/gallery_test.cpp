@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace gallery {
 namespace {
 
@@ -92,17 +94,34 @@ std::vector<std::string> placeFaults(const Entry& entry, engine::PixelSize scree
     return faults;
 }
 
-// The Dummy menu opens past the table's number and ante, and the Slave result's close button stands inside its
-// board, so that neither lies over the table's top buttons or a seat, on a tall screen or a wide one.
+// How far a control stands from the one it belongs to, edge to edge, in design units.
+float gapBetween(const Entry& entry, engine::PixelSize screen, std::string_view control, std::string_view owner) {
+    const app::Launch launch{.engine = {.screen = screen}};
+    Stage stage(launch, entry.program);
+    entry.show(stage);
+    stage.step();
+    const base::Rect a = stage.find(control).getScreenRect();
+    const base::Rect b = stage.find(owner).getScreenRect();
+    const float across = std::max({0.0f, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+    const float down = std::max({0.0f, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+    // The owner's own width tells how many screen units a design unit takes.
+    return std::max(across, down) * stage.find(owner).getSize().width / b.width;
+}
+
+// The Dummy menu opens beside its button, past the table's number and ante, and the Slave result's close button stands
+// inside its board, so that neither lies over the table's top buttons or a seat, on a tall screen or a wide one.
 TEST(Gallery, TableMenusAndClosesKeepClearOfTheTableAtEverySize) {
     Catalog catalog;
     addAllAreas(catalog);
     for (const engine::PixelSize screen : {engine::PixelSize{1024, 768}, {1280, 720}, {2340, 1080}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        EXPECT_THAT(
-            placeFaults(catalog.entries().at("dummy/menu"), screen, "img_moreBg", {},
-                        {"img_table_id", "img_base_chip", "img_nickbg", "img_readytime", "img_cover", "img_headbg"}),
-            testing::IsEmpty());
+        const Entry& menu = catalog.entries().at("dummy/menu");
+        EXPECT_THAT(placeFaults(menu, screen, "img_moreBg", {},
+                                {"img_table_id", "img_base_chip", "img_nickbg", "img_readytime", "img_cover",
+                                 "img_headbg", "img_ai"}),
+                    testing::IsEmpty());
+        // Beside the button, with no more than the pills between them.
+        EXPECT_LE(gapBetween(menu, screen, "img_moreBg", "btn_more"), 140.0f);
         EXPECT_THAT(placeFaults(catalog.entries().at("slave/result"), screen, "gameResultLayout/btn_close",
                                 "gameResultLayout/img_board", {"btn_back", "btn_task", "btn_rule", "btn_chat"}),
                     testing::IsEmpty());

@@ -151,7 +151,10 @@ void DummyRobot::leaveTheResult(std::string_view button) {
 }
 
 void DummyRobot::awaitDeal() {
-    m_driver.until([this] { return inPlay() || m_driver.shows("btn_ready"); }, "the ready button or a deal", 90s);
+    // The result's clock is the time to get ready: the user goes on from it rather than waiting for it to close.
+    const auto result = [] { return hall::windowManager().containsWindowByTag(WindowTag::GameResultPopu) != nullptr; };
+    m_driver.until([&] { return inPlay() || result() || m_driver.shows("btn_ready"); }, "the ready button or a deal",
+                   90s);
     if (!inPlay())
         goOnFromTheResult();
     if (!inPlay() && m_driver.shows("btn_ready"))

@@ -63,9 +63,8 @@ ReconnectSnapshot DummyTable::reconnectSnapshot(Uid uid) const {
     } else if (isSettlingFor(uid)) {
         snapshot.status = TableStatus::Settling;
         snapshot.resultData = m_settling->result;
-        // A result that was missed is shown for its whole time.
-        const int left = secondsUntil(m_settling->end);
-        snapshot.resultData->alarmTime = left > 0 ? left : kResultSeconds;
+        // The result counts down the player's own time to get ready, which starts anew on coming back.
+        snapshot.resultData->alarmTime = std::max(secondsUntil(m_seatStates.at(uid).readyBy), 1);
         // The client adds the winnings itself.
         std::erase_if(snapshot.resultData->user,
                       [this](const ResultRecord& result) { return seatOf(result.uid) != result.seatId; });

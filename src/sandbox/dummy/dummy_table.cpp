@@ -216,7 +216,7 @@ void DummyTable::setAutoPlay(Uid uid, bool on) {
 }
 
 void DummyTable::endHand() {
-    GameOver over{m_round->results(), kResultSeconds};
+    GameOver over{m_round->results(), kReadySeconds};
     std::vector<Standing> standings;
     standings.reserve(over.user.size());
     for (const ResultRecord& record : over.user)
@@ -236,7 +236,7 @@ void DummyTable::endHand() {
     }
     broadcast(over);
 
-    m_settling = {{over.user, kResultSeconds, m_round->headCard()}, m_server.clock.ticks() + seconds(kResultSeconds)};
+    m_settling = {{over.user, kReadySeconds, m_round->headCard()}, m_server.clock.ticks() + seconds(kReadySeconds)};
     for (const HandResult& result : results) {
         if (!m_bots.isBot(result.uid) && !isPresent(result.uid))
             m_settling->missedBy.insert(result.uid);

@@ -97,8 +97,9 @@ private:
 };
 
 inline constexpr int kTurnSeconds = 20;
+/// Also the result's clock: the result shows for the time the seats have to get ready again, so that its count and
+/// theirs are one.
 inline constexpr int kReadySeconds = 25;
-inline constexpr int kResultSeconds = 12;
 /// How long the clients' deal takes before the first turn.
 inline constexpr Millis kDealTime = 1200ms;
 

@@ -105,6 +105,23 @@ TEST_F(DummyTables, BotsFillTheTableHideTheirCardsAndTheHandIsPaidOnce) {
     EXPECT_EQ(last<wire::StandUpRsp>(me).reason, wire::StandUpReason::Idle);
 }
 
+// The result's clock is the time to get ready: the client counts the seats' clocks from the table's ready time as the
+// result opens, so the two must be one figure, and a player who lets it run out is stood up as it reaches 0, not
+// before.
+TEST_F(DummyTables, TheResultCountsDownTheTimeToGetReady) {
+    const Player me = arrive("mine");
+    enterTable(me);
+    const int readyTime = last<LoginSnapshot>(me).roomReadyTime;
+    sitReady(me, 1);
+    playOutHand({me});
+
+    EXPECT_EQ(last<GameOver>(me).alarmTime, readyTime);
+    advance(std::chrono::seconds(readyTime - 1), 500ms);
+    EXPECT_THAT(received<wire::StandUpRsp>(me), IsEmpty());
+    advance(2s, 500ms);
+    EXPECT_EQ(last<wire::StandUpRsp>(me).reason, wire::StandUpReason::Idle);
+}
+
 // One who is cut off keeps the seat however long the hand takes: no hand is dealt without them, the result that went by
 // comes back for its whole time over the chips from before it, and the time to get ready starts again. Stood up, he
 // watches, and a cut brings him back to the table all the same.
@@ -130,7 +147,7 @@ TEST_F(DummyTables, APlayerWhoWasCutOffKeepsTheSeatAndIsShownTheResultThatWentBy
     enterTable(me);
     const auto snapshot = last<ReconnectSnapshot>(me);
     ASSERT_EQ(snapshot.status, TableStatus::Settling);
-    EXPECT_EQ(snapshot.resultData.value().alarmTime, kResultSeconds);
+    EXPECT_EQ(snapshot.resultData.value().alarmTime, kReadySeconds) << "the time to get ready starts anew";
     EXPECT_EQ(snapshot.user.at(0).chip + resultOf(me, snapshot.resultData->user).winMoney, chips(me));
 
     advance(std::chrono::seconds(kReadySeconds - 1), 500ms);

@@ -83,6 +83,21 @@ bool kingGivesBack(const drive::SlaveRobot& robot) {
     return robot.owesReturn() && me && me->getTribute() == 2;
 }
 
+// The cards of the hand that have left the middle one stand evenly apart, the middle one's pile among them.
+bool fannedEvenly() {
+    std::vector<float> places;
+    for (const core::DrawingBase* card : room().find("view_hand").getChildren())
+        places.push_back(card->getScreenRect().x);
+    std::ranges::sort(places);
+    std::vector<float> gaps;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        if (places[i] - places[i - 1] > 2)
+            gaps.push_back(places[i] - places[i - 1]);
+    }
+    const auto [least, most] = std::ranges::minmax(gaps.empty() ? std::vector<float>{0} : gaps);
+    return gaps.size() >= 6 && most - least <= 6;
+}
+
 } // namespace
 
 void addSlave(Catalog& catalog) {
@@ -166,15 +181,19 @@ void addSlave(Catalog& catalog) {
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
-    // Early, the new hand still fans out under the panel.
-    for (const auto& [name, moment] :
-         {std::pair{"slave/room-exchange-early", 900ms}, std::pair{"slave/room-exchange", 1500ms}}) {
-        catalog.addScreen(name, [moment](Stage& stage) {
-            auto robot = seated(stage);
-            playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
-            stage.wait(moment);
-        });
-    }
+    // Early, the new hand still fans out under the panel, taken as the cards on their way stand a whole step apart
+    // with the rest still on the middle one, rather than as the next card slides out from under it.
+    catalog.addScreen("slave/room-exchange-early", [](Stage& stage) {
+        auto robot = seated(stage);
+        playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
+        stage.wait(700ms);
+        stage.until([] { return room().handView().dealing() && fannedEvenly(); }, "the fan at a whole step");
+    });
+    catalog.addScreen("slave/room-exchange", [](Stage& stage) {
+        auto robot = seated(stage);
+        playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
+        stage.wait(1500ms);
+    });
     // The exchange is made: early, the given cards fly to the partner's seat as the received ones come from there;
     // late, the hand has opened again and the received cards pulse.
     for (const auto& [name, moment] :

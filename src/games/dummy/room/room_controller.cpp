@@ -161,11 +161,14 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay = &own<table::Stay>(m_table);
     m_stay->texts.stoodUpIdle = STR_STANDUP_NOTICE;
     hearTheWayIn(m_table);
-    // The lower seats' bubbles open beside their faces rather than at their top edges, which lie level with the pile.
+    // The lower seats' bubbles open beside their faces rather than at their top edges, which lie level with the pile;
+    // the upper left one a little lower than its top edge, clear of the ante beside the more button.
     constexpr core::Vec2 kBesideTheFace{0, 90};
-    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = CHAT.texts(),
-                                                           .phraseSounds = kPhraseSounds,
-                                                           .bubbleShifts = {{2, kBesideTheFace}, {3, kBesideTheFace}}});
+    constexpr core::Vec2 kBelowTheAnte{0, 12};
+    m_talk = &own<table::Talk>(
+        m_table, table::Talk::Setup{.phrases = CHAT.texts(),
+                                    .phraseSounds = kPhraseSounds,
+                                    .bubbleShifts = {{2, kBesideTheFace}, {3, kBesideTheFace}, {4, kBelowTheAnte}}});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_private = &own<table::PrivateRoom>(
         m_table,

@@ -22,7 +22,8 @@ table::SeatFacing facing(int local) {
         {.node = "img_nickbg", .file = "dummy/room/nick_bg_" + number + ".png", .at = {right ? -45.0f : -20.0f, 115}},
         {.node = "img_cover", .file = back, .at = {side, 55}},
         {.node = "img_cover_anim", .file = back, .at = {side, 55}},
-        {.node = "img_ai", .at = {badge, 0}},
+        // The auto-play badge sits inside the turn ring, on the portrait's upper corner on the side of the table.
+        {.node = "img_ai", .at = {right ? 2.0f : 64.0f, 2}},
         {.node = "img_warning", .at = {badge, 0}},
         {.node = "btn_gift", .anchor = right ? core::kAlignBottomLeft : core::kAlignBottomRight},
         // The seconds stand clear of the portrait, on the side of the table.
@@ -51,9 +52,9 @@ core::Vec2 seatPlace(core::Size screen, int local) {
     case 2:
         return {screen.width - 130, screen.height / 2};
     case 3:
-        return {20, screen.height / 2};
+        return {45, screen.height / 2};
     default:
-        return {20, screen.height / 2 - 260};
+        return {45, screen.height / 2 - 260};
     }
 }
 

@@ -26,8 +26,8 @@ constexpr int kSpinSlot = 2;
 constexpr int kSpinFadeSlot = 12;
 constexpr core::Millis kSpin{400};
 // The middle of the circle that both arrows lie on, in each arrow's own units.
-constexpr core::Vec2 kLeftArrowPivot{130, 106};
-constexpr core::Vec2 kRightArrowPivot{-30, 106};
+constexpr core::Vec2 kLeftArrowPivot{185, 120};
+constexpr core::Vec2 kRightArrowPivot{-85, 120};
 // The stake's place on its plate while a round runs, the round and the multiplier beside it.
 constexpr float kAnteInset = 16;
 

@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "games/dummy/protocol/broadcasts.h"
 #include "games/dummy/protocol/snapshots.h"
+#include "games/dummy/room/popups.h"
 #include "games/dummy/room/room_controller.h"
 #include "games/dummy/room/sounds.h"
 #include "hall/data/game_config.h"
@@ -170,7 +171,9 @@ TEST_F(DummyStay, APlayerWhoCannotAffordAHandIsStoodUpWatchesAndSitsDownAgainWit
     until([] { return MyUserData().getMoney() == 50'000; }, "the new chips");
     tap("seat_3/btn_player");
     until([&] { return table.seats.getMySeatId() != 0; }, "the seat again");
-    until("btn_ready", 120s); // once the bots' hand is over
+    // Once the bots' hand is over its result counts down his time to get ready; he goes on from it.
+    until([] { return hall::windowManager().containsWindowByTag(dummy::WindowTag::GameResultPopu) != nullptr; },
+          "the bots' hand over", 120s);
     robot.awaitDeal();
     EXPECT_TRUE(table.inThisGame);
 }

@@ -6,9 +6,11 @@
 #include "common/toolkit.h"
 #include "core/event_dispatcher.h"
 #include "core/image_source.h"
+#include "core/runtime.h"
 #include "drive/scene.h"
 #include "drive/slave_robot.h"
 #include "effects/anim_chat.h"
+#include "engine/engine.h"
 #include "engine/io.h"
 #include "games/slave/cards.h"
 #include "games/slave/lobby/game.h"
@@ -44,7 +46,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
+#include <map>
 
 namespace slave {
 namespace {
@@ -725,6 +729,44 @@ TEST_F(SlaveTableTest, TheArrowsRoundThePileSpinInTwiceTheWayThePlayGoes) {
     until([&] { return room().table().state.getStart(); }, "the next start", 60s);
     EXPECT_FALSE(shows("view_turn/img_clockpath"));
     EXPECT_FALSE(shows("view_turn/img_clockwisepath"));
+}
+
+// The arrows lie on one circle about the middle of the pile, wide enough that no play of it, however far it lands
+// from the middle and however wide its fan, reaches their sweeps, which run no nearer the middle than a quarter of
+// their picture's width inside its outer edge.
+TEST_F(SlaveTableTest, ThePileStaysInsideTheArrowsRoundIt) {
+    drive::SlaveRobot robot = atAFullTable();
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
+    wait(1s); // the arrows at rest after their spins
+    const core::Rect left = find("view_turn/img_clockpath").getScreenRect();
+    const core::Rect right = find("view_turn/img_clockwisepath").getScreenRect();
+    const core::Vec2 middle{(left.x + right.x + right.width) / 2, left.y + left.height / 2};
+    const float clear = middle.x - left.x - left.width / 4;
+    float farthest = 0;
+    int faces = 0;
+    // A card is measured once its flight and its fan are done, 400 ms after it came.
+    std::map<const core::DrawingBase*, base::Millis> came;
+    robot.playUntilInMatch([&] {
+        const base::Millis now = core::runtime().engine().now();
+        for (const core::DrawingBase* play : find("view_outcard").getChildren()) {
+            for (const core::DrawingBase* face : play->getChildren()) {
+                if (now - came.try_emplace(face, now).first->second < 450ms)
+                    continue;
+                ++faces;
+                const core::Size size = face->getSize();
+                for (const core::Vec2 at :
+                     {core::Vec2{}, {size.width, 0}, {0, size.height}, {size.width, size.height}}) {
+                    const core::Vec2 off = face->convertPointToSurface(at) - middle;
+                    farthest = std::max(farthest, std::hypot(off.x, off.y));
+                }
+            }
+        }
+        return false;
+    });
+    EXPECT_GT(faces, 0);
+    EXPECT_LT(farthest, clear) << faces << " looks at a card";
 }
 
 // The server's play for a player who let his turn go by ends with the round: in the next he plays his own turns
