@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/log.h"
 #include "core/event_dispatcher.h"
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
@@ -296,9 +297,13 @@ TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
     ASSERT_FALSE(hand.empty());
 
     const int snapshots = m_snapshots;
+    const base::log::Capture log;
     EXPECT_LT(restart(6s), 10s);
     untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
     measured("the table's snapshot came");
+    // The moments of a live run's log, from which the wait for the table is read.
+    EXPECT_TRUE(log.contains("The hall logged in again"));
+    EXPECT_TRUE(log.contains("The Dummy table's snapshot came back"));
     // The restarted server kept the table: the same hand is back on the screen, on his turn, with no tap.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
     untilNow(
