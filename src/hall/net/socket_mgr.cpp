@@ -108,18 +108,30 @@ void SocketMgr::onSocketConnected() {
     app().onSocketConnected();
 }
 
+// The engine's socket opens a lost connection again by itself first; the hall tries again once that fails.
+void SocketMgr::noteLost() {
+    if (!m_needed || m_lostAt)
+        return;
+    m_lostAt = ticks();
+    m_tableSince.reset();
+    base::log::info("{} The hall's connection is lost; it is tried again", moment());
+}
+
 void SocketMgr::onSocketReconnecting() {
+    noteLost();
     GameSocket::onSocketReconnecting();
     endAttempts(true);
 }
 
 void SocketMgr::onSocketConnectFailed() {
+    noteLost();
     GameSocket::onSocketConnectFailed();
     endAttempts(false);
     tryAgainLater();
 }
 
 void SocketMgr::onSocketClosed() {
+    noteLost();
     GameSocket::onSocketClosed();
     endAttempts(false);
     tryAgainLater();
@@ -159,11 +171,6 @@ void SocketMgr::closeForAnotherAttempt() {
 void SocketMgr::tryAgainLater() {
     if (!m_needed || m_retryTimer)
         return;
-    if (!m_lostAt) {
-        m_lostAt = ticks();
-        m_tableSince.reset();
-        base::log::info("{} The hall's connection is lost; it is tried again", moment());
-    }
     m_notice.trying();
     m_retryTimer = after(m_retryPause, [this] {
         if (isSocketClosed())

@@ -38,6 +38,7 @@ private:
     void onSocketClosed() override;
     void onTimeout() override;
 
+    void noteLost();
     void endAttempts(bool stillOpening);
     void onReconnectTimer();
     void reopen();
