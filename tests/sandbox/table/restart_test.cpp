@@ -1,3 +1,4 @@
+#include "games/mixed_ten/protocol/commands.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
 #include "sandbox/hilo/hilo_tables.h"
@@ -278,6 +279,36 @@ TEST_F(KeptTables, AMixedTenHandComesBackWithItsPotAndIsPaidOnce) {
     const auto mine = std::ranges::find_if(results, [&](const Settlement& each) { return each.uid == me.uid; });
     ASSERT_NE(mine, results.end());
     EXPECT_EQ(chips(me), before + stake + mine->turnMoney);
+}
+
+// Every game's private room comes back under its code, at the same table, with its members in it.
+TEST_F(KeptTables, EachGamesPrivateRoomComesBackUnderItsCode) {
+    const std::pair<const char*, std::function<void(const Player&)>> opening[] = {
+        {"Dummy", [this](const Player& host) { send(host, wire::PrivateRoomCreateReq{dummy::kGameId}); }},
+        {"Mixed Ten",
+         [this](const Player& host) {
+             send(host, wire::PrivateRoomCreateReq{.gameId = mixed_ten::kGameId, .propType = mixed_ten::kRoomCardProp});
+         }},
+        {"Slave", [this](const Player& host) { send(host, slave::CreateBuddyRoomReq{}); }},
+    };
+    for (const auto& [game, open] : opening) {
+        SCOPED_TRACE(game);
+        const Player host = logIn(game);
+        join(host);
+        open(host);
+        const std::optional<int> code = server->module<PrivateRooms>().codeOf(host.uid);
+        ASSERT_TRUE(code.has_value());
+        const int table = server->module<PrivateRooms>().tableOf(*code)->id();
+
+        restart();
+        EXPECT_EQ(server->module<PrivateRooms>().codeOf(host.uid), code);
+        const Table* back = server->module<PrivateRooms>().tableOf(*code);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->id(), table);
+        EXPECT_TRUE(back->has(host.uid));
+        join(host);
+        EXPECT_EQ(last<wire::LoginServerRsp>(host).roomInfo.value_or(wire::RoomInfo{}).tid, table);
+    }
 }
 
 // One who walked out of a hand, and lost it, is free at once: he sits at another table, and both come back, the hand
