@@ -124,9 +124,9 @@ TEST_F(SandboxWeb, ARefusalUndoesWhatItsHandlerWrote) {
     EXPECT_EQ(server->wallet.balance(player.uid), 50'000);
 }
 
-// A database that cannot be written, as on a full disk, fails the request with a line naming it: nothing of the
-// request is kept, no account among it, and the server goes on to answer the next.
-TEST_F(SandboxWeb, AFullDiskFailsTheRequestNamesTheDatabaseAndKeepsNothing) {
+// A database that cannot be written, as on a full disk, refuses the request with a word for the player and a line
+// naming it: nothing of the request is kept, no account among it, and the server goes on to answer the next.
+TEST_F(SandboxWeb, AFullDiskRefusesTheRequestNamesTheDatabaseAndKeepsNothing) {
     const Player player = logIn("phone");
     const auto accounts = [this] { return server->db.queryValue("SELECT COUNT(*) FROM accounts").asInt(); };
     const int before = accounts();
@@ -141,8 +141,11 @@ TEST_F(SandboxWeb, AFullDiskFailsTheRequestNamesTheDatabaseAndKeepsNothing) {
     base::log::Capture log;
     const auto paid = request(server->web.gatewayUrl(kHallGameId), form(player.sesskey, "Test.pay"));
     const auto made = request(server->web.loginUrl(), form("", "", {{"sig_sitemid", "other"}, {"imei", "other"}}));
-    for (const auto& answer : {paid, made})
-        EXPECT_FALSE(answer->value().ok());
+    for (const auto& answer : {paid, made}) {
+        const Json envelope = Json::parse(answer->value().body);
+        EXPECT_NE(envelope["code"], wire::kWebSuccess);
+        EXPECT_EQ(envelope["codemsg"], "ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
+    }
     EXPECT_TRUE(log.contains(server->options.stateFolder + "/sandbox.db: database or disk is full"))
         << testing::PrintToString(log.lines());
     EXPECT_EQ(server->wallet.balance(player.uid), 50'000);

@@ -78,20 +78,28 @@ std::string WebApi::gatewayUrl(int gameId) const {
 
 HttpResponse WebApi::answer(const HttpRequest& request) {
     const Millis start = m_clock.ticks();
+    const WebReply reply = carryOutKept(request);
+    const Json envelope{{"code", reply.code},
+                        {"codemsg", reply.message},
+                        {"data", reply.data},
+                        {"time", m_clock.now()},
+                        {"exetime", std::chrono::duration<double>(m_clock.ticks() - start).count()}};
+    return {HttpResponse::Ok, envelope.dump()};
+}
+
+// A database that cannot be written, on a full disk most often, refuses the request with a word that the client shows,
+// and keeps nothing of it.
+WebReply WebApi::carryOutKept(const HttpRequest& request) {
     try {
         base::sql::Transaction transaction(m_db);
-        const WebReply reply = carryOut(request);
+        WebReply reply = carryOut(request);
         if (reply.code == wire::kWebSuccess)
             transaction.commit();
-        const Json envelope{{"code", reply.code},
-                            {"codemsg", reply.message},
-                            {"data", reply.data},
-                            {"time", m_clock.now()},
-                            {"exetime", std::chrono::duration<double>(m_clock.ticks() - start).count()}};
-        return {HttpResponse::Ok, envelope.dump()};
+        return reply;
     } catch (const base::sql::Error& error) {
-        base::log::warn("The sandbox fails a request to {}, since {}: {}", request.path, m_databaseFile, error.what());
-        return {HttpResponse::Failed};
+        base::log::warn("The sandbox refuses a request to {}, since {}: {}", request.path, m_databaseFile,
+                        error.what());
+        return WebReply::refusal("ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
     }
 }
 

@@ -53,8 +53,8 @@ public:
     WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock,
            std::string databaseFile);
 
-    /// The handler runs in a transaction, so a refusal undoes whatever it wrote; so does a database that fails, a full
-    /// disk's, which fails the request as a server in trouble does.
+    /// The handler runs in a transaction, so a refusal undoes whatever it wrote; a database that fails, a full disk's,
+    /// undoes it too and refuses the request.
     void on(const std::string& method, Handler handler);
 
     /// A method of the login endpoint, for a player who has not logged in: its call has no session and no player.
@@ -72,6 +72,7 @@ public:
 
 private:
     HttpResponse answer(const HttpRequest& request);
+    WebReply carryOutKept(const HttpRequest& request);
     WebReply carryOut(const HttpRequest& request);
 
     HttpRouter& m_http;
