@@ -1,11 +1,18 @@
 #include "app/registry.h"
 
+#include "core/event_dispatcher.h"
+#include "core/runtime.h"
 #include "effects/atom_anim_node.h"
 #include "games/dummy/lobby/game.h"
+#include "games/dummy/protocol/snapshots.h"
 #include "games/hilo/lobby/dealer_game.h"
 #include "games/hilo/lobby/game.h"
+#include "games/hilo/protocol/snapshots.h"
 #include "games/mixed_ten/lobby/game.h"
+#include "games/mixed_ten/protocol/snapshots.h"
 #include "games/slave/lobby/game.h"
+#include "games/slave/protocol/snapshots.h"
+#include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/load_controller.h"
 #include "hall/shell/state_change.h"
@@ -43,7 +50,27 @@ namespace app {
 
 using namespace hall;
 
+namespace {
+
+/// Each room's snapshot for a player who comes back to his table, as its own room reads it.
+template <class Snapshot>
+void noteReturn(std::string_view game) {
+    core::listen<Snapshot>(core::runtime().owner(), [game] { GameSocketMgr().noteTableBack(game); });
+}
+
+void noteTableReturns() {
+    noteReturn<dummy::ReconnectSnapshot>("Dummy");
+    noteReturn<hilo::ReloginSnapshot>("Hi-Lo");
+    noteReturn<hilo::DealerReloginSnapshot>("banker");
+    noteReturn<hilo::DealerLoginSnapshot>("banker");
+    noteReturn<slave::ReconnectSnapshot>("Slave");
+    noteReturn<mixed_ten::ReconnectSnapshot>("Mixed Ten");
+}
+
+} // namespace
+
 void registerAll() {
+    noteTableReturns();
     effects::installAtomRuntime();
     StateChange::setScreen<LoadController>(States::Load);
     StateChange::setScreen<screens::LobbyController>(States::Lobby);

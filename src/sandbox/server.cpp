@@ -49,13 +49,22 @@ Server::~Server() {
         m_modules.pop_back();
 }
 
+std::string Server::databaseFile() const {
+    return base::joinPath(options.stateFolder, "sandbox.db");
+}
+
 bool Server::poll() {
-    bool moved = timers.poll();
-    moved |= http.poll();
-    moved |= hall.poll();
-    if (moved)
-        changed();
-    return moved;
+    try {
+        bool moved = timers.poll();
+        moved |= http.poll();
+        moved |= hall.poll();
+        if (moved)
+            changed();
+        return moved;
+    } catch (const base::sql::Error& error) {
+        // A full disk, most often: the line names the file that could not be written.
+        throw std::runtime_error(databaseFile() + ": " + error.what());
+    }
 }
 
 Json Server::catalogue(const std::string& name) const {

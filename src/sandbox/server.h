@@ -91,6 +91,8 @@ public:
     Chips money(Uid uid) const;
 
     const Options options;
+    /// `sandbox.db` in the state folder.
+    std::string databaseFile() const;
     const base::Clock& clock;
     base::Random random;
     Timers timers{clock};
@@ -105,7 +107,7 @@ public:
 
     HttpRouter http{options.webPort, faults, timers};
     FileHost files;
-    WebApi web{http, db, sessions, clock};
+    WebApi web{http, db, sessions, clock, databaseFile()};
     HallServer hall{options.hallPort, sessions, faults, timers};
 
 private:

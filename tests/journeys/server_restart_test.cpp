@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/log.h"
 #include "core/event_dispatcher.h"
 #include "core/runtime.h"
 #include "drive/dummy_robot.h"
@@ -296,9 +297,13 @@ TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
     ASSERT_FALSE(hand.empty());
 
     const int snapshots = m_snapshots;
+    const base::log::Capture log;
     EXPECT_LT(restart(6s), 10s);
     untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
     measured("the table's snapshot came");
+    // The moments of a live run's log, from which the wait for the table is read.
+    EXPECT_TRUE(log.contains("The hall logged in again"));
+    EXPECT_TRUE(log.contains("The Dummy table's snapshot came back"));
     // The restarted server kept the table: the same hand is back on the screen, on his turn, with no tap.
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
     untilNow(
@@ -315,6 +320,48 @@ TEST_P(ServerRestart, AtADummyTableTheSameHandComesBackAndIsPlayedOut) {
     EXPECT_TRUE(dummy::CardTools::removeCards(hand, robot.room().hand().cards()).empty());
     // His turns run out from then on, and the server plays them for him to the end of the hand.
     untilNow([this] { return m_driver.shows("gameResultLayout"); }, "the hand's result", 300s);
+}
+
+// A private room made with the new account's room card comes back under its code, with the invited friend and the
+// hand in play, which is played out there.
+TEST_P(ServerRestart, InAPrivateDummyRoomTheSameRoomAndHandComeBack) {
+    logIn();
+    m_driver.wait(2s);
+    const auto tapOnceShown = [this](const std::string& button) {
+        untilNow([&] { return m_driver.shows(button); }, button, 60s);
+        m_driver.wait(1s); // the popup's opening
+        m_driver.tap(button);
+    };
+    tapOnceShown("btn_privateRoom");
+    tapOnceShown("btn_createRoom");
+    tapOnceShown(fmt::format("{}/btn_game", dummy::kGameId));
+    tapOnceShown("img_chooseBg/btn_createRoom");
+    // The news of the code offers to invite a friend at once; the first one online comes and sits down.
+    tapOnceShown("privateRoomCreateSucLayout/btn_confirm");
+    tapOnceShown("buddyRoomInvitePopuLayout/btn_invite");
+    tapOnceShown("buddyRoomInvitePopuLayout/btn_close");
+    drive::DummyRobot robot(driver());
+    const int code = robot.room().table().room.showTid;
+    ASSERT_NE(code, 0);
+    untilNow([&] { return robot.room().table().seats.getPlayerCount() == 2; }, "the friend's seat", 60s);
+    tapOnceShown("btn_ready");
+    untilNow([this] { return m_driver.shows("btn_get_new"); }, "the user's turn", 180s);
+    const auto sorted = [](dummy::CardList cards) { return dummy::CardTools::sortCardsByValue(std::move(cards)); };
+    const dummy::CardList hand = sorted(robot.room().hand().cards());
+    ASSERT_FALSE(hand.empty());
+
+    const int snapshots = m_snapshots;
+    EXPECT_LT(restart(6s), 10s);
+    untilNow([&] { return m_snapshots > snapshots; }, "the table's snapshot", 30s);
+    measured("the private room's snapshot came");
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    EXPECT_EQ(robot.room().table().room.showTid, code);
+    EXPECT_EQ(m_driver.textOf("view_code"), std::to_string(code));
+    untilNow([&] { return sorted(robot.room().hand().cards()) == hand && m_driver.shows("btn_get_new"); },
+             "the same hand on his turn", 30s);
+    // His turns run out from then on, and the server plays them for him to the end of the hand.
+    untilNow([this] { return m_driver.shows("gameResultLayout"); }, "the hand's result", 300s);
+    EXPECT_EQ(robot.room().table().room.showTid, code);
 }
 
 TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {

@@ -7,6 +7,7 @@
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -121,6 +122,35 @@ TEST_F(SandboxWeb, ARefusalUndoesWhatItsHandlerWrote) {
     EXPECT_EQ(answer["code"], 4);
     EXPECT_EQ(answer["codemsg"], "หมดแล้ว");
     EXPECT_EQ(server->wallet.balance(player.uid), 50'000);
+}
+
+// A database that cannot be written, as on a full disk, refuses the request with a word for the player and a line
+// naming it: nothing of the request is kept, no account among it, and the server goes on to answer the next.
+TEST_F(SandboxWeb, AFullDiskRefusesTheRequestNamesTheDatabaseAndKeepsNothing) {
+    const Player player = logIn("phone");
+    const auto accounts = [this] { return server->db.queryValue("SELECT COUNT(*) FROM accounts").asInt(); };
+    const int before = accounts();
+    const auto full = [] { throw base::sql::Error(SQLITE_FULL, "database or disk is full"); };
+    server->web.on("Test.pay", [this, full](const WebCall& call) -> WebReply {
+        server->wallet.pay(call.uid, 1, "test");
+        full();
+        return WebReply::done();
+    });
+    server->accounts.created.add([full](const Account&) { full(); });
+
+    base::log::Capture log;
+    const auto paid = request(server->web.gatewayUrl(kHallGameId), form(player.sesskey, "Test.pay"));
+    const auto made = request(server->web.loginUrl(), form("", "", {{"sig_sitemid", "other"}, {"imei", "other"}}));
+    for (const auto& answer : {paid, made}) {
+        const Json envelope = Json::parse(answer->value().body);
+        EXPECT_NE(envelope["code"], wire::kWebSuccess);
+        EXPECT_EQ(envelope["codemsg"], "ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
+    }
+    EXPECT_TRUE(log.contains(server->options.stateFolder + "/sandbox.db: database or disk is full"))
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(server->wallet.balance(player.uid), 50'000);
+    EXPECT_EQ(accounts(), before);
+    EXPECT_EQ(call(player, "PerInfo.getMoneyAfterPay")["data"]["money"], 50'000);
 }
 
 TEST_F(SandboxWeb, EachFaultStrikesOneAnswer) {

@@ -1,6 +1,8 @@
 #include "hall/net/socket_mgr.h"
 
+#include "base/log.h"
 #include "core/events.h"
+#include "core/runtime.h"
 #include "core/system.h"
 #include "hall/data/user_data.h"
 #include "hall/net/common_php_processer.h"
@@ -23,6 +25,20 @@ constexpr base::Millis kReconnectPeriod = 3s;
 constexpr base::Millis kFirstRetryPause = 500ms;
 constexpr base::Millis kLongestRetryPause = 4s;
 
+base::Millis ticks() {
+    return core::runtime().engine().clock().ticks();
+}
+
+/// The wall's time of day to the millisecond, so that the client's lines line up with the server's start.
+std::string moment() {
+    const base::Clock& clock = core::runtime().engine().clock();
+    return fmt::format("{}.{:03}", clock.format("%H:%M:%S"), clock.sinceEpoch().count() % 1000);
+}
+
+long long since(base::Millis start) {
+    return static_cast<long long>((ticks() - start).count());
+}
+
 } // namespace
 
 SocketMgr::SocketMgr()
@@ -39,7 +55,8 @@ SocketMgr::SocketMgr()
         if (m_needed)
             tryReconnect();
     });
-    core::listen<message::loginserver>(*this, [this](const message::loginserver&) { onHallLogin(); });
+    core::listen<message::loginserver>(*this,
+                                       [this](const message::loginserver& login) { onHallLogin(login.isInTable > 0); });
 }
 
 void SocketMgr::openSocket() {
@@ -84,23 +101,37 @@ void SocketMgr::sendPacket(const core::OutPacket& packet) {
 
 void SocketMgr::onSocketConnected() {
     GameSocket::onSocketConnected();
+    if (m_lostAt)
+        base::log::info("{} The hall's connection is back, {} ms after it was lost", moment(), since(*m_lostAt));
     endAttempts(false);
     m_retryTimer.reset();
     app().onSocketConnected();
 }
 
+// The engine's socket opens a lost connection again by itself first; the hall tries again once that fails.
+void SocketMgr::noteLost() {
+    if (!m_needed || m_lostAt)
+        return;
+    m_lostAt = ticks();
+    m_tableSince.reset();
+    base::log::info("{} The hall's connection is lost; it is tried again", moment());
+}
+
 void SocketMgr::onSocketReconnecting() {
+    noteLost();
     GameSocket::onSocketReconnecting();
     endAttempts(true);
 }
 
 void SocketMgr::onSocketConnectFailed() {
+    noteLost();
     GameSocket::onSocketConnectFailed();
     endAttempts(false);
     tryAgainLater();
 }
 
 void SocketMgr::onSocketClosed() {
+    noteLost();
     GameSocket::onSocketClosed();
     endAttempts(false);
     tryAgainLater();
@@ -155,7 +186,20 @@ void SocketMgr::tryAgainNow() {
     m_notice.trying();
 }
 
-void SocketMgr::onHallLogin() {
+void SocketMgr::noteTableBack(std::string_view game) {
+    if (!m_tableSince)
+        return;
+    base::log::info("{} The {} table's snapshot came back, {} ms after the connection was lost", moment(), game,
+                    since(*m_tableSince));
+    m_tableSince.reset();
+}
+
+void SocketMgr::onHallLogin(bool atATable) {
+    if (m_lostAt) {
+        base::log::info("{} The hall logged in again, {} ms after its connection was lost", moment(), since(*m_lostAt));
+        m_tableSince = atATable ? m_lostAt : std::nullopt;
+        m_lostAt.reset();
+    }
     // However it was opened, by a login or on coming back to the app, the hall needs it from now on.
     m_needed = true;
     m_retryPause = kFirstRetryPause;

@@ -25,6 +25,10 @@ public:
     void closeSocketSync() override;
     void tryReconnect();
 
+    /// A table's snapshot has come. The first one after the connection was lost is logged with its moment, so that
+    /// the time the player waited for his table can be read off a live run.
+    void noteTableBack(std::string_view game);
+
 private:
     core::OutPacket writeBegin(int command) const override;
     void sendPacket(const core::OutPacket& packet) override;
@@ -34,13 +38,14 @@ private:
     void onSocketClosed() override;
     void onTimeout() override;
 
+    void noteLost();
     void endAttempts(bool stillOpening);
     void onReconnectTimer();
     void reopen();
     void closeForAnotherAttempt();
     void tryAgainLater();
     void tryAgainNow();
-    void onHallLogin();
+    void onHallLogin(bool atATable);
 
     bool m_isSocketOpening = false;
     core::Timer m_reconnectTimer;
@@ -49,6 +54,8 @@ private:
     core::Timer m_retryTimer;
     base::Millis m_retryPause;
     ReconnectNotice& m_notice;
+    std::optional<base::Millis> m_lostAt;     ///< on the clock's ticks, while the hall has not logged in again
+    std::optional<base::Millis> m_tableSince; ///< when the connection was lost, while a table's snapshot is awaited
 };
 
 inline SocketMgr& GameSocketMgr() {

@@ -14,6 +14,7 @@ public:
     Lease& operator=(Lease&&) = default;
 
     void reset() { m_subject.reset(); }
+    bool held() const { return m_subject != nullptr; }
 
 private:
     std::shared_ptr<void> m_subject;

@@ -38,8 +38,7 @@ public:
     bool isPlaying(Uid uid) const override { return m_round && !m_round->over() && m_round->find(uid); }
     bool isBusy() const override { return m_round.has_value(); }
 
-    /// A private room comes back with its code and bills, which are not kept: only ordinary tables are.
-    bool isKept() const override { return !room().isPrivate(); }
+    bool isKept() const override { return true; }
 
     void sendBill(Uid uid, const wire::RunningBill& bill) override { send(uid, GetBillRsp{bill}); }
     void sendBill(Uid uid, const wire::LeavingBill& bill) override { send(uid, LeaveBillRsp{bill}); }

@@ -57,8 +57,7 @@ public:
     bool isPlaying(Uid uid) const override { return m_match && m_match->holds(uid); }
     bool isBusy() const override { return m_match.has_value(); }
 
-    /// A private room comes back with its code and bills, which are not kept: only ordinary tables are.
-    bool isKept() const override { return !room().isPrivate(); }
+    bool isKept() const override { return true; }
 
 private:
     struct Seat {

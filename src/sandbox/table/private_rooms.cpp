@@ -29,6 +29,9 @@ PrivateRooms::PrivateRooms(Server& server, Tables& tables)
     packets.on<wire::PrivateRoomEnterReq>(std::bind_front(&PrivateRooms::enter, this));
     packets.on<wire::PrivateRoomRenewalReq>([this](Uid uid, const auto&) { renew(uid); });
 
+    tables.keepRooms(
+        {.keep = std::bind_front(&PrivateRooms::keep, this), .restore = std::bind_front(&PrivateRooms::restore, this)});
+
     server.web.on("Room.getFriendRoomBill", std::bind_front(&PrivateRooms::listBills, this));
     server.web.on("Room.getFriendRoomBillFlag", [&db = server.db](const WebCall& call) -> WebReply {
         const auto unseen = db.queryValue("SELECT EXISTS (SELECT 1 FROM bills WHERE uid = ? AND NOT seen)", {call.uid});
@@ -156,8 +159,13 @@ PrivateRooms::Room& PrivateRooms::openRoom(Uid creator, const RoomRules& rules) 
         code = (rules.gameId - kCodeGameOffset) * kCodesPerGame + m_server.random.between(0, kCodesPerGame - 1);
     } while (m_rooms.contains(code));
 
-    Room& room = m_rooms.emplace(code, Room{m_tables.open(rules), code, creator}).first->second;
+    Room& room = adopt(m_tables.open(rules), code, creator);
     setTimeLeft(room, std::chrono::minutes(m_terms["minutes"].asInt()));
+    return room;
+}
+
+PrivateRooms::Room& PrivateRooms::adopt(Table& table, int code, Uid creator) {
+    Room& room = m_rooms.emplace(code, Room{table, code, creator}).first->second;
     room.table.handPaid.add([&room](const std::vector<HandResult>& results) {
         for (const HandResult& result : results)
             room.costs[result.uid] += result.won;
@@ -170,6 +178,46 @@ PrivateRooms::Room& PrivateRooms::openRoom(Uid creator, const RoomRules& rules) 
     // leaving.
     room.table.deserted.add([this, code] { m_server.timers.later(0ms, [this, code] { closeIfNeverPlayed(code); }); });
     return room;
+}
+
+// What the room adds to its table's row: its rules, its card, its time and its bill so far.
+Json PrivateRooms::keep(const Table& table) const {
+    const auto room = std::ranges::find_if(m_rooms, [&](const auto& each) { return &each.second.table == &table; });
+    // Between the opening of a table and its room's.
+    if (room == m_rooms.end())
+        return {};
+    const Room& kept = room->second;
+    Json visitors = Json::array();
+    for (const Uid uid : kept.visitors)
+        visitors.push(uid);
+    Json costs = Json::array();
+    for (const auto& [uid, cost] : kept.costs)
+        costs.push({{"uid", uid}, {"cost", cost}});
+    return {{"code", kept.code},
+            {"creator", kept.creator},
+            {"ante", table.room().ante},
+            {"stake", table.room().leastChips},
+            {"end", kept.end.count()},
+            {"renewals", kept.renewals},
+            {"cardTaken", kept.cardTaken},
+            {"visitors", visitors},
+            {"costs", costs}};
+}
+
+// The room comes back under its code, with what was left of its time; its card was paid when it was opened.
+void PrivateRooms::restore(Table& table, const Json& kept, const Restart& restart) {
+    const int code = kept["code"].asInt();
+    const Uid creator = kept["creator"].asInt();
+    if (code / kCodesPerGame + kCodeGameOffset != table.room().gameId || m_rooms.contains(code) || creator == 0)
+        throw std::runtime_error("a private room's code or creator that does not fit");
+    Room& room = adopt(table, code, creator);
+    room.renewals = kept["renewals"].asInt();
+    room.cardTaken = kept["cardTaken"].asBool();
+    for (const Json& uid : kept["visitors"].items())
+        room.visitors.insert(uid.asInt());
+    for (const Json& each : kept["costs"].items())
+        room.costs[each["uid"].asInt()] = each["cost"].asInt64();
+    setTimeLeft(room, restart.moved(Millis(kept["end"].asInt64())) - m_server.clock.ticks());
 }
 
 void PrivateRooms::welcome(Uid uid, Room& room, EnterAction action, const std::string& profile) {

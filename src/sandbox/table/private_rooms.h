@@ -57,6 +57,9 @@ private:
     wire::RenewalResult judgeRenewal(Uid uid, const Room* room);
     bool admits(Uid uid, const RoomRules& rules, const Table* table);
     Room& openRoom(Uid creator, const RoomRules& rules);
+    Room& adopt(Table& table, int code, Uid creator);
+    Json keep(const Table& table) const;
+    void restore(Table& table, const Json& kept, const Restart& restart);
     void welcome(Uid uid, Room& room, wire::EnterAction action, const std::string& profile);
     void leave(Uid uid, Room& room);
 

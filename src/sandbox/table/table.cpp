@@ -65,12 +65,13 @@ int Table::freeSeat() const {
     return static_cast<int>(m_seats.rend() - std::find(m_seats.rbegin(), m_seats.rend(), 0));
 }
 
-Table::Member& Table::admit(Uid uid, std::string profile) {
-    if (!has(uid)) {
+Table::Member& Table::admit(Uid uid, std::string profile, bool placed) {
+    Member& member = m_members[uid];
+    if (placed && !member.place.held()) {
         const wire::RoomInfo where{wire::Short(m_room.gameId), kServerId, m_id, wire::Short(m_room.level)};
-        m_members[uid].place = m_server.hall.seat(uid, where, m_packets);
+        member.place = m_server.hall.seat(uid, where, m_packets);
+        member.letGo = false;
     }
-    Member& member = m_members.at(uid);
     member.profile = std::move(profile);
     member.present = true;
     member.leaving = false;
@@ -107,7 +108,9 @@ void Table::quit(Uid uid) {
 }
 
 void Table::letGo(Uid uid) {
-    m_members.at(uid).place = {};
+    Member& member = m_members.at(uid);
+    member.place = {};
+    member.letGo = true;
 }
 
 void Table::loseConnection(Uid uid) {
@@ -248,14 +251,27 @@ void Table::payOut(const std::vector<HandResult>& results) {
         throw std::logic_error("a hand was settled for more than a player holds");
     for (const HandResult& result : results)
         keepRecord(result);
-    handPaid(results);
-    const int paid = m_handsPaid + 1;
-    m_server.db.run("UPDATE kept_tables SET paid = ? WHERE id = ?", {paid, m_id});
-    together.commit();
-    m_handsPaid = paid;
+    const auto moveStakes = [&](int sign) {
+        for (const HandResult& result : results)
+            m_members.at(result.uid).stake += sign * (result.won + result.paid);
+    };
+    moveStakes(1);
+    try {
+        handPaid(results);
+        // A private room's stakes and bill move with the chips, so its row is written with them; the row still
+        // holds the hand, which the count of hands paid then ends.
+        if (m_room.isPrivate())
+            keepNow();
+        const int paid = m_handsPaid + 1;
+        m_server.db.run("UPDATE kept_tables SET paid = ? WHERE id = ?", {paid, m_id});
+        together.commit();
+        m_handsPaid = paid;
+    } catch (...) {
+        moveStakes(-1);
+        throw;
+    }
 
     for (const HandResult& result : results) {
-        m_members.at(result.uid).stake += result.won + result.paid;
         // The result tells nobody who has left, and in a private room it moves only the stake.
         if (m_room.isPrivate() || m_members.at(result.uid).leaving)
             m_server.tellBalance(result.uid);
@@ -288,7 +304,8 @@ Json Table::keep() const {
                       {"profile", member.profile},
                       {"seat", seatOf(uid)},
                       {"stake", member.stake},
-                      {"leaving", member.leaving}});
+                      {"leaving", member.leaving},
+                      {"letGo", member.letGo}});
     }
     return {{"members", members}, {"bots", m_fixedBotCount}, {"paid", m_handsPaid}, {"hand", keepHand()}};
 }
@@ -299,12 +316,15 @@ void Table::restore(const Json& kept, const Restart& restart) {
     for (const Json& each : kept["members"].items()) {
         const Uid uid = each["uid"].asInt();
         const int seat = each["seat"].asInt();
-        if (uid == 0 || has(uid) || m_server.hall.roomOf(uid) || seat < 0 || seat > seatCount() ||
+        // One who was let go from a hand may sit at another table meanwhile, which holds his place in the hall.
+        const bool letGo = each["letGo"].asBool() && each["leaving"].asBool();
+        if (uid == 0 || has(uid) || (!letGo && m_server.hall.roomOf(uid)) || seat < 0 || seat > seatCount() ||
             (seat > 0 && m_seats[seat - 1] != 0))
             throw std::runtime_error("a member or a seat that does not fit the table");
-        Member& member = admit(uid, each["profile"].asText());
+        Member& member = admit(uid, each["profile"].asText(), !letGo);
         member.stake = each["stake"].asInt64();
         member.leaving = each["leaving"].asBool();
+        member.letGo = letGo;
         if (seat > 0)
             m_seats[seat - 1] = uid;
     }

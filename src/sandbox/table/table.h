@@ -241,13 +241,14 @@ private:
         std::string profile;
         bool present = false; ///< has been shown the table, and is still connected
         bool leaving = false;
+        bool letGo = false;       ///< holds no place in the hall here: he may be at another table meanwhile
         bool standsAside = false; ///< was stood up for not getting ready, and holds no place for bots to keep free
         Lease seatKept;           ///< until then his seat still waits for him
         Chips stake = 0;
         Lease absence;
     };
 
-    Member& admit(Uid uid, std::string profile);
+    Member& admit(Uid uid, std::string profile, bool placed = true);
     void remove(Uid uid);
     void sitDown(Uid uid, int seat);
     wire::SitDownCode judgeSitDown(Uid uid, int seat);

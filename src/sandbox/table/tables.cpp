@@ -67,6 +67,17 @@ std::optional<RoomRules> Tables::findRoom(int gameId, int level) const {
     return std::nullopt;
 }
 
+// A private room's rules are its own, as they were when it was opened.
+std::optional<RoomRules> Tables::keptRoom(int gameId, int level, const Json& kept) const {
+    if (level != wire::BUDDY_ROOM_LEVEL)
+        return findRoom(gameId, level);
+    const Json& rules = kept["room"];
+    if (!m_served.contains(gameId) || !m_roomKeeper.restore || !rules.isObject())
+        return std::nullopt;
+    return RoomRules{
+        .gameId = gameId, .level = level, .ante = rules["ante"].asInt64(), .leastChips = rules["stake"].asInt64()};
+}
+
 Table& Tables::place(std::unique_ptr<Table> made) {
     const int id = made->id();
     const RoomRules room = made->room();
@@ -107,14 +118,25 @@ void Tables::keep(const Table& table) {
     if (!table.isKept())
         return;
     const int id = table.id();
+    const bool isPrivate = table.room().isPrivate();
+    if (isPrivate && !m_roomKeeper.keep)
+        return;
     try {
-        // A table that stands open with nobody at it has nobody to bring back.
-        if (table.people().empty()) {
+        // A table that stands open with nobody at it has nobody to bring back; a private room waits for its members
+        // until its time is up.
+        if (table.people().empty() && !isPrivate) {
             if (m_keptRows.erase(id) > 0)
                 m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
             return;
         }
-        std::string state = table.keep().dump();
+        Json kept = table.keep();
+        if (isPrivate) {
+            Json room = m_roomKeeper.keep(table);
+            if (!room.isObject())
+                return;
+            kept.set("room", std::move(room));
+        }
+        std::string state = kept.dump();
         std::string& written = m_keptRows[id];
         if (state == written)
             return;
@@ -154,7 +176,7 @@ void Tables::restoreKept() {
 }
 
 void Tables::restoreRow(int id, int gameId, int level, const Json& kept, const Restart& restart) {
-    const std::optional<RoomRules> room = findRoom(gameId, level);
+    const std::optional<RoomRules> room = keptRoom(gameId, level, kept);
     if (!room)
         throw std::runtime_error("its room is not served");
     std::unique_ptr<Table> made = m_served.at(gameId).makeTable({m_server, m_bots, id, *room});
@@ -163,10 +185,14 @@ void Tables::restoreRow(int id, int gameId, int level, const Json& kept, const R
     Table& table = place(std::move(made));
     try {
         table.restore(kept, restart);
+        if (room->isPrivate())
+            m_roomKeeper.restore(table, kept["room"], restart);
     } catch (...) {
         m_tables.erase(id);
         throw;
     }
+    if (room->isPrivate())
+        return;
     if (table.people().empty()) {
         m_tables.erase(id);
         throw std::runtime_error("nobody is at it");

@@ -32,7 +32,18 @@ public:
         std::function<Json()> unlistedRooms;
     };
 
+    /// What a private room adds to its table's row, and how it comes back from it: a room lives as long as its
+    /// table, so one row holds both and one transaction writes them.
+    struct RoomKeeper {
+        std::function<Json(const Table&)> keep;
+        /// Throws std::runtime_error for a room that cannot come back.
+        std::function<void(Table&, const Json&, const Restart&)> restore;
+    };
+
     Tables(Server& server, Games& games, Bots& bots);
+
+    /// Private tables are kept only once a keeper for their rooms is given.
+    void keepRooms(RoomKeeper keeper) { m_roomKeeper = std::move(keeper); }
 
     void addGame(Game game);
 
@@ -79,6 +90,7 @@ private:
     void follow(Uid uid, const wire::FollowReq& request);
     void exit(Uid uid);
     std::optional<RoomRules> findRoom(int gameId, int level) const;
+    std::optional<RoomRules> keptRoom(int gameId, int level, const Json& kept) const;
     Table& tableWithASeat(const RoomRules& room);
     Table* tableToFollow(Uid followed);
     Table* find(int id) const;
@@ -96,6 +108,7 @@ private:
     std::map<int, Game> m_served;
     std::map<int, std::unique_ptr<Table>> m_tables;
     std::map<int, std::string> m_keptRows; ///< what each kept table's row holds, as written
+    RoomKeeper m_roomKeeper;
     int m_lastId = 1000;
     std::optional<int> m_botCount;
     std::map<std::string, int> m_refusals;

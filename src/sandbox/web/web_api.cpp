@@ -41,8 +41,9 @@ WebReply WebReply::refusal(std::string message, int code) {
     return reply;
 }
 
-WebApi::WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock)
-    : m_http(http), m_db(db), m_sessions(sessions), m_clock(clock) {
+WebApi::WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock,
+               std::string databaseFile)
+    : m_http(http), m_db(db), m_sessions(sessions), m_clock(clock), m_databaseFile(std::move(databaseFile)) {
     for (const std::string_view path : {std::string_view(kLoginPath), std::string_view(kFeedbackPath), kGatewayPath})
         m_http.add({std::string(path), Service::Web, std::bind_front(&WebApi::answer, this), commandOf});
     for (const std::string_view path : kEnvironmentLoginPaths)
@@ -77,16 +78,29 @@ std::string WebApi::gatewayUrl(int gameId) const {
 
 HttpResponse WebApi::answer(const HttpRequest& request) {
     const Millis start = m_clock.ticks();
-    base::sql::Transaction transaction(m_db);
-    const WebReply reply = carryOut(request);
-    if (reply.code == wire::kWebSuccess)
-        transaction.commit();
+    const WebReply reply = carryOutKept(request);
     const Json envelope{{"code", reply.code},
                         {"codemsg", reply.message},
                         {"data", reply.data},
                         {"time", m_clock.now()},
                         {"exetime", std::chrono::duration<double>(m_clock.ticks() - start).count()}};
     return {HttpResponse::Ok, envelope.dump()};
+}
+
+// A database that cannot be written, on a full disk most often, refuses the request with a word that the client shows,
+// and keeps nothing of it.
+WebReply WebApi::carryOutKept(const HttpRequest& request) {
+    try {
+        base::sql::Transaction transaction(m_db);
+        WebReply reply = carryOut(request);
+        if (reply.code == wire::kWebSuccess)
+            transaction.commit();
+        return reply;
+    } catch (const base::sql::Error& error) {
+        base::log::warn("The sandbox refuses a request to {}, since {}: {}", request.path, m_databaseFile,
+                        error.what());
+        return WebReply::refusal("ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
+    }
 }
 
 WebReply WebApi::carryOut(const HttpRequest& request) {

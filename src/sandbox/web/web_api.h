@@ -49,9 +49,12 @@ public:
     /// The name of the one request that has no method and needs no session.
     static constexpr const char* kLogin = "login";
 
-    WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock);
+    /// `databaseFile` names the database in the line of a request that it could not carry out.
+    WebApi(HttpRouter& http, base::sql::Database& db, const Sessions& sessions, const base::Clock& clock,
+           std::string databaseFile);
 
-    /// The handler runs in a transaction, so a refusal undoes whatever it wrote.
+    /// The handler runs in a transaction, so a refusal undoes whatever it wrote; a database that fails, a full disk's,
+    /// undoes it too and refuses the request.
     void on(const std::string& method, Handler handler);
 
     /// A method of the login endpoint, for a player who has not logged in: its call has no session and no player.
@@ -69,12 +72,14 @@ public:
 
 private:
     HttpResponse answer(const HttpRequest& request);
+    WebReply carryOutKept(const HttpRequest& request);
     WebReply carryOut(const HttpRequest& request);
 
     HttpRouter& m_http;
     base::sql::Database& m_db;
     const Sessions& m_sessions;
     const base::Clock& m_clock;
+    const std::string m_databaseFile;
     std::map<std::string, Handler> m_handlers;
     std::set<std::string, std::less<>> m_beforeLogin;
 };

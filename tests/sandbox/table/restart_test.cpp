@@ -1,9 +1,11 @@
+#include "games/mixed_ten/protocol/commands.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
 #include "sandbox/hilo/hilo_tables.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/strategy.h"
 #include "sandbox/slave/slave_game.h"
+#include "sandbox/table/private_rooms.h"
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
@@ -92,13 +94,16 @@ protected:
         return me;
     }
 
-    /// Plays the player's turns as a bot would until the hand is over.
-    void playOut(const Player& me) {
+    /// Plays the players' turns as a bot would until the hand is over.
+    void playOut(const std::vector<Player>& people) {
+        advanceUntil([&] { return round(people.front()) != nullptr; });
         advanceUntil([&] {
-            const dummy::Round* hand = round(me);
-            if (hand && !hand->over() && hand->current().uid == me.uid)
-                std::visit([&](const auto& move) { send(me, move); }, dummy::chooseMove(dummy::viewOf(*hand)));
-            return !round(me);
+            for (const Player& player : people) {
+                const dummy::Round* hand = round(player);
+                if (hand && !hand->over() && hand->current().uid == player.uid)
+                    std::visit([&](const auto& move) { send(player, move); }, dummy::chooseMove(dummy::viewOf(*hand)));
+            }
+            return !round(people.front());
         });
     }
 };
@@ -123,7 +128,7 @@ TEST_F(KeptTables, ADummyHandComesBackAtTheSameMoveAndIsPaidOnce) {
     EXPECT_EQ(snapshot.hand.current.uid, me.uid);
     EXPECT_EQ(chips(me), before);
 
-    playOut(me);
+    playOut({me});
     EXPECT_EQ(handsPaidTo(me), 1);
     const auto over = last<dummy::GameOver>(me);
     const auto mine = std::ranges::find_if(over.user, [&](const auto& record) { return record.uid == me.uid; });
@@ -276,6 +281,65 @@ TEST_F(KeptTables, AMixedTenHandComesBackWithItsPotAndIsPaidOnce) {
     EXPECT_EQ(chips(me), before + stake + mine->turnMoney);
 }
 
+// Every game's private room comes back under its code, at the same table, with its members in it.
+TEST_F(KeptTables, EachGamesPrivateRoomComesBackUnderItsCode) {
+    const std::pair<const char*, std::function<void(const Player&)>> opening[] = {
+        {"Dummy", [this](const Player& host) { send(host, wire::PrivateRoomCreateReq{dummy::kGameId}); }},
+        {"Mixed Ten",
+         [this](const Player& host) {
+             send(host, wire::PrivateRoomCreateReq{.gameId = mixed_ten::kGameId, .propType = mixed_ten::kRoomCardProp});
+         }},
+        {"Slave", [this](const Player& host) { send(host, slave::CreateBuddyRoomReq{}); }},
+    };
+    for (const auto& [game, open] : opening) {
+        SCOPED_TRACE(game);
+        const Player host = logIn(game);
+        join(host);
+        open(host);
+        const std::optional<int> code = server->module<PrivateRooms>().codeOf(host.uid);
+        ASSERT_TRUE(code.has_value());
+        const int table = server->module<PrivateRooms>().tableOf(*code)->id();
+
+        restart();
+        EXPECT_EQ(server->module<PrivateRooms>().codeOf(host.uid), code);
+        const Table* back = server->module<PrivateRooms>().tableOf(*code);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->id(), table);
+        EXPECT_TRUE(back->has(host.uid));
+        join(host);
+        EXPECT_EQ(last<wire::LoginServerRsp>(host).roomInfo.value_or(wire::RoomInfo{}).tid, table);
+    }
+}
+
+// One who walked out of a hand, and lost it, is free at once: he sits at another table, and both come back, the hand
+// that he walked out of to be settled for him as before.
+TEST_F(KeptTables, AMixedTenHandWalkedOutOfComesBackBesideTheTableHeSitsAtNow) {
+    using namespace mixed_ten;
+    const Player me = arriveAt(mixed_ten::kGameId);
+    advanceUntil([&] { return mixedTenRound(me) != nullptr; });
+    const int left = server->module<MixedTenGame>().tableOf(me.uid)->id();
+    send(me, wire::ExitRoomReq{});
+    send(me, wire::GetTableIdReq{1, mixed_ten::kGameId});
+    const int now = last<wire::GetTableIdRsp>(me).tableId;
+    ASSERT_NE(now, left);
+    send(me, wire::LoginGameReq{now, me.uid, me.sesskey, "{}"});
+    send(me, wire::SitDownReq{1, 0});
+
+    restart();
+    EXPECT_NE(server->module<Tables>().byId(left), nullptr) << "the hand walked out of";
+    EXPECT_NE(server->module<Tables>().byId(now), nullptr) << "the table he sits at";
+    join(me);
+    EXPECT_EQ(last<wire::LoginServerRsp>(me).roomInfo.value_or(wire::RoomInfo{}).tid, now);
+    // The hand goes on without him to its payment, and lets him go then.
+    int paid = 0;
+    advanceUntil([&] {
+        const Table* table = server->module<Tables>().byId(left);
+        paid = table ? table->handsPaid() : paid;
+        return !table || !table->has(me.uid);
+    });
+    EXPECT_EQ(paid, 1);
+}
+
 // The bank is the banker's own, and comes back to him with the round's bets against it.
 TEST_F(KeptTables, ABankerTableComesBackWithItsBankerAndTheRoundIsPaidOnce) {
     using namespace hilo;
@@ -304,6 +368,58 @@ TEST_F(KeptTables, ABankerTableComesBackWithItsBankerAndTheRoundIsPaidOnce) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(handsPaidTo(me), 1);
     EXPECT_EQ(bankerTable().banker(), me.uid);
+}
+
+// A private room comes back under its code, with the hand in play, the bill of the hands before it and what was left
+// of its time; its card was taken once, when it was opened.
+TEST_F(KeptTables, APrivateRoomComesBackUnderItsCodeWithItsHandBillAndTime) {
+    const Player host = logIn("host");
+    const Player guest = logIn("guest");
+    join(host);
+    join(guest);
+    const int cards = server->bag.count(host.uid, Prop::RoomCard);
+    const Chips before = chips(host);
+    send(host, wire::PrivateRoomCreateReq{dummy::kGameId});
+    const auto opened = last<wire::PrivateRoomEnterRsp>(host);
+    const Millis openedAt = clock.ticks();
+    send(guest, wire::PrivateRoomEnterReq{.showTid = opened.showTid});
+    const auto ready = [&] {
+        for (const Player& player : {host, guest})
+            send(player, dummy::ReadyReq{});
+    };
+    send(host, wire::SitDownReq{1, 0});
+    send(guest, wire::SitDownReq{2, 0});
+    ready();
+    playOut({host, guest});
+    ASSERT_EQ(handsPaidTo(host), 1);
+    ready();
+    advanceUntil([&] { return round(host) && !received<dummy::TurnBegun>(host).empty(); });
+    const dummy::CardList hand = round(host)->find(host.uid)->hand;
+
+    restart();
+    EXPECT_EQ(comeBack<dummy::ReconnectSnapshot>(host).myCardTable, hand);
+    comeBack<dummy::ReconnectSnapshot>(guest);
+    playOut({host, guest});
+    EXPECT_EQ(handsPaidTo(host), 2);
+
+    const Player visitor = logIn("visitor");
+    join(visitor);
+    send(visitor, wire::PrivateRoomEnterReq{.showTid = opened.showTid});
+    const auto entered = last<wire::PrivateRoomEnterRsp>(visitor);
+    EXPECT_EQ(entered.actionType, wire::EnterAction::Entered);
+    EXPECT_EQ(entered.tid, opened.tid);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock.ticks() - openedAt).count();
+    EXPECT_NEAR(entered.leftTime, opened.leftTime - elapsed, 1);
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
+
+    server->console.run("room-time 1");
+    advance(10s);
+    const Json bill = call(host, "Room.getFriendRoomBill")["data"]["billList"][0]["list"];
+    Chips billed = 0;
+    for (const Json& line : bill.items())
+        billed += line["uid"].asInt() == host.uid ? line["turnmoney"].asInt64() : 0;
+    EXPECT_EQ(billed, chips(host) - before) << "both hands are on the bill";
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
 }
 
 // Each keeper checks what it reads: a row that does not fit its game is dropped, and the player is at no table.

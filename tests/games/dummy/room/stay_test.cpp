@@ -388,8 +388,9 @@ TEST_F(DummyStay, AServerThatRetiresSendsThePlayerToTheHallsLobby) {
     waitFor(States::Lobby);
 }
 
-// A private room does not outlive its server: a reconnect that finds the player at no table tells him so and takes him
-// back, rather than leaving him at its empty table or opening another room for another card.
+// A private room may be gone by the time the player reconnects (its time ran out, or its row could not be read back
+// after a restart): a reconnect that finds him at no table tells him so and takes him back, rather than leaving him at
+// its empty table or opening another room for another card.
 class DummyPrivateStay : public support::HallTest {
 protected:
     drive::DummyRobot robot{*this};
