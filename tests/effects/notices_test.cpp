@@ -91,6 +91,22 @@ TEST_F(AlarmTipTest, AButtonReportsItsNumberAndTheQueueGoesOnAfterStop) {
     EXPECT_EQ(onShow(), "again");
 }
 
+// The answers are whole touch targets, yet the bar's frame shows above and below them: a friend request and a
+// room invitation alike.
+TEST_F(AlarmTipTest, TheAnswersAreFullTouchTargetsStandingInsideTheBarsFrame) {
+    for (const char* first : {"common/btn_refuse.png", "common/btn_ignore.png"}) {
+        AlarmTip::play2Btn("friend?", first, "common/btn_accept.png", {});
+        const core::Rect frame = bar().getScreenRect();
+        for (const char* name : {"btn_first", "btn_second"}) {
+            const core::Rect button = bar().find(name).getScreenRect();
+            EXPECT_GE(button.height, 56) << first << " " << name;
+            EXPECT_GE(button.y - frame.y, 12) << first << " " << name << " against the frame's top";
+            EXPECT_GE(frame.bottom() - button.bottom(), 12) << first << " " << name << " against the frame's foot";
+        }
+        AlarmTip::release();
+    }
+}
+
 using ToastShadeTest = support::RuntimeTest;
 
 TEST_F(ToastShadeTest, TheMarksCircleTheSpadeAndTheDotsCountUntilItIsPlayedAgain) {

@@ -255,7 +255,8 @@ ui::ScrollViewEx& CashExchangePopu::initGoodsList(const CashCategory& category) 
     if (count > 0) {
         const float pitch = grid.getChildren().front()->getSize().height + kCardGap;
         const int rows = (count + kPerRow - 1) / kPerRow;
-        grid.setViewLength(pitch * float(rows));
+        // The last row, scrolled to, stands clear of the well's fading foot.
+        grid.setViewLength(pitch * float(rows) + (rows > 1 ? find("img_fadeFoot").getSize().height : 0));
     }
     grid.setVisible(false);
     return grid;

@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kMixedTenId = 1006; // the game of a bill that names none
 constexpr float kRowHeight = 50;
+constexpr std::size_t kFewestRows = 2;
+constexpr std::size_t kMostRows = 3;
+constexpr float kEscapeLine = 50;
 constexpr float kBillNickWidth = 200;
 constexpr float kOwnNickWidth = 100;
 constexpr auto kRowColour = core::Color::hex(0x9a684d);
@@ -77,6 +80,7 @@ void PrivateRoomBillPopu::initView(const PrivateRoomBillArgs& args) {
                                       if (dismiss({.direct = true}) && then)
                                           then();
                                   }});
+    m_topHeight = find("view_top").getSize().height;
     fill(args);
 }
 
@@ -102,14 +106,32 @@ void PrivateRoomBillPopu::fill(const PrivateRoomBillArgs& args) {
     if (args.leaveFlag == 1)
         addEscapeWarning();
 
+    closeUp(args.billList.size(), args.leaveFlag == 1);
     showBill(find<ui::ScrollView>("view_bottom/sv_bill"), args.billList,
              {.nickWidth = kBillNickWidth, .colourOf = [](int) { return kRowColour; }});
+}
+
+// The popup is as tall as what it shows: the box holds every row up to three and scrolls beyond, so that a room of
+// two leaves no empty half, and without the escape warning its line goes too. It stays in the middle of the screen.
+void PrivateRoomBillPopu::closeUp(std::size_t rows, bool warning) {
+    auto& top = find("view_top");
+    auto& list = find("view_bottom/sv_bill");
+    auto& box = find("view_bottom");
+    auto& popup = find("img_popuBg");
+    const float boxChrome = box.getSize().height - list.getSize().height;
+    const float gap = box.getPos().y - top.getPos().y - top.getSize().height;
+    const float around = popup.getSize().height - box.getSize().height - top.getSize().height;
+    top.setHeight(warning ? m_topHeight : m_topHeight - kEscapeLine);
+    list.setHeight(static_cast<float>(std::clamp<std::size_t>(rows, kFewestRows, kMostRows)) * kRowHeight);
+    box.setHeight(list.getSize().height + boxChrome);
+    box.setY(top.getPos().y + top.getSize().height + gap);
+    popup.setHeight(top.getSize().height + box.getSize().height + around);
 }
 
 void PrivateRoomBillPopu::addEscapeWarning() {
     auto& line = find("view_top").add<ui::Node>();
     line.setName("view_escape");
-    line.setSize(find("view_top").getSize().width - 100, 50);
+    line.setSize(find("view_top").getSize().width - 100, kEscapeLine);
     line.align(core::kAlignBottomLeft, 100, 0);
     auto& icon = line.add<ui::Image>("privateRoom/icon_espace.png");
     icon.align(core::kAlignLeft);

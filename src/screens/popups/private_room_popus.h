@@ -36,8 +36,10 @@ private:
 
     void fill(const hall::PrivateRoomBillArgs& args);
     void addEscapeWarning();
+    void closeUp(std::size_t rows, bool warning);
 
     core::Callback<void()> m_callback;
+    float m_topHeight = 0; ///< with the escape warning, as laid out
 };
 
 /// The code and the time of a room that has just been opened, with a button to invite friends.

@@ -37,6 +37,7 @@ namespace {
 constexpr int kChipGid = 1002;
 constexpr float kNickRoom = 10;
 constexpr float kRing = 20;
+constexpr float kLevelGap = 24;
 // Another player's level is not known before the profile comes.
 constexpr int kUnknownLevel = -1;
 
@@ -155,6 +156,7 @@ void RoomPlayerInfoPopu::bindCard() {
             dismiss();
         else
             id.setText(fmt::format("ID:{}", now));
+        placeLevel();
     });
 
     auto& head = find("img_head");
@@ -187,6 +189,12 @@ void RoomPlayerInfoPopu::bindCard() {
     });
 }
 
+void RoomPlayerInfoPopu::placeLevel() {
+    const auto& id = find<ui::Text>("text_id");
+    auto& level = find("text_lv");
+    level.setX(id.getPos().x + id.getTextSize().width + kLevelGap);
+}
+
 void RoomPlayerInfoPopu::showWinRate() {
     const int wins = m_card->getWintimes();
     const std::string rate =
@@ -198,6 +206,7 @@ void RoomPlayerInfoPopu::wireChips() {
     auto& area = find("view_gift");
     if (m_args.present.empty()) {
         area.setVisible(false);
+        closeUpOver(area);
         return;
     }
     for (int j = 1; j <= 4; ++j) {
@@ -215,6 +224,15 @@ void RoomPlayerInfoPopu::wireChips() {
         }
         button.setOnClick({button, [this, amount] { sendChips(amount); }});
     }
+}
+
+// A room that offers no chips to send leaves no empty band: the props take its place and the card ends under them.
+void RoomPlayerInfoPopu::closeUpOver(const core::DrawingBase& band) {
+    auto& props = find("view_props");
+    const float gap = props.getPos().y - band.getPos().y;
+    props.setPos(props.getPos().x, band.getPos().y);
+    auto& card = find("img_popuBg");
+    card.setHeight(card.getSize().height - gap);
 }
 
 void RoomPlayerInfoPopu::sendChips(base::Chips amount) {

@@ -31,6 +31,8 @@ private:
     void sendChips(base::Chips amount);
     void throwProp(int prop);
     void showWinRate();
+    void placeLevel();
+    void closeUpOver(const core::DrawingBase& band);
 
     bool isSelf() const;
 

@@ -6,6 +6,7 @@
 #include "screens/economy/cash_exchange_popu.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
+#include "ui/scroll_view.h"
 #include "ui/text.h"
 #include "ui/text_view.h"
 
@@ -151,6 +152,44 @@ TEST_F(CashExchangeTest, WithoutGoodsThePopupSaysSoAndShowsNoEmptyColumn) {
     open(0);
     EXPECT_TRUE(shows("view_goodsList/empty_note"));
     EXPECT_FALSE(shows("img_typeBg"));
+}
+
+// The chips fill whole rows of the grid, a bigger heap is never a worse deal for the points, and the last row,
+// scrolled to, stands clear of the well's fading foot.
+TEST_F(CashExchangeTest, TheChipsFillWholeRowsAndTheLastStandsClearOfTheFoot) {
+    open(0);
+    card("10,000 ชิป"); // shows the chips
+    const auto cards = drive::findShown("btn_bg");
+    ASSERT_GE(cards.size(), 6u);
+    EXPECT_EQ(cards.size() % 3, 0u) << "a row left half empty";
+
+    const auto number = [](std::string text) {
+        std::erase(text, ',');
+        return std::stod(text);
+    };
+    double lastPrice = 0;
+    double lastRate = 0;
+    for (auto* goods : cards) {
+        const double chips = number(dynamic_cast<ui::Text&>(goods->find("text_awardName")).getText());
+        const double price = number(dynamic_cast<ui::Text&>(goods->find("text_cost")).getText());
+        EXPECT_GT(price, lastPrice) << "the goods stand by price";
+        EXPECT_GE(chips / price, lastRate) << chips << " chips for " << price;
+        lastPrice = price;
+        lastRate = chips / price;
+    }
+
+    ui::ScrollView* grid = nullptr;
+    for (core::DrawingBase* child : find("view_goodsList").getChildren()) {
+        if (auto* list = dynamic_cast<ui::ScrollView*>(child); list && list->isShown())
+            grid = list;
+    }
+    ASSERT_NE(grid, nullptr);
+    grid->scrollWithDistance(-(grid->getViewLength() - grid->getSize().height));
+    step();
+    float lowest = 0;
+    for (auto* goods : cards)
+        lowest = std::max(lowest, goods->getScreenRect().bottom());
+    EXPECT_LE(lowest, find("img_fadeFoot").getScreenRect().y);
 }
 
 TEST_F(CashExchangeTest, ChipsArePaidOnceWhateverBefallsTheAnswer) {

@@ -7,6 +7,7 @@
 #include "strings/player_card.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 namespace screens {
 namespace {
@@ -37,6 +38,7 @@ protected:
     }
 
     bool isOpen() { return shows("roomPlayerInfoLayout"); }
+    const core::DrawingBase& card(const std::string& node) { return find("roomPlayerInfoLayout/" + node); }
 
     std::string notice() { return takeNotice(*this); }
 
@@ -69,6 +71,27 @@ TEST_F(RoomPlayerInfoTest, AnUnknownPlayerKeepsWhatTheRoomKnew) {
     EXPECT_EQ(textOf("text_win"), STR_WINRATE.text() + ":...");
     EXPECT_EQ(textOf("text_chip"), "321");
     EXPECT_FALSE(shows("view_gift")); // a room that lets nobody give chips
+}
+
+// A card leaves no empty band: without chips to give, the props stand under the profile and the card ends under
+// them; with chips, their band lies between. The level follows the id on its line.
+TEST_F(RoomPlayerInfoTest, TheCardClosesUpOverABandWithNothingToShow) {
+    for (const bool chips : {false, true}) {
+        openBot(1, chips ? kPresent : std::vector<base::Chips>{});
+        const core::Rect profile = card("view_top").getScreenRect();
+        const core::Rect props = card("view_props").getScreenRect();
+        const core::Rect frame = card("img_popuBg").getScreenRect();
+        const float above = chips ? card("view_gift").getScreenRect().bottom() : profile.bottom();
+        EXPECT_NEAR(props.y - above, 12, 2) << "chips " << chips;
+        EXPECT_LE(frame.bottom() - props.bottom(), 60) << "chips " << chips;
+        EXPECT_GE(frame.bottom() - props.bottom(), 30) << "chips " << chips;
+
+        const auto& id = dynamic_cast<const ui::Text&>(card("text_id"));
+        const float idEnds = id.getScreenRect().x + id.getTextSize().width;
+        EXPECT_NEAR(card("text_lv").getScreenRect().x - idEnds, 24, 2) << "chips " << chips;
+        tap("btn_close");
+        wait(1s);
+    }
 }
 
 TEST_F(RoomPlayerInfoTest, TheOwnCardBuysChipsButGivesNone) {

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <limits>
 
 namespace hilo {
@@ -312,9 +313,9 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
     EXPECT_GE(smallest, 13) << smallestLabel;
 }
 
-// The croupier's tray of props hangs under the middle of her on any screen, and every prop keeps a breath inside the
-// tray's rim, which is drawn 12 units in from its edge.
-TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInsideItsRim) {
+// The croupier's tray of props hangs under the middle of her on any screen, and its seven props keep their places
+// round the ring, every one on the tray.
+TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInPlaceOnIt) {
     robot.sitAtATable();
     tap("btn_dealer");
     until("dealer_pros_popu/dealer_bg");
@@ -322,11 +323,17 @@ TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInsideItsRim) {
     const core::DrawingBase& bg = find("dealer_pros_popu/dealer_bg");
     const core::Rect tray = bg.getScreenRect();
     EXPECT_NEAR(tray.center().x, find("btn_dealer").getScreenRect().center().x, 2) << "under her";
-    const float margin = 18 * tray.width / bg.getSize().width;
-    const core::Rect inside{tray.x + margin, tray.y + margin, tray.width - 2 * margin, tray.height - 2 * margin};
+    EXPECT_EQ(bg.getSize(), core::Size(354, 206));
+    const float scale = tray.width / bg.getSize().width;
+    constexpr std::array<core::Vec2, 7> kCorners{
+        {{4, 5}, {28, 68}, {76, 114}, {144, 133}, {212, 114}, {262, 68}, {282, 5}}};
     for (int button = 1; button <= 7; ++button) {
         const core::Rect prop = find(fmt::format("dealer_pros_popu/dealer_pros_btn{}", button)).getScreenRect();
-        EXPECT_EQ(prop.intersection(inside), prop) << "prop " << button << " against the rim";
+        const core::Vec2 corner = kCorners[button - 1];
+        EXPECT_NEAR(prop.x, tray.x + corner.x * scale, 1) << "prop " << button;
+        EXPECT_NEAR(prop.y, tray.y + corner.y * scale, 1) << "prop " << button;
+        EXPECT_NEAR(prop.width, 66 * scale, 1) << "prop " << button;
+        EXPECT_EQ(prop.intersection(tray), prop) << "prop " << button << " off the tray";
     }
 }
 
