@@ -1,7 +1,11 @@
 #include "gallery/exhibition.h"
 
+#include "app/hall.h"
 #include "base/log.h"
 #include "engine/engine.h"
+#include "hall/data/user_data.h"
+#include "sandbox/server.h"
+#include "sandbox/table/tables.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +27,16 @@ std::vector<std::string> show(const Entry& entry, Stage& stage) {
     }
 }
 
+// A table is kept across the program's end, as it is across a server's restart: an entry that sat the player at one
+// takes him from it once its picture is taken, so that the next entry on the same profile begins where it means to.
+void leaveTheTables(Stage& stage) {
+    auto* hall = dynamic_cast<app::Hall*>(&stage.program());
+    if (!hall || !hall->sandbox())
+        return;
+    hall->sandbox()->module<sandbox::Tables>().release(hall::MyUserData().getId());
+    stage.step();
+}
+
 app::Launch launchFor(const Entry& entry, app::Launch launch) {
     launch.engine.platform = entry.platform.value_or(launch.engine.platform);
     return launch;
@@ -35,6 +49,7 @@ std::vector<std::string> inspect(const Entry& entry, const app::Launch& launch, 
     std::vector<std::string> faults = show(entry, stage);
     if (!shot.empty())
         stage.shot(shot);
+    leaveTheTables(stage);
     return faults;
 }
 
