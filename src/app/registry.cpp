@@ -52,19 +52,19 @@ using namespace hall;
 
 namespace {
 
-/// Each room's snapshot for a player who comes back to his table, as its own room reads it.
-template <class Snapshot>
+/// Each room's snapshot for a player who comes back to his table, as its own room reads it: the reconnect's in the
+/// middle of a hand, the login's between hands. Only the first after a lost connection is logged.
+template <class... Snapshots>
 void noteReturn(std::string_view game) {
-    core::listen<Snapshot>(core::runtime().owner(), [game] { GameSocketMgr().noteTableBack(game); });
+    (core::listen<Snapshots>(core::runtime().owner(), [game] { GameSocketMgr().noteTableBack(game); }), ...);
 }
 
 void noteTableReturns() {
-    noteReturn<dummy::ReconnectSnapshot>("Dummy");
-    noteReturn<hilo::ReloginSnapshot>("Hi-Lo");
-    noteReturn<hilo::DealerReloginSnapshot>("banker");
-    noteReturn<hilo::DealerLoginSnapshot>("banker");
-    noteReturn<slave::ReconnectSnapshot>("Slave");
-    noteReturn<mixed_ten::ReconnectSnapshot>("Mixed Ten");
+    noteReturn<dummy::ReconnectSnapshot, dummy::LoginSnapshot>("Dummy");
+    noteReturn<hilo::ReloginSnapshot, hilo::LoginSnapshot>("Hi-Lo");
+    noteReturn<hilo::DealerReloginSnapshot, hilo::DealerLoginSnapshot>("banker");
+    noteReturn<slave::ReconnectSnapshot, slave::LoginSnapshot>("Slave");
+    noteReturn<mixed_ten::ReconnectSnapshot, mixed_ten::LoginSnapshot>("Mixed Ten");
 }
 
 } // namespace

@@ -227,6 +227,22 @@ protected:
         untilNow([this] { return m_driver.shows("view_ui"); }, "the lobby");
     }
 
+    /// Seated at a table of Slave's first room, before or in a match; gives the room as it is at each moment.
+    std::function<slave::RoomController*()> atASlaveTable() {
+        hall::BaseGame* game = hall::app().getGame(slave::kGameId);
+        if (!game)
+            throw drive::Failure("Slave is not served");
+        game->enterLobby();
+        m_driver.waitFor(hall::States::GameLobby);
+        m_driver.until("room_1/btn_bg");
+        m_driver.tap("room_1/btn_bg");
+        m_driver.waitFor(hall::States::GameRoom);
+        const auto room = [] { return dynamic_cast<slave::RoomController*>(hall::StateChange::currentController()); };
+        untilNow([&] { return room() && room()->table().seats.getMySeatId() != 0; }, "a seat", 60s);
+        untilNow([&] { return m_driver.shows("btn_ready") || !room()->hand().empty(); }, "the ready button", 60s);
+        return room;
+    }
+
     bool toldOfTheAttempts() { return m_driver.shows("AlarmNotice", "กำลังเชื่อมต่อใหม่"); }
 
     /// Kills the server, lets the player's hall try for `down` on the wall's clock, and starts the server again.
@@ -383,18 +399,23 @@ TEST_P(ServerRestart, AtAHiloTableTheBetsComeBackAndTheRoundIsPaid) {
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
 }
 
+// Between matches a Slave table comes back with its login snapshot, and the log gives the moment as after a cut in a
+// match.
+TEST_P(ServerRestart, BetweenSlaveMatchesTheTableComesBackAndItsMomentIsLogged) {
+    logIn();
+    const auto room = atASlaveTable();
+    ASSERT_TRUE(m_driver.shows("btn_ready")) << "no match is under way";
+    const base::log::Capture log;
+    EXPECT_LT(restart(2s), 10s);
+    untilNow([&] { return log.contains("The Slave table's snapshot came back"); }, "the line of the table's return",
+             30s);
+    EXPECT_EQ(hall::StateChange::currentState(), hall::States::GameRoom);
+    EXPECT_NE(room()->table().seats.getMySeatId(), 0);
+}
+
 TEST_P(ServerRestart, AtASlaveTableTheSameHandComesBackAndTheMatchIsPlayedOut) {
     logIn();
-    hall::BaseGame* game = hall::app().getGame(slave::kGameId);
-    ASSERT_NE(game, nullptr);
-    game->enterLobby();
-    m_driver.waitFor(hall::States::GameLobby);
-    m_driver.until("room_1/btn_bg");
-    m_driver.tap("room_1/btn_bg");
-    m_driver.waitFor(hall::States::GameRoom);
-    const auto room = [] { return dynamic_cast<slave::RoomController*>(hall::StateChange::currentController()); };
-    untilNow([&] { return room() && room()->table().seats.getMySeatId() != 0; }, "a seat", 60s);
-    untilNow([&] { return m_driver.shows("btn_ready") || !room()->hand().empty(); }, "the ready button", 60s);
+    const auto room = atASlaveTable();
     if (m_driver.shows("btn_ready"))
         m_driver.tap("btn_ready");
     const auto sorted = [](slave::Cards cards) { return slave::sortedByRank(std::move(cards)); };

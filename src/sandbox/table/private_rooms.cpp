@@ -29,8 +29,8 @@ PrivateRooms::PrivateRooms(Server& server, Tables& tables)
     packets.on<wire::PrivateRoomEnterReq>(std::bind_front(&PrivateRooms::enter, this));
     packets.on<wire::PrivateRoomRenewalReq>([this](Uid uid, const auto&) { renew(uid); });
 
-    tables.keepRooms(
-        {.keep = std::bind_front(&PrivateRooms::keep, this), .restore = std::bind_front(&PrivateRooms::restore, this)});
+    tables.keepRooms({.keep = std::bind_front(&PrivateRooms::keep, this),
+                      .restore = [this](Table& table, const Json& kept, const Restart&) { restore(table, kept); }});
 
     server.web.on("Room.getFriendRoomBill", std::bind_front(&PrivateRooms::listBills, this));
     server.web.on("Room.getFriendRoomBillFlag", [&db = server.db](const WebCall& call) -> WebReply {
@@ -57,12 +57,13 @@ std::optional<int> PrivateRooms::codeOf(Uid uid) {
     return room ? std::optional(room->code) : std::nullopt;
 }
 
+// Where the hall has him now: he may still be a member of a room whose hand he walked out of.
 PrivateRooms::Room* PrivateRooms::roomOf(Uid uid) {
-    for (auto& [code, room] : m_rooms) {
-        if (room.table.has(uid))
-            return &room;
-    }
-    return nullptr;
+    const Table* table = m_tables.tableOf(uid);
+    if (!table)
+        return nullptr;
+    const auto room = std::ranges::find_if(m_rooms, [&](const auto& each) { return &each.second.table == table; });
+    return room == m_rooms.end() ? nullptr : &room->second;
 }
 
 std::vector<int> PrivateRooms::codesOf(Uid uid) const {
@@ -108,15 +109,23 @@ void PrivateRooms::openWithoutCard(Uid uid, int gameId, const std::string& profi
     open(uid, gameId, profile, false);
 }
 
-void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool takesCard) {
+std::optional<RoomRules> PrivateRooms::termsOf(int gameId) const {
     const std::vector<RoomRules> rooms = m_tables.roomsOf(gameId);
-    if (rooms.empty() || std::cmp_greater_equal(m_rooms.size(), m_terms["mostRooms"].asInt())) {
+    if (rooms.empty())
+        return std::nullopt;
+    return RoomRules{gameId, wire::BUDDY_ROOM_LEVEL, rooms.front().ante, m_terms["stake"].asInt64()};
+}
+
+void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool takesCard) {
+    const std::optional<RoomRules> rules = termsOf(gameId);
+    if (!rules || std::cmp_greater_equal(m_rooms.size(), m_terms["mostRooms"].asInt())) {
         answer(uid, gameId, wire::PrivateRoomEnterRsp{EnterAction::NoRoomLeft});
         return;
     }
-    const RoomRules rules{gameId, wire::BUDDY_ROOM_LEVEL, rooms.front().ante, m_terms["stake"].asInt64()};
-    if (!admits(uid, rules, nullptr))
+    if (!admits(uid, *rules, nullptr))
         return;
+    // The card goes with the room's row, or neither does.
+    base::sql::Transaction together(m_server.db);
     if (takesCard) {
         const std::optional<int> refusal = m_tables.takeRefusal("renew");
         if (refusal || !m_server.bag.take(uid, Prop::RoomCard)) {
@@ -125,9 +134,11 @@ void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool ta
             return;
         }
     }
-    Room& room = openRoom(uid, rules);
+    Room& room = openRoom(uid, *rules);
     room.cardTaken = takesCard;
     welcome(uid, room, EnterAction::Created, profile);
+    m_tables.keep(room.table);
+    together.commit();
 }
 
 void PrivateRooms::enter(Uid uid, const wire::PrivateRoomEnterReq& request) {
@@ -197,27 +208,51 @@ Json PrivateRooms::keep(const Table& table) const {
             {"creator", kept.creator},
             {"ante", table.room().ante},
             {"stake", table.room().leastChips},
-            {"end", kept.end.count()},
+            {"endsAt", kept.endsAt.count()},
             {"renewals", kept.renewals},
             {"cardTaken", kept.cardTaken},
             {"visitors", visitors},
             {"costs", costs}};
 }
 
-// The room comes back under its code, with what was left of its time; its card was paid when it was opened.
-void PrivateRooms::restore(Table& table, const Json& kept, const Restart& restart) {
+// The room comes back under its code, with what is left of its time now: it ran on while the server was stopped. Its
+// card was paid when it was opened.
+void PrivateRooms::restore(Table& table, const Json& kept) {
     const int code = kept["code"].asInt();
     const Uid creator = kept["creator"].asInt();
-    if (code / kCodesPerGame + kCodeGameOffset != table.room().gameId || m_rooms.contains(code) || creator == 0)
+    if (code / kCodesPerGame + kCodeGameOffset != table.room().gameId || m_rooms.contains(code) || !isAccount(creator))
         throw std::runtime_error("a private room's code or creator that does not fit");
+    const std::optional<RoomRules> terms = termsOf(table.room().gameId);
+    if (!terms || table.room().ante != terms->ante || table.room().leastChips != terms->leastChips)
+        throw std::runtime_error("a private room's ante or stake that are not its game's");
+    const int renewals = kept["renewals"].asInt(-1);
+    if (renewals < 0 || renewals > m_terms["mostRenewals"].asInt())
+        throw std::runtime_error("a private room's renewals that do not fit");
+    // No room has more time than was paid for, however often it was renewed.
+    const Millis left = Millis(kept["endsAt"].asInt64()) - m_server.clock.sinceEpoch();
+    if (!kept["endsAt"].isNumber() || left > std::chrono::minutes(m_terms["minutes"].asInt()) * (renewals + 1))
+        throw std::runtime_error("a private room's end that does not fit its time");
+    std::set<Uid> visitors;
+    for (const Json& uid : kept["visitors"].items()) {
+        if (!isAccount(uid.asInt()))
+            throw std::runtime_error("a private room's visitor who has no account");
+        visitors.insert(uid.asInt());
+    }
+    std::map<Uid, Chips> costs;
+    for (const Json& each : kept["costs"].items()) {
+        if (!isAccount(each["uid"].asInt()) || !costs.emplace(each["uid"].asInt(), each["cost"].asInt64()).second)
+            throw std::runtime_error("a private room's bill with a line that does not fit");
+    }
     Room& room = adopt(table, code, creator);
-    room.renewals = kept["renewals"].asInt();
+    room.renewals = renewals;
     room.cardTaken = kept["cardTaken"].asBool();
-    for (const Json& uid : kept["visitors"].items())
-        room.visitors.insert(uid.asInt());
-    for (const Json& each : kept["costs"].items())
-        room.costs[each["uid"].asInt()] = each["cost"].asInt64();
-    setTimeLeft(room, restart.moved(Millis(kept["end"].asInt64())) - m_server.clock.ticks());
+    room.visitors = std::move(visitors);
+    room.costs = std::move(costs);
+    setTimeLeft(room, left);
+}
+
+bool PrivateRooms::isAccount(Uid uid) const {
+    return uid != 0 && m_server.accounts.find(uid).has_value();
 }
 
 void PrivateRooms::welcome(Uid uid, Room& room, EnterAction action, const std::string& profile) {
@@ -248,12 +283,16 @@ RenewalResult PrivateRooms::judgeRenewal(Uid uid, const Room* room) {
 
 void PrivateRooms::renew(Uid uid) {
     Room* room = roomOf(uid);
+    // The card goes with the room's new time in its row, or neither does.
+    base::sql::Transaction together(m_server.db);
     const RenewalResult result = judgeRenewal(uid, room);
     if (room && result == RenewalResult::Renewed) {
         ++room->renewals;
         setTimeLeft(*room, std::chrono::seconds(secondsLeft(*room)) + std::chrono::minutes(m_terms["minutes"].asInt()));
+        m_tables.keep(room->table);
         room->table.broadcast(wire::PrivateRoomLeftTimeRsp{uid, secondsLeft(*room)}, uid);
     }
+    together.commit();
     m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{result, room ? secondsLeft(*room) : 0});
 }
 
@@ -268,6 +307,7 @@ void PrivateRooms::leave(Uid uid, Room& room) {
 
 void PrivateRooms::setTimeLeft(Room& room, Millis left) {
     room.end = m_server.clock.ticks() + left;
+    room.endsAt = m_server.clock.sinceEpoch() + left;
     if (left <= 0ms) {
         room.clock = m_server.timers.after(kTimeToRenew, [this, &room] { closeWhenQuiet(room); });
         return;
@@ -290,13 +330,20 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
     }
     for (const Uid uid : room.table.people())
         leave(uid, room);
-    if (room.costs.empty()) {
+    // The card's return or the bill goes with the room's row: a room that comes back has neither.
+    base::sql::Transaction together(m_server.db);
+    const bool returnsCard = room.costs.empty();
+    if (returnsCard)
         m_server.bag.add(room.creator, Prop::RoomCard, 1);
-        m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
-    } else {
+    else
         fileBill(room);
-    }
     m_tables.close(room.table);
+    together.commit();
+    if (returnsCard)
+        m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
+    else
+        for (const auto& [uid, cost] : room.costs)
+            m_server.hall.push(uid, wire::BroadcastType::NewBill);
     m_rooms.erase(m_rooms.find(room.code));
 }
 
@@ -308,9 +355,11 @@ void PrivateRooms::closeIfNeverPlayed(int code) {
     // A table opened without a card stays for its time, to be entered again by its number.
     if (!room.cardTaken || !room.costs.empty() || !room.table.people().empty())
         return;
+    base::sql::Transaction together(m_server.db);
     m_server.bag.add(room.creator, Prop::RoomCard, 1);
-    m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     m_tables.close(room.table);
+    together.commit();
+    m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     m_rooms.erase(found);
 }
 
@@ -318,10 +367,8 @@ void PrivateRooms::fileBill(const Room& room) {
     Json bill{{"roomInfo", {{"gameid", room.table.room().gameId}, {"time", m_server.clock.now()}}}};
     for (const wire::BillRow& row : billOf(room))
         bill.at("list").push({{"uid", row.id}, {"name", row.nick}, {"turnmoney", row.cost}});
-    for (const auto& [uid, cost] : room.costs) {
+    for (const auto& [uid, cost] : room.costs)
         m_server.db.run("INSERT INTO bills (uid, bill) VALUES (?, ?)", {uid, bill.dump()});
-        m_server.hall.push(uid, wire::BroadcastType::NewBill);
-    }
 }
 
 std::vector<wire::BillRow> PrivateRooms::billOf(const Room& room) const {

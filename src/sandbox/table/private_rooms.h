@@ -42,6 +42,8 @@ private:
         int code = 0;
         Uid creator = 0;
         Millis end{};
+        /// The same moment on the wall clock, which runs on while the server is stopped: what is kept.
+        Millis endsAt{};
         int renewals = 0;
         std::set<Uid> visitors{};
         std::map<Uid, Chips> costs{};
@@ -56,10 +58,13 @@ private:
     void renew(Uid uid);
     wire::RenewalResult judgeRenewal(Uid uid, const Room* room);
     bool admits(Uid uid, const RoomRules& rules, const Table* table);
+    /// The rules that a new room of the game is opened with; none for a game that is not served.
+    std::optional<RoomRules> termsOf(int gameId) const;
     Room& openRoom(Uid creator, const RoomRules& rules);
     Room& adopt(Table& table, int code, Uid creator);
     Json keep(const Table& table) const;
-    void restore(Table& table, const Json& kept, const Restart& restart);
+    void restore(Table& table, const Json& kept);
+    bool isAccount(Uid uid) const;
     void welcome(Uid uid, Room& room, wire::EnterAction action, const std::string& profile);
     void leave(Uid uid, Room& room);
 

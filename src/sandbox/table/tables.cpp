@@ -102,11 +102,13 @@ Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
     return table;
 }
 
+// The row goes first: a table whose row could not be deleted stays open, to be closed with it again.
 void Tables::close(Table& table) {
     const int id = table.id();
-    m_tables.erase(id);
-    if (m_keptRows.erase(id) > 0)
+    if (m_keptRows.contains(id))
         m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+    m_keptRows.erase(id);
+    m_tables.erase(id);
 }
 
 void Tables::keepChanged() {

@@ -1,3 +1,4 @@
+#include "games/dummy/protocol/commands.h"
 #include "games/mixed_ten/cards.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/strategy.h"
@@ -409,6 +410,33 @@ TEST_F(MixedTenTables, OneWhoLeavesAPrivateRoomInTheMiddleOfAHandPaysItsStakeAnd
     advance(30s, 250ms);
     EXPECT_THAT(received<DealBegun>(guest), IsEmpty()) << "nobody is left to play the guest";
     EXPECT_EQ(chips(host), before - ante);
+}
+
+// A reconnect asks by no code for the private room he is in: the one the hall has him at, not one whose hand he
+// walked out of and that still holds him until it ends.
+TEST_F(MixedTenTables, AReconnectFindsThePrivateRoomHeSitsInNotOneHeWalkedOutOf) {
+    const Player host = arrive("host");
+    const Player guest = arrive("guest");
+    server->bag.add(host.uid, Prop::RoomCard, 1);
+    send(host, wire::PrivateRoomCreateReq{.gameId = kGameId, .propType = kRoomCardProp});
+    const int walkedOut = lastReceived<wire::PrivateRoomEnterRsp>(host).showTid;
+    send(guest, wire::PrivateRoomEnterReq{.showTid = walkedOut});
+    send(host, SitDownReq{1});
+    send(guest, SitDownReq{2});
+    awaitOwnTurn(host);
+    send(host, wire::ExitRoomReq{});
+    ASSERT_TRUE(server->module<PrivateRooms>().tableOf(walkedOut)->has(host.uid)) << "the hand holds him to its end";
+
+    send(host, wire::PrivateRoomCreateReq{dummy::kGameId});
+    const auto sitsIn = lastReceived<wire::PrivateRoomEnterRsp>(host);
+    ASSERT_EQ(sitsIn.actionType, wire::EnterAction::Created);
+    send(host, wire::SitDownReq{1, 0});
+    join(host);
+    send(host, wire::PrivateRoomEnterReq{.gameId = dummy::kGameId});
+    const auto back = lastReceived<wire::PrivateRoomEnterRsp>(host);
+    EXPECT_EQ(back.actionType, wire::EnterAction::Entered);
+    EXPECT_EQ(back.showTid, sitsIn.showTid);
+    EXPECT_EQ(server->module<PrivateRooms>().codeOf(host.uid), sitsIn.showTid);
 }
 
 // The lobby lists the game with the path of its package, which the update server offers whole, and its tables are

@@ -94,6 +94,15 @@ protected:
         return me;
     }
 
+    /// The creator of a Dummy private room, seated in it between hands.
+    Player inAPrivateRoom(const std::string& device) {
+        Player me = logIn(device);
+        join(me);
+        send(me, wire::PrivateRoomCreateReq{dummy::kGameId});
+        send(me, wire::SitDownReq{1, 0});
+        return me;
+    }
+
     /// Plays the players' turns as a bot would until the hand is over.
     void playOut(const std::vector<Player>& people) {
         advanceUntil([&] { return round(people.front()) != nullptr; });
@@ -446,6 +455,16 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
          },
          "\"paid\":", "\"paid\":9"},
         {"a bank held by one who is not there", [this] { return atTheBank(); }, "\"banker\":", "\"banker\":9"},
+        {"a private room's visitor with no account", [this] { return inAPrivateRoom("visitor"); }, "\"visitors\":[",
+         "\"visitors\":[999999,"},
+        {"a private room's bill with a line of no account", [this] { return inAPrivateRoom("bill"); }, "\"costs\":[]",
+         "\"costs\":[{\"uid\":999999,\"cost\":-100}]"},
+        {"a private room renewed fewer than no times", [this] { return inAPrivateRoom("renewals"); }, "\"renewals\":0",
+         "\"renewals\":-1"},
+        {"a private room with more time than was paid for", [this] { return inAPrivateRoom("end"); },
+         "\"endsAt\":", "\"endsAt\":9"},
+        {"a private room's ante that is not its game's", [this] { return inAPrivateRoom("ante"); },
+         "\"ante\":", "\"ante\":9"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.damage);
@@ -457,6 +476,63 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
         EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
         EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables").asInt(), 0);
     }
+}
+
+// Between hands a private room writes nothing, and its time runs on all the same, while the server is stopped too.
+TEST_F(KeptTables, APrivateRoomsTimeRunsOnFromItsLastWriteToTheRestart) {
+    const Player host = inAPrivateRoom("host");
+    const auto opened = last<wire::PrivateRoomEnterRsp>(host);
+    settle();
+    // Killed long after its row was last written, and started again at once.
+    clock.advance(20min);
+    restart();
+
+    const Player visitor = logIn("visitor");
+    join(visitor);
+    send(visitor, wire::PrivateRoomEnterReq{.showTid = opened.showTid});
+    const auto entered = last<wire::PrivateRoomEnterRsp>(visitor);
+    ASSERT_EQ(entered.actionType, wire::EnterAction::Entered);
+    EXPECT_NEAR(entered.leftTime, opened.leftTime - 20 * 60, 1);
+}
+
+// A room that ends gives its card back, or files its bill, in the transaction that deletes its row: a server stopped
+// at that moment brings the room back without either, and it ends again once.
+TEST_F(KeptTables, APrivateRoomThatEndsGivesItsCardBackOrFilesItsBillOnce) {
+    const Player host = inAPrivateRoom("host");
+    int code = last<wire::PrivateRoomEnterRsp>(host).showTid;
+    const Player guest = logIn("guest");
+    join(guest);
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    send(guest, wire::SitDownReq{2, 0});
+    const int cards = server->bag.count(host.uid, Prop::RoomCard);
+    const auto bills = [this] { return server->db.queryValue("SELECT COUNT(*) FROM bills").asInt(); };
+    const auto endWithTheRowKept = [&] {
+        server->console.run("room-time 1");
+        server->db.run("CREATE TEMP TRIGGER kept BEFORE DELETE ON kept_tables BEGIN SELECT RAISE(ABORT, 'full'); END");
+        EXPECT_THROW(advance(10s), std::runtime_error);
+        restart();
+        for (const char* device : {"host", "guest"})
+            join(logIn(device));
+        EXPECT_NE(server->module<PrivateRooms>().tableOf(code), nullptr) << "the room's row is still there";
+        server->console.run("room-time 1");
+        advance(10s);
+        EXPECT_EQ(server->module<PrivateRooms>().tableOf(code), nullptr);
+    };
+
+    // No hand played: the card comes back.
+    endWithTheRowKept();
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards + 1);
+
+    // A hand played: the bill is filed, a line for each of the two.
+    const Player again = inAPrivateRoom("host");
+    code = last<wire::PrivateRoomEnterRsp>(again).showTid;
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    send(guest, wire::SitDownReq{2, 0});
+    for (const Player& player : {again, guest})
+        send(player, dummy::ReadyReq{});
+    playOut({again, guest});
+    endWithTheRowKept();
+    EXPECT_EQ(bills(), 2);
 }
 
 } // namespace
