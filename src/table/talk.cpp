@@ -156,7 +156,9 @@ void Talk::showChatWord(const std::string& text, const core::Rect& seat, int loc
     if (width != m_setup.bubbleWidths.end())
         bubble.width = width->second;
     core::Vec2 corner{onTheLeft ? seat.x + seat.width : seat.x - bubble.width, seat.y - bubble.height / 2};
-    if (const auto shift = m_setup.bubbleShifts.find(local); shift != m_setup.bubbleShifts.end())
+    if (const std::optional<core::Vec2> now = m_setup.bubbleShift ? m_setup.bubbleShift(local) : std::nullopt)
+        corner = corner + *now;
+    else if (const auto shift = m_setup.bubbleShifts.find(local); shift != m_setup.bubbleShifts.end())
         corner = corner + shift->second;
     corner.y = std::max(corner.y, 0.f);
     auto& shown = layer().add<effects::AnimChat>();

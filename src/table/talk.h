@@ -49,6 +49,9 @@ public:
         /// How far a place's bubble moves from beside its seat's top edge, where the table keeps something there that
         /// the bubble must not cover; a place not named opens in its usual spot.
         std::map<int, core::Vec2> bubbleShifts{};
+        /// Where given, how far a place's bubble moves as it opens, where what it must not cover comes and goes; none
+        /// from it: the place's entry in `bubbleShifts`.
+        std::function<std::optional<core::Vec2>(int place)> bubbleShift{};
         /// Where given, how wide a place's bubble is, where the table leaves it less room than the usual width.
         std::map<int, float> bubbleWidths{};
         /// The places whose bubble, moved below the seat, points up at it with its tail on the top edge.

@@ -83,21 +83,6 @@ bool kingGivesBack(const drive::SlaveRobot& robot) {
     return robot.owesReturn() && me && me->getTribute() == 2;
 }
 
-// The cards of the hand that have left the middle one stand evenly apart, the middle one's pile among them.
-bool fannedEvenly() {
-    std::vector<float> places;
-    for (const core::DrawingBase* card : room().find("view_hand").getChildren())
-        places.push_back(card->getScreenRect().x);
-    std::ranges::sort(places);
-    std::vector<float> gaps;
-    for (std::size_t i = 1; i < places.size(); ++i) {
-        if (places[i] - places[i - 1] > 2)
-            gaps.push_back(places[i] - places[i - 1]);
-    }
-    const auto [least, most] = std::ranges::minmax(gaps.empty() ? std::vector<float>{0} : gaps);
-    return gaps.size() >= 6 && most - least <= 6;
-}
-
 } // namespace
 
 void addSlave(Catalog& catalog) {
@@ -133,12 +118,13 @@ void addSlave(Catalog& catalog) {
         stage.until("view_x2/img_x2");
         stage.wait(560ms);
     });
-    // The first play tells the way round: the arrows about the pile halfway through their first spin.
+    // The first play tells the way round: the arrows have spun in and lie either side of the pile, their heads the way
+    // the play goes.
     catalog.addScreen("slave/room-path", [](Stage& stage) {
         seated(stage);
         stage.tap("btn_ready");
         stage.until([] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
-        stage.wait(200ms);
+        stage.wait(1500ms); // the play that told it has landed on the pile
     });
     // The hand as the deal brings it, with each other seat's count of cards: early, it fans out from its middle card;
     // late, it has landed.
@@ -181,13 +167,13 @@ void addSlave(Catalog& catalog) {
     });
     // The second round opens with the exchange: the first round's king chooses two cards to give back, the clock
     // running, and each seat wears its rank of the first round.
-    // Early, the new hand still fans out under the panel, taken as the cards on their way stand a whole step apart
-    // with the rest still on the middle one, rather than as the next card slides out from under it.
+    // Early, the new hand has just laid itself out under the panel, the clock at its first seconds.
     catalog.addScreen("slave/room-exchange-early", [](Stage& stage) {
         auto robot = seated(stage);
         playMatchesUntil(robot, kKingsHand, {}, [&robot] { return kingGivesBack(robot); });
-        stage.wait(700ms);
-        stage.until([] { return room().handView().dealing() && fannedEvenly(); }, "the fan at a whole step");
+        stage.until([] { return room().hand().cards().size() == 13U && !room().handView().dealing(); },
+                    "the hand laid out");
+        stage.step();
     });
     catalog.addScreen("slave/room-exchange", [](Stage& stage) {
         auto robot = seated(stage);

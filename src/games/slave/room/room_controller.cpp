@@ -56,6 +56,13 @@ const std::vector<std::optional<std::string_view>> kPhraseSounds{
     common::Effects::AudioChatMakhos2, common::Effects::AudioChatCommon3,  common::Effects::AudioChatCommon7,
     common::Effects::AudioChatCommon8, common::Effects::AudioChatMakhos4,  common::Effects::AudioChatCommon11};
 
+// The user's seconds to get ready, beside his portrait, and how far his chat bubble moves from beside his seat's top
+// edge while they show and once they are gone.
+constexpr std::string_view kOwnReadyTime = "seat_4/img_readytime";
+static_assert(MY_LOCAL_SEAT_ID == 4);
+constexpr core::Vec2 kOwnBubbleClearOfTheCount{20, -14};
+constexpr core::Vec2 kOwnBubbleBesideHim{6, -2};
+
 // The answer carries no ready time of its own.
 constexpr int kReadySecondsAfterReconnect = 15;
 
@@ -106,14 +113,22 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     m_stay->texts.stoodUpShort = STR_MONEY_LESS_THAN_MIN;
     m_stay->changeTable = [this] { table::changeTable(m_table, [this] { getTableId(); }); };
     hearTheWayIn(m_table);
-    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle; the
-    // user's a little higher and further in, clear of his seconds to get ready and of the plate above.
-    m_talk = &own<table::Talk>(m_table, table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
-                                                           .phraseSounds = kPhraseSounds,
-                                                           .leftPlaces = {1, MY_LOCAL_SEAT_ID},
-                                                           .bubbleShifts = {{MY_LOCAL_SEAT_ID, {20, -14}}},
-                                                           .presentColumns = {16, 17, 18, 19},
-                                                           .chipAtlas = "pintu/chip"});
+    // The seats on the left, the upper and the user's own, open their bubbles to the right, toward the middle. While
+    // his seconds to get ready show beside his portrait, the user's stands a little higher and further in, clear of
+    // them and of the plate above; once they are gone it comes down beside his portrait, its tail at him rather than
+    // at the gap between him and the seat above.
+    m_talk = &own<table::Talk>(m_table,
+                               table::Talk::Setup{.phrases = strings::zarn::CHAT.texts(),
+                                                  .phraseSounds = kPhraseSounds,
+                                                  .leftPlaces = {1, MY_LOCAL_SEAT_ID},
+                                                  .bubbleShift = [this](int place) -> std::optional<core::Vec2> {
+                                                      if (place != MY_LOCAL_SEAT_ID)
+                                                          return std::nullopt;
+                                                      const bool counting = find(kOwnReadyTime).getVisible();
+                                                      return counting ? kOwnBubbleClearOfTheCount : kOwnBubbleBesideHim;
+                                                  },
+                                                  .presentColumns = {16, 17, 18, 19},
+                                                  .chipAtlas = "pintu/chip"});
     m_talk->seatRect = [this](int seatId) { return m_seats->rectOf(seatId); };
     m_table.seats.clear();
     buildSeats();

@@ -822,6 +822,30 @@ TEST_F(SlaveTableTest, EachBubbleOpensTowardTheMiddle) {
     }
 }
 
+// In play, with no seconds to get ready beside him, the user's bubble comes down by his portrait: its tail, low on its
+// left side, is nearer to him than to the plate of the seat above.
+TEST_F(SlaveTableTest, TheUsersBubbleInPlayPointsAtHim) {
+    atAFullTable();
+    until("btn_ready");
+    tap("btn_ready");
+    until([&] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
+    const std::string own = "seat_" + std::to_string(MY_LOCAL_SEAT_ID);
+    ASSERT_FALSE(shows(own + "/img_readytime"));
+    sandboxServer().hall.send(MyUserData().getId(), wire::SendChatRsp{.mid = MyUserData().getId(), .msg = "สวัสดี"});
+    until("chat_" + std::to_string(MY_LOCAL_SEAT_ID));
+    const core::Rect bubble{find("chat_" + std::to_string(MY_LOCAL_SEAT_ID)).getAbsolutePos(),
+                            effects::AnimChat::bubbleSize()};
+    const auto apart = [](core::Vec2 point, const core::Rect& rect) {
+        return std::hypot(std::max({rect.x - point.x, 0.F, point.x - rect.right()}),
+                          std::max({rect.y - point.y, 0.F, point.y - rect.bottom()}));
+    };
+    const core::Vec2 tail{bubble.x, bubble.y + bubble.height / 2};
+    const float toHim = apart(tail, rectOf(find(own + "/btn_player")));
+    const float toTheSeatAbove = apart(tail, rectOf(find("seat_1/img_nickbg")));
+    EXPECT_LT(toHim, toTheSeatAbove) << toHim << " " << toTheSeatAbove;
+    EXPECT_LE(bubble.bottom(), rectOf(find("view_hand")).y);
+}
+
 // The task button opens the tasks from the table, and is marked while rewards wait.
 TEST_F(SlaveTableTest, TheTaskButtonOpensTheTasks) {
     atAFullTable();
