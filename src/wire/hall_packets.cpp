@@ -13,6 +13,7 @@ Coding codingOf(BroadcastType type) {
     using enum BroadcastType;
     switch (type) {
     case FriendAccepted:
+    case ServerNotice:
         return Coding::Plain;
     case FriendRequest:
     case FriendSentChips:

@@ -92,7 +92,7 @@ void DealerTable::flushBets() {
     broadcast(batch);
 }
 
-void DealerTable::announceEnd(const std::vector<Settled>& settled) {
+bool DealerTable::announceEnd(const std::vector<Settled>& settled) {
     flushBets();
     // The bank pays what it holds and no more: when the winners would take beyond that, they share it.
     Chips won = 0;
@@ -112,12 +112,13 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
         bankNet -= net;
     }
     const Chips take = bankNet > 0 ? bankNet * kPoolShare / 10'000 : 0;
-    m_pool += take;
     // Like anybody's win, the bank's goes no further than the most that a wallet holds.
     const Chips bankWon = isHouse() ? bankNet - take : std::min(bankNet - take, Wallet::kMostChips - bankChips());
     if (!isHouse())
         results.push_back({m_banker, bankWon, bankNet > 0 ? kExpForAWin : kExpForARound});
-    payOut(results);
+    if (!payOut(results, [this] { endRound(); }))
+        return false;
+    m_pool += take;
     m_passing = bankPasses();
     // A bot brings the bank's chips before the end tells everybody's, so that the table sees what it holds.
     if (!m_passing)
@@ -139,6 +140,7 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     end.changeDealer = m_passing ? 0 : 1;
     broadcast(end);
     ++m_roundsHeld;
+    return true;
 }
 
 bool DealerTable::bankPasses() const {

@@ -170,6 +170,10 @@ PrivateRooms::Room& PrivateRooms::adopt(Table& table, int code, Uid creator) {
         for (const HandResult& result : results)
             room.costs[result.uid] += result.won;
     });
+    room.table.handUnpaid.add([&room](const std::vector<HandResult>& results) {
+        for (const HandResult& result : results)
+            room.costs[result.uid] -= result.won;
+    });
     room.table.runningBillAsked.add([this, &room](Uid uid) {
         room.table.sendBill(uid, wire::RunningBill{secondsLeft(room), billOf(room)});
     });

@@ -59,7 +59,8 @@ public:
 
     /// Writes the row of each kept table whose state has changed since it was last written.
     void keepChanged();
-    /// Writes the table's row if it is kept and has changed since it was last written.
+    /// Writes the table's row if it is kept and has changed since it was last written. Throws base::sql::Error when
+    /// the database cannot write it.
     void keep(const Table& table);
     void close(Table& table);
 

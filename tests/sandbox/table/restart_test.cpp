@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
@@ -9,6 +10,7 @@
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 // A server stopped at any moment and started again on the same database finds its tables as they were: the people
 // come back to the hand they were cut off from, and the chips move once.
@@ -48,6 +50,16 @@ protected:
         EXPECT_EQ(login.isInTable, 1);
         send(me, wire::LoginGameReq{login.roomInfo.value_or(wire::RoomInfo{}).tid, me.uid, me.sesskey, "{}"});
         return last<Snapshot>(me);
+    }
+
+    /// The notices at the top of the player's screen that have come since the last look.
+    std::vector<std::string> noticesTo(const Player& me) {
+        std::vector<std::string> notices;
+        for (const wire::BroadcastRsp& push : received<wire::BroadcastRsp>(me)) {
+            if (push.type == wire::BroadcastType::ServerNotice)
+                notices.push_back(push.text);
+        }
+        return notices;
     }
 
     const dummy::Round* round(const Player& me) { return server->module<dummy::DummyGame>().roundOf(me.uid); }
@@ -204,6 +216,88 @@ TEST_F(KeptTables, HiloBetsComeBackAndTheRoundIsPaidOnce) {
     for (const EndBet& bet : paid->bet)
         won += bet.win;
     EXPECT_EQ(chips(me), before - 300 + won);
+}
+
+// A payment that a full disk cannot keep moves no chip: the hand stays unpaid and on the table, the people there are
+// told, the server plays on, and the payment is tried again until the database keeps it, once.
+TEST_F(KeptTables, AHandThatAFullDiskCannotPayWaitsAndIsPaidOnceWhenThereIsRoom) {
+    using namespace hilo;
+    const struct {
+        const char* game;
+        std::function<Player()> arrive;
+        std::function<void(const Player&)> playUntilPaid;
+        std::function<bool(const Player&)> ended;
+    } cases[] = {
+        {"Dummy", [this] { return arriveAtDummy(); },
+         [this](const Player& me) {
+             playOut({me});
+             EXPECT_FALSE(received<dummy::GameOver>(me).empty());
+         },
+         [this](const Player& me) { return !received<dummy::GameOver>(me).empty(); }},
+        {"Hi-Lo",
+         [this] {
+             Player me = logIn("other");
+             join(me);
+             const Table& table = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules);
+             send(me, wire::LoginGameReq{table.id(), me.uid, me.sesskey, "{}"});
+             send(me, wire::SitDownReq{1, chips(me)});
+             advanceUntil([&] { return server->module<HiloGame>().tableOf(me.uid)->status() == TableStatus::Betting; });
+             server->console.run("dice 1 2 4");
+             send(me, BetReq{14, 1, 100});
+             EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+             return me;
+         },
+         [this](const Player& me) { advanceUntil([&] { return !received<GameEnd>(me).empty(); }); },
+         [this](const Player& me) { return !received<GameEnd>(me).empty(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.game);
+        const Player me = each.arrive();
+        Table& table = *server->module<Tables>().tableOf(me.uid);
+        int fullFor = 2;
+        table.handPaid.add([&fullFor](const std::vector<HandResult>&) {
+            if (fullFor > 0 && fullFor--)
+                throw base::sql::Error(SQLITE_FULL, "database or disk is full");
+        });
+        const Chips before = chips(me);
+        base::log::Capture log;
+
+        advanceUntil([&] { return fullFor == 1; });
+        EXPECT_EQ(chips(me), before);
+        EXPECT_EQ(handsPaidTo(me), 0);
+        EXPECT_FALSE(each.ended(me)) << "no result before the payment is kept";
+        EXPECT_TRUE(log.contains(server->databaseFile() + ": database or disk is full"))
+            << testing::PrintToString(log.lines());
+
+        each.playUntilPaid(me);
+        EXPECT_EQ(fullFor, 0);
+        EXPECT_EQ(handsPaidTo(me), 1);
+        EXPECT_THAT(noticesTo(me), testing::ElementsAre(kCannotKeepNow, kCannotKeepNow));
+        EXPECT_EQ(server->db.queryValue("SELECT paid FROM kept_tables WHERE id = ?", {table.id()}).asInt(), 1);
+    }
+}
+
+// Mixed Ten's stakes leave the wallets with the row that holds the hand: a disk that keeps neither lets no hand begin
+// and takes no chip, and the next count begins it.
+TEST_F(KeptTables, AMixedTenHandWhoseStakesCannotBeKeptBeginsAtTheNextCount) {
+    const Player me = arriveAt(mixed_ten::kGameId);
+    Table& table = *server->module<Tables>().tableOf(me.uid);
+    int fullFor = 1;
+    table.keepNow.add([&fullFor] {
+        if (fullFor > 0 && fullFor--)
+            throw base::sql::Error(SQLITE_FULL, "database or disk is full");
+    });
+    const Chips before = chips(me);
+
+    advanceUntil([&] { return fullFor == 0; });
+    EXPECT_EQ(mixedTenRound(me), nullptr);
+    EXPECT_EQ(chips(me), before);
+    EXPECT_EQ(handsPaidTo(me, "stake at table"), 0);
+    EXPECT_THAT(noticesTo(me), testing::ElementsAre(kCannotKeepNow));
+
+    advanceUntil([&] { return mixedTenRound(me) != nullptr; });
+    EXPECT_EQ(handsPaidTo(me, "stake at table"), 1);
+    EXPECT_EQ(chips(me), before - table.room().ante);
 }
 
 // The match's ranks, deal and moves come back: the same hands, the same trick and the same player to beat it.
