@@ -199,10 +199,8 @@ bool DealerTable::letABotTakeTheBank() {
     std::optional<Uid> bot = botForTheBank();
     // Every bot is at a table: one of this table's takes the bank with the chips that it asks for.
     for (const Uid uid : members()) {
-        if (!bot && m_bots.isBot(uid) && uid != m_banker) {
-            m_bots.stake(uid, m_room.dealerFee);
+        if (!bot && m_bots.isBot(uid) && uid != m_banker && m_bots.stake(uid, m_room.dealerFee))
             bot = uid;
-        }
     }
     if (!bot)
         return false;
@@ -218,9 +216,8 @@ bool DealerTable::letABotTakeTheBank() {
 // whom the table has watched never gains chips from nowhere.
 std::optional<Uid> DealerTable::botForTheBank() {
     const std::optional<Uid> bot = m_bots.pickIdle();
-    if (!bot)
+    if (!bot || !m_bots.stake(*bot, m_room.dealerFee))
         return std::nullopt;
-    m_bots.stake(*bot, m_room.dealerFee);
     admitBot(*bot);
     return bot;
 }

@@ -393,7 +393,8 @@ bool Table::seatBot(std::optional<Uid> bot) {
         bot = m_bots.pickIdle();
     if (!bot || m_server.hall.roomOf(*bot) || freeSeat() == 0)
         return false;
-    m_bots.stake(*bot, m_room.leastChips, m_room.isPrivate() ? 0 : m_room.mostChips);
+    if (!m_bots.stake(*bot, m_room.leastChips, m_room.isPrivate() ? 0 : m_room.mostChips))
+        return false;
     admit(*bot, m_bots.profileOf(*bot));
     takeSeat(*bot, freeSeat());
     return true;

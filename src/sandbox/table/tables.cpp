@@ -110,11 +110,29 @@ Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
 void Tables::close(Table& table) {
     const int id = table.id();
     m_tables.erase(id);
-    if (m_keptRows.erase(id) > 0)
-        m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+    if (m_keptRows.erase(id) > 0) {
+        m_rowsToDrop.insert(id);
+        dropClosedRows();
+    }
+}
+
+// A row that a full disk would not let go is dropped at a later poll: until then a restart would bring back a table
+// that was closed.
+void Tables::dropClosedRows() {
+    for (auto id = m_rowsToDrop.begin(); id != m_rowsToDrop.end();) {
+        try {
+            m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {*id});
+            id = m_rowsToDrop.erase(id);
+        } catch (const base::sql::Error& error) {
+            base::log::warn("The sandbox could not drop the row of closed table {} from {}: {}", *id,
+                            m_server.databaseFile(), error.what());
+            return;
+        }
+    }
 }
 
 void Tables::keepChanged() {
+    dropClosedRows();
     for (const auto& [id, table] : m_tables) {
         try {
             keep(*table);

@@ -4,6 +4,7 @@
 #include "sandbox/table/table.h"
 
 #include <functional>
+#include <set>
 
 namespace sandbox {
 
@@ -96,6 +97,7 @@ private:
     Table* tableToFollow(Uid followed);
     Table* find(int id) const;
     void closeIfDeserted(int id, Millis delay);
+    void dropClosedRows();
     Table& place(std::unique_ptr<Table> table);
     void restoreRow(int id, int gameId, int level, const Json& kept, const Restart& restart);
     void countHeads(int gameId, Json& online) const;
@@ -109,6 +111,7 @@ private:
     std::map<int, Game> m_served;
     std::map<int, std::unique_ptr<Table>> m_tables;
     std::map<int, std::string> m_keptRows; ///< what each kept table's row holds, as written
+    std::set<int> m_rowsToDrop;            ///< of closed tables, which the database has not let go yet
     RoomKeeper m_roomKeeper;
     int m_lastId = 1000;
     std::optional<int> m_botCount;

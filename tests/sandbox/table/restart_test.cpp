@@ -300,6 +300,35 @@ TEST_F(KeptTables, AMixedTenHandWhoseStakesCannotBeKeptBeginsAtTheNextCount) {
     EXPECT_EQ(chips(me), before - table.room().ante);
 }
 
+// A closed table's row that the database will not let go, as on a full disk, goes at a later poll: the server plays
+// on, and a restart brings back no table that was closed.
+TEST_F(KeptTables, AClosedTablesRowThatTheDiskWouldNotDropGoesLater) {
+    using namespace hilo;
+    Player me = logIn("mine");
+    join(me);
+    const Table& table = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules);
+    const int id = table.id();
+    send(me, wire::LoginGameReq{id, me.uid, me.sesskey, "{}"});
+    advance(1s);
+    const auto rows = [&] {
+        return server->db.queryValue("SELECT COUNT(*) FROM kept_tables WHERE id = ?", {id}).asInt();
+    };
+    ASSERT_EQ(rows(), 1);
+    server->db.runScript("CREATE TEMP TRIGGER full BEFORE DELETE ON kept_tables BEGIN SELECT RAISE(FAIL, 'database or "
+                         "disk is full'); END");
+    send(me, wire::ExitRoomReq{});
+    advance(2s);
+    EXPECT_EQ(server->module<Tables>().byId(id), nullptr);
+    EXPECT_EQ(rows(), 1);
+
+    server->db.runScript("DROP TRIGGER full");
+    const Player other = arriveAtDummy(); // any change at all polls the rows again
+    advance(1s);
+    EXPECT_EQ(rows(), 0);
+    restart();
+    EXPECT_EQ(server->module<Tables>().byId(id), nullptr);
+}
+
 // The match's ranks, deal and moves come back: the same hands, the same trick and the same player to beat it.
 TEST_F(KeptTables, ASlaveRoundComesBackAtTheSameTrickAndTheMatchIsPaidOnce) {
     const Player me = arriveAt(slave::kGameId);
