@@ -81,10 +81,6 @@ void Server::tellBalance(Uid uid) {
     hall.push(uid, wire::BroadcastType::ChipsBought, {{"money", money(uid)}});
 }
 
-void Server::tell(Uid uid, std::string_view notice) {
-    hall.push(uid, wire::BroadcastType::ServerNotice, std::string(notice));
-}
-
 Chips Server::money(Uid uid) const {
     const Tables* tables = findModule<Tables>();
     const Table* table = tables ? tables->tableOf(uid) : nullptr;

@@ -85,9 +85,6 @@ public:
     /// Sets the chips on the player's screen to the wallet's, without a notice: for a change that no answer reports.
     void tellBalance(Uid uid);
 
-    /// A notice at the top of the player's screen, wherever he is.
-    void tell(Uid uid, std::string_view notice);
-
     /// The player's money as every answer and push reports it: the wallet less the stakes that the round under way
     /// holds on a board, which his screen took from his chips as he placed them and the wallet pays out or keeps only
     /// as the round ends.

@@ -13,7 +13,6 @@ Coding codingOf(BroadcastType type) {
     using enum BroadcastType;
     switch (type) {
     case FriendAccepted:
-    case ServerNotice:
         return Coding::Plain;
     case FriendRequest:
     case FriendSentChips:

@@ -82,9 +82,6 @@ enum class BroadcastType : Short {
     NewBill = 13,
     RoomCardReturned = 14,
     PropGranted = 15,
-    /// A plain text for the notice at the top of the screen, wherever the player is: the server could not do what
-    /// he is waiting for.
-    ServerNotice = 16,
 };
 
 /// A push to one player.

@@ -175,9 +175,6 @@ void onBroadcastRsp(core::Object& owner, const wire::BroadcastRsp& push) {
     case PropGranted:
         onPropGranted(data);
         break;
-    case ServerNotice:
-        AlarmTip::play(push.text);
-        break;
     default:
         break;
     }

@@ -279,7 +279,7 @@ bool Table::payOut(const std::vector<HandResult>& results, std::function<void()>
         if (told)
             handUnpaid(results);
         keptRowUndone();
-        tellNotKept(error, "pay a hand");
+        logNotKept(error, "pay a hand");
         m_payOutAgain = m_server.timers.after(kPayOutAgain, std::move(again));
         return false;
     } catch (...) {
@@ -317,7 +317,7 @@ bool Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
         }
     } catch (const base::sql::Error& error) {
         keptRowUndone();
-        tellNotKept(error, "take the stakes of a hand");
+        logNotKept(error, "take the stakes of a hand");
         return false;
     }
     // A private room's table shows only the stake, as the result does.
@@ -328,10 +328,8 @@ bool Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
     return true;
 }
 
-void Table::tellNotKept(const base::sql::Error& error, std::string_view what) {
+void Table::logNotKept(const base::sql::Error& error, std::string_view what) {
     base::log::warn("Table {} could not {}, since {}: {}", m_id, what, m_server.databaseFile(), error.what());
-    for (const Uid uid : people())
-        m_server.tell(uid, kCannotKeepNow);
 }
 
 Json Table::keep() const {

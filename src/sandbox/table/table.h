@@ -264,8 +264,8 @@ private:
     wire::SitDownCode judgeSitDown(Uid uid, int seat);
     void takeSeat(Uid uid, int seat);
     void keepRecord(const HandResult& result);
-    /// The line and the notice of a payment that the database could not keep.
-    void tellNotKept(const base::sql::Error& error, std::string_view what);
+    /// The line, naming the database, of a payment that it could not keep.
+    void logNotKept(const base::sql::Error& error, std::string_view what);
     std::vector<Uid> seatedBots() const;
     int wantedBots() const;
     int freeSeat() const;

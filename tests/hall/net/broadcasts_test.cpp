@@ -148,9 +148,6 @@ TEST_F(BroadcastJourney, SmallPushesLightTheirMarks) {
 
     push("6 มะลิ");
     EXPECT_EQ(notice(), STR_FRIEND_ACCEPT_TIPS("มะลิ"));
-    wait(4s);
-    push("16 ระบบบันทึกข้อมูลไม่ได้ในขณะนี้");
-    EXPECT_EQ(notice(), "ระบบบันทึกข้อมูลไม่ได้ในขณะนี้");
 }
 
 TEST_F(BroadcastJourney, AnActivityAddsOrTakesChips) {

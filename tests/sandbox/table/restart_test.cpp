@@ -52,16 +52,6 @@ protected:
         return last<Snapshot>(me);
     }
 
-    /// The notices at the top of the player's screen that have come since the last look.
-    std::vector<std::string> noticesTo(const Player& me) {
-        std::vector<std::string> notices;
-        for (const wire::BroadcastRsp& push : received<wire::BroadcastRsp>(me)) {
-            if (push.type == wire::BroadcastType::ServerNotice)
-                notices.push_back(push.text);
-        }
-        return notices;
-    }
-
     const dummy::Round* round(const Player& me) { return server->module<dummy::DummyGame>().roundOf(me.uid); }
     Chips chips(const Player& me) { return server->wallet.balance(me.uid); }
 
@@ -272,7 +262,6 @@ TEST_F(KeptTables, AHandThatAFullDiskCannotPayWaitsAndIsPaidOnceWhenThereIsRoom)
         each.playUntilPaid(me);
         EXPECT_EQ(fullFor, 0);
         EXPECT_EQ(handsPaidTo(me), 1);
-        EXPECT_THAT(noticesTo(me), testing::ElementsAre(kCannotKeepNow, kCannotKeepNow));
         EXPECT_EQ(server->db.queryValue("SELECT paid FROM kept_tables WHERE id = ?", {table.id()}).asInt(), 1);
     }
 }
@@ -288,12 +277,14 @@ TEST_F(KeptTables, AMixedTenHandWhoseStakesCannotBeKeptBeginsAtTheNextCount) {
             throw base::sql::Error(SQLITE_FULL, "database or disk is full");
     });
     const Chips before = chips(me);
+    base::log::Capture log;
 
     advanceUntil([&] { return fullFor == 0; });
     EXPECT_EQ(mixedTenRound(me), nullptr);
     EXPECT_EQ(chips(me), before);
     EXPECT_EQ(handsPaidTo(me, "stake at table"), 0);
-    EXPECT_THAT(noticesTo(me), testing::ElementsAre(kCannotKeepNow));
+    EXPECT_TRUE(log.contains(server->databaseFile() + ": database or disk is full"))
+        << testing::PrintToString(log.lines());
 
     advanceUntil([&] { return mixedTenRound(me) != nullptr; });
     EXPECT_EQ(handsPaidTo(me, "stake at table"), 1);
