@@ -228,7 +228,8 @@ void DummyTable::endHand() {
         over.user[i].winMoney = won[i];
         results.push_back({over.user[i].uid, won[i], won[i] > 0 ? kExpForAWin : kExpForAHand});
     }
-    payOut(results);
+    if (!payOut(results, [this] { endHand(); }))
+        return;
     for (const HandResult& result : results) {
         over.expList.push_back({result.uid, static_cast<int>(m_server.accounts.get(result.uid).exp)});
         if (m_seatStates.at(result.uid).autoPlay)

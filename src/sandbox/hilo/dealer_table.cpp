@@ -92,7 +92,7 @@ void DealerTable::flushBets() {
     broadcast(batch);
 }
 
-void DealerTable::announceEnd(const std::vector<Settled>& settled) {
+bool DealerTable::announceEnd(const std::vector<Settled>& settled) {
     flushBets();
     // The bank pays what it holds and no more: when the winners would take beyond that, they share it.
     Chips won = 0;
@@ -112,12 +112,13 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
         bankNet -= net;
     }
     const Chips take = bankNet > 0 ? bankNet * kPoolShare / 10'000 : 0;
-    m_pool += take;
     // Like anybody's win, the bank's goes no further than the most that a wallet holds.
     const Chips bankWon = isHouse() ? bankNet - take : std::min(bankNet - take, Wallet::kMostChips - bankChips());
     if (!isHouse())
         results.push_back({m_banker, bankWon, bankNet > 0 ? kExpForAWin : kExpForARound});
-    payOut(results);
+    if (!payOut(results, [this] { endRound(); }))
+        return false;
+    m_pool += take;
     m_passing = bankPasses();
     // A bot brings the bank's chips before the end tells everybody's, so that the table sees what it holds.
     if (!m_passing)
@@ -139,6 +140,7 @@ void DealerTable::announceEnd(const std::vector<Settled>& settled) {
     end.changeDealer = m_passing ? 0 : 1;
     broadcast(end);
     ++m_roundsHeld;
+    return true;
 }
 
 bool DealerTable::bankPasses() const {
@@ -197,10 +199,8 @@ bool DealerTable::letABotTakeTheBank() {
     std::optional<Uid> bot = botForTheBank();
     // Every bot is at a table: one of this table's takes the bank with the chips that it asks for.
     for (const Uid uid : members()) {
-        if (!bot && m_bots.isBot(uid) && uid != m_banker) {
-            m_bots.stake(uid, m_room.dealerFee);
+        if (!bot && m_bots.isBot(uid) && uid != m_banker && m_bots.stake(uid, m_room.dealerFee))
             bot = uid;
-        }
     }
     if (!bot)
         return false;
@@ -216,9 +216,8 @@ bool DealerTable::letABotTakeTheBank() {
 // whom the table has watched never gains chips from nowhere.
 std::optional<Uid> DealerTable::botForTheBank() {
     const std::optional<Uid> bot = m_bots.pickIdle();
-    if (!bot)
+    if (!bot || !m_bots.stake(*bot, m_room.dealerFee))
         return std::nullopt;
-    m_bots.stake(*bot, m_room.dealerFee);
     admitBot(*bot);
     return bot;
 }

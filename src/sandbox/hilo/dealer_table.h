@@ -52,7 +52,7 @@ protected:
     bool mayBet(Uid uid) const override { return has(uid) && uid != m_banker; }
     std::optional<Chips> betCap() const override { return bankChips() / 3; }
     void tellBet(Uid uid, const BetRecord& bet) override;
-    void announceEnd(const std::vector<Settled>& settled) override;
+    bool announceEnd(const std::vector<Settled>& settled) override;
     void afterRound() override;
     int placeOf(Uid uid) const override;
     std::vector<Uid> players() const override;

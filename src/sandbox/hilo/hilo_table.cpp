@@ -110,7 +110,8 @@ void HiloTable::endRound() {
         if (m_bots.isBot(uid))
             m_botWon[uid] = each.net > 0;
     }
-    announceEnd(settled);
+    if (!announceEnd(settled))
+        return;
     countIdleRounds();
     m_history.push_back({static_cast<Byte>(m_dice[0]), static_cast<Byte>(m_dice[1]), static_cast<Byte>(m_dice[2])});
     if (m_history.size() > kHistoryLength)
@@ -118,16 +119,18 @@ void HiloTable::endRound() {
     nextStep(kResultTime, [this] { closeRound(); });
 }
 
-void HiloTable::announceEnd(const std::vector<Settled>& settled) {
+bool HiloTable::announceEnd(const std::vector<Settled>& settled) {
     GameEnd end;
     std::vector<HandResult> results;
     for (const auto& [uid, bets, net] : settled) {
         end.user.push_back({placeOf(uid), static_cast<Int>(uid), bets.bets});
         results.push_back({uid, net, net > 0 ? kExpForAWin : kExpForARound});
     }
-    payOut(results);
+    if (!payOut(results, [this] { endRound(); }))
+        return false;
     describeEnd(end, results);
     broadcast(end);
+    return true;
 }
 
 void HiloTable::closeRound() {

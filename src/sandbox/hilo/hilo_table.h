@@ -73,8 +73,11 @@ protected:
     virtual bool mayBet(Uid uid) const { return seatOf(uid) != 0; }
     virtual std::optional<Chips> betCap() const { return std::nullopt; }
     virtual void tellBet(Uid uid, const BetRecord& bet) { broadcast(OtherBet{placeOf(uid), bet}, uid); }
-    /// Pays the round, the bank included, and tells the table.
-    virtual void announceEnd(const std::vector<Settled>& settled);
+    /// Pays the round, the bank included, and tells the table; false when the payment could not be kept, and the
+    /// round ends again in a moment.
+    [[nodiscard]] virtual bool announceEnd(const std::vector<Settled>& settled);
+    /// The dice are shown and the round is paid.
+    void endRound();
     virtual void afterRound() {}
 
     /// The seat that the packets name: at the banker room's table, players who sit nowhere have a place too.
@@ -112,7 +115,6 @@ private:
     void startRound();
     void openBetting();
     void bet(Uid uid, const BetReq& request);
-    void endRound();
     void closeRound();
     void countIdleRounds();
     void standUpTheIdle();

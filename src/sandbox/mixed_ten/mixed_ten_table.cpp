@@ -98,7 +98,15 @@ void MixedTenTable::start() {
         m_pot += stake;
     }
     m_settling.reset();
-    takeStakes(stakes);
+    if (!takeStakes(stakes)) {
+        // No chip has left a wallet: the hand begins at the next count, once the database keeps its stakes.
+        m_round.reset();
+        m_moves.clear();
+        m_paid.clear();
+        m_pot = 0;
+        awaitStart();
+        return;
+    }
     broadcast(GameStarted{static_cast<Int>(m_pot)});
     m_nextStep = m_server.timers.after(kDealStep, [this] { revealWild(); });
 }
@@ -244,7 +252,8 @@ void MixedTenTable::end(const Ending& ending) {
         settlements.push_back({player.uid, player.seatId, static_cast<Int>(result)});
         won.playingUsers.push_back({player.uid, player.seatId});
     }
-    payOut(results);
+    if (!payOut(results, [this, ending] { end(ending); }))
+        return;
     if (ending.winner) {
         const Round::Player& winner = *m_round->find(ending.winner);
         won = {.winType = WinType::Won,

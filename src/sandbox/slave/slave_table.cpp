@@ -304,13 +304,14 @@ void SlaveTable::setAutoPlay(Uid uid, bool on) {
 void SlaveTable::endRound() {
     Match& match = *m_match;
     const Ranks ranks = m_round->ranks();
-    match.ranks.push_back(ranks);
+    // The match takes the round's points once its last round is paid: a payment that could not be kept ends the
+    // round again.
     std::array<int, kSeats> turnPoints{};
+    std::array<int, kSeats> points = match.points;
     for (int index = 0; index < kSeats; ++index) {
         turnPoints[index] = pointsOf(ranks[index]);
-        match.points[index] += turnPoints[index];
+        points[index] += turnPoints[index];
     }
-    match.roundPoints.push_back(turnPoints);
 
     GameOver over{
         .baseChip = room().ante, .times = std::min(match.times, kMaxTimes), .isNewRound = 0, .fee = kFeePercent};
@@ -320,14 +321,18 @@ void SlaveTable::endRound() {
         std::array<Chips, kSeats> carried{};
         for (int index = 0; index < kSeats; ++index)
             carried[index] = chipsAtTable(uidAt(index));
-        settled = settle(match.points, room().ante, over.times, carried, kFeePercent);
+        settled = settle(points, room().ante, over.times, carried, kFeePercent);
         std::vector<HandResult> results;
         for (int index = 0; index < kSeats; ++index) {
             const Chips won = settled.win[index] - settled.fee[index];
             results.push_back({uidAt(index), won, won > 0 ? kExpForAWin : kExpForAMatch});
         }
-        payOut(results);
+        if (!payOut(results, [this] { endRound(); }))
+            return;
     }
+    match.ranks.push_back(ranks);
+    match.points = points;
+    match.roundPoints.push_back(turnPoints);
     for (int index = 0; index < kSeats; ++index) {
         const Uid uid = uidAt(index);
         const Account account = m_server.accounts.get(uid);

@@ -1,5 +1,6 @@
 #include "sandbox/table/bots.h"
 
+#include "base/log.h"
 #include "base/user_level.h"
 
 #include <algorithm>
@@ -58,13 +59,20 @@ std::optional<Uid> Bots::pickIdle() {
     return idle.empty() ? std::nullopt : std::optional(m_server.random.pick(idle));
 }
 
-void Bots::stake(Uid uid, Chips leastChips, Chips mostChips) {
+bool Bots::stake(Uid uid, Chips leastChips, Chips mostChips) {
     const Chips wanted = kStakeInMinimums * leastChips;
-    const Chips balance = m_server.wallet.balance(uid);
-    if (balance < wanted)
-        m_server.wallet.pay(uid, wanted, "bot's stake");
-    else if (mostChips > 0 && balance > mostChips && !m_server.wallet.charge(uid, balance - mostChips, "bot's stake"))
-        throw std::logic_error("a bot's chips could not be brought within the room's most");
+    try {
+        const Chips balance = m_server.wallet.balance(uid);
+        if (balance < wanted)
+            m_server.wallet.pay(uid, wanted, "bot's stake");
+        else if (mostChips > 0 && balance > mostChips &&
+                 !m_server.wallet.charge(uid, balance - mostChips, "bot's stake"))
+            throw std::logic_error("a bot's chips could not be brought within the room's most");
+    } catch (const base::sql::Error& error) {
+        base::log::warn("A bot stays away, since {} cannot keep its stake: {}", m_server.databaseFile(), error.what());
+        return false;
+    }
+    return true;
 }
 
 std::string Bots::profileOf(Uid uid) const {

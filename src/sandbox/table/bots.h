@@ -28,7 +28,8 @@ public:
 
     /// Gives a bot enough chips to last at a table with this minimum, and no more than its most (0: no limit), as a
     /// server would seat only a player whose chips fit the room.
-    void stake(Uid uid, Chips leastChips, Chips mostChips = 0);
+    /// False when the database cannot keep it, on a full disk most often: the bot stays away then.
+    [[nodiscard]] bool stake(Uid uid, Chips leastChips, Chips mostChips = 0);
 
     /// The JSON text that a client would send about itself.
     std::string profileOf(Uid uid) const;

@@ -1,5 +1,7 @@
 #include "sandbox/table/private_rooms.h"
 
+#include "base/log.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -181,6 +183,10 @@ PrivateRooms::Room& PrivateRooms::adopt(Table& table, int code, Uid creator) {
         for (const HandResult& result : results)
             room.costs[result.uid] += result.won;
     });
+    room.table.handUnpaid.add([&room](const std::vector<HandResult>& results) {
+        for (const HandResult& result : results)
+            room.costs[result.uid] -= result.won;
+    });
     room.table.runningBillAsked.add([this, &room](Uid uid) {
         room.table.sendBill(uid, wire::RunningBill{secondsLeft(room), billOf(room)});
     });
@@ -331,14 +337,21 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
     for (const Uid uid : room.table.people())
         leave(uid, room);
     // The card's return or the bill goes with the room's row: a room that comes back has neither.
-    base::sql::Transaction together(m_server.db);
     const bool returnsCard = room.costs.empty();
-    if (returnsCard)
-        m_server.bag.add(room.creator, Prop::RoomCard, 1);
-    else
-        fileBill(room);
-    m_tables.close(room.table);
-    together.commit();
+    try {
+        base::sql::Transaction together(m_server.db);
+        if (returnsCard)
+            m_server.bag.add(room.creator, Prop::RoomCard, 1);
+        else
+            fileBill(room);
+        m_tables.close(room.table);
+        together.commit();
+    } catch (const base::sql::Error& error) {
+        base::log::warn("Private room {} could not end, since {}: {}", room.code, m_server.databaseFile(),
+                        error.what());
+        room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
+        return;
+    }
     if (returnsCard)
         m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     else
@@ -355,10 +368,17 @@ void PrivateRooms::closeIfNeverPlayed(int code) {
     // A table opened without a card stays for its time, to be entered again by its number.
     if (!room.cardTaken || !room.costs.empty() || !room.table.people().empty())
         return;
-    base::sql::Transaction together(m_server.db);
-    m_server.bag.add(room.creator, Prop::RoomCard, 1);
-    m_tables.close(room.table);
-    together.commit();
+    try {
+        base::sql::Transaction together(m_server.db);
+        m_server.bag.add(room.creator, Prop::RoomCard, 1);
+        m_tables.close(room.table);
+        together.commit();
+    } catch (const base::sql::Error& error) {
+        // The room stays, to end with its time as any other.
+        base::log::warn("Private room {} could not give its card back, since {}: {}", room.code,
+                        m_server.databaseFile(), error.what());
+        return;
+    }
     m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     m_rooms.erase(found);
 }

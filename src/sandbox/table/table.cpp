@@ -1,5 +1,6 @@
 #include "sandbox/table/table.h"
 
+#include "base/log.h"
 #include "base/user_level.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ constexpr Millis kLongestAbsence = 60s;
 constexpr Millis kBotArrival = 600ms;
 // Long enough to see the table go on without him and tap the seat again.
 constexpr Millis kSeatKeptForTheIdle = 30s;
+// A disk that was full has room again soon, most often: the hand waits for it no longer than a result shows.
+constexpr Millis kPayOutAgain = 5s;
 
 } // namespace
 
@@ -241,23 +244,27 @@ bool Table::canAffordAHand(Uid uid) const {
     return chipsAtTable(uid) >= (m_room.isPrivate() ? m_room.ante : m_room.leastChips);
 }
 
-void Table::payOut(const std::vector<HandResult>& results) {
-    base::sql::Transaction together(m_server.db);
+bool Table::payOut(const std::vector<HandResult>& results, std::function<void()> again) {
     std::vector<Wallet::Change> changes;
     changes.reserve(results.size());
     for (const HandResult& result : results)
         changes.push_back({result.uid, result.won + result.paid});
-    if (!m_server.wallet.settle(changes, "hand at table " + std::to_string(m_id)))
-        throw std::logic_error("a hand was settled for more than a player holds");
-    for (const HandResult& result : results)
-        keepRecord(result);
     const auto moveStakes = [&](int sign) {
         for (const HandResult& result : results)
             m_members.at(result.uid).stake += sign * (result.won + result.paid);
     };
-    moveStakes(1);
+    bool moved = false;
+    bool told = false;
     try {
+        base::sql::Transaction together(m_server.db);
+        if (!m_server.wallet.settle(changes, "hand at table " + std::to_string(m_id)))
+            throw std::logic_error("a hand was settled for more than a player holds");
+        for (const HandResult& result : results)
+            keepRecord(result);
+        moveStakes(1);
+        moved = true;
         handPaid(results);
+        told = true;
         // A private room's stakes and bill move with the chips, so its row is written with them; the row still
         // holds the hand, which the count of hands paid then ends.
         if (m_room.isPrivate())
@@ -266,8 +273,18 @@ void Table::payOut(const std::vector<HandResult>& results) {
         m_server.db.run("UPDATE kept_tables SET paid = ? WHERE id = ?", {paid, m_id});
         together.commit();
         m_handsPaid = paid;
+    } catch (const base::sql::Error& error) {
+        if (moved)
+            moveStakes(-1);
+        if (told)
+            handUnpaid(results);
+        keptRowUndone();
+        logNotKept(error, "pay a hand");
+        m_payOutAgain = m_server.timers.after(kPayOutAgain, std::move(again));
+        return false;
     } catch (...) {
-        moveStakes(-1);
+        if (moved)
+            moveStakes(-1);
         throw;
     }
 
@@ -276,25 +293,43 @@ void Table::payOut(const std::vector<HandResult>& results) {
         if (m_room.isPrivate() || m_members.at(result.uid).leaving)
             m_server.tellBalance(result.uid);
     }
+    return true;
 }
 
-void Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
-    base::sql::Transaction together(m_server.db);
+bool Table::takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes) {
     std::vector<Wallet::Change> changes;
     changes.reserve(stakes.size());
     for (const auto& [uid, stake] : stakes)
         changes.push_back({uid, -stake});
-    if (!m_server.wallet.settle(changes, "stake at table " + std::to_string(m_id)))
-        throw std::logic_error("a stake was taken that a player does not hold");
-    for (const auto& [uid, stake] : stakes)
-        m_members.at(uid).stake -= stake;
-    keepNow();
-    together.commit();
+    try {
+        base::sql::Transaction together(m_server.db);
+        if (!m_server.wallet.settle(changes, "stake at table " + std::to_string(m_id)))
+            throw std::logic_error("a stake was taken that a player does not hold");
+        for (const auto& [uid, stake] : stakes)
+            m_members.at(uid).stake -= stake;
+        try {
+            keepNow();
+            together.commit();
+        } catch (...) {
+            for (const auto& [uid, stake] : stakes)
+                m_members.at(uid).stake += stake;
+            throw;
+        }
+    } catch (const base::sql::Error& error) {
+        keptRowUndone();
+        logNotKept(error, "take the stakes of a hand");
+        return false;
+    }
     // A private room's table shows only the stake, as the result does.
     if (m_room.isPrivate()) {
         for (const auto& [uid, stake] : stakes)
             m_server.tellBalance(uid);
     }
+    return true;
+}
+
+void Table::logNotKept(const base::sql::Error& error, std::string_view what) {
+    base::log::warn("Table {} could not {}, since {}: {}", m_id, what, m_server.databaseFile(), error.what());
 }
 
 Json Table::keep() const {
@@ -356,7 +391,8 @@ bool Table::seatBot(std::optional<Uid> bot) {
         bot = m_bots.pickIdle();
     if (!bot || m_server.hall.roomOf(*bot) || freeSeat() == 0)
         return false;
-    m_bots.stake(*bot, m_room.leastChips, m_room.isPrivate() ? 0 : m_room.mostChips);
+    if (!m_bots.stake(*bot, m_room.leastChips, m_room.isPrivate() ? 0 : m_room.mostChips))
+        return false;
     admit(*bot, m_bots.profileOf(*bot));
     takeSeat(*bot, freeSeat());
     return true;

@@ -162,12 +162,17 @@ public:
     Hook<Uid> runningBillAsked;
     Hook<Uid> leavingBillAsked;
     Hook<const std::vector<HandResult>&> handPaid;
+    /// A payment that handPaid told of and the database then could not keep: what its listeners hold in memory goes
+    /// back as it was.
+    Hook<const std::vector<HandResult>&> handUnpaid;
 
     /// The last person has gone.
     Hook<> deserted;
     /// Asks for the table's row to be written at once, inside the transaction that is open: chips that leave the
-    /// wallets for a hand leave them with the row that holds it.
+    /// wallets for a hand leave them with the row that holds it. A row that cannot be written throws.
     Hook<> keepNow;
+    /// The transaction that keepNow wrote the row in was rolled back: the row is to be written again.
+    Hook<> keptRowUndone;
 
 protected:
     /// The game's own part of keep(): the hand under way, and the state between hands.
@@ -212,11 +217,16 @@ protected:
     /// Takes a person's seat away and tells them why. A bot leaves.
     void standUp(Uid uid, wire::StandUpReason reason);
 
-    /// Moves the chips, all or none, and keeps each account's record and experience.
-    void payOut(const std::vector<HandResult>& results);
+    /// Moves the chips, all or none, and keeps each account's record and experience; false when the database could
+    /// not keep it, on a full disk most often. Then no chip has moved and the hand stays unpaid, as its row says: the
+    /// line names the file, the people at the table are told, and `again`, which ends the hand anew, runs after a
+    /// pause, so that the payment is tried until it is kept and the table plays on.
+    [[nodiscard]] bool payOut(const std::vector<HandResult>& results, std::function<void()> again);
 
-    /// Takes each player's stake into the pot as the hand begins, all or none; payOut then settles the hand.
-    void takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes);
+    /// Takes each player's stake into the pot as the hand begins, all or none; payOut then settles the hand. False
+    /// when the database could not keep it: no chip has left a wallet, the people are told, and the hand must not
+    /// begin.
+    [[nodiscard]] bool takeStakes(const std::vector<std::pair<Uid, Chips>>& stakes);
 
     /// Between hands: those who walked away go, and bots come or make room.
     void reviewSeats();
@@ -254,6 +264,8 @@ private:
     wire::SitDownCode judgeSitDown(Uid uid, int seat);
     void takeSeat(Uid uid, int seat);
     void keepRecord(const HandResult& result);
+    /// The line, naming the database, of a payment that it could not keep.
+    void logNotKept(const base::sql::Error& error, std::string_view what);
     std::vector<Uid> seatedBots() const;
     int wantedBots() const;
     int freeSeat() const;
@@ -265,6 +277,7 @@ private:
     std::optional<int> m_fixedBotCount;
     std::optional<wire::SitDownCode> m_refusal;
     Lease m_nextBot;
+    Lease m_payOutAgain;
     int m_handsPaid = 0;
 };
 

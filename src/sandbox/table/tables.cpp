@@ -84,6 +84,11 @@ Table& Tables::place(std::unique_ptr<Table> made) {
     Table& table = *(m_tables[id] = std::move(made));
     table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
     table.keepNow.add([this, &table] { keep(table); });
+    // An empty text is no table's state: the row is written at the next change.
+    table.keptRowUndone.add([this, id] {
+        if (const auto row = m_keptRows.find(id); row != m_keptRows.end())
+            row->second.clear();
+    });
     if (!room.isPrivate() && !m_served.at(room.gameId).standing)
         table.deserted.add([this, id] { closeIfDeserted(id, 0ms); });
     return table;
@@ -112,8 +117,14 @@ void Tables::close(Table& table) {
 }
 
 void Tables::keepChanged() {
-    for (const auto& [id, table] : m_tables)
-        keep(*table);
+    for (const auto& [id, table] : m_tables) {
+        try {
+            keep(*table);
+        } catch (const base::sql::Error& error) {
+            // The table plays on; it is written again at its next change.
+            base::log::warn("The sandbox could not keep table {} in {}: {}", id, m_server.databaseFile(), error.what());
+        }
+    }
 }
 
 void Tables::keep(const Table& table) {
@@ -123,33 +134,30 @@ void Tables::keep(const Table& table) {
     const bool isPrivate = table.room().isPrivate();
     if (isPrivate && !m_roomKeeper.keep)
         return;
-    try {
-        // A table that stands open with nobody at it has nobody to bring back; a private room waits for its members
-        // until its time is up.
-        if (table.people().empty() && !isPrivate) {
-            if (m_keptRows.erase(id) > 0)
-                m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
-            return;
+    // A table that stands open with nobody at it has nobody to bring back; a private room waits for its members
+    // until its time is up.
+    if (table.people().empty() && !isPrivate) {
+        if (m_keptRows.contains(id)) {
+            m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+            m_keptRows.erase(id);
         }
-        Json kept = table.keep();
-        if (isPrivate) {
-            Json room = m_roomKeeper.keep(table);
-            if (!room.isObject())
-                return;
-            kept.set("room", std::move(room));
-        }
-        std::string state = kept.dump();
-        std::string& written = m_keptRows[id];
-        if (state == written)
-            return;
-        m_server.db.run("INSERT OR REPLACE INTO kept_tables VALUES (?, ?, ?, ?, ?, ?, ?)",
-                        {id, table.room().gameId, table.room().level, kKeptVersion, m_server.clock.ticks().count(),
-                         table.handsPaid(), state});
-        written = std::move(state);
-    } catch (const base::sql::Error& error) {
-        // The table plays on; it is written again at its next change.
-        base::log::warn("The sandbox could not keep table {}: {}", id, error.what());
+        return;
     }
+    Json kept = table.keep();
+    if (isPrivate) {
+        Json room = m_roomKeeper.keep(table);
+        if (!room.isObject())
+            return;
+        kept.set("room", std::move(room));
+    }
+    std::string state = kept.dump();
+    std::string& written = m_keptRows[id];
+    if (state == written)
+        return;
+    m_server.db.run("INSERT OR REPLACE INTO kept_tables VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    {id, table.room().gameId, table.room().level, kKeptVersion, m_server.clock.ticks().count(),
+                     table.handsPaid(), state});
+    written = std::move(state);
 }
 
 void Tables::restoreKept() {
@@ -212,10 +220,22 @@ void Tables::restoreRow(int id, int gameId, int level, const Json& kept, const R
     }
 }
 
+// How long a deserted table whose row the database would not drop waits before it is closed again.
+constexpr Millis kCloseAgain{5000};
+
 void Tables::closeIfDeserted(int id, Millis delay) {
-    m_server.timers.later(delay, [this, id] {
-        if (Table* table = find(id); table && table->people().empty())
+    m_server.timers.later(delay, [this, id, delay] {
+        Table* table = find(id);
+        if (!table || !table->people().empty())
+            return;
+        try {
             close(*table);
+        } catch (const base::sql::Error& error) {
+            // A full disk would not let the row go: the table stays open and is closed again later.
+            base::log::warn("The sandbox could not drop the row of closed table {} from {}: {}", id,
+                            m_server.databaseFile(), error.what());
+            closeIfDeserted(id, std::max(delay, kCloseAgain));
+        }
     });
 }
 

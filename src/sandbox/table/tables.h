@@ -4,6 +4,7 @@
 #include "sandbox/table/table.h"
 
 #include <functional>
+#include <set>
 
 namespace sandbox {
 
@@ -59,7 +60,8 @@ public:
 
     /// Writes the row of each kept table whose state has changed since it was last written.
     void keepChanged();
-    /// Writes the table's row if it is kept and has changed since it was last written.
+    /// Writes the table's row if it is kept and has changed since it was last written. Throws base::sql::Error when
+    /// the database cannot write it.
     void keep(const Table& table);
     void close(Table& table);
 

@@ -99,7 +99,7 @@ WebReply WebApi::carryOutKept(const HttpRequest& request) {
     } catch (const base::sql::Error& error) {
         base::log::warn("The sandbox refuses a request to {}, since {}: {}", request.path, m_databaseFile,
                         error.what());
-        return WebReply::refusal("ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
+        return WebReply::refusal(kCannotKeepNow);
     }
 }
 

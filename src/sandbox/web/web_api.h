@@ -12,6 +12,9 @@
 
 namespace sandbox {
 
+/// What the player is told of a request that the database cannot keep now, as on a full disk.
+inline constexpr const char* kCannotKeepNow = "ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ";
+
 using base::Json;
 
 /// A request whose signature and session have been checked. Its parameters have not.

@@ -3,6 +3,7 @@
 #include "common/sound_players.h"
 #include "core/engine_io.h"
 #include "core/event_dispatcher.h"
+#include "core/game_string.h"
 #include "effects/alarm_tip.h"
 #include "hall/bridge/native_event.h"
 #include "hall/data/base_info.h"
@@ -252,9 +253,22 @@ void LobbyController::loadGameList() {
     m_gameTab = tab;
 }
 
+// The hall tells a refusal with the server's own words; a login that no readable answer came back for is told here,
+// where the player waits for it.
+void LobbyController::tellTheFailedLogin(const WebAnswer& answer) {
+    if (answer.arrived())
+        return;
+    if (!answer.isSuccess) {
+        effects::AlarmTip::play(answer.failure);
+    } else if (const std::string* unreadable = core::GameString::get("netWorkJsonError")) {
+        effects::AlarmTip::play(*unreadable);
+    }
+}
+
 void LobbyController::onLoginPHPResponse(const WebAnswer& answer) {
     m_loginWait = {};
     if (!answer.ok()) {
+        tellTheFailedLogin(answer);
         logoutAnim(true);
         return;
     }

@@ -61,6 +61,7 @@ private:
     void onFaceBookLogin();
     void onLogout();
     void onLoginPHPResponse(const hall::WebAnswer& answer);
+    void tellTheFailedLogin(const hall::WebAnswer& answer);
     void loginLoadingAnim();
     void slideOffRight(core::DrawingBase& node);
     void loadGameList();

@@ -185,6 +185,30 @@ TEST_F(LoginJourney, ARefusedLoginIsToldAndCanBeTriedAgain) {
     EXPECT_TRUE(GameSocketMgr().isSocketOpen());
 }
 
+// A login that no readable answer comes back for is told on the login face, with the words of what went wrong, and
+// the face is ready for another try.
+TEST_F(LoginJourney, ALoginThatGetsNoReadableAnswerIsToldAndCanBeTriedAgain) {
+    const struct {
+        const char* fault;
+        const char* text;
+    } cases[] = {
+        {"fail login", "netWorkError"}, {"garble login", "netWorkJsonError"}, {"silent web", "netWorkTimeout"}};
+    reachLobby();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fault);
+        server(each.fault);
+        tap("btn_visitor");
+        until([this] { return shows("AlarmTip"); }, "the notice");
+        EXPECT_EQ(notice(), *core::GameString::get(each.text));
+        EXPECT_FALSE(MyUserData().getIsLogin());
+        server("mend");
+        wait(5s);
+        EXPECT_TRUE(shows("btn_visitor"));
+    }
+    logIn();
+    EXPECT_TRUE(MyUserData().getIsLogin());
+}
+
 TEST(SeededRun, RepeatsEveryAnswerInItsFrame) {
     const auto play = [](std::uint64_t seed) {
         std::vector<std::string> log;

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "games/mixed_ten/protocol/commands.h"
 #include "sandbox/dummy/dummy_game.h"
 #include "sandbox/dummy/strategy.h"
@@ -9,6 +10,7 @@
 #include "support/sandbox_test.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 // A server stopped at any moment and started again on the same database finds its tables as they were: the people
 // come back to the hand they were cut off from, and the chips move once.
@@ -213,6 +215,117 @@ TEST_F(KeptTables, HiloBetsComeBackAndTheRoundIsPaidOnce) {
     for (const EndBet& bet : paid->bet)
         won += bet.win;
     EXPECT_EQ(chips(me), before - 300 + won);
+}
+
+// A payment that a full disk cannot keep moves no chip: the hand stays unpaid and on the table, the people there are
+// told, the server plays on, and the payment is tried again until the database keeps it, once.
+TEST_F(KeptTables, AHandThatAFullDiskCannotPayWaitsAndIsPaidOnceWhenThereIsRoom) {
+    using namespace hilo;
+    const struct {
+        const char* game;
+        std::function<Player()> arrive;
+        std::function<void(const Player&)> playUntilPaid;
+        std::function<bool(const Player&)> ended;
+    } cases[] = {
+        {"Dummy", [this] { return arriveAtDummy(); },
+         [this](const Player& me) {
+             playOut({me});
+             EXPECT_FALSE(received<dummy::GameOver>(me).empty());
+         },
+         [this](const Player& me) { return !received<dummy::GameOver>(me).empty(); }},
+        {"Hi-Lo",
+         [this] {
+             Player me = logIn("other");
+             join(me);
+             const Table& table = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules);
+             send(me, wire::LoginGameReq{table.id(), me.uid, me.sesskey, "{}"});
+             send(me, wire::SitDownReq{1, chips(me)});
+             advanceUntil([&] { return server->module<HiloGame>().tableOf(me.uid)->status() == TableStatus::Betting; });
+             server->console.run("dice 1 2 4");
+             send(me, BetReq{14, 1, 100});
+             EXPECT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+             return me;
+         },
+         [this](const Player& me) { advanceUntil([&] { return !received<GameEnd>(me).empty(); }); },
+         [this](const Player& me) { return !received<GameEnd>(me).empty(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.game);
+        const Player me = each.arrive();
+        Table& table = *server->module<Tables>().tableOf(me.uid);
+        int fullFor = 2;
+        table.handPaid.add([&fullFor](const std::vector<HandResult>&) {
+            if (fullFor > 0 && fullFor--)
+                throw base::sql::Error(SQLITE_FULL, "database or disk is full");
+        });
+        const Chips before = chips(me);
+        base::log::Capture log;
+
+        advanceUntil([&] { return fullFor == 1; });
+        EXPECT_EQ(chips(me), before);
+        EXPECT_EQ(handsPaidTo(me), 0);
+        EXPECT_FALSE(each.ended(me)) << "no result before the payment is kept";
+        EXPECT_TRUE(log.contains(server->databaseFile() + ": database or disk is full"))
+            << testing::PrintToString(log.lines());
+
+        each.playUntilPaid(me);
+        EXPECT_EQ(fullFor, 0);
+        EXPECT_EQ(handsPaidTo(me), 1);
+        EXPECT_EQ(server->db.queryValue("SELECT paid FROM kept_tables WHERE id = ?", {table.id()}).asInt(), 1);
+    }
+}
+
+// Mixed Ten's stakes leave the wallets with the row that holds the hand: a disk that keeps neither lets no hand begin
+// and takes no chip, and the next count begins it.
+TEST_F(KeptTables, AMixedTenHandWhoseStakesCannotBeKeptBeginsAtTheNextCount) {
+    const Player me = arriveAt(mixed_ten::kGameId);
+    Table& table = *server->module<Tables>().tableOf(me.uid);
+    int fullFor = 1;
+    table.keepNow.add([&fullFor] {
+        if (fullFor > 0 && fullFor--)
+            throw base::sql::Error(SQLITE_FULL, "database or disk is full");
+    });
+    const Chips before = chips(me);
+    base::log::Capture log;
+
+    advanceUntil([&] { return fullFor == 0; });
+    EXPECT_EQ(mixedTenRound(me), nullptr);
+    EXPECT_EQ(chips(me), before);
+    EXPECT_EQ(handsPaidTo(me, "stake at table"), 0);
+    EXPECT_TRUE(log.contains(server->databaseFile() + ": database or disk is full"))
+        << testing::PrintToString(log.lines());
+
+    advanceUntil([&] { return mixedTenRound(me) != nullptr; });
+    EXPECT_EQ(handsPaidTo(me, "stake at table"), 1);
+    EXPECT_EQ(chips(me), before - table.room().ante);
+}
+
+// A closed table's row that the database will not let go, as on a full disk, goes at a later poll: the server plays
+// on, and a restart brings back no table that was closed.
+TEST_F(KeptTables, ADesertedTableWhoseRowTheDiskWouldNotDropClosesLater) {
+    using namespace hilo;
+    Player me = logIn("mine");
+    join(me);
+    const Table& table = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules);
+    const int id = table.id();
+    send(me, wire::LoginGameReq{id, me.uid, me.sesskey, "{}"});
+    advance(1s);
+    const auto rows = [&] {
+        return server->db.queryValue("SELECT COUNT(*) FROM kept_tables WHERE id = ?", {id}).asInt();
+    };
+    ASSERT_EQ(rows(), 1);
+    server->db.runScript("CREATE TEMP TRIGGER full BEFORE DELETE ON kept_tables BEGIN SELECT RAISE(FAIL, 'database or "
+                         "disk is full'); END");
+    send(me, wire::ExitRoomReq{});
+    advance(2s);
+    EXPECT_NE(server->module<Tables>().byId(id), nullptr) << "a table whose row stays stays open with it";
+    EXPECT_EQ(rows(), 1);
+
+    server->db.runScript("DROP TRIGGER full");
+    advanceUntil([&] { return server->module<Tables>().byId(id) == nullptr; });
+    EXPECT_EQ(rows(), 0);
+    restart();
+    EXPECT_EQ(server->module<Tables>().byId(id), nullptr);
 }
 
 // The match's ranks, deal and moves come back: the same hands, the same trick and the same player to beat it.
@@ -509,7 +622,8 @@ TEST_F(KeptTables, APrivateRoomThatEndsGivesItsCardBackOrFilesItsBillOnce) {
     const auto endWithTheRowKept = [&] {
         server->console.run("room-time 1");
         server->db.run("CREATE TEMP TRIGGER kept BEFORE DELETE ON kept_tables BEGIN SELECT RAISE(ABORT, 'full'); END");
-        EXPECT_THROW(advance(10s), std::runtime_error);
+        advance(10s); // the server goes on, and the room tries again
+        EXPECT_NE(server->module<PrivateRooms>().tableOf(code), nullptr) << "a room that cannot end with its row stays";
         restart();
         for (const char* device : {"host", "guest"})
             join(logIn(device));
