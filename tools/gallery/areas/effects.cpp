@@ -62,7 +62,7 @@ struct Prop {
 constexpr Prop kProps[] = {
     {PropId::Egg, "egg", 1400ms},         {PropId::PourWater, "water", 1500ms}, {PropId::Rose, "rose", 2200ms},
     {PropId::Kiss, "kiss", 1100ms},       {PropId::Cheers, "cheers", 2000ms},   {PropId::Tomato, "tomato", 1600ms},
-    {PropId::Dog, "dog", 2000ms},         {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 1900ms},
+    {PropId::Dog, "dog", 2000ms},         {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 2700ms},
     {PropId::Tissue, "tissue", 1500ms},   {PropId::Ghost, "ghost", 2200ms},     {PropId::Pumpkin, "pumpkin", 2500ms},
     {PropId::AddFriend, "friend", 950ms},
 };
