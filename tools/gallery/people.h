@@ -39,6 +39,7 @@ inline constexpr Person kPeople[] = {
     {"阿明", 1, 19},
     {"Jennifer Lawrence-Smith", 2, 20},
     {"Somchai", 1, 21},
+    {"ภูผา", 1, 22},
 };
 
 /// The person of that name; a name that the table does not hold is a fault of the entry that asks.

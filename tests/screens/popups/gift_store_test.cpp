@@ -2,6 +2,7 @@
 #include "hall/data/data_list.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "screens/popups/gift_store_popu.h"
@@ -240,6 +241,8 @@ TEST_F(GiftStoreTest, RowsBelowTheListsFootAreMarkedUntilTheyAreInView) {
     serve(gifts);
     open({.from = GiftStoreFrom::myInfo});
     ASSERT_TRUE(shows("btn_scrollCue"));
+    // The chevron has a strip of its own above the buttons.
+    EXPECT_TRUE(hall::restingRect(find("btn_scrollCue")).intersection(hall::restingRect(find("btn_buy"))).empty());
     for (int taps = 0; taps < 5 && shows("btn_scrollCue"); ++taps) {
         tap("btn_scrollCue");
         wait(1s);

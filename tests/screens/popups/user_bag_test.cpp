@@ -1,8 +1,10 @@
 #include "hall/data/now.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
+#include "hall/shell/game_window.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/text.h"
 
 namespace screens {
 namespace {
@@ -74,6 +76,28 @@ TEST_F(UserBagTest, ABoughtGiftJoinsTheBagOnceAndATapWearsAnother) {
     tap("gift_1/btn_bg");
     wait(1s);
     EXPECT_EQ(hall::MyUserData().getGiftId(), (hall::GiftId{1, 1}));
+}
+
+// Each tile stacks its picture, its name and its count strip in bands of their own, so the name crosses neither.
+TEST_F(UserBagTest, EveryTileKeepsItsNameClearOfItsPictureAndItsCountStrip) {
+    openBag();
+    buy(1, 1);
+    const struct {
+        const char* tile;
+        const char* picture;
+        const char* name;
+        const char* strip;
+    } tiles[] = {{"image_pros", "img_propsIcon", "text_propsName", "img_propsCount"},
+                 {"img_roomCard", "img_cardIcon", "text_cardName", "img_cardCount"},
+                 {"gift_1", "img_icon", "text_name", "Image1"}};
+    for (const auto& [tile, picture, name, strip] : tiles) {
+        SCOPED_TRACE(tile);
+        const std::string in = std::string(tile) + "/";
+        ASSERT_FALSE(dynamic_cast<ui::Text&>(find(in + name)).getText().empty());
+        const core::Rect words = hall::restingRect(find(in + name));
+        EXPECT_TRUE(words.intersection(hall::restingRect(find(in + picture))).empty());
+        EXPECT_TRUE(words.intersection(hall::restingRect(find(in + strip))).empty());
+    }
 }
 
 TEST_F(UserBagTest, AnEmptyBagSaysSoAndGreysTheGoodsThatThePlayerHasNoneOf) {

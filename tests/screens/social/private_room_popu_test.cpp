@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "screens/popups/notice.h"
@@ -206,6 +207,17 @@ TEST_F(MessengerLandingTest, AGameWithoutCodeHereShowsNoNameAndEntersNothing) {
     tap("btn_enter");
     wait(1s);
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
+}
+
+// An invitation landing over the private rooms wears its ribbon clear of its own close button, and stands low enough
+// that the rooms' title and close stay in view behind it.
+TEST_F(MessengerLandingTest, TheInvitationLeavesItsOwnCloseAndThePopupBehindItsTitleInView) {
+    hall::windowManager().showWindow(hall::WindowTag::PrivateRoomPopu, hall::PrivateRoomArgs{});
+    wait(1s);
+    open({.gameId = 1008, .nick = "น้ำฝน", .showTid = 180'042});
+    const core::Rect ribbon = hall::restingRect(find("privateRoomFbInviteSucPopu/img_titleBg"));
+    EXPECT_TRUE(ribbon.intersection(hall::restingRect(find("privateRoomFbInviteSucPopu/btn_close"))).empty());
+    EXPECT_EQ(find("privateRoomLayout/btn_back").getPose().opacity.value_or(1), 1);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ constexpr float kFacesHigh = 3 * kFacePitch.height + kFaceSize; ///< four rows
 
 constexpr int kChips = 24;
 constexpr core::Vec2 kPile{500, 330}; ///< the top left corner of the first stack's lowest chip
-constexpr float kStackPitch = 56;
+constexpr float kStackPitch = 62;
 constexpr float kChipRise = 6; ///< a chip over the one below it on its stack
 
 struct Prop {
@@ -62,7 +62,7 @@ struct Prop {
 constexpr Prop kProps[] = {
     {PropId::Egg, "egg", 1400ms},         {PropId::PourWater, "water", 1500ms}, {PropId::Rose, "rose", 2200ms},
     {PropId::Kiss, "kiss", 1100ms},       {PropId::Cheers, "cheers", 2000ms},   {PropId::Tomato, "tomato", 1600ms},
-    {PropId::Dog, "dog", 2000ms},         {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 1900ms},
+    {PropId::Dog, "dog", 2000ms},         {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 2700ms},
     {PropId::Tissue, "tissue", 1500ms},   {PropId::Ghost, "ghost", 2200ms},     {PropId::Pumpkin, "pumpkin", 2500ms},
     {PropId::AddFriend, "friend", 950ms},
 };
@@ -241,7 +241,7 @@ void addEffects(Catalog& catalog) {
         auto& batch = stage.root().add<effects::QuadBatch>(core::atlas("pintu/chip"), "chip.png");
         const std::string_view chips[] = {"100.png", "500.png", "1000.png", "5000.png", "10000.png"};
         // Thrown from beside the player's portrait, the chips land in the middle on a stack of their value, each a
-        // little above the last: the last ones are still in the air.
+        // little above the last; the still shows them all landed, five stacks standing apart.
         const core::Vec2 from = kSender + core::Vec2{100, 8};
         for (int chip = 0; chip < kChips; ++chip) {
             const int stack = chip % 5;
@@ -255,7 +255,7 @@ void addEffects(Catalog& catalog) {
                                                        .to = to,
                                                        .turn = effects::QuadTurn{core::Ease::SinIn, -90, 0}});
         }
-        stage.wait(680ms);
+        stage.wait((kChips - 1) * 20ms + 300ms + 100ms);
     });
 }
 

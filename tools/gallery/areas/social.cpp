@@ -246,8 +246,17 @@ void addSocial(Catalog& catalog) {
     });
     catalog.addScreen("social/search", [](Stage& stage) {
         openFriends(stage, hall::FriendPage::Search);
+        // Someone from another table whom no friends list of the gallery holds, so the row offers a request.
+        auto& server = stage.sandboxServer();
+        const Person& stranger = person("ภูผา");
+        const sandbox::Account found =
+            server.accounts.create("guest:gallery-stranger", {.loginType = sandbox::LoginType::Guest,
+                                                              .name = std::string(stranger.name),
+                                                              .sex = sandbox::Sex(stranger.sex),
+                                                              .icon = "images/" + faceOf(stranger)});
+        server.wallet.pay(found.id, 27'400, "gallery");
         stage.tap("et_search");
-        stage.type(std::to_string(stage.sandboxServer().accounts.findByKey("bot:ลุงชัย")->id));
+        stage.type(std::to_string(found.id));
         stage.tap("btn_search");
         stage.wait(1000ms);
     });
