@@ -17,12 +17,15 @@
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/mixed_ten/round.h"
+#include "sandbox/modules/friends.h"
 #include "sandbox/modules/updates.h"
 #include "sandbox/server.h"
 #include "sandbox/store/accounts.h"
 #include "wire/table_packets.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace gallery {
 
@@ -30,9 +33,46 @@ namespace {
 
 using namespace mixed_ten;
 
-// Each entry begins with a new player's chips, also on a profile that an entry before it has left broke.
+// Tables outlive the program, and one where a hand still ran when an entry before this one ended keeps the player;
+// a private room it left keeps the friend who was invited into it. Both leave first, the hand played out for them,
+// so that the player's new room opens and the friend he invites is free to come.
+void leaveTheTablesKept(Stage& stage) {
+    sandbox::Server& server = stage.sandboxServer();
+    auto& tables = server.module<sandbox::Tables>();
+    const sandbox::Uid me = hall::MyUserData().getId();
+    std::vector<sandbox::Uid> leaving;
+    for (const sandbox::Uid each : server.module<sandbox::Friends>().friendsOf(me)) {
+        if (const sandbox::Table* table = tables.tableOf(each); table && table->room().isPrivate())
+            leaving.push_back(each);
+    }
+    const sandbox::Table* mine = tables.tableOf(me);
+    const int left = mine ? mine->id() : 0;
+    if (mine)
+        leaving.push_back(me);
+    for (const sandbox::Uid each : leaving) {
+        if (sandbox::Table* table = tables.tableOf(each))
+            table->quit(each);
+    }
+    // The bots at the table he left play on; a seat there waits for the hand's end, so the player sits down between
+    // hands, as at a new table.
+    const auto betweenHands = [&] {
+        const sandbox::Table* table = tables.byId(left);
+        return !table ||
+               std::ranges::none_of(table->people(), [&](sandbox::Uid each) { return table->isPlaying(each); });
+    };
+    stage.until(
+        [&] {
+            return betweenHands() &&
+                   std::ranges::none_of(leaving, [&](sandbox::Uid each) { return tables.tableOf(each) != nullptr; });
+        },
+        "the kept tables left", 180s);
+}
+
+// Each entry begins away from any table and with a new player's chips, also on a profile that an entry before it has
+// left broke.
 void logIn(Stage& stage) {
     stage.logIn();
+    leaveTheTablesKept(stage);
     stage.holdANewPlayersChips();
 }
 

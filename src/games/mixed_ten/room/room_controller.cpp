@@ -101,7 +101,12 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
             .askBill = [] { table::send(GetBillReq{}); },
             .askLeavingBill = [] { table::send(LeaveBillReq{}); },
             .sitDown = [](int seat) { table::send(SitDownReq{.seatId = seat}); },
-            .exitRoom = [] { table::send(wire::ExitRoomReq{}); },
+            // The last bill opens over the corner where the tip to the bill's button grows: the tip goes first.
+            .exitRoom =
+                [this] {
+                    table::send(wire::ExitRoomReq{});
+                    find("img_billTip").hide();
+                },
             .created = [] { effects::AlarmTip::play(strings::mixedTen::STR_PRIVATE_ROOM_CREATE_SUC_CARD.text()); },
             // The bill opens over the tip that points at its button and over the end of the count's band.
             .billCoversTip = true,
@@ -417,7 +422,7 @@ void RoomController::showTable(const TableSnapshot& snapshot, std::optional<int>
     }
     m_table.seats.reLocateSeat();
     if (m_table.seats.getMySeatId() != 0) {
-        find("text_my_wait").setVisible(ownPlayStatus && *ownPlayStatus != 1);
+        find("img_my_wait_bg").setVisible(ownPlayStatus && *ownPlayStatus != 1);
         m_seats->playSitdownAnim(true);
     } else {
         awaitFaces();
@@ -495,7 +500,7 @@ void RoomController::onSitDown(const wire::SitDownRsp& answer) {
         return;
     Player* player = m_table.seats.at(answer.seatId);
     player->setWaitBegin(answer.playStatus == 1 ? 1 : 0);
-    find("text_my_wait").setVisible(answer.playStatus != 1);
+    find("img_my_wait_bg").setVisible(answer.playStatus != 1);
     if (awaitingFaces())
         m_shuffleHeld = true;
     else
@@ -605,7 +610,7 @@ void RoomController::onGameStarted(const GameStarted& started) {
         if (player->isUser())
             m_table.inThisGame = true;
     }
-    find("text_my_wait").hide();
+    find("img_my_wait_bg").hide();
     m_end->hideWaitingBeginAnim();
 }
 

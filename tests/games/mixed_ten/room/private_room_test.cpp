@@ -100,6 +100,20 @@ TEST_F(MixedTenPrivateRoom, IsOpenedWithACardPlayedWithAnInvitedBotAndLeftThroug
     waitFor(States::Lobby);
 }
 
+// Left while the tip to the bill's button still shows, the room's last bill opens over that corner: the tip, which
+// would peek out cut by the popup's edge, is put away.
+TEST_F(MixedTenPrivateRoom, TheLastBillPutsTheTipToTheBillAway) {
+    create();
+    sitDownAlone();
+    server("bot join");
+    robot.awaitDeal();
+    robot.playHand();
+    until("img_billTip/text_tip");
+    robot.leaveForTheLastBill();
+    until("privateRoomBillLayout/btn_confirm");
+    EXPECT_FALSE(shows("img_billTip/text_tip"));
+}
+
 // Leaving a private room in the middle of a hand costs its stake at once and nothing later, though the server plays
 // out a winning hand for the player: no later hand is dealt to him either.
 TEST_F(MixedTenPrivateRoom, LeftInTheMiddleOfAHandChargesItsStakeOnlyAndDealsNoMore) {

@@ -576,6 +576,39 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MixedTenMenuOnAScreen,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// After the draw, the words on how to throw stand between the discard row and the turn's buttons with air on both
+// sides, on an ordinary, a tall and a wide screen.
+class MixedTenTurnOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    MixedTenTurnOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
+};
+
+TEST_P(MixedTenTurnOnAScreen, TheWordsOnHowToThrowTouchNeitherTheRowNorTheButtons) {
+    logIn();
+    drive::MixedTenRobot robot{*this};
+    robot.sitAtATable();
+    robot.awaitDeal();
+    until([&] { return robot.room().table().onlineData.getRemainBtnEnable(); }, "the own turn", 120s);
+    robot.settle();
+    tap("btn_remainCards");
+    until([&] { return robot.room().play().hand().cards().size() == 6; }, "the draw");
+    robot.settle();
+    ASSERT_TRUE(shows("view_btns/img_tips_bg"));
+    constexpr float kAir = 6;
+    const core::Rect words = find("view_btns/img_tips_bg").getScreenRect();
+    const core::Rect row = find("img_discard_bg").getScreenRect();
+    EXPECT_GE(words.y - (row.y + row.height), kAir);
+    for (const char* button : {"view_btns/btn_dis", "view_btns/btn_win"})
+        EXPECT_GE(find(button).getScreenRect().y - (words.y + words.height), kAir) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MixedTenTurnOnAScreen,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 // On a screen taller than the design the cloth stays in the middle; the hand keeps to the foot of the screen, under
 // its buttons even when a card is raised, and a card dragged above its line still goes.
 class MixedTenOnATallScreen : public support::HallTest {
