@@ -255,8 +255,11 @@ ui::ScrollViewEx& CashExchangePopu::initGoodsList(const CashCategory& category) 
     if (count > 0) {
         const float pitch = grid.getChildren().front()->getSize().height + kCardGap;
         const int rows = (count + kPerRow - 1) / kPerRow;
-        // The last row, scrolled to, stands clear of the well's fading foot.
-        grid.setViewLength(pitch * float(rows) + (rows > 1 ? find("img_fadeFoot").getSize().height : 0));
+        grid.setViewLength(pitch * float(rows));
+        // A grid shorter than the well stands in its middle rather than over an empty foot.
+        const float inset = std::max(0.0f, (grid.getSize().height - (pitch * float(rows) - kCardGap)) / 2);
+        for (core::DrawingBase* card : grid.getChildren())
+            card->setPos(card->getPos().x, card->getPos().y + inset);
     }
     grid.setVisible(false);
     return grid;

@@ -253,6 +253,20 @@ TEST_F(ActCenterTest, AFiveStarActivityIsJoinedFinishedCollectedAndShared) {
     EXPECT_FALSE(shared["link"].asText().empty());
 }
 
+// A task row's button stands as far in from the row's right end as its picture from the left one.
+TEST_F(ActCenterTest, ATaskRowKeepsItsButtonInsideItsEnds) {
+    server("task 102");
+    open(hall::ActCenterTab::Any);
+    const auto rows = drive::findShown("sc_task/img_itemBg");
+    ASSERT_FALSE(rows.empty());
+    for (const core::DrawingBase* background : rows) {
+        const core::DrawingBase& row = *background->getParent();
+        const base::Rect plate = background->getScreenRect();
+        const float left = row.find("img_icon").getScreenRect().x - plate.x;
+        EXPECT_GE(plate.right() - row.find("btn_task").getScreenRect().right(), left);
+    }
+}
+
 TEST_F(ActCenterTest, ClosingBeforeTheFinishIsDueSendsNone) {
     int& finishes = counted("HallActivity.finishActivity");
     open(hall::ActCenterTab::Any);

@@ -6,7 +6,6 @@
 #include "screens/economy/cash_exchange_popu.h"
 #include "support/hall_test.h"
 #include "ui/image.h"
-#include "ui/scroll_view.h"
 #include "ui/text.h"
 #include "ui/text_view.h"
 
@@ -154,13 +153,13 @@ TEST_F(CashExchangeTest, WithoutGoodsThePopupSaysSoAndShowsNoEmptyColumn) {
     EXPECT_FALSE(shows("img_typeBg"));
 }
 
-// The chips fill whole rows of the grid, a bigger heap is never a worse deal for the points, and the last row,
-// scrolled to, stands clear of the well's fading foot.
-TEST_F(CashExchangeTest, TheChipsFillWholeRowsAndTheLastStandsClearOfTheFoot) {
+// The chips fill one whole row, a bigger heap is never a worse deal for the points, and no card of any category runs
+// past the well that holds it.
+TEST_F(CashExchangeTest, TheGoodsFillWholeRowsThatStandInsideTheirWell) {
     open(0);
     card("10,000 ชิป"); // shows the chips
     const auto cards = drive::findShown("btn_bg");
-    ASSERT_GE(cards.size(), 6u);
+    ASSERT_GE(cards.size(), 3u);
     EXPECT_EQ(cards.size() % 3, 0u) << "a row left half empty";
 
     const auto number = [](std::string text) {
@@ -178,18 +177,34 @@ TEST_F(CashExchangeTest, TheChipsFillWholeRowsAndTheLastStandsClearOfTheFoot) {
         lastRate = chips / price;
     }
 
-    ui::ScrollView* grid = nullptr;
-    for (core::DrawingBase* child : find("view_goodsList").getChildren()) {
-        if (auto* list = dynamic_cast<ui::ScrollView*>(child); list && list->isShown())
-            grid = list;
+    const base::Rect well = find("img_goodsBg").getScreenRect();
+    for (auto* category : drive::findShown("sv_awardType/btn_awardType")) {
+        tap(*category);
+        wait(300ms);
+        for (auto* goods : drive::findShown("btn_bg")) {
+            const base::Rect rect = goods->getScreenRect();
+            EXPECT_EQ(rect.intersection(well), rect) << "a goods card cut by the well's edge";
+        }
     }
-    ASSERT_NE(grid, nullptr);
-    grid->scrollWithDistance(-(grid->getViewLength() - grid->getSize().height));
-    step();
-    float lowest = 0;
-    for (auto* goods : cards)
-        lowest = std::max(lowest, goods->getScreenRect().bottom());
-    EXPECT_LE(lowest, find("img_fadeFoot").getScreenRect().y);
+}
+
+// Each page's boxes keep clear of the frame's lower corners, where its ornaments are drawn, and the tabs keep clear
+// of the title ribbon.
+TEST_F(CashExchangeTest, TheBoxesStandClearOfTheFrameAndTheTabsOfTheRibbon) {
+    open(0);
+    const base::Rect frame = find("img_popuBg").getScreenRect();
+    EXPECT_GE(find("view_tabs").getScreenRect().y, find("img_titleBg").getScreenRect().bottom());
+    const auto clearOfTheFoot = [&](const char* box) {
+        EXPECT_GE(frame.bottom() - find(box).getScreenRect().bottom(), 40) << box;
+    };
+    clearOfTheFoot("img_typeBg");
+    clearOfTheFoot("img_goodsBg");
+    tap("btn_record");
+    wait(1500ms);
+    clearOfTheFoot("img_recordWell");
+    tap("view_cashTaskBtn/btn_unselect");
+    wait(1500ms);
+    clearOfTheFoot("img_taskWell");
 }
 
 TEST_F(CashExchangeTest, ChipsArePaidOnceWhateverBefallsTheAnswer) {

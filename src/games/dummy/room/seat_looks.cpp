@@ -22,8 +22,9 @@ table::SeatFacing facing(int local) {
         {.node = "img_nickbg", .file = "dummy/room/nick_bg_" + number + ".png", .at = {right ? -45.0f : -20.0f, 115}},
         {.node = "img_cover", .file = back, .at = {side, 55}},
         {.node = "img_cover_anim", .file = back, .at = {side, 55}},
-        // The auto-play badge sits inside the turn ring, on the portrait's upper corner on the side of the table.
-        {.node = "img_ai", .at = {right ? 2.0f : 64.0f, 2}},
+        // The auto-play badge stands out of the turn ring on the portrait's upper corner towards the screen's edge,
+        // across from the gift on the lower corner towards the table.
+        {.node = "img_ai", .at = {right ? 80.0f : -14.0f, -30}},
         {.node = "img_warning", .at = {badge, 0}},
         {.node = "btn_gift", .anchor = right ? core::kAlignBottomLeft : core::kAlignBottomRight},
         // The seconds stand clear of the portrait, on the side of the table.

@@ -1,7 +1,9 @@
 #include "base/user_level.h"
+#include "core/display.h"
 #include "core/event_dispatcher.h"
 #include "core/logging.h"
 #include "drive/dummy_robot.h"
+#include "drive/scene.h"
 #include "effects/toast_shade.h"
 #include "engine/audio.h"
 #include "games/dummy/protocol/broadcasts.h"
@@ -29,6 +31,8 @@
 #include "strings/table.h"
 #include "support/hall_test.h"
 #include "ui/button.h"
+
+#include <cmath>
 
 namespace dummy {
 namespace {
@@ -232,6 +236,22 @@ TEST_F(DummyStay, ASeatShowsWhetherItsPlayerIsReadyAndWhetherTheServerPlaysForTh
     core::dispatch(AutoPlayChanged{.uid = 4242, .seatId = seat, .aiType = 1});
     step();
     EXPECT_TRUE(shows(name + "/img_ai"));
+
+    // The badge, on the user's own seat and on another's, stands out of the turn ring and away from the gift.
+    core::dispatch(AutoPlayChanged{.uid = hall::MyUserData().getId(), .seatId = seats.getMySeatId(), .aiType = 1});
+    step();
+    const auto badges = drive::findShown("img_ai");
+    ASSERT_EQ(badges.size(), 2u);
+    for (const core::DrawingBase* badge : badges) {
+        const core::DrawingBase& seatView = *badge->getParent();
+        const base::Rect mark = badge->getScreenRect();
+        const base::Rect ring = seatView.find("view_progress").getScreenRect();
+        const base::Vec2 apart = mark.center() - ring.center();
+        EXPECT_GE(std::hypot(apart.x, apart.y), (ring.width + mark.width) / 2) << "the ring runs across the badge";
+        EXPECT_TRUE(mark.intersection(seatView.find("btn_gift").getScreenRect()).empty()) << "over the gift";
+        EXPECT_LE(mark.right(), core::display().width);
+        EXPECT_GE(mark.x, 0);
+    }
 }
 
 // A seat is built once and shows whoever sits there: one who leaves and one who sits down are drawn on the very
