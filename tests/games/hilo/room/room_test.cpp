@@ -174,6 +174,18 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     until([&] { return !history.panelOpen(); }, "the panel put away by its cross");
 }
 
+// The open panel ends above the bar, whose resend buttons stay whole and in reach beneath it.
+TEST_F(HiloRoom, TheOpenHistoryPanelLeavesTheBarsButtonsUncovered) {
+    tap("btn_history");
+    until([&] { return robot.room().history().panelOpen(); }, "the panel");
+    wait(500ms);
+    const core::Rect panel = robot.room().find("view_history/img_historybg").getScreenRect();
+    for (const char* button : {"view_bottom/btn_double", "view_bottom/btn_last"}) {
+        const core::Rect box = robot.room().find(button).getScreenRect();
+        EXPECT_LE(panel.bottom(), box.y) << button;
+    }
+}
+
 // A snapshot's throws, the oldest first, stand in the panel the newest on top, with the newest on the button; each
 // round's throw then takes the top of the panel and the button once the bowl is open. Nothing beside the board lists
 // the earlier throws.
