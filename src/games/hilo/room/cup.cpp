@@ -31,7 +31,9 @@ constexpr Millis kBeforeTheMove = 500ms;
 constexpr Millis kMove = 300ms;
 constexpr Millis kPeekAfter = 50ms;
 constexpr Millis kRise = 300ms;
-constexpr float kRisen = 110;      ///< enough to show the dice, and below the banker's button and the betting clock
+// Risen, the lid shows the dice, stays below the banker's button and the betting clock, and brings its rim down in the
+// empty foot of the board's top row, wholly over that row's names and rates rather than through them.
+constexpr float kRisen = 92;
 constexpr float kLidMargin = 8;    ///< between the risen lid and the top of the screen
 constexpr float kLidAside = 34;    ///< the risen lid leans a little to the left, clear of the betting clock beside it
 constexpr double kLidLifted = .72; ///< the risen lid shrinks a little to fit between the button and the clock

@@ -28,7 +28,7 @@ table::SeatFacing facing(int local) {
              .at = {-14, -6},
              .anchor = left != side ? core::kAlignBottomRight : core::kAlignBottomLeft},
             {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop},
-            {.node = "img_nickbg", .at = local == 5 ? core::Vec2{106, 22} : core::Vec2{-15, 98}}};
+            {.node = "img_nickbg", .at = local == 5 ? core::Vec2{106, 22} : core::Vec2{-8, 98}}};
 }
 
 constexpr int kWholeNick = 64;

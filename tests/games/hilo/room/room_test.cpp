@@ -174,6 +174,44 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     until([&] { return !history.panelOpen(); }, "the panel put away by its cross");
 }
 
+// Each area's rate stands clear of its cell's frame, and a chip laid at the middle of the area's spot for chips
+// leaves that rate's letters whole.
+TEST_F(HiloRoom, EveryAreasRateStandsInsideItsCellAndClearOfItsChips) {
+    constexpr float kFrame = 5;     // the cell's gold line and the air inside it
+    constexpr float kChip = 30;     // the table's chip, in design units
+    constexpr float kDigits = .75f; // of the font size: the height of "x" and the digits
+    for (const Area& each : kAreas) {
+        const std::string button(each.button);
+        const std::string name = button.substr(4);
+        const core::Rect cell = robot.room().find("view_board/" + button).getScreenRect();
+        const auto& rate = robot.room().find<ui::Text>("view_figures/fig_" + name + "/text_rate");
+        const core::Rect box = rate.getScreenRect();
+        const float unit = box.width / rate.getSize().width;
+        const float across = std::min(rate.getTextSize().width * unit, box.width);
+        const float high = rate.getStyle().fontSize * kDigits * unit;
+        const core::Rect letters{box.x + (box.width - across) / 2, box.y + (box.height - high) / 2, across, high};
+        EXPECT_GE(letters.x, cell.x + kFrame * unit) << name << " " << rate.getText();
+        const core::Rect spot = robot.room().find("view_board/" + button + "/view_bet").getScreenRect();
+        const float chip = kChip * unit;
+        const core::Rect laid{spot.x + (spot.width - chip) / 2, spot.y + (spot.height - chip) / 2, chip, chip};
+        EXPECT_TRUE(laid.intersection(letters).empty()) << name << ": a chip over its rate";
+        EXPECT_GE(laid.y, cell.y) << name;
+        EXPECT_LE(laid.bottom(), cell.bottom() - 2 * unit) << name << ": a chip on the lower frame";
+    }
+}
+
+// The open panel ends above the bar, whose resend buttons stay whole and in reach beneath it.
+TEST_F(HiloRoom, TheOpenHistoryPanelLeavesTheBarsButtonsUncovered) {
+    tap("btn_history");
+    until([&] { return robot.room().history().panelOpen(); }, "the panel");
+    wait(500ms);
+    const core::Rect panel = robot.room().find("view_history/img_historybg").getScreenRect();
+    for (const char* button : {"view_bottom/btn_double", "view_bottom/btn_last"}) {
+        const core::Rect box = robot.room().find(button).getScreenRect();
+        EXPECT_LE(panel.bottom(), box.y) << button;
+    }
+}
+
 // A snapshot's throws, the oldest first, stand in the panel the newest on top, with the newest on the button; each
 // round's throw then takes the top of the panel and the button once the bowl is open. Nothing beside the board lists
 // the earlier throws.
