@@ -330,7 +330,7 @@ void PrivateRooms::announceTimeLeft(Room& room) {
 }
 
 void PrivateRooms::closeWhenQuiet(Room& room) {
-    if (room.table.isBusy()) {
+    if (room.table.isBusy() || room.table.paymentPending()) {
         room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
         return;
     }
@@ -344,7 +344,7 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
             m_server.bag.add(room.creator, Prop::RoomCard, 1);
         else
             fileBill(room);
-        m_tables.close(room.table);
+        m_tables.dropRow(room.table);
         together.commit();
     } catch (const base::sql::Error& error) {
         base::log::warn("Private room {} could not end, since {}: {}", room.code, m_server.databaseFile(),
@@ -352,6 +352,7 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
         room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
         return;
     }
+    m_tables.close(room.table);
     if (returnsCard)
         m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     else
@@ -371,7 +372,7 @@ void PrivateRooms::closeIfNeverPlayed(int code) {
     try {
         base::sql::Transaction together(m_server.db);
         m_server.bag.add(room.creator, Prop::RoomCard, 1);
-        m_tables.close(room.table);
+        m_tables.dropRow(room.table);
         together.commit();
     } catch (const base::sql::Error& error) {
         // The room stays, to end with its time as any other.
@@ -379,6 +380,7 @@ void PrivateRooms::closeIfNeverPlayed(int code) {
                         m_server.databaseFile(), error.what());
         return;
     }
+    m_tables.close(room.table);
     m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     m_rooms.erase(found);
 }

@@ -89,7 +89,8 @@ void Table::enter(Uid uid, std::string profile) {
 }
 
 void Table::leave(Uid uid) {
-    if (!isPlaying(uid)) {
+    // A hand that waits to be paid still holds those it pays.
+    if (!isPlaying(uid) && !paymentPending()) {
         remove(uid);
         reviewSeats();
         return;
@@ -273,6 +274,7 @@ bool Table::payOut(const std::vector<HandResult>& results, std::function<void()>
         m_server.db.run("UPDATE kept_tables SET paid = ? WHERE id = ?", {paid, m_id});
         together.commit();
         m_handsPaid = paid;
+        m_payOutAgain.reset();
     } catch (const base::sql::Error& error) {
         if (moved)
             moveStakes(-1);

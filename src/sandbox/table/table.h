@@ -86,6 +86,8 @@ public:
 
     /// Whether a hand is being played or about to be dealt.
     virtual bool isBusy() const = 0;
+    /// A hand's payment that the database could not keep waits to be tried again.
+    bool paymentPending() const { return m_payOutAgain.held(); }
 
     /// What the hand under way may still take of the player: chips spent at the table come out of the rest.
     virtual Chips chipsInPlay(Uid /*uid*/) const { return 0; }

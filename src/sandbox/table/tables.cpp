@@ -110,10 +110,14 @@ Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
 // The row goes first: a table whose row could not be deleted stays open, to be closed with it again.
 void Tables::close(Table& table) {
     const int id = table.id();
-    if (m_keptRows.contains(id))
-        m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {id});
+    dropRow(table);
     m_keptRows.erase(id);
     m_tables.erase(id);
+}
+
+void Tables::dropRow(const Table& table) {
+    if (m_keptRows.contains(table.id()))
+        m_server.db.run("DELETE FROM kept_tables WHERE id = ?", {table.id()});
 }
 
 void Tables::keepChanged() {
@@ -228,6 +232,10 @@ void Tables::closeIfDeserted(int id, Millis delay) {
         Table* table = find(id);
         if (!table || !table->people().empty())
             return;
+        if (table->paymentPending()) {
+            closeIfDeserted(id, std::max(delay, kCloseAgain));
+            return;
+        }
         try {
             close(*table);
         } catch (const base::sql::Error& error) {

@@ -64,6 +64,8 @@ public:
     /// the database cannot write it.
     void keep(const Table& table);
     void close(Table& table);
+    /// Deletes the table's row in the caller's transaction; `close` follows once it has been committed.
+    void dropRow(const Table& table);
 
     void enter(Table& table, Uid uid, const std::string& profile);
 
