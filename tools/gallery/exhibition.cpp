@@ -3,7 +3,6 @@
 #include "app/hall.h"
 #include "base/log.h"
 #include "engine/engine.h"
-#include "hall/data/user_data.h"
 #include "sandbox/server.h"
 #include "sandbox/table/tables.h"
 
@@ -33,7 +32,9 @@ void leaveTheTables(Stage& stage) {
     auto* hall = dynamic_cast<app::Hall*>(&stage.program());
     if (!hall || !hall->sandbox())
         return;
-    hall->sandbox()->module<sandbox::Tables>().release(hall::MyUserData().getId());
+    sandbox::Server& server = *hall->sandbox();
+    for (const sandbox::Uid uid : server.hall.online())
+        server.module<sandbox::Tables>().release(uid);
     stage.step();
 }
 
