@@ -64,7 +64,7 @@ TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
 TEST_F(MonkeyWalk, FromTheHallBothHiloRoomsAreReached) {
     logIn();
     hall::gameSetting().setBeginnerStep({.stage = hall::BeginnerStep::Stage::Playing}).save();
-    drive::Monkey monkey(*this, 2, 0);
+    drive::Monkey monkey(*this, 8, 0);
     const auto rooms = [&] {
         const auto found = monkey.reached();
         const auto room = found.find("screen GameRoom");
