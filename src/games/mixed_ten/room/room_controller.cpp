@@ -525,8 +525,12 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
     m_table.onlineData.setTrustee(false);
     if (answer.code != 0)
         return;
-    if (Player* me = m_table.seats.at(answer.seatId); me && me->isUser())
+    if (Player* me = m_table.seats.at(answer.seatId); me && me->isUser()) {
+        // The bar slides away with the user's name on it: clearing the seat empties the nick while it is still his.
+        const std::string nick = me->getNick();
         me->clear();
+        find<ui::Text>("view_bottom/text_nick").setText(nick);
+    }
     m_table.inThisGame = false;
     m_seats->showBottomBar();
     if (m_table.seats.getPlayerCount() == 0)

@@ -110,8 +110,8 @@ TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
 
 // The wild card's holder and the discard row stand on the felt only while a hand is played, the empty row saying what
 // it is for; between hands the count to the next one lies over bare felt. A user stood up by the server takes the
-// bar's add-chips button with him, as its nick and chips go.
-TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarEmptiesAsTheUserStands) {
+// bar's add-chips button with him, and the bar slides away still naming him.
+TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarLeavesWithTheUserAsHeStands) {
     robot.awaitDeal();
     EXPECT_TRUE(shows("img_wild_bg"));
     EXPECT_TRUE(shows("img_discard_bg"));
@@ -127,6 +127,8 @@ TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarEmptiesAsTheUserSta
                                                                      .money = MyUserData().getMoney()});
     until([&] { return table().seats.getMySeatId() == 0; }, "the stand-up");
     EXPECT_FALSE(shows("view_bottom/btn_addChip"));
+    // The bar goes down with the user's nick still on its plate, not an empty frame.
+    EXPECT_EQ(room().find<ui::Text>("view_bottom/text_nick").getText(), MyUserData().getNick());
 }
 
 // The warning of a leave in the middle of a hand opens as every popup does, in 600 ms: the back key passes a popup
