@@ -36,7 +36,9 @@ bool onTheRight(int local) {
 // The seats on the left keep the gift on their right, toward the middle; the others on their left.
 table::SeatFacing facing(int local) {
     const bool left = local == 4 || local == 5;
-    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft}};
+    const core::Align anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft;
+    return {{.node = "img_gift_disc", .at = {-14, -6}, .anchor = anchor},
+            {.node = "btn_gift", .at = {-14, -6}, .anchor = anchor}};
 }
 
 common::CharacterMap resultDigits() {
@@ -82,6 +84,7 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     seat.find("img_nickbg/text_wait").setVisible(waiting);
     seat.find("view_phead").setColor(waiting ? kDimmed : kLit);
     table::showUserInTheBar(screen, seat, player, "mixedTen/room/chipnumber/");
+    seat.find("img_gift_disc").setVisible(seat.find("btn_gift").getVisible());
 }
 
 void showResult(core::DrawingBase& holder, core::Vec2 seat, int local, Chips amount) {
