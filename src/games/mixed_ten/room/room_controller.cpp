@@ -246,8 +246,12 @@ void RoomController::buildSeats() {
         .showOwn =
             [this](core::DrawingBase& seat, int seatId) {
                 showOwnSeat(root(), seat, *m_table.seats.at(seatId));
-                // The bar's nick and chips go as the user stands, and its button for more chips with them.
-                find("view_bottom/btn_addChip").setVisible(m_table.seats.getMySeatId() != 0);
+                // The bar's plate goes as the user stands, with his nick, his chips and the button for more, so
+                // that the bar slides away bare rather than with an empty plate on it.
+                const bool seated = m_table.seats.getMySeatId() != 0;
+                for (const std::string_view node :
+                     {"img_my_bg", "text_nick", "img_chip", "view_chipnumber", "btn_addChip"})
+                    find("view_bottom/" + std::string(node)).setVisible(seated);
             },
         .saidReady = [](int) { return true; },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
@@ -525,12 +529,8 @@ void RoomController::onStandUp(const StandUpRsp& answer) {
     m_table.onlineData.setTrustee(false);
     if (answer.code != 0)
         return;
-    if (Player* me = m_table.seats.at(answer.seatId); me && me->isUser()) {
-        // The bar slides away with the user's name on it: clearing the seat empties the nick while it is still his.
-        const std::string nick = me->getNick();
+    if (Player* me = m_table.seats.at(answer.seatId); me && me->isUser())
         me->clear();
-        find<ui::Text>("view_bottom/text_nick").setText(nick);
-    }
     m_table.inThisGame = false;
     m_seats->showBottomBar();
     if (m_table.seats.getPlayerCount() == 0)

@@ -110,8 +110,8 @@ TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
 
 // The wild card's holder and the discard row stand on the felt only while a hand is played, the empty row saying what
 // it is for; between hands the count to the next one lies over bare felt. A user stood up by the server takes the
-// bar's add-chips button with him, and the bar slides away still naming him.
-TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarLeavesWithTheUserAsHeStands) {
+// bar's plate with him: its nick, its chips and its add-chips button.
+TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarsPlateGoesAsTheUserStands) {
     robot.awaitDeal();
     EXPECT_TRUE(shows("img_wild_bg"));
     EXPECT_TRUE(shows("img_discard_bg"));
@@ -121,14 +121,15 @@ TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarLeavesWithTheUserAs
     EXPECT_FALSE(shows("img_wild_bg"));
     EXPECT_FALSE(shows("img_discard_bg"));
     EXPECT_TRUE(shows("view_bottom/btn_addChip"));
+    EXPECT_TRUE(shows("view_bottom/img_my_bg"));
     sandboxServer().hall.send(MyUserData().getId(), wire::StandUpRsp{.code = 0,
                                                                      .seatId = table().seats.getMySeatId(),
                                                                      .reason = wire::StandUpReason::Idle,
                                                                      .money = MyUserData().getMoney()});
     until([&] { return table().seats.getMySeatId() == 0; }, "the stand-up");
     EXPECT_FALSE(shows("view_bottom/btn_addChip"));
-    // The bar goes down with the user's nick still on its plate, not an empty frame.
-    EXPECT_EQ(room().find<ui::Text>("view_bottom/text_nick").getText(), MyUserData().getNick());
+    // The bar slides away without its plate, rather than with an empty frame where the nick stood.
+    EXPECT_FALSE(shows("view_bottom/img_my_bg"));
 }
 
 // The warning of a leave in the middle of a hand opens as every popup does, in 600 ms: the back key passes a popup
