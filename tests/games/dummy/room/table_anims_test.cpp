@@ -199,6 +199,28 @@ TEST_F(TableAnims, AMeldsLabelLeavesTheCornersOfItsCardsInSight) {
     }
 }
 
+// A card laid off on another's meld wears the colour of the seat that gave it as a rim round its edge: the face within,
+// its corner index and the suit below it, stays in sight.
+TEST_F(TableAnims, AGiversRimLeavesTheFaceOfItsCardInSight) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const auto file = engine.paths().findImage("dummy/card/flag_" + std::to_string(seat) + ".png");
+        ASSERT_TRUE(file);
+        const std::optional<engine::Bitmap> picture = engine::Bitmap::load(*file);
+        ASSERT_TRUE(picture);
+        const int width = picture->size.width;
+        const int height = picture->size.height;
+        int covering = 0;
+        for (int y = height * 12 / 100; y < height * 88 / 100; ++y) {
+            for (int x = width * 12 / 100; x < width * 88 / 100; ++x)
+                covering += picture->at(x, y).a > 24 ? 1 : 0;
+        }
+        EXPECT_EQ(covering, 0);
+        EXPECT_GT(picture->at(width / 2, 2).a, 200) << "the rim itself, at the top";
+        EXPECT_GT(picture->at(width / 2, height - 3).a, 200) << "and at the foot";
+    }
+}
+
 TEST_F(TableAnims, TheGroupLabelNamesTheKindOfMeld) {
     for (const auto& [kind, file] : {std::pair{1, "first"}, {2, "make_up"}, {3, "deposit"}}) {
         auto& label = root().add<CardGroupAnim>();

@@ -2,6 +2,7 @@
 #include "core/runtime.h"
 #include "drive/mixed_ten_robot.h"
 #include "engine/audio.h"
+#include "engine/bitmap.h"
 #include "engine/engine.h"
 #include "engine/images.h"
 #include "games/mixed_ten/room/hand_end.h"
@@ -130,6 +131,28 @@ TEST_F(MixedTenRoom, TheTablesHoldersShowOnlyInAHandAndTheBarsPlateGoesAsTheUser
     EXPECT_FALSE(shows("view_bottom/btn_addChip"));
     // The bar slides away without its plate, rather than with an empty frame where the nick stood.
     EXPECT_FALSE(shows("view_bottom/img_my_bg"));
+}
+
+// The empty row shows its name and nothing else: no outline of a card where none lies, which reads as a place that was
+// never finished, and none over the first slot, where the first card thrown lands.
+TEST_F(MixedTenRoom, TheEmptyDiscardRowDrawsNoCardOutlines) {
+    const auto file = engine().paths().findImage("mixedTen/room/discard_empty.png");
+    ASSERT_TRUE(file);
+    const std::optional<engine::Bitmap> picture = engine::Bitmap::load(*file);
+    ASSERT_TRUE(picture);
+    const int width = picture->size.width;
+    const int height = picture->size.height;
+    const auto drawn = [&](int left, int right) {
+        int count = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = left; x < right; ++x)
+                count += picture->at(x, y).a > 24 ? 1 : 0;
+        }
+        return count;
+    };
+    // The first slot, and the second that lies over its right: a card's width and more from the left.
+    EXPECT_EQ(drawn(0, width * 2 / 5), 0);
+    EXPECT_GT(drawn(width * 2 / 5, width * 3 / 5), 0) << "the row's name, in its middle";
 }
 
 // The warning of a leave in the middle of a hand opens as every popup does, in 600 ms: the back key passes a popup

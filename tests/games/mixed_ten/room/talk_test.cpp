@@ -61,7 +61,7 @@ TEST_F(MixedTenTalk, ABotsLineAndFaceShowBesideItsSeat) {
 }
 
 // A prop thrown from a bot's card flies over the table; a bot's gift leaves from its seat's gift button and ends on the
-// user's, which then shows it.
+// user's, which then shows it on the badge's disc.
 TEST_F(MixedTenTalk, APropFliesFromTheCardAndAGiftFromTheGiversButtonToTheReceivers) {
     const Player& bot = aBot();
     const std::size_t before = playing();
@@ -96,6 +96,17 @@ TEST_F(MixedTenTalk, APropFliesFromTheCardAndAGiftFromTheGiversButtonToTheReceiv
     EXPECT_EQ(dynamic_cast<ui::Button&>(find(mySeat + "/btn_gift")).getFile(), core::ImageSource(gift->getImgName()));
     EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getGiftId(), (hall::GiftId{1, 1}));
     EXPECT_NEAR(centreOf(find(mySeat + "/btn_gift")).x, to.x, 1) << "the seat's button stays where it was";
+    // The gift's own picture lies on the badge's disc, on every side of the table, and an empty seat has neither.
+    for (int local = 1; local <= SEAT_COUNT; ++local) {
+        SCOPED_TRACE(local);
+        const std::string seat = "seat_" + std::to_string(local);
+        EXPECT_EQ(shows(seat + "/img_gift_disc"), shows(seat + "/btn_gift"));
+        const core::Vec2 disc = centreOf(find(seat + "/img_gift_disc"));
+        const core::Vec2 button = centreOf(find(seat + "/btn_gift"));
+        EXPECT_NEAR(disc.x, button.x, 0.5);
+        EXPECT_NEAR(disc.y, button.y, 0.5);
+    }
+    EXPECT_TRUE(shows(mySeat + "/img_gift_disc"));
 }
 
 // A bot's prop sets out from its own seat and comes down on the user's, where the egg runs down the portrait.
