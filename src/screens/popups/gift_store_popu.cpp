@@ -16,6 +16,8 @@
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
+#include <algorithm>
+
 namespace screens {
 
 using namespace hall;
@@ -28,6 +30,9 @@ constexpr core::Vec2 kGridOrigin{40, 10};
 constexpr float kPriceSize = 26;
 constexpr base::Color kPriceColour{0xfd, 0xf8, 0x51};
 constexpr float kPriceGap = 4;
+// The duration tag sits in the card's lower right corner, as wide as its words and no narrower than a short one.
+constexpr float kTagPadding = 18;
+constexpr float kTagLeast = 60;
 
 base::Json idList(const std::vector<int>& ids) {
     base::Json list = base::Json::array();
@@ -159,7 +164,10 @@ void GiftStorePopu::showEmpty() {
 core::Owned<core::DrawingBase> GiftStorePopu::initGiftItem(const std::shared_ptr<GiftItemData>& gift) {
     auto cell = ui::SceneLoader::load(common::hallLayout("giftItemLayout"));
     cell->find<ui::Text>("text_giftName").setText(gift->getName());
-    cell->find<ui::Text>("text_time").setText(gift->getExpireTime());
+    auto& time = cell->find<ui::Text>("text_time");
+    time.setText(gift->getExpireTime());
+    auto& tag = cell->find("Image2");
+    tag.setSize({std::max(kTagLeast, time.getTextSize().width + kTagPadding), tag.getSize().height});
 
     auto& cost = cell->find("view_cost");
     auto& row = cost.add<ui::Node>();

@@ -11,6 +11,7 @@
 #include "support/hall_test.h"
 #include "ui/button.h"
 #include "ui/scroll_view.h"
+#include "ui/text.h"
 
 #include <fmt/format.h>
 
@@ -22,8 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 using hall::GiftStoreFrom;
 
-base::Json gift(int type, int id, base::Chips price) {
-    return {{"giftType", type}, {"giftId", id}, {"tName", "ของขวัญ"}, {"time", 3600}, {"price", price}, {"costType", 1}};
+base::Json gift(int type, int id, base::Chips price, int seconds = 3600) {
+    return {{"giftType", type}, {"giftId", id},   {"tName", "ของขวัญ"},
+            {"time", seconds},  {"price", price}, {"costType", 1}};
 }
 
 class GiftStoreTest : public support::HallTest {
@@ -292,6 +294,28 @@ TEST_F(GiftStoreTest, ATapMovesTheFrame) {
     step();
     EXPECT_FALSE(first.find("img_select").getVisible());
     EXPECT_TRUE(second.find("img_select").getVisible());
+}
+
+// The duration tag is a corner tag: inside the card's rim, clear of the price strip under it, and a short one stays in
+// the card's right half.
+TEST_F(GiftStoreTest, TheDurationTagSitsInTheCardsCorner) {
+    constexpr int kDay = 86'400;
+    serve({gift(1, 1, 500, kDay), gift(1, 2, 500, 3600), gift(1, 3, 500, kDay + 5 * 3600)});
+    open({.from = GiftStoreFrom::myInfo});
+    auto& list = find("svGift");
+    ASSERT_EQ(list.getChildren().size(), 3U);
+    for (const core::DrawingBase* cell : list.getChildren()) {
+        const std::string what = dynamic_cast<ui::Text&>(cell->find("text_time")).getText();
+        const core::Rect card = cell->find("btn_bg").getScreenRect();
+        const core::Rect tag = cell->find("Image2").getScreenRect();
+        const core::Rect strip = cell->find("Image1").getScreenRect();
+        EXPECT_GE(tag.x, card.x + 4) << what;
+        EXPECT_LE(tag.x + tag.width, card.x + card.width - 8) << what << ": off the card's rim";
+        EXPECT_LE(tag.y + tag.height, strip.y - 2) << what << ": over the price strip";
+    }
+    const core::DrawingBase& oneDay = *list.getChildren()[0];
+    const core::Rect card = oneDay.find("btn_bg").getScreenRect();
+    EXPECT_GT(oneDay.find("Image2").getScreenRect().x, card.x + card.width / 2) << "a short tag hangs off-centre";
 }
 
 } // namespace
