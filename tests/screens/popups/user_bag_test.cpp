@@ -78,8 +78,9 @@ TEST_F(UserBagTest, ABoughtGiftJoinsTheBagOnceAndATapWearsAnother) {
     EXPECT_EQ(hall::MyUserData().getGiftId(), (hall::GiftId{1, 1}));
 }
 
-// Each tile stacks its picture, its name and its count strip in bands of their own, so the name crosses neither.
-TEST_F(UserBagTest, EveryTileKeepsItsNameClearOfItsPictureAndItsCountStrip) {
+// Each tile shows its picture large, its name across the picture's foot with air to both sides of the tile, and its
+// count strip under both.
+TEST_F(UserBagTest, EveryTileKeepsItsNameInsideItAndClearOfItsCountStrip) {
     openBag();
     buy(1, 1);
     const struct {
@@ -94,8 +95,14 @@ TEST_F(UserBagTest, EveryTileKeepsItsNameClearOfItsPictureAndItsCountStrip) {
         SCOPED_TRACE(tile);
         const std::string in = std::string(tile) + "/";
         ASSERT_FALSE(dynamic_cast<ui::Text&>(find(in + name)).getText().empty());
+        const core::Rect card = hall::restingRect(find(tile));
         const core::Rect words = hall::restingRect(find(in + name));
-        EXPECT_TRUE(words.intersection(hall::restingRect(find(in + picture))).empty());
+        const core::Rect art = hall::restingRect(find(in + picture));
+        const float air = card.width * 0.07F;
+        EXPECT_GE(words.x, card.x + air) << "the name against the tile's left border";
+        EXPECT_LE(words.right(), card.right() - air) << "the name against the tile's right border";
+        EXPECT_GE(art.height, card.height * 0.6F) << "the picture squeezed to the tile's top";
+        EXPECT_GE(words.y, art.center().y) << "the name over the picture's middle";
         EXPECT_TRUE(words.intersection(hall::restingRect(find(in + strip))).empty());
     }
 }
