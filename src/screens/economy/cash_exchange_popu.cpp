@@ -33,6 +33,9 @@ constexpr float kInviteTrack = 122;
 constexpr float kGoodsPicture = 150;
 constexpr float kCardGap = 10;
 constexpr int kPerRow = 3;
+// The goods' well beside the categories' column, and the goods' area inside it.
+constexpr float kGoodsWellWidth = 770;
+constexpr float kGoodsAreaWidth = 750;
 constexpr base::Color kBalanceColour{0xfb, 0xea, 0xff};
 constexpr base::Color kPointsColour{0xff, 0xd7, 0x5e};
 constexpr const char* kBodies[] = {"", "view_exchange", "view_cashTask"};
@@ -226,6 +229,15 @@ void CashExchangePopu::initAwards() {
     types.removeAllChildren();
     m_btnAwardType.clear();
     m_svAwardList.clear();
+    // Without goods the column of their categories is not left standing empty beside the note: the goods' well takes
+    // its place too, and the note stands in the middle of the whole width, as the records' note does.
+    const bool none = m_award->empty();
+    auto& well = find("img_goodsBg");
+    auto& column = find("img_typeBg");
+    column.setVisible(!none);
+    const float across = none ? find("view_shop").getSize().width : kGoodsWellWidth;
+    well.setSize({across, well.getSize().height});
+    area.setSize({across - (kGoodsWellWidth - kGoodsAreaWidth), area.getSize().height});
     for (int position = 1; position <= int(m_award->size()); ++position) {
         const CashCategory& category = (*m_award)[std::size_t(position - 1)];
         auto& item = types.addChild(ui::SceneLoader::load(common::hallLayout("cashAwardTypeItem")));
@@ -236,9 +248,7 @@ void CashExchangePopu::initAwards() {
         m_svAwardList.push_back(&initGoodsList(category));
     }
     types.reposition();
-    showEmptyNote(area, m_award->empty(), STR_EXCHANGE_NO_GOODS.text());
-    // Without goods the column of their categories is not left standing empty beside the note.
-    find("img_typeBg").setVisible(!m_award->empty());
+    showEmptyNote(area, none, STR_EXCHANGE_NO_GOODS.text());
     if (m_award->empty())
         return;
     const int last = m_btnAwardTypeLast.value_or(1);

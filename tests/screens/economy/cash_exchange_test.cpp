@@ -1,5 +1,6 @@
 #include "drive/scene.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/modules/cash_points.h"
 #include "sandbox/server.h"
@@ -151,6 +152,12 @@ TEST_F(CashExchangeTest, WithoutGoodsThePopupSaysSoAndShowsNoEmptyColumn) {
     open(0);
     EXPECT_TRUE(shows("view_goodsList/empty_note"));
     EXPECT_FALSE(shows("img_typeBg"));
+    // Nor is its place left bare: the goods' well runs across it, with the note in the middle of the whole width.
+    const core::Rect shop = hall::restingRect(find("view_shop"));
+    const core::Rect well = hall::restingRect(find("img_goodsBg"));
+    EXPECT_NEAR(well.x, shop.x, 1);
+    EXPECT_NEAR(well.right(), shop.right(), 1);
+    EXPECT_NEAR(hall::restingRect(find("view_goodsList/empty_note/text_empty")).center().x, shop.center().x, 2);
 }
 
 // The chips fill one whole row, a bigger heap is never a worse deal for the points, and no card of any category runs
