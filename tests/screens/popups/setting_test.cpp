@@ -1,7 +1,11 @@
 #include "hall/data/game_setting.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace screens {
 namespace {
@@ -27,6 +31,26 @@ TEST_F(SettingTest, TheMusicSwitchStoresOffAndFullOn) {
     EXPECT_EQ(hall::gameSetting().getMusicVolume(), 1.0);
     EXPECT_TRUE(shows("btn_music/img_on"));
     EXPECT_TRUE(shows("btn_effect/img_on"));
+}
+
+// The rows of switches and buttons keep one even rhythm inside the inner panel, none pressed against the next.
+TEST_F(SettingTest, TheRowsStandEvenlyApartInsideTheirPanel) {
+    const core::Rect panel = hall::restingRect(find("img_bottom"));
+    for (const auto& column : {std::vector<const char*>{"btn_music", "btn_follow", "btn_about"},
+                               std::vector<const char*>{"img_shake", "btn_effect", "btn_score", "btn_more"}}) {
+        std::vector<float> gaps;
+        for (std::size_t k = 0; k < column.size(); ++k) {
+            SCOPED_TRACE(column[k]);
+            const core::Rect control = hall::restingRect(find(column[k]));
+            EXPECT_GE(control.y, panel.y + 6);
+            EXPECT_LE(control.bottom(), panel.bottom() - 6);
+            if (k > 0)
+                gaps.push_back(control.y - hall::restingRect(find(column[k - 1])).bottom());
+        }
+        const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
+        EXPECT_GE(*least, 8) << column.front() << ": a control against the next";
+        EXPECT_LE(*most - *least, 5) << column.front() << ": an uneven rhythm";
+    }
 }
 
 TEST_F(SettingTest, LoggingOutReturnsToTheLoginFace) {
