@@ -232,7 +232,8 @@ private:
 
     void letter() {
         auto& mail = add<ui::Image>(m_kind.frames);
-        mail.setPos(m_end);
+        // The burst is larger than the letter in flight: it opens about the point where the letter came down.
+        mail.setPos(m_end + m_flying.getSize().center() - mail.getSize().center());
         mail.addPropScale(
             kMotionSlot,
             {.duration = 500ms, .from = 1, .to = 2, .pivot = core::kCenterDrawing, .ease = core::Ease::SinIn});

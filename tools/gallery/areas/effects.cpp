@@ -64,7 +64,7 @@ constexpr Prop kProps[] = {
     {PropId::Kiss, "kiss", 1100ms},       {PropId::Cheers, "cheers", 2000ms},   {PropId::Tomato, "tomato", 1600ms},
     {PropId::Dog, "dog", 2000ms},         {PropId::Hammer, "hammer", 1500ms},   {PropId::Bomb, "bomb", 2700ms},
     {PropId::Tissue, "tissue", 1500ms},   {PropId::Ghost, "ghost", 2200ms},     {PropId::Pumpkin, "pumpkin", 2500ms},
-    {PropId::AddFriend, "friend", 950ms},
+    {PropId::AddFriend, "friend", 880ms},
 };
 
 struct Kind {
