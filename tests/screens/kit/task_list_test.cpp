@@ -121,6 +121,19 @@ TEST_F(TaskTest, TheSignInRowShowsTheDayAsItStands) {
     }
 }
 
+// A row's button keeps off its right border by at least the icon's inset from the left one.
+TEST_F(TaskTest, TheButtonsStandAsFarInAsTheIcons) {
+    open();
+    ASSERT_FALSE(find("sc_task").getChildren().empty());
+    for (const core::DrawingBase* each : find("sc_task").getChildren()) {
+        const core::Rect frame = hall::restingRect(each->find("img_itemBg"));
+        const core::Rect icon = hall::restingRect(each->find("img_icon"));
+        const core::Rect button = hall::restingRect(each->find("btn_task"));
+        EXPECT_GE(frame.right() - button.right(), icon.x - frame.x);
+        EXPECT_GT(button.x, hall::restingRect(each->find("view_award")).right()) << "the reward under the button";
+    }
+}
+
 TEST_F(TaskTest, FromARoomOnlyRewardsCanBeTaken) {
     server("task 102");
     wait(500ms);
