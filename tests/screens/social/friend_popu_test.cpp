@@ -3,6 +3,7 @@
 #include "common/toolkit.h"
 #include "hall/data/friends.h"
 #include "hall/data/user_data.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/modules/friends.h"
 #include "sandbox/server.h"
@@ -95,6 +96,25 @@ TEST_F(FriendPopuTest, FriendsAreListedWithTheOneAtATableFirstAndCanBeFollowed) 
     wait(3s);
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(sandboxServer().hall.roomOf(hall::MyUserData().getId()).has_value());
+}
+
+// The strips under a page's rows end where the rows end, off the frame's corner ornament.
+TEST_F(FriendPopuTest, TheFootStripsEndWithTheRows) {
+    open();
+    const float rows = hall::restingRect(find(row("friend", bot(0)))).right();
+    EXPECT_LE(hall::restingRect(find("btn_invite")).right(), rows + 1);
+    const sandbox::Account other = sandboxServer().accounts.create("phone:other", {.name = "น้องใหม่"});
+    openTab("view_btnAddFriend");
+    tap("et_search");
+    type(std::to_string(other.id));
+    tap("btn_search");
+    wait(1s);
+    ASSERT_TRUE(shows("view_searchResult/text_name"));
+    const float found =
+        hall::restingRect(find("view_searchResult").getChildren().front()->find("btn_addfriend")).right();
+    EXPECT_LE(found, rows + 1) << "the found player's row";
+    EXPECT_LE(hall::restingRect(find("view_facebook")).right(), rows + 1);
+    EXPECT_LE(hall::restingRect(find("btn_search")).right(), rows + 1);
 }
 
 // More friends than the list shows: the cut row at its foot is marked, until the last row drawn is in sight.
