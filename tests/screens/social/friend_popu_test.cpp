@@ -102,7 +102,7 @@ TEST_F(FriendPopuTest, FriendsAreListedWithTheOneAtATableFirstAndCanBeFollowed) 
 TEST_F(FriendPopuTest, TheFootStripsEndWithTheRows) {
     open();
     const float rows = hall::restingRect(find(row("friend", bot(0)))).right();
-    EXPECT_LE(hall::restingRect(find("btn_invite")).right(), rows + 1);
+    EXPECT_LE(hall::restingRect(find("view_friend/btn_invite")).right(), rows + 1);
     const sandbox::Account other = sandboxServer().accounts.create("phone:other", {.name = "น้องใหม่"});
     openTab("view_btnAddFriend");
     tap("et_search");
