@@ -26,7 +26,7 @@ constexpr core::Millis kScrollTimePerUnit = 15ms;
 constexpr float kMargin = 50;
 constexpr float kSlideDistance = 80;
 constexpr float kButtonGap = 10;
-constexpr float kButtonDrop = 3; ///< a button's shadow lies below its face, so its face sits this much high
+constexpr float kButtonDrop = 1; ///< a button's shadow lies below its face, so its face sits this much high
 constexpr float kFontSize = 32;
 constexpr core::Color kTextColor = core::Color::hex(0xf2c917);
 
