@@ -174,6 +174,17 @@ bool movePath(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 || (copyPath(from, to) && removePath(from));
 }
 
+std::optional<std::string> setAsideDamaged(const std::string& path) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string name = path + ".damaged" + (attempt == 1 ? std::string() : "-" + std::to_string(attempt));
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(name, error)))
+            continue;
+        return movePath(path, name) ? std::optional(name) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool removePath(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);

@@ -47,6 +47,9 @@ bool makeFolders(const std::string& path);
 bool copyPath(const std::string& from, const std::string& to);
 bool movePath(const std::string& from, const std::string& to);
 bool removePath(const std::string& path);
+/// Moves a damaged file or folder out of the way under a name that keeps it and every earlier one: "NAME.damaged",
+/// else "NAME.damaged-2" and on. Returns the name it now has, or nothing when it could not be moved.
+std::optional<std::string> setAsideDamaged(const std::string& path);
 
 /// The files at any depth below the folder, relative to it and sorted.
 std::vector<std::string> listFiles(const std::string& folder);

@@ -242,8 +242,10 @@ Database openSettingAside(const std::string& path, std::string_view what,
 } // namespace
 
 void setAside(const std::string& path, std::string_view what, std::string_view reason) {
-    log::warn("{}: the file is damaged ({}); it is set aside as {}.damaged", what, reason, path);
-    movePath(path, path + ".damaged");
+    if (const std::optional<std::string> aside = setAsideDamaged(path))
+        log::warn("{}: the file is damaged ({}); it is set aside as {}", what, reason, *aside);
+    else
+        log::error("{}: the file {} is damaged ({}) and cannot be moved aside", what, path, reason);
     for (const char* companion : {"-wal", "-shm"})
         removePath(path + companion);
 }

@@ -46,7 +46,7 @@ base::Json SealedFile::read() {
     if (!present(m_path)) {
         // Nothing was sealed under a key that is not whole, so it goes without a word.
         if (m_key.empty() && present(m_keyPath))
-            base::movePath(m_keyPath, m_keyPath + ".damaged");
+            base::setAsideDamaged(m_keyPath);
         return base::Json::object();
     }
     const auto sealed = base::readFile(m_path);
@@ -59,10 +59,12 @@ base::Json SealedFile::read() {
 }
 
 void SealedFile::setAside() {
-    base::log::warn("The protected file {} cannot be read; it is set aside as {}.damaged", m_path, m_path);
-    base::movePath(m_path, m_path + ".damaged");
+    if (const std::optional<std::string> aside = base::setAsideDamaged(m_path))
+        base::log::warn("The protected file {} cannot be read; it is set aside as {}", m_path, *aside);
+    else
+        base::log::error("The protected file {} cannot be read, nor moved aside", m_path);
     if (present(m_keyPath))
-        base::movePath(m_keyPath, m_keyPath + ".damaged");
+        base::setAsideDamaged(m_keyPath);
     m_key.clear();
     m_setAside = true;
 }

@@ -71,7 +71,10 @@ TEST_F(Profile, AFailedSaveWritesNothingAndCanBeRepeated) {
 
 TEST_F(Profile, DamagedStoresAreSetAside) {
     constexpr std::size_t kFirstPage = 4096;
-    for (const std::size_t intact : {std::size_t{0}, kFirstPage}) {
+    // The second damaged file is set aside beside the first, which is kept.
+    const std::pair<std::size_t, const char*> passes[] = {{0, "stores.db.damaged"},
+                                                          {kFirstPage, "stores.db.damaged-2"}};
+    for (const auto& [intact, aside] : passes) {
         {
             Stores stores(home.path());
             stores.setInt("game", "n", 1);
@@ -84,8 +87,9 @@ TEST_F(Profile, DamagedStoresAreSetAside) {
 
         EXPECT_FALSE(Stores(home.path()).getInt("game", "n"));
         EXPECT_TRUE(log.contains("set aside"));
-        EXPECT_TRUE(base::readFile(home / "stores.db.damaged") == bytes);
+        EXPECT_TRUE(base::readFile(home / aside) == bytes) << aside;
     }
+    EXPECT_TRUE(base::fileExists(home / "stores.db.damaged"));
 }
 
 TEST_F(Profile, StoresOfAnotherShapeAreSetAsideAndANewOneKeepsWhatIsSaved) {
@@ -209,6 +213,22 @@ TEST_F(Profile, ADamagedProtectedFileIsSetAsideAndTheDeviceIdComesBack) {
             EXPECT_EQ(Secrets(profile.path()).deviceId(), deviceId) << file << ", " << damage;
         }
     }
+}
+
+// A store damaged again, and again as a folder, is set aside beside the earlier copies rather than over them or not
+// at all: the start goes on and a new login can be kept.
+TEST_F(Profile, EachDamagedStoreIsKeptBesideTheEarlierOnes) {
+    ASSERT_TRUE(Secrets(home.path()).set("sesskey", "first"));
+    base::writeFile(home / "secrets", "damaged once");
+    EXPECT_TRUE(Secrets(home.path()).takeSetAside());
+    base::removePath(home / "secrets");
+    base::writeFile(home / "secrets/inside", "damaged as a folder");
+    Secrets again(home.path());
+    EXPECT_TRUE(again.takeSetAside());
+    EXPECT_EQ(base::readFile(home / "secrets.damaged"), "damaged once");
+    EXPECT_EQ(base::readFile(home / "secrets.damaged-2/inside"), "damaged as a folder");
+    EXPECT_TRUE(again.set("sesskey", "second"));
+    EXPECT_EQ(Secrets(home.path()).get("sesskey"), "second");
 }
 
 TEST_F(Profile, AProtectedStoreThatCannotBeWrittenStopsTheStart) {

@@ -44,7 +44,9 @@ TEST_F(SandboxWeb, ADamagedDatabaseIsSetAsideAndAnUnreadableOneNamed) {
     base::log::Capture log;
     const std::string path = server->options.stateFolder + "/sandbox.db";
     constexpr std::size_t kFirstPage = 4096;
-    for (const std::size_t intact : {std::size_t{0}, kFirstPage}) {
+    // The second damaged file is set aside beside the first, which is kept.
+    const std::pair<std::size_t, const char*> passes[] = {{0, ".damaged"}, {kFirstPage, ".damaged-2"}};
+    for (const auto& [intact, aside] : passes) {
         const Player first = logIn("phone-a");
         server.reset();
         std::string bytes = base::readFile(path).value();
@@ -55,7 +57,7 @@ TEST_F(SandboxWeb, ADamagedDatabaseIsSetAsideAndAnUnreadableOneNamed) {
 
         restart();
         EXPECT_TRUE(log.contains("set aside")) << intact;
-        EXPECT_TRUE(base::readFile(path + ".damaged") == bytes) << intact;
+        EXPECT_TRUE(base::readFile(path + aside) == bytes) << intact;
         EXPECT_EQ(logIn("phone-b").login["isCreate"], 1) << intact;
     }
 
