@@ -37,7 +37,8 @@ std::string settingsText(const std::string& file) {
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kLargestSettings)
         throw hall::SettingsError(fmt::format("{}: is larger than 1 MiB, which no settings file is", file));
-    if (text.empty())
+    // Blank space alone holds no settings either.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw hall::SettingsError(fmt::format("{}: is empty", file));
     return text;
 }

@@ -106,11 +106,13 @@ TEST(ConfigTest, AFileThatNamesAServerLeavesTheSandboxOutAndABadOneIsNamedWithIt
 TEST(ConfigTest, AFileThatIsNoSettingsFileIsRefusedWithItsName) {
     const base::TempFolder folder;
     base::writeFile(folder / "empty.json", "");
+    base::writeFile(folder / "blank.json", " \n\t \r\n");
     base::writeFile(folder / "huge.json", R"({"appName": ")" + std::string(std::size_t{1} << 20, 'x') + R"("})");
     base::writeFile(folder / "cut.json", R"({"appName": "Wong Phai", "versionCode": 12, "p)");
     base::makeFolders(folder / "folder.json");
     const std::pair<std::string, std::string> cases[] = {
         {"empty.json", "empty.json: is empty"},
+        {"blank.json", "blank.json: is empty"},
         {"huge.json", "huge.json: is larger than 1 MiB"},
         {"cut.json", "cut.json: not a JSON object: the JSON ends after 46 bytes"},
         {"folder.json", "folder.json: is a folder"},
