@@ -206,10 +206,8 @@ void HandPlay::setTipsVisible(bool wanted) {
     m_screen.find("view_btns/img_tips_bg").setVisible(!wanted);
     auto& top = m_screen.find("img_getcard_tips2");
     const auto topPos = m_pile.getDisCardPos();
-    // A dead card pairs with nothing, so the hint never offers one, though the server would let it be taken.
-    const auto& pile = m_pile.cards();
-    const bool worthTaking = pile && !pile->empty() && !isDead(pile->back(), m_table.wild());
-    top.setVisible(visible && topPos.has_value() && worthTaking);
+    // Both hints say where a draw may come from; a dead card on top may be taken like any other.
+    top.setVisible(visible && topPos.has_value());
     if (topPos) {
         // Under the top card, and never past the pile's panel into the right-hand seats.
         const core::Vec2 at = top.getParent()->convertSurfacePointToView(*topPos);

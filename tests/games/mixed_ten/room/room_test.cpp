@@ -91,9 +91,9 @@ TEST_F(MixedTenRoom, TheDealShowsTheWildCardAndSortsTheHandWithItsBadges) {
     EXPECT_TRUE(play().hand().getCurrentCard().front()->getPickable());
 }
 
-// Sixes are wild, so fours are dead, and each bot throws its four away: the top of the pile pairs with nothing, and
-// the hint that points to the pile to take from it stays away, while the one over the new pile still shows.
-TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
+// Sixes are wild, so fours are dead, and each bot throws its four away: the top of the pile carries its dead badge and
+// may still be taken, so both hints show where a draw may come from.
+TEST_F(MixedTenRoom, BothDrawHintsShowOverADeadCardOnThePile) {
     server("mixed-ten-deck 6d | Ks Qd 8h 2c 7s | 4c Ac 3h 10h Jh | 4d As 3c 10c Jd | 4h Ad 3d 10s Jc | "
            "4s 9c Qh Kc 5h | 5c");
     robot.awaitDeal();
@@ -106,7 +106,7 @@ TEST_F(MixedTenRoom, TheHintNeverOffersADeadCardOnThePile) {
     EXPECT_TRUE(pile->size() > 0 &&
                 play().pile().slot(std::min(pile->size(), MAX_DIS_CARD)).badgeShown(CardNode::kDead));
     EXPECT_TRUE(shows("img_getcard_tips1"));
-    EXPECT_FALSE(shows("img_getcard_tips2"));
+    EXPECT_TRUE(shows("img_getcard_tips2"));
 }
 
 // The wild card's holder and the discard row stand on the felt only while a hand is played, the empty row saying what
