@@ -58,6 +58,11 @@ void HiloTable::restoreHand(const Json& hand, const Restart& restart) {
     m_status = TableStatus(status);
     m_bets = RoundBets(betCap());
     m_bets.restore(hand["bets"]);
+    // The round is paid to the bettors at this table, each out of what he holds.
+    for (const Uid uid : m_bets.bettors()) {
+        if (!has(uid) || m_bets.stakeOf(uid) > m_server.wallet.balance(uid))
+            throw std::runtime_error("a kept bet of one who is not at the table or does not hold it");
+    }
     m_lastNet = countsFrom<Chips>(hand["lastNet"]);
     m_betEnd = restart.moved(Millis(hand["betEnd"].asInt64()));
     const Millis left = std::max(restart.moved(Millis(hand["nextStep"].asInt64())) - restart.now, Millis(0));

@@ -41,7 +41,8 @@ class HiloTable : public Table {
 public:
     HiloTable(const Setup& setup, const HiloRoom& room, Rigging& rigging, int seatCount = SEAT_COUNT);
 
-    bool isPlaying(Uid uid) const override { return m_status != TableStatus::Settling && m_bets.hasBets(uid); }
+    /// Bets hold a player only while they can be placed: from the result on the round plays on without him.
+    bool isPlaying(Uid uid) const override { return m_status == TableStatus::Betting && m_bets.hasBets(uid); }
     bool isKept() const override { return true; }
     bool isBusy() const override { return m_status != TableStatus::Idle; }
     Chips chipsInPlay(Uid uid) const override { return stakesOnTheBoard(uid); }

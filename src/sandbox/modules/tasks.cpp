@@ -3,6 +3,7 @@
 #include "sandbox/store/bag.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sandbox {
 
@@ -23,12 +24,19 @@ Tasks::Tasks(Server& server, Tables& tables) : m_server(server), m_tasks(server.
     server.web.on("Task.getAllTask", std::bind_front(&Tasks::list, this));
     server.web.on("Task.getReward", std::bind_front(&Tasks::reward, this));
     server.web.on("Task.unclaimedReward", std::bind_front(&Tasks::unclaimed, this));
+    // The progress is written with the hand's chips, and told once they are kept: a payment that the database rolls
+    // back and tries again later tells nothing until then.
     tables.handPaid.add([this](const RoomRules& rules, const std::vector<HandResult>& results) {
+        m_finishedByHand.clear();
         for (const HandResult& result : results) {
-            advance(result.uid, "hands", rules.gameId);
+            record(result.uid, "hands", rules.gameId, 1, m_finishedByHand);
             if (result.won > 0)
-                advance(result.uid, "wins", rules.gameId);
+                record(result.uid, "wins", rules.gameId, 1, m_finishedByHand);
         }
+    });
+    tables.handKept.add([this](const RoomRules&, const std::vector<HandResult>&) {
+        for (const Uid uid : std::exchange(m_finishedByHand, {}))
+            m_server.hall.push(uid, wire::BroadcastType::TaskDone, Json::object());
     });
     server.console.add("task TASK [COUNT]", [this](Arguments& arguments) {
         const int task = int(arguments.number());
@@ -60,6 +68,13 @@ int Tasks::statusOf(Uid uid, const Json& task) const {
 }
 
 void Tasks::advance(Uid uid, const std::string& counts, int gameId, int by) {
+    std::vector<Uid> finished;
+    record(uid, counts, gameId, by, finished);
+    for (const Uid each : finished)
+        m_server.hall.push(each, wire::BroadcastType::TaskDone, Json::object());
+}
+
+void Tasks::record(Uid uid, const std::string& counts, int gameId, int by, std::vector<Uid>& finished) {
     for (const Json& task : m_tasks.items()) {
         if (task["counts"].asText() != counts || (task.has("gameid") && task["gameid"].asInt() != gameId))
             continue;
@@ -71,7 +86,7 @@ void Tasks::advance(Uid uid, const std::string& counts, int gameId, int by) {
         const int now = std::min(aim, before + by);
         m_server.db.run("INSERT OR REPLACE INTO task_progress (uid, task, done) VALUES (?, ?, ?)", {uid, id, now});
         if (now >= aim)
-            m_server.hall.push(uid, wire::BroadcastType::TaskDone, Json::object());
+            finished.push_back(uid);
     }
 }
 

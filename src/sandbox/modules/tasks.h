@@ -18,9 +18,13 @@ private:
     WebReply unclaimed(const WebCall& call) const;
     const Json* taskOf(int id) const;
     int statusOf(Uid uid, const Json& task) const;
+    /// Writes the progress; `finished` gets the player once for each task that it finishes.
+    void record(Uid uid, const std::string& counts, int gameId, int by, std::vector<Uid>& finished);
 
     Server& m_server;
     const Json m_tasks;
+    /// Those whom the payment under way finishes a task for, to be told once it is kept.
+    std::vector<Uid> m_finishedByHand;
 };
 
 } // namespace sandbox

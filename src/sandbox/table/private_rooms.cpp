@@ -31,8 +31,8 @@ PrivateRooms::PrivateRooms(Server& server, Tables& tables)
     packets.on<wire::PrivateRoomEnterReq>(std::bind_front(&PrivateRooms::enter, this));
     packets.on<wire::PrivateRoomRenewalReq>([this](Uid uid, const auto&) { renew(uid); });
 
-    tables.keepRooms({.keep = std::bind_front(&PrivateRooms::keep, this),
-                      .restore = [this](Table& table, const Json& kept, const Restart&) { restore(table, kept); }});
+    tables.keepRooms(
+        {.keep = std::bind_front(&PrivateRooms::keep, this), .restore = std::bind_front(&PrivateRooms::restore, this)});
 
     server.web.on("Room.getFriendRoomBill", std::bind_front(&PrivateRooms::listBills, this));
     server.web.on("Room.getFriendRoomBillFlag", [&db = server.db](const WebCall& call) -> WebReply {
@@ -126,21 +126,37 @@ void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool ta
     }
     if (!admits(uid, *rules, nullptr))
         return;
-    // The card goes with the room's row, or neither does.
-    base::sql::Transaction together(m_server.db);
-    if (takesCard) {
-        const std::optional<int> refusal = m_tables.takeRefusal("renew");
-        if (refusal || !m_server.bag.take(uid, Prop::RoomCard)) {
-            m_server.hall.send(uid,
-                               wire::PrivateRoomRenewalRsp{refusal ? RenewalResult(*refusal) : RenewalResult::NoCard});
+    const auto refuseCreation = [&](RenewalResult result) {
+        if (takesCard)
+            m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{result});
+        else
+            answer(uid, gameId, wire::PrivateRoomEnterRsp{EnterAction::Failed});
+    };
+    if (const std::optional<int> refusal = takesCard ? m_tables.takeRefusal("renew") : std::nullopt) {
+        refuseCreation(RenewalResult(*refusal));
+        return;
+    }
+    // The card goes with the room's row, or neither does; nobody sees the room before both are kept.
+    Room* room = nullptr;
+    try {
+        base::sql::Transaction together(m_server.db);
+        if (takesCard && !m_server.bag.take(uid, Prop::RoomCard)) {
+            refuseCreation(RenewalResult::NoCard);
             return;
         }
+        room = &openRoom(uid, *rules);
+        room->cardTaken = takesCard;
+        m_tables.keep(room->table);
+        together.commit();
+    } catch (const base::sql::Error& error) {
+        base::log::warn("The sandbox refuses to open a private room, since {}: {}", m_server.databaseFile(),
+                        error.what());
+        if (room)
+            discard(*room);
+        refuseCreation(RenewalResult::Failed);
+        return;
     }
-    Room& room = openRoom(uid, *rules);
-    room.cardTaken = takesCard;
-    welcome(uid, room, EnterAction::Created, profile);
-    m_tables.keep(room.table);
-    together.commit();
+    welcome(uid, *room, EnterAction::Created, profile);
 }
 
 void PrivateRooms::enter(Uid uid, const wire::PrivateRoomEnterReq& request) {
@@ -215,6 +231,7 @@ Json PrivateRooms::keep(const Table& table) const {
             {"ante", table.room().ante},
             {"stake", table.room().leastChips},
             {"endsAt", kept.endsAt.count()},
+            {"end", kept.end.count()},
             {"renewals", kept.renewals},
             {"cardTaken", kept.cardTaken},
             {"visitors", visitors},
@@ -223,7 +240,7 @@ Json PrivateRooms::keep(const Table& table) const {
 
 // The room comes back under its code, with what is left of its time now: it ran on while the server was stopped. Its
 // card was paid when it was opened.
-void PrivateRooms::restore(Table& table, const Json& kept) {
+void PrivateRooms::restore(Table& table, const Json& kept, const Restart& restart) {
     const int code = kept["code"].asInt();
     const Uid creator = kept["creator"].asInt();
     if (code / kCodesPerGame + kCodeGameOffset != table.room().gameId || m_rooms.contains(code) || !isAccount(creator))
@@ -234,10 +251,14 @@ void PrivateRooms::restore(Table& table, const Json& kept) {
     const int renewals = kept["renewals"].asInt(-1);
     if (renewals < 0 || renewals > m_terms["mostRenewals"].asInt())
         throw std::runtime_error("a private room's renewals that do not fit");
-    // No room has more time than was paid for, however often it was renewed.
-    const Millis left = Millis(kept["endsAt"].asInt64()) - m_server.clock.sinceEpoch();
-    if (!kept["endsAt"].isNumber() || left > std::chrono::minutes(m_terms["minutes"].asInt()) * (renewals + 1))
-        throw std::runtime_error("a private room's end that does not fit its time");
+    if (!kept["endsAt"].isNumber())
+        throw std::runtime_error("a private room with no end");
+    // No room has more time than was paid for, however often it was renewed: one whose end lies further off, as after
+    // the wall clock was set back, keeps its card and its people with what it had left when its row was written.
+    Millis left = std::min(Millis(kept["endsAt"].asInt64()) - m_server.clock.sinceEpoch(),
+                           Millis(std::chrono::minutes(m_terms["minutes"].asInt()) * (renewals + 1)));
+    if (kept["end"].isNumber())
+        left = std::min(left, restart.moved(Millis(kept["end"].asInt64())) - restart.now);
     std::set<Uid> visitors;
     for (const Json& uid : kept["visitors"].items()) {
         if (!isAccount(uid.asInt()))
@@ -289,17 +310,40 @@ RenewalResult PrivateRooms::judgeRenewal(Uid uid, const Room* room) {
 
 void PrivateRooms::renew(Uid uid) {
     Room* room = roomOf(uid);
+    RenewalResult result = RenewalResult::Failed;
+    std::optional<Millis> leftBefore;
     // The card goes with the room's new time in its row, or neither does.
-    base::sql::Transaction together(m_server.db);
-    const RenewalResult result = judgeRenewal(uid, room);
-    if (room && result == RenewalResult::Renewed) {
-        ++room->renewals;
-        setTimeLeft(*room, std::chrono::seconds(secondsLeft(*room)) + std::chrono::minutes(m_terms["minutes"].asInt()));
-        m_tables.keep(room->table);
-        room->table.broadcast(wire::PrivateRoomLeftTimeRsp{uid, secondsLeft(*room)}, uid);
+    try {
+        base::sql::Transaction together(m_server.db);
+        result = judgeRenewal(uid, room);
+        if (room && result == RenewalResult::Renewed) {
+            leftBefore = room->end - m_server.clock.ticks();
+            ++room->renewals;
+            setTimeLeft(*room,
+                        std::chrono::seconds(secondsLeft(*room)) + std::chrono::minutes(m_terms["minutes"].asInt()));
+            m_tables.keep(room->table);
+        }
+        together.commit();
+    } catch (const base::sql::Error& error) {
+        base::log::warn("The sandbox refuses to renew a private room, since {}: {}", m_server.databaseFile(),
+                        error.what());
+        if (leftBefore) {
+            --room->renewals;
+            setTimeLeft(*room, *leftBefore);
+            room->table.keptRowUndone();
+        }
+        result = RenewalResult::Failed;
     }
-    together.commit();
+    if (result == RenewalResult::Renewed)
+        room->table.broadcast(wire::PrivateRoomLeftTimeRsp{uid, secondsLeft(*room)}, uid);
     m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{result, room ? secondsLeft(*room) : 0});
+}
+
+// A room that was never shown to anybody, whose row could not be kept.
+void PrivateRooms::discard(Room& room) {
+    Table& table = room.table;
+    m_rooms.erase(room.code);
+    m_tables.forget(table);
 }
 
 // The player stays at the table without a seat: the client may still change its mind and sit down again.
@@ -352,7 +396,7 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
         room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
         return;
     }
-    m_tables.close(room.table);
+    m_tables.forget(room.table);
     if (returnsCard)
         m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     else
@@ -380,7 +424,7 @@ void PrivateRooms::closeIfNeverPlayed(int code) {
                         m_server.databaseFile(), error.what());
         return;
     }
-    m_tables.close(room.table);
+    m_tables.forget(room.table);
     m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);
     m_rooms.erase(found);
 }

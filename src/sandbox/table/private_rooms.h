@@ -63,10 +63,11 @@ private:
     Room& openRoom(Uid creator, const RoomRules& rules);
     Room& adopt(Table& table, int code, Uid creator);
     Json keep(const Table& table) const;
-    void restore(Table& table, const Json& kept);
+    void restore(Table& table, const Json& kept, const Restart& restart);
     bool isAccount(Uid uid) const;
     void welcome(Uid uid, Room& room, wire::EnterAction action, const std::string& profile);
     void leave(Uid uid, Room& room);
+    void discard(Room& room);
 
     void setTimeLeft(Room& room, Millis left);
     void announceTimeLeft(Room& room);

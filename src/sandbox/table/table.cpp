@@ -290,6 +290,7 @@ bool Table::payOut(const std::vector<HandResult>& results, std::function<void()>
         throw;
     }
 
+    handKept(results);
     for (const HandResult& result : results) {
         // The result tells nobody who has left, and in a private room it moves only the stake.
         if (m_room.isPrivate() || m_members.at(result.uid).leaving)
@@ -355,8 +356,8 @@ void Table::restore(const Json& kept, const Restart& restart) {
         const int seat = each["seat"].asInt();
         // One who was let go from a hand may sit at another table meanwhile, which holds his place in the hall.
         const bool letGo = each["letGo"].asBool() && each["leaving"].asBool();
-        if (uid == 0 || has(uid) || (!letGo && m_server.hall.roomOf(uid)) || seat < 0 || seat > seatCount() ||
-            (seat > 0 && m_seats[seat - 1] != 0))
+        if (uid == 0 || has(uid) || !m_server.accounts.find(uid) || (!letGo && m_server.hall.roomOf(uid)) || seat < 0 ||
+            seat > seatCount() || (seat > 0 && m_seats[seat - 1] != 0))
             throw std::runtime_error("a member or a seat that does not fit the table");
         Member& member = admit(uid, each["profile"].asText(), !letGo);
         member.stake = each["stake"].asInt64();
@@ -430,12 +431,14 @@ bool Table::awaitsBot() const {
 }
 
 void Table::reviewSeats() {
+    // A hand that waits to be paid still holds everybody it pays, people who left and bots alike.
+    const bool holds = paymentPending();
     for (const Uid uid : members()) {
-        if (m_members.at(uid).leaving && !isPlaying(uid))
+        if (m_members.at(uid).leaving && !isPlaying(uid) && !holds)
             remove(uid);
     }
     for (const Uid bot : seatedBots()) {
-        if (!isPlaying(bot) && std::cmp_greater(seatedBots().size(), wantedBots()))
+        if (!isPlaying(bot) && !holds && std::cmp_greater(seatedBots().size(), wantedBots()))
             remove(bot);
     }
     m_nextBot = m_server.timers.after(kBotArrival, [this] {

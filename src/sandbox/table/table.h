@@ -167,6 +167,8 @@ public:
     /// A payment that handPaid told of and the database then could not keep: what its listeners hold in memory goes
     /// back as it was.
     Hook<const std::vector<HandResult>&> handUnpaid;
+    /// The payment that handPaid told of has been committed.
+    Hook<const std::vector<HandResult>&> handKept;
 
     /// The last person has gone.
     Hook<> deserted;

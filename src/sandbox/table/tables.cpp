@@ -83,6 +83,7 @@ Table& Tables::place(std::unique_ptr<Table> made) {
     const RoomRules room = made->room();
     Table& table = *(m_tables[id] = std::move(made));
     table.handPaid.add([this, room](const std::vector<HandResult>& results) { handPaid(room, results); });
+    table.handKept.add([this, room](const std::vector<HandResult>& results) { handKept(room, results); });
     table.keepNow.add([this, &table] { keep(table); });
     // An empty text is no table's state: the row is written at the next change.
     table.keptRowUndone.add([this, id] {
@@ -109,8 +110,12 @@ Table& Tables::open(const RoomRules& room, std::optional<Uid> firstBot) {
 
 // The row goes first: a table whose row could not be deleted stays open, to be closed with it again.
 void Tables::close(Table& table) {
-    const int id = table.id();
     dropRow(table);
+    forget(table);
+}
+
+void Tables::forget(Table& table) {
+    const int id = table.id();
     m_keptRows.erase(id);
     m_tables.erase(id);
 }

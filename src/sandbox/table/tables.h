@@ -64,8 +64,10 @@ public:
     /// the database cannot write it.
     void keep(const Table& table);
     void close(Table& table);
-    /// Deletes the table's row in the caller's transaction; `close` follows once it has been committed.
+    /// Deletes the table's row in the caller's transaction; `forget` follows once it has been committed.
     void dropRow(const Table& table);
+    /// Takes the table out of play, leaving the database as it is: its row is gone already, or was never kept.
+    void forget(Table& table);
 
     void enter(Table& table, Uid uid, const std::string& profile);
 
@@ -87,6 +89,8 @@ public:
 
     /// After the chips have moved, in the same transaction.
     Hook<const RoomRules&, const std::vector<HandResult>&> handPaid;
+    /// Once that transaction has been committed: what is told of a hand's payment is told only then, and once.
+    Hook<const RoomRules&, const std::vector<HandResult>&> handKept;
 
 private:
     void assignTable(Uid uid, const wire::GetTableIdReq& request);

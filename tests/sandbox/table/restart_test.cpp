@@ -5,6 +5,7 @@
 #include "sandbox/hilo/hilo_tables.h"
 #include "sandbox/mixed_ten/mixed_ten_game.h"
 #include "sandbox/mixed_ten/strategy.h"
+#include "sandbox/modules/tasks.h"
 #include "sandbox/slave/slave_game.h"
 #include "sandbox/table/private_rooms.h"
 #include "support/sandbox_test.h"
@@ -103,6 +104,32 @@ protected:
         send(me, wire::PrivateRoomCreateReq{dummy::kGameId});
         send(me, wire::SitDownReq{1, 0});
         return me;
+    }
+
+    int pushesOf(const Player& player, wire::BroadcastType type) {
+        return static_cast<int>(
+            std::ranges::count(received<wire::BroadcastRsp>(player), type, &wire::BroadcastRsp::type));
+    }
+
+    /// A disk that fills as a write to the kept tables is committed: the statement goes through, the commit fails and
+    /// all of it is rolled back. `DROP` lets the commits through again.
+    void failCommitsOfKeptTables() {
+        server->db.runScript(R"(
+            CREATE TEMP TABLE IF NOT EXISTS room_left (id INTEGER PRIMARY KEY);
+            CREATE TEMP TABLE IF NOT EXISTS full_at_commit (id REFERENCES room_left (id) DEFERRABLE INITIALLY DEFERRED);
+            CREATE TEMP TRIGGER full_insert AFTER INSERT ON kept_tables BEGIN INSERT INTO full_at_commit VALUES (1); END;
+            CREATE TEMP TRIGGER full_update AFTER UPDATE ON kept_tables BEGIN INSERT INTO full_at_commit VALUES (1); END;
+            CREATE TEMP TRIGGER full_delete AFTER DELETE ON kept_tables BEGIN INSERT INTO full_at_commit VALUES (1); END;)");
+    }
+    void letCommitsThrough() {
+        server->db.runScript("DROP TRIGGER full_insert; DROP TRIGGER full_update; DROP TRIGGER full_delete");
+    }
+
+    /// A disk on which no kept table's row can be written at all.
+    void failWritesOfKeptTables() {
+        server->db.runScript(
+            "CREATE TEMP TRIGGER full BEFORE INSERT ON kept_tables BEGIN SELECT RAISE(FAIL, 'database or "
+            "disk is full'); END");
     }
 
     /// Plays the players' turns as a bot would until the hand is over.
@@ -253,6 +280,10 @@ TEST_F(KeptTables, AHandThatAFullDiskCannotPayWaitsAndIsPaidOnceWhenThereIsRoom)
         SCOPED_TRACE(each.game);
         const Player me = each.arrive();
         Table& table = *server->module<Tables>().tableOf(me.uid);
+        // One hand short of a task of the game, which this payment finishes once it is kept.
+        const int task = table.room().gameId == dummy::kGameId ? 101 : 106;
+        server->console.run("task " + std::to_string(task) + " " + std::to_string(task == 101 ? 2 : 4));
+        received<wire::BroadcastRsp>(me);
         int fullFor = 2;
         table.handPaid.add([&fullFor](const std::vector<HandResult>&) {
             if (fullFor > 0 && fullFor--)
@@ -265,6 +296,7 @@ TEST_F(KeptTables, AHandThatAFullDiskCannotPayWaitsAndIsPaidOnceWhenThereIsRoom)
         EXPECT_EQ(chips(me), before);
         EXPECT_EQ(handsPaidTo(me), 0);
         EXPECT_FALSE(each.ended(me)) << "no result before the payment is kept";
+        EXPECT_EQ(pushesOf(me, wire::BroadcastType::TaskDone), 0) << "no task is done by a hand that is not paid";
         EXPECT_TRUE(log.contains(server->databaseFile() + ": database or disk is full"))
             << testing::PrintToString(log.lines());
 
@@ -272,6 +304,8 @@ TEST_F(KeptTables, AHandThatAFullDiskCannotPayWaitsAndIsPaidOnceWhenThereIsRoom)
         EXPECT_EQ(fullFor, 0);
         EXPECT_EQ(handsPaidTo(me), 1);
         EXPECT_EQ(server->db.queryValue("SELECT paid FROM kept_tables WHERE id = ?", {table.id()}).asInt(), 1);
+        EXPECT_EQ(pushesOf(me, wire::BroadcastType::TaskDone), 1);
+        EXPECT_EQ(server->module<Tasks>().done(me.uid, task), task == 101 ? 3 : 5);
     }
 }
 
@@ -549,8 +583,10 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
     struct Case {
         const char* damage;
         std::function<Player()> arrive;
+        /// Replaced in the row's text; with no `from`, `to` is a path of the row's JSON that gets `value`.
         const char* from;
         const char* to;
+        const char* value = nullptr;
     };
     const Case cases[] = {
         {"a Slave match in a third round",
@@ -574,16 +610,34 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
          "\"costs\":[{\"uid\":999999,\"cost\":-100}]"},
         {"a private room renewed fewer than no times", [this] { return inAPrivateRoom("renewals"); }, "\"renewals\":0",
          "\"renewals\":-1"},
-        {"a private room with more time than was paid for", [this] { return inAPrivateRoom("end"); },
-         "\"endsAt\":", "\"endsAt\":9"},
+        {"a member with no account", [this] { return arriveAtDummy(); }, nullptr, "$.members[#]",
+         R"({"uid": 999999, "seat": 0})"},
+        {"a Hi-Lo bet of one who is not at the table",
+         [this] {
+             Player me = logIn("bettor");
+             join(me);
+             const Table& table = server->module<Tables>().open(server->module<hilo::HiloGame>().rooms().front().rules);
+             send(me, wire::LoginGameReq{table.id(), me.uid, me.sesskey, "{}"});
+             send(me, wire::SitDownReq{1, chips(me)});
+             advanceUntil([&] {
+                 return server->module<hilo::HiloGame>().tableOf(me.uid)->status() == hilo::TableStatus::Betting;
+             });
+             send(me, hilo::BetReq{14, 1, 100});
+             return me;
+         },
+         nullptr, "$.hand.bets[0].uid", "999999"},
         {"a private room's ante that is not its game's", [this] { return inAPrivateRoom("ante"); },
          "\"ante\":", "\"ante\":9"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.damage);
         const Player me = each.arrive();
-        server->db.run("UPDATE kept_tables SET state = replace(state, ?, ?)",
-                       {std::string(each.from), std::string(each.to)});
+        if (each.from)
+            server->db.run("UPDATE kept_tables SET state = replace(state, ?, ?)",
+                           {std::string(each.from), std::string(each.to)});
+        else
+            server->db.run("UPDATE kept_tables SET state = json_set(state, ?, json(?))",
+                           {std::string(each.to), std::string(each.value)});
         restart();
         join(me);
         EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
@@ -647,6 +701,186 @@ TEST_F(KeptTables, APrivateRoomThatEndsGivesItsCardBackOrFilesItsBillOnce) {
     playOut({again, guest});
     endWithTheRowKept();
     EXPECT_EQ(bills(), 2);
+}
+
+// A room that a full disk cannot keep is not opened, nor its card taken: the creator is refused as a creation that
+// fails, the line names the database, and the server plays on. Once there is room, it opens.
+TEST_F(KeptTables, APrivateRoomThatAFullDiskCannotKeepIsNotOpened) {
+    const std::pair<const char*, std::function<void()>> disks[] = {
+        {"the row cannot be written", [this] { failWritesOfKeptTables(); }},
+        {"the commit fails", [this] { failCommitsOfKeptTables(); }},
+    };
+    for (const auto& [disk, fill] : disks) {
+        SCOPED_TRACE(disk);
+        const Player host = logIn(disk);
+        join(host);
+        const int cards = server->bag.count(host.uid, Prop::RoomCard);
+        const std::size_t rooms = server->module<PrivateRooms>().openCodes().size();
+        fill();
+        base::log::Capture log;
+        send(host, wire::PrivateRoomCreateReq{dummy::kGameId});
+        EXPECT_EQ(last<wire::PrivateRoomRenewalRsp>(host).result, wire::RenewalResult::Failed);
+        EXPECT_TRUE(received<wire::PrivateRoomEnterRsp>(host).empty());
+        EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
+        EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards);
+        EXPECT_EQ(server->module<PrivateRooms>().openCodes().size(), rooms);
+        EXPECT_EQ(server->module<Tables>().tableOf(host.uid), nullptr);
+        advance(2s);
+
+        server->db.runScript("DROP TRIGGER IF EXISTS full");
+        if (std::string_view(disk) == "the commit fails")
+            letCommitsThrough();
+        send(host, wire::PrivateRoomCreateReq{dummy::kGameId});
+        EXPECT_EQ(last<wire::PrivateRoomEnterRsp>(host).actionType, wire::EnterAction::Created);
+        EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
+        restart();
+        EXPECT_EQ(server->module<PrivateRooms>().openCodes().size(), rooms + 1) << "the room with its card, once";
+        EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
+    }
+}
+
+// A renewal that a full disk cannot keep adds no time and takes no card: the room goes on as it was, and is renewed
+// once there is room.
+TEST_F(KeptTables, ARenewalThatAFullDiskCannotKeepAddsNoTime) {
+    const Player host = inAPrivateRoom("host");
+    const int code = last<wire::PrivateRoomEnterRsp>(host).showTid;
+    const Player guest = logIn("guest");
+    join(guest);
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    send(guest, wire::SitDownReq{2, 0});
+    for (const Player& player : {host, guest})
+        send(player, dummy::ReadyReq{});
+    playOut({host, guest});
+    advanceUntil([&] { return !server->module<PrivateRooms>().tableOf(code)->isBusy(); });
+    received<wire::PrivateRoomLeftTimeRsp>(guest);
+    server->bag.add(host.uid, Prop::RoomCard, 1);
+    const int cards = server->bag.count(host.uid, Prop::RoomCard);
+    const std::string row = server->db.queryValue("SELECT state FROM kept_tables").asText();
+
+    for (const bool atTheCommit : {false, true}) {
+        if (atTheCommit)
+            failCommitsOfKeptTables();
+        else
+            failWritesOfKeptTables();
+        base::log::Capture log;
+        send(host, wire::PrivateRoomRenewalReq{});
+        const auto refused = last<wire::PrivateRoomRenewalRsp>(host);
+        EXPECT_EQ(refused.result, wire::RenewalResult::Failed);
+        EXPECT_LE(refused.leftTime, 30 * 60);
+        EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
+        EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards);
+        EXPECT_TRUE(received<wire::PrivateRoomLeftTimeRsp>(guest).empty()) << "nobody is told of time not added";
+        server->db.runScript("DROP TRIGGER IF EXISTS full");
+    }
+    letCommitsThrough();
+    EXPECT_EQ(server->db.queryValue("SELECT state FROM kept_tables").asText(), row);
+    settle();
+
+    send(host, wire::PrivateRoomRenewalReq{});
+    const auto renewed = last<wire::PrivateRoomRenewalRsp>(host);
+    EXPECT_EQ(renewed.result, wire::RenewalResult::Renewed);
+    EXPECT_GT(renewed.leftTime, 30 * 60);
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards - 1);
+    restart();
+    join(host);
+    send(host, wire::PrivateRoomEnterReq{.showTid = 0});
+    EXPECT_NEAR(last<wire::PrivateRoomEnterRsp>(host).leftTime, renewed.leftTime, 2) << "the renewal is kept";
+}
+
+// A Hi-Lo round that waits to be paid keeps those it pays: one who leaves and a bot that another's arrival makes
+// room for stay until the payment is kept; the last one out leaves the table and its row open until then.
+TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidKeepsThoseWhoLeaveUntilItIsPaid) {
+    using namespace hilo;
+    for (const bool another : {true, false}) {
+        SCOPED_TRACE(another ? "another comes in" : "the last one leaves");
+        Player me = logIn(another ? "leaver" : "last");
+        join(me);
+        const Player other = logIn(another ? "other" : "nobody");
+        join(other);
+        const Table& table = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules);
+        const int id = table.id();
+        send(me, wire::LoginGameReq{id, me.uid, me.sesskey, "{}"});
+        send(me, wire::SitDownReq{1, chips(me)});
+        advanceUntil([&] { return server->module<HiloGame>().tableOf(me.uid)->status() == TableStatus::Betting; });
+        server->console.run("dice 1 2 4");
+        send(me, BetReq{14, 1, 100});
+        ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+        const Chips before = chips(me);
+        ASSERT_EQ(handsPaidTo(me), 0);
+        server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
+                             "disk is full'); END");
+        advanceUntil([&] { return server->module<Tables>().byId(id)->paymentPending(); });
+        send(me, wire::ExitRoomReq{});
+        if (another) {
+            send(other, wire::LoginGameReq{id, other.uid, other.sesskey, "{}"});
+            send(other, wire::SitDownReq{2, chips(other)});
+        }
+        advance(3s);
+        EXPECT_NE(server->module<Tables>().byId(id), nullptr);
+        EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables WHERE id = ?", {id}).asInt(), 1);
+        EXPECT_EQ(handsPaidTo(me), 0);
+
+        server->db.runScript("DROP TRIGGER full");
+        advanceUntil([&] { return handsPaidTo(me) == 1; });
+        const Chips won = server->wallet.ledger(me.uid).back().amount;
+        EXPECT_EQ(chips(me), before + won);
+        advance(kResultTime + 2s);
+        EXPECT_EQ(handsPaidTo(me), 1);
+        EXPECT_EQ(chips(me), before + won);
+        const Table* left = server->module<Tables>().byId(id);
+        EXPECT_TRUE(left == nullptr || !left->has(me.uid)) << "he goes once the round is paid";
+        if (!another) {
+            EXPECT_EQ(left, nullptr);
+            EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables WHERE id = ?", {id}).asInt(), 0);
+        }
+    }
+}
+
+// A private room whose end cannot be committed keeps its table: it ends at a later try, its card back once.
+TEST_F(KeptTables, APrivateRoomWhoseEndCannotBeCommittedKeepsItsTable) {
+    const Player host = inAPrivateRoom("host");
+    const int code = last<wire::PrivateRoomEnterRsp>(host).showTid;
+    const int cards = server->bag.count(host.uid, Prop::RoomCard);
+    settle();
+    failCommitsOfKeptTables();
+    server->console.run("room-time 1");
+    advance(10s);
+    ASSERT_NE(server->module<PrivateRooms>().tableOf(code), nullptr);
+    EXPECT_EQ(server->module<PrivateRooms>().tableOf(code)->id(),
+              server->db.queryValue("SELECT id FROM kept_tables").asInt());
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards);
+
+    letCommitsThrough();
+    advance(2s);
+    EXPECT_EQ(server->module<PrivateRooms>().tableOf(code), nullptr);
+    EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables").asInt(), 0);
+    EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards + 1);
+}
+
+// A room whose end lies further off than its row can have had left, as when the wall clock was set back while the
+// server was stopped, comes back with what it had left when its row was written: its card was taken and its people
+// are in it.
+TEST_F(KeptTables, APrivateRoomWhoseEndLiesPastWhatWasPaidForComesBackWithWhatItHadLeft) {
+    const Player host = inAPrivateRoom("host");
+    const auto opened = last<wire::PrivateRoomEnterRsp>(host);
+    settle();
+    server->db.run("UPDATE kept_tables SET state = json_set(state, '$.room.endsAt', "
+                   "json_extract(state, '$.room.endsAt') + 3600000)");
+    restart();
+    ASSERT_NE(server->module<PrivateRooms>().tableOf(opened.showTid), nullptr);
+    join(host);
+    send(host, wire::PrivateRoomEnterReq{.showTid = 0});
+    const auto back = last<wire::PrivateRoomEnterRsp>(host);
+    EXPECT_EQ(back.showTid, opened.showTid);
+    EXPECT_NEAR(back.leftTime, opened.leftTime, 2);
+
+    // A row of an older server, without the time left at its writing, has no more than was paid for.
+    server->db.run("UPDATE kept_tables SET state = json_remove(json_set(state, '$.room.endsAt', "
+                   "json_extract(state, '$.room.endsAt') + 3600000), '$.room.end')");
+    restart();
+    join(host);
+    send(host, wire::PrivateRoomEnterReq{.showTid = 0});
+    EXPECT_LE(last<wire::PrivateRoomEnterRsp>(host).leftTime, 30 * 60);
 }
 
 } // namespace
