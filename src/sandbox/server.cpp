@@ -1,6 +1,7 @@
 #include "sandbox/server.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "sandbox/table/tables.h"
 
 #include <stdexcept>
@@ -65,6 +66,23 @@ bool Server::poll() {
         // A full disk, most often: the line names the file that could not be written.
         throw std::runtime_error(databaseFile() + ": " + error.what());
     }
+}
+
+void Server::writeLater(Millis delay, std::string what, std::function<bool()> write, std::function<void()> kept) {
+    // A disk that was full has room again soon, most often.
+    constexpr Millis kWriteAgain = 5s;
+    timers.later(delay, [this, what = std::move(what), write = std::move(write), kept = std::move(kept)]() mutable {
+        try {
+            base::sql::Transaction together(db);
+            const bool wrote = write();
+            together.commit();
+            if (wrote)
+                kept();
+        } catch (const base::sql::Error& error) {
+            base::log::warn("The sandbox could not {} now, since {}: {}", what, databaseFile(), error.what());
+            writeLater(kWriteAgain, std::move(what), std::move(write), std::move(kept));
+        }
+    });
 }
 
 Json Server::catalogue(const std::string& name) const {

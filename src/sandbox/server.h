@@ -85,6 +85,11 @@ public:
     /// Sets the chips on the player's screen to the wallet's, without a notice: for a change that no answer reports.
     void tellBalance(Uid uid);
 
+    /// Writes, after the delay, in one transaction: `write` tells whether it wrote, and `kept` follows once that is
+    /// committed. A database that cannot keep it, as on a full disk, keeps none of it: a line names the file and the
+    /// whole is tried again a few seconds later. For what a timer writes, which no answer can report as refused.
+    void writeLater(Millis delay, std::string what, std::function<bool()> write, std::function<void()> kept);
+
     /// The player's money as every answer and push reports it: the wallet less the stakes that the round under way
     /// holds on a board, which his screen took from his chips as he placed them and the wallet pays out or keeps only
     /// as the round ends.

@@ -155,6 +155,30 @@ TEST_F(SandboxWeb, AFullDiskRefusesTheRequestNamesTheDatabaseAndKeepsNothing) {
     EXPECT_EQ(call(player, "PerInfo.getMoneyAfterPay")["data"]["money"], 50'000);
 }
 
+// The provider's report of a payment goes past the web methods: on a full disk it is answered as failed, credits
+// nothing and tells the player nothing, and the server goes on; reported again once there is room, it pays once.
+TEST_F(SandboxWeb, AProvidersPaymentThatAFullDiskCannotKeepFailsAndIsPaidOnceLater) {
+    const Player player = logIn("phone");
+    join(player);
+    const Json order = call(player, "Payment.callPayOrderV3", {{"id", 1}, {"pmode", 12}})["data"];
+    const std::string url = order["URL"].asText();
+    const Chips before = server->wallet.balance(player.uid);
+    server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
+                         "disk is full'); END");
+
+    base::log::Capture log;
+    EXPECT_EQ(request(url)->value().status, HttpResponse::Failed);
+    EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
+    EXPECT_EQ(server->wallet.balance(player.uid), before);
+    EXPECT_TRUE(received<wire::BroadcastRsp>(player).empty());
+
+    server->db.runScript("DROP TRIGGER full");
+    for (int report = 0; report < 2; ++report)
+        EXPECT_EQ(request(url)->value().status, HttpResponse::Ok);
+    EXPECT_EQ(server->wallet.balance(player.uid), before + 1'722'600);
+    EXPECT_EQ(received<wire::BroadcastRsp>(player).size(), 1u);
+}
+
 TEST_F(SandboxWeb, EachFaultStrikesOneAnswer) {
     const Player player = logIn("phone");
     for (const char* order : {"refuse Props.useProps 8 ช้าก่อน นะ", "fail Props.useProps", "garble Props.useProps",

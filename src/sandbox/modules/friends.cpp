@@ -170,12 +170,17 @@ WebReply Friends::giveChips(const WebCall& call) {
     // A bot thanks a friend with chips of its own, once a day like anybody.
     if (m_bots.isBot(to) && !sentToday(to, call.uid)) {
         const Uid player = call.uid;
-        m_server.timers.later(m_bots.humanMoment(), [this, to, player] {
-            if (!areFriends(to, player) || sentToday(to, player))
-                return;
-            sendChips(to, player);
-            m_server.hall.push(player, wire::BroadcastType::FriendSentChips, Json{{"id", to}});
-        });
+        m_server.writeLater(
+            m_bots.humanMoment(), "keep a bot's chips for a friend",
+            [this, to, player] {
+                if (!areFriends(to, player) || sentToday(to, player))
+                    return false;
+                sendChips(to, player);
+                return true;
+            },
+            [this, to, player] {
+                m_server.hall.push(player, wire::BroadcastType::FriendSentChips, Json{{"id", to}});
+            });
     }
     return WebReply::done();
 }
@@ -258,13 +263,18 @@ WebReply Friends::apply(const WebCall& call) {
     }
     // A bot is glad of every friend, as long as both lists have room.
     const Uid player = call.uid;
-    m_server.timers.later(m_bots.humanMoment(), [this, wanted, player] {
-        if (m_server.db.run("DELETE FROM friend_asks WHERE uid = ? AND fid = ?", {player, wanted}) == 0 ||
-            countFriends(player) >= kMostFriends || countFriends(wanted) >= kMostFriends)
-            return;
-        befriend(player, wanted);
-        m_server.hall.push(player, wire::BroadcastType::FriendAccepted, m_server.accounts.get(wanted).name);
-    });
+    m_server.writeLater(
+        m_bots.humanMoment(), "keep a bot's friendship",
+        [this, wanted, player] {
+            if (m_server.db.run("DELETE FROM friend_asks WHERE uid = ? AND fid = ?", {player, wanted}) == 0 ||
+                countFriends(player) >= kMostFriends || countFriends(wanted) >= kMostFriends)
+                return false;
+            befriend(player, wanted);
+            return true;
+        },
+        [this, wanted, player] {
+            m_server.hall.push(player, wire::BroadcastType::FriendAccepted, m_server.accounts.get(wanted).name);
+        });
     return WebReply::done();
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/modules/payments.h"
 
 #include "base/digest.h"
+#include "base/log.h"
 #include "base/url.h"
 
 #include <fmt/core.h>
@@ -124,8 +125,17 @@ WebReply Payments::delivery(const WebCall& call) {
 HttpResponse Payments::providerPaid(const HttpRequest& request) {
     const std::string order =
         request.query.contains("order") ? request.query.at("order") : base::decodeForm(request.body)["order"];
-    const bool known = settle(Json(order).asInt64());
-    return {known ? HttpResponse::Ok : HttpResponse::NotFound, known ? "paid" : "no such order"};
+    // All of the order's credit is kept, or none of it; the provider reports again a payment that failed.
+    try {
+        base::sql::Transaction together(m_server.db);
+        const bool known = settle(Json(order).asInt64());
+        together.commit();
+        return {known ? HttpResponse::Ok : HttpResponse::NotFound, known ? "paid" : "no such order"};
+    } catch (const base::sql::Error& error) {
+        base::log::warn("The sandbox refuses the payment of order {}, since {}: {}", order, m_server.databaseFile(),
+                        error.what());
+        return {HttpResponse::Failed, "not kept"};
+    }
 }
 
 bool Payments::settle(std::int64_t order) {
@@ -135,19 +145,24 @@ bool Payments::settle(std::int64_t order) {
     const Uid uid = rows[0][0].asInt64();
     const Json* goods = goodsOf(rows[0][1].asInt());
     const Chips chips = goods ? (*goods)["pchips"].asInt64() + (*goods)["extrasend"].asInt64() : 0;
-    if (chips > 0 && m_server.wallet.payOnce(uid, chips, "purchase", "order:" + std::to_string(order))) {
+    // Every write first, so that nothing is told of an order that the database could not keep.
+    const bool paid = chips > 0 && m_server.wallet.payOnce(uid, chips, "purchase", "order:" + std::to_string(order));
+    if (paid)
         m_server.db.run("UPDATE orders SET credited = ? WHERE id = ?", {chips, order});
+    const int props = goods ? (*goods)["pnum"].asInt() : 0;
+    const bool delivered = props > 0 && m_server.wallet.claim(uid, "props of order:" + std::to_string(order));
+    const Prop prop = delivered ? Prop((*goods)["pcard"].asInt()) : Prop{};
+    if (delivered)
+        m_server.bag.add(uid, prop, props);
+    if (paid)
         m_server.hall.push(uid, wire::BroadcastType::ChipsBought,
                            {{"addMoney", chips}, {"money", m_server.money(uid)}});
-    }
-    const int props = goods ? (*goods)["pnum"].asInt() : 0;
-    if (props > 0 && m_server.wallet.claim(uid, "props of order:" + std::to_string(order)))
-        deliverProps(uid, Prop((*goods)["pcard"].asInt()), props);
+    if (delivered)
+        tellPropsDelivered(uid, prop, props);
     return true;
 }
 
-void Payments::deliverProps(Uid uid, Prop prop, int number) {
-    m_server.bag.add(uid, prop, number);
+void Payments::tellPropsDelivered(Uid uid, Prop prop, int number) {
     m_server.hall.push(uid, wire::BroadcastType::PropBought,
                        {{"pnid", int(prop)}, {"count", m_server.bag.count(uid, prop)}, {"num", number}});
 }

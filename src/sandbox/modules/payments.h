@@ -24,7 +24,7 @@ private:
     const Json* goodsOf(int id) const;
     /// Credits the order's goods unless that was done before. False for an order that does not exist.
     bool settle(std::int64_t order);
-    void deliverProps(Uid uid, Prop prop, int number);
+    void tellPropsDelivered(Uid uid, Prop prop, int number);
 
     Server& m_server;
     const Json m_catalogue;

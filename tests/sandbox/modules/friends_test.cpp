@@ -1,5 +1,6 @@
 #include "sandbox/modules/friends.h"
 
+#include "base/log.h"
 #include "sandbox/table/bots.h"
 #include "support/sandbox_test.h"
 
@@ -71,6 +72,55 @@ TEST_F(SandboxFriends, ABotAskedAcceptsAMomentLaterAndAnAskIsTakenOnce) {
     EXPECT_EQ(call(player, "Friends.deleteFriends", {{"fid", bot(6)}})["data"]["fid"], bot(6));
     EXPECT_FALSE(server->module<Friends>().areFriends(bot(6), player.uid));
     EXPECT_NE(call(player, "Friends.deleteFriends", {{"fid", bot(6)}})["code"], 1);
+}
+
+// What a bot does a moment later is written then: a full disk leaves none of it, ends nothing and tells nothing, and it
+// is done once when there is room again.
+TEST_F(SandboxFriends, ABotsAnswerThatAFullDiskCannotKeepComesOnceThereIsRoom) {
+    const Player player = logIn("phone-a");
+    join(player);
+    // How many of each kind, in the pushes that came since the last look.
+    const auto pushes = [&] {
+        std::map<wire::BroadcastType, int> counts;
+        for (const wire::BroadcastRsp& push : received<wire::BroadcastRsp>(player))
+            ++counts[push.type];
+        return counts;
+    };
+    // Only what the bots write: the player's own requests go through.
+    server->db.runScript("CREATE TEMP TABLE full_for (uid INTEGER); CREATE TEMP TRIGGER full BEFORE INSERT ON "
+                         "friendships BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END; CREATE TEMP TRIGGER "
+                         "full_gift BEFORE INSERT ON chip_gifts WHEN NEW.receiver IN (SELECT uid FROM full_for) BEGIN "
+                         "SELECT RAISE(FAIL, 'database or disk is full'); END");
+    server->db.run("INSERT INTO full_for VALUES (?)", {player.uid});
+    EXPECT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(6)}})["code"], 1);
+    // A friend who has not sent him chips today.
+    EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(5)}})["code"], 1);
+    const auto gifts = [&] {
+        return server->db
+            .queryValue("SELECT COUNT(*) FROM chip_gifts WHERE sender = ? AND receiver = ?", {bot(5), player.uid})
+            .asInt();
+    };
+    const int given = gifts();
+    base::log::Capture log;
+    advance(8s);
+    EXPECT_FALSE(server->module<Friends>().areFriends(player.uid, bot(6)));
+    EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM friend_asks WHERE uid = ? AND fid = ?", {player.uid, bot(6)})
+                  .asInt(),
+              1)
+        << "the ask waits with the answer";
+    EXPECT_EQ(gifts(), given);
+    std::map<wire::BroadcastType, int> told = pushes();
+    EXPECT_EQ(told[wire::BroadcastType::FriendAccepted], 0);
+    EXPECT_EQ(told[wire::BroadcastType::FriendSentChips], 0);
+    EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
+
+    server->db.runScript("DROP TRIGGER full; DROP TRIGGER full_gift");
+    advance(8s);
+    EXPECT_TRUE(server->module<Friends>().areFriends(player.uid, bot(6)));
+    EXPECT_EQ(gifts(), given + 1);
+    told = pushes();
+    EXPECT_EQ(told[wire::BroadcastType::FriendAccepted], 1);
+    EXPECT_EQ(told[wire::BroadcastType::FriendSentChips], 1);
 }
 
 TEST_F(SandboxFriends, ChipsGoToAFriendOnceADayAndAreCollectedUpToTheDailyNumber) {
