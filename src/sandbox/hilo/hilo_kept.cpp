@@ -1,6 +1,8 @@
 #include "sandbox/hilo/hilo_table.h"
 #include "sandbox/table/kept.h"
 
+#include <algorithm>
+
 // How a Hi-Lo table is kept across a restart of the server: the round's dice, bets and clock, the last results and
 // the board's history. The chips move only as a round is paid, so a round that comes back takes nothing twice.
 namespace sandbox::hilo {
@@ -58,11 +60,9 @@ void HiloTable::restoreHand(const Json& hand, const Restart& restart) {
     m_status = TableStatus(status);
     m_bets = RoundBets(betCap());
     m_bets.restore(hand["bets"]);
-    // The round is paid to the bettors at this table, each out of what he holds.
-    for (const Uid uid : m_bets.bettors()) {
-        if (!has(uid) || m_bets.stakeOf(uid) > m_server.wallet.balance(uid))
-            throw std::runtime_error("a kept bet of one who is not at the table or does not hold it");
-    }
+    // The round is paid to the bettors at this table.
+    if (!std::ranges::all_of(m_bets.bettors(), [this](Uid uid) { return has(uid); }))
+        throw std::runtime_error("a kept bet of one who is not at the table");
     m_lastNet = countsFrom<Chips>(hand["lastNet"]);
     m_betEnd = restart.moved(Millis(hand["betEnd"].asInt64()));
     const Millis left = std::max(restart.moved(Millis(hand["nextStep"].asInt64())) - restart.now, Millis(0));
