@@ -40,6 +40,42 @@ std::string figuresOf(const Area& area) {
     return "fig_" + std::string(area.button.substr(std::string_view("btn_").size()));
 }
 
+// A stake's pill keeps a margin about its figure: for a longer figure it widens about its own middle, as far as the
+// area allows and clear of the spot where the chips rest, and it never narrows below the size that the layout gives.
+struct PillRoom {
+    base::Rect home;
+    float left = 0;
+    float right = 0;
+};
+
+PillRoom pillRoom(const core::DrawingBase& pill, const core::DrawingBase& figures, const core::DrawingBase& chips) {
+    constexpr float kEdge = 3;
+    constexpr float kGap = 2;
+    const base::Rect home{pill.getUnalignPos(), pill.getSize()};
+    const base::Rect spot{chips.getUnalignPos(), chips.getSize()};
+    PillRoom room{home, kEdge, figures.getSize().width - kEdge};
+    if (spot.y < home.bottom() && home.y < spot.bottom()) {
+        if (spot.x >= home.right())
+            room.right = std::min(room.right, spot.x - kGap);
+        else if (spot.right() <= home.x)
+            room.left = std::max(room.left, spot.right() + kGap);
+    }
+    room.left = std::min(room.left, home.x);
+    room.right = std::max(room.right, home.right());
+    return room;
+}
+
+void fitPill(core::DrawingBase& pill, ui::Text& figure, const PillRoom& room) {
+    constexpr float kMargin = 8;
+    figure.setText(figure.getText(), {.width = 0});
+    const float width =
+        std::clamp(figure.getTextSize().width + 2 * kMargin, room.home.width, room.right - room.left);
+    const float left = std::clamp(room.home.center().x - width / 2, room.left, room.right - width);
+    pill.setPos(left, room.home.y);
+    pill.setSize(width, room.home.height);
+    figure.setText(figure.getText(), {.width = width - kMargin});
+}
+
 std::string chipPicture(Chips value, bool available) {
     return "hilo/room/chip_" + std::to_string(value) + (available ? ".png" : "_g.png");
 }
@@ -98,19 +134,23 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     stake.setVisible(false);
-    const auto showMine = [&stake, &mine, &model](auto, auto) {
+    const PillRoom room = pillRoom(stake, figures, button.find("view_bet"));
+    const auto showMine = [&stake, &mine, &model, room](auto, auto) {
         const Chips shown = base::saturatedSum(model.getChip(), model.getPaid());
         stake.setVisible(model.getChip() > 0 && !model.getTaken());
         mine.setText(ToolKit::formatMoney(shown));
+        fitPill(stake, mine, room);
     };
     UIEx::bind(mine, model.chip, showMine);
     UIEx::bind(mine, model.paid, showMine);
     UIEx::bind(mine, model.taken, showMine);
     auto& times = figures.find<ui::Text>("text_times");
+    auto& rate = figures.find<ui::Text>("text_rate");
     times.setVisible(false);
-    // A multiple above one is stamped on the area: it drops from three times its size.
-    UIEx::bind(times, model.wintimes, [&times](int multiple, int) {
+    // A multiple above one is stamped on the area, in place of its printed rate: it drops from three times its size.
+    UIEx::bind(times, model.wintimes, [&times, &rate](int multiple, int) {
         times.setVisible(multiple > 1);
+        rate.setVisible(multiple <= 1);
         times.setText("x" + std::to_string(multiple));
         times.removeProp(kStampSlot);
         times.removeProp(kStampFadeSlot);

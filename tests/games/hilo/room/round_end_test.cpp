@@ -277,6 +277,11 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
             const auto* text = dynamic_cast<const ui::Text*>(figures.findChildByName(label));
             if (!text)
                 continue;
+            // The stamped multiple stands in for the printed rate, in its place.
+            if (std::string_view(label) == "text_rate") {
+                EXPECT_FALSE(text->isShown()) << "the printed rate under the multiple";
+                continue;
+            }
             ASSERT_TRUE(text->isShown()) << label;
             const float drawn = text->getRes<core::ResText>().getStyle().fontSize * pixels;
             if (drawn < smallest) {
