@@ -55,6 +55,8 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
+constexpr int kClockSlot = 1;
+constexpr double kClockSize = .82;
 constexpr std::size_t kTipColumn = 10; ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
@@ -95,6 +97,9 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                         m_result->show(end);
                     }});
     wireButtons();
+    // The clock stands between the croupier's flower and the seat beyond: smaller than the banker room's, which has
+    // the head of the table to itself.
+    find("view_clock").addPropScale(kClockSlot, {.from = kClockSize, .to = kClockSize, .pivot = core::kCenterDrawing});
 
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
@@ -421,12 +426,9 @@ void RoomController::croupierSays(const common::StringListId& lines) {
     const std::vector<std::string> said = lines.texts();
     auto& bubble = find("img_dealer_bubble");
     if (!said.empty()) {
-        // Two lines in her small bubble: the thanks, then the wish after it.
         const std::string& line = said[static_cast<std::size_t>(
             core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))];
-        const auto space = line.find(' ');
-        bubble.find<ui::Text>("text_thanks").setText(line.substr(0, space));
-        bubble.find<ui::Text>("text_thanks2").setText(space == std::string::npos ? "" : line.substr(space + 1));
+        bubble.find<ui::Text>("text_thanks").setText(line);
     }
     bubble.setVisible(true);
     m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });

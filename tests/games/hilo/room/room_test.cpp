@@ -429,8 +429,7 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
                                                     .dest_mid = 0,
                                                     .msg_info = R"({"id":)" + std::to_string(id) + "}"});
         until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
-        const std::string rest = robot.room().find<ui::Text>("img_dealer_bubble/text_thanks2").getText();
-        EXPECT_THAT(lines.texts(), testing::Contains(said.getText() + (rest.empty() ? "" : " " + rest))) << id;
+        EXPECT_THAT(lines.texts(), testing::Contains(said.getText())) << id;
         until([&] { return !robot.room().find("img_dealer_bubble").getVisible(); }, "her answer gone");
     }
 }
