@@ -18,6 +18,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -41,24 +42,33 @@ std::string figuresOf(const Area& area) {
 }
 
 // A stake's pill keeps a margin about its figure: for a longer figure it widens about its own middle, as far as the
-// area allows and clear of the spot where the chips rest, and it never narrows below the size that the layout gives.
+// area allows and clear of the spot where the chips rest and of the area's other figures beside it, and it never
+// narrows below the size that the layout gives it.
 struct PillRoom {
     base::Rect home;
+    float figure = 0; ///< the width that the layout gives the figure
     float left = 0;
     float right = 0;
 };
 
-PillRoom pillRoom(const core::DrawingBase& pill, const core::DrawingBase& figures, const core::DrawingBase& chips) {
+PillRoom pillRoom(const core::DrawingBase& pill, const ui::Text& figure, const core::DrawingBase& figures,
+                  const core::DrawingBase& chips) {
     constexpr float kEdge = 3;
     constexpr float kGap = 2;
     const base::Rect home{pill.getUnalignPos(), pill.getSize()};
-    const base::Rect spot{chips.getUnalignPos(), chips.getSize()};
-    PillRoom room{home, kEdge, figures.getSize().width - kEdge};
-    if (spot.y < home.bottom() && home.y < spot.bottom()) {
-        if (spot.x >= home.right())
-            room.right = std::min(room.right, spot.x - kGap);
-        else if (spot.right() <= home.x)
-            room.left = std::max(room.left, spot.right() + kGap);
+    PillRoom room{home, figure.getSize().width, kEdge, figures.getSize().width - kEdge};
+    const auto keepClearOf = [&room, &home](const base::Rect& other) {
+        if (other.y >= home.bottom() || home.y >= other.bottom())
+            return;
+        if (other.x >= home.right())
+            room.right = std::min(room.right, other.x - kGap);
+        else if (other.right() <= home.x)
+            room.left = std::max(room.left, other.right() + kGap);
+    };
+    keepClearOf({chips.getUnalignPos(), chips.getSize()});
+    for (const core::DrawingBase* other : figures.getChildren()) {
+        if (other != &pill)
+            keepClearOf({other->getUnalignPos(), other->getSize()});
     }
     room.left = std::min(room.left, home.x);
     room.right = std::max(room.right, home.right());
@@ -69,11 +79,11 @@ void fitPill(core::DrawingBase& pill, ui::Text& figure, const PillRoom& room) {
     constexpr float kMargin = 8;
     figure.setText(figure.getText(), {.width = 0});
     const float width =
-        std::clamp(figure.getTextSize().width + 2 * kMargin, room.home.width, room.right - room.left);
-    const float left = std::clamp(room.home.center().x - width / 2, room.left, room.right - width);
+        std::clamp(std::ceil(figure.getTextSize().width) + 2 * kMargin, room.home.width, room.right - room.left);
+    const float left = std::clamp(std::round(room.home.center().x - width / 2), room.left, room.right - width);
     pill.setPos(left, room.home.y);
     pill.setSize(width, room.home.height);
-    figure.setText(figure.getText(), {.width = width - kMargin});
+    figure.setText(figure.getText(), {.width = std::max(width - kMargin, room.figure)});
 }
 
 std::string chipPicture(Chips value, bool available) {
@@ -134,7 +144,7 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     stake.setVisible(false);
-    const PillRoom room = pillRoom(stake, figures, button.find("view_bet"));
+    const PillRoom room = pillRoom(stake, mine, figures, button.find("view_bet"));
     const auto showMine = [&stake, &mine, &model, room](auto, auto) {
         const Chips shown = base::saturatedSum(model.getChip(), model.getPaid());
         stake.setVisible(model.getChip() > 0 && !model.getTaken());

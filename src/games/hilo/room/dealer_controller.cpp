@@ -107,6 +107,14 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     // No croupier stands at this table: the bank's cup holds the dice, and nobody takes tips.
     find("btn_send_chips_to_dealer").setVisible(false);
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
+    // On a taller screen the head of the table rises with the banker's slot: his button, his dice and the cup's spot,
+    // the pool and its rule, and the clock.
+    const float rise = headRise(root().getSize());
+    for (const char* node : {"view_top/btn_bedealer", "view_top/img_dicebg", "view_top/view_icon", "view_top/btn_pool",
+                             "view_top/img_pooltips", "view_clock"}) {
+        auto& head = find(node);
+        head.setY(head.getPos().y - rise);
+    }
 
     m_stay = &own<table::Stay>(m_table);
     m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;

@@ -8,6 +8,7 @@
 #include "ui/image.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hilo {
@@ -16,8 +17,9 @@ namespace {
 
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
-    {{16, 128}, {16, 278}, {16, 428}, {1163, 128}, {1163, 278}, {1163, 428}, {0, 0}, {196, 5}, {1030, 6}}};
+    {{16, 120}, {16, 276}, {16, 432}, {1163, 120}, {1163, 276}, {1163, 432}, {0, 0}, {196, 5}, {1030, 6}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+constexpr int kColumnSeats = 3;
 
 // The side columns keep their gifts toward the screen's edge, clear of the board. A round's return lies over the
 // portrait, clear of the plate of the seat above, save on the user's own in the bar, which has room above it, and on
@@ -44,9 +46,23 @@ table::SeatViews::Setup dealerSeatSetup() {
     return setup;
 }
 
+float headRise(core::Size screen) {
+    return std::max(screen.height - kCloth.height, 0.F) / 4;
+}
+
+// On a screen taller than the cloth the head of the table rises toward the screen's top, and each side column
+// spreads about its middle seat, a sixth of the extra height between neighbours, so that a plate keeps clear of the
+// portrait below it.
 core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
-    return table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_SEAT_ID, .inTheBar = kInTheBar}.at(
-        screen, slot, true);
+    core::Vec2 place =
+        table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_SEAT_ID, .inTheBar = kInTheBar}.at(
+            screen, slot, true);
+    const float extra = std::max(screen.height - kCloth.height, 0.F);
+    if (isVisibleSeat(slot))
+        place.y += static_cast<float>((slot - 1) % kColumnSeats - 1) * extra / 6;
+    else if (slot == DEALER_SEAT_ID || slot == OHTERS_SEAT_ID)
+        place.y -= headRise(screen);
+    return place;
 }
 
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,

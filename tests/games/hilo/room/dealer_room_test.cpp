@@ -1,5 +1,6 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
+#include "core/display.h"
 #include "core/drawing_image.h"
 #include "core/res.h"
 #include "drive/hilo_robot.h"
@@ -1125,6 +1126,47 @@ TEST_F(HiloBankerRoom, AUserWithoutATableAfterACutIsBackWhereHeCameFrom) {
     EXPECT_EQ(hall::StateChange::currentState(), hall::States::Lobby);
     EXPECT_EQ(asked, 0);
 }
+
+class HiloBankerRoomOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    HiloBankerRoomOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
+
+    void SetUp() override {
+        logIn();
+        robot.sitAtABankerTable();
+    }
+
+    core::Rect partOf(int slot, std::string_view part) const {
+        return robot.dealerRoom().table().seats.at(slot)->ui->find(part).getScreenRect();
+    }
+
+    drive::HiloRobot robot{*this};
+};
+
+// Down each side of the board a seat's name plate stands clear of the portrait below it, whatever the screen's
+// height, and the head of the table keeps above the board.
+TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoard) {
+    robot.awaitBetting();
+    wait(500ms);
+    for (const int top : {1, 4}) {
+        for (int slot = top; slot < top + 2; ++slot) {
+            const core::Rect plate = partOf(slot, "img_nickbg");
+            const core::Rect below = partOf(slot + 1, "view_phead");
+            EXPECT_GE(below.y - plate.bottom(), 3 * core::display().layoutScale) << "seat " << slot;
+        }
+    }
+    const core::Rect board = find("view_board").getScreenRect();
+    EXPECT_LE(partOf(DEALER_SEAT_ID, "view_phead").bottom(), board.y) << "the banker";
+    EXPECT_LE(find("view_clock").getScreenRect().bottom(), board.y) << "the clock";
+    EXPECT_LE(find("view_top/btn_pool").getScreenRect().bottom(), board.y) << "the pool";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HiloBankerRoomOnAScreen,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
+                                         engine::PixelSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace hilo

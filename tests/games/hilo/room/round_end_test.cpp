@@ -307,7 +307,8 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         for (const auto& [label, rect] : labels) {
             if (label == "text_mine")
                 continue;
-            EXPECT_TRUE(rect.intersection(chips).empty()) << label << " over the chips";
+            EXPECT_TRUE(rect.intersection(chips).empty())
+                << label << " over the chips: " << show(rect) << " " << show(chips);
             for (const auto& [other, pill] : labels) {
                 if (other.starts_with("img_") && other != label) {
                     EXPECT_TRUE(rect.intersection(pill).empty()) << label << " under " << other;
