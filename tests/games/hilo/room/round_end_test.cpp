@@ -296,6 +296,12 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         }
         for (const char* pill : {"img_mine"})
             labels.emplace_back(pill, figures.find(pill).getScreenRect());
+        // Where the area has room beside it, the stake's pill grows with its figure and keeps a margin round it.
+        if (area.area.id.type == BET_TYPE_BIG_OR_SMALL || area.area.id.type == BET_TYPE_ELEVEN) {
+            const auto& mine = figures.find<ui::Text>("img_mine/text_mine");
+            EXPECT_GE(figures.find("img_mine").getSize().width - mine.getTextSize().width, 12)
+                << "the stake's figure edge to edge in its pill";
+        }
         for (const auto& [label, rect] : labels)
             EXPECT_TRUE(within(rect)) << label << " out of its area's border: " << show(rect) << " in " << show(inside);
         EXPECT_TRUE(within(chips)) << "the chips' spot out of the area";
