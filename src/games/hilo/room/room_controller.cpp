@@ -57,6 +57,7 @@ namespace {
 constexpr Millis kThanksTime = 2500ms;
 constexpr int kClockSlot = 1;
 constexpr double kClockSize = .82;
+constexpr core::Vec2 kClockAt{684, -8};
 constexpr std::size_t kTipColumn = 10; ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
@@ -99,7 +100,9 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
     wireButtons();
     // The clock stands between the croupier's flower and the seat beyond: smaller than the banker room's, which has
     // the head of the table to itself.
-    find("view_clock").addPropScale(kClockSlot, {.from = kClockSize, .to = kClockSize, .pivot = core::kCenterDrawing});
+    auto& clock = find("view_clock");
+    clock.setPos(kClockAt);
+    clock.addPropScale(kClockSlot, {.from = kClockSize, .to = kClockSize, .pivot = core::kCenterDrawing});
 
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
