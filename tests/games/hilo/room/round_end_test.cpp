@@ -349,6 +349,31 @@ TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInPlaceOnIt) {
     }
 }
 
+// At the head of the table the betting clock and the croupier's thanks keep clear of the seats beside her and of the
+// tip's price, and her thanks stays above the board.
+TEST_P(HiloOnAScreen, TheClockAndTheThanksKeepClearOfTheSeatsAtTheHead) {
+    constexpr float kBubbleTail = 12;
+    robot.sitAtATable();
+    robot.awaitBetting();
+    tap("btn_send_chips_to_dealer");
+    until("img_dealer_bubble");
+    const core::Rect clock = find("view_clock").getScreenRect();
+    // The bubble's body, below the tail that points up at her.
+    const core::DrawingBase& bubble = find("img_dealer_bubble");
+    const float tail = kBubbleTail * bubble.getScreenRect().height / bubble.getSize().height;
+    const core::Rect drawn = bubble.getScreenRect();
+    const core::Rect thanks{drawn.x, drawn.y + tail, drawn.width, drawn.height - tail};
+    for (const Player* player : robot.room().table().seats.all()) {
+        for (const char* part : {"view_phead", "img_nickbg"}) {
+            const core::Rect seat = player->ui->find(part).getScreenRect();
+            EXPECT_TRUE(seat.intersection(clock).empty()) << "the clock on place " << player->getLocalSeatId();
+            EXPECT_TRUE(seat.intersection(thanks).empty()) << "the thanks on place " << player->getLocalSeatId();
+        }
+    }
+    EXPECT_TRUE(find("img_tip_price").getScreenRect().intersection(thanks).empty()) << "the thanks on the tip's price";
+    EXPECT_LE(thanks.bottom(), find("view_board").getScreenRect().y) << "the thanks on the board";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HiloOnAScreen,
                          testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
                                          engine::PixelSize{2340, 1080}),
