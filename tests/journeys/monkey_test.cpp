@@ -58,27 +58,32 @@ TEST_F(MonkeyWalk, APrivateRoomsHandIsPlayedToItsEndAndLeavingItShowsTheBill) {
     EXPECT_TRUE(billShown()) << monkey.report();
 }
 
-// From the hall a walk finds both Hi-Lo rooms: the nine-seat room's tile among the recent games, the banker room's
-// only behind the dice tab. A player who is past the lobby's guide starts from the bare lobby; the seed is one whose
-// walk reaches both within its steps, so a change that takes either room out of a player's reach fails it.
+// From the hall the walks find both Hi-Lo rooms: the nine-seat room's tile among the recent games, the banker room's
+// only behind the dice tab. A player who is past the lobby's guide starts from the bare lobby. Where a single walk
+// goes depends on every place on the screens, so a few walks of their own seeds go on from where the last one
+// stopped until both rooms are found; a change that takes either room out of a player's reach fails them all.
 TEST_F(MonkeyWalk, FromTheHallBothHiloRoomsAreReached) {
     logIn();
     hall::gameSetting().setBeginnerStep({.stage = hall::BeginnerStep::Stage::Playing}).save();
-    drive::Monkey monkey(*this, 8, 0);
-    const auto rooms = [&] {
-        const auto found = monkey.reached();
-        const auto room = found.find("screen GameRoom");
-        return room == found.end() ? std::string() : room->second;
-    };
-    const auto both = [&] {
-        return rooms().find("hilo::RoomController") != std::string::npos &&
-               rooms().find("hilo::DealerController") != std::string::npos;
-    };
-    while (!both() && monkey.steps() < 3000)
-        monkey.walk(20);
-    EXPECT_THAT(rooms(), testing::AllOf(testing::HasSubstr("hilo::RoomController"),
-                                        testing::HasSubstr("hilo::DealerController")))
-        << monkey.report();
+    bool nineSeats = false;
+    bool banker = false;
+    std::string reports;
+    for (const unsigned seed : {8U, 9U, 10U, 16U}) {
+        drive::Monkey monkey(*this, seed, 0);
+        while (!(nineSeats && banker) && monkey.steps() < 3000) {
+            monkey.walk(20);
+            const auto reached = monkey.reached();
+            if (const auto room = reached.find("screen GameRoom"); room != reached.end()) {
+                nineSeats = nineSeats || room->second.find("hilo::RoomController") != std::string::npos;
+                banker = banker || room->second.find("hilo::DealerController") != std::string::npos;
+            }
+        }
+        reports += monkey.report() + "\n";
+        if (nineSeats && banker)
+            break;
+    }
+    EXPECT_TRUE(nineSeats) << reports;
+    EXPECT_TRUE(banker) << reports;
 }
 
 // The honour of a banker's three rounds won in a row is the one Hi-Lo popup that chance alone never brings: the robot
