@@ -300,9 +300,10 @@ void addSocial(Catalog& catalog) {
         openFbInvite(stage, kManyFriends);
         scrollList(stage, 3, "view_friends");
         // Back to where the fifty that one invitation takes end, the forty-ninth and fiftieth chosen beside the rest.
+        // The list stops half way through a row, so that it plainly reads as scrolled, not as its top.
         auto& list = dynamic_cast<ui::ScrollViewEx&>(stage.find("view_friends/sv_list"));
-        if (const core::DrawingBase* row = list.getChildByName("friend_46"))
-            list.scrollWithDistance(-row->getPos().y);
+        if (const core::DrawingBase* row = list.getChildByName("friend_43"))
+            list.scrollWithDistance(-(row->getPos().y + row->getSize().height / 2));
         stage.wait(600ms);
     });
     catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
