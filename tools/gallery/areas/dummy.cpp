@@ -254,14 +254,16 @@ void addDummy(Catalog& catalog) {
         stage.until("anim_token_3");
         stage.wait(700ms);
     });
-    // The user picks up the head card, then throws away the fourth ace, which the new meld would have taken: a penalty.
+    // The next player melds the seven of diamonds that the user threw away; on the next turn the user throws away the
+    // ten, which that meld would have taken: a penalty, and no bonus before it, so the plate reads the penalty alone.
     catalog.addScreen("dummy/penalty-token", [](Stage& stage) {
         drive::DummyRobot robot = dealtRobot(
             stage,
-            "deck Ac Ad As 8s 9s 10s Kd | 2h 3h 4h 5c 6c 8d 9d | Jh Jd Jc Qh Qd Qc Kh | 2s 3s 4s 5s 6s 8c 9c | Ah");
-        robot.make(dummy::PickUpReq{.handCards = dummy::parseCards("Ac Ad").value(),
-                                    .disCards = dummy::parseCards("Ah").value()});
-        robot.make(dummy::DiscardReq{.card = dummy::parseCards("As").value().front()});
+            "deck Ac Ad 7d 8s 9s 10s 10d | 2h 3h 4h 5c 6c 8d 9d | 2c 4d 6h 9h Jc Qd 3s | 3c 5d 7h Jh Qc 4s 6s | Ks");
+        robot.make(dummy::DrawReq{});
+        robot.make(dummy::DiscardReq{.card = dummy::parseCards("7d").value().front()});
+        robot.make(dummy::DrawReq{});
+        robot.make(dummy::DiscardReq{.card = dummy::parseCards("10d").value().front()});
         auto& layer = robot.room().find("view_anim");
         stage.until(
             [&] {
