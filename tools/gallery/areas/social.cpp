@@ -299,11 +299,10 @@ void addSocial(Catalog& catalog) {
     catalog.addScreen("social/fb-invite-200", [](Stage& stage) {
         openFbInvite(stage, kManyFriends);
         scrollList(stage, 3, "view_friends");
-        // Back to where the fifty that one invitation takes end, the forty-ninth and fiftieth chosen beside the rest.
-        // The list stops half way through a row, so that it plainly reads as scrolled, not as its top.
+        // Back to the top, once the long list has been paged in: the first of the fifty that one invitation takes.
         auto& list = dynamic_cast<ui::ScrollViewEx&>(stage.find("view_friends/sv_list"));
-        if (const core::DrawingBase* row = list.getChildByName("friend_43"))
-            list.scrollWithDistance(-(row->getPos().y + row->getSize().height / 2));
+        if (const core::DrawingBase* row = list.getChildByName("friend_1"))
+            list.scrollWithDistance(-row->getPos().y);
         stage.wait(600ms);
     });
     catalog.addScreen("social/fb-invite-task", [](Stage& stage) {
