@@ -155,28 +155,69 @@ TEST_F(SandboxWeb, AFullDiskRefusesTheRequestNamesTheDatabaseAndKeepsNothing) {
     EXPECT_EQ(call(player, "PerInfo.getMoneyAfterPay")["data"]["money"], 50'000);
 }
 
-// The provider's report of a payment goes past the web methods: on a full disk it is answered as failed, credits
-// nothing and tells the player nothing, and the server goes on; reported again once there is room, it pays once.
-TEST_F(SandboxWeb, AProvidersPaymentThatAFullDiskCannotKeepFailsAndIsPaidOnceLater) {
-    const Player player = logIn("phone");
-    join(player);
-    const Json order = call(player, "Payment.callPayOrderV3", {{"id", 1}, {"pmode", 12}})["data"];
-    const std::string url = order["URL"].asText();
-    const Chips before = server->wallet.balance(player.uid);
-    server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
-                         "disk is full'); END");
+// A payment that a full disk cannot keep, whether a statement fails or the commit, credits nothing and tells the
+// player nothing, and the server goes on; reported again once there is room, it is paid once. The provider's report
+// goes past the web methods; a card is paid inside its order's request.
+TEST_F(SandboxWeb, APaymentThatAFullDiskCannotKeepFailsAndIsPaidOnceLater) {
+    const std::pair<const char*, std::function<void()>> disks[] = {
+        {"a statement fails",
+         [this] {
+             server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, "
+                                  "'database or disk is full'); END");
+         }},
+        {"the commit fails",
+         [this] {
+             server->db.runScript(R"(
+                CREATE TEMP TABLE IF NOT EXISTS nowhere (id INTEGER PRIMARY KEY);
+                CREATE TEMP TABLE IF NOT EXISTS full_at_commit (id REFERENCES nowhere (id) DEFERRABLE INITIALLY DEFERRED);
+                CREATE TEMP TRIGGER full AFTER INSERT ON ledger BEGIN INSERT INTO full_at_commit VALUES (1); END;)");
+         }},
+    };
+    int phones = 0;
+    for (const auto& [disk, fill] : disks) {
+        SCOPED_TRACE(disk);
+        {
+            const Player player = logIn("phone-" + std::to_string(++phones));
+            join(player);
+            const Json order = call(player, "Payment.callPayOrderV3", {{"id", 1}, {"pmode", 12}})["data"];
+            const std::string url = order["URL"].asText();
+            const Chips before = server->wallet.balance(player.uid);
+            fill();
 
-    base::log::Capture log;
-    EXPECT_EQ(request(url)->value().status, HttpResponse::Failed);
-    EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
-    EXPECT_EQ(server->wallet.balance(player.uid), before);
-    EXPECT_TRUE(received<wire::BroadcastRsp>(player).empty());
+            base::log::Capture log;
+            EXPECT_EQ(request(url)->value().status, HttpResponse::Failed);
+            EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
+            EXPECT_EQ(server->wallet.balance(player.uid), before);
+            settle();
+            EXPECT_TRUE(received<wire::BroadcastRsp>(player).empty());
 
-    server->db.runScript("DROP TRIGGER full");
-    for (int report = 0; report < 2; ++report)
-        EXPECT_EQ(request(url)->value().status, HttpResponse::Ok);
-    EXPECT_EQ(server->wallet.balance(player.uid), before + 1'722'600);
-    EXPECT_EQ(received<wire::BroadcastRsp>(player).size(), 1u);
+            server->db.runScript("DROP TRIGGER full");
+            for (int report = 0; report < 2; ++report)
+                EXPECT_EQ(request(url)->value().status, HttpResponse::Ok);
+            EXPECT_EQ(server->wallet.balance(player.uid), before + 1'722'600);
+            settle();
+            EXPECT_EQ(received<wire::BroadcastRsp>(player).size(), 1u);
+        }
+        {
+            const Player player = logIn("phone-" + std::to_string(++phones));
+            join(player);
+            const Chips before = server->wallet.balance(player.uid);
+            const auto buyByCard = [&] {
+                return call(player, "Payment.callPayOrderV3", {{"id", 1}, {"pmode", 474}, {"pin_no", "98765"}});
+            };
+            fill();
+            EXPECT_EQ(buyByCard()["codemsg"], "ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
+            settle();
+            EXPECT_EQ(server->wallet.balance(player.uid), before);
+            EXPECT_TRUE(received<wire::BroadcastRsp>(player).empty());
+
+            server->db.runScript("DROP TRIGGER full");
+            EXPECT_EQ(buyByCard()["data"]["RET"], 0);
+            settle();
+            EXPECT_EQ(server->wallet.balance(player.uid), before + 1'722'600);
+            EXPECT_EQ(received<wire::BroadcastRsp>(player).size(), 1u);
+        }
+    }
 }
 
 TEST_F(SandboxWeb, EachFaultStrikesOneAnswer) {

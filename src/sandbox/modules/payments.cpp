@@ -92,7 +92,7 @@ WebReply Payments::order(const WebCall& call) {
     const std::string pin = call.param[pmode == 623 ? "cardno" : "pin_no"].asText();
     if (pmode == kMolCard || isIosCard(pmode)) {
         const bool typed = pin.find_first_not_of(' ') != std::string::npos;
-        const bool paid = typed && settle(id);
+        const bool paid = typed && settleInRequest(id);
         return isIosCard(pmode) ? Json{{"PMODE", pmode}, {"errCode", paid ? kCardAccepted : kCardRefused}}
                                 : Json{{"PMODE", pmode}, {"ORDER", std::to_string(id)}, {"RET", paid ? 0 : 1}};
     }
@@ -111,7 +111,7 @@ WebReply Payments::delivery(const WebCall& call) {
     // Google's signed data is JSON, which the client Base64-encodes on its way here; a receipt is Base64 already.
     const std::int64_t id = orderInProof(proof);
     const auto owner = m_server.db.queryValue("SELECT uid FROM orders WHERE id = ?", {id});
-    if (owner.isNull() || owner.asInt64() != call.uid || !settle(id))
+    if (owner.isNull() || owner.asInt64() != call.uid || !settleInRequest(id))
         return WebReply::refusal("no such order");
     // A purchase that was delivered before is answered again, so that the phone can finish it at last.
     Json reply{{"pmode", pmode}};
@@ -125,46 +125,60 @@ WebReply Payments::delivery(const WebCall& call) {
 HttpResponse Payments::providerPaid(const HttpRequest& request) {
     const std::string order =
         request.query.contains("order") ? request.query.at("order") : base::decodeForm(request.body)["order"];
-    // All of the order's credit is kept, or none of it; the provider reports again a payment that failed.
+    // All of the order's credit is kept, or none of it; the provider reports again a payment that failed. The player
+    // hears of it only once it is committed, which is where a full disk most often fails.
+    std::optional<Credit> credit;
     try {
         base::sql::Transaction together(m_server.db);
-        const bool known = settle(Json(order).asInt64());
+        credit = settle(Json(order).asInt64());
         together.commit();
-        return {known ? HttpResponse::Ok : HttpResponse::NotFound, known ? "paid" : "no such order"};
     } catch (const base::sql::Error& error) {
         base::log::warn("The sandbox refuses the payment of order {}, since {}: {}", order, m_server.databaseFile(),
                         error.what());
         return {HttpResponse::Failed, "not kept"};
     }
+    if (!credit)
+        return {HttpResponse::NotFound, "no such order"};
+    tell(*credit);
+    return {HttpResponse::Ok, "paid"};
 }
 
-bool Payments::settle(std::int64_t order) {
+bool Payments::settleInRequest(std::int64_t order) {
+    const auto credit = settle(order);
+    if (credit)
+        m_server.web.onceKept([this, credit = *credit] { tell(credit); });
+    return credit.has_value();
+}
+
+std::optional<Payments::Credit> Payments::settle(std::int64_t order) {
     const auto rows = m_server.db.query("SELECT uid, goods FROM orders WHERE id = ?", {order});
     if (rows.empty())
-        return false;
-    const Uid uid = rows[0][0].asInt64();
+        return std::nullopt;
+    Credit credit{.uid = Uid(rows[0][0].asInt64())};
     const Json* goods = goodsOf(rows[0][1].asInt());
     const Chips chips = goods ? (*goods)["pchips"].asInt64() + (*goods)["extrasend"].asInt64() : 0;
-    // Every write first, so that nothing is told of an order that the database could not keep.
-    const bool paid = chips > 0 && m_server.wallet.payOnce(uid, chips, "purchase", "order:" + std::to_string(order));
-    if (paid)
+    if (chips > 0 && m_server.wallet.payOnce(credit.uid, chips, "purchase", "order:" + std::to_string(order))) {
         m_server.db.run("UPDATE orders SET credited = ? WHERE id = ?", {chips, order});
+        credit.chips = chips;
+    }
     const int props = goods ? (*goods)["pnum"].asInt() : 0;
-    const bool delivered = props > 0 && m_server.wallet.claim(uid, "props of order:" + std::to_string(order));
-    const Prop prop = delivered ? Prop((*goods)["pcard"].asInt()) : Prop{};
-    if (delivered)
-        m_server.bag.add(uid, prop, props);
-    if (paid)
-        m_server.hall.push(uid, wire::BroadcastType::ChipsBought,
-                           {{"addMoney", chips}, {"money", m_server.money(uid)}});
-    if (delivered)
-        tellPropsDelivered(uid, prop, props);
-    return true;
+    if (props > 0 && m_server.wallet.claim(credit.uid, "props of order:" + std::to_string(order))) {
+        credit.prop = Prop((*goods)["pcard"].asInt());
+        credit.props = props;
+        m_server.bag.add(credit.uid, credit.prop, props);
+    }
+    return credit;
 }
 
-void Payments::tellPropsDelivered(Uid uid, Prop prop, int number) {
-    m_server.hall.push(uid, wire::BroadcastType::PropBought,
-                       {{"pnid", int(prop)}, {"count", m_server.bag.count(uid, prop)}, {"num", number}});
+void Payments::tell(const Credit& credit) {
+    if (credit.chips > 0)
+        m_server.hall.push(credit.uid, wire::BroadcastType::ChipsBought,
+                           {{"addMoney", credit.chips}, {"money", m_server.money(credit.uid)}});
+    if (credit.props > 0)
+        m_server.hall.push(credit.uid, wire::BroadcastType::PropBought,
+                           {{"pnid", int(credit.prop)},
+                            {"count", m_server.bag.count(credit.uid, credit.prop)},
+                            {"num", credit.props}});
 }
 
 } // namespace sandbox

@@ -3,6 +3,8 @@
 #include "sandbox/server.h"
 #include "sandbox/store/bag.h"
 
+#include <optional>
+
 namespace sandbox {
 
 /// The shop and the payment providers. An order is credited once, whoever reports it paid and however often: the
@@ -22,9 +24,20 @@ private:
     HttpResponse providerPaid(const HttpRequest& request);
 
     const Json* goodsOf(int id) const;
-    /// Credits the order's goods unless that was done before. False for an order that does not exist.
-    bool settle(std::int64_t order);
-    void tellPropsDelivered(Uid uid, Prop prop, int number);
+    /// What settling an order credited now: nothing of what was credited before.
+    struct Credit {
+        Uid uid = 0;
+        Chips chips = 0;
+        Prop prop{};
+        int props = 0;
+    };
+
+    /// Credits the order's goods unless that was done before; nothing for an order that does not exist. The player is
+    /// told by tell(), once what it wrote is committed.
+    std::optional<Credit> settle(std::int64_t order);
+    /// Settles in a web request, and tells once the request is kept.
+    bool settleInRequest(std::int64_t order);
+    void tell(const Credit& credit);
 
     Server& m_server;
     const Json m_catalogue;

@@ -4,6 +4,7 @@
 #include "base/url.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace sandbox {
@@ -60,6 +61,10 @@ void WebApi::onBeforeLogin(const std::string& method, Handler handler) {
     m_beforeLogin.insert(method);
 }
 
+void WebApi::onceKept(std::function<void()> tell) {
+    m_onceKept.push_back(std::move(tell));
+}
+
 void WebApi::replace(const std::string& method, Handler handler) {
     m_handlers[method] = std::move(handler);
 }
@@ -90,17 +95,24 @@ HttpResponse WebApi::answer(const HttpRequest& request) {
 // A database that cannot be written, on a full disk most often, refuses the request with a word that the client shows,
 // and keeps nothing of it.
 WebReply WebApi::carryOutKept(const HttpRequest& request) {
+    m_onceKept.clear();
+    std::optional<WebReply> reply;
     try {
         base::sql::Transaction transaction(m_db);
-        WebReply reply = carryOut(request);
-        if (reply.code == wire::kWebSuccess)
+        reply = carryOut(request);
+        if (reply->code == wire::kWebSuccess)
             transaction.commit();
-        return reply;
+        else
+            m_onceKept.clear();
     } catch (const base::sql::Error& error) {
+        m_onceKept.clear();
         base::log::warn("The sandbox refuses a request to {}, since {}: {}", request.path, m_databaseFile,
                         error.what());
         return WebReply::refusal(kCannotKeepNow);
     }
+    for (const auto& tell : std::exchange(m_onceKept, {}))
+        tell();
+    return *std::move(reply);
 }
 
 WebReply WebApi::carryOut(const HttpRequest& request) {

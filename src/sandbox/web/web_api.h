@@ -5,10 +5,12 @@
 #include "sandbox/web/http_router.h"
 #include "wire/envelope.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace sandbox {
 
@@ -63,6 +65,10 @@ public:
     /// A method of the login endpoint, for a player who has not logged in: its call has no session and no player.
     void onBeforeLogin(const std::string& method, Handler handler);
 
+    /// From a handler: what to tell only once its request is kept, as a push of what it credited. It follows the
+    /// commit; a refusal or a database that cannot keep the request drops it.
+    void onceKept(std::function<void()> tell);
+
     /// For a test that plays a server of its own for one method.
     void replace(const std::string& method, Handler handler);
 
@@ -85,6 +91,7 @@ private:
     const std::string m_databaseFile;
     std::map<std::string, Handler> m_handlers;
     std::set<std::string, std::less<>> m_beforeLogin;
+    std::vector<std::function<void()>> m_onceKept;
 };
 
 } // namespace sandbox
