@@ -60,8 +60,10 @@ void HiloTable::restoreHand(const Json& hand, const Restart& restart) {
     m_status = TableStatus(status);
     m_bets = RoundBets(betCap());
     m_bets.restore(hand["bets"]);
-    // The round is paid to the bettors at this table.
-    if (!std::ranges::all_of(m_bets.bettors(), [this](Uid uid) { return has(uid); }))
+    // A round not yet paid is paid to the bettors at this table. One who bet in a paid round may have left as its
+    // result showed: the row keeps his bets for the board, and the round pays nothing more.
+    if (m_status != TableStatus::Settling &&
+        !std::ranges::all_of(m_bets.bettors(), [this](Uid uid) { return has(uid); }))
         throw std::runtime_error("a kept bet of one who is not at the table");
     m_lastNet = countsFrom<Chips>(hand["lastNet"]);
     m_betEnd = restart.moved(Millis(hand["betEnd"].asInt64()));

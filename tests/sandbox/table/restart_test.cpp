@@ -836,6 +836,40 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidKeepsThoseWhoLeaveUntilItIsPaid) {
     }
 }
 
+// One who bet and leaves while a paid round shows its result goes at once; the row written then still shows his
+// bets, and a restart brings the table back with those who stayed.
+TEST_F(KeptTables, AHiloBettorWhoLeavesAtAPaidResultLeavesTheTableWholeForARestart) {
+    using namespace hilo;
+    const Player me = logIn("leaver");
+    join(me);
+    const Player other = logIn("stayer");
+    join(other);
+    const int id = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules).id();
+    int seat = 0;
+    for (const Player& each : {me, other}) {
+        send(each, wire::LoginGameReq{id, each.uid, each.sesskey, "{}"});
+        send(each, wire::SitDownReq{++seat, chips(each)});
+    }
+    advanceUntil([&] { return server->module<HiloGame>().tableOf(me.uid)->status() == TableStatus::Betting; });
+    for (const Player& each : {me, other}) {
+        send(each, BetReq{14, 1, 100});
+        ASSERT_EQ(last<BetRsp>(each).retcode, BetCode::Accepted);
+    }
+    advanceUntil([&] { return handsPaidTo(me) == 1; });
+    send(me, wire::ExitRoomReq{});
+    settle();
+    ASSERT_FALSE(server->module<Tables>().byId(id)->has(me.uid));
+
+    restart();
+    const Table* back = server->module<Tables>().byId(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->has(other.uid));
+    EXPECT_FALSE(back->has(me.uid));
+    advance(kResultTime + 2s);
+    EXPECT_EQ(handsPaidTo(me), 1);
+    EXPECT_EQ(handsPaidTo(other), 1);
+}
+
 // A private room whose end cannot be committed keeps its table: it ends at a later try, its card back once.
 TEST_F(KeptTables, APrivateRoomWhoseEndCannotBeCommittedKeepsItsTable) {
     const Player host = inAPrivateRoom("host");
