@@ -378,9 +378,8 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
         room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
         return;
     }
-    for (const Uid uid : room.table.people())
-        leave(uid, room);
-    // The card's return or the bill goes with the room's row: a room that comes back has neither.
+    // The card's return or the bill goes with the room's row: a room that comes back has neither. Its people are
+    // told that it ended only once that is kept; until then they stay where they are.
     const bool returnsCard = room.costs.empty();
     try {
         base::sql::Transaction together(m_server.db);
@@ -396,6 +395,8 @@ void PrivateRooms::closeWhenQuiet(Room& room) {
         room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
         return;
     }
+    for (const Uid uid : room.table.people())
+        leave(uid, room);
     m_tables.forget(room.table);
     if (returnsCard)
         m_server.hall.push(room.creator, wire::BroadcastType::RoomCardReturned);

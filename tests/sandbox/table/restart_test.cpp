@@ -883,9 +883,12 @@ TEST_F(KeptTables, APrivateRoomWhoseEndCannotBeCommittedKeepsItsTable) {
     EXPECT_EQ(server->module<PrivateRooms>().tableOf(code)->id(),
               server->db.queryValue("SELECT id FROM kept_tables").asInt());
     EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards);
+    EXPECT_TRUE(received<dummy::LeaveBillRsp>(host).empty()) << "told of an end that was not kept";
+    EXPECT_NE(server->module<PrivateRooms>().tableOf(code)->seatOf(host.uid), 0);
 
     letCommitsThrough();
     advance(2s);
+    EXPECT_EQ(received<dummy::LeaveBillRsp>(host).size(), 1u);
     EXPECT_EQ(server->module<PrivateRooms>().tableOf(code), nullptr);
     EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables").asInt(), 0);
     EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards + 1);
