@@ -124,7 +124,8 @@ void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool ta
         answer(uid, gameId, wire::PrivateRoomEnterRsp{EnterAction::NoRoomLeft});
         return;
     }
-    if (!admits(uid, *rules, nullptr))
+    // He leaves the table he is at only for a room that is kept.
+    if (!admits(uid, *rules, nullptr, true))
         return;
     const auto refuseCreation = [&](RenewalResult result) {
         if (takesCard)
@@ -156,6 +157,7 @@ void PrivateRooms::open(Uid uid, int gameId, const std::string& profile, bool ta
         refuseCreation(RenewalResult::Failed);
         return;
     }
+    m_tables.release(uid);
     welcome(uid, *room, EnterAction::Created, profile);
 }
 
@@ -168,14 +170,13 @@ void PrivateRooms::enter(Uid uid, const wire::PrivateRoomEnterReq& request) {
         welcome(uid, *room, EnterAction::Entered, request.userInfo);
 }
 
-// Answers a player who is not admitted.
-bool PrivateRooms::admits(Uid uid, const RoomRules& rules, const Table* table) {
+bool PrivateRooms::admits(Uid uid, const RoomRules& rules, const Table* table, bool leavesLater) {
     std::optional<EnterAction> refusal;
     if (const std::optional<int> code = m_tables.takeRefusal("enter"))
         refusal = EnterAction(*code);
     else if (!(table && table->has(uid)) && m_server.wallet.balance(uid) < rules.leastChips)
         refusal = EnterAction::TooFewChips;
-    else if (!m_tables.release(uid, table))
+    else if (leavesLater ? !m_tables.mayRelease(uid, table) : !m_tables.release(uid, table))
         refusal = EnterAction::Failed;
     if (refusal)
         answer(uid, rules.gameId, wire::PrivateRoomEnterRsp{*refusal});

@@ -57,7 +57,9 @@ private:
     void enter(Uid uid, const wire::PrivateRoomEnterReq& request);
     void renew(Uid uid);
     wire::RenewalResult judgeRenewal(Uid uid, const Room* room);
-    bool admits(Uid uid, const RoomRules& rules, const Table* table);
+    /// Answers a player who is not admitted. One who is takes leave of the table he is at, unless `leavesLater`: then
+    /// the caller releases him, once the move is kept.
+    bool admits(Uid uid, const RoomRules& rules, const Table* table, bool leavesLater = false);
     /// The rules that a new room of the game is opened with; none for a game that is not served.
     std::optional<RoomRules> termsOf(int gameId) const;
     Room& openRoom(Uid creator, const RoomRules& rules);

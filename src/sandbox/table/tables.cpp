@@ -263,13 +263,17 @@ Table* Tables::tableOf(Uid uid) const {
 }
 
 bool Tables::release(Uid uid, const Table* except) {
-    Table* table = tableOf(uid);
-    if (!table || table == except)
-        return true;
-    if (table->isPlaying(uid))
+    if (!mayRelease(uid, except))
         return false;
-    table->leave(uid);
+    Table* table = tableOf(uid);
+    if (table && table != except)
+        table->leave(uid);
     return true;
+}
+
+bool Tables::mayRelease(Uid uid, const Table* except) const {
+    const Table* table = tableOf(uid);
+    return !table || table == except || !table->isPlaying(uid);
 }
 
 Table& Tables::tableWithASeat(const RoomRules& room) {

@@ -80,6 +80,8 @@ public:
 
     /// Takes the player from any table but this one; false when a hand holds them there.
     bool release(Uid uid, const Table* except = nullptr);
+    /// Whether release() would take him: for a move that may still fail after it is judged.
+    bool mayRelease(Uid uid, const Table* except = nullptr) const;
 
     /// The code with which the console wants the next request of this kind refused, once.
     std::optional<int> takeRefusal(const std::string& kind);

@@ -704,7 +704,8 @@ TEST_F(KeptTables, APrivateRoomThatEndsGivesItsCardBackOrFilesItsBillOnce) {
 }
 
 // A room that a full disk cannot keep is not opened, nor its card taken: the creator is refused as a creation that
-// fails, the line names the database, and the server plays on. Once there is room, it opens.
+// fails, stays at the table he is at, the line names the database, and the server plays on. Once there is room, it
+// opens.
 TEST_F(KeptTables, APrivateRoomThatAFullDiskCannotKeepIsNotOpened) {
     const std::pair<const char*, std::function<void()>> disks[] = {
         {"the row cannot be written", [this] { failWritesOfKeptTables(); }},
@@ -712,8 +713,9 @@ TEST_F(KeptTables, APrivateRoomThatAFullDiskCannotKeepIsNotOpened) {
     };
     for (const auto& [disk, fill] : disks) {
         SCOPED_TRACE(disk);
-        const Player host = logIn(disk);
-        join(host);
+        const Player host = arriveAt(hilo::kGameId, disk);
+        const Table* seatedAt = server->module<Tables>().tableOf(host.uid);
+        ASSERT_NE(seatedAt, nullptr);
         const int cards = server->bag.count(host.uid, Prop::RoomCard);
         const std::size_t rooms = server->module<PrivateRooms>().openCodes().size();
         fill();
@@ -724,7 +726,7 @@ TEST_F(KeptTables, APrivateRoomThatAFullDiskCannotKeepIsNotOpened) {
         EXPECT_TRUE(log.contains(server->databaseFile())) << testing::PrintToString(log.lines());
         EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards);
         EXPECT_EQ(server->module<PrivateRooms>().openCodes().size(), rooms);
-        EXPECT_EQ(server->module<Tables>().tableOf(host.uid), nullptr);
+        EXPECT_EQ(server->module<Tables>().tableOf(host.uid), seatedAt);
         advance(2s);
 
         server->db.runScript("DROP TRIGGER IF EXISTS full");
