@@ -312,13 +312,19 @@ RenewalResult PrivateRooms::judgeRenewal(Uid uid, const Room* room) {
 void PrivateRooms::renew(Uid uid) {
     Room* room = roomOf(uid);
     RenewalResult result = RenewalResult::Failed;
-    std::optional<Millis> leftBefore;
+    // The room's clock as it ran before: a renewal that is not kept puts it back, the grace to renew included.
+    struct Before {
+        Millis end;
+        Millis endsAt;
+        Lease clock;
+    };
+    std::optional<Before> before;
     // The card goes with the room's new time in its row, or neither does.
     try {
         base::sql::Transaction together(m_server.db);
         result = judgeRenewal(uid, room);
         if (room && result == RenewalResult::Renewed) {
-            leftBefore = room->end - m_server.clock.ticks();
+            before.emplace(Before{room->end, room->endsAt, std::move(room->clock)});
             ++room->renewals;
             setTimeLeft(*room,
                         std::chrono::seconds(secondsLeft(*room)) + std::chrono::minutes(m_terms["minutes"].asInt()));
@@ -328,9 +334,11 @@ void PrivateRooms::renew(Uid uid) {
     } catch (const base::sql::Error& error) {
         base::log::warn("The sandbox refuses to renew a private room, since {}: {}", m_server.databaseFile(),
                         error.what());
-        if (leftBefore) {
+        if (before) {
             --room->renewals;
-            setTimeLeft(*room, *leftBefore);
+            room->end = before->end;
+            room->endsAt = before->endsAt;
+            room->clock = std::move(before->clock);
             room->table.keptRowUndone();
         }
         result = RenewalResult::Failed;

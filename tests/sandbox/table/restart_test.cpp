@@ -787,6 +787,22 @@ TEST_F(KeptTables, ARenewalThatAFullDiskCannotKeepAddsNoTime) {
     join(host);
     send(host, wire::PrivateRoomEnterReq{.showTid = 0});
     EXPECT_NEAR(last<wire::PrivateRoomEnterRsp>(host).leftTime, renewed.leftTime, 2) << "the renewal is kept";
+
+    // Once the time has run out, a refused renewal leaves the grace to renew as it was: the room ends on time.
+    const Player again = logIn("host");
+    join(again);
+    server->bag.add(again.uid, Prop::RoomCard, 1);
+    server->console.run("room-time 1");
+    advance(2s);
+    failCommitsOfKeptTables();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        send(again, wire::PrivateRoomRenewalReq{});
+        EXPECT_EQ(last<wire::PrivateRoomRenewalRsp>(again).result, wire::RenewalResult::Failed);
+        advance(2s);
+    }
+    letCommitsThrough();
+    advance(3s);
+    EXPECT_EQ(server->module<PrivateRooms>().tableOf(code), nullptr) << "the room ends as its first grace does";
 }
 
 // A Hi-Lo round that waits to be paid keeps those it pays: one who leaves and a bot that another's arrival makes
