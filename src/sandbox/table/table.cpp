@@ -90,7 +90,7 @@ void Table::enter(Uid uid, std::string profile) {
 
 void Table::leave(Uid uid) {
     // A hand that waits to be paid still holds those it pays.
-    if (!isPlaying(uid) && !paymentPending()) {
+    if (!isPlaying(uid) && !awaitsPayment(uid)) {
         remove(uid);
         reviewSeats();
         return;
@@ -275,6 +275,7 @@ bool Table::payOut(const std::vector<HandResult>& results, std::function<void()>
         together.commit();
         m_handsPaid = paid;
         m_payOutAgain.reset();
+        m_unpaid.clear();
     } catch (const base::sql::Error& error) {
         if (moved)
             moveStakes(-1);
@@ -282,6 +283,9 @@ bool Table::payOut(const std::vector<HandResult>& results, std::function<void()>
             handUnpaid(results);
         keptRowUndone();
         logNotKept(error, "pay a hand");
+        m_unpaid.clear();
+        for (const HandResult& result : results)
+            m_unpaid.insert(result.uid);
         m_payOutAgain = m_server.timers.after(kPayOutAgain, std::move(again));
         return false;
     } catch (...) {
@@ -432,13 +436,12 @@ bool Table::awaitsBot() const {
 
 void Table::reviewSeats() {
     // A hand that waits to be paid still holds everybody it pays, people who left and bots alike.
-    const bool holds = paymentPending();
     for (const Uid uid : members()) {
-        if (m_members.at(uid).leaving && !isPlaying(uid) && !holds)
+        if (m_members.at(uid).leaving && !isPlaying(uid) && !awaitsPayment(uid))
             remove(uid);
     }
     for (const Uid bot : seatedBots()) {
-        if (!isPlaying(bot) && !holds && std::cmp_greater(seatedBots().size(), wantedBots()))
+        if (!isPlaying(bot) && !awaitsPayment(bot) && std::cmp_greater(seatedBots().size(), wantedBots()))
             remove(bot);
     }
     m_nextBot = m_server.timers.after(kBotArrival, [this] {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
     virtual bool isBusy() const = 0;
     /// A hand's payment that the database could not keep waits to be tried again.
     bool paymentPending() const { return m_payOutAgain.held(); }
+    /// Whether the payment that waits pays him: it holds him at the table until it is kept.
+    bool awaitsPayment(Uid uid) const { return paymentPending() && m_unpaid.contains(uid); }
 
     /// What the hand under way may still take of the player: chips spent at the table come out of the rest.
     virtual Chips chipsInPlay(Uid /*uid*/) const { return 0; }
@@ -282,6 +285,7 @@ private:
     std::optional<wire::SitDownCode> m_refusal;
     Lease m_nextBot;
     Lease m_payOutAgain;
+    std::set<Uid> m_unpaid; ///< whom the payment that waits pays
     int m_handsPaid = 0;
 };
 

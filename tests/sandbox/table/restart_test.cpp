@@ -837,6 +837,10 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidKeepsThoseWhoLeaveUntilItIsPaid) {
         EXPECT_NE(server->module<Tables>().byId(id), nullptr);
         EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables WHERE id = ?", {id}).asInt(), 1);
         EXPECT_EQ(handsPaidTo(me), 0);
+        if (another) {
+            send(other, wire::ExitRoomReq{});
+            EXPECT_FALSE(server->module<Tables>().byId(id)->has(other.uid)) << "one whom it does not pay goes";
+        }
 
         server->db.runScript("DROP TRIGGER full");
         advanceUntil([&] { return handsPaidTo(me) == 1; });
