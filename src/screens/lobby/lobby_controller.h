@@ -4,7 +4,6 @@
 #include "engine/picture.h"
 #include "hall/shell/base_controller.h"
 
-#include <optional>
 #include <vector>
 
 namespace base {
@@ -109,7 +108,7 @@ private:
     core::Timer m_decodeAhead;
     // A gain told while a popup covers the lobby waits for the lobby to be in sight again.
     core::Timer m_gainWait;
-    std::optional<base::Chips> m_gainHeld;
+    base::Chips m_gainHeld = 0;
     std::vector<engine::PicturePtr> m_popupPictures; ///< decoded ahead, held until a popup shows them
     core::Scoped<hall::ImgData> m_lobbyBg;
     core::Scoped<hall::ImgData> m_actIcon;

@@ -66,7 +66,7 @@ void LobbyController::listenToHall() {
 // Under a popup's shade the gain would read as part of the lobby's dimmed picture, away from the dialog that gave it:
 // it is held, summed with any that follow, until the last popup is gone.
 void LobbyController::showGain(base::Chips amount) {
-    m_gainHeld = m_gainHeld.value_or(0) + amount;
+    m_gainHeld += amount;
     if (windowManager().getVisibleTb().empty()) {
         playGain();
         return;
@@ -81,10 +81,7 @@ void LobbyController::showGain(base::Chips amount) {
 
 void LobbyController::playGain() {
     m_gainWait = {};
-    // The wait may hand over twice before its timer is gone; the second finds nothing held.
-    if (!m_gainHeld)
-        return;
-    const base::Chips amount = *std::exchange(m_gainHeld, std::nullopt);
+    const base::Chips amount = std::exchange(m_gainHeld, 0);
     // Over the balance that it adds to: the plate's middle, wherever the top bar has laid it out.
     const core::DrawingBase& plate = find("img_moneyBg");
     core::Vec2 centre = plate.getUnalignPos() + plate.getSize().center();

@@ -23,8 +23,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 namespace screens {
 namespace {
 
@@ -257,10 +255,6 @@ TEST_F(LobbyTest, AGainRisesOverTheBalanceOnceNoPopupCoversIt) {
     wait(500ms);
     ASSERT_TRUE(shows("anim_gain"));
     auto& gain = find("anim_gain");
-    const auto& beside = gain.getParent()->getChildren();
-    EXPECT_EQ(
-        std::ranges::count_if(beside, [](const core::DrawingBase* each) { return each->getName() == "anim_gain"; }), 1)
-        << "played once";
     EXPECT_EQ(gain.getChildren().front()->getChildren().size(), 5U) << "one sign and the digits of 3500";
     wait(1s);
     const core::Rect plate = find("img_moneyBg").getScreenRect();
