@@ -74,8 +74,6 @@ private:
     void onLoginServer(const hall::message::loginserver& login);
     void onGiftSendBroadcast(const hall::message::giftSendBroadcast& gift);
     void askForRating();
-    void showGain(base::Chips amount);
-    void playGain();
 
     // The ways in from outside (lobby_start.cpp).
     void handleStartEvent();
@@ -106,9 +104,6 @@ private:
     core::Timer m_pulse;
     core::Timer m_startJump;
     core::Timer m_decodeAhead;
-    // A gain told while a popup covers the lobby waits for the lobby to be in sight again.
-    core::Timer m_gainWait;
-    base::Chips m_gainHeld = 0;
     std::vector<engine::PicturePtr> m_popupPictures; ///< decoded ahead, held until a popup shows them
     core::Scoped<hall::ImgData> m_lobbyBg;
     core::Scoped<hall::ImgData> m_actIcon;

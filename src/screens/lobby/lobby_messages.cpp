@@ -20,8 +20,6 @@
 #include "strings/lobby.h"
 #include "strings/table.h"
 
-#include <utility>
-
 namespace screens {
 
 using namespace hall;
@@ -31,9 +29,7 @@ namespace {
 // Only this edition asks a winning beginner for a review.
 constexpr int kRatingEdition = 506;
 constexpr int kPrivateRoomLevel = 100;
-// The gain rises 35 units from its point, so at this height it comes to rest on the balance plate.
-constexpr float kGainHeight = 100;
-constexpr core::Millis kGainLook = 200ms;
+constexpr core::Vec2 kMoneyAnimPos{220, 100};
 
 constexpr std::string_view kRatingPrompt = "ยินดีด้วยค่ะ ท่านชนะแล้ว รีบไปคอมเม้นท์ 5 ดาวใน App Store จะได้ 5000 "
                                            "ชิปและ 5 ไอเทมฟรีทันที";
@@ -54,42 +50,15 @@ void backToTable(const wire::RoomInfo& info) {
 void LobbyController::listenToHall() {
     onGoodAnswer(*this, WebCommand::FRIEND_UNREAD, [this](const base::Json& data) { onGetFriendUnread(data); });
     on<message::loginserver>([this](const message::loginserver& login) { onLoginServer(login); });
-    on<message::showAddMoneyAnim>([this](const message::showAddMoneyAnim& gain) { showGain(gain.amount); });
+    on<message::showAddMoneyAnim>([this](const message::showAddMoneyAnim& gain) {
+        add<effects::AnimAddMoney>().play({.money = gain.amount, .pos = kMoneyAnimPos});
+    });
     on<message::updateUserInfo>([this] { updateUserInfo(); });
     on<message::giftSendBroadcast>([this](const message::giftSendBroadcast& gift) { onGiftSendBroadcast(gift); });
     on<message::acceptPrivateRoomInvite>([](const message::acceptPrivateRoomInvite& invitation) {
         if (BaseGame* game = app().getGame(invitation.gameId); game && game->hasPrivateRooms())
             game->enterPrivateRoom(States::Lobby, false, invitation.code.value_or(0));
     });
-}
-
-// Under a popup's shade the gain would read as part of the lobby's dimmed picture, away from the dialog that gave it:
-// it is held, summed with any that follow, until the last popup is gone.
-void LobbyController::showGain(base::Chips amount) {
-    m_gainHeld += amount;
-    if (windowManager().getVisibleTb().empty()) {
-        playGain();
-        return;
-    }
-    if (!m_gainWait) {
-        m_gainWait = every(kGainLook, [this] {
-            if (windowManager().getVisibleTb().empty())
-                later(0ms, [this] { playGain(); });
-        });
-    }
-}
-
-void LobbyController::playGain() {
-    m_gainWait = {};
-    const base::Chips amount = std::exchange(m_gainHeld, 0);
-    // Over the balance that it adds to: the plate's middle, wherever the top bar has laid it out.
-    const core::DrawingBase& plate = find("img_moneyBg");
-    core::Vec2 centre = plate.getUnalignPos() + plate.getSize().center();
-    for (const core::DrawingBase* node = plate.getParent(); node && node != this; node = node->getParent())
-        centre += node->getUnalignPos();
-    auto& gain = add<effects::AnimAddMoney>();
-    gain.setName("anim_gain");
-    gain.play({.money = amount, .pos = core::Vec2{centre.x, kGainHeight}});
 }
 
 void LobbyController::resume(const core::Bundle& bundle) {

@@ -5,7 +5,6 @@
 #include "core/event_dispatcher.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
-#include "hall/net/answer_messages.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
@@ -239,30 +238,6 @@ TEST_F(LobbyTest, TheFriendDotShowsWhileAnyOfItsCountsIsUnread) {
         EXPECT_EQ(shows("btn_friend/img_tip"), counts.dot)
             << counts.gifts << " gifts, " << counts.applications << " applications, " << counts.helps << " helps";
     }
-}
-
-// A gain is shown over the balance it adds to, and never under a popup's shade: one told while a popup is open waits
-// for it to close, summed with any that follow.
-TEST_F(LobbyTest, AGainRisesOverTheBalanceOnceNoPopupCoversIt) {
-    enterHall();
-    hall::windowManager().showWindow(hall::WindowTag::AttendencePopu);
-    wait(1s);
-    core::dispatch(hall::message::showAddMoneyAnim{3000});
-    core::dispatch(hall::message::showAddMoneyAnim{500});
-    wait(1s);
-    EXPECT_FALSE(shows("anim_gain")) << "under the shade";
-    hall::windowManager().closeWindowByTag(hall::WindowTag::AttendencePopu, true);
-    wait(500ms);
-    ASSERT_TRUE(shows("anim_gain"));
-    auto& gain = find("anim_gain");
-    EXPECT_EQ(gain.getChildren().front()->getChildren().size(), 5U) << "one sign and the digits of 3500";
-    wait(1s);
-    const core::Rect plate = find("img_moneyBg").getScreenRect();
-    const core::Rect digits = gain.getChildren().front()->getScreenRect();
-    EXPECT_NEAR(digits.center().x, plate.center().x, 2);
-    EXPECT_TRUE(plate.contains(digits.center())) << "at rest on the plate";
-    wait(2s);
-    EXPECT_FALSE(shows("anim_gain")) << "and gone";
 }
 
 TEST_F(LobbyTest, TheBarsFollowThePlayer) {
