@@ -84,7 +84,7 @@ constexpr PropKind kKinds[] = {
     {.id = 2012, .flying = "nangua001.png", .map = "pintu/hongdong/pumpkin_map", .startOffset = {-25, 0},
      .endOffset = {-45, -50}, .frames = "nangua{:03}.png", .frameCount = 25, .period = 150ms, .sound = AudioPumpkin},
     {.id = 3000, .flying = "hongdong/addfriend/mail.png", .map = "", .spins = true, .endOffset = {12, 26},
-     .arrival = Arrival::Letter, .frames = "hongdong/addfriend/mail_open.png", .period = 40ms, .sound = AudioEgg},
+     .arrival = Arrival::Letter, .frames = "hongdong/addfriend/mail.png", .period = 40ms, .sound = AudioEgg},
 };
 // clang-format on
 
@@ -231,9 +231,9 @@ private:
     }
 
     void letter() {
+        // A second letter lands where the first came down, upright, and swells away about its own middle.
         auto& mail = add<ui::Image>(m_kind.frames);
-        // The burst is larger than the letter in flight: it opens about the point where the letter came down.
-        mail.setPos(m_end + m_flying.getSize().center() - mail.getSize().center());
+        mail.setPos(m_end);
         mail.addPropScale(
             kMotionSlot,
             {.duration = 500ms, .from = 1, .to = 2, .pivot = core::kCenterDrawing, .ease = core::Ease::SinIn});

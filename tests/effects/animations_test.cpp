@@ -189,6 +189,25 @@ TEST_F(EffectsTest, APropFliesThenPlaysItsFramesAndGoes) {
     EXPECT_EQ(childCount(room), 0) << "17 frames of 200 ms, the first and the last twice";
 }
 
+TEST_F(EffectsTest, TheFriendRequestsSecondLetterLandsCornerFirstAndSwellsAboutItsMiddle) {
+    core::DrawingBase& room = screen();
+    AnimationFriend(room).play(PropId::AddFriend, {100, 500}, {600, 200});
+    advance(825ms); // the arc lands
+    core::DrawingBase& request = *room.getChildren().at(0);
+    ASSERT_EQ(childCount(request), 2);
+    core::DrawingBase& letter = *request.getChildren()[1];
+    const core::Vec2 end{612, 226};
+    EXPECT_EQ(letter.getPos(), end) << "its top-left corner on the end point";
+    EXPECT_EQ(letter.getSize(), request.getChildren()[0]->getSize()) << "the same letter as the one in flight";
+    const core::Vec2 middle = end + letter.getSize().center();
+
+    advance(300ms);
+    const core::Rect grown = core::visibleRect(letter);
+    EXPECT_GT(grown.width, letter.getSize().width * 1.2F);
+    EXPECT_NEAR(grown.center().x, middle.x, 1);
+    EXPECT_NEAR(grown.center().y, middle.y, 1);
+}
+
 TEST_F(EffectsTest, EveryPropStaysItsOwnTimeAtTheSeat) {
     // After an arc of 55 steps of 15 ms, each effect stays as long as its motion or its frames need.
     constexpr std::pair<PropId, core::Millis> kStays[] = {

@@ -16,8 +16,6 @@
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
-#include <algorithm>
-
 namespace screens {
 
 using namespace hall;
@@ -30,9 +28,9 @@ constexpr core::Vec2 kGridOrigin{40, 10};
 constexpr float kPriceSize = 26;
 constexpr base::Color kPriceColour{0xfd, 0xf8, 0x51};
 constexpr float kPriceGap = 4;
-// The duration tag sits in the card's lower right corner, as wide as its words and no narrower than a short one.
-constexpr float kTagPadding = 18;
-constexpr float kTagLeast = 60;
+// A duration's words stand on the tag; those longer than the tag keep their size and run out to its left, so that
+// none passes the card's edge.
+constexpr float kTagInset = 4;
 
 base::Json idList(const std::vector<int>& ids) {
     base::Json list = base::Json::array();
@@ -166,8 +164,10 @@ core::Owned<core::DrawingBase> GiftStorePopu::initGiftItem(const std::shared_ptr
     cell->find<ui::Text>("text_giftName").setText(gift->getName());
     auto& time = cell->find<ui::Text>("text_time");
     time.setText(gift->getExpireTime());
-    auto& tag = cell->find("Image2");
-    tag.setSize({std::max(kTagLeast, time.getTextSize().width + kTagPadding), tag.getSize().height});
+    if (time.getTextSize().width > cell->find("Image2").getSize().width - 2 * kTagInset) {
+        time.setAlign(core::kAlignRight);
+        time.setPos(kTagInset, 0);
+    }
 
     auto& cost = cell->find("view_cost");
     auto& row = cost.add<ui::Node>();

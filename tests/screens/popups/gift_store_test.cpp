@@ -296,26 +296,33 @@ TEST_F(GiftStoreTest, ATapMovesTheFrame) {
     EXPECT_TRUE(second.find("img_select").getVisible());
 }
 
-// The duration tag is a corner tag: inside the card's rim, clear of the price strip under it, and a short one stays in
-// the card's right half.
-TEST_F(GiftStoreTest, TheDurationTagSitsInTheCardsCorner) {
+// Whatever its words, the tag keeps its corner: 60 by 20 at the card's right, 40 units up and so clear of the price
+// strip. The words keep their size, on the tag when they fit, else running out to its left but not off the card.
+TEST_F(GiftStoreTest, TheDurationTagKeepsItsCornerAndItsWordsStayOnTheCard) {
     constexpr int kDay = 86'400;
-    serve({gift(1, 1, 500, kDay), gift(1, 2, 500, 3600), gift(1, 3, 500, kDay + 5 * 3600)});
+    serve({gift(1, 1, 500, 7 * kDay), gift(1, 2, 500, 3600), gift(1, 3, 500, 30 * kDay)});
     open({.from = GiftStoreFrom::myInfo});
     auto& list = find("svGift");
     ASSERT_EQ(list.getChildren().size(), 3U);
     for (const core::DrawingBase* cell : list.getChildren()) {
-        const std::string what = dynamic_cast<ui::Text&>(cell->find("text_time")).getText();
+        auto& words = dynamic_cast<ui::Text&>(cell->find("text_time"));
+        const std::string what = words.getText();
         const core::Rect card = cell->find("btn_bg").getScreenRect();
         const core::Rect tag = cell->find("Image2").getScreenRect();
         const core::Rect strip = cell->find("Image1").getScreenRect();
-        EXPECT_GE(tag.x, card.x + 4) << what;
-        EXPECT_LE(tag.x + tag.width, card.x + card.width - 8) << what << ": off the card's rim";
-        EXPECT_LE(tag.y + tag.height, strip.y - 2) << what << ": over the price strip";
+        const core::Rect text = words.getScreenRect();
+        EXPECT_EQ(tag.size(), (core::Size{60, 20})) << what;
+        EXPECT_FLOAT_EQ(tag.right(), card.right()) << what;
+        EXPECT_FLOAT_EQ(card.bottom() - tag.bottom(), 40) << what;
+        EXPECT_LT(tag.bottom(), strip.y) << what << ": over the price strip";
+        EXPECT_FLOAT_EQ(words.getStyle().fontSize, 24) << what;
+        EXPECT_LE(text.right(), card.right()) << what << ": off the card";
+        EXPECT_NEAR(text.center().y, tag.center().y, 0.5) << what;
+        if (words.getTextSize().width <= tag.width - 8) {
+            EXPECT_NEAR(text.center().x, tag.center().x, 0.5) << what << ": a short one stands in the tag's middle";
+        }
     }
-    const core::DrawingBase& oneDay = *list.getChildren()[0];
-    const core::Rect card = oneDay.find("btn_bg").getScreenRect();
-    EXPECT_GT(oneDay.find("Image2").getScreenRect().x, card.x + card.width / 2) << "a short tag hangs off-centre";
+    EXPECT_EQ(dynamic_cast<ui::Text&>(list.getChildren()[1]->find("text_time")).getText(), "1 ชั่วโมง");
 }
 
 } // namespace
