@@ -37,6 +37,7 @@ constexpr int kGooglePlay = 12;
 constexpr float kChannelGap = 10;
 constexpr float kTileGap = 10;
 constexpr float kTileLeft = 20;
+constexpr float kTileTop = 6; ///< room above the first row for a tile's bonus ribbon, which stands out of its corner
 constexpr float kPropIconDrop = 8;  ///< a prop stands lower, where a chip pile has its shadow
 constexpr float kPropNameDrop = 12; ///< and its name takes the place of the rate line, which a prop has not
 constexpr float kPropNameWidth = 176;
@@ -293,12 +294,14 @@ void ShopPopu::fillTab(PayMode& channel, GoodsKind kind, ui::ScrollViewEx& view)
     for (int index = 1; index <= list->count(); ++index) {
         auto& tile = view.addChild(initGoodsByCash(channel.getId(), list->get(index), index));
         rowPitch = tile.getSize().height + kTileGap;
-        tile.setPos(cellPos(
-            {.columns = kColumns, .origin = {kTileLeft, 0}, .columnWidth = width / kColumns, .rowPitch = rowPitch},
-            index - 1));
+        tile.setPos(cellPos({.columns = kColumns,
+                             .origin = {kTileLeft, kTileTop},
+                             .columnWidth = width / kColumns,
+                             .rowPitch = rowPitch},
+                            index - 1));
     }
     const int rows = (list->count() + kColumns - 1) / kColumns;
-    view.setViewLength(rowPitch * float(rows));
+    view.setViewLength(rows == 0 ? 0 : kTileTop + rowPitch * float(rows) - kTileGap);
 }
 
 core::Owned<core::DrawingBase> ShopPopu::initGoodsByCash(int pmode, const std::shared_ptr<Shop>& goods, int index) {

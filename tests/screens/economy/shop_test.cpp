@@ -111,6 +111,25 @@ TEST_F(ShopTest, OnlyChipTilesShowAChipRate) {
     EXPECT_GT(chips, 0);
 }
 
+// A bonus ribbon stands out of its tile's corner: the goods list leaves it room, so no ribbon of the first row is
+// cut flat by the list's top edge.
+TEST_F(ShopTest, TheBonusRibbonsOfTheFirstRowLieWhollyInsideTheList) {
+    open();
+    int ribbons = 0;
+    for (auto* ribbon : findAll("img_extra")) {
+        if (!ribbon->isShown())
+            continue;
+        ++ribbons;
+        const core::DrawingBase* list = ribbon;
+        while (list && list->getName() != "view_money")
+            list = list->getParent();
+        ASSERT_NE(list, nullptr);
+        const base::Rect box = ribbon->getScreenRect();
+        EXPECT_EQ(box.intersection(list->getScreenRect()), box) << ribbon->find<ui::Text>("text_extra").getText();
+    }
+    EXPECT_GT(ribbons, 0);
+}
+
 TEST_F(ShopTest, ACardFormOrdersItsFirstGoods) {
     open({.pmode = 645});
     EXPECT_EQ(tilesOn("sv_money"), 1) << "one form for the whole list";
