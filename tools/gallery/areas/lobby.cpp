@@ -18,7 +18,9 @@
 #include "hall/update/game_version_manager.h"
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
+#include "strings/common.h"
 #include "strings/share.h"
+#include "strings/table.h"
 #include "ui/edit_box.h"
 
 namespace gallery {
@@ -272,8 +274,8 @@ void addLobby(Catalog& catalog) {
     });
     catalog.addScreen("popups/confirm-single", [](Stage& stage) {
         enterHall(stage);
-        hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu,
-                                         {.content = "ซื้อสำเร็จ ได้รับ 120,000 ชิป", .confirm = "ตกลง"});
+        hall::windowManager().showWindow(hall::WindowTag::LobbyExitPopu, {.content = STR_TABLE_LIMITED.text(),
+                                                                          .confirm = STR_EXIT_GAME_CONFIRM.text()});
         stage.wait(1000ms);
     });
     catalog.addScreen("popups/exit-game", [](Stage& stage) {
