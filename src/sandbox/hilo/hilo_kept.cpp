@@ -28,15 +28,19 @@ std::map<Uid, Count> countsFrom(const Json& kept) {
 } // namespace
 
 Json HiloTable::keepHand() const {
-    return {{"status", m_status},
-            {"dice", Json::array({m_dice[0], m_dice[1], m_dice[2]})},
-            {"bets", m_bets.keep()},
-            {"lastNet", countsOf(m_lastNet)},
-            {"idleRounds", countsOf(m_idleRounds)},
-            {"botWon", countsOf(m_botWon)},
-            {"history", packed(std::vector<PastThrow>(m_history.begin(), m_history.end()))},
-            {"betEnd", m_betEnd.count()},
-            {"nextStep", m_nextStepAt.count()}};
+    Json kept{{"status", m_status},
+              {"dice", Json::array({m_dice[0], m_dice[1], m_dice[2]})},
+              {"bets", m_bets.keep()},
+              {"lastNet", countsOf(m_lastNet)},
+              {"idleRounds", countsOf(m_idleRounds)},
+              {"botWon", countsOf(m_botWon)},
+              {"history", packed(std::vector<PastThrow>(m_history.begin(), m_history.end()))},
+              {"betEnd", m_betEnd.count()},
+              {"nextStep", m_nextStepAt.count()}};
+    // A settling round whose payment the disk refused reads like one paid after its row was written, but for this.
+    if (paymentPending())
+        kept.set("unpaid", true);
+    return kept;
 }
 
 void HiloTable::restoreHand(const Json& hand, const Restart& restart) {
@@ -62,11 +66,17 @@ void HiloTable::restoreHand(const Json& hand, const Restart& restart) {
     m_bets.restore(hand["bets"]);
     // A round not yet paid is paid to the bettors at this table. One who bet in a paid round may have left as its
     // result showed: the row keeps his bets for the board, and the round pays nothing more.
-    if (m_status != TableStatus::Settling &&
+    const bool unpaid = m_status == TableStatus::Settling && hand["unpaid"].asBool();
+    if ((m_status != TableStatus::Settling || unpaid) &&
         !std::ranges::all_of(m_bets.bettors(), [this](Uid uid) { return has(uid); }))
         throw std::runtime_error("a kept bet of one who is not at the table");
     m_lastNet = countsFrom<Chips>(hand["lastNet"]);
     m_betEnd = restart.moved(Millis(hand["betEnd"].asInt64()));
+    // Its end is run again now, and its result shows to those who come back as after a cut.
+    if (unpaid) {
+        endRound();
+        return;
+    }
     const Millis left = std::max(restart.moved(Millis(hand["nextStep"].asInt64())) - restart.now, Millis(0));
     switch (m_status) {
     case TableStatus::Shaking:
