@@ -85,7 +85,7 @@ void DummyTable::getReady(Uid uid) {
 
 void DummyTable::startIfReady() {
     const auto isReady = [](const auto& entry) { return entry.second.ready; };
-    if (isBusy() || awaitsBot() || people().empty() || m_seatStates.size() < 2 ||
+    if (isBusy() || dealsNoMore() || awaitsBot() || people().empty() || m_seatStates.size() < 2 ||
         !std::all_of(m_seatStates.begin(), m_seatStates.end(), isReady))
         return;
     m_countingDown = true;

@@ -52,6 +52,7 @@ private:
     void onSeated(Uid uid) override;
     void onVacated(Uid uid) override;
     void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+    void startNextHand() override { startIfReady(); }
 
     // Between hands
     void awaitReady(Uid uid);

@@ -48,7 +48,7 @@ void HiloTable::onSeated(Uid uid) {
 }
 
 void HiloTable::startIfIdle() {
-    if (m_status == TableStatus::Idle && !people().empty() && !players().empty())
+    if (m_status == TableStatus::Idle && !dealsNoMore() && !people().empty() && !players().empty())
         startRound();
 }
 

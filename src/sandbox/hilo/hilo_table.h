@@ -107,6 +107,7 @@ private:
     void onSeated(Uid uid) override;
     void onVacated(Uid /*uid*/) override {}
     void onAbandoned(Uid /*uid*/) override {} // the bets stand and are settled
+    void startNextHand() override { startIfIdle(); }
     void tellSitDownRefused(Uid uid, wire::SitDownCode code) override;
     void tellSeated(Uid uid, int seat) override;
     void tellVacated(Uid uid, int seat) override;

@@ -62,7 +62,7 @@ void MixedTenTable::awaitStart() {
 
 bool MixedTenTable::canStart() const {
     const std::vector<Uid> uids = seated();
-    return !awaitsBot() && !people().empty() &&
+    return !dealsNoMore() && !awaitsBot() && !people().empty() &&
            std::count_if(uids.begin(), uids.end(), [this](Uid uid) { return canAffordAHand(uid); }) >= 2;
 }
 

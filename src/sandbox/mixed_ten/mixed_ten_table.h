@@ -56,6 +56,7 @@ private:
     void onSeated(Uid uid) override;
     void onVacated(Uid uid) override;
     void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+    void startNextHand() override { awaitStart(); }
     void onQuit(Uid uid) override;
 
     // Between hands

@@ -88,7 +88,7 @@ void SlaveTable::getReady(Uid uid) {
 
 void SlaveTable::startIfReady() {
     const auto isReady = [](const auto& entry) { return entry.second.ready; };
-    if (m_match || people().empty() || static_cast<int>(m_seatStates.size()) < kSeats ||
+    if (m_match || dealsNoMore() || people().empty() || static_cast<int>(m_seatStates.size()) < kSeats ||
         !std::ranges::all_of(m_seatStates, isReady))
         return;
     // Everybody may be ready long before the last match's result has been seen.

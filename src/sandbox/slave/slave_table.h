@@ -101,6 +101,7 @@ private:
     void onSeated(Uid uid) override;
     void onVacated(Uid uid) override;
     void onAbandoned(Uid uid) override { setAutoPlay(uid, true); }
+    void startNextHand() override { startIfReady(); }
     void tellSeated(Uid uid, int seat) override;
     void tellVacated(Uid uid, int seat) override;
 

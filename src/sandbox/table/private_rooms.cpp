@@ -44,6 +44,8 @@ PrivateRooms::PrivateRooms(Server& server, Tables& tables)
         if (!room)
             throw CommandError("the player is in no private room");
         setTimeLeft(*room, std::chrono::seconds(arguments.number()));
+        if (secondsLeft(*room) > 0)
+            room->table.dealOn();
         announceTimeLeft(*room);
         return std::to_string(room->code);
     });
@@ -343,8 +345,10 @@ void PrivateRooms::renew(Uid uid) {
         }
         result = RenewalResult::Failed;
     }
-    if (result == RenewalResult::Renewed)
+    if (result == RenewalResult::Renewed) {
+        room->table.dealOn();
         room->table.broadcast(wire::PrivateRoomLeftTimeRsp{uid, secondsLeft(*room)}, uid);
+    }
     m_server.hall.send(uid, wire::PrivateRoomRenewalRsp{result, room ? secondsLeft(*room) : 0});
 }
 
@@ -383,6 +387,8 @@ void PrivateRooms::announceTimeLeft(Room& room) {
 }
 
 void PrivateRooms::closeWhenQuiet(Room& room) {
+    // The time is up: a hand under way ends, and no other starts while the end waits to be kept.
+    room.table.dealNoMore();
     if (room.table.isBusy() || room.table.paymentPending()) {
         room.clock = m_server.timers.after(kQuietCheck, [this, &room] { closeWhenQuiet(room); });
         return;

@@ -241,6 +241,11 @@ Lease Table::readyClock(Uid uid, Millis time, std::function<void()> getReady) {
     });
 }
 
+void Table::dealOn() {
+    if (std::exchange(m_dealsNoMore, false))
+        startNextHand();
+}
+
 bool Table::canAffordAHand(Uid uid) const {
     return chipsAtTable(uid) >= (m_room.isPrivate() ? m_room.ante : m_room.leastChips);
 }

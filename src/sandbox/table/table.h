@@ -135,6 +135,12 @@ public:
     /// Throws std::runtime_error for a row that does not fit the table.
     void restore(const Json& kept, const Restart& restart);
 
+    /// The room's time is up: the hand under way plays to its end, and none starts after it until dealOn().
+    void dealNoMore() { m_dealsNoMore = true; }
+    /// The room has time again: the next hand starts as soon as its players are there.
+    void dealOn();
+    bool dealsNoMore() const { return m_dealsNoMore; }
+
     /// The hands paid at this table: the database counts them in the payment's own transaction, so that a restart
     /// knows whether the hand that a row holds was paid after it was written.
     int handsPaid() const { return m_handsPaid; }
@@ -195,6 +201,9 @@ protected:
 
     /// The player has walked away from cards in hand.
     virtual void onAbandoned(Uid uid) = 0;
+
+    /// Starts the next hand if its players are ready for it, as after dealOn(), when nobody else would.
+    virtual void startNextHand() {}
 
     /// The player, who has walked away from cards in hand, asked to go; by default the hand is played out for him.
     virtual void onQuit(Uid /*uid*/) {}
@@ -287,6 +296,7 @@ private:
     Lease m_payOutAgain;
     std::set<Uid> m_unpaid; ///< whom the payment that waits pays
     int m_handsPaid = 0;
+    bool m_dealsNoMore = false;
 };
 
 } // namespace sandbox

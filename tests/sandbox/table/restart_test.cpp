@@ -960,6 +960,48 @@ TEST_F(KeptTables, APrivateRoomWhoseEndCannotBeCommittedKeepsItsTable) {
     EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards + 1);
 }
 
+// Once a room's time is up no new hand starts while its end waits for the disk, however ready its people are; a
+// renewal deals again, and once the end is kept the room closes with the hands it paid for.
+TEST_F(KeptTables, APrivateRoomWhoseEndWaitsForTheDiskDealsNoNewHand) {
+    const Player host = inAPrivateRoom("host");
+    const int code = last<wire::PrivateRoomEnterRsp>(host).showTid;
+    const Player guest = logIn("guest");
+    join(guest);
+    send(guest, wire::PrivateRoomEnterReq{.showTid = code});
+    send(guest, wire::SitDownReq{2, 0});
+    const auto ready = [&] {
+        for (const Player& player : {host, guest})
+            send(player, dummy::ReadyReq{});
+    };
+    ready();
+    playOut({host, guest});
+    ASSERT_EQ(handsPaidTo(host), 1);
+
+    server->db.run("CREATE TEMP TRIGGER kept BEFORE DELETE ON kept_tables BEGIN SELECT RAISE(ABORT, 'full'); END");
+    server->console.run("room-time 1");
+    advance(10s);
+    ready();
+    advance(60s);
+    ASSERT_NE(server->module<PrivateRooms>().tableOf(code), nullptr);
+    EXPECT_EQ(round(host), nullptr) << "a hand was dealt after the room's time";
+    EXPECT_EQ(handsPaidTo(host), 1);
+
+    server->bag.add(host.uid, Prop::RoomCard, 1);
+    send(host, wire::PrivateRoomRenewalReq{});
+    ASSERT_EQ(last<wire::PrivateRoomRenewalRsp>(host).result, wire::RenewalResult::Renewed);
+    advanceUntil([&] { return round(host) != nullptr; });
+    playOut({host, guest});
+    EXPECT_EQ(handsPaidTo(host), 2);
+
+    server->console.run("room-time 1");
+    advance(10s);
+    server->db.run("DROP TRIGGER kept");
+    advance(2s);
+    EXPECT_EQ(server->module<PrivateRooms>().tableOf(code), nullptr);
+    EXPECT_EQ(received<dummy::LeaveBillRsp>(host).size(), 1u);
+    EXPECT_EQ(handsPaidTo(host), 2);
+}
+
 // A room whose end lies further off than its row can have had left, as when the wall clock was set back while the
 // server was stopped, comes back with what it had left when its row was written: its card was taken and its people
 // are in it.
