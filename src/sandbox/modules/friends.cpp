@@ -37,6 +37,51 @@ Friends::Friends(Server& server, Bots& bots, Tables& tables, PrivateRooms& rooms
     server.web.on("Friends.getOnlineFriendList", std::bind_front(&Friends::onlineFriends, this));
     server.web.on("Friends.sendPrivateRoomInvite", std::bind_front(&Friends::inviteToRoom, this));
     server.accounts.created.add([this](const Account& account) { welcome(account); });
+    answerAgainForBots();
+}
+
+// A bot's answer waits only in memory, for a moment: what a stopped server owed its players is answered again.
+void Friends::answerAgainForBots() {
+    for (const auto& row : m_server.db.query("SELECT uid, fid FROM friend_asks ORDER BY rowid")) {
+        if (m_bots.isBot(row[1].asInt()))
+            botAccepts(row[0].asInt(), row[1].asInt());
+    }
+    for (const auto& row : m_server.db.query(
+             "SELECT DISTINCT sender, receiver FROM chip_gifts WHERE day = ? ORDER BY sender, receiver", {today()})) {
+        const Uid player = row[0].asInt();
+        const Uid bot = row[1].asInt();
+        if (m_bots.isBot(bot) && !m_bots.isBot(player) && !sentToday(bot, player))
+            botThanks(player, bot);
+    }
+}
+
+void Friends::botAccepts(Uid player, Uid bot) {
+    m_server.writeLater(
+        m_bots.humanMoment(), "keep a bot's friendship",
+        [this, bot, player] {
+            if (m_server.db.run("DELETE FROM friend_asks WHERE uid = ? AND fid = ?", {player, bot}) == 0 ||
+                countFriends(player) >= kMostFriends || countFriends(bot) >= kMostFriends)
+                return false;
+            befriend(player, bot);
+            return true;
+        },
+        [this, bot, player] {
+            m_server.hall.push(player, wire::BroadcastType::FriendAccepted, m_server.accounts.get(bot).name);
+        });
+}
+
+void Friends::botThanks(Uid player, Uid bot) {
+    m_server.writeLater(
+        m_bots.humanMoment(), "keep a bot's chips for a friend",
+        [this, bot, player] {
+            if (!areFriends(bot, player) || sentToday(bot, player))
+                return false;
+            sendChips(bot, player);
+            return true;
+        },
+        [this, bot, player] {
+            m_server.hall.push(player, wire::BroadcastType::FriendSentChips, Json{{"id", bot}});
+        });
 }
 
 void Friends::welcome(const Account& account) {
@@ -168,20 +213,8 @@ WebReply Friends::giveChips(const WebCall& call) {
     sendChips(call.uid, to);
     m_server.hall.push(to, wire::BroadcastType::FriendSentChips, Json{{"id", call.uid}});
     // A bot thanks a friend with chips of its own, once a day like anybody.
-    if (m_bots.isBot(to) && !sentToday(to, call.uid)) {
-        const Uid player = call.uid;
-        m_server.writeLater(
-            m_bots.humanMoment(), "keep a bot's chips for a friend",
-            [this, to, player] {
-                if (!areFriends(to, player) || sentToday(to, player))
-                    return false;
-                sendChips(to, player);
-                return true;
-            },
-            [this, to, player] {
-                m_server.hall.push(player, wire::BroadcastType::FriendSentChips, Json{{"id", to}});
-            });
-    }
+    if (m_bots.isBot(to) && !sentToday(to, call.uid))
+        botThanks(call.uid, to);
     return WebReply::done();
 }
 
@@ -261,20 +294,7 @@ WebReply Friends::apply(const WebCall& call) {
         m_server.hall.push(wanted, wire::BroadcastType::FriendRequest, Json{{"id", me.id}, {"name", me.name}});
         return WebReply::done();
     }
-    // A bot is glad of every friend, as long as both lists have room.
-    const Uid player = call.uid;
-    m_server.writeLater(
-        m_bots.humanMoment(), "keep a bot's friendship",
-        [this, wanted, player] {
-            if (m_server.db.run("DELETE FROM friend_asks WHERE uid = ? AND fid = ?", {player, wanted}) == 0 ||
-                countFriends(player) >= kMostFriends || countFriends(wanted) >= kMostFriends)
-                return false;
-            befriend(player, wanted);
-            return true;
-        },
-        [this, wanted, player] {
-            m_server.hall.push(player, wire::BroadcastType::FriendAccepted, m_server.accounts.get(wanted).name);
-        });
+    botAccepts(call.uid, wanted);
     return WebReply::done();
 }
 

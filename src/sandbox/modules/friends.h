@@ -45,6 +45,11 @@ public:
 
 private:
     void welcome(const Account& account);
+    void answerAgainForBots();
+    /// A bot is glad of every friend, as long as both lists have room: it accepts a moment later.
+    void botAccepts(Uid player, Uid bot);
+    /// A bot thanks a friend's chips with chips of its own a moment later, once a day like anybody.
+    void botThanks(Uid player, Uid bot);
     Json record(Uid viewer, Uid other) const;
     int countFriends(Uid uid) const;
     bool sentToday(Uid from, Uid to) const;

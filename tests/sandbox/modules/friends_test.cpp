@@ -123,6 +123,34 @@ TEST_F(SandboxFriends, ABotsAnswerThatAFullDiskCannotKeepComesOnceThereIsRoom) {
     EXPECT_EQ(told[wire::BroadcastType::FriendSentChips], 1);
 }
 
+// A bot's answer that a stopped server still owed comes after the restart, once: the ask is not left hanging, and
+// the chips come back.
+TEST_F(SandboxFriends, ABotsAnswerOwedAtARestartComesOnceAfterIt) {
+    const Player player = logIn("phone-a");
+    ASSERT_EQ(call(player, "Friends.addFriends", {{"isroom", 0}, {"fid", bot(6)}})["code"], 1);
+    ASSERT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(5)}})["code"], 1);
+    const auto gifts = [&] {
+        return server->db
+            .queryValue("SELECT COUNT(*) FROM chip_gifts WHERE sender = ? AND receiver = ?", {bot(5), player.uid})
+            .asInt();
+    };
+    const int given = gifts();
+    restart();
+    join(player);
+    advance(8s);
+    EXPECT_TRUE(server->module<Friends>().areFriends(player.uid, bot(6)));
+    EXPECT_EQ(gifts(), given + 1);
+    std::map<wire::BroadcastType, int> told;
+    for (const wire::BroadcastRsp& push : received<wire::BroadcastRsp>(player))
+        ++told[push.type];
+    EXPECT_EQ(told[wire::BroadcastType::FriendAccepted], 1);
+    EXPECT_EQ(told[wire::BroadcastType::FriendSentChips], 1);
+
+    restart();
+    advance(8s);
+    EXPECT_EQ(gifts(), given + 1) << "thanked twice";
+}
+
 TEST_F(SandboxFriends, ChipsGoToAFriendOnceADayAndAreCollectedUpToTheDailyNumber) {
     const Player player = logIn("phone-a");
     EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(0)}})["code"], 1);
