@@ -1007,8 +1007,12 @@ TEST_F(KeptTables, APrivateRoomWhoseEndWaitsForTheDiskDealsNoNewHand) {
 // are in it.
 TEST_F(KeptTables, APrivateRoomWhoseEndLiesPastWhatWasPaidForComesBackWithWhatItHadLeft) {
     const Player host = inAPrivateRoom("host");
-    const auto opened = last<wire::PrivateRoomEnterRsp>(host);
+    // Less than was paid for, so that what it had left is what limits it.
+    server->console.run("room-time 600");
     settle();
+    send(host, wire::PrivateRoomEnterReq{.showTid = 0});
+    const auto opened = last<wire::PrivateRoomEnterRsp>(host);
+    ASSERT_NEAR(opened.leftTime, 600, 2);
     server->db.run("UPDATE kept_tables SET state = json_set(state, '$.room.endsAt', "
                    "json_extract(state, '$.room.endsAt') + 3600000)");
     restart();
