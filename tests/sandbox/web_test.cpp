@@ -157,7 +157,7 @@ TEST_F(SandboxWeb, AFullDiskRefusesTheRequestNamesTheDatabaseAndKeepsNothing) {
 
 // A payment that a full disk cannot keep, whether a statement fails or the commit, credits nothing and tells the
 // player nothing, and the server goes on; reported again once there is room, it is paid once. The provider's report
-// goes past the web methods; a card is paid inside its order's request.
+// goes past the web methods; a card is paid inside its order's request, and a store's purchase in its delivery.
 TEST_F(SandboxWeb, APaymentThatAFullDiskCannotKeepFailsAndIsPaidOnceLater) {
     const std::pair<const char*, std::function<void()>> disks[] = {
         {"a statement fails",
@@ -213,6 +213,32 @@ TEST_F(SandboxWeb, APaymentThatAFullDiskCannotKeepFailsAndIsPaidOnceLater) {
 
             server->db.runScript("DROP TRIGGER full");
             EXPECT_EQ(buyByCard()["data"]["RET"], 0);
+            settle();
+            EXPECT_EQ(server->wallet.balance(player.uid), before + 1'722'600);
+            EXPECT_EQ(received<wire::BroadcastRsp>(player).size(), 1u);
+        }
+        {
+            // The store's purchase, delivered through the phone until the hall has kept it.
+            const Player player = logIn("phone-" + std::to_string(++phones));
+            join(player);
+            const Chips before = server->wallet.balance(player.uid);
+            const std::string order =
+                call(player, "Payment.callPayOrderV3", {{"id", 1}, {"pmode", 99}})["data"]["ORDER"].asText();
+            const auto deliver = [&] {
+                return call(player, "Payment.callClientPaymentV3",
+                            {{"pmode", 99},
+                             {"pdealno", "deal-1"},
+                             {"receipt", base::base64::encode(Json{{"orderId", order}}.dump())}});
+            };
+            fill();
+            EXPECT_EQ(deliver()["codemsg"], "ระบบบันทึกข้อมูลไม่ได้ในขณะนี้ กรุณาลองใหม่ภายหลังค่ะ");
+            settle();
+            EXPECT_EQ(server->wallet.balance(player.uid), before);
+            EXPECT_TRUE(received<wire::BroadcastRsp>(player).empty());
+
+            server->db.runScript("DROP TRIGGER full");
+            for (int delivery = 0; delivery < 2; ++delivery)
+                EXPECT_EQ(deliver()["data"]["pdealno"], "deal-1") << "a delivery is answered every time";
             settle();
             EXPECT_EQ(server->wallet.balance(player.uid), before + 1'722'600);
             EXPECT_EQ(received<wire::BroadcastRsp>(player).size(), 1u);
