@@ -862,44 +862,50 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidKeepsThoseWhoLeaveUntilItIsPaid) {
 // says that the payment waits, which a row written after the payment does not.
 TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidAtARestartIsPaidOnceAsTheTableComesBack) {
     using namespace hilo;
-    Player me = logIn("mine");
-    join(me);
-    const int id = server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules).id();
-    send(me, wire::LoginGameReq{id, me.uid, me.sesskey, "{}"});
-    send(me, wire::SitDownReq{1, chips(me)});
-    advanceUntil([&] { return server->module<HiloGame>().tableOf(me.uid)->status() == TableStatus::Betting; });
-    send(me, BetReq{14, 1, 100});
-    ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
-    const Dice dice = server->module<HiloGame>().tableOf(me.uid)->dice();
-    const Chips before = chips(me);
-    const int exp = server->accounts.get(me.uid).exp;
-    server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
-                         "disk is full'); END");
-    advanceUntil([&] { return server->module<Tables>().byId(id)->paymentPending(); });
-    settle();
-    server->db.runScript("DROP TRIGGER full");
-    restart();
+    for (const bool banker : {false, true}) {
+        SCOPED_TRACE(banker ? "the banker room" : "the nine-seat room");
+        Player me = logIn(banker ? "banker" : "nine");
+        join(me);
+        const int id = banker ? bankerTable().id()
+                              : server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules).id();
+        send(me, wire::LoginGameReq{id, me.uid, me.sesskey, "{}"});
+        if (!banker)
+            send(me, wire::SitDownReq{1, chips(me)});
+        const auto table = [&] { return server->module<HiloGame>().tableOf(me.uid); };
+        advanceUntil([&] { return table()->status() == TableStatus::Betting; });
+        send(me, BetReq{14, 1, 100});
+        ASSERT_EQ(last<BetRsp>(me).retcode, BetCode::Accepted);
+        const Dice dice = table()->dice();
+        const Chips before = chips(me);
+        const int exp = server->accounts.get(me.uid).exp;
+        server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
+                             "disk is full'); END");
+        advanceUntil([&] { return server->module<Tables>().byId(id)->paymentPending(); });
+        settle();
+        server->db.runScript("DROP TRIGGER full");
+        restart();
 
-    settle();
-    ASSERT_EQ(handsPaidTo(me), 1) << "the round that waited is paid";
-    const Chips won = server->wallet.ledger(me.uid).back().amount;
-    EXPECT_NE(won, 0);
-    EXPECT_EQ(chips(me), before + won);
-    EXPECT_GT(server->accounts.get(me.uid).exp, exp);
-    const HiloTable* table = server->module<HiloGame>().tableOf(me.uid);
-    ASSERT_NE(table, nullptr);
-    ASSERT_FALSE(table->history().empty());
-    EXPECT_EQ(table->history().back().dice(), dice) << "the dice reach the board's history";
+        settle();
+        ASSERT_EQ(handsPaidTo(me), 1) << "the round that waited is paid";
+        const Chips won = server->wallet.ledger(me.uid).back().amount;
+        EXPECT_NE(won, 0);
+        EXPECT_EQ(chips(me), before + won);
+        EXPECT_GT(server->accounts.get(me.uid).exp, exp);
+        ASSERT_NE(table(), nullptr);
+        ASSERT_FALSE(table()->history().empty());
+        EXPECT_EQ(table()->history().back().dice(), dice) << "the dice reach the board's history";
 
-    // Back at the table the result shows as after a cut, and a later restart pays nothing more.
-    const auto snapshot = comeBack<ReloginSnapshot>(me);
-    EXPECT_EQ(snapshot.lastTurnMoney, won);
-    advance(kResultTime + 10s);
-    EXPECT_EQ(handsPaidTo(me), 1);
-    restart();
-    advance(kResultTime + 10s);
-    EXPECT_EQ(handsPaidTo(me), 1);
-    EXPECT_EQ(chips(me), before + won);
+        // Back at the table the result shows as after a cut, and a later restart pays nothing more.
+        if (!banker) {
+            EXPECT_EQ(comeBack<ReloginSnapshot>(me).lastTurnMoney, won);
+        }
+        advance(kResultTime + 10s);
+        EXPECT_EQ(handsPaidTo(me), 1);
+        restart();
+        advance(kResultTime + 10s);
+        EXPECT_EQ(handsPaidTo(me), 1);
+        EXPECT_EQ(chips(me), before + won);
+    }
 }
 
 // One who bet and leaves while a paid round shows its result goes at once; the row written then still shows his
