@@ -862,9 +862,9 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidKeepsThoseWhoLeaveUntilItIsPaid) {
 // says that the payment waits, which a row written after the payment does not.
 TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidAtARestartIsPaidOnceAsTheTableComesBack) {
     using namespace hilo;
-    for (const bool banker : {false, true}) {
-        SCOPED_TRACE(banker ? "the banker room" : "the nine-seat room");
-        Player me = logIn(banker ? "banker" : "nine");
+    for (const auto& [banker, leaves] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(banker ? "the banker room" : leaves ? "one who left" : "the nine-seat room");
+        Player me = logIn(banker ? "banker" : leaves ? "leaver" : "nine");
         join(me);
         const int id = banker ? bankerTable().id()
                               : server->module<Tables>().open(server->module<HiloGame>().rooms().front().rules).id();
@@ -881,6 +881,8 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidAtARestartIsPaidOnceAsTheTableCome
         server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
                              "disk is full'); END");
         advanceUntil([&] { return server->module<Tables>().byId(id)->paymentPending(); });
+        if (leaves)
+            send(me, wire::ExitRoomReq{});
         settle();
         server->db.runScript("DROP TRIGGER full");
         restart();
@@ -891,6 +893,12 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidAtARestartIsPaidOnceAsTheTableCome
         EXPECT_NE(won, 0);
         EXPECT_EQ(chips(me), before + won);
         EXPECT_GT(server->accounts.get(me.uid).exp, exp);
+        if (leaves) {
+            EXPECT_EQ(table(), nullptr) << "he goes once it is paid";
+            restart();
+            EXPECT_EQ(handsPaidTo(me), 1);
+            continue;
+        }
         ASSERT_NE(table(), nullptr);
         ASSERT_FALSE(table()->history().empty());
         EXPECT_EQ(table()->history().back().dice(), dice) << "the dice reach the board's history";
