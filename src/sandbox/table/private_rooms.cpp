@@ -81,6 +81,7 @@ std::vector<int> PrivateRooms::codesOf(Uid uid) const {
 
 std::vector<int> PrivateRooms::openCodes() const {
     std::vector<int> codes;
+    codes.reserve(m_rooms.size());
     for (const auto& entry : m_rooms)
         codes.push_back(entry.first);
     return codes;
