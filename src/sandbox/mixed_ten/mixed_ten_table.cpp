@@ -82,6 +82,7 @@ void MixedTenTable::start() {
     std::rotate(uids.begin(), first, uids.end());
 
     std::vector<Round::Player> players;
+    players.reserve(uids.size());
     for (const Uid uid : uids)
         players.push_back({.uid = uid, .seatId = seatOf(uid)});
     m_deck = nextDeck(uids.size());

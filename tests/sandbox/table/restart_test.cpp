@@ -591,14 +591,14 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
     const Case cases[] = {
         {"a Slave match in a third round",
          [this] {
-             const Player me = arriveAt(slave::kGameId);
+             Player me = arriveAt(slave::kGameId);
              advanceUntil([&] { return slaveTable(me) && slaveTable(me)->round(); });
              return me;
          },
          "\"round\":1", "\"round\":3"},
         {"a Mixed Ten stake past the ante",
          [this] {
-             const Player me = arriveAt(mixed_ten::kGameId);
+             Player me = arriveAt(mixed_ten::kGameId);
              advanceUntil([&] { return mixedTenRound(me) != nullptr; });
              return me;
          },
