@@ -68,6 +68,7 @@ bool honourShown() {
     return honour && honour->getVisible();
 }
 
+constexpr float kClothHeight = 720;
 /// The banker's cup waits for his peek in the middle of the table until the clock shows this.
 constexpr int kCupLeftUntil = 10;
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
@@ -107,15 +108,13 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     // No croupier stands at this table: the bank's cup holds the dice, and nobody takes tips.
     find("btn_send_chips_to_dealer").setVisible(false);
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
-    // On a taller screen the head of the table rises with the banker's slot: his button, his dice and the cup's spot,
-    // the pool and its rule, and the clock.
-    const float rise = headRise(root().getSize());
+    // The bank's seat keeps to the top of the screen however tall it is, and its bar and the pool go with it.
+    const float rise = std::max((root().getSize().height - kClothHeight) / 2, 0.F);
     for (const char* node : {"view_top/btn_bedealer", "view_top/img_dicebg", "view_top/view_icon", "view_top/btn_pool",
-                             "view_top/img_pooltips", "view_clock"}) {
+                             "view_top/img_pooltips"}) {
         auto& head = find(node);
         head.setY(head.getPos().y - rise);
     }
-
     m_stay = &own<table::Stay>(m_table);
     m_stay->texts.stoodUpIdle = strings::hilo::STR_STANDUP_NOTICE;
     m_stay->texts.seatShort = STR_MONEY_NOT_ENOUGH;

@@ -16,24 +16,38 @@ namespace hilo {
 namespace {
 
 constexpr core::Size kCloth{1280, 720};
+// The side columns stand 130 apart about the middle of the table; the bank and the unseen others keep to the top of
+// the screen however tall it is.
 constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
-    {{16, 120}, {16, 276}, {16, 432}, {1163, 120}, {1163, 276}, {1163, 432}, {0, 0}, {196, 5}, {1030, 6}}};
+    {{5, 140}, {5, 270}, {5, 400}, {1175, 140}, {1175, 270}, {1175, 400}, {0, 0}, {287, 0}, {990, -15}}};
+constexpr float kSidePlateY = 72; ///< 56 high, 3 above the next portrait's face
+// The plate is wider than the portrait: down the sides it keeps inside the screen.
+constexpr float kLeftPlateX = -2;
+constexpr float kRightPlateX = -14;
+constexpr std::array<int, 2> kTopPlaces{DEALER_SEAT_ID, OHTERS_SEAT_ID};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
-constexpr int kColumnSeats = 3;
 
-// The side columns keep their gifts toward the screen's edge, clear of the board. A round's return lies over the
-// portrait, clear of the plate of the seat above, save on the user's own in the bar, which has room above it, and on
-// the bank's, whose sums run long: they stand beside its portrait, above the bank's button, and leave the face clear.
+// Down the sides a seat has only 30 units below its portrait before the next one: its name plate rides up over the
+// portrait's foot, and its gift moves to the portrait's top corner toward the board, off the plate and the edge. A
+// round's return lies over the portrait, save on the user's own in the bar, which has room above it, and on the bank's,
+// whose sums run long: they stand beside its portrait, above the bank's button, and leave the face clear.
 table::SeatFacing facing(int slot) {
+    const bool side = isVisibleSeat(slot);
     const bool giftOnTheRight = (slot > 3 && slot <= DEALER_SEAT_COUNT) || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
     const bool inTheBar = slot == MY_SEAT_ID;
     table::NodeFacing win{.node = "text_win", .at = {0, inTheBar ? -30.f : 34.f}, .anchor = core::kAlignTop};
     if (slot == DEALER_SEAT_ID)
-        win = {.node = "text_win", .at = {134, -3}};
-    return {{.node = "btn_gift",
-             .at = {-14, -6},
-             .anchor = giftOnTheRight ? core::kAlignBottomRight : core::kAlignBottomLeft},
-            win};
+        win = {.node = "text_win", .at = {134, 2}};
+    table::NodeFacing gift{.node = "btn_gift",
+                           .at = {-14, -6},
+                           .anchor = giftOnTheRight ? core::kAlignBottomRight : core::kAlignBottomLeft};
+    if (side)
+        gift = {
+            .node = "btn_gift", .at = {-14, 2}, .anchor = giftOnTheRight ? core::kAlignTopLeft : core::kAlignTopRight};
+    table::SeatFacing parts{gift, win};
+    if (side)
+        parts.push_back({.node = "img_nickbg", .at = {giftOnTheRight ? kRightPlateX : kLeftPlateX, kSidePlateY}});
+    return parts;
 }
 
 } // namespace
@@ -46,23 +60,10 @@ table::SeatViews::Setup dealerSeatSetup() {
     return setup;
 }
 
-float headRise(core::Size screen) {
-    return std::max(screen.height - kCloth.height, 0.F) / 4;
-}
-
-// On a screen taller than the cloth the head of the table rises toward the screen's top, and each side column
-// spreads about its middle seat, a sixth of the extra height between neighbours, so that a plate keeps clear of the
-// portrait below it.
 core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
-    core::Vec2 place =
-        table::ClothPlaces{.cloth = kCloth, .places = kPlaces, .ownPlace = MY_SEAT_ID, .inTheBar = kInTheBar}.at(
-            screen, slot, true);
-    const float extra = std::max(screen.height - kCloth.height, 0.F);
-    if (isVisibleSeat(slot))
-        place.y += static_cast<float>((slot - 1) % kColumnSeats - 1) * extra / 6;
-    else if (slot == DEALER_SEAT_ID || slot == OHTERS_SEAT_ID)
-        place.y -= headRise(screen);
-    return place;
+    return table::ClothPlaces{
+        .cloth = kCloth, .places = kPlaces, .ownPlace = MY_SEAT_ID, .inTheBar = kInTheBar, .topPlaces = kTopPlaces}
+        .at(screen, slot, true);
 }
 
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,

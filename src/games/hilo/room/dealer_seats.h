@@ -33,10 +33,6 @@ table::SeatViews::Setup dealerSeatSetup();
 /// beside the croupier, and the others' hidden behind the players' button.
 core::Vec2 dealerSeatPlace(core::Size screen, int slot);
 
-/// How far the head of the table, the banker's slot and what stands beside it, rises on a screen taller than the
-/// table: a quarter of the extra height, which leaves it on the table's rim.
-float headRise(core::Size screen);
-
 /// What only a banker-room slot shows: the user's chips in the bottom bar, the banker's mark, and no trace of slot 9.
 /// The banker's mark is his badge's picture while he wears one that has arrived, else the bank's star.
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,

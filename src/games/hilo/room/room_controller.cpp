@@ -43,6 +43,7 @@
 #include "table/talk.h"
 #include "ui/image.h"
 #include "ui/text.h"
+#include "ui/text_view.h"
 
 #include <algorithm>
 #include <set>
@@ -55,9 +56,6 @@ using base::Millis;
 namespace {
 
 constexpr Millis kThanksTime = 2500ms;
-constexpr int kClockSlot = 1;
-constexpr double kClockSize = .82;
-constexpr core::Vec2 kClockAt{684, -8};
 constexpr std::size_t kTipColumn = 10; ///< a tip is the row's smallest chip
 
 // The props that the croupier takes kindly: the rose, the kiss and the cheers.
@@ -98,11 +96,6 @@ RoomController::RoomController(BaseState& state, const RoomEntry& entry)
                         m_result->show(end);
                     }});
     wireButtons();
-    // The clock stands between the croupier's flower and the seat beyond: smaller than the banker room's, which has
-    // the head of the table to itself.
-    auto& clock = find("view_clock");
-    clock.setPos(kClockAt);
-    clock.addPropScale(kClockSlot, {.from = kClockSize, .to = kClockSize, .pivot = core::kCenterDrawing});
 
     on(&RoomController::onLoginError);
     on(&RoomController::onHallLogin);
@@ -431,7 +424,7 @@ void RoomController::croupierSays(const common::StringListId& lines) {
     if (!said.empty()) {
         const std::string& line = said[static_cast<std::size_t>(
             core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))];
-        bubble.find<ui::Text>("text_thanks").setText(line);
+        bubble.find<ui::TextView>("text_thanks").setText(line);
     }
     bubble.setVisible(true);
     m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });

@@ -16,19 +16,26 @@ constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
     {{800, 5}, {958, 5}, {1163, 174}, {1163, 334}, {590, 607}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
 constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+constexpr core::Vec2 kTopPlate{-8, 74};  ///< 56 high, its foot 130 below the seat's top
 
 // The seats along the top keep the gift toward the middle of the table, those down the sides toward the screen's edge,
 // off the board and the history. The round's return lies along the portrait's top, clear of the face, the name
 // plates and the board, save on the user's own seat at the bottom, which has room above it. The place at the bottom
-// stands below the board, with no room under it: its name plate lies beside the portrait.
+// stands below the board, with no room under it: its name plate lies beside the portrait. Along the top the plate
+// rides up over the portrait's foot, off the rim where the betting clock stands, and the gift keeps to the top corner
+// away from the croupier, off the plate and her bubble.
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
     const bool side = local == 3 || local == 4 || local == 6 || local == 7;
-    return {{.node = "btn_gift",
-             .at = {-14, -6},
-             .anchor = left != side ? core::kAlignBottomRight : core::kAlignBottomLeft},
+    const bool top = local == 1 || local == 2 || local == 8 || local == 9;
+    const bool giftRight = left != side;
+    const core::Vec2 plate = local == 5 ? core::Vec2{106, 22} : top ? kTopPlate : core::Vec2{-8, 98};
+    core::Align gift = giftRight ? core::kAlignBottomRight : core::kAlignBottomLeft;
+    if (top)
+        gift = giftRight ? core::kAlignTopLeft : core::kAlignTopRight;
+    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = gift},
             {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop},
-            {.node = "img_nickbg", .at = local == 5 ? core::Vec2{106, 22} : core::Vec2{-8, 98}}};
+            {.node = "img_nickbg", .at = plate}};
 }
 
 constexpr int kWholeNick = 64;

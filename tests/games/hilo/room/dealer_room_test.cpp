@@ -1143,22 +1143,40 @@ protected:
     drive::HiloRobot robot{*this};
 };
 
-// Down each side of the board a seat's name plate stands clear of the portrait below it, whatever the screen's
-// height, and the head of the table keeps above the board.
+// The side columns stand 130 apart about the middle of the table, and down each side a seat's name plate and gift keep
+// clear of the portrait below it and inside the screen, whatever its shape; the bank keeps to the screen's top, above
+// the board with its bar and the pool, and the betting clock stands 225 above the middle of the table.
 TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoard) {
     robot.awaitBetting();
     wait(500ms);
+    const core::Rect cloth = find("view_cloth").getScreenRect();
+    const float scale = cloth.width / 1280; // the cloth's design width
+    const core::Rect screen = robot.dealerRoom().root().getScreenRect();
+    for (int slot = 1; slot <= DEALER_SEAT_COUNT; ++slot) {
+        const core::Rect seat = partOf(slot, "btn_player");
+        EXPECT_NEAR(seat.x, cloth.center().x + (slot <= 3 ? -635 : 535) * scale, 1) << "seat " << slot;
+        EXPECT_NEAR(seat.y, cloth.center().y + static_cast<float>((slot - 1) % 3 * 130 - 220) * scale, 1)
+            << "seat " << slot;
+        for (const char* part : {"img_nickbg", "btn_gift"})
+            EXPECT_EQ(partOf(slot, part).intersection(screen), partOf(slot, part)) << part << " of seat " << slot;
+    }
     for (const int top : {1, 4}) {
         for (int slot = top; slot < top + 2; ++slot) {
-            const core::Rect plate = partOf(slot, "img_nickbg");
             const core::Rect below = partOf(slot + 1, "view_phead");
-            EXPECT_GE(below.y - plate.bottom(), 3 * core::display().layoutScale) << "seat " << slot;
+            for (const char* part : {"img_nickbg", "btn_gift"})
+                EXPECT_GE(below.y - partOf(slot, part).bottom(), 3 * scale) << part << " of seat " << slot;
+            EXPECT_TRUE(partOf(slot, "img_nickbg").intersection(partOf(slot + 1, "btn_gift")).empty())
+                << "the gift below seat " << slot;
         }
     }
+    EXPECT_NEAR(partOf(DEALER_SEAT_ID, "btn_player").y, screen.y, 1) << "the bank at the top";
     const core::Rect board = find("view_board").getScreenRect();
-    EXPECT_LE(partOf(DEALER_SEAT_ID, "view_phead").bottom(), board.y) << "the banker";
-    EXPECT_LE(find("view_clock").getScreenRect().bottom(), board.y) << "the clock";
+    EXPECT_LE(partOf(DEALER_SEAT_ID, "img_nickbg").bottom(), board.y) << "the banker";
+    EXPECT_LE(find("view_top/btn_bedealer").getScreenRect().bottom(), board.y) << "the bank's button";
     EXPECT_LE(find("view_top/btn_pool").getScreenRect().bottom(), board.y) << "the pool";
+    const core::Rect clock = find("view_clock").getScreenRect();
+    EXPECT_NEAR(clock.x, cloth.x + 800 * scale, 1);
+    EXPECT_NEAR(clock.y, cloth.center().y - 225 * scale, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HiloBankerRoomOnAScreen,

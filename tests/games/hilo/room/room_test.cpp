@@ -33,6 +33,7 @@
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
+#include "ui/text_view.h"
 
 #include <gmock/gmock.h>
 
@@ -419,7 +420,7 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
     for (const Player* player : robot.room().table().seats.all())
         other = !player->isEmpty() && !player->isUser() ? player : other;
     ASSERT_NE(other, nullptr);
-    const auto& said = robot.room().find<ui::Text>("img_dealer_bubble/text_thanks");
+    const auto& said = robot.room().find<ui::TextView>("img_dealer_bubble/text_thanks");
     const std::pair<int, common::StringListId> throws[] = {{2003, strings::hilo::STR_DEALER_POSITIVE},
                                                            {2001, strings::hilo::STR_DEALER_NEGATIVE}};
     for (const auto& [id, lines] : throws) {

@@ -349,27 +349,37 @@ TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInPlaceOnIt) {
     }
 }
 
-// At the head of the table the betting clock and the croupier's thanks keep clear of the seats beside her and of the
-// tip's price, and her thanks stays above the board.
+// The betting clock stands 225 above the middle of the table, 800 across it, and keeps clear of the seats, whose name
+// plates ride over their portraits' foot along the top; the croupier's thanks stands at her side, clear of the seats,
+// the clock and the tip's price, and above the board.
 TEST_P(HiloOnAScreen, TheClockAndTheThanksKeepClearOfTheSeatsAtTheHead) {
     constexpr float kBubbleTail = 12;
     robot.sitAtATable();
     robot.awaitBetting();
     tap("btn_send_chips_to_dealer");
     until("img_dealer_bubble");
+    const core::Rect cloth = find("view_cloth").getScreenRect();
+    const float scale = cloth.width / 1280; // the cloth's design width
     const core::Rect clock = find("view_clock").getScreenRect();
-    // The bubble's body, below the tail that points up at her.
+    EXPECT_NEAR(clock.x, cloth.x + 800 * scale, 1);
+    EXPECT_NEAR(clock.y, cloth.center().y - 225 * scale, 1);
+    EXPECT_NEAR(clock.width, 120 * scale, 1);
+    // The bubble's body, right of the tail that points at her.
     const core::DrawingBase& bubble = find("img_dealer_bubble");
-    const float tail = kBubbleTail * bubble.getScreenRect().height / bubble.getSize().height;
     const core::Rect drawn = bubble.getScreenRect();
-    const core::Rect thanks{drawn.x, drawn.y + tail, drawn.width, drawn.height - tail};
+    const float tail = kBubbleTail * drawn.width / bubble.getSize().width;
+    const core::Rect thanks{drawn.x + tail, drawn.y, drawn.width - tail, drawn.height};
+    const core::Rect croupier = find("btn_dealer").getScreenRect();
+    EXPECT_GT(drawn.right(), croupier.right()) << "beside her";
+    EXPECT_LT(drawn.x, croupier.right()) << "at her side";
     for (const Player* player : robot.room().table().seats.all()) {
-        for (const char* part : {"view_phead", "img_nickbg"}) {
+        for (const char* part : {"view_phead", "img_nickbg", "btn_gift"}) {
             const core::Rect seat = player->ui->find(part).getScreenRect();
             EXPECT_TRUE(seat.intersection(clock).empty()) << "the clock on place " << player->getLocalSeatId();
             EXPECT_TRUE(seat.intersection(thanks).empty()) << "the thanks on place " << player->getLocalSeatId();
         }
     }
+    EXPECT_TRUE(clock.intersection(thanks).empty()) << "the thanks on the clock";
     EXPECT_TRUE(find("img_tip_price").getScreenRect().intersection(thanks).empty()) << "the thanks on the tip's price";
     EXPECT_LE(thanks.bottom(), find("view_board").getScreenRect().y) << "the thanks on the board";
 }
