@@ -53,6 +53,18 @@ TEST_F(SettingTest, TheRowsStandEvenlyApartInsideTheirPanel) {
     }
 }
 
+// The inner panel is a box of its own: clear of the head above it, and far enough above the dialog's foot that
+// its lower edge shows on the plum rather than running into the gold frame.
+TEST_F(SettingTest, TheInnerPanelStandsClearOfTheHeadAndTheFrame) {
+    const core::Rect dialog = hall::restingRect(find("img_popuBg"));
+    const core::Rect inner = hall::restingRect(find("img_bottom"));
+    EXPECT_GE(inner.y, hall::restingRect(find("btn_portrait")).bottom() + 4) << "the head runs into the panel";
+    EXPECT_GE(inner.y, hall::restingRect(find("btn_logout")).bottom() + 4);
+    EXPECT_GE(dialog.bottom() - inner.bottom(), 40) << "the panel runs into the foot of the frame";
+    EXPECT_GE(inner.x - dialog.x, 30);
+    EXPECT_GE(dialog.right() - inner.right(), 30);
+}
+
 TEST_F(SettingTest, LoggingOutReturnsToTheLoginFace) {
     tap("btn_logout");
     wait(1s);
