@@ -47,7 +47,13 @@ constexpr float kItemGap = 10;
 constexpr std::string_view kRuleName = "img_rule"; ///< the line in the gap above a question, under the one before it
 constexpr float kRuleHeight = 4;
 constexpr float kChoiceRowGap = 15;
-constexpr float kPlatePad = 4;
+// The reply's plate is a bubble beside its badge: it starts a little left of the words, stops short of the list's
+// scroll bar, and reaches into the gaps above and below no further than the separator under it.
+constexpr float kPlateLeft = 12;
+constexpr float kPlateTop = 6;
+constexpr float kPlateBottom = 2;
+constexpr float kScrollBarLane = 14;
+constexpr float kPlateRight = 10;
 constexpr base::Insets kPlateGrid{14, 14, 14, 14};
 constexpr const char* kPhotoMask = "feedback.photo_mask.png";
 
@@ -78,18 +84,21 @@ FeedbackItem::FeedbackItem(float width, const FeedbackEntry& entry) {
     float height = 0;
     float y = 5;
     if (!entry.question.empty()) {
-        const float block = addBlock("feedback.queston_icon.png", entry.question, kQuestionColour, y);
+        const float block = addBlock("feedback.queston_icon.png", entry.question, kQuestionColour, y).height;
         height += block;
         y += block + 15;
     }
     if (!entry.answer.empty()) {
         // The reply is white on a plate of its own, so that it reads on the light list.
         auto& plate = add<ui::Image>(feedbackFrame("feedback.answer_bg.png"), core::ImageOptions{.grid9 = kPlateGrid});
-        const float block = addBlock("feedback.answer_icon.png", entry.answer, base::Color{255, 255, 255}, y);
-        plate.setSize(width, block + 2 * kPlatePad);
-        plate.setPos(0, y - kPlatePad);
-        height += block;
-        y += block;
+        plate.setName("img_reply");
+        const Block block = addBlock("feedback.answer_icon.png", entry.answer, base::Color{255, 255, 255}, y,
+                                     kScrollBarLane + kPlateRight);
+        const float left = block.wordsX - kPlateLeft;
+        plate.setSize(width - kScrollBarLane - left, kPlateTop + block.height + kPlateBottom);
+        plate.setPos(left, y - kPlateTop);
+        height += block.height;
+        y += block.height;
     }
     auto& line = add<ui::Image>(core::ImageSource("common/scene_hline.png"),
                                 core::ImageOptions{.grid9 = base::Insets{5, 5, 1, 1}});
@@ -100,17 +109,19 @@ FeedbackItem::FeedbackItem(float width, const FeedbackEntry& entry) {
     setSize(width, height + 20);
 }
 
-float FeedbackItem::addBlock(std::string_view icon, const std::string& text, base::Color colour, float y) {
+FeedbackItem::Block FeedbackItem::addBlock(std::string_view icon, const std::string& text, base::Color colour, float y,
+                                           float shorter) {
     auto& mark = add<ui::Image>(feedbackFrame(icon));
     mark.setPos(0, y);
-    const float textWidth = getSize().width - mark.getSize().width - kIconGap;
+    const float textWidth = getSize().width - mark.getSize().width - kIconGap - shorter;
     // What the player or the service wrote is shown as it is, never as a format.
     auto& words = add<ui::TextView>(
         text, core::TextOptions{
                   .size = {textWidth, 0}, .fontSize = kTextSize, .color = colour, .multiLines = core::kTextMultiLines});
     words.setPickable(false);
-    words.setPos(mark.getSize().width + kIconGap, y);
-    return std::max(mark.getSize().height, words.getSize().height);
+    const float wordsX = mark.getSize().width + kIconGap;
+    words.setPos(wordsX, y);
+    return {std::max(mark.getSize().height, words.getSize().height), wordsX};
 }
 
 SelectItem::SelectItem(core::ImageSource icon, const std::string& title)

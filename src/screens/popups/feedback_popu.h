@@ -39,7 +39,12 @@ public:
     FeedbackItem(float width, const FeedbackEntry& entry);
 
 private:
-    float addBlock(std::string_view icon, const std::string& text, base::Color colour, float y);
+    struct Block {
+        float height = 0;
+        float wordsX = 0;
+    };
+    /// `shorter` takes that much off the right of the words' width.
+    Block addBlock(std::string_view icon, const std::string& text, base::Color colour, float y, float shorter = 0);
 };
 
 /// One game that a question may be about.

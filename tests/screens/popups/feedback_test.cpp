@@ -97,6 +97,12 @@ TEST_F(FeedbackTest, AQuestionGoesOutOnceWithItsGameAndItsReplyComesLater) {
     wait(sandbox::Feedback::kReplySeconds * 1s);
     open();
     EXPECT_THAT(textOf("feedback_1"), HasSubstr("ขอบคุณที่แจ้งเข้ามาค่ะ"));
+
+    // The reply's plate leaves its badge on the list beside it and the scroll bar's lane free.
+    const core::Rect list = find("sc_feedback").getScreenRect();
+    const core::Rect plate = find("feedback_1/img_reply").getScreenRect();
+    EXPECT_GE(plate.x - list.x, 28 + 4) << "the badge sits on the plate";
+    EXPECT_GE(list.right() - plate.right(), 8 + 4) << "the plate runs under the scroll bar";
 }
 
 TEST_F(FeedbackTest, TheChooserStartsEmptyAndAsksForAChoice) {
