@@ -31,6 +31,8 @@ namespace {
 constexpr core::Vec2 kDefaultPictureShift{20, 10};
 constexpr float kBigNameSize = 64;
 constexpr std::string_view kIconFolder = "lobby/";
+// How far the word of a failure comes down over the blank room above the name's letters.
+constexpr float kFailureOverlap = 10;
 
 } // namespace
 
@@ -145,11 +147,13 @@ void LobbyGameButton::showProgress(int percent) {
                    : m_big ? STR_GAME_DOWNLOAD_RETRY.text()
                            : STR_GAME_DOWNLOAD_FAILED.text());
     status.setVisible(busy || failed);
-    // With no bar to ride over, the word of a failure takes the name's place, clear of the picture's emblem.
-    const core::Vec2 place = failed ? find("text_gameName").getLayout().offset : m_busyPlace;
+    // A failure is told just above the name, which stays, so the tile still says which game a tap fetches again.
+    auto& name = find("text_gameName");
+    const core::Vec2 place =
+        failed ? name.getLayout().offset + core::Vec2{0, name.getSize().height - kFailureOverlap} : m_busyPlace;
     status.align(status.getLayout().align, place.x, place.y);
     find("img_progressBg").setVisible(busy);
-    find("text_gameName").setVisible(!busy && !failed);
+    name.setVisible(!busy);
     if (busy) {
         const float width = (m_barWidth - m_barMinimum.width) * static_cast<float>(percent) / 100 + m_barMinimum.width;
         find("img_progress").setSize(width, m_barMinimum.height);

@@ -4,23 +4,31 @@
 #include "base/user_level.h"
 #include "core/event_dispatcher.h"
 #include "hall/data/game_setting.h"
+#include "hall/data/lobby_game.h"
 #include "hall/data/user_data.h"
 #include "hall/net/messages.h"
 #include "hall/net/socket_mgr.h"
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
+#include "hall/shell/game_window.h"
 #include "hall/shell/messages.h"
 #include "hall/shell/state_change.h"
 #include "hall/shell/window_manager.h"
+#include "hall/update/game_version_manager.h"
 #include "phone/native_protocol.h"
 #include "sandbox/server.h"
 #include "screens/lobby/lobby_controller.h"
+#include "screens/lobby/lobby_game_button.h"
 #include "strings/common.h"
+#include "strings/update.h"
 #include "support/hall_test.h"
 #include "support/native_recorder.h"
 #include "ui/image.h"
+#include "ui/text.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace screens {
 namespace {
@@ -265,8 +273,41 @@ TEST_F(LobbyTest, TheMessageBarShowsTheHallsNoticesAndSlidesAway) {
     until("marqueeLayout/text_content");
     wait(600ms); // the band slides down before its first message
     EXPECT_EQ(textOf("marqueeLayout/text_content"), "ประกาศ: ยินดีต้อนรับสู่วงไพ่ ขอให้สนุกและโชคดีทุกตา");
+    // The band runs in the gap between the balance and the game tiles, touching neither.
+    const core::Rect band = hall::restingRect(find("marqueeLayout/img_bg"));
+    EXPECT_GE(band.y, hall::restingRect(find("img_chip")).bottom() + 2) << "the chip lies on the band";
+    EXPECT_GE(band.y, hall::restingRect(find("img_moneyBg")).bottom() + 2);
+    EXPECT_LE(band.bottom(), hall::restingRect(find("btn_mainGame")).y - 2) << "the band lies on the tiles";
+    const core::Rect words = hall::restingRect(find("marqueeLayout/text_content"));
+    EXPECT_GE(band.right() - words.right(), 18) << "the words run to the band's end";
     wait(6s); // one notice: shown for three seconds, then the band leaves at the next tick
     EXPECT_FALSE(shows("marqueeLayout/img_bg"));
+}
+
+// A game whose download failed still shows its name, with the failure told above it, so a tap clearly fetches it.
+TEST_F(LobbyTest, AFailedDownloadIsToldAboveTheGamesName) {
+    enterHall();
+    const std::string archive = sandboxServer().options.stateFolder + "/files/updates/update_1006_100_153_0.zip";
+    base::writeFile(archive, "not the archive that the update named");
+    hall::MyGameVerManager().updateGameFromNet(1006);
+    until([] { return hall::app().getGameStatus(1006).getDownloadFailed(); }, "the failure");
+    wait(300ms);
+    const LobbyGameButton* tile = nullptr;
+    const std::function<void(core::DrawingBase&)> look = [&](core::DrawingBase& node) {
+        if (const auto* button = dynamic_cast<const LobbyGameButton*>(&node);
+            button && button->getGameId() == 1006 && button->isShown())
+            tile = button;
+        for (core::DrawingBase* child : node.getChildren())
+            look(*child);
+    };
+    look(find("view_gameList"));
+    ASSERT_NE(tile, nullptr);
+    const auto& name = tile->find<ui::Text>("text_gameName");
+    const auto& status = tile->find<ui::Text>("text_status");
+    ASSERT_TRUE(status.isShown());
+    EXPECT_EQ(status.getText(), STR_GAME_DOWNLOAD_FAILED.text());
+    EXPECT_TRUE(name.isShown()) << "the failure took the name's place";
+    EXPECT_LE(hall::restingRect(status).bottom(), hall::restingRect(name).y + 12) << "the two lines cross";
 }
 
 TEST(LevelPercent, FillsTheLevelButNeverCompletesIt) {
