@@ -23,7 +23,49 @@ core::ImageSource readButton(bool reward) {
     return core::atlas("pintu/popu")[reward ? "popu.public.lobby_btn_gold.png" : "popu.public.lobby_btn_confirm.png"];
 }
 
+// The text page's well, in the page's units: under the title strip, above the read button.
+constexpr float kWellTop = 72;
+constexpr float kWellBottom = 362;
+constexpr float kLinkRowTop = 294; ///< the link and the way to the activity stand in the well's foot
+constexpr float kWellPad = 14;
+constexpr float kWideX = 20;
+constexpr float kWideWidth = 680;
+constexpr float kWideHeight = 214;
+constexpr float kArtX = 36;
+constexpr float kArtSize = 150;
+constexpr float kBesideArtX = 212;
+constexpr float kBesideArtWidth = 478;
+
+core::ImageSource noticeArt(const NoticeRow& notice) {
+    const char* name = notice.reward                           ? "actCenter.notice_reward.png"
+                       : notice.getway == NoticeKind::Activity ? "actCenter.notice_activity.png"
+                                                               : "actCenter.notice_plain.png";
+    return core::atlas("pintu/actCenter")[name];
+}
+
 } // namespace
+
+/// A notice of a few lines stands beside its picture, the two centred in the well; a longer one has the whole well.
+void ActPopu::layOutNoticeBody(const NoticeRow& notice, bool linkRow) {
+    auto& words = find<ui::TextView>("text_urgentNotice");
+    auto& art = find<ui::Image>("img_noticeArt");
+    const float top = kWellTop + kWellPad;
+    const float bottom = (linkRow ? kLinkRowTop : kWellBottom) - kWellPad;
+    words.setText(notice.content, {.width = kBesideArtWidth, .height = 0});
+    const float height = words.getSize().height;
+    if (height > bottom - top) {
+        art.setVisible(false);
+        words.setText(notice.content, {.width = kWideWidth, .height = kWideHeight});
+        words.align(core::kAlignTopLeft, kWideX, top);
+        return;
+    }
+    const float middle = (top + bottom) / 2;
+    art.setFile(noticeArt(notice));
+    art.setSize(kArtSize, kArtSize);
+    art.align(core::kAlignTopLeft, kArtX, middle - kArtSize / 2);
+    art.setVisible(true);
+    words.align(core::kAlignTopLeft, kBesideArtX, middle - height / 2);
+}
 
 void ActPopu::noticeInitView() {
     initNotice(MyUserData().getTextUrgentNotice().front());
@@ -48,9 +90,9 @@ void ActPopu::setNotice(const NoticeRow& notice) {
     readed.setVisible(true);
     readed.setFile(readButton(notice.reward));
     find<ui::Text>("text_btnReaded").setText(notice.reward ? STR_URGENT_NOTICE_GETREWARD : STR_URGENT_NOTICE_READED);
-    find<ui::TextView>("text_urgentNotice").setText(notice.content);
     showNoticeTitle(find<ui::Text>("text_urgentTitle"), find<ui::Text>("text_urgentTitle2"), notice.title);
     const std::string link = linkIn(notice.content);
+    layOutNoticeBody(notice, !link.empty() || notice.getway == NoticeKind::Activity);
     auto& open = find<ui::Button>("btn_notice");
     open.setVisible(!link.empty());
     if (!link.empty())

@@ -99,6 +99,7 @@ private:
     void noticeInitView();
     void initNotice(const hall::NoticeRow& notice);
     void setNotice(const hall::NoticeRow& notice);
+    void layOutNoticeBody(const hall::NoticeRow& notice, bool linkRow);
     void setImageNotice(const hall::NoticeRow& notice);
     void initActivityNotice(const hall::NoticeRow& notice);
     void showNoticePicture(const std::string& file);

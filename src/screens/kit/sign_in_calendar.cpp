@@ -22,6 +22,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace screens {
 
 using namespace hall;
@@ -125,18 +128,23 @@ void SignInCalendar::initRewards() {
         return;
     }
     const int today = signIn->signNum + 1;
-    float cellHeight = 0;
+    std::vector<core::DrawingBase*> cells;
     for (int day = 1; day <= int(signIn->prizes.size()); ++day) {
         auto& cell = initRewardItem(signIn->prizes[std::size_t(day - 1)], dayState(signIn->signNum, day), day);
-        const int column = (day - 1) % kCellsInRow;
-        const int row = (day - 1) / kCellsInRow;
-        cellHeight = cell.getSize().height;
-        cell.setPos(float(column) * (cell.getSize().width + kCellGap), float(row) * cellHeight);
+        cells.push_back(&cell);
         if (day == today)
             m_today = &cell;
     }
-    const int rows = (int(signIn->prizes.size()) + kCellsInRow - 1) / kCellsInRow;
-    view.setViewLength(cellHeight * float(rows));
+    const float cellHeight = cells.empty() ? 0 : cells.front()->getSize().height;
+    const int rows = (int(cells.size()) + kCellsInRow - 1) / kCellsInRow;
+    // A calendar shorter than its frame stands in the frame's middle rather than leaving a band under it.
+    const float margin = std::max(0.0f, (view.getSize().height - cellHeight * float(rows)) / 2);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const auto column = float(k % kCellsInRow);
+        const auto row = float(k / kCellsInRow);
+        cells[k]->setPos(column * (cells[k]->getSize().width + kCellGap), margin + row * cellHeight);
+    }
+    view.setViewLength(cellHeight * float(rows) + 2 * margin);
     // The row above today's at the top, as far as the run goes.
     const int firstOfRow = kCellsInRow * ((today - 1) / kCellsInRow);
     if (firstOfRow >= 1 && firstOfRow <= int(signIn->prizes.size())) {

@@ -296,6 +296,34 @@ TEST_F(ActCenterTest, TheLikeActivityTellsAGuestItNeedsFacebook) {
     EXPECT_EQ(joins, 0);
 }
 
+// A notice of a line or two stands beside its picture, the two centred in the well together; a long one has the well.
+TEST_F(ActCenterTest, AShortNoticeStandsBesideItsPictureAndALongOneFillsTheWell) {
+    std::string many;
+    for (int line = 0; line < 8; ++line)
+        many += "บรรทัดที่ยาวพอจะเต็มความกว้างของกล่องข้อความในหน้าประกาศนี้\n";
+    hall::MyUserData().setTextUrgentNotice({hall::NoticeRow{.id = 1, .title = "ด่วน", .content = "รับชิปฟรีวันนี้"},
+                                            hall::NoticeRow{.id = 2, .title = "ยาว", .content = many}});
+    open(hall::ActCenterTab::Notices);
+    const core::Rect well = hall::restingRect(find("view5/img_noticeBodyBg"));
+    const core::Rect art = hall::restingRect(find("view5/img_noticeArt"));
+    const core::Rect words = hall::restingRect(find("view5/text_urgentNotice"));
+    ASSERT_TRUE(shows("view5/img_noticeArt"));
+    EXPECT_GE(words.x, art.right()) << "the words run over the picture";
+    EXPECT_NEAR(art.center().y, words.center().y, 1);
+    EXPECT_NEAR(art.center().y, well.center().y, 1) << "a short notice hangs off centre in its well";
+    EXPECT_GE(art.x, well.x);
+    EXPECT_LE(words.right(), well.right());
+
+    tap("view5/btn_readed");
+    wait(1500ms);
+    ASSERT_EQ(textOf("view5/text_urgentNotice").substr(0, 12), many.substr(0, 12));
+    EXPECT_FALSE(shows("view5/img_noticeArt")) << "a long notice keeps the well's whole width";
+    const core::Rect wide = hall::restingRect(find("view5/text_urgentNotice"));
+    EXPECT_GE(wide.width, well.width - 60);
+    EXPECT_GE(wide.y, well.y);
+    EXPECT_LE(wide.bottom(), well.bottom());
+}
+
 TEST_F(ActCenterTest, ATemplatePageShowsTheServersTextAndItsRewardOnce) {
     const auto uid = hall::MyUserData().getId();
     open(hall::ActCenterTab::Any);

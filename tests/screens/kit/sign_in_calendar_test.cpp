@@ -91,6 +91,26 @@ TEST_F(SignInTest, TodayIsTheDayAfterTheSignedRunAndItsRowScrollsIntoView) {
     }
 }
 
+// Fewer rows than the frame holds stand in its middle, not at its top over an empty band.
+TEST_F(SignInTest, AShortCalendarStandsInTheMiddleOfItsFrame) {
+    enter();
+    for (const int days : {7, 14}) {
+        SCOPED_TRACE(days);
+        hall::MyUserData().attendenceReward.edit() =
+            hall::SignIn{.hasSigned = false,
+                         .prizes = std::vector(std::size_t(days), hall::DayPrize{.type = hall::PrizeType::Chips})};
+        open();
+        auto& view = dynamic_cast<ui::ScrollView&>(find("sv_attendence"));
+        const core::Rect frame = view.getScreenRect();
+        const core::Rect first = view.getChildren().front()->getScreenRect();
+        const core::Rect last = view.getChildren().back()->getScreenRect();
+        EXPECT_NEAR(first.y - frame.y, frame.bottom() - last.bottom(), 1);
+        EXPECT_GT(first.y - frame.y, 20) << "the rows stand at the frame's top";
+        hall::windowManager().closeWindowByTag(hall::WindowTag::AttendencePopu, true);
+        step();
+    }
+}
+
 // The stamp covers the picture of a small prize only; a tall one, as the gift's, would show round it.
 TEST_F(SignInTest, ASignedDayShowsItsStampInPlaceOfItsPicture) {
     enter();
