@@ -440,7 +440,7 @@ TEST_F(MixedTenFromTheLobby, AFailedDownloadSaysSoOnTheTileAndATapTriesAgain) {
         screens::LobbyGameButton& tile = *tiles().front();
         EXPECT_TRUE(tile.find("text_status").isShown());
         EXPECT_EQ(tile.find<ui::Text>("text_status").getText(), STR_GAME_DOWNLOAD_FAILED.text());
-        EXPECT_FALSE(tile.find("text_gameName").isShown());
+        EXPECT_TRUE(tile.find("text_gameName").isShown()) << "the tile still names the game a tap fetches";
         EXPECT_FALSE(tile.find("img_progressBg").isShown());
         EXPECT_FALSE(hall::app().isGameInstalled(kGameId));
         wait(3s); // the notice goes
