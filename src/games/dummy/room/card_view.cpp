@@ -381,8 +381,7 @@ void CardRow::redraw() {
         auto& face = addCard(*this, card, m_style.cardSize);
         face.setName(std::string(m_style.namePrefix) + toString(card));
         face.setVisible(!CardTools::isContainValue(m_awaited, card));
-        if (i < m_grey.size() && m_grey[i])
-            face.setColor(kGreyTint);
+        face.setColor(tintOf(i));
         if (m_head.byte != 0 && card == m_head)
             markHeadCard(face, card);
         if (i < m_marks.size() && m_marks[i] != CardTools::Danger::None)
@@ -557,9 +556,25 @@ void CardRow::greyStretch(std::size_t first, std::size_t last) {
     m_grey.assign(m_cards.size(), false);
     for (std::size_t i = first; i <= last && i < m_cards.size(); ++i)
         m_grey[i] = true;
+    tint();
+}
+
+void CardRow::setDimmed(bool dimmed) {
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    tint();
+}
+
+core::Color CardRow::tintOf(std::size_t index) const {
+    const bool grey = m_dimmed || (index < m_grey.size() && m_grey[index]);
+    return grey ? kGreyTint : core::Color{255, 255, 255};
+}
+
+void CardRow::tint() {
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         if (auto* face = getChildByName(std::string(m_style.namePrefix) + toString(m_cards[i])))
-            face->setColor(m_grey[i] ? kGreyTint : core::Color{255, 255, 255});
+            face->setColor(tintOf(i));
     }
 }
 

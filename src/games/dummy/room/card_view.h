@@ -85,6 +85,10 @@ public:
     /// The head card of the hand wears its crown while it is in the row; an empty card marks none.
     void setHeadCard(Card head);
 
+    /// Every card of the row dimmed, while they are not the user's to play; the cards stay where they are.
+    void setDimmed(bool dimmed);
+    bool dimmed() const { return m_dimmed; }
+
     /// Asked when a finger lifts, with the cards it touched or swept; true keeps them as they were.
     std::function<bool(const CardList& swept)> vetoSelection;
     /// Heard after every finger that lifts or lowers cards, also when nothing changed.
@@ -125,6 +129,9 @@ private:
     /// The cards between where the finger went down and this x are dimmed: those a sweep would take.
     void greySweep(float x);
     void greyStretch(std::size_t first, std::size_t last);
+    core::Color tintOf(std::size_t index) const;
+    /// Each face of the row takes its tint again.
+    void tint();
     void toggle(const std::vector<std::size_t>& indices);
     void glideToHeight(std::size_t index);
     void drag(float x);
@@ -151,6 +158,7 @@ private:
     std::vector<bool> m_lifted;
     std::vector<CardTools::Danger> m_marks;
     std::vector<bool> m_grey;
+    bool m_dimmed = false;
     CardList m_awaited;
     /// Cards that slide in from the right, fading in, since `start`.
     struct Entry {

@@ -57,14 +57,15 @@ void SeatFields::onAlarmTime(const Player& player, int seconds) {
                                  }});
 }
 
-// While the server plays for the user, its cover lies over the hand, and the cards beneath and the turn's buttons are
-// the server's to play. A seat emptied clears the flag while its id is still the user's, so the cover goes with the
-// seat.
+// While the server plays for the user, its cover lies over the hand, and the cards beneath, dimmed, and the turn's
+// buttons are the server's to play. A seat emptied clears the flag while its id is still the user's, so the cover goes
+// with the seat.
 void SeatFields::onTrustee(const Player& player, bool on) {
     if (!player.isUser())
         return;
     m_table.screen.find("img_trustee_bg").setVisible(on);
     m_hand.setPickable(!on);
+    m_hand.setDimmed(on);
     m_panel.setCovered(on);
 }
 

@@ -407,6 +407,42 @@ TEST_P(DummyScreens, ATokenBurstsOverTheMiddleOfItsSeatsPanel) {
     }
 }
 
+// While the server plays for the user, the cover keeps the finger off every card without hiding one: the cards show
+// dimmed beneath it, and its plate with the words and the button stands above them, clear of the melds as well.
+TEST_P(DummyScreens, TheAutoPlayCoverDimsTheHandAndItsPlateStandsAboveTheCards) {
+    robot.sitAtATable();
+    server("deck " + deck("2h 3h 4h 5h 7s 8s Ks", "Kd 10s"));
+    robot.awaitDeal();
+    until([&] { return robot.myTurn(); }, "the user's turn", 30s);
+    robot.settle();
+    core::dispatch(TrusteeRsp{.isTrustee = 1});
+    step();
+    const core::DrawingBase& cover = robot.room().find("img_trustee_bg");
+    ASSERT_TRUE(cover.getVisible());
+    const core::Rect area = cover.getScreenRect();
+    const core::DrawingBase& button = cover.find("btn_cancle_trustee");
+    const core::DrawingBase& plate = *cover.getChildren().front();
+    expectClearOfThePanels(plate);
+    const CardRow& hand = robot.room().hand();
+    ASSERT_EQ(hand.cards().size(), 7U);
+    for (const Card card : hand.cards()) {
+        SCOPED_TRACE(toString(card));
+        const core::Rect face = hand.rectOf(card).value();
+        EXPECT_TRUE(face.intersection(plate.getScreenRect()).empty());
+        EXPECT_TRUE(face.intersection(button.getScreenRect()).empty());
+        EXPECT_GE(face.x, area.x);
+        EXPECT_LE(face.right(), area.right());
+        EXPECT_GE(face.y, area.y);
+        EXPECT_EQ(hand.getChildByName("card_" + toString(card))->getColor(), (core::Color{156, 156, 156}));
+    }
+    core::dispatch(TrusteeRsp{.isTrustee = 0});
+    step();
+    EXPECT_FALSE(cover.getVisible());
+    for (const Card card : hand.cards())
+        EXPECT_EQ(hand.getChildByName("card_" + toString(card))->getColor(), (core::Color{255, 255, 255}))
+            << toString(card);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DummyScreens,
                          testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768},
                                          engine::PixelSize{2340, 1080}),
