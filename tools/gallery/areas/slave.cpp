@@ -17,7 +17,9 @@
 #include "sandbox/slave/strategy.h"
 #include "wire/table_packets.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace gallery {
 
@@ -126,16 +128,27 @@ void addSlave(Catalog& catalog) {
         stage.until([] { return room().table().state.getPath() >= 0; }, "the way round", 60s);
         stage.wait(1500ms); // the play that told it has landed on the pile
     });
-    // The hand as the deal brings it, with each other seat's count of cards: early, it fans out from its middle card;
-    // late, it has landed.
-    for (const auto& [name, moment] : {std::pair{"slave/room-deal", 1200ms}, std::pair{"slave/room-dealt", 1600ms}}) {
-        catalog.addScreen(name, [moment](Stage& stage) {
-            seated(stage);
-            stage.tap("btn_ready");
-            stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
-            stage.wait(moment);
-        });
-    }
+    // The hand as the deal brings it, with each other seat's count of cards: as the fan-out closes in, when every
+    // card is within half a card's index of its place and all thirteen read as the counts do; then landed.
+    catalog.addScreen("slave/room-deal", [](Stage& stage) {
+        seated(stage);
+        stage.tap("btn_ready");
+        stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
+        stage.until(
+            [] {
+                const auto& faces = room().find("view_hand").getChildren();
+                return faces.size() == 13U && std::ranges::all_of(faces, [](const core::DrawingBase* face) {
+                           return std::abs(face->getPose().offset.x) < 24;
+                       });
+            },
+            "the dealt cards closing in", 5s);
+    });
+    catalog.addScreen("slave/room-dealt", [](Stage& stage) {
+        seated(stage);
+        stage.tap("btn_ready");
+        stage.until([] { return room().hand().cards().size() == 13U; }, "the dealt hand", 60s);
+        stage.wait(1600ms);
+    });
     // The user's turn on a trick under way: the plays dimmed under the last one, the seats that passed, the cards
     // that cannot beat it dimmed and a tap's play raised, the ring running round his portrait. The tap is on a card
     // that beats the last play in a play of its own size, where one does, so that the raised play reads at a glance.

@@ -33,7 +33,8 @@ constexpr int kPulseLow = 128;
 constexpr int kPulseHigh = 255;
 constexpr core::Color kGlow{255, 206, 110};
 // A dealt card still waiting on the middle one lies under every card that has left it, so that the pile never shows
-// as a sliver between two cards on their way.
+// as a sliver between two cards on their way. The middle card itself keeps its place in the row's order, above its
+// left neighbour and under its right one: as the last cards close in, its index shows between theirs.
 constexpr int kWaitingLevel = -1;
 
 // A dealt card takes 3 ms for each unit of its way from the middle of the row.
@@ -115,7 +116,7 @@ void HandView::playDeal(std::function<void()> landed) {
         const core::Millis waiting = dealTime(reach - way);
         card.addPropTranslate(
             kDealSlot, {.duration = dealTime(way), .delay = waiting, .from = {midX - card.getPos().x, 0}, .to = {}});
-        if (waiting > core::Millis{0}) {
+        if (waiting > core::Millis{0} && place != middle) {
             card.setLevel(kWaitingLevel);
             card.later(waiting, [&card] { card.setLevel(0); });
         }

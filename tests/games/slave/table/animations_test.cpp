@@ -176,7 +176,8 @@ TEST_F(SlaveHandViewTest, TheDealFansOutFromTheMiddleCard) {
     // The cards still on the middle one lie under those on their way, whichever half they belong to.
     EXPECT_LT(drawnAt(5), drawnAt(1)) << "a waiting card of the left half under one that has left";
     EXPECT_LT(drawnAt(7), drawnAt(1)) << "a waiting card of the right half under one of the left that has left";
-    EXPECT_LT(drawnAt(6), drawnAt(0)) << "the middle card under all";
+    EXPECT_LT(drawnAt(5), drawnAt(6)) << "a waiting card under the middle one";
+    EXPECT_LT(drawnAt(6), drawnAt(11)) << "the middle card under the right half";
     wait(core::Millis{static_cast<int>(3 * reach) / 2 - 40});
     EXPECT_FALSE(landed);
     wait(60ms);
@@ -185,6 +186,32 @@ TEST_F(SlaveHandViewTest, TheDealFansOutFromTheMiddleCard) {
     for (std::size_t place = 0; place < 12; ++place) {
         EXPECT_EQ(offsetOf(place), 0) << place;
         EXPECT_EQ(drawnAt(place), static_cast<std::ptrdiff_t>(place)) << "landed, the row lies in its order";
+    }
+}
+
+// As the last cards close in on the middle one, every card's index is in sight: the hand reads whole, as the seats'
+// counts do, before it has quite landed.
+TEST_F(SlaveHandViewTest, LateInTheDealEveryCardsIndexShows) {
+    hand.deal(cards("3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac 2s"));
+    view.playDeal([] {});
+    const auto& faces = row.getChildren();
+    const float reach = xOf(6) - xOf(0);
+    const float step = xOf(1) - xOf(0);
+    wait(core::Millis{static_cast<int>(3 * (reach - step / 3))});
+    ASSERT_TRUE(view.dealing());
+    const auto drawnRect = [&](std::size_t place) {
+        const core::DrawingBase& face = *faces.at(place);
+        return core::Rect{xOf(place) + offsetOf(place), face.getPos().y, face.getSize().width, face.getSize().height};
+    };
+    for (std::size_t place = 0; place < faces.size(); ++place) {
+        EXPECT_LT(offsetOf(place) * offsetOf(place), step * step) << place << " is still on its way";
+        const core::Rect face = drawnRect(place);
+        const core::Rect index{face.x, face.y, step / 2, face.height / 3};
+        for (std::size_t above = 0; above < faces.size(); ++above) {
+            if (drawnAt(above) > drawnAt(place)) {
+                EXPECT_TRUE(index.intersection(drawnRect(above)).empty()) << place << " under " << above;
+            }
+        }
     }
 }
 
