@@ -21,6 +21,7 @@ public:
 
 private:
     void askToLeave();
+    void reachTheButton();
 
     Table& m_table;
     table::PrivateRoom& m_private;

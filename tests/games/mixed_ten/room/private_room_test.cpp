@@ -217,7 +217,8 @@ TEST_P(MixedTenPrivateMenu, TheOpenMenuLeavesTheCodeAndEverySeatInSight) {
     wait(300ms);
     ASSERT_TRUE(shows("btn_renewal"));
     const core::Rect menu = robot.room().find("img_moreBg").getScreenRect();
-    EXPECT_TRUE(menu.intersection(robot.room().find("img_code_bg").getScreenRect()).empty());
+    for (const char* part : {"img_code_bg", "img_outroom_bg", "btn_checkbox"})
+        EXPECT_TRUE(menu.intersection(robot.room().find(part).getScreenRect()).empty()) << part;
     int others = 0;
     for (const Player* player : robot.room().table().seats.all()) {
         if (player->isUser())

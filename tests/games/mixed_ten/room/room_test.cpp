@@ -568,7 +568,9 @@ TEST_F(MixedTenEntry, ABadCardAfterAFetchThatFoundNoTableFetchesAgain) {
     }
 }
 
-// The open menu stands clear of every seat's portrait and name plate, on an ordinary, a tall and a wide screen.
+// The open menu stands clear of every seat's portrait and name plate and of the check row to leave after the hand,
+// and its arm runs level with the more button from the button's rim to under the panel, on an ordinary, a tall and a
+// wide screen.
 class MixedTenMenuOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
 protected:
     MixedTenMenuOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
@@ -591,6 +593,16 @@ TEST_P(MixedTenMenuOnAScreen, TheOpenMenuLeavesEverySeatInSight) {
                 << "seat " << player->getLocalSeatId() << " " << part;
     }
     EXPECT_GT(seats, 0);
+    for (const char* part : {"img_outroom_bg", "btn_checkbox"})
+        EXPECT_TRUE(menu.intersection(robot.room().find(part).getScreenRect()).empty()) << part;
+    const core::Rect button = robot.room().find("btn_more").getScreenRect();
+    const core::Rect arm = robot.room().find("img_moreArm").getScreenRect();
+    EXPECT_LT(arm.x, button.right()) << "the arm leaves a gap after the button";
+    EXPECT_GT(arm.x, button.center().x) << "the arm covers the button";
+    EXPECT_GT(arm.right(), menu.x) << "the arm stops short of the panel";
+    EXPECT_LT(arm.right(), menu.right());
+    EXPECT_GE(arm.y, button.y);
+    EXPECT_LE(arm.bottom(), button.bottom());
     tap("btn_help");
     until("roomHelpLayout");
 }
