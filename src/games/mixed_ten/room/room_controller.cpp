@@ -277,6 +277,7 @@ void RoomController::bindSeat(Player& player) {
     UIEx::bind(seat, player.chip, redraw);
     UIEx::bind(seat, player.nick, redraw);
     UIEx::bind(seat, player.waitBegin, redraw);
+    UIEx::bind(seat, player.giftId, redraw);
     UIEx::bind(seat, player.win, [this, &player](const std::optional<Chips>& win, const auto&) {
         auto& holder = find("view_chipwin/view_" + std::to_string(player.getSeatId()));
         showResult(holder, seatPos(player.getSeatId()), player.getLocalSeatId(), win.value_or(0));

@@ -33,12 +33,15 @@ bool onTheRight(int local) {
     return local == 1 || local == 2;
 }
 
-// The seats on the left keep the gift on their right, toward the middle; the others on their left.
+// The seats on the left keep the gift on their right, toward the middle; the others on their left. The disc under a
+// worn gift is wider than the gift's picture by a rim on every side, about the same middle.
 table::SeatFacing facing(int local) {
     const bool left = local == 4 || local == 5;
     const core::Align anchor = left ? core::kAlignBottomRight : core::kAlignBottomLeft;
-    return {{.node = "img_gift_disc", .at = {-14, -6}, .anchor = anchor},
-            {.node = "btn_gift", .at = {-14, -6}, .anchor = anchor}};
+    constexpr core::Vec2 kGift{-14, -6};
+    constexpr float kRim = 6;
+    return {{.node = "img_gift_disc", .at = {kGift.x - kRim, kGift.y - kRim}, .anchor = anchor},
+            {.node = "btn_gift", .at = kGift, .anchor = anchor}};
 }
 
 common::CharacterMap resultDigits() {
@@ -84,7 +87,8 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     seat.find("img_nickbg/text_wait").setVisible(waiting);
     seat.find("view_phead").setColor(waiting ? kDimmed : kLit);
     table::showUserInTheBar(screen, seat, player, "mixedTen/room/chipnumber/");
-    seat.find("img_gift_disc").setVisible(seat.find("btn_gift").getVisible());
+    // The badge brings its own disc; a worn gift's picture is loose, and lies on the seat's.
+    seat.find("img_gift_disc").setVisible(seat.find("btn_gift").getVisible() && player.getGiftId().has_value());
 }
 
 void showResult(core::DrawingBase& holder, core::Vec2 seat, int local, Chips amount) {

@@ -96,15 +96,23 @@ TEST_F(MixedTenTalk, APropFliesFromTheCardAndAGiftFromTheGiversButtonToTheReceiv
     EXPECT_EQ(dynamic_cast<ui::Button&>(find(mySeat + "/btn_gift")).getFile(), core::ImageSource(gift->getImgName()));
     EXPECT_EQ(robot.room().table().seats.getMyPlayer()->getGiftId(), (hall::GiftId{1, 1}));
     EXPECT_NEAR(centreOf(find(mySeat + "/btn_gift")).x, to.x, 1) << "the seat's button stays where it was";
-    // The gift's own picture lies on the badge's disc, on every side of the table, and an empty seat has neither.
+    // A worn gift's own picture lies on a disc whose rim shows all round it, on every side of the table; the badge
+    // of a seat with no gift brings its own disc, and an empty seat has neither.
     for (int local = 1; local <= SEAT_COUNT; ++local) {
         SCOPED_TRACE(local);
         const std::string seat = "seat_" + std::to_string(local);
-        EXPECT_EQ(shows(seat + "/img_gift_disc"), shows(seat + "/btn_gift"));
+        const auto players = robot.room().table().seats.all();
+        const auto player = std::ranges::find_if(
+            players, [local](const Player* each) { return !each->isEmpty() && each->getLocalSeatId() == local; });
+        const bool worn = player != players.end() && (*player)->getGiftId().has_value();
+        EXPECT_EQ(shows(seat + "/img_gift_disc"), worn && shows(seat + "/btn_gift"));
+        if (!worn)
+            continue;
         const core::Vec2 disc = centreOf(find(seat + "/img_gift_disc"));
         const core::Vec2 button = centreOf(find(seat + "/btn_gift"));
         EXPECT_NEAR(disc.x, button.x, 0.5);
         EXPECT_NEAR(disc.y, button.y, 0.5);
+        EXPECT_GE(find(seat + "/img_gift_disc").getSize().width, find(seat + "/btn_gift").getSize().width + 12);
     }
     EXPECT_TRUE(shows(mySeat + "/img_gift_disc"));
 }
