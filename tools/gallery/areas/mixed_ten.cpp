@@ -290,13 +290,12 @@ void showMyWin(Stage& stage) {
     stage.wait(std::chrono::milliseconds(200));
 }
 
-// A moment after the user's win, once its six have gathered on its banner: the coins rain on the cloth behind it.
+// A moment after the user's win, as its six gather on the banner: the coins rain over the table and come down on
+// the bar with the user's chips, behind the banner.
 void showMyWinsCoins(Stage& stage) {
     declareMyWin(stage);
     stage.until("gameWinLayout");
-    // The six land one after another until 1400 ms after the banner opens, as the last of the coins' rain leaves
-    // the cloth.
-    stage.wait(std::chrono::milliseconds(1360));
+    stage.wait(std::chrono::milliseconds(550));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.

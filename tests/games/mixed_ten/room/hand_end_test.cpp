@@ -247,8 +247,9 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     EXPECT_EQ(hinted(), 0);
 }
 
-// The coins of the user's win fall on the cloth under its banner, not over the whole screen, which would hide it.
-TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallBehindItsBanner) {
+// The coins of the user's win rain under its banner, not over the whole screen, which would hide it, but over the
+// seats and the user's bar, so that none slips behind a name plate or the chips they celebrate.
+TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallOverTheSeatsAndBehindItsBanner) {
     drawOnTheOwnTurn();
     tell(Won{.winType = WinType::Won,
              .uid = me().getId(),
@@ -261,7 +262,7 @@ TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallBehindItsBanner) {
     const core::DrawingBase* coins = room().find("view_coins").getChildByName("particleMoney");
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(coins->getVisible());
-    // They fall on the cloth: the seats' names and chips, the user's bar and the banner are painted over them.
+    // The seats' names and chips and the user's bar are painted under them, the banner over them.
     std::vector<const core::DrawingBase*> painted;
     const std::function<void(const core::DrawingBase&)> walk = [&](const core::DrawingBase& node) {
         painted.push_back(&node);
@@ -272,8 +273,9 @@ TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallBehindItsBanner) {
     const auto paintedAt = [&](std::string_view name) {
         return std::ranges::find(painted, &room().find(name)) - painted.begin();
     };
-    EXPECT_LT(paintedAt("view_coins"), paintedAt("view_players"));
-    EXPECT_LT(paintedAt("view_coins"), paintedAt("view_bottom"));
+    EXPECT_GT(paintedAt("view_coins"), paintedAt("view_players"));
+    EXPECT_GT(paintedAt("view_coins"), paintedAt("view_bottom"));
+    EXPECT_LT(paintedAt("view_coins"), paintedAt("gameWinLayout"));
 }
 
 // The win banner says what the winner takes, and the banner of a drawn hand why nobody won and what the stakes do.
