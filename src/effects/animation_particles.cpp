@@ -56,11 +56,6 @@ void playDropCoin() {
     hang(coinShower(), kCoinName);
 }
 
-void playDropCoin(core::DrawingBase& layer) {
-    destroyEmitter(kCoinName, layer);
-    hang(coinShower(), kCoinName, layer, 0);
-}
-
 void playDropSnow() {
     destroyEmitter(kSnowName);
     const core::Display& screen = core::display();

@@ -14,9 +14,6 @@ void play(Type type);
 
 void playDropCoin();
 
-/// The same shower inside a layer of a screen, under whatever the screen lays over that layer.
-void playDropCoin(core::DrawingBase& layer);
-
 /// Snow falls until stopDropSnow().
 void playDropSnow();
 void stopDropSnow();

@@ -290,12 +290,12 @@ void showMyWin(Stage& stage) {
     stage.wait(std::chrono::milliseconds(200));
 }
 
-// A moment after the user's win, as its six gather on the banner: the coins rain over the table and come down on
-// the bar with the user's chips, behind the banner.
+// A moment after the user's win, once its six have gathered on its banner: the last of the hall's coin shower falls
+// past it over the whole screen.
 void showMyWinsCoins(Stage& stage) {
     declareMyWin(stage);
     stage.until("gameWinLayout");
-    stage.wait(std::chrono::milliseconds(550));
+    stage.wait(std::chrono::milliseconds(1360));
 }
 
 // A second after the hand begins every player's stake leaves his seat for the pot, and his seat shows what it cost.

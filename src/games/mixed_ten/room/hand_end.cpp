@@ -184,9 +184,7 @@ void HandEnd::playMyWinAnim(const CardList& cards) {
                                          m_play.removeMyCards();
                                  }});
     m_gameWinAnim->play(nodes, kWinShown, m_screen.find("view_cloth").getAbsolutePos());
-    // The coins fall over the seats and the bar but behind the banner, so that the six and the winner's name stay in
-    // sight.
-    effects::AnimationParticles::playDropCoin(m_screen.find("view_coins"));
+    effects::AnimationParticles::playDropCoin();
     common::kEffectPlayer().play(common::Effects::AudioGetGold);
 }
 

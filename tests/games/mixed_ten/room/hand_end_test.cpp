@@ -247,9 +247,8 @@ TEST_F(MixedTenHandEnd, AWinDuringTheDrawsFlightShowsAllSix) {
     EXPECT_EQ(hinted(), 0);
 }
 
-// The coins of the user's win rain under its banner, not over the whole screen, which would hide it, but over the
-// seats and the user's bar, so that none slips behind a name plate or the chips they celebrate.
-TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallOverTheSeatsAndBehindItsBanner) {
+// The user's win plays the hall's coin shower: over the whole screen, above the room and its banner.
+TEST_F(MixedTenHandEnd, TheCoinsOfMyWinRainOverTheWholeScreen) {
     drawOnTheOwnTurn();
     tell(Won{.winType = WinType::Won,
              .uid = me().getId(),
@@ -258,11 +257,9 @@ TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallOverTheSeatsAndBehindItsBanner) {
              .winChip = 500});
     wait(200ms);
     ASSERT_TRUE(shows("gameWinLayout"));
-    EXPECT_EQ(core::getRootNode().getChildByName("particleMoney"), nullptr) << "over the whole screen";
-    const core::DrawingBase* coins = room().find("view_coins").getChildByName("particleMoney");
+    const core::DrawingBase* coins = core::getRootNode().getChildByName("particleMoney");
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(coins->getVisible());
-    // The seats' names and chips and the user's bar are painted under them, the banner over them.
     std::vector<const core::DrawingBase*> painted;
     const std::function<void(const core::DrawingBase&)> walk = [&](const core::DrawingBase& node) {
         painted.push_back(&node);
@@ -270,12 +267,11 @@ TEST_F(MixedTenHandEnd, TheCoinsOfMyWinFallOverTheSeatsAndBehindItsBanner) {
             walk(*child);
     };
     walk(core::getRootNode());
-    const auto paintedAt = [&](std::string_view name) {
-        return std::ranges::find(painted, &room().find(name)) - painted.begin();
+    const auto paintedAt = [&](const core::DrawingBase* node) {
+        return std::ranges::find(painted, node) - painted.begin();
     };
-    EXPECT_GT(paintedAt("view_coins"), paintedAt("view_players"));
-    EXPECT_GT(paintedAt("view_coins"), paintedAt("view_bottom"));
-    EXPECT_LT(paintedAt("view_coins"), paintedAt("gameWinLayout"));
+    EXPECT_GT(paintedAt(coins), paintedAt(&room().find("gameWinLayout")));
+    EXPECT_GT(paintedAt(coins), paintedAt(&room().find("view_bottom")));
 }
 
 // The win banner says what the winner takes, and the banner of a drawn hand why nobody won and what the stakes do.
