@@ -120,4 +120,10 @@ void refreshScrollCue(ui::ScrollViewEx& list) {
         foot->setVisible(below);
 }
 
+void resizeScrollCue(ui::ScrollViewEx& list) {
+    core::DrawingBase* parent = list.getParent();
+    if (auto* cue = parent ? dynamic_cast<ScrollCue*>(parent->getChildByName(kCueName)) : nullptr)
+        cue->fullHeight = list.getSize().height;
+}
+
 } // namespace screens

@@ -16,5 +16,7 @@ namespace screens {
 void addScrollCue(ui::ScrollViewEx& list);
 /// Shows or hides the list's chevron and fades after its rows have grown or shrunk without a scroll.
 void refreshScrollCue(ui::ScrollViewEx& list);
+/// The screen gave the list another full height: its chevron, if it has one, keeps to that from now on.
+void resizeScrollCue(ui::ScrollViewEx& list);
 
 } // namespace screens

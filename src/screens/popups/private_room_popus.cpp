@@ -7,6 +7,7 @@
 #include "hall/shell/app.h"
 #include "hall/shell/base_game.h"
 #include "hall/shell/state_change.h"
+#include "screens/kit/scroll_cue.h"
 #include "strings/common.h"
 #include "strings/private_table.h"
 #include "ui/button.h"
@@ -107,15 +108,17 @@ void PrivateRoomBillPopu::fill(const PrivateRoomBillArgs& args) {
         addEscapeWarning();
 
     closeUp(args.billList.size(), args.leaveFlag == 1);
-    showBill(find<ui::ScrollView>("view_bottom/sv_bill"), args.billList,
-             {.nickWidth = kBillNickWidth, .colourOf = [](int) { return kRowColour; }});
+    // Past three rows the box scrolls, and its chevron says that more lie below.
+    auto& list = find<ui::ScrollViewEx>("view_bottom/sv_bill");
+    showBill(list, args.billList, {.nickWidth = kBillNickWidth, .colourOf = [](int) { return kRowColour; }});
+    addScrollCue(list);
 }
 
 // The popup is as tall as what it shows: the box holds every row up to three and scrolls beyond, so that a room of
 // two leaves no empty half, and without the escape warning its line goes too. It stays in the middle of the screen.
 void PrivateRoomBillPopu::closeUp(std::size_t rows, bool warning) {
     auto& top = find("view_top");
-    auto& list = find("view_bottom/sv_bill");
+    auto& list = find<ui::ScrollViewEx>("view_bottom/sv_bill");
     auto& box = find("view_bottom");
     auto& popup = find("img_popuBg");
     const float boxChrome = box.getSize().height - list.getSize().height;
@@ -123,6 +126,7 @@ void PrivateRoomBillPopu::closeUp(std::size_t rows, bool warning) {
     const float around = popup.getSize().height - box.getSize().height - top.getSize().height;
     top.setHeight(warning ? m_topHeight : m_topHeight - kEscapeLine);
     list.setHeight(static_cast<float>(std::clamp<std::size_t>(rows, kFewestRows, kMostRows)) * kRowHeight);
+    resizeScrollCue(list);
     box.setHeight(list.getSize().height + boxChrome);
     box.setY(top.getPos().y + top.getSize().height + gap);
     popup.setHeight(top.getSize().height + box.getSize().height + around);

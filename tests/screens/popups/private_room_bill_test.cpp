@@ -38,6 +38,8 @@ TEST_F(PrivateRoomBillTest, ThePopupFitsItsRowsAndKeepsItsButtonInsideTheFrame) 
             const std::string what = fmt::format("{} rows, escaped {}", rows, escaped);
             const core::Rect list = rectOf("view_bottom/sv_bill");
             EXPECT_EQ(list.height, 50 * std::clamp(rows, 2, 3)) << what;
+            const auto* cue = find("privateRoomBillLayout/view_bottom").getChildByName("btn_scrollCue");
+            EXPECT_EQ(cue && cue->isShown(), rows > 3) << what << ": rows out of sight, and nothing says so";
 
             const core::Rect popup = rectOf("img_popuBg");
             const core::Rect box = rectOf("view_bottom");

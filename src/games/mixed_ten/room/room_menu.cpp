@@ -27,23 +27,6 @@ RoomMenu::RoomMenu(Table& table, table::PrivateRoom& privateRoom, table::Stay& s
     screen.onClick("img_moreBg/btn_back", [this] { close([this] { askToLeave(); }); });
     screen.onClick("btn_help", [this] { close([] { windowManager().showWindow(WindowTag::RoomHelpPopu); }); });
     screen.onClick("btn_renewal", [this] { close([this] { m_private.askRenewal(); }); });
-    reachTheButton();
-}
-
-// The panel keeps to the cloth, which stands further from the screen's edge on a wide screen than on a narrow one,
-// while the button keeps to the corner: the arm spans whatever lies between, from under the button's rim to under
-// the panel's edge.
-void RoomMenu::reachTheButton() {
-    constexpr float kUnderTheRim = 4;
-    constexpr float kUnderThePanel = 24;
-    auto& screen = m_table.screen;
-    auto& arm = screen.find("img_moreArm");
-    const core::DrawingBase& button = screen.find("btn_more");
-    const float from = button.getAbsolutePos().x + button.getSize().width - kUnderTheRim;
-    const float to = screen.find("img_moreBg").getAbsolutePos().x + kUnderThePanel;
-    const core::DrawingBase& view = *arm.getParent();
-    arm.setPos({from - view.getAbsolutePos().x, arm.getPos().y});
-    arm.setWidth(to - from);
 }
 
 void RoomMenu::open() {

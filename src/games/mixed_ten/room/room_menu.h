@@ -21,7 +21,6 @@ public:
 
 private:
     void askToLeave();
-    void reachTheButton();
 
     Table& m_table;
     table::PrivateRoom& m_private;

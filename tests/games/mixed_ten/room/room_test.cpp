@@ -569,8 +569,7 @@ TEST_F(MixedTenEntry, ABadCardAfterAFetchThatFoundNoTableFetchesAgain) {
 }
 
 // The open menu stands clear of every seat's portrait and name plate and of the check row to leave after the hand,
-// and its arm runs level with the more button from the button's rim to under the panel, on an ordinary, a tall and a
-// wide screen.
+// and it opens right of the more button, level with it, on an ordinary, a tall and a wide screen.
 class MixedTenMenuOnAScreen : public support::HallTest, public testing::WithParamInterface<engine::PixelSize> {
 protected:
     MixedTenMenuOnAScreen() : HallTest({.engine = {.screen = GetParam()}}) {}
@@ -596,13 +595,8 @@ TEST_P(MixedTenMenuOnAScreen, TheOpenMenuLeavesEverySeatInSight) {
     for (const char* part : {"img_outroom_bg", "btn_checkbox"})
         EXPECT_TRUE(menu.intersection(robot.room().find(part).getScreenRect()).empty()) << part;
     const core::Rect button = robot.room().find("btn_more").getScreenRect();
-    const core::Rect arm = robot.room().find("img_moreArm").getScreenRect();
-    EXPECT_LT(arm.x, button.right()) << "the arm leaves a gap after the button";
-    EXPECT_GT(arm.x, button.center().x) << "the arm covers the button";
-    EXPECT_GT(arm.right(), menu.x) << "the arm stops short of the panel";
-    EXPECT_LT(arm.right(), menu.right());
-    EXPECT_GE(arm.y, button.y);
-    EXPECT_LE(arm.bottom(), button.bottom());
+    EXPECT_GE(menu.x, button.right()) << "the menu covers the button";
+    EXPECT_NEAR(menu.y, button.y, 4) << "the menu is not level with its button";
     tap("btn_help");
     until("roomHelpLayout");
 }
