@@ -1,3 +1,4 @@
+#include "clock_clearance.h"
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "core/display.h"
@@ -1145,7 +1146,8 @@ protected:
 
 // The side columns stand 130 apart about the middle of the table, and down each side a seat's name plate and gift keep
 // clear of the portrait below it and inside the screen, whatever its shape; the bank keeps to the screen's top, above
-// the board with its bar and the pool, and the betting clock stands 225 above the middle of the table.
+// the board with its bar and the pool, and the betting clock stands 225 above the middle of the table, in a place of
+// its own on the board.
 TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoard) {
     robot.awaitBetting();
     wait(500ms);
@@ -1177,6 +1179,7 @@ TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoa
     const core::Rect clock = find("view_clock").getScreenRect();
     EXPECT_NEAR(clock.x, cloth.x + 800 * scale, 1);
     EXPECT_NEAR(clock.y, cloth.center().y - 225 * scale, 1);
+    EXPECT_THAT(boardPartsUnder(robot.dealerRoom().root(), clock), testing::IsEmpty()) << "the bets under the clock";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HiloBankerRoomOnAScreen,

@@ -1,3 +1,4 @@
+#include "clock_clearance.h"
 #include "common/image_number.h"
 #include "core/display.h"
 #include "core/res.h"
@@ -349,9 +350,9 @@ TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInPlaceOnIt) {
     }
 }
 
-// The betting clock stands 225 above the middle of the table, 800 across it, and keeps clear of the seats, whose name
-// plates ride over their portraits' foot along the top; the croupier's thanks stands at her side, clear of the seats,
-// the clock and the tip's price, and above the board.
+// The betting clock stands 225 above the middle of the table, 800 across it, in a place of its own on the board, and
+// keeps clear of the seats, whose name plates ride over their portraits' foot along the top; the croupier's thanks
+// stands at her side, clear of the seats, the clock and the tip's price, and above the board.
 TEST_P(HiloOnAScreen, TheClockAndTheThanksKeepClearOfTheSeatsAtTheHead) {
     constexpr float kBubbleTail = 12;
     robot.sitAtATable();
@@ -364,6 +365,7 @@ TEST_P(HiloOnAScreen, TheClockAndTheThanksKeepClearOfTheSeatsAtTheHead) {
     EXPECT_NEAR(clock.x, cloth.x + 800 * scale, 1);
     EXPECT_NEAR(clock.y, cloth.center().y - 225 * scale, 1);
     EXPECT_NEAR(clock.width, 120 * scale, 1);
+    EXPECT_THAT(boardPartsUnder(robot.room().root(), clock), testing::IsEmpty()) << "the bets under the clock";
     // The bubble's body, right of the tail that points at her.
     const core::DrawingBase& bubble = find("img_dealer_bubble");
     const core::Rect drawn = bubble.getScreenRect();
