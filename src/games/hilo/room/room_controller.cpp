@@ -424,7 +424,10 @@ void RoomController::croupierSays(const common::StringListId& lines) {
     if (!said.empty()) {
         const std::string& line = said[static_cast<std::size_t>(
             core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))];
-        bubble.find<ui::TextView>("text_thanks").setText(line);
+        // Two lines or three, her words stand in the middle of the bubble.
+        auto& thanks = bubble.find<ui::TextView>("text_thanks");
+        thanks.setText(breakAtSpaces(thanks, line), {.height = 0});
+        thanks.setY((bubble.getSize().height - thanks.getSize().height) / 2);
     }
     bubble.setVisible(true);
     m_thanks = after(kThanksTime, [&bubble] { bubble.setVisible(false); });

@@ -9,7 +9,10 @@
 #include "hall/shell/window_manager.h"
 #include "table/stay.h"
 #include "ui/image.h"
+#include "ui/text_view.h"
 
+#include <ranges>
+#include <string>
 #include <utility>
 
 namespace hilo {
@@ -75,6 +78,31 @@ void followUsersChips(hall::BaseController& room, Table& table, Board& board, Mo
                        heard.told();
                    heard.changed();
                });
+}
+
+// The Thai dictionary would split a word such as "ใจดี" at a line's end: her lines break only where the writer
+// left a space, save a phrase too long for a line of its own.
+std::string breakAtSpaces(ui::TextView& view, std::string_view line) {
+    view.setText("ก");
+    const float oneLine = view.getTextSize().height;
+    std::string laid;
+    std::string row;
+    const auto fits = [&](const std::string& text) {
+        view.setText(text);
+        return view.getTextSize().height <= oneLine;
+    };
+    for (const auto part : std::views::split(line, ' ')) {
+        const std::string phrase(part.begin(), part.end());
+        if (phrase.empty())
+            continue;
+        if (row.empty() || fits(row + " " + phrase)) {
+            row += (row.empty() ? "" : " ") + phrase;
+            continue;
+        }
+        laid += row + "\n";
+        row = phrase;
+    }
+    return laid + row;
 }
 
 } // namespace hilo

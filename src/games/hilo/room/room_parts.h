@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,10 @@ class BaseController;
 
 namespace table {
 class Stay;
+}
+
+namespace ui {
+class TextView;
 }
 
 // What both Hi-Lo rooms do alike around their own tables.
@@ -27,6 +32,10 @@ inline const std::vector<std::size_t> kPresentColumns{16, 17, 18, 19};
 
 /// The voices of the hall's thirteen quick phrases, by position, that both tables play when a line says one of them.
 extern const std::vector<std::optional<std::string_view>> kHallPhraseSounds;
+
+/// The croupier's line laid out in `view`'s width in lines that end at its spaces, phrases joining while they fit. It
+/// leaves `view` showing whatever it measured last.
+std::string breakAtSpaces(ui::TextView& view, std::string_view line);
 
 /// The corners that both tables have: the rules, the shop's add button beside the chips, and the tasks with their dot
 /// of waiting rewards.

@@ -13,6 +13,7 @@
 #include "games/hilo/room/history.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
+#include "games/hilo/room/room_parts.h"
 #include "hall/data/game_setting.h"
 #include "hall/data/user_data.h"
 #include "hall/net/http_module.h"
@@ -430,8 +431,31 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
                                                     .dest_mid = 0,
                                                     .msg_info = R"({"id":)" + std::to_string(id) + "}"});
         until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
-        EXPECT_THAT(lines.texts(), testing::Contains(said.getText())) << id;
+        std::string line = said.getText();
+        std::ranges::replace(line, '\n', ' ');
+        EXPECT_THAT(lines.texts(), testing::Contains(line)) << id;
         until([&] { return !robot.room().find("img_dealer_bubble").getVisible(); }, "her answer gone");
+    }
+}
+
+// Every line she may say breaks in her bubble only where it has a space, and shows whole inside it.
+TEST_F(HiloRoom, TheCroupiersLinesBreakOnlyAtTheirSpaces) {
+    auto& view = robot.room().find<ui::TextView>("img_dealer_bubble/text_thanks");
+    const float room = robot.room().find("img_dealer_bubble").getSize().height - 16; // within the bubble's rim
+    view.setText("ก");
+    const float oneLine = view.getTextSize().height;
+    for (const common::StringListId& lines : {strings::hilo::STR_DEALER_POSITIVE, strings::hilo::STR_DEALER_NEGATIVE,
+                                              strings::hilo::DEALER_MAN, strings::hilo::DEALER_WOMAN}) {
+        for (const std::string& line : lines.texts()) {
+            std::string laid = breakAtSpaces(view, line);
+            view.setText(laid);
+            const auto rows = static_cast<float>(std::ranges::count(laid, '\n') + 1);
+            EXPECT_NEAR(view.getTextSize().height, rows * oneLine, 1) << "a break inside a phrase of " << line;
+            EXPECT_LE(view.getTextSize().height, room) << line;
+            EXPECT_LE(view.getTextSize().width, view.getSize().width) << line;
+            std::ranges::replace(laid, '\n', ' ');
+            EXPECT_EQ(laid, line);
+        }
     }
 }
 
