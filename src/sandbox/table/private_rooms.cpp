@@ -31,8 +31,9 @@ PrivateRooms::PrivateRooms(Server& server, Tables& tables)
     packets.on<wire::PrivateRoomEnterReq>(std::bind_front(&PrivateRooms::enter, this));
     packets.on<wire::PrivateRoomRenewalReq>([this](Uid uid, const auto&) { renew(uid); });
 
-    tables.keepRooms(
-        {.keep = std::bind_front(&PrivateRooms::keep, this), .restore = std::bind_front(&PrivateRooms::restore, this)});
+    tables.keepRooms({.keep = std::bind_front(&PrivateRooms::keep, this),
+                      .restore = std::bind_front(&PrivateRooms::restore, this),
+                      .forget = std::bind_front(&PrivateRooms::forget, this)});
 
     server.web.on("Room.getFriendRoomBill", std::bind_front(&PrivateRooms::listBills, this));
     server.web.on("Room.getFriendRoomBillFlag", [&db = server.db](const WebCall& call) -> WebReply {
@@ -280,6 +281,10 @@ void PrivateRooms::restore(Table& table, const Json& kept, const Restart& restar
     room.visitors = std::move(visitors);
     room.costs = std::move(costs);
     setTimeLeft(room, left);
+}
+
+void PrivateRooms::forget(const Table& table) {
+    std::erase_if(m_rooms, [&](const auto& each) { return &each.second.table == &table; });
 }
 
 bool PrivateRooms::isAccount(Uid uid) const {

@@ -66,6 +66,7 @@ private:
     Room& adopt(Table& table, int code, Uid creator);
     Json keep(const Table& table) const;
     void restore(Table& table, const Json& kept, const Restart& restart);
+    void forget(const Table& table);
     bool isAccount(Uid uid) const;
     void welcome(Uid uid, Room& room, wire::EnterAction action, const std::string& profile);
     void leave(Uid uid, Room& room);

@@ -203,10 +203,13 @@ void Tables::restoreRow(int id, int gameId, int level, const Json& kept, const R
         throw std::runtime_error("its room is not kept");
     Table& table = place(std::move(made));
     try {
-        table.restore(kept, restart);
+        // A hand whose payment waited is paid as the table comes back, and a private room's bill holds it.
         if (room->isPrivate())
             m_roomKeeper.restore(table, kept["room"], restart);
+        table.restore(kept, restart);
     } catch (...) {
+        if (room->isPrivate())
+            m_roomKeeper.forget(table);
         m_tables.erase(id);
         throw;
     }

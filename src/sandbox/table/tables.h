@@ -37,8 +37,11 @@ public:
     /// table, so one row holds both and one transaction writes them.
     struct RoomKeeper {
         std::function<Json(const Table&)> keep;
-        /// Throws std::runtime_error for a room that cannot come back.
+        /// Throws std::runtime_error for a room that cannot come back. It runs before the table's own part comes
+        /// back, which may pay a hand at once: the room's bill is listening by then.
         std::function<void(Table&, const Json&, const Restart&)> restore;
+        /// Lets go of the room of a table whose own part could not come back after all.
+        std::function<void(const Table&)> forget;
     };
 
     Tables(Server& server, Games& games, Bots& bots);

@@ -612,6 +612,8 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
          "\"renewals\":-1"},
         {"a member with no account", [this] { return arriveAtDummy(); }, nullptr, "$.members[#]",
          R"({"uid": 999999, "seat": 0})"},
+        {"a private room's member with no account", [this] { return inAPrivateRoom("member"); }, nullptr,
+         "$.members[#]", R"({"uid": 999999, "seat": 0})"},
         {"a Hi-Lo bet of one who is not at the table",
          [this] {
              Player me = logIn("bettor");
@@ -642,6 +644,7 @@ TEST_F(KeptTables, ARowThatDoesNotFitItsGameIsDropped) {
         join(me);
         EXPECT_EQ(last<wire::LoginServerRsp>(me).isInTable, 0);
         EXPECT_EQ(server->db.queryValue("SELECT COUNT(*) FROM kept_tables").asInt(), 0);
+        EXPECT_THAT(server->module<PrivateRooms>().openCodes(), testing::IsEmpty());
     }
 }
 
@@ -913,6 +916,87 @@ TEST_F(KeptTables, AHiloRoundThatWaitsToBePaidAtARestartIsPaidOnceAsTheTableCome
         advance(kResultTime + 10s);
         EXPECT_EQ(handsPaidTo(me), 1);
         EXPECT_EQ(chips(me), before + won);
+    }
+}
+
+// A hand whose payment waited for the disk as the server stopped is paid when its private room comes back, and that
+// payment is on the room's bill: at the room's end the bill is filed, and the card that opened it is not given back.
+TEST_F(KeptTables, AHandPaidAsAPrivateRoomComesBackIsOnItsBill) {
+    using namespace hilo;
+    const struct {
+        const char* game;
+        wire::Short gameId;
+        int people;
+        std::function<void(const std::vector<Player>&)> play;
+    } cases[] = {
+        {"Dummy", dummy::kGameId, 2,
+         [this](const std::vector<Player>& people) {
+             for (const Player& player : people)
+                 send(player, dummy::ReadyReq{});
+             advanceUntil([&] {
+                 for (const Player& player : people) {
+                     const dummy::Round* hand = round(player);
+                     if (hand && !hand->over() && hand->current().uid == player.uid)
+                         std::visit([&](const auto& move) { send(player, move); },
+                                    dummy::chooseMove(dummy::viewOf(*hand)));
+                 }
+                 return server->module<Tables>().tableOf(people.front().uid)->paymentPending();
+             });
+         }},
+        {"Hi-Lo", hilo::kGameId, 1,
+         [this](const std::vector<Player>& people) {
+             const auto table = [&] { return server->module<HiloGame>().tableOf(people.front().uid); };
+             advanceUntil([&] { return table()->status() == TableStatus::Betting; });
+             send(people.front(), BetReq{14, 1, 100});
+             ASSERT_EQ(last<BetRsp>(people.front()).retcode, BetCode::Accepted);
+             advanceUntil([&] { return table()->paymentPending(); });
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.game);
+        const Player host = logIn(std::string(each.game) + " host");
+        std::vector<Player> people{host};
+        join(host);
+        send(host, wire::PrivateRoomCreateReq{each.gameId});
+        const int code = last<wire::PrivateRoomEnterRsp>(host).showTid;
+        send(host, wire::SitDownReq{1, 0});
+        for (int seat = 2; seat <= each.people; ++seat) {
+            people.push_back(logIn(std::string(each.game) + " guest"));
+            join(people.back());
+            send(people.back(), wire::PrivateRoomEnterReq{.showTid = code});
+            send(people.back(), wire::SitDownReq{seat, 0});
+        }
+        const int cards = server->bag.count(host.uid, Prop::RoomCard);
+        const Chips before = chips(host);
+        server->db.runScript("CREATE TEMP TRIGGER full BEFORE INSERT ON ledger BEGIN SELECT RAISE(FAIL, 'database or "
+                             "disk is full'); END");
+        each.play(people);
+        settle();
+        server->db.runScript("DROP TRIGGER full");
+        restart();
+
+        settle();
+        ASSERT_EQ(handsPaidTo(host), 1);
+        ASSERT_NE(server->module<PrivateRooms>().tableOf(code), nullptr);
+        const int table = server->module<PrivateRooms>().tableOf(code)->id();
+        EXPECT_EQ(
+            server->db
+                .queryValue("SELECT json_array_length(state, '$.room.costs') FROM kept_tables WHERE id = ?", {table})
+                .asInt(),
+            each.people);
+        for (Player& player : people)
+            join(player = logIn(player.device));
+        // A Hi-Lo round under way at the end plays out first.
+        server->console.run("room-time 1");
+        advanceUntil([&] { return server->module<PrivateRooms>().tableOf(code) == nullptr; });
+        EXPECT_EQ(server->bag.count(host.uid, Prop::RoomCard), cards) << "the card of a room that played is kept";
+        const Json bill = call(people.front(), "Room.getFriendRoomBill")["data"]["billList"][0]["list"];
+        EXPECT_EQ(bill.size(), static_cast<std::size_t>(each.people));
+        Chips billed = 0;
+        for (const Json& line : bill.items())
+            billed += line["uid"].asInt() == host.uid ? line["turnmoney"].asInt64() : 0;
+        EXPECT_EQ(billed, chips(host) - before);
+        EXPECT_NE(billed, 0);
     }
 }
 
