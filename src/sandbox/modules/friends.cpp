@@ -46,8 +46,13 @@ void Friends::answerAgainForBots() {
         if (m_bots.isBot(row[1].asInt()))
             botAccepts(row[0].asInt(), row[1].asInt());
     }
-    for (const auto& row : m_server.db.query(
-             "SELECT DISTINCT sender, receiver FROM chip_gifts WHERE day = ? ORDER BY sender, receiver", {today()})) {
+    // A gift is owed its answer while the bot has sent nothing back on its day or since: one sent just before
+    // midnight is answered after it, as it would have been had the server not stopped.
+    constexpr const char* kOwedThanks =
+        "SELECT DISTINCT gift.sender, gift.receiver FROM chip_gifts AS gift WHERE gift.day IN (?, ?) AND NOT EXISTS"
+        " (SELECT 1 FROM chip_gifts AS thanks WHERE thanks.sender = gift.receiver AND thanks.receiver = gift.sender"
+        " AND (thanks.day = gift.day OR thanks.sent > gift.sent)) ORDER BY gift.sender, gift.receiver";
+    for (const auto& row : m_server.db.query(kOwedThanks, {yesterday(), today()})) {
         const Uid player = row[0].asInt();
         const Uid bot = row[1].asInt();
         if (m_bots.isBot(bot) && !m_bots.isBot(player) && !sentToday(bot, player))
@@ -97,6 +102,14 @@ void Friends::welcome(const Account& account) {
 
 std::string Friends::today() const {
     return m_server.clock.format("%Y-%m-%d");
+}
+
+std::string Friends::yesterday() const {
+    base::Date date = m_server.clock.today();
+    --date.day;
+    // Noon, clear of any change of the clocks at night.
+    date.hour = 12;
+    return m_server.clock.format("%Y-%m-%d", m_server.clock.timeOf(date));
 }
 
 bool Friends::areFriends(Uid one, Uid other) const {

@@ -54,6 +54,7 @@ private:
     int countFriends(Uid uid) const;
     bool sentToday(Uid from, Uid to) const;
     std::string today() const;
+    std::string yesterday() const;
 
     WebReply friendList(const WebCall& call) const;
     WebReply applications(const WebCall& call) const;

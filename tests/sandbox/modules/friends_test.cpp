@@ -151,6 +151,48 @@ TEST_F(SandboxFriends, ABotsAnswerOwedAtARestartComesOnceAfterIt) {
     EXPECT_EQ(gifts(), given + 1) << "thanked twice";
 }
 
+// A gift sent just before midnight, whose answer the server's stop cut off, is thanked after midnight as it would
+// have been without the stop; a gift that the day of its sending already answered is not thanked again.
+TEST_F(SandboxFriends, ABotsAnswerOwedAcrossMidnightComesOnceAfterARestart) {
+    const auto gifts = [&](Uid from, Uid to) {
+        return server->db.queryValue("SELECT COUNT(*) FROM chip_gifts WHERE sender = ? AND receiver = ?", {from, to})
+            .asInt();
+    };
+    const Player thanked = logIn("phone-a");
+    ASSERT_EQ(call(thanked, "Friends.giveChouma", {{"fid", bot(5)}})["code"], 1);
+    advance(8s);
+    ASSERT_EQ(gifts(bot(5), thanked.uid), 1) << "thanked the same day";
+
+    base::Date evening = clock.today();
+    evening.hour = 23;
+    evening.minute = 59;
+    evening.second = 55;
+    clock.setNow(clock.timeOf(evening));
+    const Player late = logIn("phone-b");
+    ASSERT_EQ(call(late, "Friends.giveChouma", {{"fid", bot(5)}})["code"], 1);
+    // Bot 0 sent its welcome chips when the account was made, so its day holds no answer to this one.
+    ASSERT_EQ(call(late, "Friends.giveChouma", {{"fid", bot(0)}})["code"], 1);
+    const int welcomed = gifts(bot(0), late.uid);
+    clock.advance(10s);
+    restart();
+    join(late);
+    join(thanked);
+    advance(8s);
+    EXPECT_EQ(gifts(bot(5), late.uid), 1);
+    EXPECT_EQ(gifts(bot(0), late.uid), welcomed);
+    EXPECT_EQ(gifts(bot(5), thanked.uid), 1);
+    const auto told = [&](const Player& player) {
+        return std::ranges::count(received<wire::BroadcastRsp>(player), wire::BroadcastType::FriendSentChips,
+                                  &wire::BroadcastRsp::type);
+    };
+    EXPECT_EQ(told(late), 1);
+    EXPECT_EQ(told(thanked), 0);
+
+    restart();
+    advance(8s);
+    EXPECT_EQ(gifts(bot(5), late.uid), 1) << "thanked twice";
+}
+
 TEST_F(SandboxFriends, ChipsGoToAFriendOnceADayAndAreCollectedUpToTheDailyNumber) {
     const Player player = logIn("phone-a");
     EXPECT_EQ(call(player, "Friends.giveChouma", {{"fid", bot(0)}})["code"], 1);
