@@ -173,6 +173,10 @@ TEST_F(SandboxFriends, ABotsAnswerOwedAcrossMidnightComesOnceAfterARestart) {
     // Bot 0 sent its welcome chips when the account was made, so its day holds no answer to this one.
     ASSERT_EQ(call(late, "Friends.giveChouma", {{"fid", bot(0)}})["code"], 1);
     const int welcomed = gifts(bot(0), late.uid);
+    const auto sentBy = [&](Uid from) {
+        return server->db.queryValue("SELECT COUNT(*) FROM chip_gifts WHERE sender = ?", {from}).asInt();
+    };
+    const int lateSent = sentBy(late.uid);
     clock.advance(10s);
     restart();
     join(late);
@@ -181,6 +185,7 @@ TEST_F(SandboxFriends, ABotsAnswerOwedAcrossMidnightComesOnceAfterARestart) {
     EXPECT_EQ(gifts(bot(5), late.uid), 1);
     EXPECT_EQ(gifts(bot(0), late.uid), welcomed);
     EXPECT_EQ(gifts(bot(5), thanked.uid), 1);
+    EXPECT_EQ(sentBy(late.uid), lateSent) << "the restart sent chips in the player's name";
     const auto told = [&](const Player& player) {
         return std::ranges::count(received<wire::BroadcastRsp>(player), wire::BroadcastType::FriendSentChips,
                                   &wire::BroadcastRsp::type);
