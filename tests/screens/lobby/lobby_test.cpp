@@ -273,13 +273,16 @@ TEST_F(LobbyTest, TheMessageBarShowsTheHallsNoticesAndSlidesAway) {
     until("marqueeLayout/text_content");
     wait(600ms); // the band slides down before its first message
     EXPECT_EQ(textOf("marqueeLayout/text_content"), "ประกาศ: ยินดีต้อนรับสู่วงไพ่ ขอให้สนุกและโชคดีทุกตา");
-    // The band runs in the gap between the balance and the game tiles, touching neither.
+    // The band runs across the whole top of the screen, and its words stay inside it.
     const core::Rect band = hall::restingRect(find("marqueeLayout/img_bg"));
-    EXPECT_GE(band.y, hall::restingRect(find("img_chip")).bottom() + 2) << "the chip lies on the band";
-    EXPECT_GE(band.y, hall::restingRect(find("img_moneyBg")).bottom() + 2);
-    EXPECT_LE(band.bottom(), hall::restingRect(find("btn_mainGame")).y - 2) << "the band lies on the tiles";
+    const core::Rect screen = hall::restingRect(find("view_top"));
+    EXPECT_FLOAT_EQ(band.x, screen.x);
+    EXPECT_FLOAT_EQ(band.width, screen.width);
+    EXPECT_FLOAT_EQ(band.y, screen.y);
+    EXPECT_FLOAT_EQ(band.height, 50);
     const core::Rect words = hall::restingRect(find("marqueeLayout/text_content"));
-    EXPECT_GE(band.right() - words.right(), 18) << "the words run to the band's end";
+    EXPECT_GE(words.x, band.x);
+    EXPECT_LE(words.right(), band.right());
     wait(6s); // one notice: shown for three seconds, then the band leaves at the next tick
     EXPECT_FALSE(shows("marqueeLayout/img_bg"));
 }
