@@ -117,6 +117,20 @@ TEST_F(FriendPopuTest, TheFootStripsEndWithTheRows) {
     EXPECT_LE(hall::restingRect(find("btn_search")).right(), rows + 1);
 }
 
+// Before any search the page says what it is for; the first player found takes the hint's place.
+TEST_F(FriendPopuTest, TheSearchPageTellsWhatToDoUntilAPlayerIsFound) {
+    open();
+    openTab("view_btnAddFriend");
+    EXPECT_TRUE(shows("view_searchResult/text_searchHint"));
+    const sandbox::Account other = sandboxServer().accounts.create("phone:other", {.name = "น้องใหม่"});
+    tap("et_search");
+    type(std::to_string(other.id));
+    tap("btn_search");
+    wait(1s);
+    ASSERT_TRUE(shows("view_searchResult/text_name"));
+    EXPECT_FALSE(shows("view_searchResult/text_searchHint"));
+}
+
 // More friends than the list shows: the cut row at its foot is marked, until the last row drawn is in sight.
 TEST_F(FriendPopuTest, ARowCutAtTheListsFootIsMarkedUntilTheEndIsInSight) {
     auto& friends = sandboxServer().module<sandbox::Friends>();

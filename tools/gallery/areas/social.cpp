@@ -1,9 +1,11 @@
+#include "drive/dummy_robot.h"
 #include "gallery/catalog.h"
 #include "gallery/people.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
+#include "sandbox/table/private_rooms.h"
 #include "ui/scroll_view.h"
 
 #include <fmt/format.h>
@@ -119,9 +121,9 @@ void openPrivateRooms(Stage& stage) {
 }
 
 // Online friends to invite into a private room: some in the hall, some at tables, one in this very room, some waiting.
-void serveOnline(Stage& stage, int count) {
+void serveOnline(Stage& stage, int count, int room = 180'042) {
     auto& server = stage.sandboxServer();
-    server.web.replace("Friends.getOnlineFriendList", [&server, count](const sandbox::WebCall&) {
+    server.web.replace("Friends.getOnlineFriendList", [&server, count, room](const sandbox::WebCall&) {
         base::Json list = base::Json::array();
         for (int i = 0; i < count; ++i) {
             base::Json record = someone(server, i);
@@ -130,7 +132,7 @@ void serveOnline(Stage& stage, int count) {
             record.set("canInviteTime", i % 4 == 3 ? 25 + i : 0);
             if (i == 1) {
                 record.set("gameid", 1008);
-                record.set("roomid", 180'042);
+                record.set("roomid", room);
             }
             list.push(std::move(record));
         }
@@ -138,11 +140,14 @@ void serveOnline(Stage& stage, int count) {
     });
 }
 
+// The invitation as a player opens it: from the notice of the private Dummy room just made, over its table.
 void openInvite(Stage& stage, int count) {
-    serveOnline(stage, count);
-    stage.logIn();
-    stage.wait(2500ms);
-    hall::windowManager().showWindow(hall::WindowTag::BuddyRoomInvitePopu, {.gameId = 1008, .showTid = 180'042});
+    drive::DummyRobot robot(stage);
+    robot.createPrivateRoom();
+    const auto code = stage.sandboxServer().module<sandbox::PrivateRooms>().codeOf(hall::MyUserData().getId());
+    serveOnline(stage, count, code.value_or(0));
+    stage.wait(1000ms);
+    stage.tap("privateRoomCreateSucLayout/btn_confirm");
     stage.wait(1500ms);
 }
 
