@@ -20,12 +20,12 @@ constexpr core::Size kCloth{1280, 720};
 // the screen however tall it is.
 constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
     {{5, 140}, {5, 270}, {5, 400}, {1175, 140}, {1175, 270}, {1175, 400}, {0, 0}, {287, 0}, {990, -15}}};
-constexpr float kSidePlateY = 72; ///< 56 high, 3 above the next portrait's face
+constexpr float kSidePlateY = 82; ///< 44 high, 4 above the next portrait's ring
 // The plate is wider than the portrait: down the sides it keeps inside the screen.
 constexpr float kLeftPlateX = -2;
-constexpr float kRightPlateX = -14;
+constexpr float kRightPlateX = -12;
 constexpr std::array<int, 2> kTopPlaces{DEALER_SEAT_ID, OHTERS_SEAT_ID};
-constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
+constexpr core::Vec2 kInTheBar{34, 114}; ///< from the bottom left of the screen
 
 // Down the sides a seat has only 30 units below its portrait before the next one: its name plate rides up over the
 // portrait's foot, and its gift moves to the portrait's top corner toward the board, off the plate and the edge. A

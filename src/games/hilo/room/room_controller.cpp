@@ -424,9 +424,13 @@ void RoomController::croupierSays(const common::StringListId& lines) {
     if (!said.empty()) {
         const std::string& line = said[static_cast<std::size_t>(
             core::runtime().engine().random().between(0, static_cast<int>(said.size()) - 1))];
-        // Two lines or three, her words stand in the middle of the bubble.
+        // Two lines or three, her words stand in the middle of the bubble, which grows down to hold them and no
+        // further: its tail keeps pointing at her from its stretch-free top.
+        constexpr float kLeast = 64;
+        constexpr float kMargin = 10;
         auto& thanks = bubble.find<ui::TextView>("text_thanks");
         thanks.setText(breakAtSpaces(thanks, line), {.height = 0});
+        bubble.setHeight(std::max(kLeast, thanks.getSize().height + 2 * kMargin));
         thanks.setY((bubble.getSize().height - thanks.getSize().height) / 2);
     }
     bubble.setVisible(true);

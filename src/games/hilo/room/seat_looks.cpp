@@ -11,12 +11,13 @@ namespace hilo {
 namespace {
 
 // On the cloth, which keeps its size in the middle of any screen; the user's own place is in the bottom bar. The upper
-// right pair stands a little further out than the upper left, clear of the betting clock beside the croupier.
+// right pair stands a little further out than the upper left, clear of the betting clock beside the croupier, and the
+// sides stand at the cloth's very edges.
 constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
-    {{800, 5}, {958, 5}, {1163, 174}, {1163, 334}, {590, 607}, {16, 334}, {16, 174}, {232, 5}, {394, 5}}};
-constexpr core::Vec2 kInTheBar{20, 114}; ///< from the bottom left of the screen
-constexpr core::Vec2 kTopPlate{-8, 74};  ///< 56 high, its foot 130 below the seat's top
+    {{786, 5}, {948, 5}, {1177, 174}, {1177, 334}, {590, 607}, {2, 334}, {2, 174}, {232, 5}, {394, 5}}};
+constexpr core::Vec2 kInTheBar{40, 114}; ///< from the bottom left of the screen: 5 above the bar's nick
+constexpr core::Vec2 kTopPlate{-6, 72};  ///< 44 high, its foot 116 below the seat's top
 
 // The seats along the top keep the gift toward the middle of the table, those down the sides toward the screen's edge,
 // off the board and the history. The round's return lies along the portrait's top, clear of the face, the name
@@ -29,7 +30,8 @@ table::SeatFacing facing(int local) {
     const bool side = local == 3 || local == 4 || local == 6 || local == 7;
     const bool top = local == 1 || local == 2 || local == 8 || local == 9;
     const bool giftRight = left != side;
-    const core::Vec2 plate = local == 5 ? core::Vec2{106, 22} : top ? kTopPlate : core::Vec2{-8, 98};
+    // Down the sides the plate, wider than the portrait, keeps inside the screen's edge.
+    const core::Vec2 plate = local == 5 ? core::Vec2{106, 22} : top ? kTopPlate : core::Vec2{left ? -2.f : -10.f, 94};
     core::Align gift = giftRight ? core::kAlignBottomRight : core::kAlignBottomLeft;
     if (top)
         gift = giftRight ? core::kAlignTopLeft : core::kAlignTopRight;

@@ -178,13 +178,20 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     EXPECT_TRUE(shows("beDealerAnimLayout"));
     EXPECT_EQ(textOf("beDealerAnimLayout/View1/Image5/text_name"), room().banker().getNick());
     // Its streamers, confetti and elephant move; the round's start tip comes as the confetti ends, and the banner goes.
+    // Grown whole, they keep off the new banker at the head of the table: his portrait, his name and his chips.
+    const std::string bank = "seat_" + std::to_string(DEALER_SEAT_ID);
     std::set<std::string> frames;
     for (int look = 0; look < 10; ++look, wait(250ms))
-        for (const char* part : {"img_leftlihua", "img_rightlihua", "img_daxiang"})
-            if (const auto* shown = dynamic_cast<const core::ResImage*>(
-                    dynamic_cast<core::DrawingImage&>(find(std::string("beDealerAnimLayout/View1/") + part))
-                        .shownRes()))
+        for (const char* part : {"img_leftlihua", "img_rightlihua", "img_daxiang"}) {
+            const auto& image =
+                dynamic_cast<core::DrawingImage&>(find(std::string("beDealerAnimLayout/View1/") + part));
+            if (const auto* shown = dynamic_cast<const core::ResImage*>(image.shownRes()))
                 frames.insert(shown->getFile().file);
+            for (const char* banker : {"btn_player", "img_nickbg"})
+                EXPECT_TRUE(look < 2 ||
+                            image.getScreenRect().intersection(find(bank + "/" + banker).getScreenRect()).empty())
+                    << part << " over the banker's " << banker;
+        }
     EXPECT_GE(frames.size(), 20u) << "the banner stands still";
     EXPECT_TRUE(shows("beDealerAnimLayout"));
     EXPECT_FALSE(shows("roomStartTip"));
@@ -1162,16 +1169,27 @@ TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoa
         for (const char* part : {"img_nickbg", "btn_gift"})
             EXPECT_EQ(partOf(slot, part).intersection(screen), partOf(slot, part)) << part << " of seat " << slot;
     }
+    for (int slot = 1; slot <= DEALER_SEAT_COUNT; ++slot) {
+        // The plate leaves the portrait's face whole: it covers no more than the foot of the ring.
+        const core::Rect face = partOf(slot, "view_phead");
+        EXPECT_GE(partOf(slot, "img_nickbg").y, face.y + face.height * 0.8f) << "the face of seat " << slot;
+    }
     for (const int top : {1, 4}) {
         for (int slot = top; slot < top + 2; ++slot) {
-            const core::Rect below = partOf(slot + 1, "view_phead");
+            const core::Rect below = partOf(slot + 1, "img_headbg");
             for (const char* part : {"img_nickbg", "btn_gift"})
-                EXPECT_GE(below.y - partOf(slot, part).bottom(), 3 * scale) << part << " of seat " << slot;
+                EXPECT_GE(below.y - partOf(slot, part).bottom(), 4 * scale) << part << " of seat " << slot;
             EXPECT_TRUE(partOf(slot, "img_nickbg").intersection(partOf(slot + 1, "btn_gift")).empty())
                 << "the gift below seat " << slot;
         }
     }
     EXPECT_NEAR(partOf(DEALER_SEAT_ID, "btn_player").y, screen.y, 1) << "the bank at the top";
+    const core::Rect own = robot.dealerRoom().table().seats.at(MY_SEAT_ID)->ui->getScreenRect();
+    EXPECT_NEAR(own.x, screen.x + 34 * scale, 1) << "the user's own in the bar";
+    EXPECT_NEAR(own.y, screen.bottom() - 114 * scale, 1) << "the user's own in the bar";
+    EXPECT_LE(robot.dealerRoom().table().seats.at(MY_SEAT_ID)->ui->find("btn_player").getScreenRect().right(),
+              find("view_bottom/text_nick").getScreenRect().x)
+        << "the user's own over his nick";
     const core::Rect board = find("view_board").getScreenRect();
     EXPECT_LE(partOf(DEALER_SEAT_ID, "img_nickbg").bottom(), board.y) << "the banker";
     EXPECT_LE(find("view_top/btn_bedealer").getScreenRect().bottom(), board.y) << "the bank's button";

@@ -431,6 +431,11 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
                                                     .dest_mid = 0,
                                                     .msg_info = R"({"id":)" + std::to_string(id) + "}"});
         until([&] { return robot.room().find("img_dealer_bubble").getVisible(); }, "her answer");
+        // The bubble holds her words whole, with its rim round them.
+        const core::Rect bubble = robot.room().find("img_dealer_bubble").getScreenRect();
+        const core::Rect words = said.getScreenRect();
+        EXPECT_GE(words.y, bubble.y + 8) << id;
+        EXPECT_LE(words.y + said.getTextSize().height, bubble.bottom() - 8) << id;
         std::string line = said.getText();
         std::ranges::replace(line, '\n', ' ');
         EXPECT_THAT(lines.texts(), testing::Contains(line)) << id;
@@ -438,10 +443,10 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
     }
 }
 
-// Every line she may say breaks in her bubble only where it has a space, and shows whole inside it.
+// Every line she may say breaks in her bubble only where it has a space, as wide as the bubble and in three rows at
+// most, so that the bubble, as tall as its rows, keeps above the table's rim.
 TEST_F(HiloRoom, TheCroupiersLinesBreakOnlyAtTheirSpaces) {
     auto& view = robot.room().find<ui::TextView>("img_dealer_bubble/text_thanks");
-    const float room = robot.room().find("img_dealer_bubble").getSize().height - 16; // within the bubble's rim
     view.setText("ก");
     const float oneLine = view.getTextSize().height;
     for (const common::StringListId& lines : {strings::hilo::STR_DEALER_POSITIVE, strings::hilo::STR_DEALER_NEGATIVE,
@@ -451,7 +456,7 @@ TEST_F(HiloRoom, TheCroupiersLinesBreakOnlyAtTheirSpaces) {
             view.setText(laid);
             const auto rows = static_cast<float>(std::ranges::count(laid, '\n') + 1);
             EXPECT_NEAR(view.getTextSize().height, rows * oneLine, 1) << "a break inside a phrase of " << line;
-            EXPECT_LE(view.getTextSize().height, room) << line;
+            EXPECT_LE(rows, 3) << line;
             EXPECT_LE(view.getTextSize().width, view.getSize().width) << line;
             std::ranges::replace(laid, '\n', ' ');
             EXPECT_EQ(laid, line);

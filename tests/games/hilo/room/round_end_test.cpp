@@ -350,6 +350,44 @@ TEST_P(HiloOnAScreen, TheCroupiersTrayHangsUnderHerWithItsPropsInPlaceOnIt) {
     }
 }
 
+// The seats round the table stand at their places about its middle, whatever the screen's shape, and no seat's name
+// plate or gift lies over another's portrait.
+TEST_P(HiloOnAScreen, TheSeatsStandAtTheirPlacesClearOfEachOther) {
+    // By place: x on the cloth, y from the middle of the table. The user's own, 5, is in the bar.
+    constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
+        {{786, -355}, {948, -355}, {1177, -186}, {1177, -26}, {}, {2, -26}, {2, -186}, {232, -355}, {394, -355}}};
+    robot.sitAtATable();
+    robot.awaitBetting();
+    wait(500ms);
+    const core::Rect cloth = find("view_cloth").getScreenRect();
+    const float scale = cloth.width / 1280; // the cloth's design width
+    const auto seats = robot.room().table().seats.all();
+    for (const Player* player : seats) {
+        const int local = player->getLocalSeatId();
+        if (local == MY_LOCAL_SEAT_ID) {
+            // Drawn larger about its middle, the user's own stands 5 above his nick at the bar's left.
+            const core::Rect own = player->ui->getScreenRect();
+            const core::Rect drawn = player->ui->find("btn_player").getScreenRect();
+            EXPECT_NEAR(own.x, 40 * scale, 1) << "the user's own";
+            EXPECT_NEAR(own.y, find("view_bottom/text_nick").getScreenRect().y - 5 * scale, 1) << "the user's own";
+            EXPECT_LE(drawn.right(), find("view_bottom/text_nick").getScreenRect().x) << "over his nick";
+            EXPECT_LE(drawn.bottom(), core::display().height) << "below the screen";
+            continue;
+        }
+        const core::Rect seat = player->ui->find("btn_player").getScreenRect();
+        EXPECT_NEAR(seat.x, cloth.x + kPlaces[local - 1].x * scale, 1) << "place " << local;
+        EXPECT_NEAR(seat.y, cloth.center().y + kPlaces[local - 1].y * scale, 1) << "place " << local;
+        for (const Player* other : seats) {
+            if (other == player)
+                continue;
+            const core::Rect ring = other->ui->find("img_headbg").getScreenRect();
+            for (const char* part : {"img_nickbg", "btn_gift"})
+                EXPECT_TRUE(player->ui->find(part).getScreenRect().intersection(ring).empty())
+                    << part << " of place " << local << " over place " << other->getLocalSeatId();
+        }
+    }
+}
+
 // The betting clock stands 225 above the middle of the table, 800 across it, in a place of its own on the board, and
 // keeps clear of the seats, whose name plates ride over their portraits' foot along the top; the croupier's thanks
 // stands at her side, clear of the seats, the clock and the tip's price, and above the board.
