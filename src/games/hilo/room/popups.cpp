@@ -19,6 +19,7 @@
 #include "ui/scroll_view.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace hilo {
@@ -87,12 +88,12 @@ void GameResultPopu::initView(const GameResultArgs& args) {
     auto& figure = holder.add<common::ImageNumber>(resultDigits(loss));
     figure.setName("text_result");
     figure.setNumber(resultFigure(args.win));
-    // A long figure shrinks to its place beside the portrait rather than run off the panel.
+    // The figure stands in the middle of its well; a long one shrinks to it rather than run off the panel.
     const core::Size room = holder.getSize();
     const core::Size size = figure.getLayout().size;
-    const float scale = size.width > room.width ? room.width / size.width : 1.0F;
+    const float scale = std::min({1.0F, room.width / size.width, room.height / size.height});
     figure.addPropScaleSolid(1, scale);
-    figure.align(core::kAlignTopLeft, 0, (room.height - size.height * scale) / 2);
+    figure.align(core::kAlignTopLeft, (room.width - size.width * scale) / 2, (room.height - size.height * scale) / 2);
     hall::UserData& user = hall::MyUserData();
     ToolKit::formatTextLength(user.getNick(), find<ui::Text>("text_nick"), find("view_nick").getSize().width);
     auto& head = find("view_phead");

@@ -91,10 +91,11 @@ TEST_F(HiloRoundEnd, ATapOnTheResultsPanelClosesItAndOneBesideItDoesNot) {
     until([&] { return result() == nullptr; }, "the result put away");
 }
 
-// A win or an even round shows the gold panel and close button, a loss the plum ones; the portrait is cut round by
-// the room's own shape.
+// A win or an even round shows the winning panel and close button, a loss the losing ones; the portrait is cut round
+// by the room's own shape, and the amount, short or long, stands whole in the middle of its place.
 TEST_F(HiloRoundEnd, TheResultsPicturesFollowTheOutcome) {
-    for (const auto& [win, set] : std::vector<std::pair<Chips, std::string>>{{0, "1"}, {300, "1"}, {-300, "2"}}) {
+    for (const auto& [win, set] : std::vector<std::pair<Chips, std::string>>{
+             {0, "1"}, {300, "1"}, {-300, "2"}, {-1000, "2"}, {-1'234'567, "2"}, {987'654'321'000, "1"}}) {
         SCOPED_TRACE(win);
         hall::windowManager().showWindow(WindowTag::GameResultPopu, {.win = win}, hall::WindowStyle::NORMAL);
         until([&] { return result() != nullptr; }, "the result");
@@ -106,6 +107,13 @@ TEST_F(HiloRoundEnd, TheResultsPicturesFollowTheOutcome) {
         const auto* shape = dynamic_cast<const ui::Image*>(head.getChildren().front());
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->getFile().file, "hilo/head_mask.png");
+        const core::Rect place = result()->find("view_money").getScreenRect();
+        const core::Rect figure = result()->find("view_money/text_result").getScreenRect();
+        EXPECT_TRUE(figure.x >= place.x - .5f && figure.right() <= place.right() + .5f && figure.y >= place.y - .5f &&
+                    figure.bottom() <= place.bottom() + .5f)
+            << "out of its place";
+        EXPECT_NEAR(figure.center().x, place.center().x, 1) << "off the middle";
+        EXPECT_NEAR(figure.center().y, place.center().y, 1) << "off the middle";
         tap("gameResultLayout/btn_close");
         until([&] { return result() == nullptr; }, "the result closed");
     }
