@@ -1,6 +1,7 @@
 #include "clock_clearance.h"
 #include "common/image_number.h"
 #include "core/display.h"
+#include "core/image_source.h"
 #include "core/res.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
@@ -21,6 +22,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -266,6 +268,8 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         area.setWintimes(12);
     }
     wait(500ms);
+    // The chips lie in the screen's own units, as the areas do.
+    const core::Size chip = ui::Image(core::atlas("pintu/hilo_chip")["5000.png"]).getSize();
     for (const BetArea* shown : robot.room().board().areas()) {
         const BetArea& area = *shown;
         const std::string name(area.area.button.substr(std::string_view("btn_").size()));
@@ -274,7 +278,13 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         const core::Rect box = button.getScreenRect();
         const float border = 2 * box.width / button.getSize().width;
         const core::Rect inside{box.x + border, box.y + border, box.width - 2 * border, box.height - 2 * border};
-        const core::Rect chips = find(std::string(area.area.button) + "/view_bet").getScreenRect();
+        // A chip comes to rest with its middle anywhere in the spot, so it reaches half its size beyond it, and in a
+        // spot smaller than itself as far again as the spot falls short of it.
+        const core::Rect spot = find(std::string(area.area.button) + "/view_bet").getScreenRect();
+        const float reachX = std::max(spot.width / 2, chip.width - spot.width / 2);
+        const float reachY = std::max(spot.height / 2, chip.height - spot.height / 2);
+        const core::Vec2 middle = spot.center();
+        const core::Rect chips{middle.x - reachX, middle.y - reachY, 2 * reachX, 2 * reachY};
         const auto within = [&inside](const core::Rect& rect) { return rect.intersection(inside) == rect; };
         const auto show = [](const core::Rect& rect) {
             return fmt::format("{} {} {}x{}", rect.x, rect.y, rect.width, rect.height);
@@ -313,7 +323,8 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         }
         for (const auto& [label, rect] : labels)
             EXPECT_TRUE(within(rect)) << label << " out of its area's border: " << show(rect) << " in " << show(inside);
-        EXPECT_TRUE(within(chips)) << "the chips' spot out of the area";
+        EXPECT_TRUE(within(chips)) << "a chip at rest over the area's border: " << show(chips) << " in "
+                                   << show(inside);
         const auto rectOf = [&labels](const std::string& label) {
             const auto found = std::ranges::find(labels, label, &decltype(labels)::value_type::first);
             return found == labels.end() ? core::Rect{} : found->second;
