@@ -20,6 +20,7 @@ constexpr int kMoveSlot = 1;
 constexpr int kScaleSlot = 2;
 constexpr int kLiftSlot = 11;      ///< the peek's, clear of the shake's and the move's
 constexpr int kLiftScaleSlot = 12; ///< the peek's too
+constexpr int kShadeSlot = 1;
 
 constexpr Millis kDrop = 300ms;
 constexpr Millis kSettle = 300ms;
@@ -45,6 +46,7 @@ constexpr double kResting = .125; ///< of the cup's height: how far up the bar's
 
 Cup::Cup(core::DrawingBase& root, core::DrawingBase& bar)
     : m_cup(root.addChild(ui::SceneLoader::load("view/hilo/hiloCupLayout")).find("view_cup")),
+      m_shade(m_cup.getParent()->find("img_cup_shade")),
       m_base(m_cup.find("img_cupbottom")),
       m_lid(m_cup.find("img_cuptop")),
       m_peekButton(m_cup.find("btn_peek")),
@@ -66,6 +68,7 @@ void Cup::standStill() {
             node->removeProp(slot);
     }
     m_peekButton.setVisible(false);
+    m_shade.removeProp(kShadeSlot);
 }
 
 void Cup::rest(bool shown) {
@@ -76,6 +79,7 @@ void Cup::rest(bool shown) {
         part->addPropScaleSolid(kScaleSlot, kSmall, core::Pivot(cup.width / 2, cup.height / 2));
     m_place = Place::Bar;
     m_cup.setVisible(shown);
+    m_shade.setVisible(false);
 }
 
 void Cup::hide() {
@@ -98,6 +102,8 @@ void Cup::shake(std::function<void()> shaken) {
     standStill();
     m_place = Place::Middle;
     m_cup.setVisible(true);
+    m_shade.setVisible(true);
+    m_shade.addPropTransparency(kShadeSlot, {.duration = kDrop, .from = 0, .to = 1});
     m_shaken = std::move(shaken);
     const float height = m_lid.getSize().height;
     m_lid.addPropTranslate(kMoveSlot,
@@ -172,7 +178,10 @@ void Cup::toTheBar() {
                                         .from = 1,
                                         .to = kSmall,
                                         .pivot = core::Pivot(cup.width / 2, cup.height / 2)});
+    // The board brightens again as the cup goes to the bar.
+    m_shade.addPropTransparency(kShadeSlot, {.duration = kMove, .delay = kBeforeTheMove, .from = 1, .to = 0});
     m_step = after(kBeforeTheMove + kMove, [this] {
+        m_shade.setVisible(false);
         m_place = Place::Bar;
         common::kEffectPlayer().play(common::Effects::AudioDiceMove);
     });

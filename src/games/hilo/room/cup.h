@@ -55,6 +55,7 @@ private:
     void setDice(const Dice& dice);
 
     core::DrawingBase& m_cup;
+    core::DrawingBase& m_shade; ///< dims the board while the cup stands in the middle
     core::DrawingBase& m_base;
     core::DrawingBase& m_lid;
     core::DrawingBase& m_peekButton;

@@ -30,16 +30,19 @@ constexpr int kBetSeconds = 15;
 constexpr float kDesignHeight = 720;
 
 // The user's bar hides the foot of the felt on the design's screen. A taller screen shows the felt whole above the
-// bar, and the board, its figures and the history come down with the middle of what shows.
+// bar, and the board, its figures and the history come down with the middle of what shows; the felt itself grows down
+// to the same depth under the bar, so that no bare band is left between the two.
 void standOnTheFelt(core::DrawingBase& root) {
-    const core::DrawingBase& felt = root.find("img_table");
+    auto& felt = root.find("img_table");
     const float hidden =
         felt.getPos().y + felt.getSize().height - (kDesignHeight - root.find("view_bottom").getSize().height);
-    const float spare = std::clamp((root.getSize().height - kDesignHeight) / 2, 0.f, std::max(hidden, 0.f));
+    const float taller = std::max((root.getSize().height - kDesignHeight) / 2, 0.f);
+    const float spare = std::clamp(taller, 0.f, std::max(hidden, 0.f));
     for (const char* part : {"view_board", "view_figures", "view_historyPanel"}) {
         auto& node = root.find(part);
         node.setPos(node.getPos() + core::Vec2{0, spare / 2});
     }
+    felt.setHeight(felt.getSize().height + taller);
 }
 
 } // namespace

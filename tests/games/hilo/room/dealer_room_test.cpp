@@ -299,6 +299,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     // His cup, shaken, waits in the middle of the table for his peek, with the dice already shown him.
     until("view_cup/btn_peek");
     EXPECT_TRUE(room().cup().inTheMiddle());
+    EXPECT_TRUE(shows("img_cup_shade")) << "the board dimmed under the cup";
     until([&] { return room().peeked().has_value(); }, "the dice");
     EXPECT_EQ(*room().peeked(), referee().dice());
     tap("view_cup/btn_peek");
@@ -315,6 +316,7 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_LE(lid.right() - 40 * unit, clock.x + 16) << "the risen lid clear of the clock";
     EXPECT_GE(lid.x + 40 * unit, find("view_top/btn_bedealer").getScreenRect().right()) << "and of the bank's button";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
+    EXPECT_FALSE(shows("img_cup_shade")) << "the board bright again";
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
     until([&] { return room().settling(); }, "the round's end");
     step();
