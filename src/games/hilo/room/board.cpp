@@ -3,6 +3,7 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
+#include "core/image_source.h"
 #include "core/runtime.h"
 #include "effects/alarm_tip.h"
 #include "engine/engine.h"
@@ -15,6 +16,8 @@
 #include "strings/bets.h"
 #include "strings/hilo/room.h"
 #include "ui/button.h"
+#include "ui/image.h"
+#include "ui/node.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -35,6 +38,8 @@ constexpr int kStampFadeSlot = 2;
 constexpr base::Millis kStamp = 200ms;
 constexpr base::Millis kStampShows = 150ms;
 constexpr double kStampFrom = 3;
+constexpr int kSettleSlot = 1;
+constexpr base::Millis kSettle = 100ms;
 
 // The figures of an area lie over the chips, in a layer of their own, under the area's name after "fig_".
 std::string figuresOf(const Area& area) {
@@ -84,6 +89,27 @@ void fitPill(core::DrawingBase& pill, ui::Text& figure, const PillRoom& room) {
     pill.setPos(left, room.home.y);
     pill.setSize(width, room.home.height);
     figure.setText(figure.getText(), {.width = std::max(width - kMargin, room.figure)});
+}
+
+// The user's own chips over the middle of the area's spot, as the chips that make up his figure: the dearest on top
+// where the table's chips gather, the others fanned out under it to its left as far as the spot allows. The chip in
+// sight is then always one of his and never says more than his figure.
+void layOwnChips(core::DrawingBase& fan, Chips amount) {
+    constexpr float kFanStep = 4;
+    fan.removeAllChildren();
+    const std::vector<Chips> split = getBetTypeByMoney(amount, ChipFlights::kMostChips);
+    const core::AtlasMap& chips = core::atlas("pintu/hilo_chip");
+    const core::Size spot = fan.getSize();
+    const auto count = static_cast<float>(split.size());
+    for (std::size_t index = split.size(); index-- > 0;) {
+        const Chips value = split[index];
+        auto& chip = fan.add<ui::Image>(chips[std::to_string(value) + ".png"]);
+        chip.setName("chip_" + std::to_string(value));
+        const core::Size size = chip.getSize();
+        const float room = std::max((spot.width - size.width) / 2, 0.f);
+        const float step = count > 1 ? std::min(kFanStep, room / (count - 1)) : 0;
+        chip.setPos((spot.width - size.width) / 2 - step * static_cast<float>(index), (spot.height - size.height) / 2);
+    }
 }
 
 std::string chipPicture(Chips value, bool available) {
@@ -144,10 +170,22 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
     auto& stake = figures.find("img_mine");
     auto& mine = stake.find<ui::Text>("text_mine");
     stake.setVisible(false);
-    const PillRoom room = pillRoom(stake, mine, figures, button.find("view_bet"));
-    const auto showMine = [&stake, &mine, &model, room](auto, auto) {
+    const core::DrawingBase& spot = button.find("view_bet");
+    const PillRoom room = pillRoom(stake, mine, figures, spot);
+    auto& fan = figures.add<ui::Node>();
+    fan.setName("view_mine_chips");
+    fan.setPos(spot.getUnalignPos());
+    fan.setSize(spot.getSize());
+    const auto showMine = [&stake, &mine, &fan, &model, room](auto, auto) {
         const Chips shown = base::saturatedSum(model.getChip(), model.getPaid());
-        stake.setVisible(model.getChip() > 0 && !model.getTaken());
+        const bool staked = model.getChip() > 0 && !model.getTaken();
+        stake.setVisible(staked);
+        fan.setVisible(staked);
+        layOwnChips(fan, staked ? shown : 0);
+        // The stack settles as the chips that fly in for it land.
+        fan.removeProp(kSettleSlot);
+        fan.addPropTransparency(kSettleSlot,
+                                {.duration = kSettle, .delay = ChipFlights::kBetFlight, .from = 0, .to = 1});
         mine.setText(ToolKit::formatMoney(shown));
         fitPill(stake, mine, room);
     };

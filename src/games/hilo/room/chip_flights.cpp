@@ -22,7 +22,6 @@ using base::Millis;
 
 namespace {
 
-constexpr Millis kBetFlight = 300ms;
 constexpr Millis kGatherFlight = 600ms;
 constexpr Millis kUsualStep = 30ms;
 constexpr Millis kCrowdTime = 600ms;

@@ -38,6 +38,8 @@ public:
 
     /// The most chips that one amount flies as; an area looks full long before.
     static constexpr std::size_t kMostChips = 30;
+    /// How long a bet's chip flies into its area.
+    static constexpr base::Millis kBetFlight = std::chrono::milliseconds(300);
 
     /// The amount as chips, each flying from the middle of `from` to a spot over the middle of `to`.
     void bet(AreaId area, const core::DrawingBase& from, const core::DrawingBase& to, base::Chips amount, int seatId);

@@ -163,6 +163,41 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheBowlOpensInTheMiddleOfTh
     EXPECT_GT(bowl.y, board.y) << "the bowl in the middle of the table";
 }
 
+// The user's chips on an area are shown as the chips that make up his figure, the dearest on top over the middle of
+// the spot where every chip comes to rest, above the table's; they go with the figure when the croupier takes them.
+TEST_F(HiloRoundEnd, TheUsersChipsOnAnAreaMakeUpHisFigureWithTheDearestOnTop) {
+    server("dice 6 6 5");
+    robot.awaitBetting();
+    for (const int chip : {4, 4, 2, 1})
+        robot.bet(chip, "btn_small");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    sandboxServer().hall.send(MyUserData().getId(), OtherBet{other->getSeatId(), BetRecord{14, 1, 50'000}});
+    const BetArea& small = *robot.room().board().areaOf({14, 1});
+    until([&] { return small.getAllChip() > small.getChip(); }, "the other player's bet");
+    wait(500ms);
+    const core::DrawingBase& fan = robot.room().find("fig_small/view_mine_chips");
+    ASSERT_TRUE(fan.isShown());
+    Chips sum = 0;
+    Chips dearest = 0;
+    Chips top = 0;
+    for (const core::DrawingBase* chip : fan.getChildren()) {
+        ASSERT_TRUE(chip->getName().starts_with("chip_")) << chip->getName();
+        top = std::stoll(chip->getName().substr(5));
+        sum += top;
+        dearest = std::max(dearest, top);
+    }
+    EXPECT_EQ(sum, small.getChip()) << "the chips in sight add up to the figure";
+    EXPECT_EQ(top, dearest) << "the dearest on top";
+    const core::Rect spot = robot.room().find("btn_small/view_bet").getScreenRect();
+    EXPECT_TRUE(fan.getChildren().back()->getScreenRect().contains(spot.center())) << "over the middle of the spot";
+    until([&] { return small.getTaken(); }, "the croupier takes the stake");
+    step();
+    EXPECT_FALSE(fan.isShown());
+}
+
 // The experience that a round gave floats up as a figure that ends in the word, not in a point.
 TEST_F(HiloRoundEnd, TheExperienceGainedEndsInTheWordExp) {
     robot.awaitBetting();
