@@ -112,6 +112,28 @@ void layOwnChips(core::DrawingBase& fan, Chips amount) {
     }
 }
 
+// However wide the bar, its four chips stand evenly spaced between the shop's button and the resend buttons.
+void spreadChips(core::DrawingBase& root) {
+    constexpr int kChips = 4;
+    const core::DrawingBase& shop = root.find("btn_addChip");
+    const float from = shop.getUnalignPos().x + shop.getSize().width;
+    const float to = root.find("btn_double").getUnalignPos().x;
+    std::array<core::DrawingBase*, kChips> chips{};
+    float widths = 0;
+    for (int index = 0; index < kChips; ++index) {
+        chips[static_cast<std::size_t>(index)] = &root.find("btn_chip" + std::to_string(index + 1));
+        widths += chips[static_cast<std::size_t>(index)]->getSize().width;
+    }
+    const float gap = (to - from - widths) / (kChips + 1);
+    float x = from + gap;
+    for (core::DrawingBase* chip : chips) {
+        const float y = chip->getUnalignPos().y;
+        chip->setAlign(core::kAlignTopLeft);
+        chip->setPos(x, y);
+        x += chip->getSize().width + gap;
+    }
+}
+
 std::string chipPicture(Chips value, bool available) {
     return "hilo/room/chip_" + std::to_string(value) + (available ? ".png" : "_g.png");
 }
@@ -147,6 +169,7 @@ Board::Board(Table& table, core::DrawingBase& root, ChipFlights& chips,
     for (int index = 0; index < static_cast<int>(m_chips.size()); ++index)
         wireChip(index, root.find<ui::Button>("btn_chip" + std::to_string(index + 1)));
     m_chips.front()->setIsSelected(true);
+    spreadChips(root);
 
     auto& doubling = root.find<ui::Button>("btn_double");
     doubling.find<ui::Text>("btn_title").setText(STR_DOUBLE);
@@ -365,6 +388,11 @@ void Board::payOnto(AreaId id, Chips gain, bool mine) {
     if (mine)
         area->setPaid(toldSum(area->getPaid(), gain));
     area->setAllChip(toldSum(area->getAllChip(), gain));
+}
+
+void Board::ownChipsGone(AreaId id) {
+    if (const BetArea* area = areaOf(id))
+        m_root.find("view_figures/" + figuresOf(area->area) + "/view_mine_chips").setVisible(false);
 }
 
 core::DrawingBase& Board::betNodeOf(AreaId id) const {

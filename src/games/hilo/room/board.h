@@ -54,6 +54,8 @@ public:
     void takeStakes(AreaId id);
     /// The win comes onto the area beside the stakes; the user's figure shows it when the bet is his.
     void payOnto(AreaId id, Chips gain, bool mine);
+    /// The user's chips leave the area for his seat: their stack goes, his figure stays until the areas clear.
+    void ownChipsGone(AreaId id);
     /// Where the area's chips lie.
     core::DrawingBase& betNodeOf(AreaId id) const;
 

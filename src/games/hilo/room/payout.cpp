@@ -101,6 +101,8 @@ void Payout::collect() {
         if (!node || !player || (!player->isEmpty() && player->getId() != seat.uid))
             continue;
         for (const EndBet& bet : seat.bet) {
+            if (won(bet) && seat.uid == hall::MyUserData().getId())
+                m_board.ownChipsGone(bet.id());
             if (won(bet) && m_chips.gather(bet.id(), seat.seatId, *node, 0ms, kSeatSpread) > 0 &&
                 !std::exchange(sounded, true))
                 common::kEffectPlayer().play(common::Effects::AudioChipMove);

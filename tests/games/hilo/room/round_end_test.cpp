@@ -164,12 +164,14 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheBowlOpensInTheMiddleOfTh
 }
 
 // The user's chips on an area are shown as the chips that make up his figure, the dearest on top over the middle of
-// the spot where every chip comes to rest, above the table's; they go with the figure when the croupier takes them.
+// the spot where every chip comes to rest, above the table's; they go when the croupier takes them or when they leave
+// for the seat.
 TEST_F(HiloRoundEnd, TheUsersChipsOnAnAreaMakeUpHisFigureWithTheDearestOnTop) {
     server("dice 6 6 5");
     robot.awaitBetting();
     for (const int chip : {4, 4, 2, 1})
         robot.bet(chip, "btn_small");
+    robot.bet(1, "btn_big");
     const Player* other = nullptr;
     for (const Player* player : robot.room().table().seats.all())
         other = !player->isEmpty() && !player->isUser() ? player : other;
@@ -196,6 +198,11 @@ TEST_F(HiloRoundEnd, TheUsersChipsOnAnAreaMakeUpHisFigureWithTheDearestOnTop) {
     until([&] { return small.getTaken(); }, "the croupier takes the stake");
     step();
     EXPECT_FALSE(fan.isShown());
+    // A won stake's chips leave for the seat; its figure stays until the board clears.
+    const core::DrawingBase& won = robot.room().find("fig_big/view_mine_chips");
+    EXPECT_TRUE(won.isShown());
+    until([&] { return !won.isShown(); }, "the won chips gone to the seat");
+    EXPECT_TRUE(robot.room().find("fig_big/img_mine").isShown());
 }
 
 // The experience that a round gave floats up as a figure that ends in the word, not in a point.
@@ -285,6 +292,20 @@ TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensCorners) {
     EXPECT_LE(find("btn_back").getScreenRect().x, 16);
     EXPECT_GE(find("btn_chat").getScreenRect().right(), width - 16);
     EXPECT_TRUE(find("btn_task").getScreenRect().intersection(find("btn_chat").getScreenRect()).empty());
+}
+
+// However wide the bar, its chips stand evenly spaced between the shop's button and the resend buttons.
+TEST_P(HiloOnAScreen, TheChipsSpreadEvenlyAlongTheBar) {
+    robot.sitAtATable();
+    until("btn_addChip");
+    std::vector<core::Rect> row{find("btn_addChip").getScreenRect()};
+    for (const char* chip : {"btn_chip1", "btn_chip2", "btn_chip3", "btn_chip4"})
+        row.push_back(find(chip).getScreenRect());
+    row.push_back(find("btn_double").getScreenRect());
+    const float gap = row[1].x - row[0].right();
+    EXPECT_GT(gap, 0);
+    for (std::size_t index = 1; index < row.size(); ++index)
+        EXPECT_NEAR(row[index].x - row[index - 1].right(), gap, 1) << "before place " << index;
 }
 
 // Each area tells what it wins on and pays, and holds the user's stake, all large enough to read on
