@@ -25,19 +25,17 @@ constexpr float kSidePlateY = 82; ///< 44 high, 4 above the next portrait's ring
 constexpr float kLeftPlateX = -2;
 constexpr float kRightPlateX = -12;
 constexpr std::array<int, 2> kTopPlaces{DEALER_SEAT_ID, OHTERS_SEAT_ID};
-constexpr core::Vec2 kInTheBar{34, 114}; ///< from the bottom left of the screen
+constexpr core::Vec2 kInTheBar{34, 114};   ///< from the bottom left of the screen
+constexpr core::Vec2 kOthersWinAt{61, 20}; ///< the unseen others' return
 
 // Down the sides a seat has only 30 units below its portrait before the next one: its name plate rides up over the
 // portrait's foot, and its gift moves to the portrait's top corner toward the board, off the plate and the edge. A
-// round's return lies over the portrait, save on the user's own in the bar, which has room above it, and on the bank's,
-// whose sums run long: they stand beside its portrait, above the bank's button, and leave the face clear.
+// round's return lies over the portrait's top, toward the board in the right column.
 table::SeatFacing facing(int slot) {
     const bool side = isVisibleSeat(slot);
     const bool giftOnTheRight = (slot > 3 && slot <= DEALER_SEAT_COUNT) || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
-    const bool inTheBar = slot == MY_SEAT_ID;
-    table::NodeFacing win{.node = "text_win", .at = {0, inTheBar ? -30.f : 34.f}, .anchor = core::kAlignTop};
-    if (slot == DEALER_SEAT_ID)
-        win = {.node = "text_win", .at = {134, 2}};
+    const table::NodeFacing win =
+        winFacing(slot > 3 && slot <= DEALER_SEAT_COUNT, slot == OHTERS_SEAT_ID ? kOthersWinAt : kWinAt);
     table::NodeFacing gift{.node = "btn_gift",
                            .at = {-14, -6},
                            .anchor = giftOnTheRight ? core::kAlignBottomRight : core::kAlignBottomLeft};

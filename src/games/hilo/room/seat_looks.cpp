@@ -4,6 +4,7 @@
 #include "strings/hilo/room.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hilo {
@@ -19,12 +20,22 @@ constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
 constexpr core::Vec2 kInTheBar{40, 114}; ///< from the bottom left of the screen: 5 above the bar's nick
 constexpr core::Vec2 kTopPlate{-6, 72};  ///< 44 high, its foot 116 below the seat's top
 
+} // namespace
+
+table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at) {
+    // The label is as wide as its figures: it starts at the place, or on the right edge it ends 25 short of it.
+    if (onTheLeft)
+        return {.node = "text_win", .at = {kSeatWidth - at.x + kWinClear, at.y}, .anchor = core::kAlignTopRight};
+    return {.node = "text_win", .at = at, .anchor = core::kAlignTopLeft};
+}
+
+namespace {
+
 // The seats along the top keep the gift toward the middle of the table, those down the sides toward the screen's edge,
-// off the board and the history. The round's return lies along the portrait's top, clear of the face, the name
-// plates and the board, save on the user's own seat at the bottom, which has room above it. The place at the bottom
-// stands below the board, with no room under it: its name plate lies beside the portrait. Along the top the plate
-// rides up over the portrait's foot, off the rim where the betting clock stands, and the gift keeps to the top corner
-// away from the croupier, off the plate and her bubble.
+// off the board and the history. The round's return lies over the portrait's top, above the gift's layer. The place
+// at the bottom stands below the board, with no room under it: its name plate lies beside the portrait. Along the top
+// the plate rides up over the portrait's foot, off the rim where the betting clock stands, and the gift keeps to the
+// top corner away from the croupier, off the plate and her bubble.
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
     const bool side = local == 3 || local == 4 || local == 6 || local == 7;
@@ -36,11 +47,30 @@ table::SeatFacing facing(int local) {
     if (top)
         gift = giftRight ? core::kAlignTopLeft : core::kAlignTopRight;
     return {{.node = "btn_gift", .at = {-14, -6}, .anchor = gift},
-            {.node = "text_win", .at = {0, local == 5 ? -30.f : 2.f}, .anchor = core::kAlignTop},
+            winFacing(local == 3 || local == 4, kWinAt),
             {.node = "img_nickbg", .at = plate}};
 }
 
 constexpr int kWholeNick = 64;
+// The user's nick in the bar, as the layout has it, from the bar's left.
+constexpr float kBarNickLeft = 160;
+constexpr float kBarNickRight = 360;
+constexpr float kNickGap = 8;
+
+// The user's own return stands on his nick's line in the bar: while it shows, the nick steps aside past it, and ends
+// where it always does.
+void keepTheNickClear(core::DrawingBase& screen, const ui::Text& win, bool shown) {
+    auto& nick = screen.find<ui::Text>("view_bottom/text_nick");
+    float left = kBarNickLeft;
+    if (shown) {
+        const core::DrawingBase& bar = screen.find("view_bottom");
+        const core::Rect drawn = bar.getScreenRect();
+        const float scale = bar.getSize().width > 0 ? drawn.width / bar.getSize().width : 1;
+        left = std::max(left, (win.getScreenRect().right() - drawn.x) / scale + kNickGap);
+    }
+    nick.setX(left);
+    nick.setWidth(std::max(kBarNickRight - left, 0.f));
+}
 
 } // namespace
 
@@ -77,8 +107,10 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     // A seat that won nothing, or is empty, shows no win.
     const Chips won = player.isEmpty() ? 0 : player.getWin().value_or(0);
     win.setVisible(won > 0);
-    win.setText(won > 0 ? "+" + ToolKit::formatMoney(won) : std::string());
+    win.setText(won > 0 ? "+" + ToolKit::formatMoney(won) : std::string(), {.width = 0});
     table::showUserInTheBar(screen, seat, player);
+    if (player.isUser())
+        keepTheNickClear(screen, win, won > 0);
 }
 
 } // namespace hilo

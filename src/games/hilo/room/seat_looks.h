@@ -17,7 +17,14 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated);
 inline constexpr core::Vec2 kOwnBubbleShift{0, -30};
 inline constexpr float kOwnBubbleWidth = 210;
 
-/// The chips on the name plate, or for the user in the bottom bar, and the last round's win above the portrait.
+/// A seat's round return stands at a place from the seat's top left, over the portrait's right half; a seat on the
+/// right edge of the screen has it end 25 before that place instead, over the portrait's left half toward the table.
+inline constexpr float kSeatWidth = 100;
+inline constexpr float kWinClear = 25;
+inline constexpr core::Vec2 kWinAt{61, 9};
+table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at);
+
+/// The chips on the name plate, or for the user in the bottom bar, and the last round's win over the portrait.
 void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
 
 } // namespace hilo

@@ -194,6 +194,14 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
         }
     EXPECT_GE(frames.size(), 20u) << "the banner stands still";
     EXPECT_TRUE(shows("beDealerAnimLayout"));
+    // Grown, the band, 515 by 240, stands 200 above the middle of the screen.
+    const core::Rect screen = find("beDealerAnimLayout").getScreenRect();
+    const core::Rect band = find("beDealerAnimLayout/View1").getScreenRect();
+    const float scale = core::display().layoutScale;
+    EXPECT_NEAR(band.width, 515 * scale, 1);
+    EXPECT_NEAR(band.height, 240 * scale, 1);
+    EXPECT_NEAR(band.center().x, screen.center().x, 1);
+    EXPECT_NEAR(band.center().y, screen.center().y - 200 * scale, 1);
     EXPECT_FALSE(shows("roomStartTip"));
     until([&] { return !shows("beDealerAnimLayout") && shows("roomStartTip"); }, "the banner gone for the start tip",
           1500ms);
@@ -204,19 +212,28 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
     EXPECT_EQ(room().banker().getChip(), referee().bankChips());
 }
 
-// What the bank takes in a round runs long; it stands beside the bank's portrait, clear of the face, of the bank's
-// button and of the screen's edge.
-TEST_F(HiloBankerRoom, TheBanksWinStandsBesideItsPortrait) {
+// A round's return stands over each slot's portrait 61 across and 9 down from its corner, as wide as its figures; in
+// the right column it ends 25 before that place, toward the board, and the unseen others' stands 20 down.
+TEST_F(HiloBankerRoom, ARoundsReturnStandsOverItsSlotTowardTheBoard) {
     const std::string bank = "seat_" + std::to_string(DEALER_SEAT_ID);
     const auto& win = room().find<ui::Text>(bank + "/text_win");
     server("dice 2 2 4");
     robot.awaitBetting();
     robot.bet(3, "btn_big");
     until([&] { return win.isShown(); }, "the bank's win");
-    const core::Rect figure = win.getScreenRect();
-    EXPECT_TRUE(figure.intersection(room().find(bank + "/btn_player").getScreenRect()).empty()) << "over the face";
-    EXPECT_TRUE(figure.intersection(room().find("view_top/btn_bedealer").getScreenRect()).empty());
-    EXPECT_GE(figure.y, 0);
+    EXPECT_NEAR(win.getSize().width, win.getTextSize().width, 1) << "wider than its figures";
+    for (int slot = 1; slot <= DEALER_SLOTS; ++slot) {
+        SCOPED_TRACE(slot);
+        const core::DrawingBase& seat = room().find("seat_" + std::to_string(slot));
+        const core::Rect at = seat.getScreenRect();
+        const float scale = at.width / 100; // the seat's design width
+        const core::Rect label = seat.find("text_win").getScreenRect();
+        EXPECT_NEAR(label.y, at.y + (slot == OHTERS_SEAT_ID ? 20 : 9) * scale, 1);
+        if (slot >= 4 && slot <= 6)
+            EXPECT_NEAR(label.right(), at.x + (61 - 25) * scale, 1);
+        else
+            EXPECT_NEAR(label.x, at.x + 61 * scale, 1);
+    }
 }
 
 // A banker who puts on his badge wears it at the head of the table, in place of the bank's star; a table seen anew
@@ -466,6 +483,9 @@ TEST_F(HiloBankerRoom, ABankerLeftTooPoorSeesTheBankLeaveHimBeforeHisResult) {
     server("chips 500");
     until([&] { return shows("beNonDealerAnimLayout/View1/Image5/text_name"); }, "the bank's loss", 60s);
     EXPECT_EQ(textOf("beNonDealerAnimLayout/View1/Image5/text_name"), MyUserData().getNick());
+    EXPECT_NEAR(find("beNonDealerAnimLayout/View1").getScreenRect().center().y,
+                find("beNonDealerAnimLayout").getScreenRect().center().y - 200 * core::display().layoutScale, 1)
+        << "200 above the middle";
     EXPECT_FALSE(shows("beDealerAnimLayout"));
     EXPECT_FALSE(shows("gameResultLayout")) << "the result over the banner";
     EXPECT_TRUE(shows("beNonDealerAnimLayout/img_shade")) << "the table dims under the banner";

@@ -1,5 +1,6 @@
 #include "clock_clearance.h"
 #include "common/image_number.h"
+#include "common/toolkit.h"
 #include "core/display.h"
 #include "core/image_source.h"
 #include "core/res.h"
@@ -447,6 +448,11 @@ TEST_P(HiloOnAScreen, TheSeatsStandAtTheirPlacesClearOfEachOther) {
             EXPECT_NEAR(own.y, find("view_bottom/text_nick").getScreenRect().y - 5 * scale, 1) << "the user's own";
             EXPECT_LE(drawn.right(), find("view_bottom/text_nick").getScreenRect().x) << "over his nick";
             EXPECT_LE(drawn.bottom(), core::display().height) << "below the screen";
+            const auto& nick = dynamic_cast<const ui::Text&>(find("view_bottom/text_nick"));
+            EXPECT_EQ(nick.getStyle().fontSize, 30);
+            EXPECT_FALSE(nick.runsOutOfBox()) << nick.getText();
+            EXPECT_LE(nick.getScreenRect().bottom(), find("view_bottom/text_money").getScreenRect().y)
+                << "on his chips";
             continue;
         }
         const core::Rect seat = player->ui->find("btn_player").getScreenRect();
@@ -461,6 +467,44 @@ TEST_P(HiloOnAScreen, TheSeatsStandAtTheirPlacesClearOfEachOther) {
                     << part << " of place " << local << " over place " << other->getLocalSeatId();
         }
     }
+}
+
+// A round's return stands over its seat's portrait 61 across and 9 down from the seat's corner, as wide as its
+// figures; on the right edge it ends 25 before that place instead, toward the board. It is drawn over the gift.
+TEST_P(HiloOnAScreen, ARoundsReturnStandsOverItsSeatTowardTheBoard) {
+    server("dice 2 2 4");
+    robot.sitAtATable();
+    robot.awaitBetting();
+    robot.bet(1, "btn_big");
+    robot.awaitPaid();
+    const Player* own = nullptr;
+    for (const Player* player : robot.room().table().seats.all()) {
+        const int local = player->getLocalSeatId();
+        SCOPED_TRACE(local);
+        own = player->isUser() ? player : own;
+        const core::DrawingBase& seat = *player->ui;
+        const core::Rect at = seat.getScreenRect();
+        const float scale = at.width / 100; // the seat's design width, larger in the bar
+        const auto& win = seat.find<ui::Text>("text_win");
+        const core::Rect label = win.getScreenRect();
+        EXPECT_NEAR(label.y, at.y + 9 * scale, 1);
+        if (local == 3 || local == 4)
+            EXPECT_NEAR(label.right(), at.x + (61 - 25) * scale, 1);
+        else
+            EXPECT_NEAR(label.x, at.x + 61 * scale, 1);
+        const auto layers = seat.getChildren();
+        EXPECT_GT(std::ranges::find(layers, &win), std::ranges::find(layers, &seat.find("btn_gift")))
+            << "under the gift";
+    }
+    ASSERT_NE(own, nullptr);
+    const auto& won = own->ui->find<ui::Text>("text_win");
+    until([&] { return won.isShown(); }, "the user's return");
+    EXPECT_EQ(won.getText(), "+" + ToolKit::formatMoney(own->getWin().value_or(0)));
+    EXPECT_NEAR(won.getSize().width, won.getTextSize().width, 1) << "wider than its figures";
+    const auto& nick = dynamic_cast<const ui::Text&>(find("view_bottom/text_nick"));
+    EXPECT_TRUE(won.getScreenRect().intersection(nick.getScreenRect()).empty()) << "over his nick";
+    EXPECT_GT(nick.getPos().x, 160) << "stepped aside";
+    EXPECT_NEAR(nick.getPos().x + nick.getSize().width, 360, 1) << "ends where it always does";
 }
 
 // The betting clock stands 225 above the middle of the table, 800 across it, in a place of its own on the board, and
