@@ -107,7 +107,8 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     // A seat that won nothing, or is empty, shows no win.
     const Chips won = player.isEmpty() ? 0 : player.getWin().value_or(0);
     win.setVisible(won > 0);
-    win.setText(won > 0 ? "+" + ToolKit::formatMoney(won) : std::string(), {.width = 0});
+    // A return is written in plain digits, however large.
+    win.setText(won > 0 ? "+" + std::to_string(won) : std::string(), {.width = 0});
     table::showUserInTheBar(screen, seat, player);
     if (player.isUser())
         keepTheNickClear(screen, win, won > 0);

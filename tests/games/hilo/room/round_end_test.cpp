@@ -499,7 +499,7 @@ TEST_P(HiloOnAScreen, ARoundsReturnStandsOverItsSeatTowardTheBoard) {
     ASSERT_NE(own, nullptr);
     const auto& won = own->ui->find<ui::Text>("text_win");
     until([&] { return won.isShown(); }, "the user's return");
-    EXPECT_EQ(won.getText(), "+" + ToolKit::formatMoney(own->getWin().value_or(0)));
+    EXPECT_EQ(won.getText(), "+" + std::to_string(own->getWin().value_or(0)));
     EXPECT_NEAR(won.getSize().width, won.getTextSize().width, 1) << "wider than its figures";
     const auto& nick = dynamic_cast<const ui::Text&>(find("view_bottom/text_nick"));
     EXPECT_TRUE(won.getScreenRect().intersection(nick.getScreenRect()).empty()) << "over his nick";
