@@ -5,7 +5,6 @@
 #include "hall/shell/popup_args.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
-#include "sandbox/table/private_rooms.h"
 #include "ui/scroll_view.h"
 
 #include <fmt/format.h>
@@ -121,9 +120,9 @@ void openPrivateRooms(Stage& stage) {
 }
 
 // Online friends to invite into a private room: some in the hall, some at tables, one in this very room, some waiting.
-void serveOnline(Stage& stage, int count, int room = 180'042) {
+void serveOnline(Stage& stage, int count) {
     auto& server = stage.sandboxServer();
-    server.web.replace("Friends.getOnlineFriendList", [&server, count, room](const sandbox::WebCall&) {
+    server.web.replace("Friends.getOnlineFriendList", [&server, count](const sandbox::WebCall&) {
         base::Json list = base::Json::array();
         for (int i = 0; i < count; ++i) {
             base::Json record = someone(server, i);
@@ -132,7 +131,7 @@ void serveOnline(Stage& stage, int count, int room = 180'042) {
             record.set("canInviteTime", i % 4 == 3 ? 25 + i : 0);
             if (i == 1) {
                 record.set("gameid", 1008);
-                record.set("roomid", room);
+                record.set("roomid", 180'042);
             }
             list.push(std::move(record));
         }
@@ -144,8 +143,7 @@ void serveOnline(Stage& stage, int count, int room = 180'042) {
 void openInvite(Stage& stage, int count) {
     drive::DummyRobot robot(stage);
     robot.createPrivateRoom();
-    const auto code = stage.sandboxServer().module<sandbox::PrivateRooms>().codeOf(hall::MyUserData().getId());
-    serveOnline(stage, count, code.value_or(0));
+    serveOnline(stage, count);
     stage.wait(1000ms);
     stage.tap("privateRoomCreateSucLayout/btn_confirm");
     stage.wait(1500ms);

@@ -67,7 +67,7 @@ core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,
                     const std::string& badge) {
     seat.setVisible(slot != OHTERS_SEAT_ID);
-    showOwnSeat(screen, seat, player);
+    showOwnSeat(screen, seat, player, MY_SEAT_ID);
     // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count of them
     // to say what fits.
     if (!player.isEmpty())

@@ -63,8 +63,13 @@ void Payout::takeLosers() {
                 taken.insert(bet.id());
         }
     }
+    // As the chips take off, the user's own stack on those areas goes with them.
     if (!taken.empty())
-        m_sound = after(kTakeOff, [] { common::kEffectPlayer().play(common::Effects::AudioChipMove); });
+        m_sound = after(kTakeOff, [this, taken] {
+            common::kEffectPlayer().play(common::Effects::AudioChipMove);
+            for (const AreaId id : taken)
+                m_board.ownChipsGone(id);
+        });
     m_stage = after(kTakeTime, [this, taken] {
         for (const AreaId id : taken)
             m_board.takeStakes(id);

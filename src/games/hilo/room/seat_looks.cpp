@@ -46,7 +46,10 @@ table::SeatFacing facing(int local) {
     core::Align gift = giftRight ? core::kAlignBottomRight : core::kAlignBottomLeft;
     if (top)
         gift = giftRight ? core::kAlignTopLeft : core::kAlignTopRight;
-    return {{.node = "btn_gift", .at = {-14, -6}, .anchor = gift},
+    // Down the sides, where the seats stand at the cloth's very edges, the gift keeps inside the seat's own width, so
+    // that a narrower screen, which scales the cloth down to its edges, never cuts it.
+    const core::Vec2 giftAt = side ? core::Vec2{0, -6} : core::Vec2{-14, -6};
+    return {{.node = "btn_gift", .at = giftAt, .anchor = gift},
             winFacing(local == 3 || local == 4, kWinAt),
             {.node = "img_nickbg", .at = plate}};
 }
@@ -55,7 +58,7 @@ constexpr int kWholeNick = 64;
 // The user's nick in the bar, as the layout has it, from the bar's left.
 constexpr float kBarNickLeft = 160;
 constexpr float kBarNickRight = 360;
-constexpr float kNickGap = 8;
+constexpr float kNickGap = 20;
 
 // The user's own return stands on his nick's line in the bar: while it shows, the nick steps aside past it, and ends
 // where it always does.
@@ -99,7 +102,7 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
         .at(screen, local, userSeated);
 }
 
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player) {
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int barSlot) {
     auto& chips = seat.find<ui::Text>("text_chip");
     chips.setVisible(!player.isEmpty() && !player.isUser());
     chips.setText(ToolKit::formatMoney(player.getChip()));
@@ -110,7 +113,9 @@ void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Playe
     // A return is written in plain digits, however large.
     win.setText(won > 0 ? "+" + std::to_string(won) : std::string(), {.width = 0});
     table::showUserInTheBar(screen, seat, player);
-    if (player.isUser())
+    // Only the user's place in the bar shares a line with his nick; the bank's slot, his too while he holds it, does
+    // not.
+    if (player.isUser() && player.getLocalSeatId() == barSlot)
         keepTheNickClear(screen, win, won > 0);
 }
 

@@ -25,6 +25,6 @@ inline constexpr core::Vec2 kWinAt{61, 9};
 table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at);
 
 /// The chips on the name plate, or for the user in the bottom bar, and the last round's win over the portrait.
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player);
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int barSlot);
 
 } // namespace hilo

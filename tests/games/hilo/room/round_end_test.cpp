@@ -74,6 +74,21 @@ TEST_F(HiloRoundEnd, ChipsFlyInAndOutAndTheResultTellsTheNet) {
     EXPECT_EQ(result(), nullptr);
 }
 
+// A seat's return is written whole, however large, where the user's chips and the result write short.
+TEST_F(HiloRoundEnd, ASeatsReturnIsWrittenInPlainDigits) {
+    server("dice 3 3 5");
+    robot.awaitBetting();
+    for (int i = 0; i < 4; ++i)
+        robot.bet(4, "btn_eleven"); // 20000 on eleven, at six to one, brings 140000 back
+    const Player* own = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        own = player->isUser() ? player : own;
+    ASSERT_NE(own, nullptr);
+    const auto& won = own->ui->find<ui::Text>("text_win");
+    until([&] { return won.isShown(); }, "the user's return");
+    EXPECT_EQ(won.getText(), "+140000");
+}
+
 // The result's panel is the popup's background: a tap on it puts the result away, and a tap on the table around it,
 // where a stray finger lands, leaves it.
 TEST_F(HiloRoundEnd, ATapOnTheResultsPanelClosesItAndOneBesideItDoesNot) {
@@ -196,9 +211,9 @@ TEST_F(HiloRoundEnd, TheUsersChipsOnAnAreaMakeUpHisFigureWithTheDearestOnTop) {
     EXPECT_EQ(top, dearest) << "the dearest on top";
     const core::Rect spot = robot.room().find("btn_small/view_bet").getScreenRect();
     EXPECT_TRUE(fan.getChildren().back()->getScreenRect().contains(spot.center())) << "over the middle of the spot";
-    until([&] { return small.getTaken(); }, "the croupier takes the stake");
-    step();
-    EXPECT_FALSE(fan.isShown());
+    // His stack goes as the lost chips take off for the croupier, not a second later when the figure goes.
+    until([&] { return !fan.isShown(); }, "the lost chips take off");
+    EXPECT_FALSE(small.getTaken()) << "his stack stayed until the stake was taken";
     // A won stake's chips leave for the seat; its figure stays until the board clears.
     const core::DrawingBase& won = robot.room().find("fig_big/view_mine_chips");
     EXPECT_TRUE(won.isShown());
@@ -503,7 +518,7 @@ TEST_P(HiloOnAScreen, ARoundsReturnStandsOverItsSeatTowardTheBoard) {
     EXPECT_NEAR(won.getSize().width, won.getTextSize().width, 1) << "wider than its figures";
     const auto& nick = dynamic_cast<const ui::Text&>(find("view_bottom/text_nick"));
     EXPECT_TRUE(won.getScreenRect().intersection(nick.getScreenRect()).empty()) << "over his nick";
-    EXPECT_GT(nick.getPos().x, 160) << "stepped aside";
+    EXPECT_GE(nick.getScreenRect().x - won.getScreenRect().right(), 16) << "read as one line with his nick";
     EXPECT_NEAR(nick.getPos().x + nick.getSize().width, 360, 1) << "ends where it always does";
 }
 
