@@ -51,9 +51,8 @@ constexpr int kShakingFaces = 4;
 constexpr float kDigitsY = 4;
 constexpr float kDigitsShakenY = 6;
 
-std::string diePicture(int face) {
-    return "hilo/room/die_" + std::to_string(isDie(face) ? face : 1) + ".png";
-}
+constexpr float kBelowItsTop = 90; ///< the large bowl comes to rest this far below the top of what it came out of
+constexpr double kLightHeld = 2;   ///< the flash is drawn at twice its pictures' size
 
 // The croupier's frames in the order she plays them: a blink, the bowl swung twice slowly and three times fast, and
 // another blink.
@@ -94,9 +93,9 @@ Bowl::Bowl(core::DrawingBase& root)
       m_croupier(root.find("btn_dealer")),
       m_small(root.find("img_hilo_bowl")),
       m_bowl(root.find("view_bowl")),
-      m_lid(root.find("view_bowl/img_cover")),
-      m_light(root.find("view_bowl/img_light")),
-      m_dice(root.find("view_bowl/view_dice")),
+      m_lid(root.find("view_bowl/img_bowl/img_cover")),
+      m_light(root.find("view_bowl/img_bowl/img_light")),
+      m_dice(root.find("view_bowl/img_bowl")),
       m_clock(root.find("view_clock")),
       m_clockFaces(m_clock.addChild(ui::SceneLoader::load("view/hilo/roomClock"))),
       m_startTip(root.addChild(ui::SceneLoader::load("view/hilo/roomStartTip"))),
@@ -113,6 +112,10 @@ Bowl::Bowl(core::DrawingBase& root)
         flash.push_back("gx" + std::to_string(frame) + ".png");
     m_flash = &m_light.add<effects::AnimSprite>(core::atlas("pintu/hilo_bowl"), flash);
     m_flash->setName("flash");
+    // The flash stands centred in the bowl's frame, wider than the bowl itself.
+    const core::Size frame = m_dice.getSize();
+    const core::Size light = m_light.getSize();
+    m_light.setPos((frame.width - light.width) / 2, (frame.height - light.height) / 2);
     m_big = &root.add<effects::AnimSprite>(core::atlas("pintu/hilo_dealer"), shakeFrames());
     m_big->setName("img_croupier_large");
     m_big->setVisible(false);
@@ -257,6 +260,7 @@ void Bowl::growOut() {
     m_small.setVisible(false);
     m_bowl.setVisible(true);
     common::kEffectPlayer().play(AUDIO::AudioMove);
+    placeBelowItsSource();
     const core::Vec2 from = m_outOf->getAbsolutePos() - m_bowl.getAbsolutePos();
     const core::Size small = m_outOf->getSize();
     const core::Size large = m_bowl.getSize();
@@ -264,6 +268,12 @@ void Bowl::growOut() {
     m_bowl.addPropScale(
         kScaleSlot,
         {.duration = kOut, .from = core::Scale(small.width / large.width, small.height / large.height), .to = 1});
+    m_grown = false;
+    m_growing = after(kOut, [this] {
+        m_grown = true;
+        if (arrived)
+            arrived();
+    });
 }
 
 // The lid is pressed and lifted off; the dice are in sight a moment later, and then the bowl goes. The banker's own
@@ -290,6 +300,12 @@ void Bowl::pressAndLift(bool loud) {
         showCroupier();
         m_then.done();
     });
+}
+
+// Across the table the bowl stands where its layout has it, centred; down it comes to rest below the top of what it
+// comes out of, wherever a taller screen has put that.
+void Bowl::placeBelowItsSource() {
+    m_bowl.setY(m_bowl.getPos().y + m_outOf->getAbsolutePos().y + kBelowItsTop - m_bowl.getAbsolutePos().y);
 }
 
 void Bowl::comeOut() {
@@ -327,6 +343,8 @@ void Bowl::showOpened(const Dice& dice) {
     m_out = true;
     m_small.setVisible(false);
     m_croupier.setVisible(false);
+    placeBelowItsSource();
+    m_grown = true;
     m_bowl.setVisible(true);
     m_lid.setVisible(false);
 }
@@ -342,10 +360,13 @@ void Bowl::rest() {
     m_shown = {};
     m_done = {};
     m_sound = {};
+    m_growing = {};
+    m_grown = false;
     m_then = {};
     for (core::DrawingBase* node : {&m_small, &m_croupier, &m_bowl, &m_lid, &m_light})
         clearSlots(*node);
     m_light.setVisible(false);
+    m_light.addPropScaleSolid(kScaleSlot, kLightHeld, core::kCenterDrawing);
     hideStartTip();
     for (core::DrawingBase* tip : {&m_endTip}) {
         clearSlots(*tip);
@@ -357,8 +378,16 @@ void Bowl::rest() {
 }
 
 void Bowl::setDice(const Dice& dice) {
-    for (int die = 0; die < 3; ++die)
-        m_dice.find<ui::Image>("img_die" + std::to_string(die + 1)).setFile(core::ImageSource(diePicture(dice[die])));
+    showDice(m_dice, dice);
+}
+
+void showDice(core::DrawingBase& holder, const Dice& dice) {
+    for (int die = 0; die < 3; ++die) {
+        auto& shown = holder.find("img_dice" + std::to_string(die + 1));
+        const auto gone = shown.detachAllChildren();
+        const int face = dice[static_cast<std::size_t>(die)];
+        shown.add<ui::Image>("hilo/room/anim/" + std::to_string(isDie(face) ? face : 1) + ".png").setName("img_face");
+    }
 }
 
 // A tip bounces in over the middle of the table, then rises and fades.

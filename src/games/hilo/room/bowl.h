@@ -20,6 +20,10 @@ class AnimSprite;
 
 namespace hilo {
 
+/// The three dice named `img_dice1` to `img_dice3` inside `holder`, the large bowl or the banker's cup, show these
+/// faces, in the order thrown.
+void showDice(core::DrawingBase& holder, const Dice& dice);
+
 /// The croupier at the head of the table with the small bowl in her hands, the large bowl that she sets down over the
 /// board to show the dice, the round's tips and the betting clock.
 ///
@@ -50,6 +54,8 @@ public:
     /// lights; the result that follows lights the areas and pays at once.
     void openAhead(const Dice& dice);
     bool isOut() const { return m_out; }
+    /// Out and grown to its place in the middle of the table.
+    bool standsOut() const { return m_out && m_grown; }
     bool openedAhead() const { return m_openedAhead; }
     /// Everything back in its place and still: the small bowl in the croupier's hands, the large one gone.
     void rest();
@@ -64,6 +70,8 @@ public:
 
     /// The banker room's: the clock reaches 0 and goes, and this runs. Without it the clock stands at 0.
     std::function<void()> ranOut;
+    /// The large bowl has grown to its place in the middle of the table.
+    std::function<void()> arrived;
     /// Each second that the clock shows as it counts down.
     std::function<void(int seconds)> counted;
 
@@ -89,6 +97,7 @@ private:
     /// The croupier and the small bowl in her hands, at a table that has her.
     void showCroupier();
     void growOut();
+    void placeBelowItsSource();
     void pressAndLift(bool loud);
     void liftLid(bool loud);
     void setDice(const Dice& dice);
@@ -104,7 +113,7 @@ private:
     core::DrawingBase& m_bowl;
     core::DrawingBase& m_lid;
     core::DrawingBase& m_light;
-    core::DrawingBase& m_dice;
+    core::DrawingBase& m_dice; ///< the bowl's own picture, which holds the dice
     core::DrawingBase& m_clock;
     core::DrawingBase& m_clockFaces;
     common::ImageNumber* m_clockDigits = nullptr;
@@ -121,6 +130,7 @@ private:
     core::Timer m_shown;
     core::Timer m_done;
     core::Timer m_sound;
+    core::Timer m_growing;
     Then m_then;
     int m_left = 0;
     int m_periods = 0;           ///< of the clock's count, since it began
@@ -128,6 +138,7 @@ private:
     int m_face = 0;              ///< the clock's face showing: 0 the still one, 1 to 4 the shaking ones
     bool m_open = false;
     bool m_out = false;         ///< the large bowl stands out over the table
+    bool m_grown = false;       ///< and has reached its place there
     bool m_openedAhead = false; ///< by the banker, before the result
 };
 

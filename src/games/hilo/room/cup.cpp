@@ -3,7 +3,7 @@
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "core/drawing_base.h"
-#include "core/image_source.h"
+#include "games/hilo/room/bowl.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 
@@ -18,8 +18,7 @@ namespace {
 // Slots of the motions: a new motion in a slot replaces the one there.
 constexpr int kMoveSlot = 1;
 constexpr int kScaleSlot = 2;
-constexpr int kLiftSlot = 11;      ///< the peek's, clear of the shake's and the move's
-constexpr int kLiftScaleSlot = 12; ///< the peek's too
+constexpr int kLiftSlot = 11; ///< the peek's, clear of the shake's and the move's
 constexpr int kShadeSlot = 1;
 
 constexpr Millis kDrop = 300ms;
@@ -32,12 +31,7 @@ constexpr Millis kBeforeTheMove = 500ms;
 constexpr Millis kMove = 300ms;
 constexpr Millis kPeekAfter = 50ms;
 constexpr Millis kRise = 300ms;
-// Risen, the lid shows the dice, stays below the banker's button and the betting clock, and brings its rim down in the
-// empty foot of the board's top row, wholly over that row's names and rates rather than through them.
-constexpr float kRisen = 92;
-constexpr float kLidMargin = 8;    ///< between the risen lid and the top of the screen
-constexpr float kLidAside = 34;    ///< the risen lid leans a little to the left, clear of the betting clock beside it
-constexpr double kLidLifted = .72; ///< the risen lid shrinks a little to fit between the button and the clock
+constexpr float kRisen = 175; ///< the lid's picture leaves room above it in its frame: risen, it stays in sight
 constexpr Millis kPeekHeld = 2300ms;
 constexpr float kPeekBelow = 15;  ///< the peek button's gap under the cup
 constexpr double kResting = .125; ///< of the cup's height: how far up the bar's spot its top stands
@@ -64,7 +58,7 @@ void Cup::standStill() {
     m_shaken = {};
     m_peeking = false;
     for (core::DrawingBase* node : {&m_cup, &m_base, &m_lid}) {
-        for (const int slot : {kMoveSlot, kScaleSlot, kLiftSlot, kLiftScaleSlot})
+        for (const int slot : {kMoveSlot, kScaleSlot, kLiftSlot})
             node->removeProp(slot);
     }
     m_peekButton.setVisible(false);
@@ -150,16 +144,9 @@ void Cup::peek(const Dice& dice) {
     m_peekButton.setVisible(false);
     m_peeking = true;
     setDice(dice);
-    // The lid rises just off the dice, within the screen, and shrinks a little as it does, so that it stays between
-    // the banker's button at its left and the clock that counts on at its right.
-    const float risen = std::clamp(m_lid.getScreenRect().y - kLidMargin, 0.f, kRisen);
-    m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {-kLidAside, -risen}});
-    m_lid.addPropScale(
-        kLiftScaleSlot,
-        {.duration = kRise, .delay = kPeekAfter, .from = 1, .to = kLidLifted, .pivot = core::kCenterDrawing});
+    m_lid.addPropTranslate(kLiftSlot, {.duration = kRise, .delay = kPeekAfter, .from = {}, .to = {0, -kRisen}});
     m_step = after(kPeekAfter + kRise + kPeekHeld, [this] {
         m_lid.removeProp(kLiftSlot);
-        m_lid.removeProp(kLiftScaleSlot);
         m_peeking = false;
         toTheBar();
     });
@@ -188,9 +175,7 @@ void Cup::toTheBar() {
 }
 
 void Cup::setDice(const Dice& dice) {
-    for (int die = 0; die < 3; ++die)
-        m_base.find<ui::Image>("img_dice" + std::to_string(die + 1))
-            .setFile(core::ImageSource("hilo/room/die_" + std::to_string(isDie(dice[die]) ? dice[die] : 1) + ".png"));
+    showDice(m_base, dice);
 }
 
 } // namespace hilo

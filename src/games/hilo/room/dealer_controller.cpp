@@ -71,6 +71,7 @@ bool honourShown() {
 constexpr float kClothHeight = 720;
 /// The banker's cup waits for his peek in the middle of the table until the clock shows this.
 constexpr int kCupLeftUntil = 10;
+constexpr core::Vec2 kOpenButtonAt{80, 362}; ///< the open button's place in the large bowl's frame
 /// A warning comes once this many rounds in a row have passed without a tap on the board.
 constexpr int kIdleRoundsWarned = 3;
 constexpr std::size_t kDealerFeeColumn = 22;
@@ -138,6 +139,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
                 .result = [this](const GameEnd& end) { showResult(end); },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
     m_bowl->ranOut = [this] { onTimeUp(); };
+    // The banker's open button comes with the bowl once it stands in the middle of the table.
+    m_bowl->arrived = [this] { showBankerControls(); };
     m_bowl->counted = [this](int seconds) {
         // The banker who has not looked lets the cup go to his bar, for the table to see where the dice are.
         if (seconds == kCupLeftUntil && isSelfDealer() && !m_peekPlayed)
@@ -150,6 +153,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     find("img_bet_tip").setLevel(1);
     find("view_clock").setLevel(1);
     m_bowl->withoutCroupier([this] { shakeCup(); }, bar);
+    // The banker's open button hangs below the large bowl's frame, and comes out with it.
+    find("view_bowl/img_bowl").addChild(find("view_top/btn_open").detach()).setPos(kOpenButtonAt.x, kOpenButtonAt.y);
     m_bowl->hushed = [] { return honourShown(); };
     m_banner = &own<BankBanner>(root());
     m_banner->hushed = [] { return honourShown(); };
@@ -554,7 +559,7 @@ void DealerController::showBankerControls() {
                                            : "hilo/room/be_dealer.png"));
     bank.setEnable(!resting);
     // The open button stays after his tap, until the round's end: a second tap finds the lid up already.
-    find("btn_open").setVisible(mine && m_table.hasGamePlaying && m_bowl->isOut() && !m_pending);
+    find("btn_open").setVisible(mine && m_table.hasGamePlaying && m_bowl->standsOut() && !m_pending);
 }
 
 void DealerController::onBePlayer(const BePlayerRsp& answer) {

@@ -4,6 +4,7 @@
 #include "core/display.h"
 #include "core/drawing_image.h"
 #include "core/res.h"
+#include "dice_places.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "engine/io.h"
@@ -323,15 +324,18 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_TRUE(room().cup().peeking());
     EXPECT_FALSE(shows("view_cup/btn_peek"));
     wait(500ms);
-    // The lid's picture, 300 by 240 at its full size, leaves 40 units of air at its sides and its rim lies on its row
-    // 198; the clock's face stands 16 inside its box.
+    // The lid rises 175 off the peeked dice. Its picture fills its 390 by 350 frame between the columns 76 and 292 and
+    // the rows 91 and 269; the clock's face stands 16 inside its box.
+    expectTheDiceAtTheirPlaces(find("view_cup/img_cupbottom"), *room().peeked());
+    const core::Rect cup = find("view_cup").getScreenRect();
     const core::Rect lid = find("img_cuptop").getScreenRect();
-    const float unit = lid.width / 300;
-    EXPECT_LT(lid.y + 198 * unit, find("img_dice1").getScreenRect().y) << "the lid up off the dice";
-    EXPECT_GE(lid.y, 0) << "and in sight";
+    const float unit = lid.width / 390;
+    EXPECT_NEAR(lid.y, cup.y - 175 * unit, 0.5) << "risen";
+    EXPECT_NEAR(lid.x, cup.x, 0.5) << "straight up";
+    EXPECT_LT(lid.y + 269 * unit, find("view_cup/img_dice1").getScreenRect().y) << "the lid up off the dice";
+    EXPECT_GE(lid.y + 91 * unit, 0) << "and in sight";
     const core::Rect clock = room().find("view_clock").getScreenRect();
-    EXPECT_LE(lid.right() - 40 * unit, clock.x + 16) << "the risen lid clear of the clock";
-    EXPECT_GE(lid.x + 40 * unit, find("view_top/btn_bedealer").getScreenRect().right()) << "and of the bank's button";
+    EXPECT_LE(lid.x + 292 * unit, clock.x + 16) << "the risen lid clear of the clock";
     until([&] { return room().cup().onTheBar(); }, "the cup on his bar");
     EXPECT_FALSE(shows("img_cup_shade")) << "the board bright again";
     // The banker's own bowl comes out as the round ends, with no tip to wait for.
@@ -379,7 +383,9 @@ TEST_F(HiloBankerRoom, TheBankerOpensTheBowlHimselfOnceTheBettingTimeIsUp) {
     EXPECT_LE(room().bowl().secondsLeft(), 10);
     EXPECT_FALSE(room().cup().peeking()) << "he never looked";
     until("btn_open", 20s);
-    EXPECT_TRUE(room().bowl().isOut());
+    EXPECT_TRUE(room().bowl().standsOut()) << "the button comes once the bowl is in its place";
+    EXPECT_EQ(find("btn_open").getParent(), &find("view_bowl/img_bowl")) << "it comes out with the bowl";
+    EXPECT_EQ(find("btn_open").getPos(), core::Vec2(80, 362));
     EXPECT_FALSE(shows("view_cup")) << "the dice are in the bowl";
     EXPECT_FALSE(shows("view_clock"));
     EXPECT_EQ(robot.referee().status(), TableStatus::Betting) << "the result waits for him";
@@ -432,6 +438,15 @@ TEST_F(HiloBankerRoom, ABankerWhoHasNotBeenShownTheDiceOpensNothingHimself) {
 TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
     robot.awaitStatus(TableStatus::Shaking);
     until([&] { return room().cup().inTheMiddle() && shows("view_cup"); }, "the cup shaken");
+    // Its frame stands centred 90 above the middle of the screen; its base and lid each fill it.
+    const auto& frame = find("view_cup");
+    const core::Size screen = frame.getParent()->getSize();
+    EXPECT_EQ(frame.getSize(), (core::Size{390, 350}));
+    EXPECT_EQ(frame.getPos() + core::Vec2(195, 175), core::Vec2(screen.width / 2, screen.height / 2 - 90));
+    for (const char* part : {"img_cupbottom", "img_cuptop"}) {
+        EXPECT_EQ(frame.find(part).getPos(), core::Vec2()) << part;
+        EXPECT_EQ(frame.find(part).getSize(), frame.getSize()) << part;
+    }
     EXPECT_FALSE(shows("view_cup/btn_peek")) << "the banker's alone";
     EXPECT_FALSE(shows("btn_dealer")) << "no croupier at this table";
     until([&] { return room().cup().onTheBar(); }, "the cup on the banker's bar");
@@ -447,6 +462,14 @@ TEST_F(HiloBankerRoom, ABowlOutAtTheEndOfTheBettingTimeOpensWhereItStands) {
     robot.bet(1, "btn_big");
     until([&] { return room().bowl().isOut(); }, "the bowl out", 20s);
     EXPECT_FALSE(shows("btn_open")) << "only the banker opens it";
+    wait(300ms);
+    // It has grown out of the bar's spot to stand centred across the table, 90 below the spot's top.
+    const core::Rect cloth = find("view_cloth").getScreenRect();
+    const float unit = cloth.width / 1280;
+    const core::Rect bowl = find("view_bowl").getScreenRect();
+    EXPECT_NEAR(bowl.x, cloth.x + (1280 - 390) / 2 * unit, 0.5);
+    EXPECT_NEAR(bowl.y, spot.y + 90 * unit, 0.5);
+    EXPECT_NEAR(bowl.width, 390 * unit, 0.5);
     EXPECT_FALSE(shows("view_cup"));
     robot.awaitPaid();
     EXPECT_TRUE(shows("view_cup") && room().cup().onTheBar()) << "the cup back on the bar";

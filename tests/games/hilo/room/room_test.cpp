@@ -4,6 +4,8 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "core/display.h"
+#include "core/image_source.h"
+#include "dice_places.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
 #include "engine/io.h"
@@ -131,19 +133,43 @@ TEST_F(HiloRoom, TheCroupierShakesLargeAndIsBackBeforeTheBetting) {
     EXPECT_FALSE(robot.room().find("view_clock").getVisible()) << "the betting opens after the shake";
 }
 
-// The open brings the large bowl to the middle of the table: the croupier and the tip beside her stay where the
-// player can see and reach them, and nothing of the bowl lies over either.
-TEST_F(HiloRoom, TheOpenBowlLeavesTheCroupierAndHerTipInSight) {
+// The open brings the large bowl out of the small one to the middle of the table: its frame centred across the table
+// and 90 below the small bowl's top, its dice in their places in the thrown order, the flash at twice its size centred
+// behind them. The croupier and the tip beside her stay where the player can see and reach them, and no die lies over
+// either.
+TEST_F(HiloRoom, TheOpenBowlStandsAtItsPlaceAndLeavesTheCroupierAndHerTipInSight) {
     const auto& bowl = robot.room().find("view_bowl");
+    server("dice 3 1 6");
     robot.awaitBetting();
+    const core::Rect small = robot.room().find("img_hilo_bowl").getScreenRect();
     until([&] { return bowl.getVisible(); }, "the bowl out");
     wait(600ms);
+    const core::Rect cloth = bowl.getParent()->getScreenRect();
+    const float unit = cloth.width / 1280;
+    const core::Rect frame = bowl.getScreenRect();
+    EXPECT_NEAR(frame.x, cloth.x + (1280 - 390) / 2 * unit, 0.5);
+    EXPECT_NEAR(frame.y, small.y + 90 * unit, 0.5);
+    EXPECT_NEAR(frame.width, 390 * unit, 0.5);
+    EXPECT_NEAR(frame.height, 350 * unit, 0.5);
+    const auto& picture = bowl.find<ui::Image>("img_bowl");
+    const core::AtlasMap& map = core::atlas("pintu/hilo_bowl");
+    EXPECT_EQ(picture.getFile(), map["bowl1.png"]);
+    const auto& lid = picture.find<ui::Image>("img_cover");
+    EXPECT_EQ(lid.getFile(), map["bowl2.png"]);
+    EXPECT_EQ(lid.getSize(), picture.getSize());
+    expectTheDiceAtTheirPlaces(picture, {3, 1, 6});
+    const auto& light = picture.find("img_light");
+    EXPECT_EQ(light.getSize(), (core::Size{475, 275}));
+    const core::Rect flash = light.getScreenRect();
+    EXPECT_NEAR(flash.width, 2 * 475 * unit, 0.5) << "held at twice its size";
+    EXPECT_NEAR(flash.center().x, frame.center().x, 0.5);
+    EXPECT_NEAR(flash.center().y, frame.center().y, 0.5);
     for (const char* name : {"btn_dealer", "btn_send_chips_to_dealer"}) {
         const auto& node = robot.room().find(name);
         EXPECT_TRUE(node.getVisible()) << name;
-        for (const char* part : {"view_bowl/img_dish", "view_bowl/view_dice"})
-            EXPECT_TRUE(node.getScreenRect().intersection(robot.room().find(part).getScreenRect()).empty())
-                << name << " under " << part;
+        for (const char* die : {"img_dice1", "img_dice2", "img_dice3"})
+            EXPECT_TRUE(node.getScreenRect().intersection(picture.find(die).getScreenRect()).empty())
+                << name << " under " << die;
     }
 }
 
