@@ -276,9 +276,10 @@ TEST_F(HiloBankerJourney, TakingTheBankPeekingAndGivingItUp) {
     tap("btn_peek");
     const auto peeked = [this, &referee] {
         for (int die = 0; die < 3; ++die) {
-            const auto& image = dynamic_cast<const ui::Image&>(find("view_cup/img_dice" + std::to_string(die + 1)));
+            const auto& image = dynamic_cast<const ui::Image&>(
+                find("view_cup/img_cupbottom/img_dice" + std::to_string(die + 1) + "/img_face"));
             const std::string& shown = image.getFile().file;
-            if (shown != "hilo/room/die_" + std::to_string(referee.dice()[static_cast<std::size_t>(die)]) + ".png")
+            if (shown != "hilo/room/anim/" + std::to_string(referee.dice()[static_cast<std::size_t>(die)]) + ".png")
                 return false;
         }
         return true;
