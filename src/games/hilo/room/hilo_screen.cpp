@@ -31,7 +31,10 @@ constexpr float kDesignHeight = 720;
 
 // The user's bar hides the foot of the felt on the design's screen. A taller screen shows the felt whole above the
 // bar, and the board, its figures and the history come down with the middle of what shows; the felt itself grows down
-// to the same depth under the bar, so that no bare band is left between the two.
+// to the same depth under the bar, so that no bare band is left between the two, and its rim rises a little toward
+// the seats along the top, which stand where they always do.
+constexpr float kMostRimRise = 48;
+
 void standOnTheFelt(core::DrawingBase& root) {
     auto& felt = root.find("img_table");
     const float hidden =
@@ -42,7 +45,9 @@ void standOnTheFelt(core::DrawingBase& root) {
         auto& node = root.find(part);
         node.setPos(node.getPos() + core::Vec2{0, spare / 2});
     }
-    felt.setHeight(felt.getSize().height + taller);
+    const float rise = std::min(taller, kMostRimRise);
+    felt.setPos(felt.getPos() - core::Vec2{0, rise});
+    felt.setHeight(felt.getSize().height + taller + rise);
 }
 
 } // namespace

@@ -91,6 +91,8 @@ History::History(core::DrawingBase& screen)
 }
 
 void History::showCatcher() {
+    // A small tip of the room's own stands over the table as it is: the catcher takes the tap but dims nothing.
+    m_catcher.setTransparency(0);
     m_catcher.setVisible(true);
 }
 
@@ -154,6 +156,7 @@ void History::openPanel() {
                        m_button.removeProp(kSlideSlot);
                        m_button.setVisible(false);
                        m_panel.setVisible(true);
+                       m_catcher.setTransparency(1);
                        m_catcher.setVisible(true);
                        m_sheet
                            .addPropTranslate(kSlideSlot, {.duration = kSlide,

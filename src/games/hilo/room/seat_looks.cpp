@@ -31,11 +31,11 @@ table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at) {
 
 namespace {
 
-// The seats along the top keep the gift toward the middle of the table, those down the sides toward the screen's edge,
-// off the board and the history. The round's return lies over the portrait's top, above the gift's layer. The place
-// at the bottom stands below the board, with no room under it: its name plate lies beside the portrait. Along the top
-// the plate rides up over the portrait's foot, off the rim where the betting clock stands, and the gift keeps to the
-// top corner away from the croupier, off the plate and her bubble.
+// The seats down the sides keep the gift toward the screen's edge, off the board and the history, and within their own
+// width. The round's return lies over the portrait's top, above the gift's layer. The place at the bottom stands below
+// the board, with no room under it: its name plate lies beside the portrait. Along the top the plate rides up over
+// the portrait's foot, off the rim where the betting clock stands, and the gift keeps to the top left corner, off the
+// plate, the return and her bubble.
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
     const bool side = local == 3 || local == 4 || local == 6 || local == 7;
@@ -44,8 +44,10 @@ table::SeatFacing facing(int local) {
     // Down the sides the plate, wider than the portrait, keeps inside the screen's edge.
     const core::Vec2 plate = local == 5 ? core::Vec2{106, 22} : top ? kTopPlate : core::Vec2{left ? -2.f : -10.f, 94};
     core::Align gift = giftRight ? core::kAlignBottomRight : core::kAlignBottomLeft;
+    // Along the top every gift keeps to the portrait's upper left, clear of the round's return, which runs right from
+    // the portrait's top.
     if (top)
-        gift = giftRight ? core::kAlignTopLeft : core::kAlignTopRight;
+        gift = core::kAlignTopLeft;
     // Down the sides, where the seats stand at the cloth's very edges, the gift keeps inside the seat's own width, so
     // that a narrower screen, which scales the cloth down to its edges, never cuts it.
     const core::Vec2 giftAt = side ? core::Vec2{0, -6} : core::Vec2{-14, -6};

@@ -550,6 +550,7 @@ TEST_F(HiloBankerRoom, ThePoolsRuleStaysUntilATapPutsItAway) {
         wait(5s);
         EXPECT_TRUE(shows("img_pooltips"));
         EXPECT_TRUE(shows("btn_touch"));
+        EXPECT_FLOAT_EQ(find("btn_touch").getTransparency(), 0) << "the table and the rule itself dimmed";
         EXPECT_TRUE(find("img_pooltips").getScreenRect().intersection(find("view_clock").getScreenRect()).empty());
         if (onThePool)
             tapAt(find("btn_pool").getScreenRect().center());
@@ -560,6 +561,7 @@ TEST_F(HiloBankerRoom, ThePoolsRuleStaysUntilATapPutsItAway) {
     }
     tap("btn_history");
     until([&] { return room().history().panelOpen() && shows("btn_touch"); }, "the history open");
+    EXPECT_FLOAT_EQ(find("btn_touch").getTransparency(), 1) << "the table dims under the history";
     tap("btn_touch");
     until([&] { return !room().history().panelOpen(); }, "the history closed");
     EXPECT_FALSE(shows("img_pooltips"));
