@@ -33,6 +33,9 @@ constexpr float kBigNameSize = 64;
 constexpr std::string_view kIconFolder = "lobby/";
 // How far the word of a failure comes down over the blank room above the name's letters.
 constexpr float kFailureOverlap = 10;
+// The failure's tag on a small tile: its height, and how far it reaches past the word on either side.
+constexpr float kTagHeight = 34;
+constexpr float kTagInset = 12;
 
 } // namespace
 
@@ -152,6 +155,17 @@ void LobbyGameButton::showProgress(int percent) {
     const core::Vec2 place =
         failed ? name.getLayout().offset + core::Vec2{0, name.getSize().height - kFailureOverlap} : m_busyPlace;
     status.align(status.getLayout().align, place.x, place.y);
+    // The small tile's failure stands on a dark tag of its own, so it never runs into the game's picture.
+    if (auto* tag = findChildByName("img_statusBg")) {
+        const bool shown = failed;
+        tag->setVisible(shown);
+        if (shown) {
+            const core::Size text = status.getTextSize();
+            const core::Size own = status.getSize();
+            tag->setSize(text.width + 2 * kTagInset, kTagHeight);
+            tag->align(status.getLayout().align, place.x - kTagInset, place.y - (kTagHeight - own.height) / 2);
+        }
+    }
     find("img_progressBg").setVisible(busy);
     name.setVisible(!busy);
     if (busy) {
