@@ -1,5 +1,6 @@
 #include "games/hilo/room/board.h"
 
+#include "common/image_number.h"
 #include "common/sound_names.h"
 #include "common/sound_players.h"
 #include "common/toolkit.h"
@@ -46,22 +47,30 @@ std::string figuresOf(const Area& area) {
     return "fig_" + std::string(area.button.substr(std::string_view("btn_").size()));
 }
 
+// The user's stake is drawn in gold digits, the table's in small silver ones.
+common::CharacterMap betDigits(std::string_view small) {
+    const std::string folder = "hilo/room/bet/" + std::string(small);
+    common::CharacterMap pictures;
+    for (const char glyph : std::string_view("0123456789kmb"))
+        pictures[glyph] = core::ImageSource(folder + glyph + ".png");
+    pictures['.'] = core::ImageSource(folder + "p.png");
+    return pictures;
+}
+
 // A stake's pill keeps a margin about its figure: for a longer figure it widens about its own middle, as far as the
 // area allows and clear of the spot where the chips rest and of the area's other figures beside it, and it never
-// narrows below the size that the layout gives it.
+// narrows below the size that the layout gives it. The area's gold rim and its round corners are left bare.
 struct PillRoom {
     base::Rect home;
-    float figure = 0; ///< the width that the layout gives the figure
     float left = 0;
     float right = 0;
 };
 
-PillRoom pillRoom(const core::DrawingBase& pill, const ui::Text& figure, const core::DrawingBase& figures,
-                  const core::DrawingBase& chips) {
-    constexpr float kEdge = 3;
+PillRoom pillRoom(const core::DrawingBase& pill, const core::DrawingBase& figures, const core::DrawingBase& chips) {
+    constexpr float kEdge = 8;
     constexpr float kGap = 2;
     const base::Rect home{pill.getUnalignPos(), pill.getSize()};
-    PillRoom room{home, figure.getSize().width, kEdge, figures.getSize().width - kEdge};
+    PillRoom room{home, kEdge, figures.getSize().width - kEdge};
     const auto keepClearOf = [&room, &home](const base::Rect& other) {
         if (other.y >= home.bottom() || home.y >= other.bottom())
             return;
@@ -80,15 +89,33 @@ PillRoom pillRoom(const core::DrawingBase& pill, const ui::Text& figure, const c
     return room;
 }
 
-void fitPill(core::DrawingBase& pill, ui::Text& figure, const PillRoom& room) {
+// The figure stands in the middle of its pill, and a figure longer than the widest pill shrinks to it.
+void fitPill(core::DrawingBase& pill, common::ImageNumber& figure, const PillRoom& room) {
     constexpr float kMargin = 8;
-    figure.setText(figure.getText(), {.width = 0});
-    const float width =
-        std::clamp(std::ceil(figure.getTextSize().width) + 2 * kMargin, room.home.width, room.right - room.left);
+    constexpr int kFitSlot = 1;
+    const core::Size drawn = figure.getSize();
+    const float width = std::clamp(std::ceil(drawn.width) + 2 * kMargin, room.home.width, room.right - room.left);
     const float left = std::clamp(std::round(room.home.center().x - width / 2), room.left, room.right - width);
     pill.setPos(left, room.home.y);
     pill.setSize(width, room.home.height);
-    figure.setText(figure.getText(), {.width = std::max(width - kMargin, room.figure)});
+    figure.align(core::kAlignCenter, 0, 0);
+    figure.removeProp(kFitSlot);
+    if (drawn.width <= 0 || drawn.height <= 0)
+        return;
+    const float scale = std::min({1.F, (width - kMargin) / drawn.width, room.home.height / drawn.height});
+    if (scale < 1)
+        figure.addPropScaleSolid(kFitSlot, scale, core::kCenterDrawing);
+}
+
+// A multiple's picture stands in the middle of the place that the layout gives it, as large as that place holds.
+void fitTimes(ui::Image& times, const base::Rect& home) {
+    const core::Size natural = times.getResSize();
+    const float scale = natural.width > 0 && natural.height > 0
+                            ? std::min({1.F, home.width / natural.width, home.height / natural.height})
+                            : 1.F;
+    const core::Size size{natural.width * scale, natural.height * scale};
+    times.setSize(size);
+    times.setPos(home.x + (home.width - size.width) / 2, home.y + (home.height - size.height) / 2);
 }
 
 // The user's own chips over the middle of the area's spot, as the chips that make up his figure: the dearest on top
@@ -189,17 +216,16 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
                            table::send(BetReq{id.type, id.param, selectedAnte()});
                        }});
     // The user's stake lies on the area like a chip, on gold, written as every amount of the room is. What the whole
-    // table staked there is kept on the model and never shown.
-    auto& stake = figures.find("img_mine");
-    auto& mine = stake.find<ui::Text>("text_mine");
+    // table staked there is kept beside it and never shown.
+    auto& stake = figures.find<ui::Image>("img_chipbg");
     stake.setVisible(false);
     const core::DrawingBase& spot = button.find("view_bet");
-    const PillRoom room = pillRoom(stake, mine, figures, spot);
+    const PillRoom room = pillRoom(stake, figures, spot);
     auto& fan = figures.add<ui::Node>();
     fan.setName("view_mine_chips");
     fan.setPos(spot.getUnalignPos());
     fan.setSize(spot.getSize());
-    const auto showMine = [&stake, &mine, &fan, &model, room](auto, auto) {
+    const auto showMine = [&stake, &fan, &model, room](auto, auto) {
         const Chips shown = base::saturatedSum(model.getChip(), model.getPaid());
         const bool staked = model.getChip() > 0 && !model.getTaken();
         stake.setVisible(staked);
@@ -209,24 +235,42 @@ void Board::wireArea(BetArea& model, ui::Button& button, core::DrawingBase& figu
         fan.removeProp(kSettleSlot);
         fan.addPropTransparency(kSettleSlot,
                                 {.duration = kSettle, .delay = ChipFlights::kBetFlight, .from = 0, .to = 1});
-        mine.setText(ToolKit::formatMoney(shown));
-        fitPill(stake, mine, room);
+        stake.removeAllChildren();
+        if (model.getChip() <= 0)
+            return;
+        auto& figure = stake.add<common::ImageNumber>(betDigits(""));
+        figure.setName("text_mine");
+        figure.setNumber(ToolKit::formatMoney(shown));
+        fitPill(stake, figure, room);
     };
-    UIEx::bind(mine, model.chip, showMine);
-    UIEx::bind(mine, model.paid, showMine);
-    UIEx::bind(mine, model.taken, showMine);
-    auto& times = figures.find<ui::Text>("text_times");
+    UIEx::bind(stake, model.chip, showMine);
+    UIEx::bind(stake, model.paid, showMine);
+    UIEx::bind(stake, model.taken, showMine);
+    auto& total = figures.find("view_allchip");
+    total.setVisible(false);
+    UIEx::bind(total, model.allChip, [&total](Chips all, Chips) {
+        total.removeAllChildren();
+        if (all <= 0)
+            return;
+        auto& figure = total.add<common::ImageNumber>(betDigits("s"));
+        figure.setName("num_allchip");
+        figure.setNumber(ToolKit::formatMoney(all));
+        figure.align(core::kAlignTop);
+    });
+    auto& times = figures.find<ui::Image>("img_times");
     auto& rate = figures.find<ui::Text>("text_rate");
     times.setVisible(false);
+    const base::Rect timesHome{times.getUnalignPos(), times.getSize()};
     // A multiple above one is stamped on the area, in place of its printed rate: it drops from three times its size.
-    UIEx::bind(times, model.wintimes, [&times, &rate](int multiple, int) {
+    UIEx::bind(times, model.wintimes, [&times, &rate, timesHome](int multiple, int) {
         times.setVisible(multiple > 1);
         rate.setVisible(multiple <= 1);
-        times.setText("x" + std::to_string(multiple));
         times.removeProp(kStampSlot);
         times.removeProp(kStampFadeSlot);
         if (multiple <= 1)
             return;
+        times.setFile(core::ImageSource("hilo/room/winx" + std::to_string(multiple) + ".png"));
+        fitTimes(times, timesHome);
         times.addPropScale(kStampSlot,
                            {.duration = kStamp, .from = kStampFrom, .to = 1, .pivot = core::kCenterDrawing});
         times.addPropTransparency(kStampFadeSlot, {.delay = kStampShows, .from = 0, .to = 1});
@@ -439,13 +483,14 @@ void Board::holdTheBank(bool holds) {
         m_chips[index]->setIsSelected(m_chips[index]->getIsSelected());
     }
     followMoney(m_money);
-    const std::tuple<const char*, const common::StringId&, bool> again[] = {{"btn_double", STR_DOUBLE, m_doubled},
-                                                                            {"btn_last", STR_REPEATLAST, m_repeated}};
-    for (const auto& [name, title, sent] : again) {
+    const std::tuple<const char*, const char*, const common::StringId&, bool> again[] = {
+        {"btn_double", "hilo/room/btn_multiple_g.png", STR_DOUBLE, m_doubled},
+        {"btn_last", "hilo/room/btn_last_g.png", STR_REPEATLAST, m_repeated}};
+    for (const auto& [name, grey, title, sent] : again) {
         auto& button = m_root.find<ui::Button>(name);
         button.setEnable(!holds && !sent && !m_closed);
         // The banker's rest on grey and wordless: they are the players', not his.
-        button.setFile(core::ImageSource(holds ? "hilo/room/btn_again_g.png" : "hilo/room/btn_again.png"));
+        button.setFile(core::ImageSource(holds ? grey : "hilo/room/btn_multiple.png"));
         if (!sent && !m_closed)
             button.removeProp(kFadeSlot);
         button.find<ui::Text>("btn_title").setText(holds ? std::string() : title.text());

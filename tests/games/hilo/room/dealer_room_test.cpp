@@ -309,7 +309,8 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_FALSE(enabled("btn_double"));
     EXPECT_EQ(textOf("btn_double/btn_title"), "");
     EXPECT_EQ(textOf("btn_last/btn_title"), "");
-    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_again_g.png");
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_double")).getFile().file, "hilo/room/btn_multiple_g.png");
+    EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_last")).getFile().file, "hilo/room/btn_last_g.png");
     // Each chip greys by its own value, the table's row's, whoever holds the bank.
     for (const auto& [button, picture] :
          {std::pair{"btn_chip1", "hilo/room/chip_1000_g.png"}, std::pair{"btn_chip4", "hilo/room/chip_50000_g.png"}})
@@ -368,6 +369,8 @@ TEST_F(HiloBankerRoom, TheUserHoldsTheBankPeeksAndGivesItUp) {
     EXPECT_EQ(dynamic_cast<ui::Button&>(find("btn_chip1")).getFile().file, "hilo/room/chip_1000.png");
     EXPECT_EQ(textOf("btn_double/btn_title"), std::string(STR_DOUBLE));
     EXPECT_EQ(textOf("btn_last/btn_title"), std::string(STR_REPEATLAST));
+    for (const char* button : {"btn_double", "btn_last"})
+        EXPECT_EQ(dynamic_cast<ui::Button&>(find(button)).getFile().file, "hilo/room/btn_multiple.png") << button;
 }
 
 // Once the betting time is up the bowl comes out shut, and the banker may lift its lid himself on the dice that he has

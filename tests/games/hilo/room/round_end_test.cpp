@@ -4,8 +4,11 @@
 #include "core/display.h"
 #include "core/image_source.h"
 #include "core/res.h"
+#include "core/runtime.h"
 #include "drive/hilo_robot.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/images.h"
 #include "games/hilo/room/board.h"
 #include "games/hilo/room/bowl.h"
 #include "games/hilo/room/chip_flights.h"
@@ -13,10 +16,12 @@
 #include "games/hilo/room/payout.h"
 #include "games/hilo/room/popups.h"
 #include "games/hilo/room/room_controller.h"
+#include "games/hilo/rules/areas.h"
 #include "hall/data/user_data.h"
 #include "hall/shell/window_manager.h"
 #include "sandbox/server.h"
 #include "support/hall_test.h"
+#include "ui/button.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -25,7 +30,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <set>
 
 namespace hilo {
 namespace {
@@ -120,6 +127,16 @@ TEST_F(HiloRoundEnd, TheResultsPicturesFollowTheOutcome) {
         EXPECT_EQ(result()->find<ui::Image>("img_bg").getFile().file, "hilo/room/result/bg" + set + ".png");
         EXPECT_EQ(result()->find<ui::Image>("img_title").getFile().file, "hilo/room/result/title" + set + ".png");
         EXPECT_EQ(result()->find<ui::Image>("btn_close").getFile().file, "hilo/room/result/btn_close" + set + ".png");
+        // The title is a band of its own size on the panel's top edge, over a portrait in the result's own frame.
+        const core::Rect title = result()->find("img_title").getScreenRect();
+        const core::Rect panel = result()->find("img_bg").getScreenRect();
+        EXPECT_EQ(result()->find("img_title").getSize(), (core::Size{180, 57}));
+        EXPECT_NEAR(title.width / panel.width, 180.f / 581, .01) << "drawn to its size";
+        EXPECT_NEAR(title.center().x, panel.center().x, 1);
+        EXPECT_TRUE(title.y < panel.y && title.bottom() > panel.y) << "on the panel's top edge";
+        EXPECT_EQ(result()->find<ui::Image>("btn_player/img_headbg").getFile().file, "hilo/room/result/head_bg.png");
+        EXPECT_EQ(result()->find("btn_player/view_phead").getSize(), (core::Size{94, 94}));
+        EXPECT_FALSE(result()->find("btn_player/img_chipbg").isShown()) << "the chip plate under the portrait";
         const auto& head = result()->find("view_phead/img_head");
         ASSERT_FALSE(head.getChildren().empty());
         const auto* shape = dynamic_cast<const ui::Image*>(head.getChildren().front());
@@ -143,8 +160,8 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheBowlOpensInTheMiddleOfTh
     server("dice 1 2 3");
     robot.awaitBetting();
     robot.bet(1, "btn_small");
-    const auto& mine = robot.room().find<ui::Text>("fig_small/text_mine");
-    EXPECT_TRUE(mine.getVisible());
+    const auto mine = [this] { return &robot.room().find<common::ImageNumber>("fig_small/img_chipbg/text_mine"); };
+    EXPECT_TRUE(mine()->isShown());
     const Player* other = nullptr;
     for (const Player* player : robot.room().table().seats.all())
         other = !player->isEmpty() && !player->isUser() ? player : other;
@@ -155,22 +172,43 @@ TEST_F(HiloRoundEnd, AnAreaShowsTheUsersStakeAloneAndTheBowlOpensInTheMiddleOfTh
         small = area->area.button == "btn_small" ? area : small;
     ASSERT_NE(small, nullptr);
     until([&] { return small->getAllChip() == 600; }, "the table's stake on small");
-    // Nothing on the area is written with the total: only the user's own stake.
+    // Nothing in sight on the area says the total: only the user's own stake.
     std::vector<std::string> written;
-    for (const core::DrawingBase* part : robot.room().find("fig_small").getChildren()) {
-        if (const auto* text = dynamic_cast<const ui::Text*>(part); text && text->isShown())
-            written.push_back(text->getText());
-        for (const core::DrawingBase* inner : part->getChildren()) {
-            if (const auto* text = dynamic_cast<const ui::Text*>(inner); text && text->isShown())
-                written.push_back(text->getText());
-        }
-    }
+    const auto read = [&written](const core::DrawingBase& part, auto& self) -> void {
+        if (!part.isShown())
+            return;
+        if (std::string text = part.shownText(); !text.empty())
+            written.push_back(text);
+        for (const core::DrawingBase* inner : part.getChildren())
+            self(*inner, self);
+    };
+    read(robot.room().find("fig_small"), read);
     EXPECT_THAT(written, testing::Not(testing::Contains("600"))) << "the table's total is never shown";
     EXPECT_THAT(written, testing::Contains("100"));
+    // The total is kept in small digits in its own hidden place, from the top.
+    const auto& total = robot.room().find<common::ImageNumber>("fig_small/view_allchip/num_allchip");
+    EXPECT_EQ(total.shownText(), "600");
+    EXPECT_EQ(dynamic_cast<const ui::Image&>(*total.getChildren().front()).getFile().file, "hilo/room/bet/s6.png");
+    EXPECT_EQ(total.getUnalignPos().y, 0);
+    // Each character of the stake is a picture of the board's own digits, and the figure stands in the middle of its
+    // pill.
     for (const auto& [stake, shown] : std::vector<std::pair<Chips, std::string>>{
-             {100, "100"}, {2'000, "2000"}, {16'680, "16680"}, {125'000, "125.00k"}}) {
+             {100, "100"}, {2'000, "2000"}, {16'680, "16680"}, {125'000, "125.00k"}, {3'400'000, "3.40m"}}) {
+        SCOPED_TRACE(shown);
         const_cast<BetArea&>(*small).setChip(stake);
-        EXPECT_EQ(mine.getText(), shown);
+        EXPECT_EQ(mine()->shownText(), shown);
+        std::vector<std::string> pictures;
+        for (const core::DrawingBase* glyph : mine()->getChildren())
+            pictures.push_back(dynamic_cast<const ui::Image&>(*glyph).getFile().file);
+        std::vector<std::string> wanted;
+        for (const char glyph : shown)
+            wanted.push_back(fmt::format("hilo/room/bet/{}.png", glyph == '.' ? 'p' : glyph));
+        EXPECT_EQ(pictures, wanted);
+        const core::Rect pill = robot.room().find("fig_small/img_chipbg").getScreenRect();
+        const core::Rect figure = mine()->getScreenRect();
+        EXPECT_NEAR(figure.center().x, pill.center().x, 1);
+        EXPECT_NEAR(figure.center().y, pill.center().y, 1);
+        EXPECT_EQ(figure.intersection(pill), figure) << "the figure out of its pill";
     }
     until([&] { return robot.room().bowl().isOpen(); }, "the open bowl");
     const core::Rect bowl = robot.room().find("view_bowl").getScreenRect();
@@ -218,7 +256,7 @@ TEST_F(HiloRoundEnd, TheUsersChipsOnAnAreaMakeUpHisFigureWithTheDearestOnTop) {
     const core::DrawingBase& won = robot.room().find("fig_big/view_mine_chips");
     EXPECT_TRUE(won.isShown());
     until([&] { return !won.isShown(); }, "the won chips gone to the seat");
-    EXPECT_TRUE(robot.room().find("fig_big/img_mine").isShown());
+    EXPECT_TRUE(robot.room().find("fig_big/img_chipbg").isShown());
 }
 
 // The experience that a round gave floats up as a figure that ends in the word, not in a point.
@@ -310,6 +348,34 @@ TEST_P(HiloOnAScreen, TheCornerButtonsKeepToTheScreensCorners) {
     EXPECT_TRUE(find("btn_task").getScreenRect().intersection(find("btn_chat").getScreenRect()).empty());
 }
 
+// Repeat is the blue button of the bar, its caption whole in white at 30 in its middle, beside double and clear of the
+// chips and of the screen's edge.
+TEST_P(HiloOnAScreen, RepeatHoldsItsCaptionWholeAtTheBarsEnd) {
+    robot.sitAtATable();
+    until("btn_last");
+    const auto& repeat = robot.room().find<ui::Button>("btn_last");
+    const core::Rect button = repeat.getScreenRect();
+    EXPECT_EQ(repeat.getFile().file, "hilo/room/btn_multiple.png");
+    EXPECT_EQ(repeat.getSize(), (core::Size{170, 92}));
+    EXPECT_NEAR(button.width / find("view_bottom").getScreenRect().height, 170.f / 120, .01) << "drawn to its size";
+    const auto& title = repeat.find<ui::Text>("btn_title");
+    EXPECT_EQ(title.getText(), "แทงเท่าเดิม");
+    const engine::TextStyle& style = title.getRes<core::ResText>().getStyle();
+    EXPECT_EQ(style.fontSize, 30);
+    EXPECT_EQ(style.color, (base::Color{255, 255, 255}));
+    const core::Rect caption = title.getScreenRect();
+    EXPECT_NEAR(caption.center().x, button.center().x, 1) << "in its middle";
+    EXPECT_LE(title.getTextSize().width, title.getSize().width) << "the caption cut";
+    EXPECT_LE(title.getSize().width, repeat.getSize().width - 16) << "the caption to the button's edges";
+    const core::Rect bar = find("view_bottom").getScreenRect();
+    EXPECT_TRUE(button.x >= bar.x && button.right() <= bar.right() && button.y >= bar.y &&
+                button.bottom() <= bar.bottom() + .5f)
+        << "out of the bar";
+    EXPECT_TRUE(button.intersection(find("btn_double").getScreenRect()).empty()) << "over double";
+    EXPECT_TRUE(find("btn_double").getScreenRect().intersection(find("btn_chip4").getScreenRect()).empty())
+        << "double over the dearest chip";
+}
+
 // However wide the bar, its chips stand evenly spaced between the shop's button and the resend buttons.
 TEST_P(HiloOnAScreen, TheChipsSpreadEvenlyAlongTheBar) {
     robot.sitAtATable();
@@ -325,19 +391,20 @@ TEST_P(HiloOnAScreen, TheChipsSpreadEvenlyAlongTheBar) {
 }
 
 // Each area tells what it wins on and pays, and holds the user's stake, all large enough to read on
-// any of the screens: not under 13 pixels as drawn. Every figure lies inside its area's border; the stakes lie clear
-// of the spot where the chips rest and of the multiple, so neither hides the other.
+// any of the screens: not under 13 pixels as drawn. Every figure lies inside its area's border, and the stake's pill
+// clear of the gold rim and its round corners too; the stakes lie clear of the spot where the chips rest and of the
+// multiple, so neither hides the other.
 TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
     robot.sitAtATable();
     robot.awaitBetting();
     const float pixels = core::display().layoutScale;
     float smallest = 1000;
     std::string smallestLabel;
-    // The widest figure of a stake written whole, and a multiple stamped on every area as on a won one.
+    // The widest figure of a stake written whole, and the widest multiple stamped on every area as on a won one.
     for (const BetArea* shown : robot.room().board().areas()) {
         auto& area = const_cast<BetArea&>(*shown);
         area.setChip(99'999);
-        area.setWintimes(12);
+        area.setWintimes(10);
     }
     wait(500ms);
     // The chips lie in the screen's own units, as the areas do.
@@ -348,7 +415,8 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         SCOPED_TRACE(name);
         const core::DrawingBase& button = find(area.area.button);
         const core::Rect box = button.getScreenRect();
-        const float border = 2 * box.width / button.getSize().width;
+        const float unit = box.width / button.getSize().width;
+        const float border = 2 * unit;
         const core::Rect inside{box.x + border, box.y + border, box.width - 2 * border, box.height - 2 * border};
         // A chip comes to rest with its middle anywhere in the spot, so it reaches half its size beyond it, and in a
         // spot smaller than itself as far again as the spot falls short of it.
@@ -357,14 +425,18 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
         const float reachY = std::max(spot.height / 2, chip.height - spot.height / 2);
         const core::Vec2 middle = spot.center();
         const core::Rect chips{middle.x - reachX, middle.y - reachY, 2 * reachX, 2 * reachY};
-        const auto within = [&inside](const core::Rect& rect) { return rect.intersection(inside) == rect; };
+        const auto within = [](const core::Rect& rect, const core::Rect& frame) {
+            constexpr float kSlack = .5F;
+            return rect.x >= frame.x - kSlack && rect.y >= frame.y - kSlack && rect.right() <= frame.right() + kSlack &&
+                   rect.bottom() <= frame.bottom() + kSlack;
+        };
         const auto show = [](const core::Rect& rect) {
             return fmt::format("{} {} {}x{}", rect.x, rect.y, rect.width, rect.height);
         };
 
         const core::DrawingBase& figures = find("view_figures/fig_" + name);
         std::vector<std::pair<std::string, core::Rect>> labels;
-        for (const char* label : {"text_name", "text_rate", "text_times", "text_mine"}) {
+        for (const char* label : {"text_name", "text_rate"}) {
             const auto* text = dynamic_cast<const ui::Text*>(figures.findChildByName(label));
             if (!text)
                 continue;
@@ -385,36 +457,101 @@ TEST_P(HiloOnAScreen, EveryAreaReadsAtAGlanceWithItsStakesClearOfItsChips) {
                 text->getRes<core::ResText>().getStyle().fontSize * line.height / text->getSize().height;
             labels.emplace_back(label, core::Rect{line.x, line.y + (line.height - letters) / 2, line.width, letters});
         }
-        for (const char* pill : {"img_mine"})
-            labels.emplace_back(pill, figures.find(pill).getScreenRect());
-        // Where the area has room beside it, the stake's pill grows with its figure and keeps a margin round it.
-        if (area.area.id.type == BET_TYPE_BIG_OR_SMALL || area.area.id.type == BET_TYPE_ELEVEN) {
-            const auto& mine = figures.find<ui::Text>("img_mine/text_mine");
-            EXPECT_GE(figures.find("img_mine").getSize().width - mine.getTextSize().width, 12)
-                << "the stake's figure edge to edge in its pill";
+        const auto& times = figures.find<ui::Image>("img_times");
+        ASSERT_TRUE(times.isShown());
+        EXPECT_EQ(times.getFile().file, "hilo/room/winx10.png");
+        labels.emplace_back("img_times", times.getScreenRect());
+        const core::DrawingBase& pill = figures.find("img_chipbg");
+        const core::Rect pillRect = pill.getScreenRect();
+        labels.emplace_back("img_chipbg", pillRect);
+        // The figure fills its pill but for a margin, and its digits stay large enough to read.
+        const core::Rect figure = figures.find("img_chipbg/text_mine").getScreenRect();
+        EXPECT_TRUE(within(figure, pillRect)) << "the stake's figure out of its pill";
+        EXPECT_GE(pillRect.width - figure.width, 8 * unit) << "the stake's figure edge to edge in its pill";
+        EXPECT_GE(figure.height, 13) << "the stake's digits too small to read";
+        // The area's plate lies 2 in from its edge under a rim of 2, and its corners are rounds of 14: the pill, round
+        // at its ends, keeps as far again clear of the rim, also where it passes a corner.
+        const float rim = 4 * unit;
+        const float clear = 4 * unit;
+        const core::Rect plate{box.x + rim, box.y + rim, box.width - 2 * rim, box.height - 2 * rim};
+        const core::Rect keep{plate.x + clear, plate.y + clear, plate.width - 2 * clear, plate.height - 2 * clear};
+        EXPECT_TRUE(within(pillRect, keep))
+            << "the stake's pill on its area's rim: " << show(pillRect) << " in " << show(plate);
+        const float round = pillRect.height / 2;
+        const float corner = 12 * unit;
+        for (const float x : {pillRect.x + round, pillRect.right() - round}) {
+            for (const float y : {pillRect.y + round, pillRect.bottom() - round}) {
+                const float cx = std::clamp(x, plate.x + corner, plate.right() - corner);
+                const float cy = std::clamp(y, plate.y + corner, plate.bottom() - corner);
+                if (cx == x || cy == y)
+                    continue; // along a straight side, which the rim's own test covers
+                EXPECT_LE(std::hypot(x - cx, y - cy) + round, corner - clear + .5f)
+                    << "the stake's pill on a round corner of its area: " << show(pillRect);
+            }
         }
         for (const auto& [label, rect] : labels)
-            EXPECT_TRUE(within(rect)) << label << " out of its area's border: " << show(rect) << " in " << show(inside);
-        EXPECT_TRUE(within(chips)) << "a chip at rest over the area's border: " << show(chips) << " in "
-                                   << show(inside);
+            EXPECT_TRUE(within(rect, inside))
+                << label << " out of its area's border: " << show(rect) << " in " << show(inside);
+        EXPECT_TRUE(within(chips, inside))
+            << "a chip at rest over the area's border: " << show(chips) << " in " << show(inside);
         const auto rectOf = [&labels](const std::string& label) {
             const auto found = std::ranges::find(labels, label, &decltype(labels)::value_type::first);
             return found == labels.end() ? core::Rect{} : found->second;
         };
-        EXPECT_TRUE(rectOf("text_times").intersection(rectOf("text_name")).empty()) << "the multiple over the name";
+        EXPECT_TRUE(rectOf("img_times").intersection(rectOf("text_name")).empty()) << "the multiple over the name";
         for (const auto& [label, rect] : labels) {
-            if (label == "text_mine")
-                continue;
             EXPECT_TRUE(rect.intersection(chips).empty())
                 << label << " over the chips: " << show(rect) << " " << show(chips);
-            for (const auto& [other, pill] : labels) {
-                if (other.starts_with("img_") && other != label) {
-                    EXPECT_TRUE(rect.intersection(pill).empty()) << label << " under " << other;
-                }
+            if (label != "img_chipbg") {
+                EXPECT_TRUE(rect.intersection(pillRect).empty()) << label << " under the stake's pill";
             }
         }
     }
     EXPECT_GE(smallest, 13) << smallestLabel;
+}
+
+// Every multiple that the dice can pay on an area is stamped as its own picture: it drops onto the area from three
+// times its size, about its middle. A multiple of one shows nothing over the printed rate.
+TEST_P(HiloOnAScreen, AWonMultipleIsStampedAsItsPicture) {
+    robot.sitAtATable();
+    robot.awaitBetting();
+    std::set<int> multiples;
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = 1; b <= 6; ++b) {
+            for (int c = 1; c <= 6; ++c) {
+                const std::vector<AreaId> winners = calPoint({a, b, c});
+                for (const Area& area : kAreas) {
+                    if (const int listed = timesListed(winners, area.id))
+                        multiples.insert(listed * area.multiple);
+                }
+            }
+        }
+    }
+    auto& area = const_cast<BetArea&>(*robot.room().board().areaOf({15, 2}));
+    const auto& times = robot.room().find<ui::Image>("fig_point2/img_times");
+    const core::Rect place = robot.room().find("fig_point2").getScreenRect();
+    for (const int multiple : multiples) {
+        SCOPED_TRACE(multiple);
+        area.setWintimes(multiple);
+        if (multiple <= 1) {
+            EXPECT_FALSE(times.isShown());
+            EXPECT_TRUE(robot.room().find("fig_point2/text_rate").isShown());
+            continue;
+        }
+        const std::string picture = fmt::format("hilo/room/winx{}.png", multiple);
+        EXPECT_TRUE(core::runtime().engine().images().exists(picture)) << picture;
+        EXPECT_EQ(times.getFile().file, picture);
+        EXPECT_TRUE(times.getVisible());
+        EXPECT_FALSE(robot.room().find("fig_point2/text_rate").getVisible());
+        const core::Rect dropping = times.getScreenRect();
+        wait(250ms);
+        const core::Rect landed = times.getScreenRect();
+        EXPECT_NEAR(dropping.width, 3 * landed.width, 1) << "it drops from three times its size";
+        EXPECT_NEAR(dropping.center().x, landed.center().x, 1) << "about its middle";
+        EXPECT_TRUE(landed.x >= place.x && landed.right() <= place.right() + .5f && landed.y >= place.y &&
+                    landed.bottom() <= place.bottom() + .5f);
+    }
+    EXPECT_THAT(multiples, testing::IsSupersetOf({2, 3, 4, 5, 6, 10}));
 }
 
 // The croupier's tray of props hangs under the middle of her on any screen, and its seven props keep their places
