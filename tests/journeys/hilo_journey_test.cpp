@@ -55,9 +55,10 @@ protected:
         throw std::logic_error("no area " + area);
     }
 
-    // Each area's figures: only its name, its pay, a multiple it won and the user's own stake, written as chips are.
+    // Each area's figures: only its name and its pay in words, and the user's own stake in digits, written as chips
+    // are.
     std::string areaFigures(const Stakes& stakes) {
-        static const std::set<std::string> kAllowed{"text_name", "text_rate", "text_times", "text_mine"};
+        static const std::set<std::string> kAllowed{"text_name", "text_rate"};
         std::string found;
         for (const Area& area : kAreas) {
             const std::string name(area.button.substr(std::string_view("btn_").size()));
@@ -75,8 +76,8 @@ protected:
 
     // The figure on an area's stake: the amount written as chips are, or nothing at all.
     std::string stakeDrawn(const std::string& area, std::optional<Chips> shown) {
-        const std::string path = "fig_" + area + "/img_mine/text_mine";
-        const bool drawn = shows("fig_" + area + "/img_mine");
+        const std::string path = "fig_" + area + "/img_chipbg/text_mine";
+        const bool drawn = shows("fig_" + area + "/img_chipbg");
         if (drawn != shown.has_value() || (shown && textOf(path) != ToolKit::formatMoney(*shown)))
             return area + " shows \"" + (drawn ? textOf(path) : "") + "\" for " +
                    (shown ? ToolKit::formatMoney(*shown) : "nothing") + "; ";
@@ -129,7 +130,7 @@ protected:
     }
 
     void stakeShown(std::string_view area, Chips stake) {
-        until([&] { return shows("fig_" + std::string(area) + "/img_mine/text_mine", ToolKit::formatMoney(stake)); },
+        until([&] { return shows("fig_" + std::string(area) + "/img_chipbg/text_mine", ToolKit::formatMoney(stake)); },
               "the stake");
     }
 
