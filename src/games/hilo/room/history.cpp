@@ -24,6 +24,8 @@ constexpr float kRowX = 33; ///< a row in the middle of the panel's list
 constexpr int kPanelScaleSlot = 2;
 constexpr int kSlideSlot = 1;
 constexpr base::Millis kSlide = 300ms;
+/// The share of light that the catcher's shade, "ui/shade2.png" at 0xa0 of 0xff, lets through.
+constexpr int kShadeLight = 95;
 
 // The row's caption of a total's kind, and its text.
 std::pair<std::string_view, std::string> kindOf(int total) {
@@ -70,6 +72,8 @@ History::History(core::DrawingBase& screen)
       m_panel(screen.find("view_history")),
       m_sheet(screen.find("view_history/img_historybg")),
       m_catcher(screen.find<ui::Button>("btn_touch")),
+      m_bar(screen.find("view_bottom")),
+      m_barColour(m_bar.getColor()),
       m_rows(screen.find<ui::ScrollView>("view_history/sc_history")) {
     m_panel.find<ui::Text>("text_total").setText(strings::hilo::STR_DICE_SUM);
     m_panel.find<ui::Text>("text_point").setText(strings::hilo::STR_DICE_POINTS);
@@ -78,22 +82,37 @@ History::History(core::DrawingBase& screen)
     showLatest();
     m_button.setOnClick({*this, [this] { openPanel(); }});
     m_catcher.setOnClick({*this, [this] {
-                              m_catcher.setVisible(false);
+                              dropCatcher();
                               if (catcherFirst && catcherFirst())
                                   return;
                               if (panelOpen())
                                   closePanel();
                           }});
     m_sheet.find<ui::Button>("btn_close").setOnClick({*this, [this] {
-                                                          m_catcher.setVisible(false);
+                                                          dropCatcher();
                                                           closePanel();
                                                       }});
 }
 
+// A small tip of the room's own stands over the table as it is: the catcher takes the tap but dims nothing.
 void History::showCatcher() {
-    // A small tip of the room's own stands over the table as it is: the catcher takes the tap but dims nothing.
-    m_catcher.setTransparency(0);
+    raiseCatcher(false);
+}
+
+// The catcher lies under the user's bar, so that the bar's controls stay in reach while the history is open; its shade
+// dims what lies under it, and the bar over it takes the same share of light, so that the whole screen dims alike.
+void History::raiseCatcher(bool dim) {
+    m_catcher.setTransparency(dim ? 1 : 0);
     m_catcher.setVisible(true);
+    if (dim)
+        m_bar.setColor(kShadeLight, kShadeLight, kShadeLight);
+    else
+        m_bar.setColor(m_barColour);
+}
+
+void History::dropCatcher() {
+    m_catcher.setVisible(false);
+    m_bar.setColor(m_barColour);
 }
 
 void History::replace(const std::vector<PastThrow>& throws) {
@@ -156,8 +175,7 @@ void History::openPanel() {
                        m_button.removeProp(kSlideSlot);
                        m_button.setVisible(false);
                        m_panel.setVisible(true);
-                       m_catcher.setTransparency(1);
-                       m_catcher.setVisible(true);
+                       raiseCatcher(true);
                        m_sheet
                            .addPropTranslate(kSlideSlot, {.duration = kSlide,
                                                           .from = {m_sheet.getSize().width, 0},

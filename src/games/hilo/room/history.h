@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "core/object.h"
 #include "games/hilo/protocol/snapshots.h"
 
@@ -44,6 +45,8 @@ public:
     std::function<bool()> catcherFirst;
 
 private:
+    void raiseCatcher(bool dim);
+    void dropCatcher();
     void showLatest();
     void addRow(const Dice& dice);
 
@@ -51,6 +54,8 @@ private:
     core::DrawingBase& m_panel;
     core::DrawingBase& m_sheet;
     ui::Button& m_catcher;
+    core::DrawingBase& m_bar; ///< the user's own bar, over the catcher
+    base::Color m_barColour;
     ui::ScrollView& m_rows;
     std::deque<Dice> m_throws;
     std::vector<core::DrawingBase*> m_rowNodes; ///< the panel's rows, owned by its list, the oldest first

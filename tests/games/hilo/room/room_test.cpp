@@ -7,6 +7,7 @@
 #include "core/image_source.h"
 #include "dice_places.h"
 #include "drive/hilo_robot.h"
+#include "drive/scene.h"
 #include "engine/audio.h"
 #include "engine/io.h"
 #include "games/hilo/protocol/requests.h"
@@ -200,6 +201,55 @@ TEST_F(HiloRoom, TheHistoryButtonShowsTheLatestThrowAndOpensThePanelOfAllOfThem)
     wait(500ms);
     tap("view_history/btn_close");
     until([&] { return !history.panelOpen(); }, "the panel put away by its cross");
+}
+
+// A shade of the picture `file` drawn after the drawing, over the whole of it.
+bool shadedBy(const core::DrawingBase& drawing, std::string_view file) {
+    const core::Rect rect = drawing.getScreenRect();
+    bool passed = false;
+    bool covered = false;
+    drive::forEachShown([&](core::DrawingBase& each) {
+        passed = passed || &each == &drawing;
+        const auto* shade = dynamic_cast<const ui::Image*>(&each);
+        if (passed && shade && shade->getFile().file == file && shade->getTransparency() != 0 &&
+            shade->getScreenRect().intersection(rect) == rect)
+            covered = true;
+    });
+    return covered;
+}
+
+// A drawing is dimmed by the screen's shade over it, or by a tint that takes most of the light of it or of what
+// holds it.
+bool dimmed(const core::DrawingBase& drawing) {
+    for (const core::DrawingBase* node = &drawing; node; node = node->getParent()) {
+        const base::Color tint = node->getColor();
+        if (std::max({tint.r, tint.g, tint.b}) < 128)
+            return true;
+    }
+    return shadedBy(drawing, "ui/shade2.png");
+}
+
+// The open history dims the whole screen, the user's own bar and his portrait in it too, but not itself; the bar's
+// controls stay in reach under the shade.
+TEST_F(HiloRoom, TheOpenHistoryDimsTheWholeScreenWithTheUsersBar) {
+    until([&] { return shows("view_bottom/btn_chip1") && !robot.room().seatsMoving(); }, "the user's bar");
+    wait(1s);
+    const std::vector<std::string> under{"view_bottom/text_nick", "view_bottom/text_money", "view_bottom/btn_addChip",
+                                         "view_bottom/btn_chip1", "view_bottom/btn_last",   "seat_5/btn_player",
+                                         "view_board/btn_small",  "view_corners/btn_chat"};
+    for (const std::string& path : under)
+        EXPECT_FALSE(dimmed(find(path))) << path << " before the history opens";
+    tap("btn_history");
+    until([&] { return robot.room().history().panelOpen() && shows("btn_touch"); }, "the panel");
+    wait(500ms);
+    for (const std::string& path : under)
+        EXPECT_TRUE(dimmed(find(path))) << path;
+    EXPECT_FALSE(dimmed(find("view_history/img_historybg"))) << "the panel itself";
+    EXPECT_TRUE(drive::reachablePoint(find("view_bottom/btn_chip2")).has_value());
+    tap("btn_touch");
+    until([&] { return !robot.room().history().panelOpen(); }, "the panel put away");
+    for (const std::string& path : under)
+        EXPECT_FALSE(dimmed(find(path))) << path << " after";
 }
 
 // Each area's rate stands clear of its cell's frame, and a chip laid at the middle of the area's spot for chips
