@@ -46,6 +46,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 
 namespace hilo {
 namespace {
@@ -250,6 +251,23 @@ TEST_F(HiloRoom, TheOpenHistoryDimsTheWholeScreenWithTheUsersBar) {
     until([&] { return !robot.room().history().panelOpen(); }, "the panel put away");
     for (const std::string& path : under)
         EXPECT_FALSE(dimmed(find(path))) << path << " after";
+}
+
+// The large bowl, out in the middle of the table to show the dice, dims the board round its dish; the board is bright
+// again once the bowl has gone back to the croupier.
+TEST_F(HiloRoom, TheLargeBowlDimsTheBoardUnderIt) {
+    constexpr std::string_view kShade = "hilo/room/bowl_shade.png";
+    const Bowl& bowl = robot.room().bowl();
+    const std::vector<std::string> under{"view_board/btn_eleven", "view_board/btn_point3", "view_board/btn_point4"};
+    robot.awaitBetting();
+    for (const std::string& area : under)
+        EXPECT_FALSE(shadedBy(find(area), kShade)) << area << " while the bets are laid";
+    until([&] { return bowl.standsOut(); }, "the bowl in the middle", 40s);
+    for (const std::string& area : under)
+        EXPECT_TRUE(shadedBy(find(area), kShade)) << area;
+    until([&] { return !bowl.isOut(); }, "the bowl gone", 40s);
+    for (const std::string& area : under)
+        EXPECT_FALSE(shadedBy(find(area), kShade)) << area << " after the bowl";
 }
 
 // Each area's rate stands clear of its cell's frame, and a chip laid at the middle of the area's spot for chips
@@ -520,7 +538,7 @@ TEST_F(HiloRoom, TheCroupierAnswersAPropThrownAtHer) {
 }
 
 // Every line she may say breaks in her bubble only where it has a space, as wide as the bubble and in three rows at
-// most, so that the bubble, as tall as its rows, keeps above the table's rim.
+// most, so that the bubble, as tall as its rows, keeps above the table's rim when she says it.
 TEST_F(HiloRoom, TheCroupiersLinesBreakOnlyAtTheirSpaces) {
     auto& view = robot.room().find<ui::TextView>("img_dealer_bubble/text_thanks");
     view.setText("ก");
@@ -537,6 +555,44 @@ TEST_F(HiloRoom, TheCroupiersLinesBreakOnlyAtTheirSpaces) {
             std::ranges::replace(laid, '\n', ' ');
             EXPECT_EQ(laid, line);
         }
+    }
+    // Each line as she says it, in her bubble as it grows to hold it: a prop thrown at her, or chips from a seat.
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3; }, "bots");
+    const Player* other = nullptr;
+    for (const Player* player : robot.room().table().seats.all())
+        other = !player->isEmpty() && !player->isUser() ? player : other;
+    ASSERT_NE(other, nullptr);
+    const auto& bubble = robot.room().find("img_dealer_bubble");
+    const float rim = robot.room().find("img_table").getScreenRect().y;
+    const auto propOf = [&](int id) {
+        return wire::SendPropRsp{.type = wire::ThrowType::Prop,
+                                 .mid = other->getId(),
+                                 .dest_mid = 0,
+                                 .msg_info = fmt::format(R"({{"id":{}}})", id)};
+    };
+    const wire::SendPropRsp chips{
+        .type = wire::ThrowType::Chips, .mid = other->getId(), .dest_mid = 0, .msg_info = R"({"addMoney":100})"};
+    const struct {
+        common::StringListId lines;
+        wire::SendPropRsp thrown;
+        hall::Sex user;
+    } answers[] = {{strings::hilo::STR_DEALER_POSITIVE, propOf(2003), hall::Sex::Female},
+                   {strings::hilo::STR_DEALER_NEGATIVE, propOf(2001), hall::Sex::Female},
+                   {strings::hilo::DEALER_MAN, chips, hall::Sex::Male},
+                   {strings::hilo::DEALER_WOMAN, chips, hall::Sex::Female}};
+    for (const auto& [lines, thrown, user] : answers) {
+        MyUserData().setSex(user);
+        std::set<std::string> said;
+        for (int each = 0; each < 200 && said.size() < lines.texts().size(); ++each) {
+            sandboxServer().hall.send(MyUserData().getId(), thrown);
+            until([&] { return bubble.getVisible(); }, "her answer");
+            wait(100ms);
+            std::string line = robot.room().find<ui::TextView>("img_dealer_bubble/text_thanks").getText();
+            EXPECT_LE(bubble.getScreenRect().bottom(), rim) << line;
+            std::ranges::replace(line, '\n', ' ');
+            said.insert(line);
+        }
+        EXPECT_EQ(said.size(), lines.texts().size()) << "every line said";
     }
 }
 

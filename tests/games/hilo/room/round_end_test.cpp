@@ -23,6 +23,7 @@
 #include "support/hall_test.h"
 #include "ui/button.h"
 #include "ui/image.h"
+#include "ui/scene_loader.h"
 #include "ui/text.h"
 
 #include <fmt/format.h>
@@ -315,6 +316,27 @@ TEST_P(HiloOnAScreen, TheBoardStandsOnTheFeltAndTheEndOfTheBettingLeavesTheBarIn
     EXPECT_LT(banner.bottom(), bar) << "over the user's bar";
     robot.awaitPaid();
     EXPECT_EQ(robot.agreement(), "");
+}
+
+// On a taller screen the felt reaches as deep under the user's bar as on the usual one, so that no bare band lies
+// between them, and its rim rises toward the seats at the head of the table, by 48 at most; a screen no taller keeps
+// the rim where it is laid out.
+TEST_P(HiloOnAScreen, TheFeltReachesUnderTheBarAndItsRimRisesOnATallerScreen) {
+    constexpr float kMostRise = 48;
+    robot.sitAtATable();
+    until([&] { return shows("view_bottom/btn_chip1") && !robot.room().seatsMoving(); }, "the user's bar");
+    wait(1s);
+    const auto laidOut = ui::SceneLoader::load("view/hilo/roomLayout");
+    const core::DrawingBase& designFelt = laidOut->find("img_table");
+    const float designTop = designFelt.getPos().y;
+    const float designDepth =
+        designTop + designFelt.getSize().height - (720 - laidOut->find("view_bottom").getSize().height);
+    const core::Rect cloth = find("view_cloth").getScreenRect();
+    const float scale = cloth.width / 1280; // the cloth's design width
+    const core::Rect felt = find("img_table").getScreenRect();
+    EXPECT_NEAR(felt.bottom() - find("view_bottom").getScreenRect().y, designDepth * scale, 1) << "under the bar";
+    const float taller = std::max(core::display().height / scale - 720, 0.f) / 2;
+    EXPECT_NEAR(cloth.y + designTop * scale - felt.y, std::min(taller, kMostRise) * scale, 1) << "the rim's rise";
 }
 
 // The corner buttons keep to the screen's corners, whatever its shape, as the user's bar keeps to its edges.
