@@ -111,8 +111,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     find<ui::Text>("btn_pool/text_title").setText(strings::hilo::POOL);
     // The bank's seat keeps to the top of the screen however tall it is, and its bar and the pool go with it.
     const float rise = std::max((root().getSize().height - kClothHeight) / 2, 0.F);
-    for (const char* node : {"view_top/btn_bedealer", "view_top/img_dicebg", "view_top/view_icon", "view_top/btn_pool",
-                             "view_top/img_pooltips"}) {
+    for (const char* node : {"view_top/img_topbg", "view_top/btn_bedealer", "view_top/img_dicebg", "view_top/view_icon",
+                             "view_top/btn_pool", "view_top/img_pooltips"}) {
         auto& head = find(node);
         head.setY(head.getPos().y - rise);
     }

@@ -1,6 +1,7 @@
 #include "games/hilo/room/dealer_seats.h"
 
 #include "common/toolkit.h"
+#include "common/toolkit_nodes.h"
 #include "core/runtime.h"
 #include "engine/engine.h"
 #include "engine/images.h"
@@ -20,17 +21,14 @@ constexpr core::Size kCloth{1280, 720};
 // the screen however tall it is.
 constexpr std::array<core::Vec2, DEALER_SLOTS> kPlaces{
     {{5, 140}, {5, 270}, {5, 400}, {1175, 140}, {1175, 270}, {1175, 400}, {0, 0}, {287, 0}, {990, -15}}};
-constexpr float kSidePlateY = 82; ///< 44 high, 4 above the next portrait's ring
-// The plate is wider than the portrait: down the sides it keeps inside the screen.
-constexpr float kLeftPlateX = -2;
-constexpr float kRightPlateX = -12;
+constexpr float kBankNickWidth = 117;
 constexpr std::array<int, 2> kTopPlaces{DEALER_SEAT_ID, OHTERS_SEAT_ID};
 constexpr core::Vec2 kInTheBar{34, 114};   ///< from the bottom left of the screen
 constexpr core::Vec2 kOthersWinAt{61, 20}; ///< the unseen others' return
 
-// Down the sides a seat has only 30 units below its portrait before the next one: its name plate rides up over the
-// portrait's foot, and its gift moves to the portrait's top corner toward the board, off the plate and the edge. A
-// round's return lies over the portrait's top, toward the board in the right column.
+// Down the sides a seat has only 30 units below its portrait before the next one: its gift moves to the portrait's top
+// corner toward the board, off the chip plate and the edge. A round's return lies over the portrait's top, toward the
+// board in the right column.
 table::SeatFacing facing(int slot) {
     const bool side = isVisibleSeat(slot);
     const bool giftOnTheRight = (slot > 3 && slot <= DEALER_SEAT_COUNT) || slot == MY_SEAT_ID || slot == DEALER_SEAT_ID;
@@ -42,10 +40,7 @@ table::SeatFacing facing(int slot) {
     if (side)
         gift = {
             .node = "btn_gift", .at = {-14, 2}, .anchor = giftOnTheRight ? core::kAlignTopLeft : core::kAlignTopRight};
-    table::SeatFacing parts{gift, win};
-    if (side)
-        parts.push_back({.node = "img_nickbg", .at = {giftOnTheRight ? kRightPlateX : kLeftPlateX, kSidePlateY}});
-    return parts;
+    return {gift, win};
 }
 
 } // namespace
@@ -64,31 +59,29 @@ core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
         .at(screen, slot, true);
 }
 
+common::CharacterMap dealerBarDigits() {
+    return picturesIn("hilo/room/chipnumber/", "0123456789bmk.");
+}
+
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,
                     const std::string& badge) {
     seat.setVisible(slot != OHTERS_SEAT_ID);
-    showOwnSeat(screen, seat, player, MY_SEAT_ID);
-    // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count of them
-    // to say what fits.
-    if (!player.isEmpty())
-        seat.find<ui::Text>("text_nick").setText(player.getNick());
+    showOwnSeat(screen, seat, player, MY_SEAT_ID, dealerBarDigits());
     const bool bank = slot == DEALER_SEAT_ID && !player.isEmpty();
     auto& mark = seat.find<ui::Image>("img_delear");
     mark.setVisible(bank);
-    if (bank) {
-        const bool worn = !badge.empty() && core::runtime().engine().images().exists(badge);
-        const std::string file = worn ? badge : "hilo/room/icon_dealer.png";
-        if (mark.getFile().file != file)
-            mark.setFile(core::ImageSource(file));
-    }
-    // The bank's plate shows its chips at the head of the table, and a seat of the six its player's, the user's own
-    // included: only his slot in the bar leaves them to the bar.
-    if (bank || (isVisibleSeat(slot) && player.isUser())) {
-        seat.find("img_nickbg").setVisible(true);
-        auto& chips = seat.find<ui::Text>("text_chip");
-        chips.setVisible(true);
-        chips.setText(ToolKit::formatMoney(player.getChip()));
-    }
+    if (slot != DEALER_SEAT_ID)
+        return;
+    // The bank's nick and chips are in the banker's bar at the head of the table, not on his seat.
+    seat.find("img_chipbg").setVisible(false);
+    if (!bank)
+        return;
+    ToolKit::formatTextLength(player.getNick(), screen.find<ui::Text>("view_top/img_topbg/text_nick"), kBankNickWidth);
+    screen.find<ui::Text>("view_top/img_topbg/text_money").setText(ToolKit::formatMoney(player.getChip()));
+    const bool worn = !badge.empty() && core::runtime().engine().images().exists(badge);
+    const std::string file = worn ? badge : "hilo/room/icon_dealer.png";
+    if (mark.getFile().file != file)
+        mark.setFile(core::ImageSource(file));
 }
 
 } // namespace hilo

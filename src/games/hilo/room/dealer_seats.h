@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/image_number.h"
 #include "games/hilo/room/models.h"
 #include "table/seat_views.h"
 
@@ -33,8 +34,12 @@ table::SeatViews::Setup dealerSeatSetup();
 /// beside the croupier, and the others' hidden behind the players' button.
 core::Vec2 dealerSeatPlace(core::Size screen, int slot);
 
-/// What only a banker-room slot shows: the user's chips in the bottom bar, the banker's mark, and no trace of slot 9.
-/// The banker's mark is his badge's picture while he wears one that has arrived, else the bank's star.
+/// The user's chips in the banker room's bar.
+common::CharacterMap dealerBarDigits();
+
+/// What only a banker-room slot shows: the user's chips in the bottom bar, the banker's nick and chips in his bar at
+/// the head of the table, the banker's mark, and no trace of slot 9. The banker's mark is his badge's picture while he
+/// wears one that has arrived, else the bank's star.
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,
                     const std::string& badge = {});
 

@@ -447,8 +447,10 @@ void RoomController::show() {
 void RoomController::buildSeats() {
     table::SeatViews::Hooks hooks{
         .place = [this](int local) { return seatPlace(root().getSize(), local, m_table.seats.getMySeatId() != 0); },
-        .showOwn = [this](core::DrawingBase& seat,
-                          int seatId) { showOwnSeat(root(), seat, *m_table.seats.at(seatId), MY_LOCAL_SEAT_ID); },
+        .showOwn =
+            [this](core::DrawingBase& seat, int seatId) {
+                showOwnSeat(root(), seat, *m_table.seats.at(seatId), MY_LOCAL_SEAT_ID, barChipDigits());
+            },
         .saidReady = [](int) { return true; },
         .tapped = [this](int seatId) { onSeatTapped(seatId); },
         .invite = [] {},

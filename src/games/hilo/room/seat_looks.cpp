@@ -18,42 +18,36 @@ constexpr core::Size kCloth{1280, 720};
 constexpr std::array<core::Vec2, SEAT_COUNT> kPlaces{
     {{786, 5}, {948, 5}, {1177, 174}, {1177, 334}, {590, 607}, {2, 334}, {2, 174}, {232, 5}, {394, 5}}};
 constexpr core::Vec2 kInTheBar{40, 114}; ///< from the bottom left of the screen: 5 above the bar's nick
-constexpr core::Vec2 kTopPlate{-6, 72};  ///< 44 high, its foot 116 below the seat's top
 
 } // namespace
 
 table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at) {
     // The label is as wide as its figures: it starts at the place, or on the right edge it ends 25 short of it.
     if (onTheLeft)
-        return {.node = "text_win", .at = {kSeatWidth - at.x + kWinClear, at.y}, .anchor = core::kAlignTopRight};
-    return {.node = "text_win", .at = at, .anchor = core::kAlignTopLeft};
+        return {.node = "view_win", .at = {kSeatWidth - at.x + kWinClear, at.y}, .anchor = core::kAlignTopRight};
+    return {.node = "view_win", .at = at, .anchor = core::kAlignTopLeft};
 }
 
 namespace {
 
 // The seats down the sides keep the gift toward the screen's edge, off the board and the history, and within their own
-// width. The round's return lies over the portrait's top, above the gift's layer. The place at the bottom stands below
-// the board, with no room under it: its name plate lies beside the portrait. Along the top the plate rides up over
-// the portrait's foot, off the rim where the betting clock stands, and the gift keeps to the top left corner, off the
-// plate, the return and her bubble.
+// width. The round's return lies over the portrait's top, above the gift's layer. Along the top the gift keeps to the
+// top left corner, off the chip plate, the return and her bubble.
+constexpr float kPlateHeight = 22;
+
 table::SeatFacing facing(int local) {
     const bool left = local >= 6 || local == 5;
     const bool side = local == 3 || local == 4 || local == 6 || local == 7;
     const bool top = local == 1 || local == 2 || local == 8 || local == 9;
     const bool giftRight = left != side;
-    // Down the sides the plate, wider than the portrait, keeps inside the screen's edge.
-    const core::Vec2 plate = local == 5 ? core::Vec2{106, 22} : top ? kTopPlate : core::Vec2{left ? -2.f : -10.f, 94};
     core::Align gift = giftRight ? core::kAlignBottomRight : core::kAlignBottomLeft;
-    // Along the top every gift keeps to the portrait's upper left, clear of the round's return, which runs right from
-    // the portrait's top.
     if (top)
         gift = core::kAlignTopLeft;
     // Down the sides, where the seats stand at the cloth's very edges, the gift keeps inside the seat's own width, so
-    // that a narrower screen, which scales the cloth down to its edges, never cuts it.
-    const core::Vec2 giftAt = side ? core::Vec2{0, -6} : core::Vec2{-14, -6};
-    return {{.node = "btn_gift", .at = giftAt, .anchor = gift},
-            winFacing(local == 3 || local == 4, kWinAt),
-            {.node = "img_nickbg", .at = plate}};
+    // that a narrower screen, which scales the cloth down to its edges, never cuts it. A gift at the foot rests on the
+    // chip plate rather than over its figures.
+    const core::Vec2 giftAt = side ? core::Vec2{0, kPlateHeight} : core::Vec2{-14, kPlateHeight};
+    return {{.node = "btn_gift", .at = giftAt, .anchor = gift}, winFacing(local == 3 || local == 4, kWinAt)};
 }
 
 constexpr int kWholeNick = 64;
@@ -64,7 +58,7 @@ constexpr float kNickGap = 20;
 
 // The user's own return stands on his nick's line in the bar: while it shows, the nick steps aside past it, and ends
 // where it always does.
-void keepTheNickClear(core::DrawingBase& screen, const ui::Text& win, bool shown) {
+void keepTheNickClear(core::DrawingBase& screen, const core::DrawingBase& win, bool shown) {
     auto& nick = screen.find<ui::Text>("view_bottom/text_nick");
     float left = kBarNickLeft;
     if (shown) {
@@ -104,17 +98,55 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
         .at(screen, local, userSeated);
 }
 
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int barSlot) {
-    auto& chips = seat.find<ui::Text>("text_chip");
-    chips.setVisible(!player.isEmpty() && !player.isUser());
-    chips.setText(ToolKit::formatMoney(player.getChip()));
-    auto& win = seat.find<ui::Text>("text_win");
-    // A seat that won nothing, or is empty, shows no win.
+common::CharacterMap picturesIn(std::string_view folder, std::string_view characters) {
+    common::CharacterMap pictures;
+    for (const char character : characters) {
+        const std::string name(1, character == '.' ? 'p' : character);
+        pictures[character] = core::ImageSource(std::string(folder) + name + ".png");
+    }
+    return pictures;
+}
+
+common::CharacterMap returnDigits() {
+    return picturesIn("hilo/room/resultnumber/", "0123456789bmk+.");
+}
+
+common::CharacterMap barChipDigits() {
+    return common::digitsOf("pintu/chipNumber");
+}
+
+void showUserInTheBar(core::DrawingBase& screen, const Player& player, const common::CharacterMap& barDigits) {
+    screen.find<ui::Text>("view_bottom/text_nick").setText(player.getNick());
+    auto& holder = screen.find("view_bottom/view_chipnumber");
+    holder.removeAllChildren();
+    auto& figure = holder.add<common::ImageNumber>(barDigits);
+    figure.setName("img_number");
+    figure.setNumber(ToolKit::formatMoney(player.getChip()));
+    // Left-aligned in its place, and upright in the middle of its height.
+    figure.align(core::kAlignLeft, 0, 0);
+}
+
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int barSlot,
+                 const common::CharacterMap& barDigits) {
+    // The plate comes with the ring, which waits for a portrait still in the air; the user's chips are in his bar.
+    const bool plate = !player.isEmpty() && !player.isUser() && seat.find("img_headbg").getVisible();
+    seat.find("img_chipbg").setVisible(plate);
+    seat.find<ui::Text>("text_chip").setText(ToolKit::formatMoney(player.getChip()));
+    auto& win = seat.find("view_win");
+    win.removeAllChildren();
+    // A seat that won nothing, or is empty, shows no win. A return is written in plain digits, however large.
     const Chips won = player.isEmpty() ? 0 : player.getWin().value_or(0);
     win.setVisible(won > 0);
-    // A return is written in plain digits, however large.
-    win.setText(won > 0 ? "+" + std::to_string(won) : std::string(), {.width = 0});
-    table::showUserInTheBar(screen, seat, player);
+    if (won > 0) {
+        auto& figure = win.add<common::ImageNumber>(returnDigits());
+        figure.setName("img_number");
+        figure.setNumber("+" + std::to_string(won));
+        win.setSize(figure.getSize());
+    } else {
+        win.setSize(0, 0);
+    }
+    if (player.isUser())
+        showUserInTheBar(screen, player, barDigits);
     // Only the user's place in the bar shares a line with his nick; the bank's slot, his too while he holds it, does
     // not.
     if (player.isUser() && player.getLocalSeatId() == barSlot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/image_number.h"
 #include "games/hilo/room/models.h"
 #include "table/seat_views.h"
 
@@ -24,7 +25,19 @@ inline constexpr float kWinClear = 25;
 inline constexpr core::Vec2 kWinAt{61, 9};
 table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at);
 
-/// The chips on the name plate, or for the user in the bottom bar, and the last round's win over the portrait.
-void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int barSlot);
+/// The pictures of a folder for the characters given, "0.png" and the like, with "p.png" for the point.
+common::CharacterMap picturesIn(std::string_view folder, std::string_view characters);
+/// A seat's round return: "+" and the plain amount.
+common::CharacterMap returnDigits();
+/// The user's chips in the normal room's bar, in the hall's chip digits.
+common::CharacterMap barChipDigits();
+
+/// Another player's chips on the plate at his portrait's foot, the user's in his bar beside his nick, and the last
+/// round's win over the portrait. A seat shows no nick.
+void showOwnSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int barSlot,
+                 const common::CharacterMap& barDigits);
+
+/// The user's nick and chips in his bar.
+void showUserInTheBar(core::DrawingBase& screen, const Player& player, const common::CharacterMap& barDigits);
 
 } // namespace hilo
