@@ -99,7 +99,7 @@ protected:
             const int local = mine == 0 ? seat : ((4 + seat - mine) % SEAT_COUNT + SEAT_COUNT) % SEAT_COUNT + 1;
             held.insert(local);
             const std::string label = uid == hall::MyUserData().getId()
-                                          ? "view_bottom/text_money"
+                                          ? "view_bottom/view_chipnumber"
                                           : "seat_" + std::to_string(local) + "/text_chip";
             if (!shows(label, ToolKit::formatMoney(chips)))
                 found += fmt::format("{} shows \"{}\" for {}; ", label, shows(label) ? textOf(label) : "",

@@ -400,7 +400,7 @@ TEST_F(HiloBankerJourney, ChipsGivenWhileTheRoundSettlesAddToItsResult) {
     const Chips wallet = sandboxServer().wallet.balance(hall::MyUserData().getId());
     EXPECT_EQ(hall::MyUserData().getMoney(), wallet);
     EXPECT_EQ(player.dealerRoom().table().seats.at(MY_SEAT_ID)->getChip(), wallet);
-    expect("view_bottom/text_money", std::to_string(wallet));
+    expect("view_bottom/view_chipnumber", std::to_string(wallet));
 }
 
 // The nine-seat room passes over every refused bet, whatever the code: no notice, and the board as it was. The next
@@ -477,7 +477,7 @@ TEST_F(HiloNineSeatJourney, ChipsGivenWhileTheRoundSettlesAddToItsResult) {
     const Chips wallet = sandboxServer().wallet.balance(hall::MyUserData().getId());
     EXPECT_EQ(hall::MyUserData().getMoney(), wallet);
     EXPECT_EQ(player.room().table().seats.getMyPlayer()->getChip(), wallet);
-    expect("view_bottom/text_money", std::to_string(wallet));
+    expect("view_bottom/view_chipnumber", std::to_string(wallet));
 }
 
 } // namespace

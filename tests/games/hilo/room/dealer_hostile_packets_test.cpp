@@ -262,16 +262,15 @@ TEST_F(HiloBankerHostilePackets, APropFromAPlayerWithoutASeatFliesFromThePlayers
     EXPECT_FALSE(thrown(424242, 434343));
 }
 
-// A long Thai nick is cut by the width of its plate, not by a count of letters.
-TEST_F(HiloBankerHostilePackets, ALongNickIsCutToItsPlate) {
+// A player's nick, long or short, shows nowhere on his seat: only his chips do.
+TEST_F(HiloBankerHostilePackets, ASeatShowsNoNickLongOrShort) {
     const int seat = room().getMySeatId() == 1 ? 2 : 1;
     send(BroadcastStandUp{.seatId = seat});
     for (const std::string nick : {"เสี่ยใหญ่ร้อยล้านแห่งบางกอก", "ก้อย"}) {
         send(BroadcastSitDown{
             .uid = 999, .seatId = seat, .chip = 5, .money = 5, .userInfo = R"({"nick":")" + nick + R"("})"});
-        const auto& shown = room().find("seat_" + std::to_string(seat)).find<ui::Text>("text_nick");
-        EXPECT_EQ(shown.getText(), nick);
-        EXPECT_FALSE(shown.runsOutOfBox()) << nick;
+        EXPECT_FALSE(shows("seat_" + std::to_string(seat) + "/text_nick")) << nick;
+        EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), "5") << nick;
     }
 }
 

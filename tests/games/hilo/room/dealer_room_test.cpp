@@ -122,9 +122,26 @@ TEST_F(HiloBankerRoom, TheUserSitsInASeatAndHisOwnSlotAndTheHouseHoldsTheBank) {
     tap("seat_" + std::to_string(DEALER_SEAT_ID) + "/btn_player");
     wait(kOpening);
     EXPECT_FALSE(shows("roomPlayerInfoLayout"));
-    // His seat among the six wears his plate, as the others do.
-    EXPECT_TRUE(shows("seat_" + std::to_string(seat) + "/img_nickbg"));
-    EXPECT_EQ(textOf("seat_" + std::to_string(seat) + "/text_chip"), ToolKit::formatMoney(MyUserData().getMoney()));
+    // Only the bars name anybody: the banker's at the head of the table, the user's his own. The user's chips are in
+    // his bar in the banker room's chip digits, and neither his seat among the six nor the bank's wears a plate.
+    for (int slot = 1; slot <= DEALER_SLOTS; ++slot) {
+        const Player& player = *table.seats.at(slot);
+        if (player.isEmpty())
+            continue;
+        EXPECT_FALSE(shows("seat_" + std::to_string(slot) + "/text_nick")) << "slot " << slot;
+        EXPECT_EQ(shows("seat_" + std::to_string(slot) + "/img_chipbg"), !player.isUser() && slot != DEALER_SEAT_ID)
+            << "slot " << slot;
+    }
+    EXPECT_EQ(textOf("view_top/img_topbg/text_nick"), room().banker().getNick());
+    EXPECT_EQ(textOf("view_top/img_topbg/text_money"), ToolKit::formatMoney(room().banker().getChip()));
+    EXPECT_EQ(textOf("view_bottom/text_nick"), MyUserData().getNick());
+    const core::DrawingBase& chips = find("view_bottom/view_chipnumber/img_number");
+    const std::string money = ToolKit::formatMoney(MyUserData().getMoney());
+    EXPECT_EQ(chips.shownText(), money);
+    ASSERT_EQ(chips.getChildren().size(), money.size());
+    for (std::size_t i = 0; i < money.size(); ++i)
+        EXPECT_EQ(dynamic_cast<const ui::Image&>(*chips.getChildren()[i]).getFile().file,
+                  "hilo/room/chipnumber/" + std::string(1, money[i] == '.' ? 'p' : money[i]) + ".png");
 }
 
 TEST_F(HiloBankerRoom, TheSeatAnswerCountsAsAPlayForTheAdverts) {
@@ -188,9 +205,8 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
                 dynamic_cast<core::DrawingImage&>(find(std::string("beDealerAnimLayout/View1/") + part));
             if (const auto* shown = dynamic_cast<const core::ResImage*>(image.shownRes()))
                 frames.insert(shown->getFile().file);
-            for (const char* banker : {"btn_player", "img_nickbg"})
-                EXPECT_TRUE(look < 2 ||
-                            image.getScreenRect().intersection(find(bank + "/" + banker).getScreenRect()).empty())
+            for (const std::string& banker : {bank + "/btn_player", std::string("view_top/img_topbg")})
+                EXPECT_TRUE(look < 2 || image.getScreenRect().intersection(find(banker).getScreenRect()).empty())
                     << part << " over the banker's " << banker;
         }
     EXPECT_GE(frames.size(), 20u) << "the banner stands still";
@@ -217,18 +233,18 @@ TEST_F(HiloBankerRoom, ABotTakesTheBankWithItsBannerAndPaysTheTable) {
 // the right column it ends 25 before that place, toward the board, and the unseen others' stands 20 down.
 TEST_F(HiloBankerRoom, ARoundsReturnStandsOverItsSlotTowardTheBoard) {
     const std::string bank = "seat_" + std::to_string(DEALER_SEAT_ID);
-    const auto& win = room().find<ui::Text>(bank + "/text_win");
+    const auto& win = room().find(bank + "/view_win");
     server("dice 2 2 4");
     robot.awaitBetting();
     robot.bet(3, "btn_big");
     until([&] { return win.isShown(); }, "the bank's win");
-    EXPECT_NEAR(win.getSize().width, win.getTextSize().width, 1) << "wider than its figures";
+    EXPECT_NEAR(win.getSize().width, win.find("img_number").getSize().width, 1) << "wider than its figures";
     for (int slot = 1; slot <= DEALER_SLOTS; ++slot) {
         SCOPED_TRACE(slot);
         const core::DrawingBase& seat = room().find("seat_" + std::to_string(slot));
         const core::Rect at = seat.getScreenRect();
         const float scale = at.width / 100; // the seat's design width
-        const core::Rect label = seat.find("text_win").getScreenRect();
+        const core::Rect label = seat.find("view_win").getScreenRect();
         EXPECT_NEAR(label.y, at.y + (slot == OHTERS_SEAT_ID ? 20 : 9) * scale, 1);
         if (slot >= 4 && slot <= 6)
             EXPECT_NEAR(label.right(), at.x + (61 - 25) * scale, 1);
@@ -643,7 +659,7 @@ TEST_F(HiloBankerRoom, ChipsAddedWhileTheRoundSettlesStayAddedAfterItsPayout) {
             server("chips " + std::to_string(wallet() + 1'000)); // told as the chips that an activity adds
         }
         until([&] { return MyUserData().getMoney() == before + 1'000; }, "the chips added");
-        EXPECT_EQ(textOf("view_bottom/text_money"), ToolKit::formatMoney(before + 1'000)) << byAPlayer;
+        EXPECT_EQ(textOf("view_bottom/view_chipnumber"), ToolKit::formatMoney(before + 1'000)) << byAPlayer;
         ASSERT_TRUE(room().settling()) << "the chips came before the payout";
         robot.awaitPaid();
         EXPECT_EQ(MyUserData().getMoney(), wallet()) << byAPlayer;
@@ -1216,20 +1232,20 @@ TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoa
         EXPECT_NEAR(seat.x, cloth.center().x + (slot <= 3 ? -635 : 535) * scale, 1) << "seat " << slot;
         EXPECT_NEAR(seat.y, cloth.center().y + static_cast<float>((slot - 1) % 3 * 130 - 220) * scale, 1)
             << "seat " << slot;
-        for (const char* part : {"img_nickbg", "btn_gift"})
+        for (const char* part : {"img_chipbg", "btn_gift"})
             EXPECT_EQ(partOf(slot, part).intersection(screen), partOf(slot, part)) << part << " of seat " << slot;
     }
     for (int slot = 1; slot <= DEALER_SEAT_COUNT; ++slot) {
         // The plate leaves the portrait's face whole: it covers no more than the foot of the ring.
         const core::Rect face = partOf(slot, "view_phead");
-        EXPECT_GE(partOf(slot, "img_nickbg").y, face.y + face.height * 0.8f) << "the face of seat " << slot;
+        EXPECT_GE(partOf(slot, "img_chipbg").y, face.y + face.height * 0.75f) << "the face of seat " << slot;
     }
     for (const int top : {1, 4}) {
         for (int slot = top; slot < top + 2; ++slot) {
             const core::Rect below = partOf(slot + 1, "img_headbg");
-            for (const char* part : {"img_nickbg", "btn_gift"})
+            for (const char* part : {"img_chipbg", "btn_gift"})
                 EXPECT_GE(below.y - partOf(slot, part).bottom(), 4 * scale) << part << " of seat " << slot;
-            EXPECT_TRUE(partOf(slot, "img_nickbg").intersection(partOf(slot + 1, "btn_gift")).empty())
+            EXPECT_TRUE(partOf(slot, "img_chipbg").intersection(partOf(slot + 1, "btn_gift")).empty())
                 << "the gift below seat " << slot;
         }
     }
@@ -1241,7 +1257,7 @@ TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoa
               find("view_bottom/text_nick").getScreenRect().x)
         << "the user's own over his nick";
     const core::Rect board = find("view_board").getScreenRect();
-    EXPECT_LE(partOf(DEALER_SEAT_ID, "img_nickbg").bottom(), board.y) << "the banker";
+    EXPECT_LE(find("view_top/img_topbg").getScreenRect().bottom(), board.y) << "the banker's bar";
     EXPECT_LE(find("view_top/btn_bedealer").getScreenRect().bottom(), board.y) << "the bank's button";
     EXPECT_LE(find("view_top/btn_pool").getScreenRect().bottom(), board.y) << "the pool";
     const core::Rect clock = find("view_clock").getScreenRect();

@@ -47,6 +47,8 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace hilo {
 namespace {
@@ -414,7 +416,7 @@ TEST_F(HiloRoom, AStoodUpUserSeesHisBarGoAndEverySeatWholeOnTheScreen) {
     EXPECT_FALSE(robot.room().find("view_bottom").getVisible());
     const core::Size screen = robot.room().root().getSize();
     for (const core::DrawingBase* seat : robot.room().find("view_players").getChildren()) {
-        for (const char* part : {"btn_player", "img_nickbg"}) {
+        for (const char* part : {"btn_player", "img_chipbg"}) {
             const core::Rect box = seat->find(part).getScreenRect();
             EXPECT_GE(box.x, 0) << part;
             EXPECT_GE(box.y, 0) << part;
@@ -627,9 +629,7 @@ TEST_F(HiloRoom, APlayersCardOffersTheRoomsAmountsToGiveHim) {
     for (const Player* player : robot.room().table().seats.all())
         other = !player->isEmpty() && !player->isUser() ? player : other;
     ASSERT_NE(other, nullptr);
-    const core::DrawingBase* seat = nullptr;
-    for (const core::DrawingBase* each : robot.room().find("view_players").getChildren())
-        seat = each->find<ui::Text>("text_nick").getText() == other->getNick() ? each : seat;
+    const core::DrawingBase* seat = other->ui.get();
     ASSERT_NE(seat, nullptr);
     tap(seat->find("btn_player"));
     until([] { return hall::windowManager().containsWindowByTag(hall::WindowTag::RoomPlayerInfoPopu); }, "the card");
@@ -858,16 +858,63 @@ TEST_F(HiloRoom, TheStandByPlaceStandsBelowTheBoardWithItsPlateInSight) {
     until([&] { return robot.room().table().seats.getMySeatId() == 0 && !robot.room().seatsMoving(); },
           "the user stood up");
     sandboxServer().hall.send(MyUserData().getId(), BroadcastSitDown{.uid = 424242, .seatId = seat, .chip = 5000});
-    until([&] { return shows("seat_5/img_nickbg"); }, "the newcomer's plate");
+    until([&] { return shows("seat_5/img_chipbg"); }, "the newcomer's plate");
     wait(1s);
     const auto& place = find("seat_5");
     const core::Rect portrait = place.find("btn_player").getScreenRect();
     EXPECT_NEAR(portrait.x, 590, 1);
     EXPECT_NEAR(portrait.y, core::display().cy + 247, 1);
     EXPECT_GE(portrait.y, find("view_board").getScreenRect().bottom()) << "below the board";
-    const core::Rect plate = place.find("img_nickbg").getScreenRect();
+    const core::Rect plate = place.find("img_chipbg").getScreenRect();
     EXPECT_LE(plate.bottom(), core::display().height) << "the plate within the screen";
-    EXPECT_GE(plate.x, portrait.right() - 1) << "beside the portrait";
+    EXPECT_NEAR(plate.bottom(), portrait.bottom(), 1) << "at the portrait's foot";
+    EXPECT_EQ(textOf("seat_5/text_chip"), "5000");
+}
+
+// Every text a seat shows, its hidden parts left out.
+void shownTexts(const core::DrawingBase& node, std::vector<std::string>& texts) {
+    if (!node.getVisible())
+        return;
+    if (const std::string text = node.shownText(); !text.empty())
+        texts.push_back(text);
+    for (const core::DrawingBase* child : node.getChildren())
+        shownTexts(*child, texts);
+}
+
+// The seats name nobody: the user's nick is in his bar. Another player's chips lie on a 100 x 22 plate across his
+// portrait's foot, inside the gold ring; the user's own seat and an empty one show no plate, and the user's chips are
+// in the bar in the hall's chip digits.
+TEST_F(HiloRoom, TheSeatsNameNobodyAndShowAnotherPlayersChipsAtHisPortraitsFoot) {
+    until([&] { return robot.room().table().seats.getPlayerCount() >= 3 && !robot.room().seatsMoving(); }, "bots");
+    wait(1s);
+    for (const Player* player : robot.room().table().seats.all()) {
+        SCOPED_TRACE(player->getLocalSeatId());
+        const core::DrawingBase& seat = *player->ui.get();
+        std::vector<std::string> texts;
+        shownTexts(seat, texts);
+        if (!player->isEmpty()) {
+            EXPECT_THAT(texts, testing::Not(testing::Contains(player->getNick()))) << "a nick on the seat";
+        }
+        EXPECT_EQ(seat.find<ui::Image>("img_headbg").getFile().file, "hilo/room/player_head_bg1.png");
+        const auto& plate = seat.find<ui::Image>("img_chipbg");
+        EXPECT_EQ(plate.getFile().file, "hilo/room/player_chip_bg.png");
+        EXPECT_EQ(plate.getSize(), (core::Size{100, 22}));
+        EXPECT_EQ(plate.getParent(), &seat.find("btn_player"));
+        EXPECT_NEAR(plate.getScreenRect().bottom(), seat.find("btn_player").getScreenRect().bottom(), 1);
+        const bool another = !player->isEmpty() && !player->isUser();
+        EXPECT_EQ(plate.isShown(), another);
+        if (another) {
+            EXPECT_EQ(seat.find<ui::Text>("text_chip").getText(), ToolKit::formatMoney(player->getChip()));
+        }
+    }
+    EXPECT_EQ(textOf("view_bottom/text_nick"), MyUserData().getNick());
+    const core::DrawingBase& chips = find("view_bottom/view_chipnumber/img_number");
+    const std::string money = ToolKit::formatMoney(MyUserData().getMoney());
+    EXPECT_EQ(chips.shownText(), money);
+    const common::CharacterMap digits = common::digitsOf("pintu/chipNumber");
+    ASSERT_EQ(chips.getChildren().size(), money.size());
+    for (std::size_t i = 0; i < money.size(); ++i)
+        EXPECT_EQ(dynamic_cast<const ui::Image&>(*chips.getChildren()[i]).getFile(), digits.at(money[i]));
 }
 
 // A row may give a chip a value that has no picture of its own: the button writes the value on a bare chip, and a
@@ -913,7 +960,7 @@ TEST_F(HiloEntry, TheTableIsDrawnAsItWillStandOnceTheUserSits) {
             const core::DrawingBase& view = *robot.room().table().seats.at(seat)->ui.get();
             const core::Rect face = view.find("view_phead").getScreenRect();
             const core::Rect home = view.find("btn_player").getScreenRect();
-            const bool plate = view.find("img_nickbg").getVisible() || view.find("img_headbg").getVisible();
+            const bool plate = view.find("img_chipbg").getVisible() || view.find("img_headbg").getVisible();
             EXPECT_TRUE(!plate || home.contains(face.center()))
                 << "seat " << seat << " shows its plate while its face is away, frame " << frame;
         }

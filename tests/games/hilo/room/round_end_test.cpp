@@ -92,9 +92,14 @@ TEST_F(HiloRoundEnd, ASeatsReturnIsWrittenInPlainDigits) {
     for (const Player* player : robot.room().table().seats.all())
         own = player->isUser() ? player : own;
     ASSERT_NE(own, nullptr);
-    const auto& won = own->ui->find<ui::Text>("text_win");
+    const auto& won = own->ui->find("view_win");
     until([&] { return won.isShown(); }, "the user's return");
-    EXPECT_EQ(won.getText(), "+140000");
+    // In the return's own digits, one picture a character.
+    const core::DrawingBase& figure = won.find("img_number");
+    EXPECT_EQ(figure.shownText(), "+140000");
+    ASSERT_EQ(figure.getChildren().size(), 7u);
+    EXPECT_EQ(dynamic_cast<const ui::Image&>(*figure.getChildren().front()).getFile().file,
+              "hilo/room/resultnumber/+.png");
 }
 
 // The result's panel is the popup's background: a tap on it puts the result away, and a tap on the table around it,
@@ -354,7 +359,7 @@ TEST_P(HiloOnAScreen, TheHistoryPanelStandsBelowTheTopSeats) {
         const int local = player->getLocalSeatId();
         if (local != 1 && local != 2)
             continue;
-        const core::Rect plate = player->ui->find("img_nickbg").getScreenRect();
+        const core::Rect plate = player->ui->find("img_chipbg").getScreenRect();
         EXPECT_GE(panel.y, plate.bottom()) << "under the plate of place " << local;
     }
 }
@@ -625,7 +630,7 @@ TEST_P(HiloOnAScreen, TheSeatsStandAtTheirPlacesClearOfEachOther) {
             const auto& nick = dynamic_cast<const ui::Text&>(find("view_bottom/text_nick"));
             EXPECT_EQ(nick.getStyle().fontSize, 30);
             EXPECT_FALSE(nick.runsOutOfBox()) << nick.getText();
-            EXPECT_LE(nick.getScreenRect().bottom(), find("view_bottom/text_money").getScreenRect().y)
+            EXPECT_LE(nick.getScreenRect().bottom(), find("view_bottom/view_chipnumber").getScreenRect().y)
                 << "on his chips";
             continue;
         }
@@ -636,7 +641,7 @@ TEST_P(HiloOnAScreen, TheSeatsStandAtTheirPlacesClearOfEachOther) {
             if (other == player)
                 continue;
             const core::Rect ring = other->ui->find("img_headbg").getScreenRect();
-            for (const char* part : {"img_nickbg", "btn_gift"})
+            for (const char* part : {"img_chipbg", "btn_gift"})
                 EXPECT_TRUE(player->ui->find(part).getScreenRect().intersection(ring).empty())
                     << part << " of place " << local << " over place " << other->getLocalSeatId();
         }
@@ -659,7 +664,7 @@ TEST_P(HiloOnAScreen, ARoundsReturnStandsOverItsSeatTowardTheBoard) {
         const core::DrawingBase& seat = *player->ui;
         const core::Rect at = seat.getScreenRect();
         const float scale = at.width / 100; // the seat's design width, larger in the bar
-        const auto& win = seat.find<ui::Text>("text_win");
+        const auto& win = seat.find("view_win");
         const core::Rect label = win.getScreenRect();
         EXPECT_NEAR(label.y, at.y + 9 * scale, 1);
         if (local == 3 || local == 4)
@@ -671,10 +676,10 @@ TEST_P(HiloOnAScreen, ARoundsReturnStandsOverItsSeatTowardTheBoard) {
             << "under the gift";
     }
     ASSERT_NE(own, nullptr);
-    const auto& won = own->ui->find<ui::Text>("text_win");
+    const auto& won = own->ui->find("view_win");
     until([&] { return won.isShown(); }, "the user's return");
-    EXPECT_EQ(won.getText(), "+" + std::to_string(own->getWin().value_or(0)));
-    EXPECT_NEAR(won.getSize().width, won.getTextSize().width, 1) << "wider than its figures";
+    EXPECT_EQ(won.find("img_number").shownText(), "+" + std::to_string(own->getWin().value_or(0)));
+    EXPECT_NEAR(won.getSize().width, won.find("img_number").getSize().width, 1) << "wider than its figures";
     const auto& nick = dynamic_cast<const ui::Text&>(find("view_bottom/text_nick"));
     EXPECT_TRUE(won.getScreenRect().intersection(nick.getScreenRect()).empty()) << "over his nick";
     EXPECT_GE(nick.getScreenRect().x - won.getScreenRect().right(), 16) << "read as one line with his nick";
@@ -706,7 +711,7 @@ TEST_P(HiloOnAScreen, TheClockAndTheThanksKeepClearOfTheSeatsAtTheHead) {
     EXPECT_GT(drawn.right(), croupier.right()) << "beside her";
     EXPECT_LT(drawn.x, croupier.right()) << "at her side";
     for (const Player* player : robot.room().table().seats.all()) {
-        for (const char* part : {"view_phead", "img_nickbg", "btn_gift"}) {
+        for (const char* part : {"view_phead", "img_chipbg", "btn_gift"}) {
             const core::Rect seat = player->ui->find(part).getScreenRect();
             EXPECT_TRUE(seat.intersection(clock).empty()) << "the clock on place " << player->getLocalSeatId();
             EXPECT_TRUE(seat.intersection(thanks).empty()) << "the thanks on place " << player->getLocalSeatId();
