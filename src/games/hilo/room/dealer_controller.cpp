@@ -138,6 +138,8 @@ DealerController::DealerController(BaseState& state, const RoomEntry& entry)
     buildTable({.paid = [this] { settle(); },
                 .result = [this](const GameEnd& end) { showResult(end); },
                 .bank = [this]() -> core::DrawingBase& { return *m_seats->viewOf(DEALER_SEAT_ID); }});
+    // The bank, its bar and the pool take the band above the seats that the normal table leaves to the sky.
+    find("img_sky").setVisible(false);
     m_bowl->ranOut = [this] { onTimeUp(); };
     // The banker's open button comes with the bowl once it stands in the middle of the table.
     m_bowl->arrived = [this] { showBankerControls(); };

@@ -34,6 +34,7 @@ constexpr float kDesignHeight = 720;
 // to the same depth under the bar, so that no bare band is left between the two, and its rim rises a little toward
 // the seats along the top, which stand where they always do.
 constexpr float kMostRimRise = 48;
+constexpr float kLeastSkyBand = 60;
 
 void standOnTheFelt(core::DrawingBase& root) {
     auto& felt = root.find("img_table");
@@ -48,6 +49,11 @@ void standOnTheFelt(core::DrawingBase& root) {
     const float rise = std::min(taller, kMostRimRise);
     felt.setPos(felt.getPos() - core::Vec2{0, rise});
     felt.setHeight(felt.getSize().height + taller + rise);
+    // The top seats keep their distance from the table's middle, so a taller screen leaves a band of sky above them:
+    // lanterns drift there, their foot just over the seats, and a band too low for them shows none.
+    auto& sky = root.find("img_sky");
+    sky.setVisible(taller >= kLeastSkyBand);
+    sky.setY(taller - sky.getSize().height);
 }
 
 } // namespace

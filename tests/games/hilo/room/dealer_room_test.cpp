@@ -1250,6 +1250,7 @@ TEST_P(HiloBankerRoomOnAScreen, TheSideSeatsKeepApartAndTheHeadStandsAboveTheBoa
         }
     }
     EXPECT_NEAR(partOf(DEALER_SEAT_ID, "btn_player").y, screen.y, 1) << "the bank at the top";
+    EXPECT_FALSE(robot.dealerRoom().find("img_sky").isShown()) << "the normal table's lanterns over the bank";
     const core::Rect own = robot.dealerRoom().table().seats.at(MY_SEAT_ID)->ui->getScreenRect();
     EXPECT_NEAR(own.x, screen.x + 34 * scale, 1) << "the user's own in the bar";
     EXPECT_NEAR(own.y, screen.bottom() - 114 * scale, 1) << "the user's own in the bar";

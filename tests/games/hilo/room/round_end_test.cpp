@@ -648,6 +648,24 @@ TEST_P(HiloOnAScreen, TheSeatsStandAtTheirPlacesClearOfEachOther) {
     }
 }
 
+// A screen taller than the table leaves a band above the top seats, which keep their distance from the table's
+// middle: lanterns drift there, across the screen and down to the seats' heads; a band too low for them shows none.
+TEST_P(HiloOnAScreen, TheBandAboveTheTopSeatsHoldsLanternsWhenTheScreenIsTaller) {
+    robot.sitAtATable();
+    robot.awaitBetting();
+    const float scale = core::display().layoutScale;
+    float band = core::display().height;
+    for (const Player* player : robot.room().table().seats.all())
+        band = std::min(band, player->ui->find("btn_player").getScreenRect().y);
+    const core::DrawingBase& sky = robot.room().find("img_sky");
+    EXPECT_EQ(sky.isShown(), band >= 60 * scale) << "a band of " << band / scale;
+    if (!sky.isShown())
+        return;
+    const core::Rect drawn = sky.getScreenRect();
+    EXPECT_NEAR(drawn.bottom(), band - 5 * scale, 1) << "down to the seats' heads";
+    EXPECT_NEAR(drawn.center().x, core::display().width / 2, 1) << "across the screen";
+}
+
 // A round's return stands over its seat's portrait 61 across and 9 down from the seat's corner, as wide as its
 // figures; on the right edge it ends 25 before that place instead, toward the board. It is drawn over the gift.
 TEST_P(HiloOnAScreen, ARoundsReturnStandsOverItsSeatTowardTheBoard) {
