@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "common/toolkit.h"
+#include "core/display.h"
 #include "drive/hilo_robot.h"
 #include "drive/scene.h"
 #include "games/hilo/protocol/commands.h"
@@ -246,6 +247,9 @@ TEST_F(HiloJourney, AGuestsThreeRoundsWithDoubleAndRepeatShowWhatTheTableHolds) 
     tap("room_1/btn_bg");
     waitFor(States::GameRoom);
     until([&] { return player.room().table().seats.getMySeatId() != 0 && !player.room().seatsMoving(); }, "a seat");
+    // His chips show once his bar has slid in whole.
+    until([&] { return player.room().find("view_bottom").getScreenRect().bottom() <= core::display().height + 1; },
+          "the bar");
     EXPECT_EQ(whileBetting({}), "");
 
     // A bet on small of five figures, and one on big.

@@ -296,7 +296,7 @@ TEST_F(HiloBankerJourney, TakingTheBankPeekingAndGivingItUp) {
     const std::string next =
         referee.banker() == kSystemDealer ? "เสี่ยใหญ่" : sandboxServer().accounts.get(referee.banker()).name;
     until([&] { return shows("beDealerAnimLayout/text_name", next); }, "the new banker's banner");
-    until([&] { return shows("seat_8/text_nick", next); }, "the new banker at the head of the table");
+    until([&] { return shows("view_top/img_topbg/text_nick", next); }, "the new banker at the head of the table");
 }
 
 // A bot that takes the bank from the house comes with its banner, and the next round is played against its bank.
@@ -307,7 +307,7 @@ TEST_F(HiloBankerJourney, ABotTakesTheBankUnderItsBanner) {
     until([&] { return referee.banker() != kSystemDealer; }, "a bot at the sandbox's bank", 90s);
     const std::string bot = sandboxServer().accounts.get(referee.banker()).name;
     until([&] { return shows("beDealerAnimLayout/text_name", bot); }, "the bot's banner");
-    until([&] { return shows("seat_8/text_nick", bot); }, "the bot at the head of the table");
+    until([&] { return shows("view_top/img_topbg/text_nick", bot); }, "the bot at the head of the table");
 }
 
 // A seated player who lets four rounds go by without a bet is warned that the table will ask him to leave; he stays,
