@@ -50,7 +50,6 @@ table::SeatFacing facing(int local) {
     return {{.node = "btn_gift", .at = giftAt, .anchor = gift}, winFacing(local == 3 || local == 4, kWinAt)};
 }
 
-constexpr int kWholeNick = 64;
 // The user's nick in the bar, as the layout has it, from the bar's left.
 constexpr float kBarNickLeft = 160;
 constexpr float kBarNickRight = 360;
@@ -80,11 +79,8 @@ table::SeatViews::Setup seatSetup() {
                                   .readyDigits = "hilo/room/",
                                   .ringFolder = "hilo/room/head_progress/",
                                   .ringSize = {100, 100}};
-    // The plate cuts a nick by its own width, with dots: Thai letters differ too much in width for a count to say
-    // what fits.
-    setup.nickLength = kWholeNick;
     setup.bottomShade = "view_bottom_shade";
-    // While the faces fly out and back as the user sits, a seat shows neither an empty frame nor a name without its
+    // While the faces fly out and back as the user sits, a seat shows neither an empty frame nor chips without their
     // face, and a bot who sits meanwhile shows at once where he sat.
     setup.platesWaitForPortraits = true;
     setup.onlyTakenSeatsFly = true;
