@@ -31,7 +31,6 @@ constexpr float kFaceSize = 110;
 constexpr core::Millis kGiftFlight = 500ms;
 constexpr int kFlightSlot = 1;
 constexpr core::Vec2 kScreenCentre{640, 360};
-constexpr float kGiftButtonSize = 56;
 constexpr std::string_view kGiftIcon = "gift/icon_gift.png";
 
 constexpr core::Millis kChipFlight = 1200ms;
@@ -257,10 +256,12 @@ std::optional<core::Vec2> Talk::giftButtonOf(int seatId) const {
 }
 
 void Talk::wireGiftButton(ui::Button& button, const Player& seat) {
-    UIEx::follow(button, seat.giftId, [&button](const std::optional<GiftId>& gift) {
+    // Every gift's picture takes the size the seat's layout gives its button.
+    const core::Size size = button.getSize();
+    UIEx::follow(button, seat.giftId, [&button, size](const std::optional<GiftId>& gift) {
         const auto item = gift ? MyUserData().findGift(*gift) : nullptr;
         button.setFile(item ? core::ImageSource(item->getImgName()) : core::ImageSource(kGiftIcon));
-        button.setSize(kGiftButtonSize, kGiftButtonSize);
+        button.setSize(size.width, size.height);
     });
     m_giftButtons[seat.getSeatId()] = button;
     // The seat changes hands; a tap goes to whoever sits there now.

@@ -906,6 +906,10 @@ TEST_F(HiloRoom, TheSeatsNameNobodyAndShowAnotherPlayersChipsAtHisPortraitsFoot)
         if (another) {
             EXPECT_EQ(seat.find<ui::Text>("text_chip").getText(), ToolKit::formatMoney(player->getChip()));
         }
+        if (!player->isEmpty()) {
+            EXPECT_EQ(seat.find("btn_gift").getSize(), (core::Size{55, 55}))
+                << "the gift's picture keeps its button's size";
+        }
     }
     EXPECT_EQ(textOf("view_bottom/text_nick"), MyUserData().getNick());
     const core::DrawingBase& chips = find("view_bottom/view_chipnumber/img_number");
