@@ -33,9 +33,13 @@ constexpr float kBigNameSize = 64;
 constexpr std::string_view kIconFolder = "lobby/";
 // How far the word of a failure comes down over the blank room above the name's letters.
 constexpr float kFailureOverlap = 10;
-// The failure's tag on a small tile: its height, and how far it reaches past the word on either side.
-constexpr float kTagHeight = 34;
-constexpr float kTagInset = 12;
+// The failure's tag on a small tile: its height, how far it reaches past the word on either side, and how far it
+// comes down over the blank room above the name's letters.
+constexpr float kTagHeight = 32;
+constexpr float kTagInset = 9;
+constexpr float kTagOverlap = 6;
+// The failure's word on the tag, a little smaller than the busy word, so that the tag keeps clear of the picture.
+constexpr float kTagFontSize = 22;
 
 } // namespace
 
@@ -51,6 +55,7 @@ LobbyGameButton::LobbyGameButton(int gameId, bool big)
     find<ui::Text>("text_status").setText(STR_LOAING);
     m_barWidth = find("img_progressBg").getSize().width;
     m_busyPlace = find("text_status").getLayout().offset;
+    m_statusSize = find<ui::Text>("text_status").getStyle().fontSize;
     m_barMinimum = find("img_progress").getSize();
 
     UIEx::bind(*this, m_record.id, [this](int id, int) { checkIcon(id); });
@@ -152,20 +157,21 @@ void LobbyGameButton::showProgress(int percent) {
     status.setVisible(busy || failed);
     // A failure is told just above the name, which stays, so the tile still says which game a tap fetches again.
     auto& name = find("text_gameName");
-    const core::Vec2 place =
+    core::Vec2 place =
         failed ? name.getLayout().offset + core::Vec2{0, name.getSize().height - kFailureOverlap} : m_busyPlace;
-    status.align(status.getLayout().align, place.x, place.y);
-    // The small tile's failure stands on a dark tag of its own, so it never runs into the game's picture.
+    // The small tile's failure stands on a dark tag of its own, right-aligned with the name and just above it, so it
+    // never runs into the game's picture, the name or the tile's frame.
     if (auto* tag = findChildByName("img_statusBg")) {
-        const bool shown = failed;
-        tag->setVisible(shown);
-        if (shown) {
-            const core::Size text = status.getTextSize();
-            const core::Size own = status.getSize();
-            tag->setSize(text.width + 2 * kTagInset, kTagHeight);
-            tag->align(status.getLayout().align, place.x - kTagInset, place.y - (kTagHeight - own.height) / 2);
+        tag->setVisible(failed);
+        status.setFontAndSize(std::nullopt, failed ? kTagFontSize : m_statusSize);
+        if (failed) {
+            const core::Vec2 corner = name.getLayout().offset + core::Vec2{0, name.getSize().height - kTagOverlap};
+            tag->setSize(status.getTextSize().width + 2 * kTagInset, kTagHeight);
+            tag->align(status.getLayout().align, corner.x, corner.y);
+            place = corner + core::Vec2{kTagInset, (kTagHeight - status.getSize().height) / 2};
         }
     }
+    status.align(status.getLayout().align, place.x, place.y);
     find("img_progressBg").setVisible(busy);
     name.setVisible(!busy);
     if (busy) {

@@ -38,6 +38,7 @@ private:
     core::Vec2 m_picturePlace{};
     float m_barWidth = 0;
     core::Vec2 m_busyPlace{}; ///< where the busy text rides, above the bar
+    float m_statusSize{};     ///< the busy text's size, which a small tile's failure tells smaller
     core::Size m_barMinimum{};
     std::function<void(LobbyGameButton&)> m_onClick;
     std::function<void(LobbyGameButton&)> m_onChoose;

@@ -30,24 +30,22 @@ table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at) {
 
 namespace {
 
-// The seats down the sides keep the gift toward the screen's edge, off the board and the history, and within their own
-// width. The round's return lies over the portrait's top, above the gift's layer. Along the top the gift keeps to the
-// top left corner, off the chip plate, the return and her bubble.
+// A seat's gift stands at its foot on the side toward the board: the bottom right corner for the seats of the table's
+// left half, the bottom left for the others, just out from the portrait and resting on the chip plate, so that it
+// covers the ring and not the face. The round's return lies over the portrait's top, above the gift's layer.
 constexpr float kPlateHeight = 22;
+constexpr float kGiftOut = 32;
+constexpr float kOwnGiftOut = 14;
 
 table::SeatFacing facing(int local) {
-    const bool left = local >= 6 || local == 5;
-    const bool side = local == 3 || local == 4 || local == 6 || local == 7;
+    const bool leftHalf = local >= 6;
+    // Along the top the gifts turn outward, away from the croupier's bubble and the tip between them.
     const bool top = local == 1 || local == 2 || local == 8 || local == 9;
-    const bool giftRight = left != side;
-    core::Align gift = giftRight ? core::kAlignBottomRight : core::kAlignBottomLeft;
-    if (top)
-        gift = core::kAlignTopLeft;
-    // Down the sides, where the seats stand at the cloth's very edges, the gift keeps inside the seat's own width, so
-    // that a narrower screen, which scales the cloth down to its edges, never cuts it. A gift at the foot rests on the
-    // chip plate rather than over its figures.
-    const core::Vec2 giftAt = side ? core::Vec2{0, kPlateHeight} : core::Vec2{-14, kPlateHeight};
-    return {{.node = "btn_gift", .at = giftAt, .anchor = gift}, winFacing(local == 3 || local == 4, kWinAt)};
+    // The user's own seat, at the bar's left end, keeps his gift on the bar's side, within his name's room.
+    const bool own = local == 5;
+    const core::Align gift = (leftHalf != top) || own ? core::kAlignBottomRight : core::kAlignBottomLeft;
+    return {{.node = "btn_gift", .at = {own ? -kOwnGiftOut : -kGiftOut, kPlateHeight}, .anchor = gift},
+            winFacing(local == 3 || local == 4, kWinAt)};
 }
 
 // The user's nick in the bar, as the layout has it, from the bar's left.

@@ -237,9 +237,10 @@ bool dimmed(const core::DrawingBase& drawing) {
 TEST_F(HiloRoom, TheOpenHistoryDimsTheWholeScreenWithTheUsersBar) {
     until([&] { return shows("view_bottom/btn_chip1") && !robot.room().seatsMoving(); }, "the user's bar");
     wait(1s);
-    const std::vector<std::string> under{"view_bottom/text_nick", "view_bottom/text_money", "view_bottom/btn_addChip",
-                                         "view_bottom/btn_chip1", "view_bottom/btn_last",   "seat_5/btn_player",
-                                         "view_board/btn_small",  "view_corners/btn_chat"};
+    const std::vector<std::string> under{"view_bottom/text_nick",   "view_bottom/view_chipnumber/img_number",
+                                         "view_bottom/btn_addChip", "view_bottom/btn_chip1",
+                                         "view_bottom/btn_last",    "seat_5/btn_player",
+                                         "view_board/btn_small",    "view_corners/btn_chat"};
     for (const std::string& path : under)
         EXPECT_FALSE(dimmed(find(path))) << path << " before the history opens";
     tap("btn_history");
