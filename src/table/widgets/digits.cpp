@@ -5,11 +5,13 @@
 
 namespace table {
 
-common::CharacterMap digitsIn(std::string_view folder) {
-    common::CharacterMap digits;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        digits[digit] = std::string(folder) + digit + ".png";
-    return digits;
+common::CharacterMap digitsIn(std::string_view folder, std::string_view characters) {
+    common::CharacterMap pictures;
+    for (const char character : characters) {
+        const char name = character == '.' ? 'p' : character == ',' ? 'c' : character;
+        pictures[character] = std::string(folder) + name + ".png";
+    }
+    return pictures;
 }
 
 namespace {
@@ -32,11 +34,7 @@ common::ImageNumber& showNumber(core::DrawingBase& holder, std::string_view fold
 
 common::ImageNumber& showMoney(core::DrawingBase& holder, std::string_view folder, std::int64_t number,
                                core::Align align) {
-    common::CharacterMap pictures = digitsIn(folder);
-    for (const char letter : {'k', 'm', 'b'})
-        pictures[letter] = std::string(folder) + letter + ".png";
-    pictures['.'] = std::string(folder) + "p.png";
-    return show(holder, std::move(pictures), ToolKit::formatMoney(number), align);
+    return show(holder, digitsIn(folder, "0123456789kmb."), ToolKit::formatMoney(number), align);
 }
 
 common::ImageNumber& addExperience(core::DrawingBase& holder, int gain) {

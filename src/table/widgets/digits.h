@@ -6,8 +6,9 @@
 
 namespace table {
 
-/// The pictures "0.png" to "9.png" of a folder, such as "dummy/room/cardnumber/".
-common::CharacterMap digitsIn(std::string_view folder);
+/// The pictures of a folder, such as "dummy/room/cardnumber/", for the characters given: each character's own name
+/// and ".png", but "p.png" for the point and "c.png" for the comma. The digits alone by default.
+common::CharacterMap digitsIn(std::string_view folder, std::string_view characters = "0123456789");
 
 /// Replaces the holder's children by the number, drawn with the digits of a folder.
 common::ImageNumber& showNumber(core::DrawingBase& holder, std::string_view folder, std::int64_t number,

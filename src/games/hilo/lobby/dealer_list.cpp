@@ -5,6 +5,7 @@
 #include "games/hilo/lobby/dealer_game.h"
 #include "strings/common.h"
 #include "strings/table.h"
+#include "table/widgets/digits.h"
 #include "ui/button.h"
 #include "ui/image.h"
 
@@ -30,10 +31,7 @@ core::Vec2 cardAt(int place, core::Size card, core::Size list) {
 }
 
 common::CharacterMap digitsOfKind(int kind) {
-    common::CharacterMap digits;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        digits.emplace(digit, core::ImageSource("lobbyRoom/dice/num" + std::to_string(kind) + "/" + digit + ".png"));
-    return digits;
+    return table::digitsIn("lobbyRoom/dice/num" + std::to_string(kind) + "/");
 }
 
 void showKindAndNumber(core::DrawingBase& holder, const hall::GameRoom& room, int place) {

@@ -16,6 +16,7 @@
 #include "hall/data/user_data.h"
 #include "strings/bets.h"
 #include "strings/hilo/room.h"
+#include "table/widgets/digits.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/node.h"
@@ -49,12 +50,7 @@ std::string figuresOf(const Area& area) {
 
 // The user's stake is drawn in gold digits, the table's in small silver ones.
 common::CharacterMap betDigits(std::string_view small) {
-    const std::string folder = "hilo/room/bet/" + std::string(small);
-    common::CharacterMap pictures;
-    for (const char glyph : std::string_view("0123456789kmb"))
-        pictures[glyph] = core::ImageSource(folder + glyph + ".png");
-    pictures['.'] = core::ImageSource(folder + "p.png");
-    return pictures;
+    return table::digitsIn("hilo/room/bet/" + std::string(small), "0123456789kmb.");
 }
 
 // A stake's pill keeps a margin about its figure: for a longer figure it widens about its own middle, as far as the

@@ -8,6 +8,7 @@
 #include "core/runtime.h"
 #include "effects/anim_sprite.h"
 #include "games/hilo/room/sounds.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/scene_loader.h"
 #include "ui/text.h"
@@ -102,10 +103,7 @@ Bowl::Bowl(core::DrawingBase& root)
       m_betTip(root.find("img_bet_tip")),
       m_endTip(root.find("img_end_tip")),
       m_outOf(&m_small) {
-    common::CharacterMap digits;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        digits[digit] = core::ImageSource(std::string("hilo/room/clocknumber/") + digit + ".png");
-    m_clockDigits = &m_clock.add<common::ImageNumber>(std::move(digits));
+    m_clockDigits = &m_clock.add<common::ImageNumber>(table::digitsIn("hilo/room/clocknumber/"));
     m_clockDigits->setName("text_clock");
     std::vector<std::string> flash;
     for (int frame = 1; frame <= kFlashFrames; ++frame)

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/images.h"
 #include "games/hilo/room/seat_looks.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -60,7 +61,7 @@ core::Vec2 dealerSeatPlace(core::Size screen, int slot) {
 }
 
 common::CharacterMap dealerBarDigits() {
-    return picturesIn("hilo/room/chipnumber/", "0123456789bmk.");
+    return table::digitsIn("hilo/room/chipnumber/", "0123456789bmk.");
 }
 
 void showDealerSeat(core::DrawingBase& screen, core::DrawingBase& seat, const Player& player, int slot,

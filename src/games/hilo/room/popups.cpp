@@ -12,6 +12,7 @@
 #include "hall/shell/window_manager.h"
 #include "screens/kit/scroll_cue.h"
 #include "strings/hilo/dealer.h"
+#include "table/widgets/digits.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/mask.h"
@@ -33,11 +34,7 @@ constexpr std::string_view kResult = "hilo/room/result/";
 
 // A loss has digits of its own, their names led by "-".
 common::CharacterMap resultDigits(bool loss) {
-    const std::string prefix = std::string(kResult) + (loss ? "-" : "");
-    common::CharacterMap pictures;
-    for (const char digit : std::string_view("0123456789kmb"))
-        pictures[digit] = core::ImageSource(prefix + digit + ".png");
-    pictures['.'] = core::ImageSource(prefix + "p.png");
+    common::CharacterMap pictures = table::digitsIn(std::string(kResult) + (loss ? "-" : ""), "0123456789kmb.");
     pictures[loss ? '-' : '+'] = core::ImageSource(std::string(kResult) + (loss ? "-.png" : "+.png"));
     return pictures;
 }

@@ -2,6 +2,7 @@
 
 #include "common/toolkit.h"
 #include "strings/hilo/room.h"
+#include "table/widgets/digits.h"
 #include "ui/text.h"
 
 #include <algorithm>
@@ -92,17 +93,8 @@ core::Vec2 seatPlace(core::Size screen, int local, bool userSeated) {
         .at(screen, local, userSeated);
 }
 
-common::CharacterMap picturesIn(std::string_view folder, std::string_view characters) {
-    common::CharacterMap pictures;
-    for (const char character : characters) {
-        const std::string name(1, character == '.' ? 'p' : character);
-        pictures[character] = core::ImageSource(std::string(folder) + name + ".png");
-    }
-    return pictures;
-}
-
 common::CharacterMap returnDigits() {
-    return picturesIn("hilo/room/resultnumber/", "0123456789bmk+.");
+    return table::digitsIn("hilo/room/resultnumber/", "0123456789bmk+.");
 }
 
 common::CharacterMap barChipDigits() {

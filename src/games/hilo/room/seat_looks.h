@@ -25,8 +25,6 @@ inline constexpr float kWinClear = 25;
 inline constexpr core::Vec2 kWinAt{61, 9};
 table::NodeFacing winFacing(bool onTheLeft, core::Vec2 at);
 
-/// The pictures of a folder for the characters given, "0.png" and the like, with "p.png" for the point.
-common::CharacterMap picturesIn(std::string_view folder, std::string_view characters);
 /// A seat's round return: "+" and the plain amount.
 common::CharacterMap returnDigits();
 /// The user's chips in the normal room's bar, in the hall's chip digits.

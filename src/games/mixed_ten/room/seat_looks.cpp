@@ -3,6 +3,7 @@
 #include "common/image_number.h"
 #include "common/toolkit.h"
 #include "strings/mixedTen/room.h"
+#include "table/widgets/digits.h"
 #include "ui/image.h"
 #include "ui/text.h"
 
@@ -45,12 +46,7 @@ table::SeatFacing facing(int local) {
 }
 
 common::CharacterMap resultDigits() {
-    common::CharacterMap map;
-    for (const char character : std::string_view("0123456789+-kmb.")) {
-        const std::string name = character == '.' ? "p" : std::string(1, character);
-        map[character] = core::ImageSource("mixedTen/room/resultnumber/" + name + ".png");
-    }
-    return map;
+    return table::digitsIn("mixedTen/room/resultnumber/", "0123456789+-kmb.");
 }
 
 } // namespace
